@@ -1,0 +1,78 @@
+# tesmir_add_schemas(<target> SCHEMAS <file.fbs>... [OBJECT_API])
+#
+# For every schema: its generated C++ header lands in the build folder under the schema's
+# resource path (the namespace joined by "/", e.g. "psn/fbs/Tracker_generated.h"), and its
+# text is built into <target> as a resource class "<Base>Rc" in the schema's namespace, with
+# static data() (the text, NUL-terminated) and path() (e.g. "psn/fbs/Tracker.fbs").
+# Includes between schemas use those resource paths.
+function(tesmir_add_schemas target)
+  cmake_parse_arguments(ARG "OBJECT_API" "" "SCHEMAS" ${ARGN})
+  set(flags --cpp --keep-prefix --gen-name-strings --scoped-enums)
+  if(ARG_OBJECT_API)
+    list(APPEND flags --gen-object-api)
+  endif()
+
+  set(staged)
+  foreach(schema IN LISTS ARG_SCHEMAS)
+    get_filename_component(source "${schema}" ABSOLUTE)
+    get_filename_component(base "${schema}" NAME_WE)
+    file(STRINGS "${source}" nsLine REGEX "^[ \t]*namespace[ \t]+[A-Za-z0-9_.]+[ \t]*;")
+    if(NOT nsLine)
+      message(FATAL_ERROR "${schema}: a schema must declare its namespace")
+    endif()
+    list(GET nsLine -1 nsLine)
+    string(REGEX REPLACE "^[ \t]*namespace[ \t]+([A-Za-z0-9_.]+).*$" "\\1" ns "${nsLine}")
+    string(REPLACE "." "/" nsDir "${ns}")
+    string(REPLACE "." "::" nsCpp "${ns}")
+    set(outDir "${TESMIR_GENERATED_DIR}/${nsDir}")
+    set(resourcePath "${nsDir}/${base}.fbs")
+
+    configure_file("${source}" "${outDir}/${base}.fbs" COPYONLY)
+    list(APPEND staged "${outDir}/${base}.fbs")
+
+    file(READ "${source}" text)
+    string(FIND "${text}" ")tesmirfbs\"" clash)
+    if(NOT clash EQUAL -1)
+      message(FATAL_ERROR "${schema}: text clashes with the embedding delimiter")
+    endif()
+    set(rcClass "${base}Rc")
+    file(CONFIGURE OUTPUT "${outDir}/${base}Rc.h" @ONLY CONTENT
+"#pragma once
+// Generated from ${resourcePath}.
+namespace ${nsCpp} {
+struct ${rcClass} {
+    ${rcClass}() = delete;
+    static const char* data();
+    static const char* path();
+};
+}
+")
+    file(CONFIGURE OUTPUT "${outDir}/${base}Rc.cpp" @ONLY CONTENT
+"#include \"${nsDir}/${base}Rc.h\"
+namespace ${nsCpp} {
+const char* ${rcClass}::data() { return R\"tesmirfbs(@text@)tesmirfbs\"; }
+const char* ${rcClass}::path() { return \"${resourcePath}\"; }
+}
+")
+    target_sources(${target} PRIVATE "${outDir}/${base}Rc.cpp")
+    list(APPEND outputs "${outDir}/${base}_generated.h")
+    list(APPEND outDirs "${outDir}")
+  endforeach()
+
+  list(LENGTH staged count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    list(GET staged ${i} fbs)
+    list(GET outputs ${i} header)
+    list(GET outDirs ${i} outDir)
+    add_custom_command(
+      OUTPUT "${header}"
+      COMMAND ${FLATC_EXECUTABLE} ${flags} -I "${TESMIR_GENERATED_DIR}" -o "${outDir}" "${fbs}"
+      DEPENDS "${fbs}" ${staged} ${FLATC_EXECUTABLE}
+      COMMENT "flatc ${fbs}"
+      VERBATIM)
+  endforeach()
+  target_sources(${target} PRIVATE ${outputs})
+  target_include_directories(${target} SYSTEM PUBLIC "${TESMIR_GENERATED_DIR}")
+  target_link_libraries(${target} PUBLIC flatbuffers::flatbuffers)
+endfunction()

@@ -1,0 +1,25 @@
+// Sanitizer settings built into every test program, so they hold however the program is
+// started (ctest, test discovery, a debugger).
+
+extern "C" {
+
+const char* __asan_default_options()
+{
+    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1";
+}
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+// Allocations that Qt's platform plugins and system libraries keep for the whole process.
+const char* __lsan_default_suppressions()
+{
+    return "leak:QPlatformScreen\n"
+           "leak:QPlatformIntegration\n"
+           "leak:libfontconfig\n"
+           "leak:libdbus\n"
+           "leak:libglib\n";
+}
+}
