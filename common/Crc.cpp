@@ -24,8 +24,10 @@ std::uint32_t loadBigEndian(const unsigned char* p)
 
 } // namespace
 
-Crc::Crc(const CrcParameters& parameters) : _parameters(parameters)
+Crc::Crc(const CrcParameters& parameters, Method method) : _parameters(parameters)
 {
+    if (method == Method::Fastest && CrcFolder::supported())
+        _folder.emplace(_parameters.polynomial, _parameters.reflectIn);
     auto& base = _tables[0];
     if (_parameters.reflectIn) {
         const std::uint32_t poly = reflect32(_parameters.polynomial);
@@ -63,6 +65,19 @@ std::uint32_t Crc::compute(const void* data, std::size_t length, std::uint32_t p
 }
 
 std::uint32_t Crc::update(std::uint32_t reg, const unsigned char* bytes, std::size_t length) const
+{
+    if (_folder && length >= FOLD_MIN_LENGTH) {
+        const std::size_t blocks = length / CrcFolder::BLOCK;
+        unsigned char folded[CrcFolder::BLOCK];
+        _folder->fold(reg, bytes, blocks, folded);
+        reg = updateSliced(0, folded, sizeof folded);
+        bytes += blocks * CrcFolder::BLOCK;
+        length -= blocks * CrcFolder::BLOCK;
+    }
+    return updateSliced(reg, bytes, length);
+}
+
+std::uint32_t Crc::updateSliced(std::uint32_t reg, const unsigned char* bytes, std::size_t length) const
 {
     if (length == 0)
         return reg;

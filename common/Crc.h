@@ -1,21 +1,29 @@
 #pragma once
 
+#include "common/CrcFolder.h"
 #include "common/CrcParameters.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace common {
 
-// Table-driven CRC-32 of any parameter record, sixteen bytes per step.
-// Tables are built once by the constructor and only read afterwards, so one
-// instance may compute on several threads at once.
+// CRC-32 of any parameter record. Long inputs are folded with carry-less
+// multiplication where the CPU has it; short inputs, tails and other CPUs use
+// tables, sixteen bytes per step. Tables and fold constants are built once by the
+// constructor and only read afterwards, so one instance may compute on several
+// threads at once.
 class Crc {
 public:
-    explicit Crc(const CrcParameters& parameters);
+    // `Table` keeps to the portable table path, to compare against or to test it.
+    enum class Method { Fastest, Table };
+
+    explicit Crc(const CrcParameters& parameters, Method method = Method::Fastest);
 
     const CrcParameters& parameters() const { return _parameters; }
+    bool folds() const { return _folder.has_value(); }
 
     std::uint32_t compute(const void* data, std::size_t length) const;
     // Continues a CRC: the result equals the one-shot CRC of the earlier bytes
@@ -26,7 +34,11 @@ private:
     static constexpr std::size_t SLICES = 16;
     using Table = std::array<std::uint32_t, 256>;
 
+    // Folding starts on four blocks at once; anything shorter stays on the tables.
+    static constexpr std::size_t FOLD_MIN_LENGTH = CrcFolder::MIN_BLOCKS * CrcFolder::BLOCK;
+
     std::uint32_t update(std::uint32_t reg, const unsigned char* bytes, std::size_t length) const;
+    std::uint32_t updateSliced(std::uint32_t reg, const unsigned char* bytes, std::size_t length) const;
     std::uint32_t updateMsbFirst(std::uint32_t reg, const unsigned char* bytes, std::size_t length) const;
     std::uint32_t updateLsbFirst(std::uint32_t reg, const unsigned char* bytes, std::size_t length) const;
     std::uint32_t finish(std::uint32_t reg) const;
@@ -34,6 +46,7 @@ private:
 
     CrcParameters _parameters;
     std::array<Table, SLICES> _tables{};
+    std::optional<CrcFolder> _folder;
 };
 
 // A library's own CRC: `Owner` supplies `static constexpr common::CrcParameters PARAMETERS`.

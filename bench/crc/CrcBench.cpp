@@ -1,4 +1,5 @@
-// CRC-32/MPEG-2 over 1 MiB blocks, beside zlib's crc32 on the same data.
+// CRC-32/MPEG-2 over 1 MiB blocks, beside zlib's crc32 on the same data; also our table
+// path alone and our engine with zlib's (reflected) parameters.
 #include "common/Crc.h"
 
 #include <benchmark/benchmark.h>
@@ -32,16 +33,26 @@ void BM_CrcZlib(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * BLOCK);
 }
 
-void BM_CrcMpeg2(benchmark::State& state)
+void runEngine(benchmark::State& state, const common::Crc& crc)
 {
-    const common::Crc crc(common::CRC32_MPEG2);
     const auto& data = block();
     for (auto _ : state)
         benchmark::DoNotOptimize(crc.compute(data.data(), data.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * BLOCK);
 }
 
+void BM_CrcMpeg2(benchmark::State& state) { runEngine(state, common::Crc(common::CRC32_MPEG2)); }
+
+void BM_CrcMpeg2Table(benchmark::State& state)
+{
+    runEngine(state, common::Crc(common::CRC32_MPEG2, common::Crc::Method::Table));
+}
+
+void BM_CrcZlibParameters(benchmark::State& state) { runEngine(state, common::Crc(common::CRC32_ZLIB)); }
+
 BENCHMARK(BM_CrcZlib);
 BENCHMARK(BM_CrcMpeg2);
+BENCHMARK(BM_CrcMpeg2Table);
+BENCHMARK(BM_CrcZlibParameters);
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,10 +59,43 @@ TEST_P(CrcCheckValues, SplitAtEveryOffsetMatchesOneShot)
     }
 }
 
+const std::vector<unsigned char>& pseudoRandomBytes()
+{
+    static const std::vector<unsigned char> bytes = [] {
+        std::vector<unsigned char> result((1u << 20) + 80);
+        std::minstd_rand engine;
+        std::generate(result.begin(), result.end(), [&engine] { return static_cast<unsigned char>(engine() >> 16); });
+        return result;
+    }();
+    return bytes;
+}
+
+// Folding must give the table path's result for every length around the folding steps,
+// at every alignment, from any earlier CRC, and over long inputs.
+TEST_P(CrcCheckValues, FoldingMatchesTablePath)
+{
+    const common::Crc fast(GetParam().parameters);
+    const common::Crc table(GetParam().parameters, common::Crc::Method::Table);
+    if (!fast.folds())
+        GTEST_SKIP() << "this CPU has no carry-less multiplication";
+    const unsigned char* bytes = pseudoRandomBytes().data();
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+        for (std::size_t n = 0; n <= 600; ++n) {
+            ASSERT_EQ(fast.compute(bytes + offset, n), table.compute(bytes + offset, n))
+                << "offset " << offset << " length " << n;
+            const std::uint32_t previous = 0x9E3779B9u * static_cast<std::uint32_t>(n + offset);
+            ASSERT_EQ(fast.compute(bytes + offset, n, previous), table.compute(bytes + offset, n, previous))
+                << "offset " << offset << " length " << n << " continued";
+        }
+    }
+    for (const std::size_t n : {std::size_t{4096}, std::size_t{65536 + 7}, std::size_t{1} << 20, (std::size_t{1} << 20) + 63})
+        EXPECT_EQ(fast.compute(bytes + 3, n), table.compute(bytes + 3, n)) << "length " << n;
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, CrcCheckValues, testing::ValuesIn(CHECK_VALUES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The sliced path must agree with the byte-by-byte definition for every length and alignment.
+// The sliced path must agree with the bit-by-bit definition for every length and alignment.
 TEST(Crc, SlicedPathMatchesBitwiseDefinition)
 {
     auto bitwiseMpeg2 = [](const unsigned char* p, std::size_t n) {
@@ -72,7 +107,7 @@ TEST(Crc, SlicedPathMatchesBitwiseDefinition)
         }
         return reg;
     };
-    const common::Crc crc(common::CRC32_MPEG2);
+    const common::Crc crc(common::CRC32_MPEG2, common::Crc::Method::Table);
     std::vector<unsigned char> buffer(300);
     for (std::size_t i = 0; i < buffer.size(); ++i)
         buffer[i] = static_cast<unsigned char>((i * 131) ^ (i >> 3));
