@@ -7,7 +7,6 @@
 #include <flatbuffers/idl.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -129,13 +128,13 @@ std::shared_ptr<TJsonParser<Root, Rc...>> TJsonParser<Root, Rc...>::get()
     const std::lock_guard<std::mutex> lock(pool.mutex);
     if (pool.instance.use_count() > 1) {
         pool.instance = std::make_shared<TJsonParser>();
-    } else {
-        // The last other holder let go with a releasing decrement; this makes its use of
-        // the instance happen before ours.
-        std::atomic_thread_fence(std::memory_order_acquire);
-        pool.instance->restoreDefaults();
+        return pool.instance;
     }
-    return pool.instance;
+    // Taking the copy before touching the instance: its count increment reads the last
+    // other holder's releasing decrement, which orders that holder's use before ours.
+    std::shared_ptr<TJsonParser> handed = pool.instance;
+    handed->restoreDefaults();
+    return handed;
 }
 
 } // namespace flatbuffers
