@@ -1,0 +1,73 @@
+#include "fbsjson/JsonBridge.h"
+
+namespace flatbuffers::jsonbridge {
+
+bool loadSchemas(std::unique_ptr<Parser>& parser, const char* const* texts, const char* const* paths,
+                 std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!parser->Parse(texts[i], nullptr, paths[i])) {
+            auto fresh = std::make_unique<Parser>();
+            fresh->error_ = parser->error_;
+            parser = std::move(fresh);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseJson(Parser& parser, const char* json, bool strictJson, bool skipUnexpectedFields)
+{
+    parser.opts.skip_unexpected_fields_in_json = skipUnexpectedFields;
+    parser.opts.strict_json = strictJson;
+    parser.builder_.Clear();
+    if (!json) {
+        parser.error_ = "no JSON text to parse";
+        return false;
+    }
+    if (parser.ParseJson(json))
+        return true;
+    parser.builder_.Clear();
+    return false;
+}
+
+bool generateJson(Parser& parser, const void* table, const char* tableName, const TextOptions& options,
+                  std::string& text)
+{
+    if (!table) {
+        parser.error_ = "no table to print";
+        return false;
+    }
+    parser.opts.strict_json = options.strictJson;
+    parser.opts.indent_step = options.indentStep;
+    parser.opts.output_default_scalars_in_json = options.outputDefaultValues;
+    std::string json;
+    if (!GenerateTextFromTable(parser, table, tableName, &json)) {
+        parser.error_ = std::string("unable to print table ") + tableName
+            + " as JSON (unknown table or string not valid UTF-8)";
+        return false;
+    }
+    text += json;
+    return true;
+}
+
+const std::uint8_t* builtBuffer(const Parser& parser)
+{
+    // An untouched builder has no storage at all, and asking it for a pointer asserts.
+    return parser.builder_.GetSize() == 0 ? nullptr : parser.builder_.GetCurrentBufferPointer();
+}
+
+std::uint32_t builtSize(const Parser& parser)
+{
+    return parser.builder_.GetSize();
+}
+
+const void* rootTable(const void* buffer)
+{
+    if (!buffer)
+        return nullptr;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    return bytes + ReadScalar<uoffset_t>(bytes);
+}
+
+} // namespace flatbuffers::jsonbridge

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <flatbuffers/idl.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The schema-independent steps of TJsonParser, compiled once for every root type.
+namespace flatbuffers::jsonbridge {
+
+struct TextOptions
+{
+    bool strictJson;
+    bool outputDefaultValues;
+    int indentStep;
+};
+
+// Parses the schema texts in pack order, each under its resource path so that later texts
+// find their includes without any file on disk. After a failure the parser is replaced by a
+// new one that holds only the message, so that a retry does not trip over half a pack.
+bool loadSchemas(std::unique_ptr<Parser>& parser, const char* const* texts, const char* const* paths,
+                 std::size_t count);
+
+// Builds a buffer of the schema root from JSON text; only JSON is accepted, never schema text.
+// After a failure the parser holds no buffer.
+bool parseJson(Parser& parser, const char* json, bool strictJson, bool skipUnexpectedFields);
+
+// Appends the JSON text of the named table to text, and nothing at all when printing fails.
+bool generateJson(Parser& parser, const void* table, const char* tableName, const TextOptions& options,
+                  std::string& text);
+
+// The buffer built by the last successful parse, null (size 0) when there is none.
+const std::uint8_t* builtBuffer(const Parser& parser);
+std::uint32_t builtSize(const Parser& parser);
+
+// The root table of a finished buffer, null for a null buffer.
+const void* rootTable(const void* buffer);
+
+} // namespace flatbuffers::jsonbridge

@@ -1,0 +1,7 @@
+#include "fbsjson/JsonParser.h"
+
+namespace flatbuffers {
+
+JsonParser::~JsonParser() = default;
+
+} // namespace flatbuffers
