@@ -1,0 +1,207 @@
+#include "net/udp/InterfacesProvider.h"
+#include "net/udp/QRealNetworkIface.h"
+#include "net/udp/Socket.h"
+
+#include "net/udp/tests/NetworkNamespace.h"
+#include "net/udp/tests/UdpTestSupport.h"
+
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QSignalSpy>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+using netudp::InterfacesProvider;
+using netudp::Socket;
+using netudp::Worker;
+using netudp::testing::NetworkNamespace;
+using netudp::testing::waitFor;
+
+const QString GROUP_A = QStringLiteral("239.255.42.1");
+const QString GROUP_B = QStringLiteral("239.255.42.2");
+// IPv4 groups are joined on an IPv4 socket; an empty address binds to both families.
+const QString ANY_IPV4 = QStringLiteral("0.0.0.0");
+const QString X = QStringLiteral("tva1");
+const QString Y = QStringLiteral("tva2");
+
+// Reads the system on every call, so a test sees a link change at the next watcher tick
+// instead of after the default provider's three-second cache.
+class UncachedProvider : public InterfacesProvider::IProvider {
+public:
+    netudp::InterfaceList allInterfaces(bool) const override
+    {
+        netudp::InterfaceList list;
+        for (const auto& iface : QNetworkInterface::allInterfaces())
+            list.push_back(std::make_shared<netudp::QRealNetworkIface>(iface));
+        return list;
+    }
+    netudp::SharedInterface interfaceFromName(const QString& name, bool) const override
+    {
+        return std::make_shared<netudp::QRealNetworkIface>(QNetworkInterface::interfaceFromName(name));
+    }
+};
+
+class ObservedSocket : public Socket {
+public:
+    Worker* worker = nullptr;
+    Worker* createWorker() override { return worker = Socket::createWorker(); }
+    int outputSockets() const { return worker ? worker->findChildren<QUdpSocket*>().size() - 1 : 0; }
+};
+
+// The sender lives in namespace "a" with two veth links (tva1, tva2); their peers (tvb1,
+// tvb2) are in namespace "b", where a receiver counts what arrives on each link.
+class Multicast : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const auto suffix = QString::number(::getpid());
+        sender = new NetworkNamespace(QStringLiteral("tesmir-udp-a-") + suffix);
+        peer = new NetworkNamespace(QStringLiteral("tesmir-udp-b-") + suffix);
+        ready = sender->isValid() && peer->isValid() && addLink(1) && addLink(2) && sender->ip("link set lo up")
+            && peer->ip("link set lo up") && sender->enter() && waitFor(linksRunning, 5000);
+        InterfacesProvider::setProvider(std::make_unique<UncachedProvider>());
+    }
+
+    static void TearDownTestSuite()
+    {
+        InterfacesProvider::setProvider(nullptr);
+        NetworkNamespace::leave();
+        delete sender;
+        delete peer;
+    }
+
+    void SetUp() override
+    {
+        if (!ready)
+            GTEST_SKIP() << "cannot make network namespaces with veth links here (needs root and iproute2)";
+    }
+
+    static bool linksRunning()
+    {
+        for (const auto& name : { X, Y }) {
+            const auto flags = QNetworkInterface::interfaceFromName(name).flags();
+            if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning))
+                return false;
+        }
+        return true;
+    }
+
+    static bool addLink(int n)
+    {
+        const auto a = QStringLiteral("tva%1").arg(n);
+        const auto b = QStringLiteral("tvb%1").arg(n);
+        return sender->ip(QStringLiteral("link add %1 type veth peer name %2 netns %3").arg(a, b, peer->name()))
+            && sender->ip(QStringLiteral("addr add 10.231.%1.1/24 dev %2").arg(n).arg(a))
+            && peer->ip(QStringLiteral("addr add 10.231.%1.2/24 dev %2").arg(n).arg(b))
+            && peer->ip(QStringLiteral("link set %1 up").arg(b)) && sender->ip(QStringLiteral("link set %1 up").arg(a));
+    }
+
+    // A socket of namespace "b" joined to `group` on both peer links.
+    static std::unique_ptr<QUdpSocket> peerReceiver(quint16 port, const QString& group)
+    {
+        auto receiver = std::make_unique<QUdpSocket>();
+        bool joined = peer->enter() && receiver->bind(QHostAddress(QHostAddress::AnyIPv4), port,
+                                           QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+        for (const auto& name : { QStringLiteral("tvb1"), QStringLiteral("tvb2") })
+            joined = joined && receiver->joinMulticastGroup(QHostAddress(group), QNetworkInterface::interfaceFromName(name));
+        sender->enter();
+        return joined ? std::move(receiver) : nullptr;
+    }
+
+    static int drain(QUdpSocket& receiver, int waitMs)
+    {
+        int count = 0;
+        waitFor([&] {
+            while (receiver.hasPendingDatagrams()) {
+                receiver.receiveDatagram();
+                ++count;
+            }
+            return false;
+        },
+            waitMs);
+        return count;
+    }
+
+    static inline NetworkNamespace* sender = nullptr;
+    static inline NetworkNamespace* peer = nullptr;
+    static inline bool ready = false;
+};
+
+TEST_F(Multicast, JoinsEachGroupOnEachListeningInterfaceInOrder)
+{
+    Socket socket;
+    socket.setRxAddress(ANY_IPV4);
+    socket.setMulticastGroups({ GROUP_B, GROUP_A });
+    socket.setMulticastListeningInterfaces({ Y, X });
+    QSignalSpy joined(&socket, &Socket::multicastGroupJoined);
+    ASSERT_TRUE(socket.start(netudp::testing::freePort()));
+    ASSERT_TRUE(waitFor([&] { return joined.count() == 4; }));
+    const QList<QStringList> expected { { GROUP_A, X }, { GROUP_B, X }, { GROUP_A, Y }, { GROUP_B, Y } };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(QStringList({ joined.at(i).at(0).toString(), joined.at(i).at(1).toString() }), expected[i]) << i;
+
+    QSignalSpy left(&socket, &Socket::multicastGroupLeaved);
+    EXPECT_TRUE(socket.leaveMulticastInterface(X));
+    ASSERT_TRUE(waitFor([&] { return left.count() == 2; }));
+    EXPECT_EQ(left.at(0).at(1).toString(), X);
+}
+
+TEST_F(Multicast, JoinOnADownInterfaceWaitsUntilItComesUp)
+{
+    ASSERT_TRUE(sender->ip(QStringLiteral("link set %1 down").arg(Y)));
+    Socket socket;
+    socket.setRxAddress(ANY_IPV4);
+    socket.setMulticastGroups({ GROUP_A });
+    socket.setMulticastListeningInterfaces({ X, Y });
+    QSignalSpy joined(&socket, &Socket::multicastGroupJoined);
+    ASSERT_TRUE(socket.start(netudp::testing::freePort()));
+    ASSERT_TRUE(waitFor([&] { return joined.count() == 1; }));
+    EXPECT_EQ(joined.at(0).at(1).toString(), X);
+
+    ASSERT_TRUE(sender->ip(QStringLiteral("link set %1 up").arg(Y)));
+    ASSERT_TRUE(waitFor([&] { return joined.count() == 2; }, 6000)) << "the listening watcher retries the join";
+    EXPECT_EQ(joined.at(1).at(0).toString(), GROUP_A);
+    EXPECT_EQ(joined.at(1).at(1).toString(), Y);
+}
+
+TEST_F(Multicast, OneWritePerOutgoingInterfaceAndIdleOutputSocketsClose)
+{
+    const quint16 port = netudp::testing::freePort();
+    auto receiver = peerReceiver(port, GROUP_A);
+    ASSERT_TRUE(receiver);
+
+    ObservedSocket socket;
+    socket.setInputEnabled(false);
+    socket.setMulticastOutgoingInterfaces({ X, Y });
+    ASSERT_TRUE(socket.start());
+    ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
+
+    ASSERT_TRUE(socket.sendDatagram("hello", 5, GROUP_A, port));
+    QElapsedTimer sinceSend;
+    sinceSend.start();
+    EXPECT_EQ(drain(*receiver, 500), 2) << "one copy out of each interface";
+    EXPECT_EQ(socket.outputSockets(), 2);
+    ASSERT_TRUE(waitFor([&] { return socket.txPacketsTotal() == 1; }, 2500)) << "counted once";
+
+    // The output watcher (every 2.5 s) closes them on its first tick after 10 s without sending.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return socket.outputSockets() == 0;
+        },
+        15000));
+    EXPECT_GE(sinceSend.elapsed(), 10000);
+
+    ASSERT_TRUE(socket.sendDatagram("again", 5, GROUP_A, port));
+    EXPECT_EQ(drain(*receiver, 500), 2);
+    EXPECT_EQ(socket.outputSockets(), 2) << "the next send creates them again";
+}
+
+} // namespace
