@@ -6,14 +6,6 @@
 
 namespace {
 
-// A text as the warning stream quotes it.
-QString quoted(const QString& text)
-{
-    QString out;
-    QDebug(&out).nospace() << text;
-    return out;
-}
-
 // The list model as QML scripts call it, with tasks a, b, c, x, y, a sub-task s and an object o of another class.
 class IvraScript : public testing::Test {
 protected:
