@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listmodel/ItemRelay.h"
 #include "listmodel/IvraBase.h"
 #include "listmodel/ScriptValueReader.h"
 
@@ -19,7 +20,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 namespace ivra {
@@ -115,7 +118,7 @@ protected:
     virtual void onObjectAboutToBeRemoved(T*, int) {}
     virtual void onObjectRemoved(T*, int) {}
 
-    void onItemPropertyChanged() override;
+    void onItemPropertyChanged(int row, int notifySignal) override;
 
 private:
     static const QSet<QByteArray>& roleNamesBlacklist();
@@ -125,6 +128,7 @@ private:
     void addPropertyRole(int role, const QMetaProperty& property, const QList<QByteArray>& exposedRoles);
     T* itemAtRow(int row) const;
     const QByteArray& roleName(int role) const;
+    int rowOf(const QObject* item) const;
     int clampIndex(int index) const;
     bool acceptable(const T* item, const QSet<const T*>& accepted, const detail::InsertTexts& texts) const;
     QList<T*> scriptItems(const QJSValue& value, const detail::InsertTexts& texts) const;
@@ -140,14 +144,14 @@ private:
 
     int m_count = 0;
     QByteArray m_displayRole;
-    QMetaMethod m_handler;
     QHash<int, QByteArray> m_roles;
     QHash<QByteArray, int> m_roleForName;
     // Notify signal (method index in T) to every role it announces, role 0 after the display property.
     QHash<int, QVector<int>> m_notify;
     QList<T*> m_items;
-    // Item to row, so a change notification finds its row without scanning the list.
-    QHash<const QObject*, int> m_rows;
+    // The relay of every referenced item; it keeps the item's row, -1 while the item is not listed,
+    // so neither a change nor a lookup scans the list.
+    std::unordered_map<const QObject*, std::unique_ptr<ItemRelay>> m_relays;
     // Guarded: a declared child deleted by other means reads as null instead of dangling.
     QList<QPointer<T>> m_defaultChildren;
 };
@@ -156,7 +160,6 @@ template <class T>
 Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByteArray& displayRole)
     : IvraBase(parent)
     , m_displayRole(displayRole)
-    , m_handler(IvraBase::staticMetaObject.method(IvraBase::staticMetaObject.indexOfMethod("onItemPropertyChanged()")))
 {
     if (!m_displayRole.isEmpty())
         m_roles.insert(Qt::DisplayRole, "display");
@@ -289,7 +292,7 @@ int Ivra<T>::indexOf(const T* item) const
         qWarning() << "Can't find the index of a nullptr QObject";
         return -1;
     }
-    const int row = m_rows.value(item, -1);
+    const int row = rowOf(item);
     if (row < 0)
         qWarning() << "The QObject" << static_cast<const QObject*>(item) << "isn't in this ivra::Ivra list.";
     return row;
@@ -324,7 +327,14 @@ bool Ivra<T>::contains(QJSValue object) const
         reader.warnNotItem(": Fail to get indexOf", object);
         return false;
     }
-    return m_rows.contains(item);
+    return rowOf(item) >= 0;
+}
+
+template <class T>
+int Ivra<T>::rowOf(const QObject* item) const
+{
+    const auto relay = m_relays.find(item);
+    return relay == m_relays.end() ? -1 : relay->second->row();
 }
 
 template <class T>
@@ -350,7 +360,7 @@ bool Ivra<T>::acceptable(const T* item, const QSet<const T*>& accepted, const de
         qWarning() << texts.nullItem;
         return false;
     }
-    if (m_rows.contains(item) || accepted.contains(item)) {
+    if (rowOf(item) >= 0 || accepted.contains(item)) {
         qWarning() << texts.verb << static_cast<const QObject*>(item) << "because it's already in this ivra::Ivra list.";
         return false;
     }
@@ -469,9 +479,12 @@ void Ivra<T>::referenceItem(T* item)
     else if (item->parent() == this)
         // An owned item that left and comes back before the event loop ran must not be deleted.
         QCoreApplication::removePostedEvents(item, QEvent::DeferredDelete);
+    std::unique_ptr<ItemRelay>& relay = m_relays[item];
+    if (!relay)
+        relay = std::make_unique<ItemRelay>(this);
     const QMetaObject* itemClass = item->metaObject();
     for (auto it = m_notify.cbegin(); it != m_notify.cend(); ++it)
-        QObject::connect(item, itemClass->method(it.key()), this, m_handler, Qt::UniqueConnection);
+        relay->watch(item, itemClass->method(it.key()));
 }
 
 template <class T>
@@ -551,10 +564,8 @@ void Ivra<T>::removeRun(int index, int count)
         onObjectAboutToBeRemoved(leaving.at(i), index + i);
     beginRemoveRows(QModelIndex(), index, index + count - 1);
     m_items.erase(m_items.begin() + index, m_items.begin() + index + count);
-    for (T* item : leaving) {
-        m_rows.remove(item);
+    for (T* item : leaving)
         release(item);
-    }
     renumber(index, m_items.size());
     updateCount();
     endRemoveRows();
@@ -569,6 +580,7 @@ void Ivra<T>::release(T* item)
 {
     if (!item)
         return;
+    m_relays.erase(item);
     QObject::disconnect(this, nullptr, item, nullptr);
     QObject::disconnect(item, nullptr, this, nullptr);
     if (item->parent() == this)
@@ -622,7 +634,7 @@ template <class T>
 void Ivra<T>::renumber(int first, int end)
 {
     for (int row = first; row < end; ++row)
-        m_rows.insert(m_items.at(row), row);
+        m_relays.at(m_items.at(row))->setRow(row);
 }
 
 template <class T>
@@ -635,12 +647,11 @@ void Ivra<T>::updateCount()
 }
 
 template <class T>
-void Ivra<T>::onItemPropertyChanged()
+void Ivra<T>::onItemPropertyChanged(int row, int notifySignal)
 {
-    const int row = m_rows.value(sender(), -1);
     if (row < 0)
         return;
-    const auto roles = m_notify.constFind(senderSignalIndex());
+    const auto roles = m_notify.constFind(notifySignal);
     if (roles == m_notify.cend())
         return;
     const QModelIndex changed = index(row, 0);

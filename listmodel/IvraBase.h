@@ -59,10 +59,13 @@ signals:
     void objectRemoved(QObject* object, int index);
     void objectMoved(QObject* object, int from, int to);
 
-protected slots:
-    virtual void onItemPropertyChanged() = 0;
+protected:
+    // A listed item at `row` emitted its notify signal of method index `notifySignal`.
+    virtual void onItemPropertyChanged(int row, int notifySignal) = 0;
 
 private:
+    friend class ItemRelay;
+
     static void appendDefaultChild(QQmlListProperty<QObject>* list, QObject* object);
     static int defaultChildrenCount(QQmlListProperty<QObject>* list);
     static QObject* defaultChild(QQmlListProperty<QObject>* list, int index);
