@@ -126,6 +126,7 @@ private:
     static QList<T*> asItems(const QList<QObject*>& objects);
 
     void addPropertyRole(int role, const QMetaProperty& property, const QList<QByteArray>& exposedRoles);
+    void indexRoleNames();
     T* itemAtRow(int row) const;
     const QByteArray& roleName(int role) const;
     int rowOf(const QObject* item) const;
@@ -167,7 +168,13 @@ Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByt
     const QMetaObject& itemClass = T::staticMetaObject;
     for (int i = 0; i < itemClass.propertyCount(); ++i)
         addPropertyRole(baseRole() + 1 + i, itemClass.property(i), exposedRoles);
+    indexRoleNames();
+}
 
+// A name that stands twice (a property called "qtObject" or "display") finds its lower role.
+template <class T>
+void Ivra<T>::indexRoleNames()
+{
     QList<int> roles = m_roles.keys();
     std::sort(roles.begin(), roles.end());
     for (int role : qAsConst(roles)) {

@@ -49,6 +49,22 @@ TEST(IvraRoles, refusedNameIsWarnedAndLeavesItsNumberUnused)
     EXPECT_EQ(exposed.roleNames(), (RoleTable{ { 256, "qtObject" }, { 259, "value" } }));
 }
 
+// Items that are list models themselves bring the base's properties, three of them announced by one signal.
+TEST(IvraRoles, listOfListsShowsTheCountsOfItsLists)
+{
+    ivra::Ivra<TaskList> lists;
+    EXPECT_EQ(lists.roleNames(),
+        (RoleTable{ { 256, "qtObject" }, { 257, "objectName" }, { 258, "count" }, { 259, "length" }, { 260, "size" },
+            { 261, "defaultChildren" } }));
+    auto* inner = new TaskList;
+    lists.append(inner);
+    QSignalSpy changes(&lists, &QAbstractItemModel::dataChanged);
+    inner->append(new Task("a", nullptr));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(2).value<QVector<int>>(), (QVector<int>{ 258, 259, 260 }));
+    EXPECT_EQ(lists.data(lists.index(0, 0), 259).toInt(), 1);
+}
+
 TEST(IvraRoles, roleForNameFindsEachNamedRole)
 {
     const ivra::Ivra<Task> list(nullptr, {}, "text");
