@@ -134,6 +134,7 @@ private:
     void release(T* item);
     void renumber(int first, int end);
     void updateCount();
+    static std::function<void(T*, int)> dropRow(std::function<void(T*)> callback);
     QMetaObject::Connection connectCallback(void (IvraBase::*signal)(QObject*, int), QObject* receiver,
         std::function<void(T*, int)> callback, const char* emptyWarning, const char* nullWarning);
 
@@ -722,11 +723,7 @@ QMetaObject::Connection Ivra<T>::onInserted(QObject* receiver, std::function<voi
 template <class T>
 QMetaObject::Connection Ivra<T>::onInserted(QObject* receiver, std::function<void(T*)> callback)
 {
-    if (!callback) {
-        qWarning() << "Ivra::onInserted: Fail to connect empty lambda";
-        return {};
-    }
-    return onInserted(receiver, [callback = std::move(callback)](T* item, int) { callback(item); });
+    return onInserted(receiver, dropRow(std::move(callback)));
 }
 
 template <class T>
@@ -739,11 +736,15 @@ QMetaObject::Connection Ivra<T>::onRemoved(QObject* receiver, std::function<void
 template <class T>
 QMetaObject::Connection Ivra<T>::onRemoved(QObject* receiver, std::function<void(T*)> callback)
 {
-    if (!callback) {
-        qWarning() << "Ivra::onRemoved: Fail to connect empty lambda";
+    return onRemoved(receiver, dropRow(std::move(callback)));
+}
+
+template <class T>
+std::function<void(T*, int)> Ivra<T>::dropRow(std::function<void(T*)> callback)
+{
+    if (!callback)
         return {};
-    }
-    return onRemoved(receiver, [callback = std::move(callback)](T* item, int) { callback(item); });
+    return [callback = std::move(callback)](T* item, int) { callback(item); };
 }
 
 template <class T>

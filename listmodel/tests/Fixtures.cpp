@@ -61,3 +61,10 @@ QString debugText(const QObject* object)
     QDebug(&text).nospace() << object;
     return text;
 }
+
+QString quoted(const QString& text)
+{
+    QString out;
+    QDebug(&out).nospace() << text;
+    return out;
+}

@@ -135,6 +135,8 @@ private:
 QString nameOf(const QObject* object);
 // An object as Qt's debug stream writes it in a warning.
 QString debugText(const QObject* object);
+// A text as the warning stream quotes it.
+QString quoted(const QString& text);
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
