@@ -69,6 +69,8 @@ private:
 
     bool isClient() const { return _socketDescriptor == 0; }
 
+    // All fields are used in the worker's thread only; `Socket` sets the settings before
+    // that thread starts and afterwards reaches them through queued slots.
     bool _running = false;
     bool _connected = false;
     bool _closing = false;
