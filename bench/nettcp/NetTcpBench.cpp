@@ -1,0 +1,292 @@
+// Loopback throughput and small-message round trips of net::tcp sockets, beside a plain
+// blocking socket pair on the same machine (the limit the library can reach).
+#include "net/tcp/ServerWorker.h"
+#include "net/tcp/Socket.h"
+#include "net/tcp/SocketWorker.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr qint64 TRANSFER = 64ll << 20;
+constexpr qint64 CHUNK = 64 << 10;
+constexpr qint64 MESSAGE = 64;
+constexpr qint64 HEADER = 8;
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_nettcp";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// Baseline: two connected blocking loopback sockets.
+struct BlockingPair {
+    int writer = -1;
+    int reader = -1;
+
+    explicit BlockingPair(bool noDelay = true)
+    {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::listen(listener, 1);
+        socklen_t length = sizeof(address);
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        writer = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(writer, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        reader = ::accept(listener, nullptr, nullptr);
+        ::close(listener);
+        const int flag = noDelay ? 1 : 0;
+        ::setsockopt(writer, IPPROTO_TCP, TCP_NODELAY, &flag, sizeof(flag));
+        ::setsockopt(reader, IPPROTO_TCP, TCP_NODELAY, &flag, sizeof(flag));
+    }
+    ~BlockingPair()
+    {
+        ::close(writer);
+        ::close(reader);
+    }
+};
+
+bool sendAll(int fd, const char* data, qint64 length)
+{
+    for (qint64 done = 0; done < length;) {
+        const auto n = ::send(fd, data + done, size_t(length - done), 0);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool receiveAll(int fd, char* data, qint64 length)
+{
+    for (qint64 done = 0; done < length;) {
+        const auto n = ::recv(fd, data + done, size_t(length - done), 0);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+void BM_BlockingPairThroughput(benchmark::State& state)
+{
+    BlockingPair pair;
+    const std::vector<char> chunk(CHUNK, 'x');
+    for (auto _ : state) {
+        std::thread reader([&] {
+            std::vector<char> buffer(256 << 10);
+            for (qint64 left = TRANSFER; left > 0;) {
+                const auto n = ::recv(pair.reader, buffer.data(), buffer.size(), 0);
+                if (n <= 0)
+                    return;
+                left -= n;
+            }
+        });
+        for (qint64 sent = 0; sent < TRANSFER; sent += CHUNK)
+            sendAll(pair.writer, chunk.data(), CHUNK);
+        reader.join();
+    }
+    state.SetBytesProcessed(state.iterations() * TRANSFER);
+}
+
+void BM_BlockingPairRoundTrip(benchmark::State& state)
+{
+    BlockingPair pair(state.range(0) != 0);
+    std::atomic<bool> running {true};
+    std::thread echo([&] {
+        char message[MESSAGE];
+        while (running && receiveAll(pair.reader, message, MESSAGE))
+            sendAll(pair.reader, message, MESSAGE);
+    });
+    char message[MESSAGE] = {};
+    for (auto _ : state) {
+        sendAll(pair.writer, message, HEADER);
+        sendAll(pair.writer, message + HEADER, MESSAGE - HEADER);
+        receiveAll(pair.writer, message, MESSAGE);
+    }
+    running = false;
+    ::shutdown(pair.writer, SHUT_RDWR);
+    echo.join();
+}
+
+// Writes `send`'s bytes in chunks, keeping about 1 MiB queued in the socket.
+class SenderWorker : public net::tcp::SocketWorker {
+    Q_OBJECT
+public Q_SLOTS:
+    void send(qint64 total)
+    {
+        _left = total;
+        pump();
+    }
+    void onConnected() override
+    {
+        SocketWorker::onConnected();
+        if (auto* socket = findChild<QTcpSocket*>())
+            connect(socket, &QTcpSocket::bytesWritten, this, &SenderWorker::pump);
+    }
+
+private:
+    void pump()
+    {
+        while (_left > 0 && bytesToWrite() < (1 << 20)) {
+            if (write(_chunk.data(), CHUNK) == 0)
+                return;
+            _left -= CHUNK;
+        }
+    }
+    std::vector<char> _chunk = std::vector<char>(CHUNK, 'x');
+    qint64 _left = 0;
+};
+
+// Reads everything and reports when `expected` bytes have arrived.
+class ReceiverWorker : public net::tcp::SocketWorker {
+    Q_OBJECT
+public:
+    std::atomic<qint64> expected {0};
+Q_SIGNALS:
+    void done();
+protected:
+    void onDataAvailable() override
+    {
+        while (bytesAvailable() > 0)
+            _received += read(_buffer.data(), qint64(_buffer.size()));
+        if (_received >= expected && expected > 0) {
+            _received -= expected;
+            Q_EMIT done();
+        }
+    }
+
+private:
+    std::vector<char> _buffer = std::vector<char>(256 << 10);
+    qint64 _received = 0;
+};
+
+// Client sends one framed message (header, then body); the peer echoes it back.
+class PingWorker : public net::tcp::SocketWorker {
+    Q_OBJECT
+Q_SIGNALS:
+    void pong();
+public Q_SLOTS:
+    void ping()
+    {
+        write(_message, HEADER);
+        write(_message + HEADER, MESSAGE - HEADER);
+    }
+protected:
+    void onDataAvailable() override
+    {
+        while (bytesAvailable() > 0)
+            _received += read(_buffer, sizeof(_buffer));
+        if (_received >= MESSAGE) {
+            _received -= MESSAGE;
+            Q_EMIT pong();
+        }
+    }
+
+private:
+    char _message[MESSAGE] = {};
+    char _buffer[4096];
+    qint64 _received = 0;
+};
+
+class EchoWorker : public net::tcp::SocketWorker {
+    Q_OBJECT
+protected:
+    void onDataAvailable() override
+    {
+        while (bytesAvailable() > 0) {
+            const auto n = read(_buffer, sizeof(_buffer));
+            if (n > 0)
+                write(_buffer, n);
+        }
+    }
+
+private:
+    char _buffer[4096];
+};
+
+template <class W>
+class BenchSocket : public net::tcp::Socket {
+public:
+    W* worker = nullptr;
+    net::tcp::SocketWorker* createWorker() override { return worker = new W; }
+};
+
+// A library client connected to a library socket that adopted the accepted descriptor.
+template <class ClientWorker, class PeerWorker>
+struct LibraryPair {
+    net::tcp::ServerWorker listener;
+    BenchSocket<ClientWorker> client;
+    BenchSocket<PeerWorker> peer;
+
+    LibraryPair(bool useWorkerThread, bool noDelay)
+    {
+        application();
+        QObject::connect(&listener, &net::tcp::ServerWorker::newIncomingConnection,
+            [this](qintptr handle) { peer.start(quintptr(handle)); });
+        listener.listen(QHostAddress::LocalHost, 0);
+        for (auto* socket : {static_cast<net::tcp::Socket*>(&client), static_cast<net::tcp::Socket*>(&peer)}) {
+            socket->setUseWorkerThread(useWorkerThread);
+            socket->setNoDelay(noDelay);
+        }
+        client.start(QStringLiteral("127.0.0.1"), listener.serverPort());
+        while (!client.isConnected() || !peer.isConnected())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+};
+
+void BM_NetTcpThroughput(benchmark::State& state)
+{
+    LibraryPair<SenderWorker, ReceiverWorker> pair(state.range(0) != 0, true);
+    QEventLoop loop;
+    QObject::connect(pair.peer.worker, &ReceiverWorker::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    pair.peer.worker->expected = TRANSFER;
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(pair.client.worker, "send", Q_ARG(qint64, TRANSFER));
+        loop.exec();
+    }
+    state.SetBytesProcessed(state.iterations() * TRANSFER);
+}
+
+void BM_NetTcpRoundTrip(benchmark::State& state)
+{
+    LibraryPair<PingWorker, EchoWorker> pair(true, state.range(0) != 0);
+    QEventLoop loop;
+    QObject::connect(pair.client.worker, &PingWorker::pong, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(pair.client.worker, "ping");
+        loop.exec();
+    }
+}
+
+BENCHMARK(BM_BlockingPairThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NetTcpThroughput)->ArgName("workerThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlockingPairRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NetTcpRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+#include "NetTcpBench.moc"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace net::tcp {
+
+// Registers "Version" (singleton), "Server" and "Socket" under `uri`; a null `uri` reuses the
+// name of the previous call, "NetTcp" at first. Also lets socket states cross threads.
+void registerQmlTypes(const char* uri, quint8 major, quint8 minor);
+
+} // namespace net::tcp

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "net/tcp/IServer.h"
+
+#include <QSet>
+
+class QTimer;
+
+namespace net::tcp {
+
+class ServerWorker;
+
+// Listens on `address`:`port` (an empty address binds every IPv4 interface) and hands every
+// accepted connection to a new `Socket` started from its descriptor; started clients are the
+// items of the list. While the port cannot be bound, binding is retried every
+// `watchdogPeriod` ms. Protocols override `newSocket` for their own socket class and
+// `canAcceptNewClient` for their own admission rule.
+class Server : public IServer {
+    Q_OBJECT
+
+public:
+    explicit Server(QObject* parent = nullptr);
+
+    // Clients whose start is under way: they are not listed yet but hold a place.
+    int pendingClientCount() const { return int(_pending.size()); }
+
+public Q_SLOTS:
+    bool setWatchdogPeriod(const qulonglong& value) override;
+    bool setAddress(const QString& value) override;
+    bool setPort(const quint16& value) override;
+    bool setUseWorkerThread(const bool& value) override;
+
+    bool start() override;
+    bool start(quint16 port) override;
+    bool start(QString address, quint16 port) override;
+    bool stop() override;
+    bool restart() override;
+    net::tcp::Socket* getSocket(QString address, quint16 port) override;
+    QList<net::tcp::Socket*> getSockets(QString address) override;
+    void disconnectFrom(QString address, quint16 port) override;
+    void disconnectFrom(QString address) override;
+
+protected:
+    // Default: listed and starting clients together stay below `maxClientCount`.
+    virtual bool canAcceptNewClient() const;
+    virtual Socket* newSocket(QObject* parent);
+
+private:
+    void onIncomingConnection(qintptr handle);
+    void onClientInserted(Socket* client);
+    void refuse(qintptr handle);
+    void discard(Socket* client);
+    void tryStart();
+    void startWorker();
+    void stopWorker();
+    void startWatchdog();
+    void stopWatchdog();
+
+    ServerWorker* _worker;
+    QTimer* _watchdog = nullptr;
+    QSet<Socket*> _pending;
+};
+
+} // namespace net::tcp

@@ -1,0 +1,7 @@
+#include "net/tcp/ServerWorker.h"
+
+namespace net::tcp {
+
+void ServerWorker::incomingConnection(qintptr handle) { Q_EMIT newIncomingConnection(handle); }
+
+} // namespace net::tcp

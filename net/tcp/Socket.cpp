@@ -1,0 +1,290 @@
+#include "net/tcp/Socket.h"
+
+#include "net/tcp/Logger.h"
+#include "net/tcp/SocketWorker.h"
+
+#include <QDeadlineTimer>
+#include <QSemaphore>
+#include <QThread>
+
+#include <spdlog/fmt/fmt.h>
+
+namespace net::tcp {
+
+namespace {
+
+const auto& log() { return Logger::SOCKET; }
+
+} // namespace
+
+Socket::Socket(QObject* parent)
+    : ISocket(parent)
+{
+}
+
+Socket::~Socket() { killWorker(); }
+
+bool Socket::setPeerAddress(const QString& value)
+{
+    if (!ISocket::setPeerAddress(value))
+        return false;
+    if (socketDescriptor() == 0 && isRunning()) {
+        log()->info("[{}] Peer Address is {}. Restart the worker for update.", fmt::ptr(this), value.toStdString());
+        restart();
+    } else {
+        log()->info("[{}] Peer Address is {}", fmt::ptr(this), value.toStdString());
+    }
+    return true;
+}
+
+bool Socket::setPeerPort(const quint16& value)
+{
+    if (!ISocket::setPeerPort(value))
+        return false;
+    if (socketDescriptor() == 0 && isRunning()) {
+        log()->info("[{}] Peer Port is {}. Restart the worker for update.", fmt::ptr(this), value);
+        restart();
+    } else {
+        log()->info("[{}] Peer Port is {}", fmt::ptr(this), value);
+    }
+    return true;
+}
+
+bool Socket::setUseWorkerThread(const bool& value)
+{
+    if (!ISocket::setUseWorkerThread(value))
+        return false;
+    if (isRunning()) {
+        log()->info("[{}] Restart worker because {}", fmt::ptr(this),
+            value ? "it use it's own thread now" : "it's not using it's own thread anymore");
+        restart();
+    }
+    return true;
+}
+
+bool Socket::start()
+{
+    if (isRunning())
+        return false;
+    setRunning(true);
+    if (socketDescriptor() != 0)
+        log()->info("[{}] Start tcp socket via socketDescriptor {}", fmt::ptr(this), socketDescriptor());
+    else
+        log()->info("[{}] Start tcp socket to {}:{}", fmt::ptr(this), peerAddress().toStdString(), peerPort());
+
+    auto* worker = createWorker();
+    if (!worker) {
+        log()->error("[{}] Fail to create worker. Please return a valid SocketWorker from Socket::createWorker.",
+            fmt::ptr(this));
+        stop();
+        return false;
+    }
+    if (worker->objectName().isEmpty())
+        worker->setObjectName(QStringLiteral("socketWorker"));
+    if (useWorkerThread()) {
+        _workerThread = new QThread(this);
+        _workerThread->setObjectName(workerThreadName());
+        worker->moveToThread(_workerThread);
+        connect(_workerThread, &QThread::finished, worker, &QObject::deleteLater);
+    } else {
+        worker->setParent(this);
+    }
+
+    if (socketDescriptor() != 0) {
+        worker->_socketDescriptor = socketDescriptor();
+    } else {
+        worker->_peerAddress = peerAddress();
+        worker->_peerPort = peerPort();
+    }
+    worker->_watchdogPeriod = watchdogPeriod();
+    worker->_noDelay = noDelay();
+    worker->_maxBytesToWrite = maxBytesToWrite();
+    _worker = worker;
+    connectWorker();
+
+    if (_workerThread)
+        _workerThread->start();
+    log()->info("[{}] Start worker", fmt::ptr(this));
+    Q_EMIT startWorker();
+    return true;
+}
+
+bool Socket::start(quintptr socketDescriptor)
+{
+    setSocketDescriptor(socketDescriptor);
+    return start();
+}
+
+bool Socket::start(QString host, quint16 port)
+{
+    setPeerAddress(host);
+    setPeerPort(port);
+    return start();
+}
+
+bool Socket::stop()
+{
+    killWorker();
+    setTxBytesPerSeconds(0);
+    setRxBytesPerSeconds(0);
+    setConnected(false);
+    setRunning(false);
+    return true;
+}
+
+bool Socket::restart()
+{
+    if (!isRunning())
+        return false;
+    log()->info("[{}] Restart", fmt::ptr(this));
+    stop();
+    if (socketDescriptor() != 0)
+        return false;
+    return start();
+}
+
+void Socket::clearRxCounter()
+{
+    log()->info("[{}] Clear Rx Counter", fmt::ptr(this));
+    setRxBytesPerSeconds(0);
+    setRxBytesTotal(0);
+}
+
+void Socket::clearTxCounter()
+{
+    log()->info("[{}] Clear Tx Counter", fmt::ptr(this));
+    setTxBytesPerSeconds(0);
+    setTxBytesTotal(0);
+}
+
+void Socket::clearCounters()
+{
+    clearRxCounter();
+    clearTxCounter();
+}
+
+SocketWorker* Socket::createWorker() { return new SocketWorker; }
+
+void Socket::killWorker()
+{
+    if (!_worker)
+        return;
+    if (_workerThread) {
+        stopWorkerThread();
+    } else {
+        Q_EMIT stopWorker();
+        disconnect(this, nullptr, _worker, nullptr);
+        disconnect(_worker, nullptr, this, nullptr);
+        _worker->deleteLater();
+    }
+    _worker = nullptr;
+}
+
+void Socket::stopWorkerThread()
+{
+    const QDeadlineTimer deadline(_stopTimeout.count());
+    Q_EMIT stopWorker();
+    const bool answered = _workerStopped->tryAcquire(1, int(deadline.remainingTime()));
+    disconnect(this, nullptr, _worker, nullptr);
+    disconnect(_worker, nullptr, this, nullptr);
+    _workerThread->quit();
+    if (answered && _workerThread->wait(deadline)) {
+        _workerThread->deleteLater();
+    } else {
+        log()->error("[{}] Worker did not answer the stop within {} ms; its thread is left to end on its own",
+            fmt::ptr(this), _stopTimeout.count());
+        // The thread outlives the socket; it deletes its worker and itself once it ends.
+        _workerThread->setParent(nullptr);
+        connect(_workerThread, &QThread::finished, _workerThread, &QObject::deleteLater);
+        if (_workerThread->isFinished())
+            _workerThread->deleteLater();
+    }
+    _workerThread = nullptr;
+    _workerStopped.reset();
+}
+
+void Socket::connectWorker()
+{
+    auto* worker = _worker.data();
+    connect(worker, &SocketWorker::startSuccess, this, &Socket::onStartSuccess);
+    connect(worker, &SocketWorker::startFailed, this, &Socket::onStartFail);
+    connect(worker, &SocketWorker::connectionChanged, this, &Socket::onWorkerConnectionChanged);
+    connect(worker, &SocketWorker::socketError, this, &Socket::onWorkerSocketError);
+    connect(worker, &SocketWorker::bytesReceived, this, &Socket::onBytesReceived);
+    connect(worker, &SocketWorker::bytesSent, this, &Socket::onBytesSent);
+    connect(this, &Socket::startWorker, worker, &SocketWorker::onStart);
+    if (_workerThread) {
+        _workerStopped = std::make_shared<QSemaphore>();
+        connect(this, &Socket::stopWorker, worker, [worker, stopped = _workerStopped] {
+            worker->onStop();
+            stopped->release();
+        });
+    } else {
+        connect(this, &Socket::stopWorker, worker, &SocketWorker::onStop, Qt::DirectConnection);
+    }
+    connect(this, &ISocket::watchdogPeriodChanged, worker, &SocketWorker::onWatchdogPeriodChanged);
+    connect(this, &ISocket::noDelayChanged, worker, &SocketWorker::setNoDelay);
+    connect(this, &ISocket::maxBytesToWriteChanged, worker, &SocketWorker::setMaxBytesToWrite);
+}
+
+QString Socket::workerThreadName() const
+{
+    if (!objectName().isEmpty())
+        return objectName() + QStringLiteral(" Worker");
+    if (socketDescriptor() != 0)
+        return QStringLiteral("Socket Worker sd%1").arg(socketDescriptor());
+    return QStringLiteral("Socket Worker %1:%2").arg(peerAddress()).arg(peerPort());
+}
+
+bool Socket::isFromCurrentWorker() const
+{
+    const QObject* from = sender();
+    return !from || from == _worker.data();
+}
+
+void Socket::onWorkerConnectionChanged(bool connected)
+{
+    if (isFromCurrentWorker())
+        setConnected(connected);
+}
+
+void Socket::onWorkerSocketError(int error, QString description)
+{
+    if (isFromCurrentWorker())
+        Q_EMIT socketError(error, description);
+}
+
+void Socket::onStartSuccess(QString peerAddress, quint16 peerPort, QString localAddress, quint16 localPort)
+{
+    if (!isFromCurrentWorker())
+        return;
+    if (socketDescriptor() != 0) {
+        setPeerAddress(peerAddress);
+        setPeerPort(peerPort);
+    }
+    setLocalAddress(localAddress);
+    setLocalPort(localPort);
+    Q_EMIT startSuccess(peerAddress, peerPort);
+}
+
+void Socket::onStartFail()
+{
+    if (!isFromCurrentWorker())
+        return;
+    setConnected(false);
+    Q_EMIT startFailed();
+}
+
+void Socket::onBytesReceived(std::uint64_t count)
+{
+    setRxBytesPerSeconds(count);
+    setRxBytesTotal(rxBytesTotal() + count);
+}
+
+void Socket::onBytesSent(std::uint64_t count)
+{
+    setTxBytesPerSeconds(count);
+    setTxBytesTotal(txBytesTotal() + count);
+}
+
+} // namespace net::tcp

@@ -1,0 +1,277 @@
+#include "net/tcp/SocketWorker.h"
+
+#include "net/tcp/Logger.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <spdlog/fmt/fmt.h>
+
+namespace net::tcp {
+
+namespace {
+
+const auto& log() { return Logger::SOCKET_WORKER; }
+
+} // namespace
+
+SocketWorker::SocketWorker(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void SocketWorker::onStart()
+{
+    auto* socket = new QTcpSocket(this);
+    socket->setObjectName(QStringLiteral("socket"));
+    if (!isClient()
+        && !socket->setSocketDescriptor(qintptr(_socketDescriptor), QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
+        socket->deleteLater();
+        log()->error("[{}] Fail to set socket descriptor. Can't start the socket.", fmt::ptr(this));
+        Q_EMIT startFailed();
+        return;
+    }
+    _socket = socket;
+    _running = true;
+    // Signals are wired before connecting, as a refused loopback connect may fail at once.
+    connect(socket, &QAbstractSocket::errorOccurred, this, &SocketWorker::onSocketError);
+    connect(socket, &QAbstractSocket::stateChanged, this, &SocketWorker::onSocketStateChanged);
+    connect(socket, &QAbstractSocket::connected, this, &SocketWorker::onConnected);
+    connect(socket, &QAbstractSocket::disconnected, this, &SocketWorker::onDisconnected);
+    connect(socket, &QIODevice::readyRead, this, &SocketWorker::onDataAvailable);
+    if (isClient())
+        socket->connectToHost(_peerAddress, _peerPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    else if (socket->state() == QAbstractSocket::ConnectedState)
+        onConnected();
+    applyNoDelayOption();
+}
+
+void SocketWorker::onStop()
+{
+    log()->info("[{}] Stop Worker", fmt::ptr(this));
+    _running = false;
+    stopWatchdog();
+    stopBytesCounter();
+    closeSocket();
+}
+
+void SocketWorker::closeSocket()
+{
+    if (!_socket || _closing)
+        return;
+    _closing = true;
+    disconnect(_socket, nullptr, this, nullptr);
+    disconnect(this, nullptr, _socket, nullptr);
+    onDisconnected();
+    _socket->close();
+    _socket->deleteLater();
+    _socket = nullptr;
+    _closing = false;
+}
+
+void SocketWorker::closeAndRestart()
+{
+    if (!_running)
+        return;
+    log()->info("[{}] Close and try to restart socket in {} ms", fmt::ptr(this), _watchdogPeriod);
+    if (_watchdog) {
+        const auto remaining = _watchdog->remainingTime();
+        if (remaining > 0 && qulonglong(remaining) <= _watchdogPeriod) {
+            log()->info("[{}] Socket Restart timer is already running. Remaining time before restart : {} ms",
+                fmt::ptr(this), remaining);
+            return;
+        }
+    }
+    closeSocket();
+    if (!isClient())
+        return;
+    if (!_watchdog) {
+        _watchdog = new QTimer(this);
+        _watchdog->setObjectName(QStringLiteral("watchdog"));
+        _watchdog->setSingleShot(true);
+        // Coarse keeps millisecond periods within a few percent; a very coarse timer would
+        // round short periods down to zero and retry without pause.
+        _watchdog->setTimerType(Qt::CoarseTimer);
+        connect(_watchdog, &QTimer::timeout, this, &SocketWorker::onWatchdogTimeout);
+    }
+    _watchdog->start(int(std::min<qulonglong>(_watchdogPeriod, std::numeric_limits<int>::max())));
+    log()->info("[{}] Start Watchdog to attempt reconnection in {} ms", fmt::ptr(this), _watchdogPeriod);
+}
+
+void SocketWorker::setNoDelay(bool value)
+{
+    if (_noDelay == value)
+        return;
+    _noDelay = value;
+    applyNoDelayOption();
+}
+
+void SocketWorker::setMaxBytesToWrite(qulonglong value) { _maxBytesToWrite = value; }
+
+bool SocketWorker::isConnected() const { return _socket && _socket->state() == QAbstractSocket::ConnectedState; }
+
+void SocketWorker::onSocketError(QAbstractSocket::SocketError e)
+{
+    const QString description = _socket ? _socket->errorString() : QStringLiteral("Invalid Socket");
+    if (_socket)
+        log()->error("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(e), description.toStdString());
+    else
+        log()->error("[{}] Socket Error ({})", fmt::ptr(this), int(e));
+    Q_EMIT socketError(int(e), description);
+    // Any failed connect of a client is retried, so a link started before its peer comes up
+    // by itself; a connection that was up and drops goes through onDisconnected instead.
+    if (e == QAbstractSocket::ConnectionRefusedError || (isClient() && !_connected))
+        closeAndRestart();
+}
+
+void SocketWorker::onSocketStateChanged(QAbstractSocket::SocketState socketState)
+{
+    log()->info("[{}] New Socket state : {}", fmt::ptr(this), int(socketState));
+    if (socketState == QAbstractSocket::UnconnectedState)
+        onDisconnected();
+}
+
+void SocketWorker::onConnected()
+{
+    if (_connected)
+        return;
+    _connected = true;
+    stopWatchdog();
+    const QString peerAddress = _socket ? _socket->peerAddress().toString() : QString();
+    const quint16 peerPort = _socket ? _socket->peerPort() : 0;
+    log()->info("[{}] Socket is connected to {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
+    Q_EMIT startSuccess(peerAddress, peerPort, _socket ? _socket->localAddress().toString() : QString(),
+        _socket ? _socket->localPort() : 0);
+    Q_EMIT connectionChanged(true);
+    startBytesCounter();
+}
+
+void SocketWorker::onDisconnected()
+{
+    if (!_connected)
+        return;
+    _connected = false;
+    if (_socket)
+        log()->info("[{}] Socket disconnected from {}:{}", fmt::ptr(this), _socket->peerAddress().toString().toStdString(),
+            _socket->peerPort());
+    Q_EMIT connectionChanged(false);
+    if (isClient())
+        closeAndRestart();
+    stopBytesCounter();
+}
+
+void SocketWorker::onWatchdogPeriodChanged(qulonglong period)
+{
+    _watchdogPeriod = period;
+    if (_watchdog && _watchdog->isActive())
+        closeAndRestart();
+}
+
+void SocketWorker::onWatchdogTimeout() { onStart(); }
+
+void SocketWorker::stopWatchdog()
+{
+    if (!_watchdog)
+        return;
+    _watchdog->stop();
+    disconnect(_watchdog, &QTimer::timeout, this, nullptr);
+    _watchdog->deleteLater();
+    _watchdog = nullptr;
+}
+
+qint64 SocketWorker::bytesAvailable() const { return _socket ? _socket->bytesAvailable() : 0; }
+
+qint64 SocketWorker::bytesToWrite() const { return _socket ? _socket->bytesToWrite() : 0; }
+
+qint64 SocketWorker::read(char* data, qint64 maxLength)
+{
+    if (!_socket)
+        return 0;
+    const qint64 count = _socket->read(data, maxLength);
+    if (count > 0)
+        _rx += qulonglong(count);
+    return count;
+}
+
+qint64 SocketWorker::read(std::uint8_t* data, qint64 maxLength) { return read(reinterpret_cast<char*>(data), maxLength); }
+
+qint64 SocketWorker::write(const char* data, qint64 length)
+{
+    if (!_socket || !_socket->isValid() || length <= 0)
+        return 0;
+    const auto waiting = qulonglong(_socket->bytesToWrite());
+    if (waiting + qulonglong(length) > _maxBytesToWrite) {
+        const auto description = QStringLiteral("%1 bytes already wait for the peer; %2 more would pass the limit of %3")
+                                     .arg(waiting)
+                                     .arg(length)
+                                     .arg(_maxBytesToWrite);
+        log()->error("[{}] Fail to write to socket : {}", fmt::ptr(this), description.toStdString());
+        Q_EMIT socketError(int(QAbstractSocket::SocketResourceError), description);
+        closeAndRestart();
+        return 0;
+    }
+    for (qint64 written = 0; written < length;) {
+        const qint64 count = _socket->write(data + written, length - written);
+        if (count <= 0) {
+            log()->error("[{}] Fail to write to socket", fmt::ptr(this));
+            closeAndRestart();
+            return 0;
+        }
+        written += count;
+    }
+    _tx += qulonglong(length);
+    return length;
+}
+
+qint64 SocketWorker::write(const std::uint8_t* data, qint64 length)
+{
+    return write(reinterpret_cast<const char*>(data), length);
+}
+
+void SocketWorker::applyNoDelayOption()
+{
+    if (_socket)
+        _socket->setSocketOption(QAbstractSocket::LowDelayOption, _noDelay ? 1 : 0);
+}
+
+void SocketWorker::startBytesCounter()
+{
+    if (_bytesCounter)
+        stopBytesCounter();
+    _bytesCounter = new QTimer(this);
+    _bytesCounter->setObjectName(QStringLiteral("bytesCounter"));
+    _bytesCounter->setInterval(1000);
+    connect(_bytesCounter, &QTimer::timeout, this, &SocketWorker::updateDataCounter);
+    _bytesCounter->start();
+}
+
+void SocketWorker::updateDataCounter()
+{
+    Q_EMIT bytesReceived(_rx);
+    Q_EMIT bytesSent(_tx);
+    _rx = 0;
+    _tx = 0;
+}
+
+void SocketWorker::stopBytesCounter()
+{
+    Q_EMIT bytesReceived(_rx);
+    Q_EMIT bytesSent(_tx);
+    if (_rx != 0) {
+        _rx = 0;
+        Q_EMIT bytesReceived(0);
+    }
+    if (_tx != 0) {
+        _tx = 0;
+        Q_EMIT bytesSent(0);
+    }
+    if (!_bytesCounter)
+        return;
+    _bytesCounter->stop();
+    disconnect(_bytesCounter, nullptr, this, nullptr);
+    _bytesCounter->deleteLater();
+    _bytesCounter = nullptr;
+}
+
+} // namespace net::tcp

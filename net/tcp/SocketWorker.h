@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+
+class QTcpSocket;
+class QTimer;
+
+namespace net::tcp {
+
+class Socket;
+
+// Owns the QTcpSocket of one connection and does all its input and output, in the thread
+// it lives in. A client reconnects after `watchdogPeriod` ms whenever a connect fails or
+// the connection is lost; an adopted descriptor is never reopened. Protocols derive from it,
+// read in `onDataAvailable` and write with `write`.
+class SocketWorker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SocketWorker(QObject* parent = nullptr);
+
+Q_SIGNALS:
+    void startSuccess(QString peerAddress, quint16 peerPort, QString localAddress, quint16 localPort);
+    void startFailed();
+    void connectionChanged(bool connected);
+    void socketError(int error, QString description);
+    void bytesReceived(qulonglong rx);
+    void bytesSent(qulonglong tx);
+
+public Q_SLOTS:
+    void onStart();
+    void onStop();
+    void closeSocket();
+    void closeAndRestart();
+    void setNoDelay(bool value);
+    void setMaxBytesToWrite(qulonglong value);
+    bool isConnected() const;
+    virtual void onDataAvailable() {}
+    void onSocketError(QAbstractSocket::SocketError e);
+    void onSocketStateChanged(QAbstractSocket::SocketState socketState);
+    virtual void onConnected();
+    virtual void onDisconnected();
+    void onWatchdogPeriodChanged(qulonglong period);
+    void onWatchdogTimeout();
+    void stopWatchdog();
+    virtual void updateDataCounter();
+
+protected:
+    qint64 bytesAvailable() const;
+    // Bytes handed to `write` that the system has not taken yet.
+    qint64 bytesToWrite() const;
+    qint64 read(char* data, qint64 maxLength);
+    qint64 read(std::uint8_t* data, qint64 maxLength);
+    // Returns `length` once everything is queued, or 0 when nothing could be written: then
+    // the connection is closed (and, for a client, re-established after the watchdog).
+    qint64 write(const char* data, qint64 length);
+    qint64 write(const std::uint8_t* data, qint64 length);
+    void applyNoDelayOption();
+    void startBytesCounter();
+    virtual void stopBytesCounter();
+
+private:
+    friend class Socket;
+
+    bool isClient() const { return _socketDescriptor == 0; }
+
+    // All fields are used in the worker's thread only; `Socket` sets the settings before
+    // that thread starts and afterwards reaches them through queued slots.
+    bool _running = false;
+    bool _connected = false;
+    bool _closing = false;
+    bool _noDelay = true;
+    quintptr _socketDescriptor = 0;
+    QString _peerAddress;
+    quint16 _peerPort = 0;
+    qulonglong _watchdogPeriod = 1000;
+    qulonglong _maxBytesToWrite = std::numeric_limits<qulonglong>::max();
+    QTcpSocket* _socket = nullptr;
+    QTimer* _watchdog = nullptr;
+    QTimer* _bytesCounter = nullptr;
+    qulonglong _rx = 0;
+    qulonglong _tx = 0;
+};
+
+} // namespace net::tcp

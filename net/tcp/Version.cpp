@@ -1,0 +1,45 @@
+#include "net/tcp/Version.h"
+
+#include <QQmlEngine>
+
+namespace net::tcp {
+
+namespace {
+
+template <class T>
+bool store(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+Version::Version(QObject* parent)
+    : QObject(parent)
+    , _readable(QStringLiteral("%1.%2.%3.0x%4").arg(_major).arg(_minor).arg(_patch).arg(_tag, 8, 16, QLatin1Char('0')))
+{
+}
+
+Version* Version::version()
+{
+    static Version instance;
+    return &instance;
+}
+
+QObject* Version::setVersion(QQmlEngine*, QJSEngine*)
+{
+    auto* instance = version();
+    QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+    return instance;
+}
+
+bool Version::setMajor(const uint& value) { return store(_major, value); }
+bool Version::setMinor(const uint& value) { return store(_minor, value); }
+bool Version::setPatch(const uint& value) { return store(_patch, value); }
+bool Version::setTag(const uint& value) { return store(_tag, value); }
+bool Version::setReadable(const QString& value) { return store(_readable, value); }
+
+} // namespace net::tcp
