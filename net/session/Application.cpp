@@ -2,6 +2,7 @@
 
 #include "net/session/Assign.h"
 #include "net/session/State.h"
+#include "net/session/WireText.h"
 #include "netsession/fbs/Notify_generated.h"
 
 #include <QSysInfo>
@@ -18,12 +19,12 @@ flatbuffers::Offset<flatbuffers::String> writeText(flatbuffers::FlatBufferBuilde
     return builder.CreateString(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
-// Reads up to the terminating zero, as the wire defines strings; absent fields change nothing.
+// Absent fields change nothing.
 template <class Setter>
 void readText(const flatbuffers::String* text, Setter set)
 {
     if (text)
-        set(QString::fromUtf8(QByteArray::fromRawData(text->c_str(), static_cast<int>(text->size()))));
+        set(wireText(text));
 }
 
 bool isActiveState(int state) { return state == Joining || state == Slave || state == Master; }
