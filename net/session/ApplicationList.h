@@ -13,6 +13,9 @@ class ApplicationList : public ivra::Ivra<Application> {
 public:
     explicit ApplicationList(QObject* parent = nullptr);
 
+    // The records in row order, for walking while the list may change.
+    QList<Application*> toList() const;
+
 public slots:
     // First record whose uid equals the text exactly, or null.
     netsession::Application* getApplicationFromUid(const QString& instanceUid) const;
