@@ -1,0 +1,39 @@
+#pragma once
+
+#include "net/udp/RecycledDatagram.h"
+
+#include <vector>
+
+namespace netudp {
+
+// Recycled datagrams for one socket or worker, used only from its owner's thread. A slot is
+// refilled only when the ring holds the last reference; an acquire fence after that test
+// orders the refill after every other thread's reads, which end with the release of their
+// reference (the shared pointer's count is decremented with release semantics).
+class DatagramRing {
+public:
+    static constexpr std::size_t DEFAULT_CAPACITY = 16;
+
+    explicit DatagramRing(std::size_t capacity = DEFAULT_CAPACITY);
+
+    // A zeroed datagram of `length` bytes with cleared addressing.
+    std::shared_ptr<RecycledDatagram> make(std::size_t length);
+    std::size_t fill() const;
+    std::size_t capacity() const;
+    // Replaces the ring by `capacity` empty slots; false for 0.
+    bool resize(std::size_t capacity);
+    // Drops every slot; datagrams still used elsewhere live on.
+    void clear();
+    // Keeps only the free datagrams, packed from the first slot.
+    void release();
+
+private:
+    bool isFree(std::size_t slot) const;
+    std::shared_ptr<RecycledDatagram> reuse(std::size_t slot, std::size_t length);
+
+    std::vector<std::shared_ptr<RecycledDatagram>> _slots;
+    std::size_t _fill = 0;
+    std::size_t _position = 0;
+};
+
+} // namespace netudp

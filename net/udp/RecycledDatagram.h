@@ -1,0 +1,31 @@
+#pragma once
+
+#include "net/udp/Datagram.h"
+
+namespace netudp {
+
+// A datagram whose buffer keeps its capacity across reuses, so a ring of them does not
+// allocate while payloads do not grow.
+class RecycledDatagram : public Datagram {
+public:
+    explicit RecycledDatagram(std::size_t length = 0);
+
+    void reset() override;
+    // Resizes, zeroes the payload and clears the addressing.
+    void reset(std::size_t length) override;
+    // Growing beyond the capacity reallocates without copying the old bytes.
+    void resize(std::size_t length) override;
+    std::uint8_t* buffer() override;
+    const std::uint8_t* buffer() const override;
+    std::size_t length() const override;
+    std::size_t capacity() const;
+
+private:
+    void allocate(std::size_t length);
+
+    std::unique_ptr<std::uint8_t[]> _data;
+    std::size_t _length = 0;
+    std::size_t _capacity = 0;
+};
+
+} // namespace netudp

@@ -1,0 +1,529 @@
+#include "net/udp/Socket.h"
+
+#include "net/udp/Logging.h"
+
+#include <QHostAddress>
+#include <QJSEngine>
+#include <QMetaMethod>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace netudp {
+
+namespace {
+
+constexpr quint32 MAX_PORT = 65535;
+constexpr quint32 MAX_TTL = 255;
+
+QStringList toList(const std::set<QString>& set)
+{
+    return QStringList(set.begin(), set.end());
+}
+
+bool isSendableLength(qint64 length)
+{
+    if (length <= 0) {
+        qCWarning(netudp_socket_log) << "Fail to send datagram because the length is <= 0";
+        return false;
+    }
+    if (length > qint64(Worker::MAX_SEND_LENGTH)) {
+        qCWarning(netudp_socket_log) << "Fail to send datagram because the length" << length << "is >"
+                                     << Worker::MAX_SEND_LENGTH;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Socket::Socket(QObject* parent)
+    : ISocket(parent)
+{
+    qRegisterMetaType<SharedDatagram>("netudp::SharedDatagram");
+}
+
+Socket::~Socket()
+{
+    killWorker();
+}
+
+QStringList Socket::multicastGroups() const
+{
+    return toList(_multicastGroups);
+}
+
+QStringList Socket::multicastListeningInterfaces() const
+{
+    return toList(_multicastListeningInterfaces);
+}
+
+// ---- life cycle
+
+bool Socket::start()
+{
+    if (isRunning()) {
+        qCWarning(netudp_socket_log) << "Can't start socket that is already running. Please call 'stop' before.";
+        return false;
+    }
+    setRunning(true);
+    _worker = createWorker();
+    if (useWorkerThread()) {
+        _workerThread = new QThread(this);
+        _workerThread->setObjectName(
+            objectName().isEmpty() ? QStringLiteral("UdpSocket Thread") : objectName() + QStringLiteral(" Worker"));
+        _worker->moveToThread(_workerThread);
+        connect(_workerThread, &QThread::finished, _worker, &QObject::deleteLater);
+    } else {
+        _worker->setParent(this);
+    }
+    _worker->setObjectName(QStringLiteral("Udp Worker"));
+    const auto outgoing = multicastOutgoingInterfaces();
+    _worker->initialize(watchdogPeriod(), rxAddress(), rxPort(), txPort(), separateRxTxSockets(), _multicastGroups,
+        _multicastListeningInterfaces, std::set<QString>(outgoing.begin(), outgoing.end()), inputEnabled(),
+        multicastLoopback());
+    wireWorker();
+    if (_workerThread) {
+        qCDebug(netudp_socket_log) << "Start worker thread " << _workerThread;
+        _workerThread->start();
+    }
+    qCDebug(netudp_socket_log) << "Start worker thread " << _worker;
+    Q_EMIT startWorker();
+    return true;
+}
+
+void Socket::wireWorker()
+{
+    connect(this, &Socket::startWorker, _worker, &Worker::onStart);
+    connect(this, &Socket::stopWorker, _worker, &Worker::onStop);
+    connect(this, &Socket::restartWorker, _worker, &Worker::onRestart);
+    connect(this, &Socket::joinMulticastGroupWorker, _worker, &Worker::joinMulticastGroup);
+    connect(this, &Socket::leaveMulticastGroupWorker, _worker, &Worker::leaveMulticastGroup);
+    connect(this, &Socket::joinMulticastInterfaceWorker, _worker, &Worker::joinMulticastInterface);
+    connect(this, &Socket::leaveMulticastInterfaceWorker, _worker, &Worker::leaveMulticastInterface);
+    connect(this, &ISocket::rxAddressChanged, _worker, &Worker::setAddress);
+    connect(this, &ISocket::rxPortChanged, _worker, &Worker::setRxPort);
+    connect(this, &ISocket::txPortChanged, _worker, &Worker::setTxPort);
+    connect(this, &ISocket::separateRxTxSocketsChanged, _worker, &Worker::setSeparateRxTxSockets);
+    connect(this, &ISocket::multicastLoopbackChanged, _worker, &Worker::setMulticastLoopback);
+    connect(this, &ISocket::multicastOutgoingInterfacesChanged, _worker, &Worker::setMulticastOutgoingInterfaces);
+    connect(this, &ISocket::inputEnabledChanged, _worker, &Worker::setInputEnabled);
+    connect(this, &ISocket::watchdogPeriodChanged, _worker, &Worker::setWatchdogTimeout);
+    connect(this, &Socket::sendDatagramToWorker, _worker, &Worker::onSendDatagram, Qt::QueuedConnection);
+    connect(_worker, &Worker::datagramReceived, this, &Socket::onDatagramReceived, Qt::QueuedConnection);
+    connect(_worker, &Worker::isBoundedChanged, this, &ISocket::setBounded);
+    connect(_worker, &Worker::socketError, this, &ISocket::socketError);
+    connect(_worker, &Worker::rxBytesCounterChanged, this, &Socket::onWorkerRxPerSecondsChanged);
+    connect(_worker, &Worker::txBytesCounterChanged, this, &Socket::onWorkerTxPerSecondsChanged);
+    connect(_worker, &Worker::rxPacketsCounterChanged, this, &Socket::onWorkerPacketsRxPerSecondsChanged);
+    connect(_worker, &Worker::txPacketsCounterChanged, this, &Socket::onWorkerPacketsTxPerSecondsChanged);
+    connect(_worker, &Worker::rxInvalidPacketsCounterChanged, this, &Socket::onWorkerRxInvalidPacketsCounterChanged);
+    connect(_worker, &Worker::multicastGroupJoined, this, &ISocket::multicastGroupJoined);
+    connect(_worker, &Worker::multicastGroupLeaved, this, &ISocket::multicastGroupLeaved);
+}
+
+bool Socket::start(ushort port)
+{
+    setRxPort(port);
+    return start();
+}
+
+bool Socket::start(const QString& address, ushort port)
+{
+    setRxAddress(address);
+    return start(port);
+}
+
+bool Socket::stop()
+{
+    if (!isRunning())
+        return false;
+    setBounded(false);
+    setRunning(false);
+    setRxBytesPerSeconds(0);
+    setTxBytesPerSeconds(0);
+    setRxPacketsPerSeconds(0);
+    setTxPacketsPerSeconds(0);
+    _ring.clear();
+    killWorker();
+    return true;
+}
+
+bool Socket::restart()
+{
+    stop();
+    return start();
+}
+
+void Socket::killWorker()
+{
+    if (!_worker)
+        return;
+    qCDebug(netudp_socket_log) << "Stop Worker " << static_cast<void*>(_worker);
+    Q_EMIT stopWorker();
+    qCDebug(netudp_socket_log) << "Disconnect Worker " << static_cast<void*>(_worker);
+    disconnect(_worker, nullptr, this, nullptr);
+    disconnect(this, nullptr, _worker, nullptr);
+    if (_workerThread) {
+        stopWorkerThread();
+    } else {
+        qCDebug(netudp_socket_log) << "Delete worker later" << static_cast<void*>(_worker);
+        _worker->deleteLater();
+    }
+    _worker = nullptr;
+}
+
+void Socket::stopWorkerThread()
+{
+    qCDebug(netudp_socket_log) << "Kill worker thread ...";
+    _workerThread->quit();
+    if (_workerThread->wait(STOP_WAIT_MS)) {
+        _workerThread->deleteLater();
+    } else {
+        // A stuck worker must not freeze the owner's (GUI) thread: the thread is detached and
+        // deletes itself (and, through `finished`, its worker) once it ends.
+        qCWarning(netudp_socket_log) << "Worker thread" << _workerThread->objectName() << "did not stop within"
+                                     << STOP_WAIT_MS << "ms, it will be deleted once it finishes";
+        _workerThread->setParent(nullptr);
+        connect(_workerThread, &QThread::finished, _workerThread, &QObject::deleteLater);
+        if (_workerThread->isFinished())
+            _workerThread->deleteLater();
+    }
+    _workerThread = nullptr;
+    qCDebug(netudp_socket_log) << "... Done";
+}
+
+bool Socket::setUseWorkerThread(const bool& value)
+{
+    if (!ISocket::setUseWorkerThread(value))
+        return false;
+    if (isRunning()) {
+        qCDebug(netudp_socket_log) << "Use worker thread change to " << value
+                                   << ", restart server to reflect change on worker.";
+        restart();
+    } else {
+        qCDebug(netudp_socket_log) << "Use worker thread change to " << value;
+    }
+    return true;
+}
+
+// ---- multicast groups and interfaces
+
+bool Socket::joinMulticastGroup(const QString& groupAddress)
+{
+    if (_multicastGroups.count(groupAddress) || !QHostAddress(groupAddress).isMulticast())
+        return false;
+    _multicastGroups.insert(groupAddress);
+    Q_EMIT multicastGroupsChanged(multicastGroups());
+    Q_EMIT joinMulticastGroupWorker(groupAddress);
+    return true;
+}
+
+bool Socket::leaveMulticastGroup(const QString& groupAddress)
+{
+    if (!_multicastGroups.erase(groupAddress))
+        return false;
+    Q_EMIT multicastGroupsChanged(multicastGroups());
+    Q_EMIT leaveMulticastGroupWorker(groupAddress);
+    return true;
+}
+
+bool Socket::leaveAllMulticastGroups()
+{
+    bool allLeft = true;
+    while (!_multicastGroups.empty()) {
+        const QString first = *_multicastGroups.begin();
+        allLeft = leaveMulticastGroup(first) && allLeft;
+    }
+    return allLeft;
+}
+
+bool Socket::isMulticastGroupPresent(const QString& groupAddress)
+{
+    return _multicastGroups.count(groupAddress) > 0;
+}
+
+bool Socket::setMulticastGroups(const QStringList& value)
+{
+    leaveAllMulticastGroups();
+    for (const auto& group : value)
+        joinMulticastGroup(group);
+    return true;
+}
+
+bool Socket::joinMulticastInterface(const QString& name)
+{
+    if (!_multicastListeningInterfaces.insert(name).second)
+        return false;
+    Q_EMIT multicastListeningInterfacesChanged(multicastListeningInterfaces());
+    Q_EMIT joinMulticastInterfaceWorker(name);
+    return true;
+}
+
+bool Socket::leaveMulticastInterface(const QString& name)
+{
+    if (!_multicastListeningInterfaces.erase(name))
+        return false;
+    Q_EMIT multicastListeningInterfacesChanged(multicastListeningInterfaces());
+    Q_EMIT leaveMulticastInterfaceWorker(name);
+    return true;
+}
+
+bool Socket::leaveAllMulticastInterfaces()
+{
+    bool allLeft = true;
+    while (!_multicastListeningInterfaces.empty()) {
+        const QString first = *_multicastListeningInterfaces.begin();
+        allLeft = leaveMulticastInterface(first) && allLeft;
+    }
+    return allLeft;
+}
+
+bool Socket::isMulticastInterfacePresent(const QString& name)
+{
+    return _multicastListeningInterfaces.count(name) > 0;
+}
+
+bool Socket::setMulticastListeningInterfaces(const QStringList& value)
+{
+    bool changed = false;
+    for (const auto& name : value)
+        changed = joinMulticastInterface(name) || changed;
+    for (const auto& name : std::set<QString>(_multicastListeningInterfaces)) {
+        if (!value.contains(name, Qt::CaseSensitive))
+            changed = leaveMulticastInterface(name) || changed;
+    }
+    return changed;
+}
+
+// ---- counters
+
+void Socket::onWorkerRxPerSecondsChanged(qulonglong rxBytes)
+{
+    setRxBytesPerSeconds(rxBytes);
+    setRxBytesTotal(rxBytesTotal() + rxBytes);
+}
+
+void Socket::onWorkerTxPerSecondsChanged(qulonglong txBytes)
+{
+    setTxBytesPerSeconds(txBytes);
+    setTxBytesTotal(txBytesTotal() + txBytes);
+}
+
+void Socket::onWorkerPacketsRxPerSecondsChanged(qulonglong rxPackets)
+{
+    setRxPacketsPerSeconds(rxPackets);
+    setRxPacketsTotal(rxPacketsTotal() + rxPackets);
+}
+
+void Socket::onWorkerPacketsTxPerSecondsChanged(qulonglong txPackets)
+{
+    setTxPacketsPerSeconds(txPackets);
+    setTxPacketsTotal(txPacketsTotal() + txPackets);
+}
+
+void Socket::onWorkerRxInvalidPacketsCounterChanged(qulonglong rxPackets)
+{
+    setRxInvalidPacketTotal(rxInvalidPacketTotal() + rxPackets);
+}
+
+void Socket::clearRxCounter()
+{
+    setRxPacketsPerSeconds(0);
+    setRxPacketsTotal(0);
+    setRxBytesPerSeconds(0);
+    setRxBytesTotal(0);
+}
+
+void Socket::clearTxCounter()
+{
+    setTxPacketsPerSeconds(0);
+    setTxPacketsTotal(0);
+    setTxBytesPerSeconds(0);
+    setTxBytesTotal(0);
+}
+
+void Socket::clearRxInvalidCounter()
+{
+    setRxInvalidPacketTotal(0);
+}
+
+void Socket::clearCounters()
+{
+    clearRxCounter();
+    clearTxCounter();
+}
+
+// ---- sending
+
+bool Socket::isSendDatagramAllowed() const
+{
+    if (isRunning() || isBounded())
+        return true;
+    qCWarning(netudp_socket_log) << "Fail to send datagram because the Udp socket isn't running";
+    return false;
+}
+
+SharedDatagram Socket::makeDatagram(std::size_t length)
+{
+    return _ring.make(length);
+}
+
+bool Socket::sendDatagram(const std::uint8_t* buffer, qint64 length, const QString& address, quint16 port, quint8 ttl)
+{
+    if (!isSendDatagramAllowed())
+        return false;
+    if (!buffer) {
+        qCWarning(netudp_socket_log) << "Fail to send null datagram";
+        return false;
+    }
+    if (!isSendableLength(length))
+        return false;
+    auto datagram = makeDatagram(static_cast<std::size_t>(length));
+    std::memcpy(datagram->buffer(), buffer, static_cast<std::size_t>(length));
+    datagram->destinationAddress = address;
+    datagram->destinationPort = port;
+    datagram->ttl = ttl;
+    Q_EMIT sendDatagramToWorker(std::move(datagram));
+    return true;
+}
+
+bool Socket::sendDatagram(const char* buffer, qint64 length, const QString& address, quint16 port, quint8 ttl)
+{
+    return sendDatagram(reinterpret_cast<const std::uint8_t*>(buffer), length, address, port, ttl);
+}
+
+bool Socket::sendDatagram(SharedDatagram datagram, const QString& address, quint16 port, quint8 ttl)
+{
+    if (!datagram) {
+        qCWarning(netudp_socket_log) << "Fail to send null datagram";
+        return false;
+    }
+    datagram->destinationAddress = address;
+    datagram->destinationPort = port;
+    datagram->ttl = ttl;
+    return sendDatagram(std::move(datagram));
+}
+
+bool Socket::sendDatagram(SharedDatagram datagram)
+{
+    if (!isSendDatagramAllowed())
+        return false;
+    if (!datagram || !datagram->buffer()) {
+        qCWarning(netudp_socket_log) << "Fail to send null datagram";
+        return false;
+    }
+    if (!isSendableLength(static_cast<qint64>(datagram->length())))
+        return false;
+    Q_EMIT sendDatagramToWorker(std::move(datagram));
+    return true;
+}
+
+bool Socket::sendDatagram(QJSValue datagram)
+{
+    const auto address = datagram.property(QStringLiteral("address"));
+    if (!address.isString()) {
+        qCWarning(netudp_socket_log) << "Can't send datagram because no 'address' specified";
+        return false;
+    }
+    const auto port = datagram.property(QStringLiteral("port"));
+    if (!port.isNumber()) {
+        qCWarning(netudp_socket_log) << "Can't send datagram because no 'port' specified";
+        return false;
+    }
+    const auto portValue = port.toUInt();
+    if (portValue > MAX_PORT) {
+        qCWarning(netudp_socket_log).noquote()
+            << "Can't send datagram because 'port' is out of bound " << portValue << ">" << MAX_PORT;
+        return false;
+    }
+    quint8 ttl = 0;
+    if (const auto ttlValue = datagram.property(QStringLiteral("ttl")); ttlValue.isNumber()) {
+        if (ttlValue.toUInt() <= MAX_TTL)
+            ttl = static_cast<quint8>(ttlValue.toUInt());
+        else
+            qCWarning(netudp_socket_log).noquote() << "'ttl' will be default to os because the value is out of bound "
+                                                   << ttlValue.toUInt() << ">" << MAX_TTL;
+    }
+    auto filled = datagramFromScript(datagram.property(QStringLiteral("data")));
+    if (!filled)
+        return false;
+    filled->destinationAddress = address.toString();
+    filled->destinationPort = static_cast<std::uint16_t>(portValue);
+    filled->ttl = ttl;
+    return sendDatagram(std::move(filled));
+}
+
+SharedDatagram Socket::datagramFromScript(const QJSValue& data)
+{
+    if (data.isUndefined()) {
+        qCWarning(netudp_socket_log) << "Can't send datagram because no 'data' specified";
+        return nullptr;
+    }
+    if (data.isString()) {
+        const QByteArray bytes = data.toString().toLatin1();
+        if (bytes.size() > int(Worker::MAX_SEND_LENGTH)) {
+            isSendableLength(bytes.size());
+            return nullptr;
+        }
+        auto datagram = makeDatagram(static_cast<std::size_t>(bytes.size()));
+        if (!bytes.isEmpty())
+            std::memcpy(datagram->buffer(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return datagram;
+    }
+    if (data.isArray()) {
+        // The length comes from the script: bound it before anything is allocated.
+        const qint64 length = data.property(QStringLiteral("length")).toInt();
+        if (length < 0 || length > qint64(Worker::MAX_SEND_LENGTH)) {
+            isSendableLength(length);
+            return nullptr;
+        }
+        auto datagram = makeDatagram(static_cast<std::size_t>(length));
+        for (quint32 i = 0; i < quint32(length); ++i)
+            datagram->buffer()[i] = static_cast<std::uint8_t>(data.property(i).toUInt() & 0xFF);
+        return datagram;
+    }
+    qCWarning(netudp_socket_log) << "Can't send datagram because no 'data' is unknown type";
+    return nullptr;
+}
+
+// ---- receiving
+
+void Socket::onDatagramReceived(const SharedDatagram& datagram)
+{
+    if (!datagram)
+        return;
+    Q_EMIT sharedDatagramReceived(datagram);
+    static const QMetaMethod scriptSignal = QMetaMethod::fromSignal(&ISocket::datagramReceived);
+    if (!isSignalConnected(scriptSignal))
+        return;
+    const auto value = toScriptValue(*datagram);
+    if (!value.isUndefined())
+        Q_EMIT datagramReceived(value);
+}
+
+QJSValue Socket::toScriptValue(const Datagram& datagram) const
+{
+    auto* engine = qjsEngine(this);
+    if (!engine) {
+        qCWarning(netudp_socket_log) << "Can't build a script datagram for a socket outside any script engine";
+        return QJSValue();
+    }
+    auto value = engine->newObject();
+    value.setProperty(QStringLiteral("data"),
+        QString::fromLatin1(reinterpret_cast<const char*>(datagram.buffer()), int(datagram.length())));
+    value.setProperty(QStringLiteral("destinationAddress"), datagram.destinationAddress);
+    value.setProperty(QStringLiteral("destinationPort"), datagram.destinationPort);
+    value.setProperty(QStringLiteral("senderAddress"), datagram.senderAddress);
+    value.setProperty(QStringLiteral("senderPort"), datagram.senderPort);
+    value.setProperty(QStringLiteral("ttl"), datagram.ttl);
+    return value;
+}
+
+Worker* Socket::createWorker()
+{
+    return new Worker();
+}
+
+} // namespace netudp

@@ -1,0 +1,143 @@
+#include "net/udp/RecycledDatagram.h"
+#include "net/udp/Worker.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using netudp::RecycledDatagram;
+using netudp::SharedDatagram;
+using netudp::Worker;
+
+bool allZero(const SharedDatagram& datagram)
+{
+    for (std::size_t i = 0; i < datagram->length(); ++i) {
+        if (datagram->buffer()[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+TEST(RecycledDatagram, ResizeKeepsCapacityAndResetClearsEverything)
+{
+    RecycledDatagram datagram(8);
+    ASSERT_NE(datagram.buffer(), nullptr);
+    datagram.buffer()[0] = 0x7F;
+    auto* const original = datagram.buffer();
+
+    datagram.resize(4);
+    EXPECT_EQ(datagram.length(), 4u);
+    EXPECT_EQ(datagram.capacity(), 8u);
+    EXPECT_EQ(datagram.buffer(), original);
+    EXPECT_EQ(datagram.buffer()[0], 0x7F) << "shrinking keeps the bytes";
+
+    datagram.resize(16);
+    EXPECT_EQ(datagram.capacity(), 16u);
+    EXPECT_EQ(datagram.buffer()[0], 0) << "growing gives a new zeroed buffer";
+
+    datagram.destinationAddress = QStringLiteral("127.0.0.1");
+    datagram.senderPort = 9;
+    datagram.ttl = 3;
+    datagram.buffer()[1] = 1;
+    datagram.reset(2);
+    EXPECT_EQ(datagram.length(), 2u);
+    EXPECT_EQ(datagram.buffer()[1], 0);
+    EXPECT_TRUE(datagram.destinationAddress.isEmpty());
+    EXPECT_EQ(datagram.senderPort, 0);
+    EXPECT_EQ(datagram.ttl, 0);
+
+    datagram.reset();
+    EXPECT_EQ(datagram.buffer(), nullptr);
+    EXPECT_EQ(datagram.length(), 0u);
+    EXPECT_EQ(datagram.capacity(), 0u);
+}
+
+TEST(DatagramRing, ReusesAReleasedDatagramZeroed)
+{
+    Worker worker;
+    auto first = worker.makeDatagram(4);
+    EXPECT_EQ(worker.cacheSize(), 1u);
+    first->buffer()[0] = 0xAB;
+    first->senderAddress = QStringLiteral("10.0.0.1");
+    auto* const object = first.get();
+    first.reset();
+
+    const auto again = worker.makeDatagram(3);
+    EXPECT_EQ(again.get(), object);
+    EXPECT_EQ(again->length(), 3u);
+    EXPECT_TRUE(allZero(again));
+    EXPECT_TRUE(again->senderAddress.isEmpty());
+    EXPECT_EQ(worker.cacheSize(), 1u);
+
+    const auto empty = worker.makeDatagram(0);
+    EXPECT_EQ(empty->buffer(), nullptr);
+    EXPECT_EQ(empty->length(), 0u);
+}
+
+TEST(DatagramRing, SeventeenthDatagramTakesSlotZero)
+{
+    Worker worker;
+    std::vector<SharedDatagram> held;
+    for (int i = 0; i < 16; ++i)
+        held.push_back(worker.makeDatagram(8));
+    EXPECT_EQ(worker.cacheSize(), 16u);
+
+    // Every slot in use: a new datagram replaces the one in slot 0, which the ring lets go.
+    auto seventeenth = worker.makeDatagram(8);
+    for (const auto& datagram : held)
+        EXPECT_NE(seventeenth.get(), datagram.get());
+    EXPECT_EQ(held.front().use_count(), 1) << "the ring no longer holds the first datagram";
+    EXPECT_EQ(worker.cacheSize(), 16u);
+
+    // With the others released, slot 0 (now the seventeenth) is reused once it is free too.
+    held.clear();
+    auto* const slotZero = seventeenth.get();
+    seventeenth.reset();
+    EXPECT_EQ(worker.makeDatagram(8).get(), slotZero);
+}
+
+TEST(DatagramRing, ReleasedRingReusesSlotZeroAgain)
+{
+    Worker worker;
+    std::vector<SharedDatagram> held;
+    for (int i = 0; i < 16; ++i)
+        held.push_back(worker.makeDatagram(8));
+    auto* const first = held.front().get();
+    held.clear();
+    EXPECT_EQ(worker.makeDatagram(8).get(), first);
+}
+
+TEST(DatagramRing, ResizeClearAndRelease)
+{
+    Worker worker;
+    EXPECT_FALSE(worker.resizeCache(0));
+    ASSERT_TRUE(worker.resizeCache(4));
+    std::vector<SharedDatagram> held;
+    for (int i = 0; i < 6; ++i)
+        held.push_back(worker.makeDatagram(1));
+    EXPECT_EQ(worker.cacheSize(), 4u) << "at most 4 datagrams are held";
+
+    ASSERT_TRUE(worker.resizeCache(16));
+    held.clear();
+    auto slot0 = worker.makeDatagram(1);
+    auto slot1 = worker.makeDatagram(1);
+    auto slot2 = worker.makeDatagram(1);
+    auto* const former0 = slot0.get();
+    auto* const former2 = slot2.get();
+    slot0.reset();
+    slot2.reset();
+    worker.releaseCache();
+    EXPECT_EQ(worker.cacheSize(), 2u);
+    const auto a = worker.makeDatagram(1);
+    const auto b = worker.makeDatagram(1);
+    EXPECT_EQ(a.get(), former0);
+    EXPECT_EQ(b.get(), former2);
+
+    worker.clearCache();
+    EXPECT_EQ(worker.cacheSize(), 0u);
+    EXPECT_EQ(a.use_count(), 1) << "datagrams used elsewhere live on";
+}
+
+} // namespace

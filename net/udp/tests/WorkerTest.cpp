@@ -1,0 +1,270 @@
+#include "net/udp/Worker.h"
+
+#include "net/udp/tests/UdpTestSupport.h"
+
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using netudp::SharedDatagram;
+using netudp::Worker;
+using netudp::testing::freePort;
+using netudp::testing::waitFor;
+using netudp::testing::WarningCapture;
+
+// Watchdog timers are very coarse (whole seconds), so the shortest distinct period is 1 s.
+constexpr qulonglong SHORT_WATCHDOG_MS = 1000;
+
+struct Binding {
+    bool inputEnabled;
+    bool separateRxTxSockets;
+    bool fixedTxPort;
+    int sockets;
+};
+
+void PrintTo(const Binding& b, std::ostream* out)
+{
+    *out << "input " << b.inputEnabled << " separate " << b.separateRxTxSockets << " txPort " << b.fixedTxPort;
+}
+
+std::unique_ptr<Worker> startedWorker(quint16 rxPort, quint16 txPort, bool inputEnabled, bool separate = false)
+{
+    auto worker = std::make_unique<Worker>();
+    worker->initialize(SHORT_WATCHDOG_MS, QStringLiteral("127.0.0.1"), rxPort, txPort, separate, {}, {}, {},
+        inputEnabled, false);
+    worker->onStart();
+    return worker;
+}
+
+QByteArray payloadOf(const SharedDatagram& datagram)
+{
+    return QByteArray(reinterpret_cast<const char*>(datagram->buffer()), int(datagram->length()));
+}
+
+class WorkerBinding : public testing::TestWithParam<Binding> { };
+
+TEST_P(WorkerBinding, GivesTheExpectedSocketsAndPorts)
+{
+    const auto& b = GetParam();
+    const quint16 rxPort = freePort();
+    const quint16 txPort = b.fixedTxPort ? freePort() : 0;
+    auto worker = startedWorker(rxPort, txPort, b.inputEnabled, b.separateRxTxSockets);
+    ASSERT_TRUE(worker->isBounded());
+
+    const auto sockets = worker->findChildren<QUdpSocket*>();
+    ASSERT_EQ(sockets.size(), b.sockets);
+    auto* receiving = worker->rxSocket();
+    ASSERT_NE(receiving, nullptr);
+    if (b.inputEnabled) {
+        EXPECT_EQ(receiving->localPort(), rxPort);
+    }
+    if (b.sockets == 2) {
+        auto* main = sockets[0] == receiving ? sockets[1] : sockets[0];
+        if (b.fixedTxPort)
+            EXPECT_EQ(main->localPort(), txPort);
+        else
+            EXPECT_NE(main->localPort(), 0);
+    }
+    if (!b.inputEnabled) {
+        EXPECT_NE(receiving->localPort(), 0) << "the system picks the tx port";
+        EXPECT_NE(receiving->localPort(), rxPort);
+    }
+
+    QSignalSpy received(worker.get(), &Worker::datagramReceived);
+    QUdpSocket peer;
+    peer.writeDatagram("ping", QHostAddress::LocalHost, rxPort);
+    if (b.inputEnabled) {
+        ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
+        const auto datagram = received.at(0).at(0).value<SharedDatagram>();
+        EXPECT_EQ(payloadOf(datagram), QByteArray("ping"));
+        EXPECT_EQ(datagram->senderPort, peer.localPort());
+        EXPECT_EQ(datagram->senderAddress, QStringLiteral("127.0.0.1"));
+    } else {
+        EXPECT_FALSE(waitFor([&] { return received.count() > 0; }, 200));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WorkerBinding,
+    testing::Values(Binding { true, false, false, 1 }, Binding { true, false, true, 2 }, Binding { true, true, false, 2 },
+        Binding { false, false, false, 1 }, Binding { false, true, false, 1 }));
+
+TEST(Worker, StartTwiceAndStopTwiceChangeNothing)
+{
+    WarningCapture warnings;
+    auto worker = startedWorker(freePort(), 0, true);
+    auto* const socket = worker->rxSocket();
+    worker->onStart();
+    EXPECT_TRUE(warnings.contains("Can't start udp socket worker because socket is already valid"));
+    EXPECT_EQ(worker->rxSocket(), socket);
+    QSignalSpy bounded(worker.get(), &Worker::isBoundedChanged);
+    worker->onStop();
+    EXPECT_EQ(worker->rxSocket(), nullptr);
+    ASSERT_EQ(bounded.count(), 1);
+    EXPECT_FALSE(bounded.at(0).at(0).toBool());
+    worker->onStop();
+    EXPECT_TRUE(warnings.contains("Can't stop udp socket worker because socket isn't valid"));
+}
+
+TEST(Worker, SeparateFlagFollowsTheTxPort)
+{
+    Worker worker;
+    worker.initialize(5000, {}, 0, 4000, false, {}, {}, {}, false, false);
+    worker.setSeparateRxTxSockets(false);
+    EXPECT_TRUE(worker.separateRxTxSocketsChanged());
+}
+
+TEST(Worker, BindOnATakenPortRetriesAfterTheWatchdogPeriod)
+{
+    const quint16 port = freePort();
+    auto blocker = std::make_unique<QUdpSocket>();
+    ASSERT_TRUE(blocker->bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress));
+
+    WarningCapture warnings;
+    auto worker = startedWorker(port, 0, true);
+    EXPECT_FALSE(worker->isBounded());
+    EXPECT_TRUE(warnings.contains("Fail to bind to"));
+    QSignalSpy bounded(worker.get(), &Worker::isBoundedChanged);
+
+    // Nothing happens before the period is over; then the port is freed and the retry binds.
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(int(SHORT_WATCHDOG_MS) / 2);
+    EXPECT_FALSE(worker->isBounded());
+    blocker.reset();
+    ASSERT_TRUE(waitFor([&] { return worker->isBounded(); }, 4000));
+    EXPECT_GE(clock.elapsed(), qint64(SHORT_WATCHDOG_MS) / 2);
+    EXPECT_EQ(bounded.count(), 2) << "stopped by the arming, bound again by the retry";
+    EXPECT_EQ(worker->rxSocket()->localPort(), port);
+}
+
+TEST(Worker, CountersReportPerPeriodAndStartAgainFromZero)
+{
+    const quint16 port = freePort();
+    auto worker = startedWorker(port, 0, true);
+    QSignalSpy rxBytes(worker.get(), &Worker::rxBytesCounterChanged);
+    QSignalSpy rxPackets(worker.get(), &Worker::rxPacketsCounterChanged);
+    QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
+    QUdpSocket peer;
+    for (int i = 0; i < 3; ++i)
+        peer.writeDatagram(QByteArray(100, 'x'), QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitFor([&] { return datagrams.count() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return rxBytes.count() >= 1; }, 2500));
+    EXPECT_EQ(rxBytes.at(0).at(0).toULongLong(), 300u);
+    EXPECT_EQ(rxPackets.at(0).at(0).toULongLong(), 3u);
+    ASSERT_TRUE(waitFor([&] { return rxBytes.count() >= 2; }, 2500));
+    EXPECT_EQ(rxBytes.at(1).at(0).toULongLong(), 0u) << "each report starts again from zero";
+    EXPECT_EQ(rxPackets.at(1).at(0).toULongLong(), 0u);
+}
+
+TEST(Worker, EmptyDatagramIsCountedAndTheLoopGoesOnDraining)
+{
+    const quint16 port = freePort();
+    auto worker = startedWorker(port, 0, true);
+    QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
+    QSignalSpy invalid(worker.get(), &Worker::rxInvalidPacketsCounterChanged);
+    QUdpSocket peer;
+    peer.writeDatagram(QByteArray(), QHostAddress::LocalHost, port);
+    peer.writeDatagram("after", QHostAddress::LocalHost, port);
+    QThread::msleep(50);
+
+    // One pass of the read loop must reach the datagram behind the empty one.
+    worker->readPendingDatagrams();
+    ASSERT_EQ(datagrams.count(), 1);
+    EXPECT_EQ(payloadOf(datagrams.at(0).at(0).value<SharedDatagram>()), QByteArray("after"));
+    EXPECT_TRUE(worker->isBounded());
+    ASSERT_TRUE(waitFor([&] { return invalid.count() >= 1; }, 2500));
+    EXPECT_EQ(invalid.at(0).at(0).toULongLong(), 1u);
+}
+
+class RejectingWorker : public Worker {
+protected:
+    bool isPacketValid(const std::uint8_t* buffer, std::size_t length) const override
+    {
+        return Worker::isPacketValid(buffer, length) && buffer[0] == 'O';
+    }
+};
+
+TEST(Worker, RejectedPacketIsCountedWithoutStopping)
+{
+    const quint16 port = freePort();
+    RejectingWorker worker;
+    worker.initialize(SHORT_WATCHDOG_MS, QStringLiteral("127.0.0.1"), port, 0, false, {}, {}, {}, true, false);
+    worker.onStart();
+    QSignalSpy datagrams(&worker, &Worker::datagramReceived);
+    QSignalSpy invalid(&worker, &Worker::rxInvalidPacketsCounterChanged);
+    QUdpSocket peer;
+    peer.writeDatagram("bad", QHostAddress::LocalHost, port);
+    peer.writeDatagram("OK", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitFor([&] { return datagrams.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return invalid.count() >= 1; }, 2500));
+    EXPECT_EQ(invalid.at(0).at(0).toULongLong(), 1u);
+    EXPECT_TRUE(worker.isBounded());
+}
+
+TEST(Worker, BadSendsAreRefusedWithoutStoppingReception)
+{
+    const quint16 port = freePort();
+    auto worker = startedWorker(port, 0, true);
+    QSignalSpy bounded(worker.get(), &Worker::isBoundedChanged);
+    QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
+    WarningCapture warnings;
+
+    auto notAnAddress = worker->makeDatagram(4);
+    notAnAddress->destinationAddress = QStringLiteral("not.an.address");
+    notAnAddress->destinationPort = port;
+    worker->onSendDatagram(notAnAddress);
+    EXPECT_TRUE(warnings.contains("isn't an ip address"));
+
+    auto tooLong = worker->makeDatagram(Worker::MAX_SEND_LENGTH + 1);
+    tooLong->destinationAddress = QStringLiteral("127.0.0.1");
+    tooLong->destinationPort = port;
+    worker->onSendDatagram(tooLong);
+    EXPECT_TRUE(warnings.contains("65507"));
+
+    // Longer than a watchdog period: a restart would have shown as isBoundedChanged(false).
+    QTest::qWait(600);
+    EXPECT_EQ(bounded.count(), 0);
+    EXPECT_TRUE(worker->isBounded());
+    QUdpSocket peer;
+    peer.writeDatagram("still", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitFor([&] { return datagrams.count() == 1; }));
+}
+
+TEST(Worker, SendsUnicastWithAndWithoutHopLimit)
+{
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    auto worker = startedWorker(0, 0, false);
+    QSignalSpy txPackets(worker.get(), &Worker::txPacketsCounterChanged);
+    for (const std::uint8_t ttl : { std::uint8_t(0), std::uint8_t(3) }) {
+        auto datagram = worker->makeDatagram(2);
+        datagram->buffer()[0] = 'h';
+        datagram->buffer()[1] = 'i';
+        datagram->destinationAddress = QStringLiteral("127.0.0.1");
+        datagram->destinationPort = peer.localPort();
+        datagram->ttl = ttl;
+        worker->onSendDatagram(datagram);
+    }
+    ASSERT_TRUE(waitFor([&] { return peer.hasPendingDatagrams(); }));
+    EXPECT_EQ(peer.receiveDatagram().data(), QByteArray("hi"));
+    ASSERT_TRUE(waitFor([&] { return peer.hasPendingDatagrams(); }));
+    EXPECT_EQ(peer.receiveDatagram().data(), QByteArray("hi"));
+    ASSERT_TRUE(waitFor([&] { return txPackets.count() >= 1; }, 2500));
+    EXPECT_EQ(txPackets.at(0).at(0).toULongLong(), 2u);
+}
+
+TEST(Worker, SocketStateNames)
+{
+    EXPECT_EQ(Worker::socketStateToString(QAbstractSocket::BoundState), QStringLiteral("BoundState"));
+    EXPECT_EQ(Worker::socketStateToString(QAbstractSocket::SocketState(42)), QStringLiteral("Unknown"));
+}
+
+} // namespace
