@@ -70,6 +70,25 @@ TEST_F(SessionElection, StartedSessionsStayIdleAndListEachOther)
     EXPECT_EQ(a().master(), nullptr);
 }
 
+TEST_F(SessionElection, SettingsFollowTheSocketAndStopForgetsEverything)
+{
+    a().start();
+    b().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a().applications()->count() == 2; }, SETTLE_MS));
+    netudp::Socket* socket = a().socket();
+    a().setNotifyPort(static_cast<ushort>(a().notifyPort() + 1));
+    EXPECT_EQ(socket->rxPort(), a().notifyPort());
+    a().setNotifyAddress(QStringLiteral("239.1.2.4"));
+    EXPECT_EQ(socket->multicastGroups(), QStringList{QStringLiteral("239.1.2.4")});
+    a().setallowLoopback(false);
+    EXPECT_FALSE(socket->multicastLoopback());
+
+    a().stop();
+    EXPECT_EQ(a().socket(), nullptr);
+    EXPECT_EQ(a().applications()->count(), 0);
+    EXPECT_EQ(a().state(), Idle);
+}
+
 TEST_F(SessionElection, SmallerPriorityNumberBecomesMaster)
 {
     a().setPriority(2);
