@@ -1,0 +1,81 @@
+#include "net/session/tests/NetworkNamespace.h"
+
+#include <QUdpSocket>
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <net/route.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace netsession::testing {
+namespace {
+
+std::string failure(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+void setIpv4(sockaddr* target, const char* address)
+{
+    auto* in = reinterpret_cast<sockaddr_in*>(target);
+    in->sin_family = AF_INET;
+    inet_pton(AF_INET, address, &in->sin_addr);
+}
+
+bool configureLoopback(int fd, std::string& why)
+{
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    if (ioctl(fd, SIOCGIFFLAGS, &request) != 0) {
+        why = failure("read loopback flags");
+        return false;
+    }
+    request.ifr_flags |= IFF_UP | IFF_MULTICAST;
+    if (ioctl(fd, SIOCSIFFLAGS, &request) != 0) {
+        why = failure("bring loopback up");
+        return false;
+    }
+    // Multicast sent without an outgoing interface goes to loopback too.
+    rtentry route{};
+    setIpv4(&route.rt_dst, "224.0.0.0");
+    setIpv4(&route.rt_genmask, "240.0.0.0");
+    route.rt_flags = RTF_UP;
+    char device[] = "lo";
+    route.rt_dev = device;
+    if (ioctl(fd, SIOCADDRT, &route) != 0) {
+        why = failure("add multicast route");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool enterPrivateNetwork(std::string& why)
+{
+    if (unshare(CLONE_NEWNET) != 0) {
+        why = failure("unshare(CLONE_NEWNET)");
+        return false;
+    }
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) {
+        why = failure("socket");
+        return false;
+    }
+    const bool configured = configureLoopback(fd, why);
+    close(fd);
+    return configured;
+}
+
+unsigned short freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+} // namespace netsession::testing
