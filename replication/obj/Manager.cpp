@@ -18,6 +18,16 @@ const void* address(const void* pointer)
     return pointer;
 }
 
+// Entries are sorted by unique id, and ids are mostly dense: try the entry at id - 1 before
+// searching.
+const fbs::Object* findEntry(const flatbuffers::Vector<flatbuffers::Offset<fbs::Object>>& objects, std::uint32_t uniqueId)
+{
+    const std::uint32_t guess = uniqueId - 1;
+    if (guess < objects.size() && objects.Get(guess)->uniqueId() == uniqueId)
+        return objects.Get(guess);
+    return objects.LookupByKey(uniqueId);
+}
+
 } // namespace
 
 Manager::Manager() = default;
@@ -519,7 +529,8 @@ flatbuffers::uoffset_t Manager::flatbuffersWrite(flatbuffers::FlatBufferBuilder&
         return 0;
     }
     std::vector<std::pair<std::uint32_t, const Object*>> stack{{getUniqueId(_root), _root}};
-    std::vector<flatbuffers::Offset<fbs::Object>> written;
+    std::vector<std::pair<std::uint32_t, flatbuffers::Offset<fbs::Object>>> written;
+    written.reserve(_ids.size());
     std::vector<fbs::ObjectChild> children;
     flatbuffers::FlatBufferBuilder own(1024);
     while (!stack.empty()) {
@@ -543,9 +554,15 @@ flatbuffers::uoffset_t Manager::flatbuffersWrite(flatbuffers::FlatBufferBuilder&
             builder.ForceVectorAlignment(own.GetSize(), sizeof(std::uint8_t), own.GetBufferMinAlignment());
             data = builder.CreateVector(own.GetBufferPointer(), own.GetSize());
         }
-        written.push_back(fbs::CreateObject(builder, uniqueId, data, childrenVector));
+        written.emplace_back(uniqueId, fbs::CreateObject(builder, uniqueId, data, childrenVector));
     }
-    const auto objects = builder.CreateVectorOfSortedTables(&written);
+    // Sorted here by key rather than by reading every table back from the builder.
+    std::stable_sort(written.begin(), written.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<flatbuffers::Offset<fbs::Object>> sorted;
+    sorted.reserve(written.size());
+    for (const auto& [uniqueId, offset] : written)
+        sorted.push_back(offset);
+    const auto objects = builder.CreateVector(sorted);
     return fbs::CreateManager(builder, _magic, objects).o;
 }
 
@@ -586,10 +603,13 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
     const auto* objects = manager->objects();
     std::deque<ObjectInfo> work{{NULL_ID, nullptr, ROOT_ID, 1, root, false}};
     std::unordered_set<std::uint32_t> queued{ROOT_ID};
+    queued.reserve(objects->size());
+    _hints.reserve(objects->size());
+    _ids.reserve(objects->size());
     while (!work.empty()) {
         ObjectInfo entry = work.front();
         work.pop_front();
-        const fbs::Object* stored = objects->LookupByKey(entry.uniqueId);
+        const fbs::Object* stored = findEntry(*objects, entry.uniqueId);
         if (!stored) {
             Logger::OBJECT_MANAGER->warn("[{}] Object {} failed to create a child at local uid {}. This might be normal "
                                          "if child doesn't exist in this software version",

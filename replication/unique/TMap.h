@@ -45,6 +45,11 @@ public:
         return true;
     }
 
+    void reserve(std::size_t count)
+    {
+        _forward.reserve(count);
+        _backward.reserve(count);
+    }
     std::size_t size() const { return _forward.size(); }
     bool empty() const { return _forward.empty(); }
     void clear()
