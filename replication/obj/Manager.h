@@ -1,0 +1,175 @@
+#pragma once
+
+#include "replication/Flags.h"
+#include "replication/obj/Object.h"
+#include "replication/unique/IdProvider.h"
+#include "replication/unique/UnorderedMap.h"
+
+#include "netrep/obj/fbs/Manager_generated.h"
+#include "netrep/obj/fbs/Status_generated.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace netrep::obj {
+
+// Gives every object of one tree a unique id (the root has 1) by observing the tree, and
+// writes the whole tree into one "Objs" buffer and rebuilds it from one. As the network
+// authority (the default) it follows the tree by itself; when network replicated it registers
+// only what it is told. Used on the thread that owns the tree.
+class Manager : public Object::Observer {
+public:
+    using IdProvider = unique::IdProvider<unsigned int, 1u, 4294967295u>;
+
+    static constexpr std::uint32_t NULL_ID = 0;
+    static constexpr std::uint32_t ROOT_ID = 1;
+    static constexpr bool isValidUniqueId(std::uint32_t id) { return id - 1u <= 4294967293u; }
+
+    // Where the remote side keeps an object that could not be made here.
+    struct UnImplementedId {
+        std::uint32_t parentUniqueId = 0;
+        std::uint32_t localUid = 0;
+    };
+
+    // One entry of the registration, unregistration and read work lists.
+    struct ObjectInfo {
+        std::uint32_t parentUniqueId = 0;
+        Object* parent = nullptr;
+        std::uint32_t uniqueId = 0;
+        std::uint32_t localUid = 1;
+        Object* object = nullptr;
+        bool created = false;
+    };
+    using ObjectInfos = std::vector<ObjectInfo>;
+
+    // Told of every registration, unregistration, move and swap, in the order they happen.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object) = 0;
+        virtual void onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId,
+            const Object* object, const std::uint32_t& localUid) = 0;
+        virtual void onObjectChildMoved(const std::uint32_t& parentUniqueId, const std::uint32_t& from, const std::uint32_t& to) = 0;
+        virtual void onObjectChildSwapped(const std::uint32_t& parentUniqueId, const std::uint32_t& uid1, const std::uint32_t& uid2) = 0;
+    };
+
+    using ReplicateFunction = std::function<void(std::uint32_t, const Object*)>;
+
+    Manager();
+    ~Manager() override;
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+    // Root and mode
+    bool setRoot(Object* root);
+    bool clearRoot();
+    Object* root() const { return _root; }
+    bool isNetworkReplicated() const { return _networkReplicated; }
+    bool isNetworkAuthority() const { return !_networkReplicated; }
+    void setIsNetworkReplicated(bool replicated);
+    void setIsNetworkAuthority(bool authority) { setIsNetworkReplicated(!authority); }
+
+    // Lookups
+    Object* get(std::uint32_t uniqueId) const;
+    std::uint32_t getUniqueId(const Object* object) const;
+    bool contains(const Object* object) const { return getUniqueId(object) != NULL_ID; }
+    bool contains(std::uint32_t uniqueId) const { return get(uniqueId) != nullptr; }
+    std::size_t size() const { return _ids.size(); }
+    std::uint32_t getMaxUniqueId() const;
+    std::uint64_t unusedUniqueIdCount() const { return _idProvider.availableCount(); }
+    const IdProvider& idProvider() const { return _idProvider; }
+    std::uint64_t magic() const { return _magic; }
+
+    // Registration
+    bool registerReplicatedObject(Object* object, std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId);
+    bool unRegisterReplicatedObject(std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId);
+    bool unRegisterReplicatedObject(const Object* object, std::uint32_t localUid, std::uint32_t parentUniqueId);
+    void generateReplicatedObjectToInsert(Object* object, std::uint32_t uniqueId, std::uint32_t localUid,
+        std::uint32_t parentUniqueId, ObjectInfos& toInsert, ObjectInfos& failed);
+    void generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std::uint32_t localUid, Object* object,
+        std::uint32_t uniqueId, ObjectInfos& toErase, ObjectInfos& failed) const;
+    // Enters the pair when neither side is present yet; observes the object when authority.
+    bool insertReplicatedObject(std::uint32_t uniqueId, Object* object);
+    void eraseReplicatedObjects(const ObjectInfos& entries);
+
+    // Changing unique ids; nobody is notified
+    bool moveReplicatedObject(std::uint32_t from, std::uint32_t to);
+    bool moveReplicatedObject(const Object* object, std::uint32_t to);
+    bool swapReplicatedObjects(const Object* object1, const Object* object2);
+    bool swapReplicatedObjects(std::uint32_t uniqueId1, std::uint32_t uniqueId2);
+    bool normalizedNetworkObjects();
+
+    // Hints: the id an object gets at its next registration
+    bool insertUniqueIdHint(const Object* object, std::uint32_t uniqueId);
+    std::uint32_t getUniqueIdHint(const Object* object) const;
+    std::uint32_t getAndRemoveUniqueIdHint(const Object* object);
+    bool removeUniqueIdHint(const Object* object);
+    void clearUniqueIdHint() { _hints.clear(); }
+
+    // Unique ids the remote side uses for objects that do not exist here
+    bool insertUnImplementedId(std::uint32_t uniqueId, const UnImplementedId& place);
+    bool isIdUnImplemented(std::uint32_t uniqueId) const { return _unImplementedIds.count(uniqueId) != 0; }
+    UnImplementedId getIdUnImplementedInfo(std::uint32_t uniqueId) const;
+    std::uint32_t getIdFromUnImplementedInfo(const UnImplementedId& place) const;
+    bool removeUnImplementedId(std::uint32_t uniqueId) { return _unImplementedIds.erase(uniqueId) != 0; }
+    void clearUnImplementedId() { _unImplementedIds.clear(); }
+
+    // Observing
+    bool observeSingleObject(Object* object);
+    bool stopObserveSingleObject(Object* object);
+    void observeHierarchy(Object* object);
+    void stopObserveHierarchy(Object* object);
+    bool observe(Observer* observer);
+    bool stopObserve(Observer* observer);
+    bool isObserverPresent(const Observer* observer) const;
+    void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object);
+    void onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object,
+        const std::uint32_t& localUid);
+    void onObjectChildMoved(const std::uint32_t& parentUniqueId, const std::uint32_t& from, const std::uint32_t& to);
+    void onObjectChildSwapped(const std::uint32_t& parentUniqueId, const std::uint32_t& uid1, const std::uint32_t& uid2);
+
+    // Object::Observer
+    void onObservedReplicatedObjectChildrenRegistered(Object* parent, Object* child) override;
+    void onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Object* child, std::uint32_t formerUid) override;
+    void onObservedReplicatedObjectChildSwapped(Object* parent, Object* child1, Object* child2) override;
+    void onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid) override;
+    void onObserverReplicatedObjectDestroyed(Object* object) override;
+
+    // Calls `function` for every object with changed attributes; `reset` clears their masks.
+    void replicateObjects(ReplicateFunction function, bool reset);
+
+    void setLastError(fbs::Status status);
+    fbs::Status lastError() const { return _lastError; }
+    static const char* statusName(fbs::Status status);
+
+    // Whole-tree buffer
+    static const char* flatbuffersIdentifier();
+    // The root table of a finished "Objs" buffer that verifies; null otherwise.
+    static const fbs::Manager* flatbuffersReadRoot(const Buffer& buffer);
+    // Writes the whole tree; the caller finishes the builder with the result and "Objs".
+    virtual flatbuffers::uoffset_t flatbuffersWrite(flatbuffers::FlatBufferBuilder& builder, const Flags& flags) const;
+    // Replaces the tree below the root with a verified buffer's content.
+    virtual bool flatbuffersRead(const fbs::Manager* manager, const Flags& flags);
+
+private:
+    void resetTables();
+    void stopObservingRegistered(const Object* except);
+    void eraseObjects(const ObjectInfos& entries, const Object* dying);
+    bool canReadTree(const fbs::Manager* manager) const;
+    void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
+    bool attachCreatedChild(const ObjectInfo& entry);
+
+    unique::UnorderedMap<std::uint32_t, Object*> _ids;
+    Object* _root = nullptr;
+    IdProvider _idProvider;
+    std::unordered_map<const Object*, std::uint32_t> _hints;
+    std::unordered_map<std::uint32_t, UnImplementedId> _unImplementedIds;
+    std::vector<Observer*> _observers;
+    std::uint64_t _magic = 0;
+    bool _networkReplicated = false;
+    fbs::Status _lastError = fbs::Status::Ok;
+};
+
+} // namespace netrep::obj

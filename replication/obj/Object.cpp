@@ -1,0 +1,347 @@
+#include "replication/obj/Object.h"
+
+#include "replication/Logger.h"
+
+#include <algorithm>
+
+namespace netrep::obj {
+
+namespace {
+
+std::vector<Object*> childrenOf(const Object* object)
+{
+    std::vector<Object*> children;
+    children.reserve(object->replicatedChildrenCount());
+    for (const auto& [uid, child] : object->replicatedChildren())
+        children.push_back(child);
+    return children;
+}
+
+} // namespace
+
+Object::Object() = default;
+
+Object::~Object()
+{
+    forceDisconnectFromObserverDestructor();
+}
+
+bool Object::jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const
+{
+    const Flags jsonFlags = flags | JSON_FLAG;
+    return IFlatbuffersJsonSerializable::jsonWrite(text, attributes, jsonFlags);
+}
+
+bool Object::jsonRead(const std::string& text, const Flags& flags)
+{
+    const Flags jsonFlags = flags | JSON_FLAG;
+    return IFlatbuffersJsonSerializable::jsonRead(text, jsonFlags);
+}
+
+std::size_t Object::replicatedChildrenCount() const
+{
+    return _children ? _children->size() : 0;
+}
+
+Object* Object::getReplicatedChild(const std::uint32_t& uid) const
+{
+    if (!_children)
+        return nullptr;
+    const auto it = _children->find(uid);
+    return it == _children->end() ? nullptr : it->second;
+}
+
+bool Object::isReplicatedChildRegistered(std::uint32_t uid) const
+{
+    return getReplicatedChild(uid) != nullptr;
+}
+
+const Object::Children& Object::replicatedChildren() const
+{
+    static const Children none;
+    return _children ? *_children : none;
+}
+
+void Object::doForeachReplicatedChild(ChildFunction function) const
+{
+    if (!function || !_children)
+        return;
+    for (const auto& [uid, child] : *_children) {
+        if (!function(child))
+            return;
+    }
+}
+
+bool Object::isPersistentChild(std::uint32_t uid) const
+{
+    return _persistentChildren && _persistentChildren->count(uid) != 0;
+}
+
+void Object::setUid(std::uint32_t uid)
+{
+    if (_uid == uid)
+        return;
+    _uid = uid;
+    onUidChanged();
+}
+
+void Object::setReplicatedParent(Object* parent, std::uint32_t uid)
+{
+    _parent = parent;
+    setUid(uid);
+}
+
+bool Object::registerReplicatedChild(std::uint32_t uid, Object* child)
+{
+    if (!child || !isValidUid(uid))
+        return false;
+    if (isReplicatedChildRegistered(uid)) {
+        Logger::OBJECT->error("[{}] Fail to register child object at id {}, another object is already registered there",
+            static_cast<const void*>(this), uid);
+        return false;
+    }
+    if (child->_parent == this)
+        return moveReplicatedChild(child, uid);
+    if (child->_parent)
+        child->_parent->unRegisterReplicatedChild(child);
+    if (!_children)
+        _children = std::make_unique<Children>();
+    _children->emplace(uid, child);
+    child->setReplicatedParent(this, uid);
+    notifyObserverObjectsRegistered(child);
+    return true;
+}
+
+bool Object::registerPersistentChild(std::uint32_t uid, Object* child)
+{
+    if (!isValidUid(uid)) {
+        Logger::OBJECT->error("[{}] Can't register persistent child at invalid uid {}", static_cast<const void*>(this), uid);
+        return false;
+    }
+    if (!_persistentChildren)
+        _persistentChildren = std::make_unique<PersistentChildren>();
+    _persistentChildren->emplace(uid, child);
+    return registerReplicatedChild(uid, child);
+}
+
+bool Object::unRegisterReplicatedChild(Object* child)
+{
+    if (!child || child->_parent != this || !_children)
+        return false;
+    const std::uint32_t formerUid = child->_uid;
+    _children->erase(formerUid);
+    if (_children->empty())
+        _children.reset();
+    child->setReplicatedParent(nullptr, NULL_UID);
+    notifyObserverObjectsUnRegistered(child, formerUid);
+    return true;
+}
+
+bool Object::unRegisterReplicatedChild(std::uint32_t uid)
+{
+    return unRegisterReplicatedChild(getReplicatedChild(uid));
+}
+
+bool Object::unRegisterAllReplicatedChildren()
+{
+    while (_children)
+        unRegisterReplicatedChild(_children->begin()->second);
+    return true;
+}
+
+// Depth first with an explicit stack, so that deep trees cannot exhaust the call stack.
+bool Object::recursiveUnRegisterAllReplicatedChildren()
+{
+    struct Frame {
+        Object* object;
+        std::vector<Object*> children;
+        std::size_t next = 0;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({this, childrenOf(this)});
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next < top.children.size()) {
+            Object* child = top.children[top.next++];
+            stack.push_back({child, childrenOf(child)});
+            continue;
+        }
+        Object* emptied = top.object;
+        stack.pop_back();
+        if (!stack.empty())
+            stack.back().object->unRegisterReplicatedChild(emptied);
+    }
+    return true;
+}
+
+void Object::forceRegisterPersistentChildren()
+{
+    if (!_persistentChildren)
+        return;
+    for (const auto& [uid, child] : *_persistentChildren) {
+        if (!isReplicatedChildRegistered(uid))
+            registerReplicatedChild(uid, child);
+    }
+}
+
+void Object::recursiveForceRegisterPersistentChildren()
+{
+    std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* object = stack.back();
+        stack.pop_back();
+        object->forceRegisterPersistentChildren();
+        const auto& children = object->replicatedChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(it->second);
+    }
+}
+
+bool Object::moveReplicatedChild(Object* child, std::uint32_t to)
+{
+    if (!child || child->_parent != this)
+        return false;
+    const std::uint32_t from = child->_uid;
+    if (isPersistentChild(from) || !_children)
+        return false;
+    if (from == to)
+        return true;
+    if (isReplicatedChildRegistered(to))
+        return false;
+    _children->erase(from);
+    _children->emplace(to, child);
+    child->setUid(to);
+    notifyObserverObjectMoved(child, from);
+    return true;
+}
+
+bool Object::moveReplicatedChild(std::uint32_t from, std::uint32_t to)
+{
+    return moveReplicatedChild(getReplicatedChild(from), to);
+}
+
+bool Object::swapReplicatedChildren(Object* child1, Object* child2)
+{
+    if (!child1 || !child2 || child1 == child2 || child1->_parent != this || child2->_parent != this)
+        return false;
+    const std::uint32_t uid1 = child1->_uid;
+    const std::uint32_t uid2 = child2->_uid;
+    if (isPersistentChild(uid1) || isPersistentChild(uid2))
+        return false;
+    (*_children)[uid1] = child2;
+    (*_children)[uid2] = child1;
+    child1->setUid(uid2);
+    child2->setUid(uid1);
+    notifyObserverObjectsSwapped(child1, child2);
+    return true;
+}
+
+bool Object::swapReplicatedChildren(std::uint32_t uid1, std::uint32_t uid2)
+{
+    return swapReplicatedChildren(getReplicatedChild(uid1), getReplicatedChild(uid2));
+}
+
+bool Object::observe(Observer* observer)
+{
+    if (!observer || isObserverPresent(observer)
+        || dynamic_cast<const void*>(observer) == dynamic_cast<const void*>(this))
+        return false;
+    if (!_observers)
+        _observers = std::make_unique<Observers>();
+    _observers->push_back(observer);
+    return true;
+}
+
+bool Object::stopObserve(Observer* observer)
+{
+    if (!_observers)
+        return false;
+    const auto before = _observers->size();
+    _observers->erase(std::remove(_observers->begin(), _observers->end(), observer), _observers->end());
+    const bool removed = _observers->size() != before;
+    if (_observers->empty())
+        _observers.reset();
+    return removed;
+}
+
+bool Object::isObserverPresent(const Observer* observer) const
+{
+    return _observers && std::find(_observers->begin(), _observers->end(), observer) != _observers->end();
+}
+
+std::size_t Object::observerSize() const
+{
+    return _observers ? _observers->size() : 0;
+}
+
+void Object::forceDisconnectFromObserverDestructor()
+{
+    if (!_observers)
+        return;
+    for (Observer* observer : *_observers)
+        observer->onObserverReplicatedObjectDestroyed(this);
+    _observers.reset();
+}
+
+void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
+{
+    const std::uint64_t bit = std::uint64_t{1} << (group % 64);
+    if (!(_changedAttributes & bit))
+        _changedAttributes |= bit;
+}
+
+bool Object::hasReplicatedAttributeChanged(const std::uint8_t& group) const
+{
+    return (_changedAttributes >> (group % 64)) & 1u;
+}
+
+void Object::notifyObserverObjectsRegistered(Object* child)
+{
+    if (!_observers)
+        return;
+    for (Observer* observer : *_observers)
+        observer->onObservedReplicatedObjectChildrenRegistered(this, child);
+}
+
+void Object::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid)
+{
+    if (!_observers)
+        return;
+    for (Observer* observer : *_observers)
+        observer->onObservedReplicatedObjectChildrenUnRegistered(this, child, formerUid);
+}
+
+void Object::notifyObserverObjectsSwapped(Object* child1, Object* child2)
+{
+    if (!_observers)
+        return;
+    for (Observer* observer : *_observers)
+        observer->onObservedReplicatedObjectChildSwapped(this, child1, child2);
+}
+
+void Object::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
+{
+    if (!_observers)
+        return;
+    for (Observer* observer : *_observers)
+        observer->onObservedReplicatedObjectChildMoved(this, child, formerUid);
+}
+
+void Object::onUidChanged() {}
+
+std::string Object::replicatedObjectName() const
+{
+    return {};
+}
+
+Object* Object::createReplicatedChild(std::uint32_t uid)
+{
+    if (!_persistentChildren)
+        return nullptr;
+    const auto it = _persistentChildren->find(uid);
+    return it == _persistentChildren->end() ? nullptr : it->second;
+}
+
+void Object::destroyReplicatedChild(Object*) {}
+
+} // namespace netrep::obj

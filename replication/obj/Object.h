@@ -1,0 +1,114 @@
+#pragma once
+
+#include "replication/serialization/IFlatbuffersJsonSerializable.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace netrep::obj {
+
+// One node of a replicated tree: registered in a parent at a local uid, children by local
+// uid, persistent children at fixed uids, observers of its set of children and a mask of
+// changed attribute groups. The tree owns nothing. Used on the thread that owns the tree.
+class Object : public serialization::IFlatbuffersJsonSerializable {
+public:
+    using Children = std::map<std::uint32_t, Object*>;
+    using ChildFunction = std::function<bool(Object*)>;
+
+    static constexpr std::uint32_t NULL_UID = 0;
+    static constexpr std::uint32_t MAX_UID = 2147483646u;
+    static constexpr bool isValidUid(std::uint32_t uid) { return uid - 1u <= MAX_UID - 1u; }
+
+    // Told of every change of an observed object's set of children, after the change.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void onObservedReplicatedObjectChildrenRegistered(Object* parent, Object* child) = 0;
+        virtual void onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Object* child, std::uint32_t formerUid) = 0;
+        virtual void onObservedReplicatedObjectChildSwapped(Object* parent, Object* child1, Object* child2) = 0;
+        virtual void onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid) = 0;
+        virtual void onObserverReplicatedObjectDestroyed(Object* object) = 0;
+    };
+
+    Object();
+    ~Object() override;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    bool jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const override;
+    bool jsonRead(const std::string& text, const Flags& flags) override;
+
+    // Tree queries
+    std::uint32_t uid() const { return _uid; }
+    Object* replicatedParent() const { return _parent; }
+    std::size_t replicatedChildrenCount() const;
+    Object* getReplicatedChild(const std::uint32_t& uid) const;
+    bool isReplicatedChildRegistered(std::uint32_t uid) const;
+    const Children& replicatedChildren() const;
+    void doForeachReplicatedChild(ChildFunction function) const;
+    bool isPersistentChild(std::uint32_t uid) const;
+
+    // Own uid and parent
+    void setUid(std::uint32_t uid);
+    void setReplicatedParent(Object* parent, std::uint32_t uid);
+
+    // Registration of children: true when the tree changed as asked
+    bool registerReplicatedChild(std::uint32_t uid, Object* child);
+    bool registerPersistentChild(std::uint32_t uid, Object* child);
+    bool unRegisterReplicatedChild(Object* child);
+    bool unRegisterReplicatedChild(std::uint32_t uid);
+    bool unRegisterAllReplicatedChildren();
+    bool recursiveUnRegisterAllReplicatedChildren();
+    void forceRegisterPersistentChildren();
+    void recursiveForceRegisterPersistentChildren();
+    bool moveReplicatedChild(Object* child, std::uint32_t to);
+    bool moveReplicatedChild(std::uint32_t from, std::uint32_t to);
+    bool swapReplicatedChildren(Object* child1, Object* child2);
+    bool swapReplicatedChildren(std::uint32_t uid1, std::uint32_t uid2);
+
+    // Observers
+    bool observe(Observer* observer);
+    bool stopObserve(Observer* observer);
+    bool isObserverPresent(const Observer* observer) const;
+    std::size_t observerSize() const;
+    // Tells every observer that this object is being destroyed, then forgets them.
+    // Every derived destructor calls it first.
+    void forceDisconnectFromObserverDestructor();
+
+    // Changed attribute groups
+    void setReplicatedAttributeChanged(const std::uint8_t& group);
+    bool hasReplicatedAttributeChanged(const std::uint8_t& group) const;
+    void resetReplicatedAttributesChanged() { _changedAttributes = 0; }
+    const std::uint64_t& replicatedAttributesChanged() const { return _changedAttributes; }
+
+    // Hooks for derived classes
+    virtual void notifyObserverObjectsRegistered(Object* child);
+    virtual void notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid);
+    virtual void notifyObserverObjectsSwapped(Object* child1, Object* child2);
+    virtual void notifyObserverObjectMoved(Object* child, std::uint32_t formerUid);
+    virtual void onUidChanged();
+    virtual std::string replicatedObjectName() const;
+    // The child that belongs at `uid` when a tree is read; not yet registered. The default
+    // hands out the persistent child pinned there.
+    virtual Object* createReplicatedChild(std::uint32_t uid);
+    // Disposes of a child that a read created and could not register.
+    virtual void destroyReplicatedChild(Object* child);
+
+private:
+    using Observers = std::vector<Observer*>;
+    using PersistentChildren = std::unordered_map<std::uint32_t, Object*>;
+
+    std::uint32_t _uid = NULL_UID;
+    Object* _parent = nullptr;
+    std::unique_ptr<Observers> _observers;
+    std::unique_ptr<Children> _children;
+    std::unique_ptr<PersistentChildren> _persistentChildren;
+    std::uint64_t _changedAttributes = 0;
+};
+
+} // namespace netrep::obj

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "netrep/test/fbs/Node_generated.h"
+#include "replication/Logger.h"
+#include "replication/obj/Manager.h"
+#include "replication/obj/Object.h"
+#include "replication/serialization/BufferCheck.h"
+
+#include <spdlog/sinks/ostream_sink.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace netrep::test {
+
+// A node that writes a small table, owns the children it makes (on demand or when a read asks
+// for one) and disposes of them when they leave it, as a replicated list does.
+class Node : public obj::Object {
+public:
+    explicit Node(std::int64_t value = 0, std::string label = {})
+        : value(value)
+        , label(std::move(label))
+    {
+    }
+
+    ~Node() override
+    {
+        forceDisconnectFromObserverDestructor();
+        unRegisterAllReplicatedChildren();
+    }
+
+    Node* add(std::uint32_t uid, std::int64_t childValue = 0, const std::string& childLabel = {})
+    {
+        auto child = std::make_unique<Node>(childValue, childLabel);
+        Node* raw = child.get();
+        owned.push_back(std::move(child));
+        if (!registerReplicatedChild(uid, raw)) {
+            owned.pop_back();
+            return nullptr;
+        }
+        return raw;
+    }
+
+    Node* child(std::uint32_t uid) const { return dynamic_cast<Node*>(getReplicatedChild(uid)); }
+
+    flatbuffers::uoffset_t flatbuffersWrite(flatbuffers::FlatBufferBuilder& builder, const Flags&, const Flags&) const override
+    {
+        return fbs::CreateNode(builder, value, builder.CreateString(label)).o;
+    }
+
+    const flatbuffers::Table* flatbuffersReadRoot(const Buffer& buffer) const override
+    {
+        return reinterpret_cast<const flatbuffers::Table*>(serialization::verifiedRoot<fbs::Node>(buffer, "TNod"));
+    }
+
+    bool flatbuffersRead(const flatbuffers::Table* table, const Flags&) override
+    {
+        const auto* node = reinterpret_cast<const fbs::Node*>(table);
+        value = node->value();
+        label = node->label() ? node->label()->str() : std::string();
+        ++reads;
+        return !refuseReads;
+    }
+
+    const char* flatbuffersIdentifier() const override { return "TNod"; }
+
+    Object* createReplicatedChild(std::uint32_t uid) override
+    {
+        if (Object* persistent = Object::createReplicatedChild(uid))
+            return persistent;
+        if (!makesChildren)
+            return nullptr;
+        owned.push_back(std::make_unique<Node>());
+        return owned.back().get();
+    }
+
+    void destroyReplicatedChild(Object* child) override
+    {
+        ++destroyed;
+        dispose(child);
+    }
+
+    void notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid) override
+    {
+        Object::notifyObserverObjectsUnRegistered(child, formerUid);
+        dispose(child);
+    }
+
+    std::int64_t value;
+    std::string label;
+    bool makesChildren = true;
+    bool refuseReads = false;
+    int reads = 0;
+    int destroyed = 0;
+    std::vector<std::unique_ptr<Node>> owned;
+
+private:
+    void dispose(Object* child)
+    {
+        owned.erase(std::remove_if(owned.begin(), owned.end(), [child](const auto& item) { return item.get() == child; }),
+            owned.end());
+    }
+};
+
+// Names the objects a recorder reports, "?" for unknown ones.
+struct Naming {
+    std::map<const obj::Object*, std::string> names;
+
+    std::string name(const obj::Object* object) const
+    {
+        const auto it = names.find(object);
+        return it == names.end() ? "?" : it->second;
+    }
+};
+
+// Shape and state of a subtree, one line per object, depth first in ascending local uid.
+inline std::string describe(const obj::Object* root, const obj::Manager* manager = nullptr)
+{
+    std::ostringstream out;
+    std::vector<std::pair<const obj::Object*, int>> stack{{root, 0}};
+    while (!stack.empty()) {
+        const auto [object, depth] = stack.back();
+        stack.pop_back();
+        out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object->uid();
+        if (const auto* node = dynamic_cast<const Node*>(object))
+            out << " " << node->value << " '" << node->label << "'";
+        if (manager)
+            out << " #" << manager->getUniqueId(object);
+        out << "\n";
+        const auto& children = object->replicatedChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.emplace_back(it->second, depth + 1);
+    }
+    return out.str();
+}
+
+// Collects what the library logs while it lives.
+class LogCapture {
+public:
+    LogCapture()
+        : _sink(std::make_shared<spdlog::sinks::ostream_sink_st>(_out))
+    {
+        _sink->set_pattern("%l %v");
+        Logger::registerSink(_sink);
+    }
+    ~LogCapture() { Logger::unRegisterSink(_sink); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::string text() const { return _out.str(); }
+    bool contains(const std::string& part) const { return text().find(part) != std::string::npos; }
+    void clear() { _out.str({}); }
+
+private:
+    std::ostringstream _out;
+    std::shared_ptr<spdlog::sinks::ostream_sink_st> _sink;
+};
+
+// Finishes the whole tree of `manager` as a show file would be written.
+inline std::vector<std::uint8_t> saveTree(const obj::Manager& manager)
+{
+    flatbuffers::FlatBufferBuilder builder(1024);
+    const auto root = manager.flatbuffersWrite(builder, 0);
+    if (root == 0)
+        return {};
+    builder.Finish(flatbuffers::Offset<obj::fbs::Manager>(root), obj::Manager::flatbuffersIdentifier());
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+inline bool loadTree(obj::Manager& manager, const std::vector<std::uint8_t>& bytes)
+{
+    const auto* tree = obj::Manager::flatbuffersReadRoot(Buffer{bytes.data(), bytes.size()});
+    return tree && manager.flatbuffersRead(tree, 0);
+}
+
+} // namespace netrep::test

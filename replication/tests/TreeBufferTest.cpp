@@ -1,0 +1,380 @@
+#include "replication/obj/Manager.h"
+
+#include "TestObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+using netrep::Buffer;
+using netrep::obj::Manager;
+using netrep::obj::Object;
+using netrep::test::describe;
+using netrep::test::loadTree;
+using netrep::test::LogCapture;
+using netrep::test::Node;
+using netrep::test::saveTree;
+namespace fbs = netrep::obj::fbs;
+
+using Bytes = std::vector<std::uint8_t>;
+
+const flatbuffers::Table* asTable(const void* table)
+{
+    return reinterpret_cast<const flatbuffers::Table*>(table);
+}
+
+std::uint32_t readU32(const std::uint8_t* at)
+{
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof(value));
+    return value;
+}
+
+// A node with a member pinned at a fixed local uid, as model classes hold their parts.
+struct Holder : Node {
+    Node fixed{99, "fixed"};
+    Holder() { registerPersistentChild(100, &fixed); }
+    ~Holder() override
+    {
+        forceDisconnectFromObserverDestructor();
+        unRegisterAllReplicatedChildren();
+    }
+};
+
+// A node whose class has no table of its own.
+struct Silent : Node {
+    flatbuffers::uoffset_t flatbuffersWrite(flatbuffers::FlatBufferBuilder&, const netrep::Flags&, const netrep::Flags&) const override
+    {
+        return 0;
+    }
+};
+
+TEST(TreeBuffer, ObjsLayoutByteByByte)
+{
+    Silent root;
+    Node* first = root.add(1, 11, "one");
+    root.add(3, 33, "three");
+    Manager manager;
+    manager.insertUniqueIdHint(first, 5);
+    manager.setRoot(&root);
+    ASSERT_EQ(manager.getUniqueId(first), 5u);
+
+    const Bytes bytes = saveTree(manager);
+    ASSERT_GE(bytes.size(), 12u);
+    EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 8), "Objs");
+    const auto* tree = Manager::flatbuffersReadRoot({bytes.data(), bytes.size()});
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(asTable(tree)->GetOptionalFieldOffset(fbs::Manager::VT_MAGIC), 0u);
+    const auto* objects = tree->objects();
+    ASSERT_EQ(objects->size(), 3u);
+
+    const std::vector<std::uint32_t> ids{1, 2, 5};
+    for (flatbuffers::uoffset_t i = 0; i < 3; ++i) {
+        const auto* entry = objects->Get(i);
+        SCOPED_TRACE(ids[i]);
+        EXPECT_EQ(entry->uniqueId(), ids[i]);
+        EXPECT_EQ(asTable(entry)->GetOptionalFieldOffset(6), 0u) << "reserved slot stays empty";
+        ASSERT_NE(entry->children(), nullptr);
+        EXPECT_EQ(entry->data() == nullptr, ids[i] == 1) << "only objects with a table carry data";
+        if (entry->data()) {
+            const auto* nested = entry->data()->data();
+            EXPECT_EQ(std::string(nested + 4, nested + 8), "TNod");
+            EXPECT_EQ((nested - bytes.data()) % 8, 0) << "nested buffer keeps its alignment";
+        }
+    }
+    const auto* rootChildren = objects->Get(0)->children();
+    ASSERT_EQ(rootChildren->size(), 2u);
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(rootChildren->Data());
+    EXPECT_EQ(readU32(raw - 4), 2u) << "vector length";
+    EXPECT_EQ(readU32(raw), 5u);
+    EXPECT_EQ(readU32(raw + 4), 1u);
+    EXPECT_EQ(readU32(raw + 8), 2u);
+    EXPECT_EQ(readU32(raw + 12), 3u);
+    EXPECT_EQ(objects->Get(1)->children()->size(), 0u);
+    EXPECT_EQ(objects->Get(2)->children()->size(), 0u);
+    manager.setRoot(nullptr);
+}
+
+// Save, then load into a fresh tree that makes its children on demand.
+struct RoundTrip : testing::Test {
+    void expectRoundTrip(Node& source, Node& target)
+    {
+        Manager saved;
+        saved.setRoot(&source);
+        const std::string expected = describe(&source, &saved);
+        const Bytes bytes = saveTree(saved);
+        Manager loaded;
+        loaded.setRoot(&target);
+        LogCapture log;
+        ASSERT_TRUE(loadTree(loaded, bytes));
+        EXPECT_EQ(describe(&target, &loaded), expected);
+        EXPECT_EQ(log.text(), "");
+        EXPECT_EQ(saveTree(loaded), bytes);
+    }
+};
+
+TEST_F(RoundTrip, RestoresUidsUniqueIdsAndData)
+{
+    Node source(1, "root");
+    Node* a = source.add(4, 40, "a");
+    a->add(2, 42, "a2")->add(7, 427, "deep");
+    a->add(9, 49, "a9");
+    source.add(2147483646u, -5, "last");
+    source.add(6, 60, "six");
+    source.unRegisterReplicatedChild(6);
+    source.add(8, 80, "after gap");
+    Node target;
+    expectRoundTrip(source, target);
+}
+
+TEST_F(RoundTrip, PersistentMembersComeBackAtTheirUid)
+{
+    Holder source;
+    source.fixed.value = 7;
+    source.add(1, 10, "item");
+    source.fixed.add(3, 30, "under fixed");
+    Holder target;
+    expectRoundTrip(source, target);
+    EXPECT_EQ(target.getReplicatedChild(100), &target.fixed);
+    EXPECT_EQ(target.fixed.value, 7);
+}
+
+TEST_F(RoundTrip, ObjectWithoutTableStillBringsItsChildren)
+{
+    Node source;
+    auto* silent = new Silent;
+    source.owned.emplace_back(silent);
+    source.registerReplicatedChild(3, silent);
+    silent->add(1, 5, "under silent");
+    Node target;
+    struct SilentMaker : Node {
+        Object* createReplicatedChild(std::uint32_t uid) override
+        {
+            if (uid != 3)
+                return Node::createReplicatedChild(uid);
+            owned.push_back(std::make_unique<Silent>());
+            return owned.back().get();
+        }
+    } maker;
+    expectRoundTrip(source, maker);
+}
+
+TEST(TreeBuffer, UnregisteredChildIsLeftOut)
+{
+    Node root(1);
+    root.add(1, 2)->add(1, 3);
+    Manager manager;
+    manager.setIsNetworkReplicated(true);
+    manager.setRoot(&root);
+    const Bytes bytes = saveTree(manager);
+    const auto* tree = Manager::flatbuffersReadRoot({bytes.data(), bytes.size()});
+    ASSERT_EQ(tree->objects()->size(), 1u);
+    EXPECT_EQ(tree->objects()->Get(0)->children()->size(), 0u);
+
+    Manager empty;
+    LogCapture log;
+    EXPECT_EQ(empty.flatbuffersWrite(*std::make_unique<flatbuffers::FlatBufferBuilder>(), 0), 0u);
+    EXPECT_TRUE(log.contains("Fail to serialize to flatbuffers because there is no root registered"));
+    EXPECT_FALSE(empty.flatbuffersRead(tree, 0));
+    EXPECT_TRUE(log.contains("Fail to read manager flatbuffers with no root object"));
+}
+
+// A 10k-deep chain is written, read and numbered without recursion.
+TEST(TreeBuffer, DeepChainRoundTrips)
+{
+    Node source;
+    Node* tip = &source;
+    for (int depth = 0; depth < 10000; ++depth)
+        tip = tip->add(1, depth);
+    Manager saved;
+    saved.setRoot(&source);
+    const Bytes bytes = saveTree(saved);
+    Node target;
+    Manager loaded;
+    loaded.setRoot(&target);
+    ASSERT_TRUE(loadTree(loaded, bytes));
+    EXPECT_EQ(loaded.size(), 10001u);
+    const Node* walk = &target;
+    while (walk->child(1))
+        walk = walk->child(1);
+    EXPECT_EQ(walk->value, 9999);
+    EXPECT_EQ(loaded.getUniqueId(walk), saved.getUniqueId(tip));
+    saved.setRoot(nullptr);
+    loaded.setRoot(nullptr);
+    source.recursiveUnRegisterAllReplicatedChildren();
+    target.recursiveUnRegisterAllReplicatedChildren();
+}
+
+// Dies while registered, leaving its parent as a model object does.
+struct SelfDetaching : Node {
+    ~SelfDetaching() override
+    {
+        forceDisconnectFromObserverDestructor();
+        if (Object* parent = replicatedParent())
+            parent->unRegisterReplicatedChild(this);
+    }
+};
+
+TEST(TreeBuffer, SaveAfterObservedObjectDiedWritesTheRest)
+{
+    Node root(1, "root");
+    root.add(2, 20, "kept");
+    Manager manager;
+    manager.setRoot(&root);
+    {
+        SelfDetaching doomed;
+        root.registerReplicatedChild(1, &doomed);
+        doomed.add(1, 11, "below doomed");
+    }
+    EXPECT_EQ(manager.root(), &root);
+    EXPECT_EQ(manager.size(), 2u);
+    const Bytes bytes = saveTree(manager);
+    Node target;
+    Manager loaded;
+    loaded.setRoot(&target);
+    ASSERT_TRUE(loadTree(loaded, bytes));
+    EXPECT_EQ(describe(&target, &loaded), "0 1 'root' #1\n  2 20 'kept' #2\n");
+}
+
+// Hand-made show buffers for the malformed cases.
+struct Entry {
+    std::uint32_t uniqueId;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> children; // (unique id, local uid)
+    std::optional<Bytes> data;
+};
+
+Bytes nodeData(std::int64_t value, const char* identifier = "TNod")
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(netrep::test::fbs::CreateNode(builder, value), identifier);
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+Bytes showBuffer(const std::vector<Entry>& entries, std::uint64_t magic = 0, bool withObjects = true)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    std::vector<flatbuffers::Offset<fbs::Object>> objects;
+    for (const auto& entry : entries) {
+        std::vector<fbs::ObjectChild> children;
+        for (const auto& [id, uid] : entry.children)
+            children.emplace_back(id, uid);
+        const auto childrenVector = builder.CreateVectorOfStructs(children);
+        flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> data;
+        if (entry.data)
+            data = builder.CreateVector(*entry.data);
+        objects.push_back(fbs::CreateObject(builder, entry.uniqueId, data, childrenVector));
+    }
+    const auto vector = withObjects ? builder.CreateVectorOfSortedTables(&objects) : 0;
+    builder.Finish(fbs::CreateManager(builder, magic, vector), "Objs");
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+struct Malformed {
+    std::string name;
+    Bytes bytes;
+    bool verifies;
+    bool reads;
+    std::string tree; // after the read; "" = unchanged
+    std::string logged;
+};
+
+class MalformedBuffers : public testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedBuffers, NeverCrashAndKeepTreeWhenRefused)
+{
+    const auto& param = GetParam();
+    Holder root;
+    root.value = 1;
+    root.add(2, 20, "existing")->add(1, 21, "below");
+    Manager manager;
+    manager.setRoot(&root);
+    const std::string before = describe(&root, &manager);
+    LogCapture log;
+
+    const auto* tree = Manager::flatbuffersReadRoot({param.bytes.data(), param.bytes.size()});
+    ASSERT_EQ(tree != nullptr, param.verifies);
+    if (tree) {
+        EXPECT_EQ(manager.flatbuffersRead(tree, 0), param.reads);
+    }
+    EXPECT_EQ(describe(&root, &manager), param.tree.empty() ? before : param.tree);
+    EXPECT_TRUE(log.contains(param.logged)) << log.text();
+}
+
+Bytes truncated(Bytes bytes, std::size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+Bytes withByte(Bytes bytes, std::size_t at, std::uint8_t value)
+{
+    bytes[at] = value;
+    return bytes;
+}
+
+const Bytes GOOD = showBuffer({{1, {{2, 3}}, nodeData(10)}, {2, {}, nodeData(30)}});
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedBuffers,
+    testing::Values(
+        Malformed{"TooShort", truncated(GOOD, 11), false, false, "", ""},
+        Malformed{"Empty", {}, false, false, "", ""},
+        Malformed{"WrongIdentifier", withByte(GOOD, 4, 'o'), false, false, "", ""},
+        Malformed{"RootOffsetOutside", withByte(GOOD, 1, 0x7F), false, false, "", ""},
+        Malformed{"WrongMagic", showBuffer({{1, {}, nodeData(10)}}, 77), true, false, "",
+            "mismatch the magic uid expected (0)."},
+        Malformed{"NoObjectList", showBuffer({}, 0, false), true, false, "", "doesn't contains any objects"},
+        Malformed{"EmptyObjectList", showBuffer({}), true, true, "0 1 '' #1\n  100 99 'fixed' #2\n",
+            "Object 1 failed to create a child at local uid 1"},
+        Malformed{"ChildNamesItsAncestor", showBuffer({{1, {{2, 3}}, nodeData(10)}, {2, {{1, 4}}, nodeData(30)}}), true,
+            true, "0 10 '' #1\n  3 30 '' #2\n  100 99 'fixed' #3\n", "object with uid 1 have already been handled"},
+        Malformed{"ChildNamedByTwoParents",
+            showBuffer({{1, {{2, 3}, {3, 4}}, nodeData(10)}, {2, {{4, 1}}, nodeData(30)}, {3, {{4, 1}}, nodeData(40)},
+                {4, {}, nodeData(50)}}),
+            true, true, "0 10 '' #1\n  3 30 '' #2\n    1 50 '' #4\n  4 40 '' #3\n  100 99 'fixed' #5\n",
+            "object with uid 4 have already been handled"},
+        Malformed{"HighestUniqueId", showBuffer({{1, {{4294967294u, 3}}, nodeData(10)}, {4294967294u, {}, nodeData(30)}}),
+            true, true, "0 10 '' #1\n  3 30 '' #4294967294\n  100 99 'fixed' #2\n", ""},
+        Malformed{"GarbageNestedData",
+            showBuffer({{1, {{2, 3}}, Bytes{0xFF, 0xFF, 0xFF, 0x7F, 'T', 'N', 'o', 'd', 1, 2, 3, 4}},
+                {2, {}, nodeData(30)}}),
+            true, true, "0 1 '' #1\n  3 30 '' #2\n  100 99 'fixed' #3\n", "Fail to get flatbuffers root for object 1"},
+        Malformed{"NestedDataOfAnotherClass", showBuffer({{1, {}, nodeData(10, "Othr")}}), true, true,
+            "0 1 '' #1\n  100 99 'fixed' #2\n", "Fail to get flatbuffers root for object 1"},
+        Malformed{"TruncatedNestedData", showBuffer({{1, {}, truncated(nodeData(10), 10)}}), true, true,
+            "0 1 '' #1\n  100 99 'fixed' #2\n", "Fail to get flatbuffers root for object 1"},
+        Malformed{"MissingChildEntry", showBuffer({{1, {{9, 3}}, nodeData(10)}}), true, true,
+            "0 10 '' #1\n  100 99 'fixed' #2\n", "Object 9 failed to create a child at local uid 3"},
+        Malformed{"ChildAtInvalidLocalUid",
+            showBuffer({{1, {{2, 0}}, nodeData(10)}, {2, {{3, 1}}, nodeData(20)}, {3, {}, nodeData(30)}}), true, true,
+            "0 10 '' #1\n  100 99 'fixed' #2\n", "Fail to register child 0 in object 1"}),
+    [](const auto& info) { return info.param.name; });
+
+// Every single-byte corruption and every truncation of a real show buffer is either refused or
+// read without fault.
+TEST(TreeBuffer, CorruptedBytesNeverCrash)
+{
+    Node source(1, "root");
+    source.add(1, 10, "a")->add(2, 12, "b");
+    source.add(5, 50, "c");
+    Manager saved;
+    saved.setRoot(&source);
+    const Bytes bytes = saveTree(saved);
+    for (std::size_t at = 0; at <= bytes.size(); ++at) {
+        for (const auto& variant : {truncated(bytes, at), at < bytes.size() ? withByte(bytes, at, bytes[at] ^ 0xA5) : bytes}) {
+            Node target;
+            Manager loaded;
+            loaded.setRoot(&target);
+            const auto* tree = Manager::flatbuffersReadRoot({variant.data(), variant.size()});
+            if (tree) {
+                loaded.flatbuffersRead(tree, 0);
+            }
+            loaded.setRoot(nullptr);
+            target.recursiveUnRegisterAllReplicatedChildren();
+        }
+    }
+}
+
+} // namespace
