@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-TEST(LibraryVersion, NumbersTextAndSha)
+TEST(LibraryVersion, NumbersAndTexts)
 {
-    using Version = common::LibraryVersion<2, 16, 1, 0x0DFC29DA>;
-    static_assert(Version::versionMajor() == 2 && Version::versionMinor() == 16 && Version::versionPatch() == 1);
-    EXPECT_EQ(Version::versionTag(), 234629594u);
-    EXPECT_EQ(Version::version(), "2.16.1");
-    EXPECT_GT(std::strlen(common::gitSha()), 0u);
-    EXPECT_EQ(Version::sha(), common::gitSha());
+    using Version = common::LibraryVersion<1, 4, 4>;
+    static_assert(Version::versionMajor() == 1 && Version::versionMinor() == 4 && Version::versionPatch() == 4);
+    EXPECT_EQ(Version::version(), "1.4.4");
+    EXPECT_EQ(Version::versionTag(), common::buildTag());
+    EXPECT_EQ(Version::sha(), common::tagText(common::buildTag()));
+}
+
+TEST(LibraryVersion, TagTextIsHexadecimalWithoutLeadingZeros)
+{
+    EXPECT_EQ(common::tagText(0), "0x0");
+    EXPECT_EQ(common::tagText(0x0DFC29DA), "0xdfc29da");
+    EXPECT_EQ(common::tagText(0xFFFFFFFF), "0xffffffff");
 }
