@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <algorithm>
 #include <vector>
 
 namespace netrep::model {
