@@ -45,7 +45,8 @@ struct CachedAddress {
 struct NativeDatagramReader::Private {
     qintptr descriptor = -1;
     std::uint16_t localPort = 0;
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(BUFFER_SIZE);
+    // Allocated at the first attach, so workers without input do not pay for it.
+    std::vector<std::uint8_t> buffer;
     std::size_t length = 0;
 
     CachedAddress sender;
@@ -165,6 +166,7 @@ bool NativeDatagramReader::attach(qintptr descriptor)
         d->localPort = ntohs(reinterpret_cast<const sockaddr_in6&>(local).sin6_port);
     }
     if (enabled) {
+        d->buffer.resize(BUFFER_SIZE);
         d->descriptor = descriptor;
         d->level = local.ss_family == AF_INET ? IPPROTO_IP : IPPROTO_IPV6;
     }
