@@ -1,6 +1,7 @@
 // Datagrams per second from the network to a consumer on loopback: a plain QUdpSocket read
 // loop (the baseline), the worker alone, and the socket component with and without its worker
-// thread. Heap allocations are counted per datagram, for the whole path, sender included.
+// thread. Heap allocations are counted per datagram on the receiving path (any thread); the
+// sender's own are counted apart.
 #include "net/udp/Socket.h"
 #include "net/udp/Worker.h"
 
@@ -15,14 +16,17 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace {
 std::atomic<std::uint64_t> allocations { 0 };
+std::atomic<std::uint64_t> senderAllocations { 0 };
+thread_local bool sending = false;
 }
 
 void* operator new(std::size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    (sending ? senderAllocations : allocations).fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -53,27 +57,31 @@ quint16 freePort()
     return probe.localPort();
 }
 
-// Datagrams per round: enough to amortise the loop, few enough to fit the receive buffer.
-int batchFor(int size)
+// Datagrams per round: the burst asked for, at most what fits the receive buffer. A burst of
+// 16 fits the worker's ring of recycled datagrams; a longer one outgrows it, and the datagrams
+// beyond the ring are allocated anew (2 allocations each) until the consumer catches up.
+int batchFor(int size, int burst)
 {
-    return std::max(8, std::min(64, 65536 / size));
+    return std::max(8, std::min(burst, 65536 / size));
 }
 
 // Sends one batch and runs the event loop until the consumer saw it (or gives up on losses).
 class Round {
 public:
-    Round(int size, quint16 port)
-        : _payload(size, 'x')
+    Round(const benchmark::State& state, quint16 port)
+        : _payload(int(state.range(0)), 'x')
         , _port(port)
-        , _batch(batchFor(size))
+        , _batch(batchFor(int(state.range(0)), int(state.range(1))))
     {
     }
 
     void run(std::uint64_t& consumed, std::uint64_t& lost)
     {
         const auto target = consumed + std::uint64_t(_batch);
+        sending = true;
         for (int i = 0; i < _batch; ++i)
             _sender.writeDatagram(_payload.constData(), _payload.size(), QHostAddress(QHostAddress::LocalHost), _port);
+        sending = false;
         QElapsedTimer idle;
         idle.start();
         auto seen = consumed;
@@ -98,13 +106,16 @@ private:
     int _batch;
 };
 
-void report(benchmark::State& state, int batch, std::uint64_t allocated, std::uint64_t lost)
+void report(benchmark::State& state, int batch, std::uint64_t allocated, std::uint64_t senderAllocated,
+    std::uint64_t lost)
 {
     const auto datagrams = double(state.iterations()) * batch;
     state.SetItemsProcessed(std::int64_t(datagrams));
     state.SetBytesProcessed(std::int64_t(datagrams * double(state.range(0))));
     state.counters["dgram/s"] = benchmark::Counter(datagrams, benchmark::Counter::kIsRate);
     state.counters["allocs/dgram"] = double(allocated) / datagrams;
+    state.counters["send allocs/dgram"] = double(senderAllocated) / datagrams;
+    state.counters["burst"] = batch;
     state.counters["lost"] = double(lost);
 }
 
@@ -116,9 +127,10 @@ void measure(benchmark::State& state, Round& round, std::uint64_t& consumed, Bod
         body(), round.run(consumed, lost);
     lost = 0;
     const auto before = allocations.load();
+    const auto senderBefore = senderAllocations.load();
     for (auto _ : state)
         round.run(consumed, lost);
-    report(state, round.batch(), allocations.load() - before, lost);
+    report(state, round.batch(), allocations.load() - before, senderAllocations.load() - senderBefore, lost);
 }
 
 void BM_PlainQUdpSocket(benchmark::State& state)
@@ -136,7 +148,7 @@ void BM_PlainQUdpSocket(benchmark::State& state)
             ++consumed;
         }
     });
-    Round round(int(state.range(0)), port);
+    Round round(state, port);
     measure(state, round, consumed, [] {});
     benchmark::DoNotOptimize(bytes);
 }
@@ -155,7 +167,7 @@ void BM_NetUdpWorker(benchmark::State& state)
         bytes += datagram->length();
         ++consumed;
     });
-    Round round(int(state.range(0)), port);
+    Round round(state, port);
     measure(state, round, consumed, [] {});
     worker.onStop();
     benchmark::DoNotOptimize(bytes);
@@ -178,7 +190,7 @@ void socketPath(benchmark::State& state, bool workerThread)
     socket.start(port);
     while (!socket.isBounded())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    Round round(int(state.range(0)), port);
+    Round round(state, port);
     measure(state, round, consumed, [] {});
     socket.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -210,10 +222,21 @@ void BM_RingMakeDatagram(benchmark::State& state)
     state.counters["allocs/dgram"] = double(allocations.load() - before) / double(state.iterations());
 }
 
-BENCHMARK(BM_PlainQUdpSocket)->Arg(64)->Arg(1024)->Arg(8192)->UseRealTime();
-BENCHMARK(BM_NetUdpWorker)->Arg(64)->Arg(1024)->Arg(8192)->UseRealTime();
-BENCHMARK(BM_NetUdpSocket)->Arg(64)->Arg(1024)->Arg(8192)->UseRealTime();
-BENCHMARK(BM_NetUdpSocketWorkerThread)->Arg(64)->Arg(1024)->Arg(8192)->UseRealTime();
+// {payload size, burst}: bursts that fit the worker's ring, and longer ones where they fit the
+// receive buffer.
+void sizesAndBursts(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({ "size", "burst" });
+    const std::pair<int, int> rows[] = { { 64, 16 }, { 64, 64 }, { 1024, 16 }, { 1024, 64 }, { 8192, 8 } };
+    for (const auto& [size, burst] : rows)
+        benchmark->Args({ size, burst });
+    benchmark->UseRealTime();
+}
+
+BENCHMARK(BM_PlainQUdpSocket)->Apply(sizesAndBursts);
+BENCHMARK(BM_NetUdpWorker)->Apply(sizesAndBursts);
+BENCHMARK(BM_NetUdpSocket)->Apply(sizesAndBursts);
+BENCHMARK(BM_NetUdpSocketWorkerThread)->Apply(sizesAndBursts);
 BENCHMARK(BM_RingMakeDatagram)->Arg(64)->Arg(1024)->Arg(8192);
 
 } // namespace

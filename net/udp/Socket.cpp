@@ -1,5 +1,6 @@
 #include "net/udp/Socket.h"
 
+#include "net/udp/DatagramInbox.h"
 #include "net/udp/Logging.h"
 
 #include <QHostAddress>
@@ -40,6 +41,7 @@ bool isSendableLength(qint64 length)
 
 Socket::Socket(QObject* parent)
     : ISocket(parent)
+    , _inbox(new DatagramInbox([this](const SharedDatagram& datagram) { onDatagramReceived(datagram); }, this))
 {
     qRegisterMetaType<SharedDatagram>("netudp::SharedDatagram");
 }
@@ -111,7 +113,11 @@ void Socket::wireWorker()
     connect(this, &ISocket::inputEnabledChanged, _worker, &Worker::setInputEnabled);
     connect(this, &ISocket::watchdogPeriodChanged, _worker, &Worker::setWatchdogTimeout);
     connect(this, &Socket::sendDatagramToWorker, _worker, &Worker::onSendDatagram, Qt::QueuedConnection);
-    connect(_worker, &Worker::datagramReceived, this, &Socket::onDatagramReceived, Qt::QueuedConnection);
+    // Received datagrams reach onDatagramReceived through the inbox, still by the event loop
+    // but with one posted event per burst instead of one per datagram.
+    connect(
+        _worker, &Worker::datagramReceived, _inbox,
+        [inbox = _inbox](const SharedDatagram& datagram) { inbox->push(datagram); }, Qt::DirectConnection);
     connect(_worker, &Worker::isBoundedChanged, this, &ISocket::setBounded);
     connect(_worker, &Worker::socketError, this, &ISocket::socketError);
     connect(_worker, &Worker::rxBytesCounterChanged, this, &Socket::onWorkerRxPerSecondsChanged);
@@ -164,6 +170,7 @@ void Socket::killWorker()
     Q_EMIT stopWorker();
     qCDebug(netudp_socket_log) << "Disconnect Worker " << static_cast<void*>(_worker);
     disconnect(_worker, nullptr, this, nullptr);
+    disconnect(_worker, nullptr, _inbox, nullptr);
     disconnect(this, nullptr, _worker, nullptr);
     if (_workerThread) {
         stopWorkerThread();

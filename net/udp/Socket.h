@@ -10,6 +10,8 @@ class QThread;
 
 namespace netudp {
 
+class DatagramInbox;
+
 // The UDP endpoint code and QML hold. It lives in its owner's thread and drives a worker,
 // created at each start and optionally run in a thread of its own, only through signals.
 // Its datagram ring is used only in the owner's thread.
@@ -90,6 +92,9 @@ private:
     Worker* _worker = nullptr;
     QThread* _workerThread = nullptr;
     DatagramRing _ring;
+    // A child of the socket: received datagrams wait there for the socket's thread. Only the
+    // current worker pushes into it (see DatagramInbox).
+    DatagramInbox* _inbox;
     std::set<QString> _multicastGroups;
     std::set<QString> _multicastListeningInterfaces;
 };

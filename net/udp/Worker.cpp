@@ -3,6 +3,7 @@
 #include "net/udp/DatagramRing.h"
 #include "net/udp/InterfacesProvider.h"
 #include "net/udp/Logging.h"
+#include "net/udp/NativeDatagramReader.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -92,6 +93,7 @@ struct Worker::Private {
     qulonglong rxInvalidPackets = 0;
 
     DatagramRing ring;
+    NativeDatagramReader reader;
     AddressText sender;
     AddressText destination;
 
@@ -205,6 +207,8 @@ void Worker::onStart()
     if (!d->multicastGroups.empty() && d->inputEnabled)
         joinConfiguredGroups();
     setMulticastLoopbackToSocket();
+    if (d->inputEnabled)
+        d->reader.attach(d->receivingSocket()->socketDescriptor());
     startBytesCounter();
 }
 
@@ -266,6 +270,7 @@ void Worker::onStop()
 
     releaseSocket(d->socket);
     releaseSocket(d->rxSocket);
+    d->reader.detach();
 
     d->multicastTtl = 0;
     for (const auto& [name, socket] : d->outputSockets)
@@ -350,18 +355,48 @@ void Worker::readPendingDatagrams()
 {
     if (!d->receivingSocket() || !d->inputEnabled)
         return;
+    // Qt re-arms its read notification only after one of its own reads: the first datagram of
+    // a pass is peeked natively and then dropped through Qt, the following ones are read
+    // natively, which allocates nothing.
+    bool qtHasRead = false;
+    for (;;) {
+        auto* socket = d->receivingSocket();
+        if (!socket || !socket->isValid())
+            return;
+        if (d->reader.descriptor() != socket->socketDescriptor()) {
+            readWithQt();
+            return;
+        }
+        const auto status = d->reader.receive(qtHasRead ? NativeDatagramReader::Mode::Consume
+                                                        : NativeDatagramReader::Mode::Peek);
+        if (status == NativeDatagramReader::Status::NoDatagram)
+            return;
+        if (status == NativeDatagramReader::Status::Failed) {
+            readWithQt();
+            return;
+        }
+        if (!qtHasRead) {
+            if (socket->readDatagram(nullptr, 0) < 0)
+                return;
+            qtHasRead = true;
+        }
+        if (status == NativeDatagramReader::Status::Empty) {
+            dropEmptyDatagram();
+            continue;
+        }
+        if (!receiveNative())
+            return;
+    }
+}
+
+void Worker::readWithQt()
+{
     for (;;) {
         auto* socket = d->receivingSocket();
         if (!socket || !socket->isValid() || !socket->hasPendingDatagrams())
             return;
         if (socket->pendingDatagramSize() == 0) {
-            // Empty datagrams (also what an ICMP "unreachable" can leave) are dropped and the
-            // loop goes on: stopping here would let a peer stall reception with empty packets.
-            qCWarning(netudp_worker_log).noquote()
-                << "Receive datagram with size 0. This may means : \n- That host is unreachable (receive an ICMP "
-                   "packet destination unreachable).\n- Your OS doesn't support IGMP (if last packet sent was "
-                   "multicast). On unix system you can check with netstat -g";
-            ++d->rxInvalidPackets;
+            dropEmptyDatagram();
             if (socket->readDatagram(nullptr, 0) < 0)
                 return;
             continue;
@@ -371,22 +406,75 @@ void Worker::readPendingDatagrams()
     }
 }
 
+void Worker::dropEmptyDatagram()
+{
+    // Empty datagrams (also what an ICMP "unreachable" can leave) are dropped and the loop
+    // goes on: stopping here would let a peer stall reception with empty packets.
+    qCWarning(netudp_worker_log).noquote()
+        << "Receive datagram with size 0. This may means : \n- That host is unreachable (receive an ICMP "
+           "packet destination unreachable).\n- Your OS doesn't support IGMP (if last packet sent was "
+           "multicast). On unix system you can check with netstat -g";
+    ++d->rxInvalidPackets;
+}
+
+bool Worker::restartOnBadDatagram()
+{
+    ++d->rxInvalidPackets;
+    startWatchdog();
+    return false;
+}
+
+bool Worker::refuseTooLong(std::size_t length)
+{
+    qCWarning(netudp_worker_log).noquote() << "Receive a datagram with size of " << length
+                                           << ", that is too big for a datagram. Restart Socket.";
+    return restartOnBadDatagram();
+}
+
+bool Worker::receiveNative()
+{
+    const auto length = d->reader.length();
+    // A payload cut short by the reader's buffer is too long anyway; never check a cut one.
+    if (length > NativeDatagramReader::BUFFER_SIZE)
+        return refuseTooLong(length);
+    SharedDatagram datagram;
+    if (!admitPayload(d->reader.payload(), length, datagram))
+        return false;
+    if (datagram) {
+        d->reader.fillAddressing(*datagram);
+        deliver(datagram);
+    }
+    return true;
+}
+
 bool Worker::receiveOne(QUdpSocket* socket)
 {
-    const auto restart = [this] {
-        ++d->rxInvalidPackets;
-        startWatchdog();
-        return false;
-    };
     const QNetworkDatagram received = socket->receiveDatagram();
     if (!received.isValid()) {
         qCWarning(netudp_worker_log) << "Receive datagram that is marked not valid. Restart Socket.This may be a sign "
                                         "that your OS doesn't support IGMP. On unix system you can check with netstat -g";
-        return restart();
+        return restartOnBadDatagram();
     }
     const QByteArray payload = received.data();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(payload.constData());
-    const auto length = static_cast<std::size_t>(payload.size());
+    SharedDatagram datagram;
+    if (!admitPayload(reinterpret_cast<const std::uint8_t*>(payload.constData()), std::size_t(payload.size()), datagram))
+        return false;
+    if (!datagram)
+        return true;
+    datagram->destinationAddress = d->destination.of(received.destinationAddress());
+    if (received.destinationPort() >= 0)
+        datagram->destinationPort = static_cast<std::uint16_t>(received.destinationPort());
+    datagram->senderAddress = d->sender.of(received.senderAddress());
+    if (received.senderPort() >= 0)
+        datagram->senderPort = static_cast<std::uint16_t>(received.senderPort());
+    if (received.hopLimit() >= 0)
+        datagram->ttl = static_cast<std::uint8_t>(received.hopLimit() & 0xFF);
+    deliver(datagram);
+    return true;
+}
+
+bool Worker::admitPayload(const std::uint8_t* bytes, std::size_t length, SharedDatagram& datagram)
+{
     if (length == 0) {
         qCWarning(netudp_worker_log) << "Receive an empty datagram. Simply discard the packet";
         ++d->rxInvalidPackets;
@@ -397,25 +485,18 @@ bool Worker::receiveOne(QUdpSocket* socket)
         ++d->rxInvalidPackets;
         return true;
     }
-    if (length > MAX_RECEIVE_LENGTH) {
-        qCWarning(netudp_worker_log).noquote() << "Receive a datagram with size of " << length
-                                               << ", that is too big for a datagram. Restart Socket.";
-        return restart();
-    }
-    auto datagram = makeDatagram(length);
+    if (length > MAX_RECEIVE_LENGTH)
+        return refuseTooLong(length);
+    datagram = makeDatagram(length);
     std::memcpy(datagram->buffer(), bytes, length);
-    datagram->destinationAddress = d->destination.of(received.destinationAddress());
-    if (received.destinationPort() >= 0)
-        datagram->destinationPort = static_cast<std::uint16_t>(received.destinationPort());
-    datagram->senderAddress = d->sender.of(received.senderAddress());
-    if (received.senderPort() >= 0)
-        datagram->senderPort = static_cast<std::uint16_t>(received.senderPort());
-    if (received.hopLimit() >= 0)
-        datagram->ttl = static_cast<std::uint8_t>(received.hopLimit() & 0xFF);
-    d->rxBytes += length;
+    return true;
+}
+
+void Worker::deliver(const SharedDatagram& datagram)
+{
+    d->rxBytes += datagram->length();
     ++d->rxPackets;
     onDatagramReceived(datagram);
-    return true;
 }
 
 // ---- sending

@@ -134,8 +134,17 @@ private:
     bool isUsable(const IInterface& iface) const;
     bool bindSockets();
     void connectSockets();
-    // False when the read loop must stop (a restart is coming).
+    // The read loop through Qt's own reads, where native reading is not available.
+    void readWithQt();
+    void dropEmptyDatagram();
+    // The receive steps below return false when the read loop must stop (a restart is coming).
+    bool restartOnBadDatagram();
+    bool refuseTooLong(std::size_t length);
+    bool receiveNative();
     bool receiveOne(QUdpSocket* socket);
+    // Checks a payload and copies an accepted one into `datagram` (left null when dropped).
+    bool admitPayload(const std::uint8_t* bytes, std::size_t length, SharedDatagram& datagram);
+    void deliver(const SharedDatagram& datagram);
     bool checkSendable(const SharedDatagram& datagram) const;
     qint64 sendMulticast(const Datagram& datagram, const QHostAddress& address);
     void joinConfiguredGroups();

@@ -1,5 +1,7 @@
 #include "net/udp/InterfacesProvider.h"
+#include "net/udp/NativeDatagramReader.h"
 #include "net/udp/QRealNetworkIface.h"
+#include "net/udp/RecycledDatagram.h"
 #include "net/udp/Socket.h"
 
 #include "net/udp/tests/NetworkNamespace.h"
@@ -202,6 +204,31 @@ TEST_F(Multicast, OneWritePerOutgoingInterfaceAndIdleOutputSocketsClose)
     ASSERT_TRUE(socket.sendDatagram("again", 5, GROUP_A, port));
     EXPECT_EQ(drain(*receiver, 500), 2);
     EXPECT_EQ(socket.outputSockets(), 2) << "the next send creates them again";
+}
+
+// A group's datagram read natively shows the group as its destination, as Qt's read does.
+TEST_F(Multicast, NativeReadOfAGroupDatagramMatchesQt)
+{
+    const quint16 port = netudp::testing::freePort();
+    auto receiver = peerReceiver(port, GROUP_A);
+    ASSERT_TRUE(receiver);
+    netudp::NativeDatagramReader reader;
+    ASSERT_TRUE(reader.attach(receiver->socketDescriptor()));
+
+    QUdpSocket groupSender;
+    ASSERT_TRUE(groupSender.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+    groupSender.setMulticastInterface(QNetworkInterface::interfaceFromName(X));
+    groupSender.writeDatagram("group", QHostAddress(GROUP_A), port);
+    ASSERT_TRUE(waitFor([&] { return receiver->hasPendingDatagrams(); }));
+
+    ASSERT_EQ(reader.receive(netudp::NativeDatagramReader::Mode::Peek), netudp::NativeDatagramReader::Status::Received);
+    netudp::RecycledDatagram native;
+    reader.fillAddressing(native);
+    const QNetworkDatagram qt = receiver->receiveDatagram();
+    EXPECT_EQ(native.destinationAddress, GROUP_A);
+    EXPECT_EQ(native.destinationAddress, qt.destinationAddress().toString());
+    EXPECT_EQ(native.senderAddress, qt.senderAddress().toString());
+    EXPECT_EQ(int(native.ttl), qt.hopLimit());
 }
 
 } // namespace

@@ -227,6 +227,37 @@ TEST_F(ScriptedSocket, ReceivedBytesReadAsLatin1)
     socket->stop();
 }
 
+// Longer than the rings and the inbox's reserve; delivered in order, on the socket's thread,
+// never inside the worker's read.
+class SocketDelivery : public testing::TestWithParam<bool> { };
+
+TEST_P(SocketDelivery, HandsEveryDatagramOverInOrderOnTheSocketsThread)
+{
+    constexpr int COUNT = 100;
+    const quint16 port = freePort();
+    Socket socket;
+    socket.setRxAddress(QStringLiteral("127.0.0.1"));
+    socket.setUseWorkerThread(GetParam());
+    QList<QByteArray> payloads;
+    bool onSocketThread = true;
+    QObject::connect(&socket, &Socket::sharedDatagramReceived, [&](const SharedDatagram& datagram) {
+        onSocketThread = onSocketThread && QThread::currentThread() == socket.thread();
+        payloads.append(payloadOf(datagram));
+    });
+    ASSERT_TRUE(socket.start(port));
+    ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
+    QUdpSocket peer;
+    for (int i = 0; i < COUNT; ++i)
+        peer.writeDatagram(QByteArray::number(i), QHostAddress::LocalHost, port);
+    ASSERT_TRUE(waitFor([&] { return payloads.size() == COUNT; }));
+    EXPECT_TRUE(onSocketThread);
+    for (int i = 0; i < COUNT; ++i)
+        ASSERT_EQ(payloads.at(i), QByteArray::number(i));
+    socket.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWorkerThread, SocketDelivery, testing::Bool());
+
 // A worker busy in a long call when its socket stops.
 class StuckWorker : public Worker {
 public:

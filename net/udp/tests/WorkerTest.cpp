@@ -184,6 +184,34 @@ TEST(Worker, EmptyDatagramIsCountedAndTheLoopGoesOnDraining)
     EXPECT_EQ(invalid.at(0).at(0).toULongLong(), 1u);
 }
 
+// Reads after the first of each pass bypass Qt; the socket must still announce later datagrams.
+TEST(Worker, KeepsReceivingAcrossReadPassesWithTheirAddressing)
+{
+    const quint16 port = freePort();
+    auto worker = startedWorker(port, 0, true);
+    QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    int sent = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < 3; ++i) {
+            QNetworkDatagram datagram(QByteArray::number(sent++), QHostAddress(QHostAddress::LocalHost), port);
+            datagram.setHopLimit(9);
+            peer.writeDatagram(datagram);
+        }
+        ASSERT_TRUE(waitFor([&] { return datagrams.count() == sent; })) << "pass " << pass;
+    }
+    for (int i = 0; i < sent; ++i) {
+        const auto datagram = datagrams.at(i).at(0).value<SharedDatagram>();
+        EXPECT_EQ(payloadOf(datagram), QByteArray::number(i));
+        EXPECT_EQ(datagram->senderAddress, QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(datagram->senderPort, peer.localPort());
+        EXPECT_EQ(datagram->destinationAddress, QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(datagram->destinationPort, port);
+        EXPECT_EQ(datagram->ttl, 9);
+    }
+}
+
 class RejectingWorker : public Worker {
 protected:
     bool isPacketValid(const std::uint8_t* buffer, std::size_t length) const override

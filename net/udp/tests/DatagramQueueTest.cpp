@@ -1,0 +1,189 @@
+#include "net/udp/DatagramInbox.h"
+#include "net/udp/DatagramQueue.h"
+#include "net/udp/RecycledDatagram.h"
+
+#include "net/udp/tests/UdpTestSupport.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using netudp::DatagramInbox;
+using netudp::DatagramQueue;
+using netudp::RecycledDatagram;
+using netudp::SharedDatagram;
+using netudp::testing::waitFor;
+
+SharedDatagram numbered(std::uint32_t number)
+{
+    auto datagram = std::make_shared<RecycledDatagram>(sizeof(number));
+    std::memcpy(datagram->buffer(), &number, sizeof(number));
+    return datagram;
+}
+
+std::uint32_t numberOf(const SharedDatagram& datagram)
+{
+    std::uint32_t number = 0;
+    std::memcpy(&number, datagram->buffer(), sizeof(number));
+    return number;
+}
+
+TEST(DatagramQueue, AsksForAWakeUpOnlyWhenNoneIsPending)
+{
+    DatagramQueue queue;
+    EXPECT_TRUE(queue.push(numbered(1)));
+    EXPECT_FALSE(queue.push(numbered(2))) << "the first wake-up is still pending";
+    queue.acknowledgeWakeUp();
+    SharedDatagram popped;
+    ASSERT_TRUE(queue.pop(popped));
+    EXPECT_EQ(numberOf(popped), 1u);
+    EXPECT_TRUE(queue.push(numbered(3))) << "acknowledged: a push during the drain wakes again";
+    EXPECT_FALSE(queue.push(numbered(4)));
+    for (const std::uint32_t expected : { 2u, 3u, 4u }) {
+        ASSERT_TRUE(queue.pop(popped));
+        EXPECT_EQ(numberOf(popped), expected);
+    }
+    EXPECT_FALSE(queue.pop(popped));
+}
+
+// Nodes go round and round: the queue allocates only when it holds more than ever before.
+TEST(DatagramQueue, RecyclesItsNodesAcrossWrapArounds)
+{
+    DatagramQueue queue(4);
+    EXPECT_EQ(queue.allocatedNodes(), 5u);
+    std::uint32_t next = 0;
+    std::uint32_t expected = 0;
+    SharedDatagram popped;
+    const auto round = [&](std::uint32_t count) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            queue.push(numbered(next++));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            ASSERT_TRUE(queue.pop(popped));
+            ASSERT_EQ(numberOf(popped), expected++);
+            ASSERT_EQ(popped.use_count(), 1) << "the queue keeps no reference to a popped datagram";
+        }
+        ASSERT_FALSE(queue.pop(popped));
+    };
+    for (int i = 0; i < 100; ++i)
+        round(4);
+    EXPECT_EQ(queue.allocatedNodes(), 5u);
+    round(10);
+    const auto grown = queue.allocatedNodes();
+    EXPECT_GT(grown, 5u);
+    for (int i = 0; i < 100; ++i)
+        round(i % 11);
+    EXPECT_EQ(queue.allocatedNodes(), grown);
+}
+
+TEST(DatagramQueue, ReleasesWhatItStillHoldsWhenDestroyed)
+{
+    std::weak_ptr<netudp::Datagram> watched;
+    {
+        DatagramQueue queue(2);
+        auto datagram = numbered(7);
+        watched = datagram;
+        queue.push(std::move(datagram));
+        queue.push(numbered(8));
+    }
+    EXPECT_TRUE(watched.expired());
+}
+
+// The consumer sleeps until woken, as the inbox does: a lost wake-up would leave it waiting.
+TEST(DatagramQueue, DeliversEverythingInOrderAcrossThreadsWithoutLosingAWakeUp)
+{
+    constexpr std::uint32_t COUNT = 200000;
+    DatagramQueue queue(8);
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::uint64_t wakeUps = 0;
+
+    std::thread producer([&] {
+        for (std::uint32_t i = 0; i < COUNT; ++i) {
+            if (queue.push(numbered(i))) {
+                std::lock_guard lock(mutex);
+                ++wakeUps;
+                woken.notify_one();
+            }
+        }
+    });
+    std::uint32_t expected = 0;
+    std::uint64_t handled = 0;
+    bool stalled = false;
+    while (expected < COUNT && !stalled) {
+        {
+            std::unique_lock lock(mutex);
+            stalled = !woken.wait_for(lock, std::chrono::seconds(5), [&] { return wakeUps > handled; });
+            ++handled;
+        }
+        queue.acknowledgeWakeUp();
+        SharedDatagram popped;
+        while (queue.pop(popped)) {
+            ASSERT_EQ(numberOf(popped), expected);
+            ++expected;
+        }
+    }
+    producer.join();
+    EXPECT_FALSE(stalled) << "stopped at " << expected;
+    EXPECT_EQ(expected, COUNT);
+}
+
+struct EventCounter : QObject {
+    int events = 0;
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++events;
+        return false;
+    }
+};
+
+TEST(DatagramInbox, DeliversThroughTheEventLoopWithOneWakeUpPerBurst)
+{
+    std::vector<std::uint32_t> delivered;
+    DatagramInbox inbox([&](const SharedDatagram& datagram) { delivered.push_back(numberOf(datagram)); });
+    EventCounter counter;
+    inbox.installEventFilter(&counter);
+
+    for (std::uint32_t i = 0; i < 3; ++i)
+        inbox.push(numbered(i));
+    EXPECT_TRUE(delivered.empty()) << "never inside the push";
+    QCoreApplication::sendPostedEvents(&inbox);
+    EXPECT_EQ(delivered, (std::vector<std::uint32_t> { 0, 1, 2 }));
+    EXPECT_EQ(counter.events, 1);
+
+    inbox.push(numbered(3));
+    QCoreApplication::sendPostedEvents(&inbox);
+    EXPECT_EQ(delivered.back(), 3u);
+    EXPECT_EQ(counter.events, 2);
+}
+
+TEST(DatagramInbox, HandsDatagramsFromAnotherThreadToItsOwn)
+{
+    constexpr std::uint32_t COUNT = 5000;
+    std::vector<std::uint32_t> delivered;
+    bool onItsThread = true;
+    DatagramInbox inbox([&](const SharedDatagram& datagram) {
+        onItsThread = onItsThread && QThread::currentThread() == qApp->thread();
+        delivered.push_back(numberOf(datagram));
+    });
+    std::thread producer([&] {
+        for (std::uint32_t i = 0; i < COUNT; ++i)
+            inbox.push(numbered(i));
+    });
+    EXPECT_TRUE(waitFor([&] { return delivered.size() == COUNT; }, 5000));
+    producer.join();
+    EXPECT_TRUE(onItsThread);
+    for (std::uint32_t i = 0; i < delivered.size(); ++i)
+        ASSERT_EQ(delivered[i], i);
+}
+
+} // namespace
