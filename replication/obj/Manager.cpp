@@ -18,15 +18,56 @@ const void* address(const void* pointer)
     return pointer;
 }
 
-// Entries are sorted by unique id, and ids are mostly dense: try the entry at id - 1 before
-// searching.
-const fbs::Object* findEntry(const flatbuffers::Vector<flatbuffers::Offset<fbs::Object>>& objects, std::uint32_t uniqueId)
+using StoredObjects = flatbuffers::Vector<flatbuffers::Offset<fbs::Object>>;
+constexpr flatbuffers::uoffset_t NO_ENTRY = ~flatbuffers::uoffset_t{0};
+
+// Index of the entry holding `uniqueId`, or NO_ENTRY. Entries are sorted by unique id, and ids
+// are mostly dense: the entry at id - 1 is tried before searching.
+flatbuffers::uoffset_t findEntry(const StoredObjects& objects, std::uint32_t uniqueId)
 {
     const std::uint32_t guess = uniqueId - 1;
     if (guess < objects.size() && objects.Get(guess)->uniqueId() == uniqueId)
-        return objects.Get(guess);
-    return objects.LookupByKey(uniqueId);
+        return guess;
+    flatbuffers::uoffset_t first = 0;
+    flatbuffers::uoffset_t count = objects.size();
+    while (count > 0) {
+        const flatbuffers::uoffset_t half = count / 2;
+        if (objects.Get(first + half)->uniqueId() < uniqueId) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first < objects.size() && objects.Get(first)->uniqueId() == uniqueId ? first : NO_ENTRY;
 }
+
+// The unique ids a read has queued: entries of the buffer by index, other ids in a set.
+class QueuedIds {
+public:
+    explicit QueuedIds(const StoredObjects& objects)
+        : _objects(objects)
+        , _entries(objects.size(), false)
+    {
+    }
+
+    // False when `uniqueId` was queued before.
+    bool insert(std::uint32_t uniqueId)
+    {
+        const auto entry = findEntry(_objects, uniqueId);
+        if (entry == NO_ENTRY)
+            return _others.insert(uniqueId).second;
+        if (_entries[entry])
+            return false;
+        _entries[entry] = true;
+        return true;
+    }
+
+private:
+    const StoredObjects& _objects;
+    std::vector<bool> _entries;
+    std::unordered_set<std::uint32_t> _others;
+};
 
 } // namespace
 
@@ -71,21 +112,19 @@ void Manager::setIsNetworkReplicated(bool replicated)
 
 Object* Manager::get(std::uint32_t uniqueId) const
 {
-    const auto* object = _ids.findSecond(uniqueId);
-    return object ? *object : nullptr;
+    return _ids.findValue(uniqueId);
 }
 
 std::uint32_t Manager::getUniqueId(const Object* object) const
 {
-    const auto* id = _ids.findFirst(const_cast<Object*>(object));
+    const auto* id = _ids.findId(const_cast<Object*>(object));
     return id ? *id : NULL_ID;
 }
 
 std::uint32_t Manager::getMaxUniqueId() const
 {
     std::uint32_t highest = NULL_ID;
-    for (const auto& [id, object] : _ids.forward())
-        highest = std::max(highest, id);
+    _ids.forEach([&highest](std::uint32_t id, const Object*) { highest = std::max(highest, id); });
     return highest;
 }
 
@@ -105,16 +144,17 @@ bool Manager::registerReplicatedObject(
     ObjectInfos toInsert;
     ObjectInfos failed;
     generateReplicatedObjectToInsert(object, uniqueId, localUid, parentUniqueId, toInsert, failed);
-    ObjectInfos inserted;
+    std::size_t inserted = 0;
     for (const auto& entry : toInsert) {
         if (insertReplicatedObject(entry.uniqueId, entry.object))
-            inserted.push_back(entry);
+            toInsert[inserted++] = entry;
         else
             _idProvider.releaseId(entry.uniqueId);
     }
-    for (const auto& entry : inserted)
+    toInsert.resize(inserted);
+    for (const auto& entry : toInsert)
         onObjectRegistered(entry.parentUniqueId, entry.uniqueId, entry.object);
-    return !inserted.empty();
+    return inserted != 0;
 }
 
 bool Manager::unRegisterReplicatedObject(std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId)
@@ -158,6 +198,8 @@ void Manager::generateReplicatedObjectToInsert(Object* object, std::uint32_t uni
             stack.push_back({parentId, parent, NULL_ID, uid, child, false});
     };
 
+    // A tree being read back holds one hint per object: room for all of them up front.
+    toInsert.reserve(toInsert.size() + _hints.size() + 1);
     ObjectInfos hinted{{parentUniqueId, object->replicatedParent(), uniqueId, localUid, object, false}};
     ObjectInfos unhinted;
     while (!hinted.empty()) {
@@ -232,7 +274,7 @@ void Manager::eraseObjects(const ObjectInfos& entries, const Object* dying)
         if (entry.object != dying)
             stopObserveSingleObject(entry.object);
         _idProvider.releaseId(entry.uniqueId);
-        _ids.eraseFirst(entry.uniqueId);
+        _ids.erase(entry.uniqueId);
     }
 }
 
@@ -243,7 +285,7 @@ bool Manager::moveReplicatedObject(std::uint32_t from, std::uint32_t to)
     Object* object = get(from);
     if (!object)
         return false;
-    _ids.eraseFirst(from);
+    _ids.erase(from);
     _ids.insert(to, object);
     _idProvider.releaseId(from);
     _idProvider.takeId(to);
@@ -267,8 +309,8 @@ bool Manager::swapReplicatedObjects(std::uint32_t uniqueId1, std::uint32_t uniqu
     Object* object2 = get(uniqueId2);
     if (!object1 || !object2)
         return false;
-    _ids.eraseFirst(uniqueId1);
-    _ids.eraseFirst(uniqueId2);
+    _ids.erase(uniqueId1);
+    _ids.erase(uniqueId2);
     _ids.insert(uniqueId2, object1);
     _ids.insert(uniqueId1, object2);
     return true;
@@ -287,28 +329,26 @@ bool Manager::normalizedNetworkObjects()
 
 bool Manager::insertUniqueIdHint(const Object* object, std::uint32_t uniqueId)
 {
-    return isValidUniqueId(uniqueId) && _hints.emplace(object, uniqueId).second;
+    return isValidUniqueId(uniqueId) && _hints.insert(object, uniqueId);
 }
 
 std::uint32_t Manager::getUniqueIdHint(const Object* object) const
 {
-    const auto it = _hints.find(object);
-    return it == _hints.end() ? NULL_ID : it->second;
+    const auto* hint = _hints.find(object);
+    return hint ? *hint : NULL_ID;
 }
 
 std::uint32_t Manager::getAndRemoveUniqueIdHint(const Object* object)
 {
-    const auto it = _hints.find(object);
-    if (it == _hints.end())
-        return NULL_ID;
-    const std::uint32_t hint = it->second;
-    _hints.erase(it);
+    const std::uint32_t hint = getUniqueIdHint(object);
+    if (hint != NULL_ID)
+        _hints.erase(object);
     return hint;
 }
 
 bool Manager::removeUniqueIdHint(const Object* object)
 {
-    return _hints.erase(object) != 0;
+    return _hints.erase(object);
 }
 
 bool Manager::insertUnImplementedId(std::uint32_t uniqueId, const UnImplementedId& place)
@@ -465,13 +505,13 @@ void Manager::replicateObjects(ReplicateFunction function, bool reset)
 {
     if (!function)
         return;
-    for (const auto& [id, object] : _ids.forward()) {
+    _ids.forEach([&](std::uint32_t id, Object* object) {
         if (object->replicatedAttributesChanged() == 0)
-            continue;
+            return;
         function(id, object);
         if (reset)
             object->resetReplicatedAttributesChanged();
-    }
+    });
 }
 
 void Manager::setLastError(fbs::Status status)
@@ -504,10 +544,10 @@ void Manager::stopObservingRegistered(const Object* except)
             _root->stopObserve(this);
         return;
     }
-    for (const auto& [id, object] : _ids.forward()) {
+    _ids.forEach([this, except](std::uint32_t, Object* object) {
         if (object != except)
             object->stopObserve(this);
-    }
+    });
 }
 
 const char* Manager::flatbuffersIdentifier()
@@ -602,15 +642,15 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
 
     const auto* objects = manager->objects();
     std::deque<ObjectInfo> work{{NULL_ID, nullptr, ROOT_ID, 1, root, false}};
-    std::unordered_set<std::uint32_t> queued{ROOT_ID};
-    queued.reserve(objects->size());
+    QueuedIds queued(*objects);
+    queued.insert(ROOT_ID);
     _hints.reserve(objects->size());
     _ids.reserve(objects->size());
     while (!work.empty()) {
         ObjectInfo entry = work.front();
         work.pop_front();
-        const fbs::Object* stored = findEntry(*objects, entry.uniqueId);
-        if (!stored) {
+        const auto index = findEntry(*objects, entry.uniqueId);
+        if (index == NO_ENTRY) {
             Logger::OBJECT_MANAGER->warn("[{}] Object {} failed to create a child at local uid {}. This might be normal "
                                          "if child doesn't exist in this software version",
                 address(this), entry.uniqueId, entry.localUid);
@@ -630,13 +670,14 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
             }
             insertUniqueIdHint(entry.object, entry.uniqueId);
         }
+        const fbs::Object* stored = objects->Get(index);
         readObjectData(entry, stored, flags);
         if (entry.created && !attachCreatedChild(entry))
             continue;
         const auto* children = stored->children();
         for (flatbuffers::uoffset_t i = 0; children && i < children->size(); ++i) {
             const auto* child = children->Get(i);
-            if (!queued.insert(child->uniqueId()).second) {
+            if (!queued.insert(child->uniqueId())) {
                 Logger::OBJECT_MANAGER->error("[{}] Hierarchy may have some trouble, object with uid {} have already "
                                               "been handled, but is found again",
                     address(this), child->uniqueId());
@@ -649,7 +690,10 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
     root->recursiveForceRegisterPersistentChildren();
     setRoot(root);
     if (_networkReplicated) {
-        const auto hints = _hints;
+        std::vector<std::pair<const Object*, std::uint32_t>> hints;
+        hints.reserve(_hints.size());
+        _hints.forEach([&hints](const Object* object, std::uint32_t hint) { hints.emplace_back(object, hint); });
+        std::sort(hints.begin(), hints.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         for (const auto& [object, hint] : hints)
             registerReplicatedObject(const_cast<Object*>(object), hint, Object::NULL_UID, NULL_ID);
     }

@@ -3,7 +3,8 @@
 #include "replication/Flags.h"
 #include "replication/obj/Object.h"
 #include "replication/unique/IdProvider.h"
-#include "replication/unique/UnorderedMap.h"
+#include "replication/unique/PointerMap.h"
+#include "replication/unique/DenseIdMap.h"
 
 #include "netrep/obj/fbs/Manager_generated.h"
 #include "netrep/obj/fbs/Status_generated.h"
@@ -161,10 +162,10 @@ private:
     void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
     bool attachCreatedChild(const ObjectInfo& entry);
 
-    unique::UnorderedMap<std::uint32_t, Object*> _ids;
+    unique::DenseIdMap<std::uint32_t, Object*> _ids;
     Object* _root = nullptr;
     IdProvider _idProvider;
-    std::unordered_map<const Object*, std::uint32_t> _hints;
+    unique::PointerMap<const Object*, std::uint32_t> _hints;
     std::unordered_map<std::uint32_t, UnImplementedId> _unImplementedIds;
     std::vector<Observer*> _observers;
     std::uint64_t _magic = 0;
