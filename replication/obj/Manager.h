@@ -3,10 +3,16 @@
 #include "replication/Flags.h"
 #include "replication/obj/Object.h"
 #include "replication/unique/IdProvider.h"
-#include "replication/unique/UnorderedMap.h"
+#include "replication/unique/PointerMap.h"
+#include "replication/unique/DenseIdMap.h"
 
 #include "netrep/obj/fbs/Manager_generated.h"
+#include "netrep/obj/fbs/MoveChild_generated.h"
+#include "netrep/obj/fbs/Register_generated.h"
+#include "netrep/obj/fbs/Replicate_generated.h"
 #include "netrep/obj/fbs/Status_generated.h"
+#include "netrep/obj/fbs/SwapChild_generated.h"
+#include "netrep/obj/fbs/UnRegister_generated.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +62,8 @@ public:
     };
 
     using ReplicateFunction = std::function<void(std::uint32_t, const Object*)>;
+    // Applied to the object a Register or Replicate message is about.
+    using ObjectCallback = std::function<void(Object*)>;
 
     Manager();
     ~Manager() override;
@@ -153,6 +161,50 @@ public:
     // Replaces the tree below the root with a verified buffer's content.
     virtual bool flatbuffersRead(const fbs::Manager* manager, const Flags& flags);
 
+    // Replication messages. The authority writes the structure messages, a network-replicated
+    // manager (a replica) handles them; any manager writes and handles Replicate. Writers return
+    // 0 when they refuse; verifiers return null for a buffer that does not verify; handlers take
+    // the verified root (null included) and leave their outcome in lastError().
+    static const char* flatbuffersRegisterIdentifier();
+    static const char* flatbuffersUnRegisterIdentifier();
+    static const char* flatbuffersMoveChildIdentifier();
+    static const char* flatbuffersSwapChildIdentifier();
+    static const char* flatbuffersReplicateIdentifier();
+    static const fbs::Register* flatbuffersRegisterGetVerifiedRoot(const Buffer& buffer);
+    static const fbs::UnRegister* flatbuffersUnRegisterGetVerifiedRoot(const Buffer& buffer);
+    static const fbs::MoveChild* flatbuffersMoveChildGetVerifiedRoot(const Buffer& buffer);
+    static const fbs::SwapChild* flatbuffersSwapChildGetVerifiedRoot(const Buffer& buffer);
+    static const fbs::Replicate* flatbuffersReplicateGetVerifiedRoot(const Buffer& buffer);
+    flatbuffers::uoffset_t flatbuffersWriteRegister(flatbuffers::FlatBufferBuilder& builder,
+        std::uint32_t parentUniqueId, std::uint32_t objectUniqueId, const Object* object) const;
+    flatbuffers::uoffset_t flatbuffersWriteUnRegister(
+        flatbuffers::FlatBufferBuilder& builder, std::uint32_t parentId, std::uint32_t id, std::uint32_t localId) const;
+    flatbuffers::uoffset_t flatbuffersWriteMoveChild(
+        flatbuffers::FlatBufferBuilder& builder, std::uint32_t parentId, std::uint32_t from, std::uint32_t to) const;
+    flatbuffers::uoffset_t flatbuffersWriteSwapChild(
+        flatbuffers::FlatBufferBuilder& builder, std::uint32_t parentId, std::uint32_t id1, std::uint32_t id2) const;
+    flatbuffers::uoffset_t flatbuffersWriteReplicate(
+        flatbuffers::FlatBufferBuilder& builder, std::uint32_t uniqueId, const Object* object) const;
+    bool flatbuffersHandleRegister(const fbs::Register* message);
+    bool flatbuffersHandleUnRegister(const fbs::UnRegister* message);
+    bool flatbuffersHandleMoveChild(const fbs::MoveChild* message);
+    bool flatbuffersHandleSwapChild(const fbs::SwapChild* message);
+    bool flatbuffersHandleReplicate(const fbs::Replicate* message);
+
+    // Checked operations behind the handlers: each applies one change, stores its status and
+    // logs what went wrong.
+    bool preCheckReplicationMessage();
+    bool safeRegister(std::uint32_t parentUniqueId, std::uint32_t objectUniqueId, std::uint32_t localId,
+        const ObjectCallback& callback);
+    bool safeUnRegister(std::uint32_t parentId, std::uint32_t id, std::uint32_t localId);
+    bool safeMoveChild(std::uint32_t parentId, std::uint32_t from, std::uint32_t to);
+    bool safeSwapChild(std::uint32_t parentId, std::uint32_t id1, std::uint32_t id2);
+    bool safeSwapChildUnImplementedIds(std::uint32_t parentId, std::uint32_t localId1, std::uint32_t localId2,
+        std::uint32_t uniqueId1, std::uint32_t uniqueId2);
+    bool safeReplicate(std::uint32_t uniqueId, const ObjectCallback& callback);
+    bool safeMove(std::uint32_t from, std::uint32_t to);
+    bool safeSwap(std::uint32_t id1, std::uint32_t id2);
+
 private:
     void resetTables();
     void stopObservingRegistered(const Object* except);
@@ -160,11 +212,23 @@ private:
     bool canReadTree(const fbs::Manager* manager) const;
     void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
     bool attachCreatedChild(const ObjectInfo& entry);
+    bool startHandling(const void* message);
+    template <class... Args>
+    bool fail(fbs::Status status, const char* text, const Args&... args);
+    template <class... Args>
+    bool warnUnImplemented(const char* text, const Args&... args);
+    void readNestedBuffer(Object* object, const flatbuffers::Vector<std::uint8_t>* bytes, std::uint32_t uniqueId,
+        const Flags& flags, const char* noTableText, const char* readFailedText) const;
+    bool createAndRegisterChild(Object* parent, std::uint32_t objectUniqueId, std::uint32_t localId,
+        const ObjectCallback& callback);
+    bool swapChildWithUnImplemented(Object* parent, std::uint32_t parentId, std::uint32_t from, std::uint32_t to,
+        std::uint32_t unImplemented, bool first);
+    bool swapWithUnImplemented(std::uint32_t registered, std::uint32_t unImplemented, bool registeredFirst);
 
-    unique::UnorderedMap<std::uint32_t, Object*> _ids;
+    unique::DenseIdMap<std::uint32_t, Object*> _ids;
     Object* _root = nullptr;
     IdProvider _idProvider;
-    std::unordered_map<const Object*, std::uint32_t> _hints;
+    unique::PointerMap<const Object*, std::uint32_t> _hints;
     std::unordered_map<std::uint32_t, UnImplementedId> _unImplementedIds;
     std::vector<Observer*> _observers;
     std::uint64_t _magic = 0;

@@ -6,19 +6,6 @@
 
 namespace netrep::obj {
 
-namespace {
-
-std::vector<Object*> childrenOf(const Object* object)
-{
-    std::vector<Object*> children;
-    children.reserve(object->replicatedChildrenCount());
-    for (const auto& [uid, child] : object->replicatedChildren())
-        children.push_back(child);
-    return children;
-}
-
-} // namespace
-
 Object::Object() = default;
 
 Object::~Object()
@@ -149,27 +136,25 @@ bool Object::unRegisterAllReplicatedChildren()
     return true;
 }
 
-// Depth first with an explicit stack, so that deep trees cannot exhaust the call stack.
+// Deepest first, each object after its own children, with an explicit stack so that deep trees
+// cannot exhaust the call stack. Each level remembers the lowest uid it has not visited rather
+// than an iterator, so observers may change the children while they are told.
 bool Object::recursiveUnRegisterAllReplicatedChildren()
 {
-    struct Frame {
-        Object* object;
-        std::vector<Object*> children;
-        std::size_t next = 0;
-    };
-    std::vector<Frame> stack;
-    stack.push_back({this, childrenOf(this)});
+    std::vector<std::pair<Object*, std::uint32_t>> stack{{this, NULL_UID}};
     while (!stack.empty()) {
-        Frame& top = stack.back();
-        if (top.next < top.children.size()) {
-            Object* child = top.children[top.next++];
-            stack.push_back({child, childrenOf(child)});
+        auto& [object, lowest] = stack.back();
+        const auto& children = object->replicatedChildren();
+        const auto next = children.lower_bound(lowest);
+        if (next != children.end()) {
+            lowest = next->first + 1;
+            stack.emplace_back(next->second, NULL_UID);
             continue;
         }
-        Object* emptied = top.object;
+        Object* emptied = object;
         stack.pop_back();
         if (!stack.empty())
-            stack.back().object->unRegisterReplicatedChild(emptied);
+            stack.back().first->unRegisterReplicatedChild(emptied);
     }
     return true;
 }
@@ -246,41 +231,32 @@ bool Object::observe(Observer* observer)
     if (!observer || isObserverPresent(observer)
         || dynamic_cast<const void*>(observer) == dynamic_cast<const void*>(this))
         return false;
-    if (!_observers)
-        _observers = std::make_unique<Observers>();
-    _observers->push_back(observer);
+    _observers.append(observer);
     return true;
 }
 
 bool Object::stopObserve(Observer* observer)
 {
-    if (!_observers)
-        return false;
-    const auto before = _observers->size();
-    _observers->erase(std::remove(_observers->begin(), _observers->end(), observer), _observers->end());
-    const bool removed = _observers->size() != before;
-    if (_observers->empty())
-        _observers.reset();
-    return removed;
+    const auto before = _observers.size();
+    _observers.erase(std::remove(_observers.begin(), _observers.end(), observer), _observers.end());
+    return _observers.size() != before;
 }
 
 bool Object::isObserverPresent(const Observer* observer) const
 {
-    return _observers && std::find(_observers->begin(), _observers->end(), observer) != _observers->end();
+    return std::find(_observers.begin(), _observers.end(), observer) != _observers.end();
 }
 
 std::size_t Object::observerSize() const
 {
-    return _observers ? _observers->size() : 0;
+    return static_cast<std::size_t>(_observers.size());
 }
 
 void Object::forceDisconnectFromObserverDestructor()
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
+    for (Observer* observer : _observers)
         observer->onObserverReplicatedObjectDestroyed(this);
-    _observers.reset();
+    _observers.clear();
 }
 
 void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
@@ -297,33 +273,25 @@ bool Object::hasReplicatedAttributeChanged(const std::uint8_t& group) const
 
 void Object::notifyObserverObjectsRegistered(Object* child)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
+    for (Observer* observer : _observers)
         observer->onObservedReplicatedObjectChildrenRegistered(this, child);
 }
 
 void Object::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
+    for (Observer* observer : _observers)
         observer->onObservedReplicatedObjectChildrenUnRegistered(this, child, formerUid);
 }
 
 void Object::notifyObserverObjectsSwapped(Object* child1, Object* child2)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
+    for (Observer* observer : _observers)
         observer->onObservedReplicatedObjectChildSwapped(this, child1, child2);
 }
 
 void Object::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
+    for (Observer* observer : _observers)
         observer->onObservedReplicatedObjectChildMoved(this, child, formerUid);
 }
 

@@ -2,6 +2,8 @@
 
 #include "replication/serialization/IFlatbuffersJsonSerializable.h"
 
+#include <QVarLengthArray>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -100,12 +102,13 @@ public:
     virtual void destroyReplicatedChild(Object* child);
 
 private:
-    using Observers = std::vector<Observer*>;
+    // Inline room for the usual one or two observers: no heap block per observed object.
+    using Observers = QVarLengthArray<Observer*, 2>;
     using PersistentChildren = std::unordered_map<std::uint32_t, Object*>;
 
     std::uint32_t _uid = NULL_UID;
     Object* _parent = nullptr;
-    std::unique_ptr<Observers> _observers;
+    Observers _observers;
     std::unique_ptr<Children> _children;
     std::unique_ptr<PersistentChildren> _persistentChildren;
     std::uint64_t _changedAttributes = 0;
