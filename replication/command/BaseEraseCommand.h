@@ -19,8 +19,8 @@ public:
     BaseEraseCommand(const obj::Path& listPath, const std::uint32_t& uid, Command* parent = nullptr);
     ~BaseEraseCommand() override;
 
-    // Snapshot of `object` and its subtree under its local uid.
-    bool saveObject(const obj::Object* object);
+    // Snapshot of `object` and its subtree under its local uid; nothing is kept when it fails.
+    virtual bool saveObject(const obj::Object* object);
     // Puts the snapshot taken under the object's local uid into it.
     bool restoreObject(obj::Object* object);
     // Calls `function` with every saved uid, ascending.

@@ -13,7 +13,11 @@ target_sources(netrep PRIVATE
   ${netrepCommandDir}/BaseInsertCommand.cpp ${netrepCommandDir}/BaseInsertCommand.h
   ${netrepCommandDir}/BaseMoveCommand.cpp ${netrepCommandDir}/BaseMoveCommand.h
   ${netrepCommandDir}/BaseSwapCommand.cpp ${netrepCommandDir}/BaseSwapCommand.h
-  ${netrepCommandDir}/BaseEraseCommand.cpp ${netrepCommandDir}/BaseEraseCommand.h)
+  ${netrepCommandDir}/BaseEraseCommand.cpp ${netrepCommandDir}/BaseEraseCommand.h
+  ${netrepCommandDir}/ListCommand.h
+  ${netrepCommandDir}/InsertCommand.h ${netrepCommandDir}/AppendCommand.h
+  ${netrepCommandDir}/MoveCommand.h ${netrepCommandDir}/SwapCommand.h
+  ${netrepCommandDir}/EraseCommand.h ${netrepCommandDir}/ClearCommand.h)
 # QUndoStack lives in QtWidgets in Qt 5; no widget is created.
 target_link_libraries(netrep PUBLIC Qt5::Widgets)
 tesmir_add_schemas(netrep SCHEMAS ${netrepCommandDir}/fbs/Variant.fbs ${netrepCommandDir}/fbs/Command.fbs ${netrepCommandDir}/fbs/ListCommand.fbs)
