@@ -123,6 +123,16 @@ TEST_F(ListCommandTest, TheJsonTextSetsPropertiesBeforeTheItemIsSeen)
     EXPECT_EQ(folders(), (std::map<std::uint32_t, std::string>{{5, "A"}}));
 }
 
+TEST_F(ListCommandTest, TextThatIsNotJsonStillCreatesTheItemWithDefaults)
+{
+    LogCapture log;
+    stack.push(new InsertFolder(folderList, 4, "{"));
+    ASSERT_NE(document.folders.item(4), nullptr);
+    EXPECT_TRUE(document.folders.item(4)->name().isEmpty());
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_TRUE(log.contains("error Fail to parse json { with error"));
+}
+
 TEST_F(ListCommandTest, AnInsertThatCannotCreateLeavesNoStep)
 {
     folder(5, "kept");
