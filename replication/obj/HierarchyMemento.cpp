@@ -30,6 +30,8 @@ bool HierarchyMemento::save(const Manager& manager, const Flags& flags)
     if (!manager.root())
         return false;
     _builder = std::make_unique<flatbuffers::FlatBufferBuilder>(1024);
+    // Finished on an 8-byte boundary, where the reader takes it in place.
+    _builder->Align(sizeof(std::uint64_t));
     const flatbuffers::uoffset_t root = manager.flatbuffersWrite(*_builder, flags);
     if (root != 0) {
         _builder->Finish(flatbuffers::Offset<fbs::Manager>(root), Manager::flatbuffersIdentifier());

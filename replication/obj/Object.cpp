@@ -8,6 +8,21 @@ namespace netrep::obj {
 
 Object::Object() = default;
 
+template <class Notice>
+void Object::noticeObservers(Notice notice)
+{
+    if (_observers.isEmpty())
+        return;
+    ++_observerWalks;
+    const int present = _observers.size();
+    for (int i = 0; i < present; ++i) {
+        if (Observer* observer = _observers[i])
+            notice(observer);
+    }
+    if (--_observerWalks == 0)
+        compactObservers();
+}
+
 Object::~Object()
 {
     forceDisconnectFromObserverDestructor();
@@ -237,9 +252,16 @@ bool Object::observe(Observer* observer)
 
 bool Object::stopObserve(Observer* observer)
 {
-    const auto before = _observers.size();
-    _observers.erase(std::remove(_observers.begin(), _observers.end(), observer), _observers.end());
-    return _observers.size() != before;
+    if (!observer)
+        return false;
+    const auto it = std::find(_observers.begin(), _observers.end(), observer);
+    if (it == _observers.end())
+        return false;
+    if (_observerWalks > 0)
+        *it = nullptr;
+    else
+        _observers.erase(it);
+    return true;
 }
 
 bool Object::isObserverPresent(const Observer* observer) const
@@ -249,14 +271,18 @@ bool Object::isObserverPresent(const Observer* observer) const
 
 std::size_t Object::observerSize() const
 {
-    return static_cast<std::size_t>(_observers.size());
+    return static_cast<std::size_t>(_observers.size() - std::count(_observers.begin(), _observers.end(), nullptr));
 }
 
 void Object::forceDisconnectFromObserverDestructor()
 {
-    for (Observer* observer : _observers)
-        observer->onObserverReplicatedObjectDestroyed(this);
+    noticeObservers([this](Observer* observer) { observer->onObserverReplicatedObjectDestroyed(this); });
     _observers.clear();
+}
+
+void Object::compactObservers()
+{
+    _observers.erase(std::remove(_observers.begin(), _observers.end(), nullptr), _observers.end());
 }
 
 void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
@@ -273,26 +299,23 @@ bool Object::hasReplicatedAttributeChanged(const std::uint8_t& group) const
 
 void Object::notifyObserverObjectsRegistered(Object* child)
 {
-    for (Observer* observer : _observers)
-        observer->onObservedReplicatedObjectChildrenRegistered(this, child);
+    noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildrenRegistered(this, child); });
 }
 
 void Object::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid)
 {
-    for (Observer* observer : _observers)
-        observer->onObservedReplicatedObjectChildrenUnRegistered(this, child, formerUid);
+    noticeObservers(
+        [&](Observer* observer) { observer->onObservedReplicatedObjectChildrenUnRegistered(this, child, formerUid); });
 }
 
 void Object::notifyObserverObjectsSwapped(Object* child1, Object* child2)
 {
-    for (Observer* observer : _observers)
-        observer->onObservedReplicatedObjectChildSwapped(this, child1, child2);
+    noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildSwapped(this, child1, child2); });
 }
 
 void Object::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
 {
-    for (Observer* observer : _observers)
-        observer->onObservedReplicatedObjectChildMoved(this, child, formerUid);
+    noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildMoved(this, child, formerUid); });
 }
 
 void Object::onUidChanged() {}

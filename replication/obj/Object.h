@@ -102,8 +102,19 @@ public:
     virtual void destroyReplicatedChild(Object* child);
 
 private:
+    // A list places an item quietly while the item's init function runs.
+    template <class>
+    friend class List_;
+
     // Inline room for the usual one or two observers: no heap block per observed object.
     using Observers = QVarLengthArray<Observer*, 2>;
+
+    // Calls `notice` on every observer present when the walk starts. Observers may start or
+    // stop observing meanwhile: a removed one leaves a null until the outermost walk ends.
+    template <class Notice>
+    void noticeObservers(Notice notice);
+    void compactObservers();
+
     using PersistentChildren = std::unordered_map<std::uint32_t, Object*>;
 
     std::uint32_t _uid = NULL_UID;
@@ -112,6 +123,7 @@ private:
     std::unique_ptr<Children> _children;
     std::unique_ptr<PersistentChildren> _persistentChildren;
     std::uint64_t _changedAttributes = 0;
+    int _observerWalks = 0;
 };
 
 } // namespace netrep::obj

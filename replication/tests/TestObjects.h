@@ -5,8 +5,7 @@
 #include "replication/obj/Manager.h"
 #include "replication/obj/Object.h"
 #include "replication/serialization/BufferCheck.h"
-
-#include <spdlog/sinks/ostream_sink.h>
+#include "replication/tests/LogCapture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -138,28 +137,6 @@ inline std::string describe(const obj::Object* root, const obj::Manager* manager
     }
     return out.str();
 }
-
-// Collects what the library logs while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : _sink(std::make_shared<spdlog::sinks::ostream_sink_st>(_out))
-    {
-        _sink->set_pattern("%l %v");
-        Logger::registerSink(_sink);
-    }
-    ~LogCapture() { Logger::unRegisterSink(_sink); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::string text() const { return _out.str(); }
-    bool contains(const std::string& part) const { return text().find(part) != std::string::npos; }
-    void clear() { _out.str({}); }
-
-private:
-    std::ostringstream _out;
-    std::shared_ptr<spdlog::sinks::ostream_sink_st> _sink;
-};
 
 // Finishes the whole tree of `manager` as a show file would be written.
 inline std::vector<std::uint8_t> saveTree(const obj::Manager& manager)

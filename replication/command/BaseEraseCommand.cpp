@@ -1,0 +1,65 @@
+#include "replication/command/BaseEraseCommand.h"
+
+#include "replication/command/FlatbuffersValues.h"
+#include "replication/obj/Object.h"
+
+namespace netrep::command {
+
+BaseEraseCommand::BaseEraseCommand(const obj::Path& listPath, const std::uint32_t& uid, Command* parent)
+    : TableCommand(parent)
+    , _listPath(listPath)
+    , _uid(uid)
+{
+}
+
+BaseEraseCommand::~BaseEraseCommand() = default;
+
+bool BaseEraseCommand::saveObject(const obj::Object* object)
+{
+    if (!object)
+        return false;
+    if (_savedObjects[object->uid()].save(object, SAVE_FLAGS))
+        return true;
+    _savedObjects.erase(object->uid());
+    return false;
+}
+
+bool BaseEraseCommand::restoreObject(obj::Object* object)
+{
+    if (!object)
+        return false;
+    const auto it = _savedObjects.find(object->uid());
+    return it != _savedObjects.end() && it->second.restore(object, RESTORE_FLAGS);
+}
+
+void BaseEraseCommand::doForeachSavedObject(UidFunction function) const
+{
+    if (!function)
+        return;
+    for (const auto& [uid, memento] : _savedObjects)
+        function(uid);
+}
+
+void BaseEraseCommand::clearMementos()
+{
+    _savedObjects.clear();
+}
+
+flatbuffers::uoffset_t BaseEraseCommand::flatbuffersWrite(
+    flatbuffers::FlatBufferBuilder& builder, const Flags&, const Flags&) const
+{
+    return fbs::CreateEraseCommand(builder, fbs::flatbuffersWritePath(builder, _listPath), _uid).o;
+}
+
+void BaseEraseCommand::readTable(const fbs::EraseCommand& table)
+{
+    fbs::flatbuffersReadPath(table.path(), _listPath);
+    _uid = table.uid();
+}
+
+const char* BaseEraseCommand::flatbuffersIdentifier() const
+{
+    return "CmdE";
+}
+
+} // namespace netrep::command

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "netrep/command/fbs/Command_generated.h"
+#include "replication/command/TableCommand.h"
+#include "replication/obj/Path.h"
+
+#include <QVariant>
+
+namespace netrep::command {
+
+// Sets one property of the object at a path; while `mergeable`, absorbs the next command of
+// the same key and path, so that a drag is one undo step. Buffer "CmdP".
+class BasePropertyCommand : public TableCommand<fbs::PropertyCommand> {
+public:
+    BasePropertyCommand(obj::Path path, QVariant newValue, Command* parent = nullptr);
+
+    bool canMergeWith(const QUndoCommand* other) const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+    flatbuffers::uoffset_t flatbuffersWrite(
+        flatbuffers::FlatBufferBuilder& builder, const Flags& attributes, const Flags& flags) const override;
+    const char* flatbuffersIdentifier() const override;
+
+    const obj::Path& path() const { return _path; }
+    const QVariant& oldValue() const { return _oldValue; }
+    const QVariant& newValue() const { return _newValue; }
+
+    // Set by the edit controller right after construction: true for the steps of a continuous
+    // edit, false for a single or final one.
+    bool mergeable = false;
+
+protected:
+    void readTable(const fbs::PropertyCommand& table) override;
+
+    obj::Path _path;
+    // The value before the last redo.
+    QVariant _oldValue;
+    QVariant _newValue;
+};
+
+} // namespace netrep::command

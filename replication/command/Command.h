@@ -1,0 +1,63 @@
+#pragma once
+
+#include "replication/serialization/IFlatbuffersSerializable.h"
+
+#include <QUndoCommand>
+
+#include <cstdint>
+#include <functional>
+
+namespace netrep::obj {
+class Object;
+}
+
+namespace netrep::command {
+
+class Stack;
+
+// An undoable edit of a replicated tree. The stack that applies it stamps the tree's root,
+// the editing user and the push time; undo and redo then run against those values.
+// Main thread only, like the tree.
+class Command : public QUndoCommand, public serialization::IFlatbuffersSerializable {
+public:
+    using ChildFunction = std::function<void(Command*)>;
+
+    explicit Command(Command* parent = nullptr);
+    explicit Command(const QString& text, Command* parent = nullptr);
+    ~Command() override;
+
+    void undo() override;
+    void redo() override;
+    // The key, so that Qt's stack offers a merge exactly to commands of the same class.
+    int id() const override;
+
+    virtual void undo(obj::Object* root, const std::uint32_t& userUid);
+    virtual void redo(obj::Object* root, const std::uint32_t& userUid);
+    // Merge key of the concrete class; commands that may meet on one stack need distinct keys.
+    virtual std::uint32_t key() const = 0;
+    // Whether `mergeWith(other)` would accept, without changing anything. A command that merges
+    // answers both the same way, so that a group can merge all its children or none.
+    virtual bool canMergeWith(const QUndoCommand* other) const;
+
+    std::int64_t timestamp() const { return _timestamp; }
+
+    // Calls `function` with every child that is a command, first to last.
+    void doOnChildren(const ChildFunction& function) const;
+    // Undoes the command children last to first, so that later edits are taken back before
+    // the edits they build on.
+    void undoChildren();
+    void redoChildren();
+
+protected:
+    obj::Object* rootObject() const { return _root; }
+    std::uint32_t userUid() const { return _userUid; }
+
+private:
+    friend class Stack;
+
+    obj::Object* _root = nullptr;
+    std::uint32_t _userUid = 0;
+    std::int64_t _timestamp = 0;
+};
+
+} // namespace netrep::command

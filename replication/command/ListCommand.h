@@ -1,0 +1,46 @@
+#pragma once
+
+#include "replication/obj/List_.h"
+#include "replication/obj/Path.h"
+
+namespace netrep::command {
+
+// A list operation over `ListClass`, a QML list class, on top of the base that holds and
+// serialises its data. Undo and redo first find the list at the base's path from the stamped
+// root; when there is none, the command marks itself obsolete and the stack drops it.
+template <class Base, class ListClass>
+class ListCommand : public Base {
+public:
+    using Item = typename ListClass::Item;
+    using Items = obj::List_<Item>;
+    using Base::Base;
+    using Base::redo;
+    using Base::undo;
+
+    void redo(obj::Object* root, const std::uint32_t&) override
+    {
+        if (ListClass* list = target(root))
+            redoOn(*list);
+    }
+
+    void undo(obj::Object* root, const std::uint32_t&) override
+    {
+        if (ListClass* list = target(root))
+            undoOn(*list);
+    }
+
+protected:
+    virtual void redoOn(ListClass& list) = 0;
+    virtual void undoOn(ListClass& list) = 0;
+
+private:
+    ListClass* target(obj::Object* root)
+    {
+        auto* list = this->_listPath.template find<ListClass>(root);
+        if (!list)
+            this->setObsolete(true);
+        return list;
+    }
+};
+
+} // namespace netrep::command

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "replication/command/BaseMethodCommand.h"
+
+namespace netrep::command {
+
+// A method command on objects of class T. The concrete class overrides the methods it
+// supports; the others drop the command from the history and leave the object alone.
+template <class T>
+class MethodCommand : public BaseMethodCommand {
+public:
+    using BaseMethodCommand::BaseMethodCommand;
+    using Command::redo;
+    using Command::undo;
+
+    void undo(obj::Object* root, const std::uint32_t& userUid) override
+    {
+        if (T* object = _path.find<T>(root))
+            undoMethod(object, userUid);
+        else
+            setObsolete(true);
+    }
+
+    void redo(obj::Object* root, const std::uint32_t& userUid) override
+    {
+        if (T* object = _path.find<T>(root))
+            redoMethod(object, userUid);
+        else
+            setObsolete(true);
+    }
+
+    virtual void undoMethod(T*, const std::uint32_t&) { setObsolete(true); }
+    virtual void redoMethod(T*, const std::uint32_t&) { setObsolete(true); }
+};
+
+} // namespace netrep::command

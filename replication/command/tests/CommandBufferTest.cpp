@@ -1,0 +1,271 @@
+#include "CommandTestObjects.h"
+
+#include "netrep/command/fbs/Command_generated.h"
+#include "netrep/command/fbs/ListCommand_generated.h"
+#include "replication/command/BaseEraseCommand.h"
+#include "replication/command/BaseInsertCommand.h"
+#include "replication/command/BaseMethodCommand.h"
+#include "replication/command/BaseMoveCommand.h"
+#include "replication/command/BaseSwapCommand.h"
+#include "replication/command/MacroCommand.h"
+#include "replication/command/Stack.h"
+#include "replication/command/UniqueCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace netrep::command::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The bases leave the key to the concrete class.
+template <class Base>
+class Keyed : public Base {
+public:
+    using Base::Base;
+    std::uint32_t key() const override { return 0x5000; }
+};
+using Method = Keyed<BaseMethodCommand>;
+using Insert = Keyed<BaseInsertCommand>;
+using Move = Keyed<BaseMoveCommand>;
+using Swap = Keyed<BaseSwapCommand>;
+using Erase = Keyed<BaseEraseCommand>;
+
+Bytes finished(const Command& command)
+{
+    flatbuffers::FlatBufferBuilder builder(1024);
+    const auto root = command.flatbuffersWrite(builder, 0, 0);
+    builder.Finish(flatbuffers::Offset<void>(root), command.flatbuffersIdentifier());
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+Buffer view(const Bytes& bytes)
+{
+    return Buffer{bytes.data(), bytes.size()};
+}
+
+// Reads `bytes` into `command` as a receiver would: verify the root, then read it.
+bool readInto(Command& command, const Bytes& bytes)
+{
+    const auto* table = command.flatbuffersReadRoot(view(bytes));
+    return table && command.flatbuffersRead(table, 0);
+}
+
+template <class Table>
+const Table* rootOf(const Bytes& bytes)
+{
+    return flatbuffers::GetRoot<Table>(bytes.data());
+}
+
+template <class Table>
+bool has(const Table* table, flatbuffers::voffset_t field)
+{
+    return reinterpret_cast<const flatbuffers::Table*>(table)->CheckField(field);
+}
+
+std::vector<std::uint32_t> uids(const flatbuffers::Vector<std::uint32_t>* vector)
+{
+    return vector ? std::vector<std::uint32_t>(vector->begin(), vector->end()) : std::vector<std::uint32_t>{};
+}
+
+std::string identifier(const Bytes& bytes)
+{
+    return std::string(reinterpret_cast<const char*>(bytes.data()) + 4, 4);
+}
+
+TEST(PropertyBuffer, CarriesPathValueAndTheMergeFlagOnlyWhenSet)
+{
+    auto command = std::unique_ptr<SetPosition>(setPosition(obj::Path{1, 4, 2}, 2.5, true));
+    Bytes bytes = finished(*command);
+    EXPECT_EQ(identifier(bytes), "CmdP");
+    const auto* table = rootOf<fbs::PropertyCommand>(bytes);
+    EXPECT_EQ(uids(table->path()), (std::vector<std::uint32_t>{1, 4, 2}));
+    EXPECT_TRUE(has(table, fbs::PropertyCommand::VT_MERGEABLE));
+
+    SetPosition read(obj::Path(), 0);
+    ASSERT_TRUE(readInto(read, bytes));
+    EXPECT_EQ(read.path(), (obj::Path{1, 4, 2}));
+    EXPECT_EQ(read.newValue(), QVariant(2.5));
+    EXPECT_EQ(read.newValue().userType(), QMetaType::Double);
+    EXPECT_TRUE(read.mergeable);
+
+    command->mergeable = false;
+    bytes = finished(*command);
+    EXPECT_FALSE(has(rootOf<fbs::PropertyCommand>(bytes), fbs::PropertyCommand::VT_MERGEABLE));
+    ASSERT_TRUE(readInto(read, bytes));
+    EXPECT_FALSE(read.mergeable);
+}
+
+TEST(PropertyBuffer, AReadCommandAppliesItsValueThroughTheTargetType)
+{
+    Target root;
+    Target* target = root.add(6);
+    const Bytes bytes = finished(*std::unique_ptr<SetPosition>(setPosition(obj::Path{6}, 3.0, false)));
+    auto* level = new SetLevel(obj::Path(), 0);
+    ASSERT_TRUE(readInto(*level, bytes));
+    Stack stack;
+    stack.setRoot(&root);
+    stack.push(level);
+    EXPECT_EQ(target->level(), 3);
+}
+
+TEST(MethodBuffer, WritesArgumentsOnlyWhenThereAreSome)
+{
+    Method none(obj::Path{5}, {});
+    Bytes bytes = finished(none);
+    EXPECT_EQ(identifier(bytes), "CmdM");
+    EXPECT_FALSE(has(rootOf<fbs::MethodCommand>(bytes), fbs::MethodCommand::VT_ARGUMENTS));
+    Method read(obj::Path{9}, {1});
+    ASSERT_TRUE(readInto(read, bytes));
+    EXPECT_TRUE(read.arguments.isEmpty());
+    EXPECT_EQ(read.path(), obj::Path{5});
+
+    bytes = finished(Method(obj::Path{5, 1}, {3u, 9u}));
+    ASSERT_TRUE(readInto(read, bytes));
+    EXPECT_EQ(read.arguments, (QList<QVariant>{3u, 9u}));
+    EXPECT_EQ(read.path(), (obj::Path{5, 1}));
+}
+
+TEST(UniqueBuffer, WritesTheUidOnlyWhenNotZero)
+{
+    Bytes bytes = finished(UniqueCommand());
+    EXPECT_EQ(identifier(bytes), "CmdU");
+    EXPECT_FALSE(has(rootOf<fbs::UniqueCommand>(bytes), fbs::UniqueCommand::VT_UID));
+    bytes = finished(UniqueCommand(5));
+    UniqueCommand read;
+    ASSERT_TRUE(readInto(read, bytes));
+    EXPECT_EQ(read.uid(), 5u);
+}
+
+TEST(MacroBuffer, AMacroHasNoBufferForm)
+{
+    MacroCommand macro;
+    flatbuffers::FlatBufferBuilder builder;
+    EXPECT_EQ(macro.flatbuffersWrite(builder, 0, 0), 0u);
+    EXPECT_EQ(macro.flatbuffersIdentifier(), nullptr);
+    const Bytes unique = finished(UniqueCommand(5));
+    EXPECT_EQ(macro.flatbuffersReadRoot(view(unique)), nullptr);
+    EXPECT_TRUE(macro.flatbuffersRead(nullptr, 0));
+}
+
+TEST(ListBuffers, AnAppendWritesOnlyThePath)
+{
+    const Bytes bytes = finished(Insert(obj::Path{2, 3}, 0, {}));
+    EXPECT_EQ(identifier(bytes), "CmdI");
+    const auto* table = rootOf<fbs::InsertCommand>(bytes);
+    EXPECT_EQ(uids(table->path()), (std::vector<std::uint32_t>{2, 3}));
+    EXPECT_FALSE(has(table, fbs::InsertCommand::VT_UID));
+    EXPECT_FALSE(has(table, fbs::InsertCommand::VT_JSON));
+    Insert read(obj::Path{1}, 4, "{}");
+    ASSERT_TRUE(readInto(read, bytes));
+    EXPECT_EQ(read.listPath(), (obj::Path{2, 3}));
+    EXPECT_EQ(read.uid(), 0u);
+    EXPECT_TRUE(read.json().isEmpty());
+}
+
+TEST(ListBuffers, EachOperationReadsBackItsFields)
+{
+    Insert insert(obj::Path(), 0, {});
+    ASSERT_TRUE(readInto(insert, finished(Insert(obj::Path{1}, 5, R"({"name":"Zoë"})"))));
+    EXPECT_EQ(insert.uid(), 5u);
+    EXPECT_EQ(insert.json(), R"({"name":"Zoë"})");
+
+    const Bytes moveBytes = finished(Move(obj::Path{1}, 3, 7));
+    EXPECT_EQ(identifier(moveBytes), "CmdM");
+    Move move(obj::Path(), 0, 0);
+    ASSERT_TRUE(readInto(move, moveBytes));
+    EXPECT_EQ(std::make_pair(move.from(), move.to()), std::make_pair(3u, 7u));
+    EXPECT_EQ(move.listPath(), obj::Path{1});
+
+    const Bytes swapBytes = finished(Swap(obj::Path{1}, 2, 4));
+    EXPECT_EQ(identifier(swapBytes), "CmdS");
+    Swap swap(obj::Path(), 0, 0);
+    ASSERT_TRUE(readInto(swap, swapBytes));
+    EXPECT_EQ(std::make_pair(swap.first(), swap.second()), std::make_pair(2u, 4u));
+
+    const Bytes clearBytes = finished(Erase(obj::Path{1}, 0));
+    EXPECT_EQ(identifier(clearBytes), "CmdE");
+    EXPECT_FALSE(has(rootOf<fbs::EraseCommand>(clearBytes), fbs::EraseCommand::VT_UID));
+    Erase erase(obj::Path(), 9);
+    ASSERT_TRUE(readInto(erase, finished(Erase(obj::Path{1}, 6))));
+    EXPECT_EQ(erase.uid(), 6u);
+    ASSERT_TRUE(readInto(erase, clearBytes));
+    EXPECT_EQ(erase.uid(), 0u);
+}
+
+struct Kind {
+    std::string name;
+    std::function<Command*()> make;
+};
+
+// One command of every serialisable kind, with fields set so that each buffer has content.
+std::vector<Kind> kinds()
+{
+    return {
+        {"property", [] { return new SetPosition(obj::Path{1, 2}, 2.5); }},
+        {"method", [] { return new Method(obj::Path{1}, {3u}); }},
+        {"unique", [] { return new UniqueCommand(5); }},
+        {"insert", [] { return new Insert(obj::Path{1}, 2, "{}"); }},
+        {"move", [] { return new Move(obj::Path{1}, 3, 7); }},
+        {"swap", [] { return new Swap(obj::Path{1}, 2, 4); }},
+        {"erase", [] { return new Erase(obj::Path{1}, 6); }},
+    };
+}
+
+TEST(CommandBuffers, AReaderRefusesTheBuffersOfOtherKinds)
+{
+    for (const auto& writer : kinds()) {
+        const std::unique_ptr<Command> written(writer.make());
+        const Bytes bytes = finished(*written);
+        for (const auto& reader : kinds()) {
+            const std::unique_ptr<Command> reading(reader.make());
+            const bool sameIdentifier = identifier(bytes) == reading->flatbuffersIdentifier();
+            if (sameIdentifier && writer.name != reader.name)
+                continue; // the two "CmdM" kinds, below
+            EXPECT_EQ(reading->flatbuffersReadRoot(view(bytes)) != nullptr, sameIdentifier)
+                << writer.name << " buffer, " << reader.name << " reader";
+        }
+    }
+}
+
+TEST(CommandBuffers, OnlyTheReaderUsedTellsAMethodFromAMove)
+{
+    // A method buffer verifies as a move: its argument vector's offset reads as a from uid.
+    const Bytes method = finished(Method(obj::Path{1}, {3u}));
+    Move move(obj::Path(), 0, 0);
+    EXPECT_TRUE(readInto(move, method));
+    EXPECT_NE(move.from(), 0u);
+    // A move's from uid is no valid offset to an argument vector.
+    Method reader;
+    EXPECT_FALSE(readInto(reader, finished(Move(obj::Path{1}, 3, 7))));
+}
+
+TEST(CommandBuffers, BrokenBuffersAreRefused)
+{
+    const Bytes good = finished(SetPosition(obj::Path{1, 4, 2}, 2.5));
+    SetPosition reader(obj::Path(), 0);
+    ASSERT_NE(reader.flatbuffersReadRoot(view(good)), nullptr);
+    EXPECT_EQ(reader.flatbuffersReadRoot(Buffer{}), nullptr);
+    EXPECT_EQ(reader.flatbuffersReadRoot(Buffer{good.data(), 0}), nullptr);
+    EXPECT_EQ(reader.flatbuffersReadRoot(Buffer{good.data(), 11}), nullptr);
+    EXPECT_EQ(reader.flatbuffersReadRoot(Buffer{good.data(), good.size() - 8}), nullptr);
+
+    // A root offset pointing past the end.
+    Bytes broken = good;
+    broken[0] = 0xF0;
+    EXPECT_EQ(reader.flatbuffersReadRoot(view(broken)), nullptr);
+    // The path vector's length grown past the end.
+    const auto* table = rootOf<fbs::PropertyCommand>(good);
+    const auto lengthAt = reinterpret_cast<const std::uint8_t*>(table->path()) - good.data();
+    broken = good;
+    broken[static_cast<std::size_t>(lengthAt) + 3] = 0x7F;
+    EXPECT_EQ(reader.flatbuffersReadRoot(view(broken)), nullptr);
+}
+
+} // namespace
+} // namespace netrep::command::test

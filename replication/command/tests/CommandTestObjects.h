@@ -1,0 +1,78 @@
+#pragma once
+
+#include "replication/Logger.h"
+#include "replication/command/Command.h"
+#include "replication/command/PropertyCommand.h"
+#include "replication/obj/Object.h"
+#include "replication/obj/Path.h"
+#include "replication/tests/LogCapture.h"
+
+#include <memory>
+#include <vector>
+
+namespace netrep::command::test {
+
+// A replicated object with two plain properties; owns the children it adds.
+class Target : public obj::Object {
+public:
+    ~Target() override
+    {
+        forceDisconnectFromObserverDestructor();
+        unRegisterAllReplicatedChildren();
+    }
+
+    Target* add(std::uint32_t uid)
+    {
+        owned.push_back(std::make_unique<Target>());
+        registerReplicatedChild(uid, owned.back().get());
+        return owned.back().get();
+    }
+
+    double position() const { return _position; }
+    bool setPosition(const double& position)
+    {
+        if (_position == position)
+            return false;
+        _position = position;
+        return true;
+    }
+
+    int level() const { return _level; }
+    bool setLevel(const int& level)
+    {
+        if (_level == level)
+            return false;
+        _level = level;
+        return true;
+    }
+
+    std::vector<std::unique_ptr<Target>> owned;
+
+private:
+    double _position = 0;
+    int _level = 0;
+};
+
+// Two property classes: same object class, different keys.
+class SetPosition : public PropertyCommand<Target, double, &Target::position, &Target::setPosition> {
+public:
+    using PropertyCommand::PropertyCommand;
+    std::uint32_t key() const override { return 0x1001; }
+};
+
+class SetLevel : public PropertyCommand<Target, int, &Target::level, &Target::setLevel> {
+public:
+    using PropertyCommand::PropertyCommand;
+    std::uint32_t key() const override { return 0x1002; }
+};
+
+inline SetPosition* setPosition(const obj::Path& path, double value, bool mergeable, Command* parent = nullptr)
+{
+    auto* command = new SetPosition(path, value, parent);
+    command->mergeable = mergeable;
+    return command;
+}
+
+using netrep::test::LogCapture;
+
+} // namespace netrep::command::test

@@ -1,0 +1,266 @@
+#include "CommandTestObjects.h"
+
+#include "replication/Timestamp.h"
+#include "replication/command/Stack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace netrep::command::test {
+namespace {
+
+// Records what happens to it and what it was stamped with.
+class Probe : public Command {
+public:
+    Probe(std::string name, std::vector<std::string>* journal, Command* parent = nullptr)
+        : Command(parent)
+        , name(std::move(name))
+        , journal(journal)
+    {
+    }
+    ~Probe() override
+    {
+        if (journal)
+            journal->push_back("~" + name);
+    }
+
+    using Command::redo;
+    using Command::undo;
+    void redo(obj::Object*, const std::uint32_t&) override { journal->push_back("redo " + name); }
+    void undo(obj::Object*, const std::uint32_t&) override { journal->push_back("undo " + name); }
+    std::uint32_t key() const override { return keyValue; }
+    bool canMergeWith(const QUndoCommand*) const override { return true; }
+    bool mergeWith(const QUndoCommand*) override { return true; }
+
+    obj::Object* stampedRoot() const { return rootObject(); }
+    std::uint32_t stampedUser() const { return userUid(); }
+
+    std::string name;
+    std::vector<std::string>* journal;
+    std::uint32_t keyValue = 0x2000;
+};
+
+// A sink that answers authority as told and keeps what it is handed.
+class Sink : public IStack {
+public:
+    explicit Sink(bool authority)
+        : authority(authority)
+    {
+    }
+    ~Sink() override { qDeleteAll(received); }
+    void push(Command* command) override { received.push_back(command); }
+    bool hasAuthority() const override { return authority; }
+
+    bool authority;
+    std::vector<Command*> received;
+};
+
+// Hands everything back to a stack: a cycle the stack cannot see when its sink is set.
+class Loopback : public IStack {
+public:
+    void push(Command* command) override { target->push(command); }
+    bool hasAuthority() const override { return target->hasAuthority(); }
+    Stack* target = nullptr;
+};
+
+class FixedClock : public Timestamp::IProvider {
+public:
+    std::int64_t now() const override { return 1000; }
+};
+
+class StackTest : public ::testing::Test {
+protected:
+    void TearDown() override { Timestamp::setProvider(std::make_shared<Timestamp::StlTimestampProvider>()); }
+
+    Target root;
+    std::vector<std::string> journal;
+};
+
+TEST_F(StackTest, WithoutAuthorityHandsTheSameUnstampedCommandToTheNetworkStack)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    stack.setUserUid(3);
+    EXPECT_TRUE(stack.hasAuthority());
+
+    Sink sink(false);
+    ASSERT_TRUE(stack.setNetworkStack(&sink));
+    EXPECT_FALSE(stack.hasAuthority());
+    auto* probe = new Probe("a", &journal);
+    stack.push(probe);
+
+    ASSERT_EQ(sink.received.size(), 1u);
+    EXPECT_EQ(sink.received[0], probe);
+    EXPECT_EQ(probe->stampedRoot(), nullptr);
+    EXPECT_EQ(probe->stampedUser(), 0u);
+    EXPECT_EQ(probe->timestamp(), 0);
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(StackTest, AuthorityIsTheAnswerAtTheEndOfTheChain)
+{
+    Target otherRoot;
+    Stack first;
+    Stack second;
+    first.setRoot(&root);
+    second.setRoot(&otherRoot);
+    Sink sink(false);
+    ASSERT_TRUE(first.setNetworkStack(&second));
+    ASSERT_TRUE(second.setNetworkStack(&sink));
+
+    auto* forwarded = new Probe("forwarded", &journal);
+    first.push(forwarded);
+    ASSERT_EQ(sink.received.size(), 1u);
+    EXPECT_EQ(sink.received[0], forwarded);
+    EXPECT_EQ(first.count() + second.count(), 0);
+
+    // With authority at the end, the first stack applies the command itself.
+    sink.authority = true;
+    auto* applied = new Probe("applied", &journal);
+    first.push(applied);
+    EXPECT_EQ(first.count(), 1);
+    EXPECT_EQ(second.count(), 0);
+    EXPECT_EQ(applied->stampedRoot(), &root);
+    EXPECT_EQ(journal, std::vector<std::string>{"redo applied"});
+}
+
+TEST_F(StackTest, ACycleOfStacksIsRefusedWhenItIsMade)
+{
+    Stack first;
+    Stack second;
+    Stack third;
+    LogCapture log;
+    EXPECT_FALSE(first.setNetworkStack(&first));
+    ASSERT_TRUE(first.setNetworkStack(&second));
+    ASSERT_TRUE(second.setNetworkStack(&third));
+    EXPECT_FALSE(third.setNetworkStack(&first));
+    EXPECT_EQ(third.networkStack(), nullptr);
+    EXPECT_TRUE(log.contains("its chain of stacks leads back here"));
+    EXPECT_TRUE(first.hasAuthority());
+}
+
+TEST_F(StackTest, ACycleThroughAnotherSinkIsCutNotRecursed)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    Loopback loopback;
+    loopback.target = &stack;
+    ASSERT_TRUE(stack.setNetworkStack(&loopback));
+    LogCapture log;
+
+    EXPECT_FALSE(stack.hasAuthority());
+    stack.push(new Probe("looped", &journal));
+
+    EXPECT_EQ(journal, std::vector<std::string>{"~looped"});
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_TRUE(log.contains("ask each other in a cycle"));
+    EXPECT_TRUE(log.contains("came back through a cycle"));
+}
+
+TEST_F(StackTest, WithAuthorityButNoRootTheCommandIsDestroyedUnapplied)
+{
+    Stack stack;
+    stack.push(new Probe("a", &journal));
+    stack.push(nullptr);
+    EXPECT_EQ(journal, std::vector<std::string>{"~a"});
+    EXPECT_EQ(stack.count(), 0);
+}
+
+TEST_F(StackTest, PushStampsTheCommandAndEveryCommandBelowIt)
+{
+    Timestamp::setProvider(std::make_shared<FixedClock>());
+    Stack stack;
+    stack.setRoot(&root);
+    stack.setUserUid(7);
+    auto* parent = new Probe("parent", &journal);
+    auto* child = new Probe("child", &journal, parent);
+    new QUndoCommand(parent); // not a command of ours: skipped
+    auto* grandchild = new Probe("grandchild", &journal, child);
+
+    stack.push(parent);
+    for (const Probe* probe : {parent, child, grandchild}) {
+        EXPECT_EQ(probe->stampedRoot(), &root) << probe->name;
+        EXPECT_EQ(probe->stampedUser(), 7u) << probe->name;
+        EXPECT_EQ(probe->timestamp(), 1000) << probe->name;
+    }
+    // The stack runs the pushed command only; reaching the children is the command's choice.
+    EXPECT_EQ(journal, std::vector<std::string>{"redo parent"});
+}
+
+TEST_F(StackTest, TheRealClockStampsTheMillisecondsOfThePush)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    auto* probe = new Probe("a", &journal);
+    const auto before = Timestamp::now();
+    stack.push(probe);
+    EXPECT_GE(probe->timestamp(), before);
+    EXPECT_LE(probe->timestamp(), Timestamp::now());
+}
+
+TEST_F(StackTest, EverySetterEmptiesTheHistoryEvenWithTheSameValue)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    const std::vector<std::function<void()>> setters{
+        [&] { stack.setRoot(&root); },
+        [&] { stack.setUserUid(stack.userUid()); },
+        [&] { stack.setNetworkStack(nullptr); },
+    };
+    for (const auto& set : setters) {
+        auto* probe = new Probe("a", &journal);
+        probe->keyValue = 0xFFFFFFFF;
+        stack.push(probe);
+        ASSERT_EQ(stack.count(), 1);
+        set();
+        EXPECT_EQ(stack.count(), 0);
+    }
+}
+
+TEST_F(StackTest, CommandsMergeOnlyWithTheSameKeyAndNeverWithKeyAllOnes)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    auto push = [&](std::uint32_t key) {
+        auto* probe = new Probe("p", &journal);
+        probe->keyValue = key;
+        stack.push(probe);
+    };
+    push(0x10);
+    push(0x10);
+    EXPECT_EQ(stack.count(), 1);
+    push(0x11);
+    EXPECT_EQ(stack.count(), 2);
+    push(0xFFFFFFFF);
+    push(0xFFFFFFFF);
+    EXPECT_EQ(stack.count(), 4);
+}
+
+TEST_F(StackTest, ChildrenRunOnlyWhenAskedRedoForwardUndoBackward)
+{
+    Probe parent("parent", &journal);
+    new Probe("first", &journal, &parent);
+    new QUndoCommand(&parent);
+    new Probe("second", &journal, &parent);
+
+    parent.undo();
+    parent.redoChildren();
+    parent.undoChildren();
+    EXPECT_EQ(journal, (std::vector<std::string>{"undo parent", "redo first", "redo second", "undo second",
+                           "undo first"}));
+}
+
+TEST(StackMetaObject, CastsToItselfAndToTheInterface)
+{
+    Stack stack;
+    QObject* object = &stack;
+    EXPECT_EQ(qobject_cast<IStack*>(object), static_cast<IStack*>(&stack));
+    EXPECT_NE(object->qt_metacast("netrep::command::Stack"), nullptr);
+    EXPECT_NE(object->qt_metacast("IStack"), nullptr);
+}
+
+} // namespace
+} // namespace netrep::command::test
