@@ -3,7 +3,7 @@
 #include "fbsjson/TJsonParser.h"
 #include "net/iface/Assign.h"
 #include "net/iface/FbsText.h"
-#include "net/iface/VerifiedRoot.h"
+#include "replication/serialization/BufferCheck.h"
 
 #include "netiface/fbs/AddressRc.h"
 #include "netiface/fbs/Address_generated.h"
@@ -12,9 +12,7 @@
 
 namespace netiface {
 
-IAddress::IAddress(QObject* parent) : QObject(parent) {}
-
-IAddress::~IAddress() { forceDisconnectFromObserverDestructor(); }
+IAddress::IAddress(QObject* parent) : netrep::model::Object(parent) {}
 
 bool IAddress::setPresent(const bool& value)
 {
@@ -48,7 +46,8 @@ flatbuffers::uoffset_t IAddress::flatbuffersWrite(
 
 const flatbuffers::Table* IAddress::flatbuffersReadRoot(const netrep::Buffer& buffer) const
 {
-    return verifiedRoot<fbs::Address>(buffer, IDENTIFIER);
+    return reinterpret_cast<const flatbuffers::Table*>(
+        netrep::serialization::verifiedRoot<fbs::Address>(buffer, IDENTIFIER));
 }
 
 bool IAddress::flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags&)

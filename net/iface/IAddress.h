@@ -1,8 +1,7 @@
 #pragma once
 
-#include "replication/obj/Object.h"
+#include "replication/model/Object.h"
 
-#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -12,7 +11,7 @@ namespace netiface {
 // One IP address of a network interface as a replicated record: its text, its prefix
 // length and whether the last fetch still found it. The address predicates parse `ip` on
 // every call; nothing is cached.
-class IAddress : public QObject, public netrep::obj::Object {
+class IAddress : public netrep::model::Object {
     Q_OBJECT
     Q_PROPERTY(bool isPresent READ isPresent NOTIFY isPresentChanged)
     Q_PROPERTY(QString ip READ ip NOTIFY ipChanged)
@@ -29,7 +28,6 @@ public:
     static constexpr const char* IDENTIFIER = "NTFA";
 
     explicit IAddress(QObject* parent = nullptr);
-    ~IAddress() override;
 
     bool isPresent() const { return _present; }
     QString ip() const { return _ip; }

@@ -5,7 +5,7 @@
 #include "net/iface/FbsText.h"
 #include "net/iface/IRealIface.h"
 #include "net/iface/Type.h"
-#include "net/iface/VerifiedRoot.h"
+#include "replication/serialization/BufferCheck.h"
 
 #include "netiface/fbs/InterfaceRc.h"
 #include "netiface/fbs/Interface_generated.h"
@@ -32,9 +32,7 @@ flatbuffers::Offset<fbs::InterfaceDescription> writeDescription(
 
 } // namespace
 
-IInterface::IInterface(QObject* parent) : QObject(parent) {}
-
-IInterface::~IInterface() { forceDisconnectFromObserverDestructor(); }
+IInterface::IInterface(QObject* parent) : netrep::model::Object(parent) {}
 
 bool IInterface::setType(const std::uint8_t& value)
 {
@@ -103,7 +101,8 @@ flatbuffers::uoffset_t IInterface::flatbuffersWrite(
 
 const flatbuffers::Table* IInterface::flatbuffersReadRoot(const netrep::Buffer& buffer) const
 {
-    return verifiedRoot<fbs::Interface>(buffer, IDENTIFIER);
+    return reinterpret_cast<const flatbuffers::Table*>(
+        netrep::serialization::verifiedRoot<fbs::Interface>(buffer, IDENTIFIER));
 }
 
 bool IInterface::flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags&)

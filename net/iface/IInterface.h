@@ -1,8 +1,7 @@
 #pragma once
 
-#include "replication/obj/Object.h"
+#include "replication/model/Object.h"
 
-#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -13,7 +12,7 @@ class IRealIface;
 
 // One network interface of the machine as a replicated record. The description group
 // names the interface; the status group holds what changes while it runs.
-class IInterface : public QObject, public netrep::obj::Object {
+class IInterface : public netrep::model::Object {
     Q_OBJECT
     Q_PROPERTY(uchar type READ type NOTIFY typeChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
@@ -34,7 +33,6 @@ public:
     static constexpr const char* IDENTIFIER = "NTFI";
 
     explicit IInterface(QObject* parent = nullptr);
-    ~IInterface() override;
 
     std::uint8_t type() const { return _type; }
     QString name() const { return _name; }

@@ -185,38 +185,31 @@ TEST(AddressRecordTest, JsonOfFreshRecordHoldsEveryKeyInOrder)
 TEST(AddressRecordTest, JsonRoundTripSkipsUnknownKeys)
 {
     IAddress address;
-    auto parser = address.jsonParser();
-    parser->setStrictJson(false);
-    ASSERT_TRUE(parser->parse(R"({"unknown": {"deep": [1, 2]}, "ip": "10.0.0.1", mask: 8, "isPresent": true, "z": 1})"))
-        << parser->error();
-    ASSERT_TRUE(address.flatbuffersRead(address.flatbuffersReadRoot({parser->buffer(), parser->size()}), 0));
+    EXPECT_EQ(address.jsonWrite(), R"({"isPresent": false,"ip": "","mask": 0})");
+    ASSERT_TRUE(address.jsonRead(
+        std::string(R"({"unknown": {"deep": [1, 2]}, "ip": "10.0.0.1", mask: 8, "isPresent": true, "z": 1})"), 0))
+        << address.lastJsonError().toStdString();
     EXPECT_EQ(address.ip(), "10.0.0.1");
     EXPECT_EQ(address.mask(), 8);
     EXPECT_TRUE(address.isPresent());
 
-    std::string text;
-    parser->setStrictJson(true);
-    parser->setIndentStep(-1);
-    const auto bytes = finishedBuffer(address);
-    ASSERT_TRUE(parser->generateText(bytes.data(), text));
+    const QString text = address.jsonWrite();
     EXPECT_EQ(text, R"({"isPresent": true,"ip": "10.0.0.1","mask": 8})");
-
     IAddress copy;
-    auto copyParser = copy.jsonParser();
-    ASSERT_TRUE(copyParser->parse(text.c_str()));
-    ASSERT_TRUE(copy.flatbuffersRead(copy.flatbuffersReadRoot({copyParser->buffer(), copyParser->size()}), 0));
-    EXPECT_EQ(copy.ip(), address.ip());
-    EXPECT_EQ(copy.mask(), address.mask());
-    EXPECT_EQ(copy.isPresent(), address.isPresent());
+    ASSERT_TRUE(copy.jsonRead(text.toStdString(), 0));
+    EXPECT_EQ(copy.jsonWrite(), text);
 }
 
-TEST(AddressRecordTest, JsonWithWrongTypeIsRefused)
+TEST(AddressRecordTest, JsonWithWrongTypeIsRefusedAndChangesNothing)
 {
-    IAddress address;
-    auto parser = address.jsonParser();
-    EXPECT_FALSE(parser->parse(R"({"mask": "wide"})"));
-    EXPECT_FALSE(parser->parse(R"({"ip": 12)"));
-    EXPECT_FALSE(parser->error().empty());
+    QObject parent;
+    IAddress* address = makeAddress(&parent, "10.0.0.1", 8, true);
+    for (const char* json : {R"({"mask": "wide"})", R"({"ip": 12)", R"({"mask": 300})"}) {
+        SCOPED_TRACE(json);
+        EXPECT_FALSE(address->jsonRead(std::string(json), 0));
+        EXPECT_FALSE(address->lastJsonError().isEmpty());
+        EXPECT_EQ(address->jsonWrite(), R"({"isPresent": true,"ip": "10.0.0.1","mask": 8})");
+    }
 }
 
 } // namespace

@@ -201,44 +201,37 @@ TEST(InterfaceRecordTest, VerifierRefusesMalformedBuffers)
 TEST(InterfaceRecordTest, JsonRoundTripSkipsUnknownKeys)
 {
     IInterface iface;
-    auto parser = iface.jsonParser();
-    parser->setStrictJson(false);
-    ASSERT_TRUE(parser->parse(R"({"extra": 1, "description": {"type": "Wifi", "name": "wlan0", "colour": "red"},
+    ASSERT_TRUE(iface.jsonRead(std::string(R"({"extra": 1, "description": {"type": "Wifi", "name": "wlan0", "colour": 2},
         "status": {"maximumTransmissionUnit": 1400, "isUp": true, "isRunning": false, "canBroadcast": true,
-                   "canMulticast": false, "isLoopback": true, "isPointToPoint": false, "isPresent": true}})"))
-        << parser->error();
-    ASSERT_TRUE(iface.flatbuffersRead(iface.flatbuffersReadRoot({parser->buffer(), parser->size()}), 0));
+                   "canMulticast": false, "isLoopback": true, "isPointToPoint": false, "isPresent": true}})"),
+        0))
+        << iface.lastJsonError().toStdString();
     EXPECT_EQ(iface.type(), 4);
     EXPECT_EQ(iface.name(), "wlan0");
     EXPECT_EQ(iface.maximumTransmissionUnit(), 1400u);
     EXPECT_TRUE(iface.isLoopBack());
     EXPECT_TRUE(iface.canBroadcast());
 
-    std::string text;
-    parser->setStrictJson(true);
-    parser->setIndentStep(-1);
-    const auto bytes = finishedBuffer(iface);
-    ASSERT_TRUE(parser->generateText(bytes.data(), text)) << parser->error();
+    const QString text = iface.jsonWrite();
     EXPECT_EQ(text,
         R"({"description": {"type": "Wifi","name": "wlan0","hardwareAddress": "","humanReadableName": ""},)"
         R"("status": {"maximumTransmissionUnit": 1400,"isUp": true,"isRunning": false,"canBroadcast": true,)"
         R"("canMulticast": false,"isLoopback": true,"isPointToPoint": false,"isPresent": true}})");
-
     IInterface copy;
-    auto copyParser = copy.jsonParser();
-    ASSERT_TRUE(copyParser->parse(text.c_str())) << copyParser->error();
-    ASSERT_TRUE(copy.flatbuffersRead(copy.flatbuffersReadRoot({copyParser->buffer(), copyParser->size()}), 0));
-    EXPECT_EQ(copy.name(), "wlan0");
-    EXPECT_EQ(copy.type(), 4);
-    EXPECT_TRUE(copy.isPresent());
+    ASSERT_TRUE(copy.jsonRead(text.toStdString(), 0)) << copy.lastJsonError().toStdString();
+    EXPECT_EQ(copy.jsonWrite(), text);
 }
 
-TEST(InterfaceRecordTest, JsonStatusNeedsAllMembers)
+TEST(InterfaceRecordTest, JsonStatusNeedsAllMembersAndKnownKinds)
 {
     IInterface iface;
-    auto parser = iface.jsonParser();
-    EXPECT_FALSE(parser->parse(R"({"status": {"isUp": true}})"));
-    EXPECT_FALSE(parser->parse(R"({"description": {"type": "Modem"}})"));
+    iface.setName("eth0");
+    for (const char* json : {R"({"status": {"isUp": true}})", R"({"description": {"type": "Modem"}})"}) {
+        SCOPED_TRACE(json);
+        EXPECT_FALSE(iface.jsonRead(std::string(json), 0));
+        EXPECT_FALSE(iface.lastJsonError().isEmpty());
+        EXPECT_EQ(iface.name(), "eth0");
+    }
 }
 
 } // namespace
