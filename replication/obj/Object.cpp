@@ -21,6 +21,21 @@ std::vector<Object*> childrenOf(const Object* object)
 
 Object::Object() = default;
 
+template <class Notice>
+void Object::noticeObservers(Notice notice)
+{
+    if (!_observers)
+        return;
+    ++_observerWalks;
+    const std::size_t present = _observers->size();
+    for (std::size_t i = 0; i < present; ++i) {
+        if (Observer* observer = (*_observers)[i])
+            notice(observer);
+    }
+    if (--_observerWalks == 0)
+        compactObservers();
+}
+
 Object::~Object()
 {
     forceDisconnectFromObserverDestructor();
@@ -254,14 +269,19 @@ bool Object::observe(Observer* observer)
 
 bool Object::stopObserve(Observer* observer)
 {
-    if (!_observers)
+    if (!_observers || !observer)
         return false;
-    const auto before = _observers->size();
-    _observers->erase(std::remove(_observers->begin(), _observers->end(), observer), _observers->end());
-    const bool removed = _observers->size() != before;
+    const auto it = std::find(_observers->begin(), _observers->end(), observer);
+    if (it == _observers->end())
+        return false;
+    if (_observerWalks > 0) {
+        *it = nullptr;
+        return true;
+    }
+    _observers->erase(it);
     if (_observers->empty())
         _observers.reset();
-    return removed;
+    return true;
 }
 
 bool Object::isObserverPresent(const Observer* observer) const
@@ -271,16 +291,26 @@ bool Object::isObserverPresent(const Observer* observer) const
 
 std::size_t Object::observerSize() const
 {
-    return _observers ? _observers->size() : 0;
+    if (!_observers)
+        return 0;
+    return _observers->size() - static_cast<std::size_t>(std::count(_observers->begin(), _observers->end(), nullptr));
 }
 
 void Object::forceDisconnectFromObserverDestructor()
 {
     if (!_observers)
         return;
-    for (Observer* observer : *_observers)
-        observer->onObserverReplicatedObjectDestroyed(this);
+    noticeObservers([this](Observer* observer) { observer->onObserverReplicatedObjectDestroyed(this); });
     _observers.reset();
+}
+
+void Object::compactObservers()
+{
+    if (!_observers)
+        return;
+    _observers->erase(std::remove(_observers->begin(), _observers->end(), nullptr), _observers->end());
+    if (_observers->empty())
+        _observers.reset();
 }
 
 void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
@@ -297,34 +327,23 @@ bool Object::hasReplicatedAttributeChanged(const std::uint8_t& group) const
 
 void Object::notifyObserverObjectsRegistered(Object* child)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
-        observer->onObservedReplicatedObjectChildrenRegistered(this, child);
+    noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildrenRegistered(this, child); });
 }
 
 void Object::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
-        observer->onObservedReplicatedObjectChildrenUnRegistered(this, child, formerUid);
+    noticeObservers(
+        [&](Observer* observer) { observer->onObservedReplicatedObjectChildrenUnRegistered(this, child, formerUid); });
 }
 
 void Object::notifyObserverObjectsSwapped(Object* child1, Object* child2)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
-        observer->onObservedReplicatedObjectChildSwapped(this, child1, child2);
+    noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildSwapped(this, child1, child2); });
 }
 
 void Object::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
 {
-    if (!_observers)
-        return;
-    for (Observer* observer : *_observers)
-        observer->onObservedReplicatedObjectChildMoved(this, child, formerUid);
+    noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildMoved(this, child, formerUid); });
 }
 
 void Object::onUidChanged() {}

@@ -100,7 +100,18 @@ public:
     virtual void destroyReplicatedChild(Object* child);
 
 private:
+    // A list places an item quietly while the item's init function runs.
+    template <class>
+    friend class List_;
+
     using Observers = std::vector<Observer*>;
+
+    // Calls `notice` on every observer present when the walk starts. Observers may start or
+    // stop observing meanwhile: a removed one leaves a null until the outermost walk ends.
+    template <class Notice>
+    void noticeObservers(Notice notice);
+    void compactObservers();
+
     using PersistentChildren = std::unordered_map<std::uint32_t, Object*>;
 
     std::uint32_t _uid = NULL_UID;
@@ -109,6 +120,7 @@ private:
     std::unique_ptr<Children> _children;
     std::unique_ptr<PersistentChildren> _persistentChildren;
     std::uint64_t _changedAttributes = 0;
+    int _observerWalks = 0;
 };
 
 } // namespace netrep::obj

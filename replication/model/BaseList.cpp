@@ -1,0 +1,32 @@
+#include "replication/model/BaseList.h"
+
+#include "replication/Logger.h"
+
+namespace netrep::model {
+
+BaseList::BaseList(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void BaseList::logDebug(const char* text) const
+{
+    Logger::MODEL_LIST->debug("[{}] {}", static_cast<const void*>(this), text);
+}
+
+void BaseList::logInfo(const char* text) const
+{
+    Logger::MODEL_LIST->info("[{}] {}", static_cast<const void*>(this), text);
+}
+
+void BaseList::logWarn(const char* text) const
+{
+    Logger::MODEL_LIST->warn("[{}] {}", static_cast<const void*>(this), text);
+}
+
+void BaseList::logErr(const char* text) const
+{
+    Logger::MODEL_LIST->error("[{}] {}", static_cast<const void*>(this), text);
+}
+
+} // namespace netrep::model

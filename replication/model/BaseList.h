@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QJSValue>
+#include <QObject>
+#include <QVariant>
+
+namespace netrep::model {
+
+// What QML sees of every replicated list: a list model with one row per item, its counts, its
+// editing slots taking one JavaScript object, and a signal for each insertion, removal, move and
+// swap. The template list implements it; lines go to "net.rep.model.list" with the list's address.
+class BaseList : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(QVariant path READ getVariantPathFromRoot)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int length READ count NOTIFY countChanged)
+    Q_PROPERTY(int size READ count NOTIFY countChanged)
+
+public:
+    explicit BaseList(QObject* parent = nullptr);
+
+    virtual QVariant getVariantPathFromRoot() const = 0;
+    virtual int count() const = 0;
+    virtual int size() const = 0;
+    virtual int length() const = 0;
+
+    void logDebug(const char* text) const;
+    void logInfo(const char* text) const;
+    void logWarn(const char* text) const;
+    void logErr(const char* text) const;
+
+public slots:
+    virtual QObject* get(const QJSValue& localId) const = 0;
+    virtual QObject* getAtModelId(const QJSValue& modelId) const = 0;
+    virtual int getModelId(const QJSValue& object) = 0;
+    virtual QObject* append(const QJSValue& parameters) = 0;
+    QObject* append() { return append(QJSValue()); }
+    virtual QObject* insert(const QJSValue& parameters) = 0;
+    virtual bool move(const QJSValue& parameters) = 0;
+    virtual bool swap(const QJSValue& parameters) = 0;
+    virtual bool erase(const QJSValue& parameters) = 0;
+    virtual bool clear(const QJSValue& parameters) = 0;
+    bool clear() { return clear(QJSValue()); }
+    virtual bool jsonRead(const QJSValue& json) = 0;
+    virtual QString jsonWrite() const = 0;
+
+signals:
+    void countChanged();
+    void objectInserted(QObject* object);
+    void objectMoved(QObject* object, uint from);
+    void objectSwapped(QObject* object1, QObject* object2);
+    void objectRemoved(QObject* object, uint uid);
+
+protected slots:
+    // Receives the notify signals of the items' properties.
+    virtual void onItemPropertyChanged() = 0;
+};
+
+} // namespace netrep::model

@@ -1,0 +1,518 @@
+#pragma once
+
+#include "replication/model/BaseList.h"
+#include "replication/model/QmlPath.h"
+#include "replication/obj/List.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonDocument>
+#include <QList>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QModelIndex>
+#include <QSet>
+#include <QVector>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace netrep::model {
+
+// The replicated list of T as a Qt list model: one row per item in ascending local uid, role
+// 256 "qtObject" for the item, role 257 + i for property i of T (inherited ones counted), role 0
+// "display" when a display property is named. Items are the list's QObject children and leave
+// through deleteLater, so that receivers of objectRemoved can still read them. A change emits,
+// in order: the row bracket with countChanged inside it, the observers, then the list's signal.
+// Main thread only, like the tree.
+template <class T>
+class ListImpl : public BaseList, public obj::List<T> {
+public:
+    using ObjList = obj::List<T>;
+    using obj::List_<T>::append;
+    using obj::List_<T>::insert;
+
+    explicit ListImpl(QObject* parent = nullptr, const QList<QByteArray>& exposedRoles = {},
+        const QByteArray& displayRoleName = {});
+    ~ListImpl() override;
+
+    static const QModelIndex& emptyModelIndex();
+
+    // Model
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QHash<int, QByteArray> roleNames() const override { return _roles; }
+
+    // BaseList
+    QVariant getVariantPathFromRoot() const override;
+    int count() const override { return ObjList::count(); }
+    int size() const override { return ObjList::count(); }
+    int length() const override { return ObjList::count(); }
+    QObject* get(const QJSValue& localId) const override;
+    QObject* getAtModelId(const QJSValue& modelId) const override;
+    int getModelId(const QJSValue& object) override;
+    QObject* append(const QJSValue& parameters) override;
+    QObject* insert(const QJSValue& parameters) override;
+    bool move(const QJSValue& parameters) override;
+    bool swap(const QJSValue& parameters) override;
+    bool erase(const QJSValue& parameters) override;
+    bool clear(const QJSValue& parameters) override;
+    bool jsonRead(const QJSValue& json) override;
+    QString jsonWrite() const override;
+
+    // Object side
+    std::string replicatedObjectName() const override { return objectName().toStdString(); }
+    void notifyObserverObjectsRegistered(obj::Object* child) override;
+    void notifyObserverObjectsUnRegistered(obj::Object* child, std::uint32_t formerUid) override;
+    void notifyObserverObjectsSwapped(obj::Object* child1, obj::Object* child2) override;
+    void notifyObserverObjectMoved(obj::Object* child, std::uint32_t formerUid) override;
+    T* newObject(std::uint32_t uid) override;
+    void destroyObject(T* item) override;
+    bool setModelCount(std::uint64_t count) override;
+
+    // Uids read from QML; 0 when the value gives none.
+    std::uint32_t getLocalUidFromJs(const QJSValue& value) const;
+    std::uint32_t getFromFromJs(const QJSValue& parameters) const { return uidProperty(parameters, "from"); }
+    std::uint32_t getToFromJs(const QJSValue& parameters) const { return uidProperty(parameters, "to"); }
+    std::uint32_t getId1FromJs(const QJSValue& parameters) const { return uidProperty(parameters, "id1"); }
+    std::uint32_t getId2FromJs(const QJSValue& parameters) const { return uidProperty(parameters, "id2"); }
+    // The compact JSON text of the parameters' "object", or an empty text.
+    std::string getJsonObjectFromParameters(const QJSValue& parameters) const;
+    std::string toStdString(const QJSValue& value) const;
+
+protected:
+    void onItemPropertyChanged() override;
+
+    void connectToInsertedObject(T* item) override;
+    void disconnectFromRemovedObject(T* item) override;
+    void beginInsertInModel(int row, int count) override;
+    void endInsertInModel() override { endInsertRows(); }
+    void beginRemoveFromModel(int row, int count) override;
+    void endRemoveFromModel() override { endRemoveRows(); }
+    void beginSwapModel(int row1, int row2) override { _swappedRows = {row1, row2}; }
+    void endSwapModel() override;
+    void beginMoveModel(int from, int to) override;
+    void endMoveModel() override { endMoveRows(); }
+
+private:
+    static const QSet<QByteArray>& refusedRoleNames();
+    // A number QML gives as a uid: an integer from 1 to 2147483646, never wrapped; else 0.
+    static std::uint32_t validUid(double number);
+
+    void buildRoles(const QList<QByteArray>& exposedRoles);
+    std::uint32_t uidProperty(const QJSValue& parameters, const char* name) const;
+    static QObject* qtObject(T* item) { return item; }
+
+    QByteArray _displayRoleName;
+    QMetaObject _itemMetaObject;
+    QMetaMethod _itemPropertyChangedMethod;
+    QHash<int, QByteArray> _roles;
+    QHash<int, int> _notifySignalRoles;
+    std::pair<int, int> _swappedRows{-1, -1};
+};
+
+template <class T>
+ListImpl<T>::ListImpl(QObject* parent, const QList<QByteArray>& exposedRoles, const QByteArray& displayRoleName)
+    : model::BaseList(parent)
+    , _displayRoleName(displayRoleName)
+    , _itemMetaObject(T::staticMetaObject)
+{
+    const int slot = model::BaseList::staticMetaObject.indexOfSlot("onItemPropertyChanged()");
+    _itemPropertyChangedMethod = model::BaseList::staticMetaObject.method(slot);
+    buildRoles(exposedRoles);
+}
+
+// Everyone but the list itself still sees each item leave, lowest uid first, while the list is
+// whole; the items scheduled for deletion go with the list's QObject children.
+template <class T>
+ListImpl<T>::~ListImpl()
+{
+    QObject::disconnect(this, &model::BaseList::objectInserted, this, nullptr);
+    QObject::disconnect(this, &model::BaseList::objectRemoved, this, nullptr);
+    QObject::disconnect(this, &model::BaseList::objectSwapped, this, nullptr);
+    QObject::disconnect(this, &model::BaseList::objectMoved, this, nullptr);
+    this->forceDisconnectFromObserverDestructor();
+    this->unRegisterAllReplicatedChildren();
+}
+
+template <class T>
+const QModelIndex& ListImpl<T>::emptyModelIndex()
+{
+    static const QModelIndex root;
+    return root;
+}
+
+template <class T>
+int ListImpl<T>::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+template <class T>
+QVariant ListImpl<T>::data(const QModelIndex& index, int role) const
+{
+    T* item = this->itemAt(index.row());
+    const QByteArray& name = role == 0 ? _displayRoleName : _roles[role];
+    if (!item || name.isEmpty())
+        return QVariant(false);
+    if (role == Qt::UserRole)
+        return QVariant::fromValue(item);
+    return item->property(name.constData());
+}
+
+template <class T>
+bool ListImpl<T>::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role == Qt::UserRole)
+        return false;
+    T* item = this->itemAt(index.row());
+    const QByteArray& name = role == 0 ? _displayRoleName : _roles[role];
+    if (!item || name.isEmpty())
+        return false;
+    return item->setProperty(name.constData(), value);
+}
+
+template <class T>
+QVariant ListImpl<T>::getVariantPathFromRoot() const
+{
+    return getPathFromRoot(static_cast<const obj::Object*>(this));
+}
+
+template <class T>
+QObject* ListImpl<T>::get(const QJSValue& localId) const
+{
+    if (!localId.isNumber()) {
+        model::BaseList::logErr("localId isn't a number. Can't get object.");
+        return nullptr;
+    }
+    return qtObject(this->item(validUid(localId.toNumber())));
+}
+
+template <class T>
+QObject* ListImpl<T>::getAtModelId(const QJSValue& modelId) const
+{
+    if (!modelId.isNumber()) {
+        model::BaseList::logErr("localId isn't a number. Can't get object.");
+        return nullptr;
+    }
+    const double row = modelId.toNumber();
+    if (!(row >= 0 && row < count()) || std::trunc(row) != row)
+        return nullptr;
+    return qtObject(this->itemAt(static_cast<int>(row)));
+}
+
+template <class T>
+int ListImpl<T>::getModelId(const QJSValue& object)
+{
+    if (!object.isQObject() || !object.toQObject())
+        return -1;
+    QObject* item = T::staticMetaObject.cast(object.toQObject());
+    if (!item) {
+        model::BaseList::logWarn("getAtModelId called with a QtObject that isn't '_Object' derived class. Or maybe a class not "
+                          "moc or without Q_OBJECT macro");
+        return -1;
+    }
+    return this->modelId(static_cast<const obj::Object*>(static_cast<T*>(item))->uid());
+}
+
+template <class T>
+QObject* ListImpl<T>::append(const QJSValue& parameters)
+{
+    return qtObject(ObjList::append(getJsonObjectFromParameters(parameters), {}));
+}
+
+template <class T>
+QObject* ListImpl<T>::insert(const QJSValue& parameters)
+{
+    const std::uint32_t uid = getLocalUidFromJs(parameters);
+    return qtObject(this->insertImpl(uid, getJsonObjectFromParameters(parameters), {}));
+}
+
+template <class T>
+bool ListImpl<T>::move(const QJSValue& parameters)
+{
+    const std::uint32_t from = getFromFromJs(parameters);
+    const std::uint32_t to = getToFromJs(parameters);
+    return this->moveImpl(from, to);
+}
+
+template <class T>
+bool ListImpl<T>::swap(const QJSValue& parameters)
+{
+    const std::uint32_t id1 = getId1FromJs(parameters);
+    const std::uint32_t id2 = getId2FromJs(parameters);
+    return this->swapImpl(id1, id2);
+}
+
+template <class T>
+bool ListImpl<T>::erase(const QJSValue& parameters)
+{
+    return this->eraseImpl(getLocalUidFromJs(parameters));
+}
+
+template <class T>
+bool ListImpl<T>::clear(const QJSValue&)
+{
+    this->setLastStatus(obj::fbs::Status::Ok);
+    this->unRegisterAllReplicatedChildren();
+    obj::BaseList::logDebug("Success clear all objects");
+    return true;
+}
+
+template <class T>
+bool ListImpl<T>::jsonRead(const QJSValue& json)
+{
+    const std::string text = toStdString(json);
+    if (text.empty())
+        return false;
+    return static_cast<obj::Object*>(this)->jsonRead(text, Flags{0});
+}
+
+template <class T>
+QString ListImpl<T>::jsonWrite() const
+{
+    std::string text;
+    if (!static_cast<const obj::Object*>(this)->jsonWrite(text, ALL_ATTRIBUTES, Flags{0}))
+        return {};
+    return QString::fromUtf8(text.c_str());
+}
+
+template <class T>
+void ListImpl<T>::notifyObserverObjectsRegistered(obj::Object* child)
+{
+    ObjList::notifyObserverObjectsRegistered(child);
+    if (T* item = this->itemOf(child))
+        emit objectInserted(item);
+}
+
+template <class T>
+void ListImpl<T>::notifyObserverObjectsUnRegistered(obj::Object* child, std::uint32_t formerUid)
+{
+    T* item = this->itemOf(child);
+    ObjList::notifyObserverObjectsUnRegistered(child, formerUid);
+    if (item)
+        emit objectRemoved(item, formerUid);
+}
+
+template <class T>
+void ListImpl<T>::notifyObserverObjectsSwapped(obj::Object* child1, obj::Object* child2)
+{
+    ObjList::notifyObserverObjectsSwapped(child1, child2);
+    emit objectSwapped(qtObject(this->itemOf(child1)), qtObject(this->itemOf(child2)));
+}
+
+template <class T>
+void ListImpl<T>::notifyObserverObjectMoved(obj::Object* child, std::uint32_t formerUid)
+{
+    ObjList::notifyObserverObjectMoved(child, formerUid);
+    emit objectMoved(qtObject(this->itemOf(child)), formerUid);
+}
+
+template <class T>
+T* ListImpl<T>::newObject(std::uint32_t)
+{
+    return new T(this);
+}
+
+template <class T>
+void ListImpl<T>::destroyObject(T* item)
+{
+    if (item)
+        item->deleteLater();
+}
+
+template <class T>
+bool ListImpl<T>::setModelCount(std::uint64_t count)
+{
+    if (!ObjList::setModelCount(count))
+        return false;
+    emit countChanged();
+    return true;
+}
+
+template <class T>
+std::uint32_t ListImpl<T>::getLocalUidFromJs(const QJSValue& value) const
+{
+    static const QString LOCAL_ID = QStringLiteral("localId");
+    if (value.hasProperty(LOCAL_ID)) {
+        const QJSValue localId = value.property(LOCAL_ID);
+        if (!localId.isNumber()) {
+            model::BaseList::logWarn("Fail to use 'localId' in append because it's not a number");
+            return obj::Object::NULL_UID;
+        }
+        const std::uint32_t uid = validUid(localId.toNumber());
+        if (uid == obj::Object::NULL_UID)
+            model::BaseList::logWarn("'localId' isn't a valid id");
+        return uid;
+    }
+    if (value.isNumber()) {
+        // Out-of-range integers reach the list, which names them in its refusal.
+        const double number = value.toNumber();
+        const bool integral = number >= 0 && number <= 4294967295.0 && std::trunc(number) == number;
+        return integral ? static_cast<std::uint32_t>(number) : obj::Object::NULL_UID;
+    }
+    if (!value.isQObject())
+        return obj::Object::NULL_UID;
+    QObject* object = T::staticMetaObject.cast(value.toQObject());
+    if (!object)
+        return obj::Object::NULL_UID;
+    const obj::Object* item = static_cast<T*>(object);
+    if (!this->itemOf(item)) {
+        model::BaseList::logWarn("Fail to use an object that isn't an item of this list");
+        return obj::Object::NULL_UID;
+    }
+    return item->uid();
+}
+
+template <class T>
+std::string ListImpl<T>::getJsonObjectFromParameters(const QJSValue& parameters) const
+{
+    static const QString OBJECT_PROPERTY = QStringLiteral("object");
+    if (!parameters.hasProperty(OBJECT_PROPERTY))
+        return {};
+    return toStdString(parameters.property(OBJECT_PROPERTY));
+}
+
+template <class T>
+std::string ListImpl<T>::toStdString(const QJSValue& value) const
+{
+    const QJsonDocument document = QJsonDocument::fromVariant(value.toVariant());
+    if (document.isNull())
+        return {};
+    return document.toJson(QJsonDocument::Compact).toStdString();
+}
+
+template <class T>
+void ListImpl<T>::onItemPropertyChanged()
+{
+    QObject* sender = T::staticMetaObject.cast(QObject::sender());
+    const int role = _notifySignalRoles.value(senderSignalIndex(), -1);
+    if (!sender || role < 0)
+        return;
+    const int row = this->modelId(static_cast<const obj::Object*>(static_cast<T*>(sender))->uid());
+    const auto name = _roles.constFind(role);
+    if (row < 0 || name == _roles.constEnd())
+        return;
+    QVector<int> changed{role};
+    if (!_displayRoleName.isEmpty() && *name == _displayRoleName)
+        changed.append(0);
+    const QModelIndex at = index(row, 0, emptyModelIndex());
+    emit dataChanged(at, at, changed);
+}
+
+template <class T>
+void ListImpl<T>::connectToInsertedObject(T* item)
+{
+    if (!item)
+        return;
+    const QMetaObject* meta = item->metaObject();
+    for (auto it = _notifySignalRoles.constBegin(); it != _notifySignalRoles.constEnd(); ++it)
+        QObject::connect(item, meta->method(it.key()), this, _itemPropertyChangedMethod, Qt::UniqueConnection);
+}
+
+template <class T>
+void ListImpl<T>::disconnectFromRemovedObject(T* item)
+{
+    if (!item)
+        return;
+    QObject::disconnect(this, nullptr, item, nullptr);
+    QObject::disconnect(item, nullptr, this, nullptr);
+}
+
+template <class T>
+void ListImpl<T>::beginInsertInModel(int row, int count)
+{
+    beginInsertRows(emptyModelIndex(), row, row + count - 1);
+}
+
+template <class T>
+void ListImpl<T>::beginRemoveFromModel(int row, int count)
+{
+    beginRemoveRows(emptyModelIndex(), row, row + count - 1);
+}
+
+// The list calls this once the two items are exchanged, so views read the new items.
+template <class T>
+void ListImpl<T>::endSwapModel()
+{
+    QVector<int> every;
+    every.reserve(_roles.size());
+    for (auto it = _roles.constBegin(); it != _roles.constEnd(); ++it)
+        every.append(it.key());
+    for (const int row : {_swappedRows.first, _swappedRows.second}) {
+        const QModelIndex at = index(row, 0, emptyModelIndex());
+        emit dataChanged(at, at, every);
+    }
+    _swappedRows = {-1, -1};
+}
+
+template <class T>
+void ListImpl<T>::beginMoveModel(int from, int to)
+{
+    beginMoveRows(emptyModelIndex(), from, from, emptyModelIndex(), to);
+}
+
+template <class T>
+const QSet<QByteArray>& ListImpl<T>::refusedRoleNames()
+{
+    static const QSet<QByteArray> names{"id", "index", "class", "model", "modelData"};
+    return names;
+}
+
+template <class T>
+std::uint32_t ListImpl<T>::validUid(double number)
+{
+    if (!(number >= 1 && number <= obj::Object::MAX_UID) || std::trunc(number) != number)
+        return obj::Object::NULL_UID;
+    return static_cast<std::uint32_t>(number);
+}
+
+template <class T>
+void ListImpl<T>::buildRoles(const QList<QByteArray>& exposedRoles)
+{
+    if (!_displayRoleName.isEmpty())
+        _roles.insert(0, "display");
+    _roles.insert(Qt::UserRole, "qtObject");
+    for (int i = 0; i < _itemMetaObject.propertyCount(); ++i) {
+        const QMetaProperty property = _itemMetaObject.property(i);
+        const QByteArray name(property.name());
+        if (refusedRoleNames().contains(name)) {
+            model::BaseList::logWarn(fmt::format("Can't have {} as a role name in List<{}>, because it's a blacklisted keyword in "
+                                          "QML!. Please don't use any of the following words when declaring your "
+                                          "Q_PROPERTY:(id, index, class, model, modelData)",
+                name.constData(), _itemMetaObject.className())
+                                  .c_str());
+            continue;
+        }
+        if (!exposedRoles.isEmpty() && !exposedRoles.contains(name))
+            continue;
+        const int role = Qt::UserRole + 1 + i;
+        _roles.insert(role, name);
+        if (property.hasNotifySignal())
+            _notifySignalRoles.insert(property.notifySignalIndex(), role);
+    }
+}
+
+template <class T>
+std::uint32_t ListImpl<T>::uidProperty(const QJSValue& parameters, const char* name) const
+{
+    const QString key = QString::fromLatin1(name);
+    if (!parameters.hasProperty(key))
+        return obj::Object::NULL_UID;
+    const QJSValue value = parameters.property(key);
+    if (!value.isNumber()) {
+        model::BaseList::logWarn(fmt::format("Fail to use '{}' in append because it's not a number", name).c_str());
+        return obj::Object::NULL_UID;
+    }
+    const std::uint32_t uid = validUid(value.toNumber());
+    if (uid == obj::Object::NULL_UID)
+        model::BaseList::logWarn(fmt::format("'{}' isn't a valid id", name).c_str());
+    return uid;
+}
+
+} // namespace netrep::model

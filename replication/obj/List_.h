@@ -1,0 +1,497 @@
+#pragma once
+
+#include "replication/Flags.h"
+#include "replication/obj/BaseList.h"
+#include "replication/unique/IdProvider.h"
+
+#include "netrep/obj/fbs/Status_generated.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace netrep::obj {
+
+// Items of one type T that the list creates and destroys itself, registered as its replicated
+// children and shown in ascending local uid; an item's place in that order is its model id (its
+// row). The tables follow the child-registration hooks, whoever registers, unregisters, moves or
+// swaps a child, and every change runs in one order: begin hook, tables, count, end hook, then
+// the list's observers. The hooks are empty here; the QML list model fills them.
+//
+// The rows are one deque sorted by uid, so a uid is found by binary search, a row by index,
+// and removing the first row (clearing, teardown) or adding past the last (appending, loading)
+// touches no other row. Used on the thread that owns the tree.
+template <class T>
+class List_ : public BaseList {
+public:
+    using Item = T;
+    using InitFunction = std::function<void(T*)>;
+    using UidProvider = unique::IdProvider<unsigned int, 1u, 2147483647u>;
+
+    // The item registered at `uid`.
+    struct Row {
+        std::uint32_t uid;
+        T* item;
+    };
+    using Rows = std::deque<Row>;
+
+    List_() = default;
+    ~List_() override;
+
+    // Editing. Each operation sets lastStatus(); a refusal changes nothing else.
+    T* insertImpl(std::uint32_t uid, const std::string& json, InitFunction init);
+    T* insert(std::uint32_t uid, InitFunction init = {}) { return insertImpl(uid, std::string(), std::move(init)); }
+    T* append(InitFunction init = {}) { return append(std::string(), std::move(init)); }
+    // Inserts at the lowest free uid, which fills the gap an erase left before using a new uid.
+    T* append(std::string json, InitFunction init = {});
+    // The item at `uid` (passed to `function` when set), inserted when there is none.
+    T* getOrInsert(std::uint32_t uid, const InitFunction& function);
+    bool eraseImpl(std::uint32_t uid);
+    bool moveImpl(std::uint32_t srcId, std::uint32_t destId);
+    bool swapImpl(std::uint32_t id1, std::uint32_t id2);
+    fbs::Status lastStatus() const { return _lastStatus; }
+
+    // Lookups
+    T* item(std::uint32_t uid) const;
+    T* itemAt(int modelId) const;
+    // The row of `uid`, or -1.
+    int modelId(std::uint32_t uid) const;
+    // The item whose replicated part is `object`, when this list created it (registered or not).
+    T* itemOf(const Object* object) const;
+    const Rows& rows() const { return _rows; }
+    const UidProvider& uidProvider() const { return _uidProvider; }
+    // Items created and not destroyed yet, registered or not.
+    std::size_t createdCount() const { return _itemsByObject.size(); }
+
+    // Object
+    Object* createReplicatedChild(std::uint32_t uid) override;
+    void destroyReplicatedChild(Object* child) override;
+    void notifyObserverObjectsRegistered(Object* child) override;
+    void notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid) override;
+    void notifyObserverObjectsSwapped(Object* child1, Object* child2) override;
+    void notifyObserverObjectMoved(Object* child, std::uint32_t formerUid) override;
+
+    // Takes an item this list created, and that is not registered, out of the creation tables
+    // and destroys it.
+    void eraseObject(T* item);
+
+    // Item life and count
+    virtual T* newObject(std::uint32_t uid);
+    virtual void destroyObject(T* item);
+    virtual bool setModelCount(std::uint64_t count);
+    virtual int count() const { return _modelCount; }
+    virtual int size() const { return count(); }
+
+protected:
+    // Model hooks; begin and end come in pairs and never nest.
+    virtual void connectToInsertedObject(T*) {}
+    virtual void disconnectFromRemovedObject(T*) {}
+    virtual void beginInsertInModel(int, int) {}
+    virtual void endInsertInModel() {}
+    virtual void beginRemoveFromModel(int, int) {}
+    virtual void endRemoveFromModel() {}
+    virtual void beginSwapModel(int, int) {}
+    virtual void endSwapModel() {}
+    // Rows as Qt counts a move: the destination is the row before which the item lands,
+    // numbered before the move.
+    virtual void beginMoveModel(int, int) {}
+    virtual void endMoveModel() {}
+
+    void setLastStatus(fbs::Status status) { _lastStatus = status; }
+
+private:
+    static constexpr int MAX_SIZE = 2147483647;
+    static constexpr const char* NEW_OBJECT_FAILED =
+        "newObject call failed. It is expected that newObject never fail.I should return default type for the list";
+
+    struct Created {
+        T* item;
+        std::uint32_t uid; // the uid it was created for
+    };
+
+    bool refuse(fbs::Status status, const std::string& text);
+    T* createFor(std::uint32_t uid);
+    T* unregisteredItem(std::uint32_t uid) const;
+    void placeQuietly(T* item, Object* parent, std::uint32_t uid);
+    typename Rows::iterator lowerBound(std::uint32_t uid);
+    typename Rows::const_iterator lowerBound(std::uint32_t uid) const;
+    void refuseForeignChild(Object* child);
+
+    int _modelCount = 0;
+    Rows _rows;
+    std::unordered_map<const Object*, Created> _itemsByObject;
+    // Created for a uid and not registered yet: what a whole-tree read or an insert picks up.
+    std::unordered_map<std::uint32_t, T*> _unregisteredItems;
+    UidProvider _uidProvider;
+    fbs::Status _lastStatus = fbs::Status::Ok;
+};
+
+template <class T>
+List_<T>::~List_()
+{
+    forceDisconnectFromObserverDestructor();
+    unRegisterAllReplicatedChildren();
+    while (!_unregisteredItems.empty())
+        eraseObject(_unregisteredItems.begin()->second);
+}
+
+template <class T>
+T* List_<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFunction init)
+{
+    _lastStatus = fbs::Status::Ok;
+    if (item(uid)) {
+        refuse(fbs::Status::AlreadyExists,
+            fmt::format("Fail to insert object at {} because an object already exist there. (Status::AlreadyExists)", uid));
+        return nullptr;
+    }
+    if (!isValidUid(uid)) {
+        refuse(fbs::Status::InvalidArgument, fmt::format("Fail to insert because uid {} is invalid (Status::InvalidArgument)", uid));
+        return nullptr;
+    }
+    T* created = unregisteredItem(uid);
+    if (!created)
+        created = createFor(uid);
+    if (!created) {
+        refuse(fbs::Status::Internal, "insertImpl call failed to create new object.");
+        return nullptr;
+    }
+    Object* child = created;
+    if (!json.empty() && !child->jsonRead(json, Flags{}))
+        logWarn(("Fail to deserialize new object from json " + json).c_str());
+    if (init) {
+        placeQuietly(created, this, uid);
+        init(created);
+        placeQuietly(created, nullptr, NULL_UID);
+    }
+    if (!registerReplicatedChild(uid, child)) {
+        refuse(fbs::Status::Internal, fmt::format("Fail to register object at id {}. Delete it. (Status::Internal)", uid));
+        eraseObject(created);
+        return nullptr;
+    }
+    // An observer may have erased it again while it was being registered.
+    if (!itemOf(child)) {
+        refuse(fbs::Status::Internal,
+            fmt::format("Object inserted at id {} was removed while it was being registered. (Status::Internal)", uid));
+        return nullptr;
+    }
+    logDebug(fmt::format("Success insert at id {}", uid).c_str());
+    return created;
+}
+
+template <class T>
+T* List_<T>::append(std::string json, InitFunction init)
+{
+    _lastStatus = fbs::Status::Ok;
+    const auto uid = _uidProvider.lowestFreeId();
+    if (!uid) {
+        refuse(fbs::Status::ResourceExhausted, "Fail to append object, there are no more ids available. (Status::ResourceExhausted)");
+        return nullptr;
+    }
+    if (size() == MAX_SIZE) {
+        refuse(fbs::Status::ResourceExhausted,
+            "Fail to append object, because max size of list is reached. (Status::ResourceExhausted)");
+        return nullptr;
+    }
+    return insertImpl(*uid, json, std::move(init));
+}
+
+template <class T>
+T* List_<T>::getOrInsert(std::uint32_t uid, const InitFunction& function)
+{
+    if (T* existing = item(uid)) {
+        if (function)
+            function(existing);
+        return existing;
+    }
+    return insertImpl(uid, std::string(), function);
+}
+
+template <class T>
+bool List_<T>::eraseImpl(std::uint32_t uid)
+{
+    _lastStatus = fbs::Status::Ok;
+    if (!isValidUid(uid))
+        return refuse(fbs::Status::InvalidArgument, fmt::format("Fail to erase object, id {} isn't valid. (Status::InvalidArgument)", uid));
+    if (!item(uid))
+        return refuse(fbs::Status::NotFound, fmt::format("Fail to erase id {} because id object doesn't exist. (Status::NotFound)", uid));
+    if (!unRegisterReplicatedChild(uid))
+        return refuse(fbs::Status::Internal,
+            fmt::format("Fail to erase object at {} because of internal error. (Status::Internal)", uid));
+    logDebug(fmt::format("Success erase object at id {}", uid).c_str());
+    return true;
+}
+
+template <class T>
+bool List_<T>::moveImpl(std::uint32_t srcId, std::uint32_t destId)
+{
+    _lastStatus = fbs::Status::Ok;
+    if (!isValidUid(srcId))
+        return refuse(fbs::Status::InvalidArgument, fmt::format("Fail to move object, srcId {} isn't valid. (Status::InvalidArgument)", srcId));
+    if (!isValidUid(destId))
+        return refuse(fbs::Status::InvalidArgument, fmt::format("Fail to move object, destId {} isn't valid. (Status::InvalidArgument)", destId));
+    if (srcId == destId)
+        return refuse(fbs::Status::OutOfRange, "Fail to move object, destId or srcId are the same (Status::OutOfRange)");
+    if (!item(srcId))
+        return refuse(fbs::Status::NotFound, fmt::format("Fail to move object that doesn't exist at {}. (Status::NotFound)", srcId));
+    if (item(destId))
+        return refuse(fbs::Status::AlreadyExists,
+            fmt::format("Fail to move object at {} because an object already exist there. (Status::AlreadyExists)", destId));
+    if (!moveReplicatedChild(srcId, destId))
+        return refuse(fbs::Status::Internal,
+            fmt::format("Fail to move object from {} to {} because of internal error. (Status::Internal)", srcId, destId));
+    logDebug(fmt::format("Success move object at id {} to {}", srcId, destId).c_str());
+    return true;
+}
+
+template <class T>
+bool List_<T>::swapImpl(std::uint32_t id1, std::uint32_t id2)
+{
+    _lastStatus = fbs::Status::Ok;
+    if (!isValidUid(id1))
+        return refuse(fbs::Status::InvalidArgument, fmt::format("Fail to swap object, id1 {} isn't valid. (Status::InvalidArgument)", id1));
+    if (!isValidUid(id2))
+        return refuse(fbs::Status::InvalidArgument, fmt::format("Fail to swap object, id2 {} isn't valid. (Status::InvalidArgument)", id2));
+    if (id1 == id2)
+        return refuse(fbs::Status::OutOfRange, "Fail to swap object, id1 or id2 are the same (Status::OutOfRange)");
+    const bool has1 = item(id1) != nullptr;
+    const bool has2 = item(id2) != nullptr;
+    if (!has1 || !has2) {
+        const char* missing = !has1 && !has2 ? "none exist" : !has2 ? "id2 doesn't exist" : "id1 doesn't exist";
+        return refuse(fbs::Status::NotFound,
+            fmt::format("Fail to swap id1 {} and id2 {} because {}. (Status::NotFound)", id1, id2, missing));
+    }
+    if (!swapReplicatedChildren(id1, id2))
+        return refuse(fbs::Status::Internal,
+            fmt::format("Fail to swap object from {} and {} because of internal error. (Status::Internal)", id1, id2));
+    logDebug(fmt::format("Success swap object at id {} and {}", id1, id2).c_str());
+    return true;
+}
+
+template <class T>
+T* List_<T>::item(std::uint32_t uid) const
+{
+    const auto it = lowerBound(uid);
+    return it != _rows.end() && it->uid == uid ? it->item : nullptr;
+}
+
+template <class T>
+T* List_<T>::itemAt(int modelId) const
+{
+    if (modelId < 0 || static_cast<std::size_t>(modelId) >= _rows.size())
+        return nullptr;
+    return _rows[static_cast<std::size_t>(modelId)].item;
+}
+
+template <class T>
+int List_<T>::modelId(std::uint32_t uid) const
+{
+    const auto it = lowerBound(uid);
+    return it != _rows.end() && it->uid == uid ? static_cast<int>(it - _rows.begin()) : -1;
+}
+
+template <class T>
+T* List_<T>::itemOf(const Object* object) const
+{
+    const auto it = _itemsByObject.find(object);
+    return it == _itemsByObject.end() ? nullptr : it->second.item;
+}
+
+template <class T>
+Object* List_<T>::createReplicatedChild(std::uint32_t uid)
+{
+    if (T* waiting = unregisteredItem(uid))
+        return waiting;
+    return createFor(uid);
+}
+
+template <class T>
+void List_<T>::destroyReplicatedChild(Object* child)
+{
+    T* created = itemOf(child);
+    if (created && child->replicatedParent() != this)
+        eraseObject(created);
+}
+
+template <class T>
+void List_<T>::notifyObserverObjectsRegistered(Object* child)
+{
+    T* added = itemOf(child);
+    if (!added) {
+        refuseForeignChild(child);
+        return;
+    }
+    const std::uint32_t uid = child->uid();
+    const auto position = lowerBound(uid);
+    beginInsertInModel(static_cast<int>(position - _rows.begin()), 1);
+    _uidProvider.takeId(uid);
+    _rows.insert(position, Row{uid, added});
+    const std::uint32_t createdFor = _itemsByObject.at(child).uid;
+    const auto waiting = _unregisteredItems.find(createdFor);
+    if (waiting != _unregisteredItems.end() && waiting->second == added)
+        _unregisteredItems.erase(waiting);
+    connectToInsertedObject(added);
+    setModelCount(_rows.size());
+    endInsertInModel();
+    Object::notifyObserverObjectsRegistered(child);
+}
+
+template <class T>
+void List_<T>::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid)
+{
+    T* removed = itemOf(child);
+    const int row = modelId(formerUid);
+    if (!removed || row < 0)
+        return;
+    beginRemoveFromModel(row, 1);
+    disconnectFromRemovedObject(removed);
+    _rows.erase(_rows.begin() + row);
+    _uidProvider.releaseId(formerUid);
+    setModelCount(_rows.size());
+    endRemoveFromModel();
+    Object::notifyObserverObjectsUnRegistered(child, formerUid);
+    eraseObject(removed);
+}
+
+template <class T>
+void List_<T>::notifyObserverObjectsSwapped(Object* child1, Object* child2)
+{
+    // child1 now carries child2's former uid and the other way round; rows stay with uids.
+    const int row1 = modelId(child2->uid());
+    const int row2 = modelId(child1->uid());
+    if (row1 >= 0 && row2 >= 0) {
+        beginSwapModel(row1, row2);
+        std::swap(_rows[static_cast<std::size_t>(row1)].item, _rows[static_cast<std::size_t>(row2)].item);
+        endSwapModel();
+    }
+    Object::notifyObserverObjectsSwapped(child1, child2);
+}
+
+template <class T>
+void List_<T>::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
+{
+    const std::uint32_t uid = child->uid();
+    const int from = modelId(formerUid);
+    if (from < 0)
+        return;
+    // With the item still at its former uid, the lower bound of the new uid is the row before
+    // which Qt places the item; next to its own row it stays where it is.
+    const int destination = static_cast<int>(lowerBound(uid) - _rows.begin());
+    const bool rowMoves = destination < from || destination > from + 1;
+    if (rowMoves)
+        beginMoveModel(from, destination);
+    const auto source = _rows.begin() + from;
+    int to = from;
+    if (destination > from + 1) {
+        std::rotate(source, source + 1, _rows.begin() + destination);
+        to = destination - 1;
+    } else if (destination < from) {
+        std::rotate(_rows.begin() + destination, source, source + 1);
+        to = destination;
+    }
+    _rows[static_cast<std::size_t>(to)].uid = uid;
+    _uidProvider.releaseId(formerUid);
+    _uidProvider.takeId(uid);
+    if (rowMoves)
+        endMoveModel();
+    Object::notifyObserverObjectMoved(child, formerUid);
+}
+
+template <class T>
+void List_<T>::eraseObject(T* item)
+{
+    const auto it = _itemsByObject.find(static_cast<const Object*>(item));
+    if (it == _itemsByObject.end())
+        return;
+    const auto waiting = _unregisteredItems.find(it->second.uid);
+    if (waiting != _unregisteredItems.end() && waiting->second == item)
+        _unregisteredItems.erase(waiting);
+    _itemsByObject.erase(it);
+    destroyObject(item);
+}
+
+template <class T>
+T* List_<T>::newObject(std::uint32_t)
+{
+    return new T();
+}
+
+template <class T>
+void List_<T>::destroyObject(T* item)
+{
+    delete item;
+}
+
+template <class T>
+bool List_<T>::setModelCount(std::uint64_t count)
+{
+    const auto stored = static_cast<int>(static_cast<std::uint32_t>(count));
+    if (stored == _modelCount)
+        return false;
+    _modelCount = stored;
+    return true;
+}
+
+template <class T>
+bool List_<T>::refuse(fbs::Status status, const std::string& text)
+{
+    logErr(text.c_str());
+    _lastStatus = status;
+    return false;
+}
+
+template <class T>
+T* List_<T>::createFor(std::uint32_t uid)
+{
+    T* created = newObject(uid);
+    if (!created) {
+        logErr(NEW_OBJECT_FAILED);
+        return nullptr;
+    }
+    _itemsByObject.emplace(static_cast<const Object*>(created), Created{created, uid});
+    _unregisteredItems.emplace(uid, created);
+    return created;
+}
+
+template <class T>
+T* List_<T>::unregisteredItem(std::uint32_t uid) const
+{
+    const auto it = _unregisteredItems.find(uid);
+    return it == _unregisteredItems.end() ? nullptr : it->second;
+}
+
+// Lets an init function see the item where it is going to be, without telling anyone.
+template <class T>
+void List_<T>::placeQuietly(T* item, Object* parent, std::uint32_t uid)
+{
+    Object* object = item;
+    object->_parent = parent;
+    object->_uid = uid;
+}
+
+template <class T>
+typename List_<T>::Rows::iterator List_<T>::lowerBound(std::uint32_t uid)
+{
+    return std::lower_bound(_rows.begin(), _rows.end(), uid, [](const Row& row, std::uint32_t key) { return row.uid < key; });
+}
+
+template <class T>
+typename List_<T>::Rows::const_iterator List_<T>::lowerBound(std::uint32_t uid) const
+{
+    return std::lower_bound(_rows.begin(), _rows.end(), uid, [](const Row& row, std::uint32_t key) { return row.uid < key; });
+}
+
+// A list holds only the items it made: a child registered from elsewhere is given back.
+template <class T>
+void List_<T>::refuseForeignChild(Object* child)
+{
+    logErr(fmt::format("Refuse child registered at id {}: a list only holds the items it created", child->uid()).c_str());
+    unRegisterReplicatedChild(child);
+}
+
+} // namespace netrep::obj
