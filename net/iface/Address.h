@@ -9,7 +9,7 @@ class Interface;
 // An address record that knows the interface whose address list holds it.
 class Address : public IAddress {
     Q_OBJECT
-    Q_PROPERTY(Interface* iface READ iface NOTIFY ifaceChanged)
+    Q_PROPERTY(netiface::Interface* iface READ iface NOTIFY ifaceChanged)
 
 public:
     explicit Address(QObject* parent = nullptr);
@@ -19,7 +19,7 @@ public:
     virtual bool setIface(Interface* value);
 
 signals:
-    void ifaceChanged(Interface* value);
+    void ifaceChanged(netiface::Interface* value);
 
 private:
     Interface* _iface = nullptr;

@@ -17,7 +17,7 @@ class Interface;
 // synchronously on the calling thread.
 class AddressList : public netrep::model::List<Address> {
     Q_OBJECT
-    Q_PROPERTY(Interface* iface READ iface NOTIFY ifaceChanged)
+    Q_PROPERTY(netiface::Interface* iface READ iface NOTIFY ifaceChanged)
 
 public:
     explicit AddressList(QObject* parent = nullptr);
@@ -38,7 +38,7 @@ public Q_SLOTS:
     netiface::Address* addressFromIp(const QString& ip) const;
 
 signals:
-    void ifaceChanged(Interface* value);
+    void ifaceChanged(netiface::Interface* value);
 
 private:
     // The system's entries of `name`, or nothing when it has no such interface.

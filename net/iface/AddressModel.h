@@ -15,8 +15,8 @@ class Interface;
 // never null; without interface the interface's properties read as their defaults.
 class AddressModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(Address* address READ address CONSTANT)
-    Q_PROPERTY(Interface* interface READ iface CONSTANT)
+    Q_PROPERTY(netiface::Address* address READ address CONSTANT)
+    Q_PROPERTY(netiface::Interface* interface READ iface CONSTANT)
     Q_PROPERTY(uchar type READ type NOTIFY typeChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(QString hardwareAddress READ hardwareAddress NOTIFY hardwareAddressChanged)

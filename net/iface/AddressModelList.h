@@ -17,7 +17,7 @@ class InterfaceList;
 // of one interface need not stay together.
 class AddressModelList : public ivra::Ivra<AddressModel> {
     Q_OBJECT
-    Q_PROPERTY(InterfaceList* interfaces READ interfaces WRITE setInterfaces RESET resetInterfaces NOTIFY
+    Q_PROPERTY(netiface::InterfaceList* interfaces READ interfaces WRITE setInterfaces RESET resetInterfaces NOTIFY
             interfacesChanged)
 
 public:
@@ -33,7 +33,7 @@ public Q_SLOTS:
     netiface::AddressModel* getFromAddress(netiface::Address* address) const;
 
 signals:
-    void interfacesChanged(InterfaceList* value);
+    void interfacesChanged(netiface::InterfaceList* value);
 
 private:
     void rebuild();

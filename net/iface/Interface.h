@@ -10,7 +10,7 @@ namespace netiface {
 // replicated child at local uid 1.
 class Interface : public IInterface {
     Q_OBJECT
-    Q_PROPERTY(AddressList* addresses READ addresses NOTIFY addressesChanged)
+    Q_PROPERTY(netiface::AddressList* addresses READ addresses NOTIFY addressesChanged)
 
 public:
     static constexpr std::uint32_t ADDRESSES_UID = 1;
@@ -27,7 +27,7 @@ public:
     bool fetch(const QString& name, int policy);
 
 signals:
-    void addressesChanged(AddressList* value);
+    void addressesChanged(netiface::AddressList* value);
 
 private:
     // Made by the constructor; `_addresses` shows it unless replaced.
