@@ -195,6 +195,7 @@ TEST_F(AddressFetchTest, ListedAddressesFollowTheListInterface)
     Address* address = list.item(2);
     EXPECT_EQ(address->iface(), &first);
 
+    qRegisterMetaType<Interface*>();
     QSignalSpy ifaceSpy(address, &Address::ifaceChanged);
     EXPECT_TRUE(list.setIface(&second));
     for (const auto& row : list.rows())

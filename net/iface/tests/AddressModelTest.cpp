@@ -2,6 +2,7 @@
 #include "net/iface/InterfaceList.h"
 #include "net/iface/tests/FakeSystem.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ TEST_F(AddressModelListTest, FollowsTheInterfacesItIsGiven)
 {
     AddressModelList model;
     EXPECT_EQ(model.count(), 0);
+    qRegisterMetaType<InterfaceList*>();
     QSignalSpy changed(&model, &AddressModelList::interfacesChanged);
     EXPECT_TRUE(model.setInterfaces(&interfaces));
     EXPECT_FALSE(model.setInterfaces(&interfaces));
@@ -122,6 +124,25 @@ TEST_F(AddressModelListTest, AddressIpChangeCoversItsDerivedRoles)
     // The object list model announces every role bound to a shared notify signal.
     EXPECT_EQ(dataChanged.at(0).at(2).value<QVector<int>>(), (QVector<int>{272, 274, 275, 276, 277, 278}));
     EXPECT_TRUE(model.data(model.index(0), 275).toBool());
+}
+
+TEST(AddressModelListLifetimeTest, OutlivesTheListItFollows)
+{
+    test::FakeMachine machine;
+    machine.interfaces() = {FakeInterface("eth0", {{"192.168.1.20", 24}, {"fe80::1", 64}})};
+    AddressModelList model;
+    {
+        InterfaceList interfaces;
+        ASSERT_TRUE(interfaces.fetch(FetchPolicy::Clear));
+        model.setInterfaces(&interfaces);
+        ASSERT_EQ(model.count(), 2);
+    }
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(model.interfaces(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InterfaceList next;
+    EXPECT_TRUE(model.setInterfaces(&next));
+    EXPECT_EQ(model.count(), 0);
 }
 
 TEST(AddressModelTest, WithoutInterfaceReadsDefaults)
