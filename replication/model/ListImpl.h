@@ -35,6 +35,7 @@ public:
     using ObjList = obj::List<T>;
     using obj::List_<T>::append;
     using obj::List_<T>::insert;
+    using model::BaseList::clear;
 
     explicit ListImpl(QObject* parent = nullptr, const QList<QByteArray>& exposedRoles = {},
         const QByteArray& displayRoleName = {});
@@ -158,8 +159,9 @@ QVariant ListImpl<T>::data(const QModelIndex& index, int role) const
 {
     T* item = this->itemAt(index.row());
     const QByteArray& name = role == 0 ? _displayRoleName : _roles[role];
+    // An invalid value for a miss, as Qt views expect of roles a model does not serve.
     if (!item || name.isEmpty())
-        return QVariant(false);
+        return {};
     if (role == Qt::UserRole)
         return QVariant::fromValue(item);
     return item->property(name.constData());
