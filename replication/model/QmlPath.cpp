@@ -1,10 +1,73 @@
 #include "replication/model/QmlPath.h"
 
-#include "replication/obj/Path.h"
-
+#include <QJSValue>
+#include <QStringList>
 #include <QVariantList>
 
+#include <vector>
+
 namespace netrep::model {
+
+namespace {
+
+// Walks down from a start object, gathering the uids of the steps taken.
+class Walk {
+public:
+    explicit Walk(const obj::Object* start)
+        : _current(start)
+    {
+    }
+
+    bool toUid(std::uint32_t uid) { return uid != obj::Object::NULL_UID && step(uid, _current->getReplicatedChild(uid)); }
+
+    // The first child, in ascending uid, whose name is exactly `name`.
+    bool toName(const QString& name)
+    {
+        const std::string wanted = name.toStdString();
+        for (const auto& [uid, child] : _current->replicatedChildren()) {
+            if (child->replicatedObjectName() == wanted)
+                return step(uid, child);
+        }
+        return false;
+    }
+
+    obj::Path path() const
+    {
+        obj::Path path;
+        path.mutableUids().assign(_rootFirst.rbegin(), _rootFirst.rend());
+        return path;
+    }
+
+private:
+    bool step(std::uint32_t uid, const obj::Object* child)
+    {
+        if (!child)
+            return false;
+        _current = child;
+        _rootFirst.push_back(uid);
+        return true;
+    }
+
+    const obj::Object* _current;
+    std::vector<std::uint32_t> _rootFirst;
+};
+
+QString segmentOf(const obj::Object* object)
+{
+    const std::string name = object->replicatedObjectName();
+    return name.empty() ? QString::number(object->uid()) : QString::fromStdString(name);
+}
+
+// JS values reach C++ wrapped when a QVariant parameter is given one; unwrapped, undefined and
+// null become a null QVariant and arrays a list.
+QVariant unwrapped(const QVariant& value)
+{
+    if (value.userType() == qMetaTypeId<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
+} // namespace
 
 QVariant getPathBetweenObjects(const obj::Object* base, const obj::Object* target)
 {
@@ -22,6 +85,73 @@ QVariant getPathBetweenObjects(const obj::Object* base, const obj::Object* targe
 QVariant getPathFromRoot(const obj::Object* object)
 {
     return getPathBetweenObjects(nullptr, object);
+}
+
+QString getUriBetweenObjects(const obj::Object* base, const obj::Object* target)
+{
+    if (!target)
+        return {};
+    QStringList rootFirst;
+    const obj::Object* current = target;
+    for (; current != base && current->replicatedParent(); current = current->replicatedParent())
+        rootFirst.prepend(segmentOf(current));
+    if (base && current != base)
+        return {};
+    return rootFirst.isEmpty() ? QStringLiteral("") : rootFirst.join('/');
+}
+
+QString getUriFromRoot(const obj::Object* object)
+{
+    return getUriBetweenObjects(nullptr, object);
+}
+
+std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& given)
+{
+    const QVariant value = unwrapped(given);
+    // Strings first: QML hands its empty string over as a null QString.
+    if (value.userType() == QMetaType::QString)
+        return getPath(start, value.toString());
+    if (!start || value.isNull())
+        return std::nullopt;
+    if (value.canConvert<QVariantList>())
+        return getPath(start, value.toList());
+    if (value.canConvert<QString>())
+        return getPath(start, value.toString());
+    return std::nullopt;
+}
+
+std::optional<obj::Path> getPath(const obj::Object* start, const QString& text)
+{
+    if (!start)
+        return std::nullopt;
+    Walk walk(start);
+    for (const QString& segment : text.split('/', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const uint uid = segment.toUInt(&isNumber, 10);
+        if (!(isNumber ? walk.toUid(uid) : walk.toName(segment)))
+            return std::nullopt;
+    }
+    return walk.path();
+}
+
+std::optional<obj::Path> getPath(const obj::Object* start, const QList<QVariant>& segments)
+{
+    if (!start)
+        return std::nullopt;
+    Walk walk(start);
+    for (const QVariant& segment : segments) {
+        if (segment.userType() == QMetaType::QString) {
+            const QString name = segment.toString();
+            if (!name.isEmpty() && !walk.toName(name))
+                return std::nullopt;
+            continue;
+        }
+        bool isNumber = false;
+        const uint uid = segment.toUInt(&isNumber);
+        if (!isNumber || !walk.toUid(uid))
+            return std::nullopt;
+    }
+    return walk.path();
 }
 
 } // namespace netrep::model

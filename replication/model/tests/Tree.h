@@ -16,7 +16,7 @@ public:
     Tree() { _objects.push_back(std::make_unique<Object>()); }
     ~Tree()
     {
-        // Children go before their parents, so that no parent outlives a registration check.
+        // Newest first, so that every child goes before its parent.
         while (!_objects.empty())
             _objects.pop_back();
     }
