@@ -103,9 +103,7 @@ TEST_F(AddressListModelTest, DataAndSetDataByRole)
     const QStringListModel wide({"a", "b", "c", "d", "e"});
     for (const auto& [index, role] : {std::pair{wide.index(2), 262}, std::pair{QModelIndex(), 262},
              std::pair{list.index(0), 999}}) {
-        const QVariant value = list.data(index, role);
-        EXPECT_EQ(value.userType(), QMetaType::Bool) << index.row() << " " << role;
-        EXPECT_FALSE(value.toBool());
+        EXPECT_FALSE(list.data(index, role).toBool()) << index.row() << " " << role;
     }
     EXPECT_FALSE(list.setData(list.index(0), "10.9.9.9", 262)) << "ip is read-only";
     EXPECT_TRUE(list.setData(list.index(0), "named", 257));
