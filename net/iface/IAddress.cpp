@@ -1,0 +1,83 @@
+#include "net/iface/IAddress.h"
+
+#include "fbsjson/TJsonParser.h"
+#include "net/iface/Assign.h"
+#include "net/iface/FbsText.h"
+#include "replication/serialization/BufferCheck.h"
+
+#include "netiface/fbs/AddressRc.h"
+#include "netiface/fbs/Address_generated.h"
+
+#include <QHostAddress>
+
+namespace netiface {
+
+IAddress::IAddress(QObject* parent) : netrep::model::Object(parent) {}
+
+bool IAddress::setPresent(const bool& value)
+{
+    return assignReplicated(this, _present, value, &IAddress::isPresentChanged, STATUS_GROUP);
+}
+
+bool IAddress::setIp(const QString& value)
+{
+    return assignReplicated(this, _ip, value, &IAddress::ipChanged, ADDRESS_GROUP);
+}
+
+bool IAddress::setMask(const std::uint8_t& value)
+{
+    return assignReplicated(this, _mask, value, &IAddress::maskChanged, ADDRESS_GROUP);
+}
+
+flatbuffers::uoffset_t IAddress::flatbuffersWrite(
+    flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const
+{
+    const bool withIp = attributes & (netrep::Flags{1} << ADDRESS_GROUP);
+    flatbuffers::Offset<flatbuffers::String> ip;
+    if (withIp)
+        ip = builder.CreateString(_ip.toStdString());
+    fbs::AddressBuilder table(builder);
+    if (withIp)
+        table.add_ip(ip);
+    table.add_isPresent(_present);
+    table.add_mask(_mask);
+    return table.Finish().o;
+}
+
+const flatbuffers::Table* IAddress::flatbuffersReadRoot(const netrep::Buffer& buffer) const
+{
+    return reinterpret_cast<const flatbuffers::Table*>(
+        netrep::serialization::verifiedRoot<fbs::Address>(buffer, IDENTIFIER));
+}
+
+bool IAddress::flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags&)
+{
+    if (!table)
+        return false;
+    const auto* address = reinterpret_cast<const fbs::Address*>(table);
+    if (address->ip())
+        setIp(textOf(*address->ip()));
+    setMask(address->mask());
+    setPresent(address->isPresent());
+    return true;
+}
+
+const char* IAddress::flatbuffersIdentifier() const { return IDENTIFIER; }
+
+std::shared_ptr<flatbuffers::JsonParser> IAddress::jsonParser() const
+{
+    return std::make_shared<flatbuffers::TJsonParser<fbs::Address, fbs::AddressRc>>();
+}
+
+bool IAddress::isIpv4() const { return QHostAddress(_ip).protocol() == QAbstractSocket::IPv4Protocol; }
+bool IAddress::isIpv6() const { return QHostAddress(_ip).protocol() == QAbstractSocket::IPv6Protocol; }
+bool IAddress::isValid() const { return !QHostAddress(_ip).isNull(); }
+bool IAddress::isLoopback() const { return QHostAddress(_ip).isLoopback(); }
+bool IAddress::isMulticast() const { return QHostAddress(_ip).isMulticast(); }
+
+bool IAddress::isInSubnet(const QString& network) const
+{
+    return QHostAddress(_ip).isInSubnet(QHostAddress(network), _mask);
+}
+
+} // namespace netiface

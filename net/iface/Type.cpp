@@ -1,0 +1,20 @@
+#include "net/iface/Type.h"
+
+#include "net/iface/Singleton.h"
+
+#include <QMetaEnum>
+
+namespace netiface {
+
+Type::Type(QObject* parent) : QObject(parent) {}
+
+Type* Type::type() { return processInstance<Type>(); }
+
+QObject* Type::setType(QQmlEngine*, QJSEngine*) { return qmlSingleton<Type>(); }
+
+QString Type::toString(int value) const
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(isKnown(value) ? value : Unknown));
+}
+
+} // namespace netiface
