@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace netrep::model {
@@ -77,6 +78,12 @@ public:
     void destroyObject(T* item) override;
     bool setModelCount(std::uint64_t count) override;
 
+    // Typed listeners for the program's code; an empty function connects nothing.
+    QMetaObject::Connection onInserted(const QObject* context, std::function<void(T*)> function);
+    QMetaObject::Connection onRemoved(const QObject* context, std::function<void(T*, std::uint32_t)> function);
+    QMetaObject::Connection onMoved(const QObject* context, std::function<void(T*, std::uint32_t)> function);
+    QMetaObject::Connection onSwapped(const QObject* context, std::function<void(T*, T*)> function);
+
     // Uids read from QML; 0 when the value gives none.
     std::uint32_t getLocalUidFromJs(const QJSValue& value) const;
     std::uint32_t getFromFromJs(const QJSValue& parameters) const { return uidProperty(parameters, "from"); }
@@ -110,6 +117,7 @@ private:
     void onItemSignal(T* item, int signalIndex);
     std::uint32_t uidProperty(const QJSValue& parameters, const char* name) const;
     static QObject* qtObject(T* item) { return item; }
+    static T* typed(QObject* object) { return static_cast<T*>(T::staticMetaObject.cast(object)); }
 
     QByteArray _displayRoleName;
     QMetaObject _itemMetaObject;
@@ -338,6 +346,42 @@ bool ListImpl<T>::setModelCount(std::uint64_t count)
         return false;
     emit countChanged();
     return true;
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onInserted(const QObject* context, std::function<void(T*)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectInserted, context,
+        [function](QObject* item) { function(typed(item)); });
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onRemoved(const QObject* context, std::function<void(T*, std::uint32_t)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectRemoved, context,
+        [function](QObject* item, uint uid) { function(typed(item), uid); });
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onMoved(const QObject* context, std::function<void(T*, std::uint32_t)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectMoved, context,
+        [function](QObject* item, uint from) { function(typed(item), from); });
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onSwapped(const QObject* context, std::function<void(T*, T*)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectSwapped, context,
+        [function](QObject* first, QObject* second) { function(typed(first), typed(second)); });
 }
 
 template <class T>
