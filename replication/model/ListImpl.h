@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replication/model/BaseList.h"
+#include "replication/model/ItemRelay.h"
 #include "replication/model/QmlPath.h"
 #include "replication/obj/List.h"
 
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace netrep::model {
@@ -76,6 +78,12 @@ public:
     void destroyObject(T* item) override;
     bool setModelCount(std::uint64_t count) override;
 
+    // Typed listeners for the program's code; an empty function connects nothing.
+    QMetaObject::Connection onInserted(const QObject* context, std::function<void(T*)> function);
+    QMetaObject::Connection onRemoved(const QObject* context, std::function<void(T*, std::uint32_t)> function);
+    QMetaObject::Connection onMoved(const QObject* context, std::function<void(T*, std::uint32_t)> function);
+    QMetaObject::Connection onSwapped(const QObject* context, std::function<void(T*, T*)> function);
+
     // Uids read from QML; 0 when the value gives none.
     std::uint32_t getLocalUidFromJs(const QJSValue& value) const;
     std::uint32_t getFromFromJs(const QJSValue& parameters) const { return uidProperty(parameters, "from"); }
@@ -106,15 +114,18 @@ private:
     static std::uint32_t validUid(double number);
 
     void buildRoles(const QList<QByteArray>& exposedRoles);
+    void onItemSignal(T* item, int signalIndex);
     std::uint32_t uidProperty(const QJSValue& parameters, const char* name) const;
     static QObject* qtObject(T* item) { return item; }
+    static T* typed(QObject* object) { return static_cast<T*>(T::staticMetaObject.cast(object)); }
 
     QByteArray _displayRoleName;
     QMetaObject _itemMetaObject;
-    QMetaMethod _itemPropertyChangedMethod;
     QHash<int, QByteArray> _roles;
     QHash<int, int> _notifySignalRoles;
     std::pair<int, int> _swappedRows{-1, -1};
+    // Set while the list goes: its items then go with its QObject children.
+    bool _tearingDown = false;
 };
 
 template <class T>
@@ -123,13 +134,12 @@ ListImpl<T>::ListImpl(QObject* parent, const QList<QByteArray>& exposedRoles, co
     , _displayRoleName(displayRoleName)
     , _itemMetaObject(T::staticMetaObject)
 {
-    const int slot = model::BaseList::staticMetaObject.indexOfSlot("onItemPropertyChanged()");
-    _itemPropertyChangedMethod = model::BaseList::staticMetaObject.method(slot);
     buildRoles(exposedRoles);
 }
 
 // Everyone but the list itself still sees each item leave, lowest uid first, while the list is
-// whole; the items scheduled for deletion go with the list's QObject children.
+// whole; the items then go with the list's QObject children. Posting a deferred deletion for each
+// would only make Qt search its event queue once per child.
 template <class T>
 ListImpl<T>::~ListImpl()
 {
@@ -137,6 +147,7 @@ ListImpl<T>::~ListImpl()
     QObject::disconnect(this, &model::BaseList::objectRemoved, this, nullptr);
     QObject::disconnect(this, &model::BaseList::objectSwapped, this, nullptr);
     QObject::disconnect(this, &model::BaseList::objectMoved, this, nullptr);
+    _tearingDown = true;
     this->forceDisconnectFromObserverDestructor();
     this->unRegisterAllReplicatedChildren();
 }
@@ -324,7 +335,7 @@ T* ListImpl<T>::newObject(std::uint32_t)
 template <class T>
 void ListImpl<T>::destroyObject(T* item)
 {
-    if (item)
+    if (item && !_tearingDown)
         item->deleteLater();
 }
 
@@ -335,6 +346,42 @@ bool ListImpl<T>::setModelCount(std::uint64_t count)
         return false;
     emit countChanged();
     return true;
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onInserted(const QObject* context, std::function<void(T*)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectInserted, context,
+        [function](QObject* item) { function(typed(item)); });
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onRemoved(const QObject* context, std::function<void(T*, std::uint32_t)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectRemoved, context,
+        [function](QObject* item, uint uid) { function(typed(item), uid); });
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onMoved(const QObject* context, std::function<void(T*, std::uint32_t)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectMoved, context,
+        [function](QObject* item, uint from) { function(typed(item), from); });
+}
+
+template <class T>
+QMetaObject::Connection ListImpl<T>::onSwapped(const QObject* context, std::function<void(T*, T*)> function)
+{
+    if (!function)
+        return {};
+    return QObject::connect(this, &model::BaseList::objectSwapped, context,
+        [function](QObject* first, QObject* second) { function(typed(first), typed(second)); });
 }
 
 template <class T>
@@ -392,13 +439,17 @@ std::string ListImpl<T>::toStdString(const QJSValue& value) const
 template <class T>
 void ListImpl<T>::onItemPropertyChanged()
 {
-    QObject* sender = T::staticMetaObject.cast(QObject::sender());
-    const int role = _notifySignalRoles.value(senderSignalIndex(), -1);
-    if (!sender || role < 0)
-        return;
-    const int row = this->modelId(static_cast<const obj::Object*>(static_cast<T*>(sender))->uid());
+    if (QObject* sender = T::staticMetaObject.cast(QObject::sender()))
+        onItemSignal(static_cast<T*>(sender), senderSignalIndex());
+}
+
+template <class T>
+void ListImpl<T>::onItemSignal(T* item, int signalIndex)
+{
+    const int role = _notifySignalRoles.value(signalIndex, -1);
+    const int row = this->modelId(static_cast<const obj::Object*>(item)->uid());
     const auto name = _roles.constFind(role);
-    if (row < 0 || name == _roles.constEnd())
+    if (role < 0 || row < 0 || name == _roles.constEnd())
         return;
     QVector<int> changed{role};
     if (!_displayRoleName.isEmpty() && *name == _displayRoleName)
@@ -410,13 +461,18 @@ void ListImpl<T>::onItemPropertyChanged()
 template <class T>
 void ListImpl<T>::connectToInsertedObject(T* item)
 {
-    if (!item)
+    if (!item || _notifySignalRoles.isEmpty())
         return;
+    static const QMetaMethod relaySlot = ItemRelay::staticMetaObject.method(ItemRelay::staticMetaObject.indexOfSlot("relay()"));
+    ItemRelay* relay = ItemRelay::of(item);
+    if (!relay)
+        relay = new ItemRelay(item, [this, item](int signalIndex) { onItemSignal(item, signalIndex); });
     const QMetaObject* meta = item->metaObject();
     for (auto it = _notifySignalRoles.constBegin(); it != _notifySignalRoles.constEnd(); ++it)
-        QObject::connect(item, meta->method(it.key()), this, _itemPropertyChangedMethod, Qt::UniqueConnection);
+        QObject::connect(item, meta->method(it.key()), relay, relaySlot, Qt::UniqueConnection);
 }
 
+// The relay stays with the item, silent, since it may be the one running right now.
 template <class T>
 void ListImpl<T>::disconnectFromRemovedObject(T* item)
 {
@@ -424,6 +480,8 @@ void ListImpl<T>::disconnectFromRemovedObject(T* item)
         return;
     QObject::disconnect(this, nullptr, item, nullptr);
     QObject::disconnect(item, nullptr, this, nullptr);
+    if (ItemRelay* relay = ItemRelay::of(item))
+        QObject::disconnect(item, nullptr, relay, nullptr);
 }
 
 template <class T>

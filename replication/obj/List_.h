@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replication/Flags.h"
+#include "replication/Logger.h"
 #include "replication/obj/BaseList.h"
 #include "replication/unique/IdProvider.h"
 
@@ -116,6 +117,8 @@ private:
     };
 
     bool refuse(fbs::Status status, const std::string& text);
+    // Success lines are built only when someone reads them: lists grow item by item.
+    static bool debugLogged() { return Logger::OBJECT_LIST->should_log(spdlog::level::debug); }
     T* createFor(std::uint32_t uid);
     T* unregisteredItem(std::uint32_t uid) const;
     void placeQuietly(T* item, Object* parent, std::uint32_t uid);
@@ -180,7 +183,8 @@ T* List_<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFunction
             fmt::format("Object inserted at id {} was removed while it was being registered. (Status::Internal)", uid));
         return nullptr;
     }
-    logDebug(fmt::format("Success insert at id {}", uid).c_str());
+    if (debugLogged())
+        logDebug(fmt::format("Success insert at id {}", uid).c_str());
     return created;
 }
 
@@ -223,7 +227,8 @@ bool List_<T>::eraseImpl(std::uint32_t uid)
     if (!unRegisterReplicatedChild(uid))
         return refuse(fbs::Status::Internal,
             fmt::format("Fail to erase object at {} because of internal error. (Status::Internal)", uid));
-    logDebug(fmt::format("Success erase object at id {}", uid).c_str());
+    if (debugLogged())
+        logDebug(fmt::format("Success erase object at id {}", uid).c_str());
     return true;
 }
 
@@ -245,7 +250,8 @@ bool List_<T>::moveImpl(std::uint32_t srcId, std::uint32_t destId)
     if (!moveReplicatedChild(srcId, destId))
         return refuse(fbs::Status::Internal,
             fmt::format("Fail to move object from {} to {} because of internal error. (Status::Internal)", srcId, destId));
-    logDebug(fmt::format("Success move object at id {} to {}", srcId, destId).c_str());
+    if (debugLogged())
+        logDebug(fmt::format("Success move object at id {} to {}", srcId, destId).c_str());
     return true;
 }
 
@@ -269,7 +275,8 @@ bool List_<T>::swapImpl(std::uint32_t id1, std::uint32_t id2)
     if (!swapReplicatedChildren(id1, id2))
         return refuse(fbs::Status::Internal,
             fmt::format("Fail to swap object from {} and {} because of internal error. (Status::Internal)", id1, id2));
-    logDebug(fmt::format("Success swap object at id {} and {}", id1, id2).c_str());
+    if (debugLogged())
+        logDebug(fmt::format("Success swap object at id {} and {}", id1, id2).c_str());
     return true;
 }
 

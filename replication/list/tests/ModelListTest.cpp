@@ -150,6 +150,23 @@ TEST_F(ModelListTest, SwapRepaintsBothRowsAfterTheExchangeAndMovesOnlyWhenTheRow
     EXPECT_EQ(uidsOf(*list), (std::vector<std::uint32_t>{2, 4, 10}));
 }
 
+TEST_F(ModelListTest, TypedListenersReceiveTheItemsAsTheirType)
+{
+    std::vector<std::string> seen;
+    auto name = [](Thing* item) { return item ? item->name().toStdString() : "null"; };
+    list->onInserted(&holder, [&](Thing* item) { seen.push_back("inserted " + name(item)); });
+    list->onRemoved(&holder, [&](Thing* item, std::uint32_t uid) { seen.push_back(fmt::format("removed {} {}", name(item), uid)); });
+    list->onMoved(&holder, [&](Thing* item, std::uint32_t from) { seen.push_back(fmt::format("moved {} {}", name(item), from)); });
+    list->onSwapped(&holder, [&](Thing* first, Thing* second) { seen.push_back("swapped " + name(first) + name(second)); });
+    EXPECT_FALSE(list->onInserted(&holder, {}));
+    add(1, "a");
+    add(2, "b");
+    list->moveImpl(2, 5);
+    list->swapImpl(1, 5);
+    list->eraseImpl(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"inserted a", "inserted b", "moved b 2", "swapped ab", "removed b 1"}));
+}
+
 TEST_F(ModelListTest, PropertyChangesRepaintOnlyTheirRoleAtTheItemsCurrentRow)
 {
     ThingList displayed(&holder, {}, "name");

@@ -1,0 +1,133 @@
+// Replicated list model against a plain vector-backed list model: appending, reading every row,
+// and loading a list from a whole-tree buffer. Each pair runs at 10k and 50k items, so a cost
+// that grows faster than the item count shows as a ratio above 5.
+#include "BenchThings.h"
+
+#include "replication/obj/Manager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int NAME_ROLE = Qt::UserRole + 5;
+
+void BM_ReplicatedAppend(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto list = std::make_unique<bench::ThingList>();
+        for (int i = 0; i < state.range(0); ++i)
+            benchmark::DoNotOptimize(list->append());
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PlainAppend(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto list = std::make_unique<bench::PlainList>();
+        for (int i = 0; i < state.range(0); ++i)
+            list->append();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <class List>
+void readEveryRow(benchmark::State& state, List& list)
+{
+    for (auto _ : state) {
+        for (int row = 0; row < list.rowCount(); ++row)
+            benchmark::DoNotOptimize(list.data(list.index(row), NAME_ROLE));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ReplicatedDataEveryRow(benchmark::State& state)
+{
+    bench::ThingList list;
+    for (int i = 0; i < state.range(0); ++i)
+        list.append();
+    readEveryRow(state, list);
+}
+
+void BM_PlainDataEveryRow(benchmark::State& state)
+{
+    bench::PlainList list;
+    for (int i = 0; i < state.range(0); ++i)
+        list.append();
+    readEveryRow(state, list);
+}
+
+// A root holding one list at uid 1, as a show holds its lists.
+struct Root : netrep::obj::Object {
+    bench::ThingList list;
+    Root() { registerPersistentChild(1, static_cast<netrep::obj::Object*>(&list)); }
+    ~Root() override { forceDisconnectFromObserverDestructor(); }
+};
+
+std::vector<std::uint8_t> savedTree(int items)
+{
+    Root root;
+    netrep::obj::Manager manager;
+    manager.setRoot(&root);
+    for (int i = 0; i < items; ++i)
+        root.list.append();
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(flatbuffers::Offset<netrep::obj::fbs::Manager>(manager.flatbuffersWrite(builder, 0)),
+        netrep::obj::Manager::flatbuffersIdentifier());
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+void BM_ReplicatedLoadTree(benchmark::State& state)
+{
+    const auto bytes = savedTree(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto root = std::make_unique<Root>();
+        auto manager = std::make_unique<netrep::obj::Manager>();
+        manager->setRoot(root.get());
+        state.ResumeTiming();
+        const auto* tree = netrep::obj::Manager::flatbuffersReadRoot(netrep::Buffer{bytes.data(), bytes.size()});
+        manager->flatbuffersRead(tree, 0);
+        benchmark::DoNotOptimize(root->list.count());
+        state.PauseTiming();
+        manager.reset();
+        root.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The floor of a load: verifying the same buffer and creating as many items into a plain model.
+void BM_PlainLoadTree(benchmark::State& state)
+{
+    const auto bytes = savedTree(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<bench::PlainList>();
+        state.ResumeTiming();
+        const auto* tree = netrep::obj::Manager::flatbuffersReadRoot(netrep::Buffer{bytes.data(), bytes.size()});
+        for (flatbuffers::uoffset_t i = 0; i + 2 < tree->objects()->size(); ++i)
+            list->append();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_ReplicatedAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplicatedLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
