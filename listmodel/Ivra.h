@@ -127,7 +127,6 @@ private:
 
     void addPropertyRole(int role, const QMetaProperty& property, const QList<QByteArray>& exposedRoles);
     void indexRoleNames();
-    T* itemAtRow(int row) const;
     const QByteArray& roleName(int role) const;
     int rowOf(const QObject* item) const;
     int clampIndex(int index) const;
@@ -235,16 +234,6 @@ int Ivra<T>::rowCount(const QModelIndex& parent) const
 }
 
 template <class T>
-T* Ivra<T>::itemAtRow(int row) const
-{
-    if (row < 0 || row >= m_items.size()) {
-        qWarning() << "The index" << row << "is out of bound.";
-        return nullptr;
-    }
-    return m_items.at(row);
-}
-
-template <class T>
 const QByteArray& Ivra<T>::roleName(int role) const
 {
     static const QByteArray emptyBA;
@@ -257,7 +246,7 @@ const QByteArray& Ivra<T>::roleName(int role) const
 template <class T>
 QVariant Ivra<T>::data(const QModelIndex& index, int role) const
 {
-    T* item = itemAtRow(index.row());
+    T* item = get(index.row());
     const QByteArray& name = roleName(role);
     if (!item || name.isEmpty())
         return {};
@@ -269,7 +258,7 @@ QVariant Ivra<T>::data(const QModelIndex& index, int role) const
 template <class T>
 bool Ivra<T>::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    T* item = itemAtRow(index.row());
+    T* item = get(index.row());
     const QByteArray& name = roleName(role);
     if (!item || role == baseRole() || name.isEmpty())
         return false;
