@@ -155,10 +155,6 @@ Q_SIGNALS:
     void datagramReceived(QJSValue datagram);
 
 private:
-    // Stores `value` and emits `changed` when it differs; true on a change.
-    template <class T>
-    bool update(T& field, const T& value, void (ISocket::*changed)(T));
-
     bool _isRunning = false;
     bool _isBounded = false;
     qulonglong _watchdogPeriod = DEFAULT_WATCHDOG_PERIOD;
