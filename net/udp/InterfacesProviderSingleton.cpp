@@ -2,6 +2,8 @@
 
 #include "net/udp/InterfacesProvider.h"
 
+#include "common/Assign.h"
+
 #include <QQmlEngine>
 
 namespace netudp {
@@ -25,11 +27,7 @@ QObject* InterfacesProviderSingleton::setInterfacesProvider(QQmlEngine*, QJSEngi
 
 bool InterfacesProviderSingleton::setInterfaces(const QStringList& value)
 {
-    if (_interfaces == value)
-        return false;
-    _interfaces = value;
-    Q_EMIT interfacesChanged(_interfaces);
-    return true;
+    return common::assignAndNotify(this, _interfaces, value, &InterfacesProviderSingleton::interfacesChanged);
 }
 
 void InterfacesProviderSingleton::fetchInterfaces()
