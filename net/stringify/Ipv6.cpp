@@ -1,8 +1,9 @@
 #include "net/stringify/Ipv6.h"
 
+#include "net/stringify/EcmaRegex.h"
+
 #include <array>
 #include <cstring>
-#include "net/stringify/EcmaRegex.h"
 #include <sstream>
 #include <vector>
 

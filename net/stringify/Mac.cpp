@@ -1,8 +1,9 @@
 #include "net/stringify/Mac.h"
 
+#include "net/stringify/EcmaRegex.h"
+
 #include <cstdio>
 #include <cstring>
-#include "net/stringify/EcmaRegex.h"
 
 namespace stringify::net::mac {
 
