@@ -8,6 +8,9 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace net::tcp {
 
 namespace {
