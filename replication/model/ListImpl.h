@@ -177,6 +177,10 @@ QVariant ListImpl<T>::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::UserRole)
         return QVariant::fromValue(item);
+    // Views read rows in order, and the items of a long list lie far apart in memory: asking
+    // for an item a few rows ahead hides most of the wait for it.
+    if (T* ahead = this->itemAt(index.row() + 8))
+        __builtin_prefetch(static_cast<QObject*>(ahead));
     // Property roles are numbered after the property indexes of T, so a row is read without a
     // search by name, unless the item is of a subclass, which may shadow a property of T.
     const int property = role == 0 ? _displayProperty : role - Qt::UserRole - 1;
