@@ -1,9 +1,10 @@
 // Replicated list model against a plain vector-backed list model: appending, reading every row,
 // and loading a list from a whole-tree buffer. Each pair runs at 10k and 50k items, so a cost
 // that grows faster than the item count shows as a ratio above 5.
-#include "BenchThings.h"
-
+// Before any Qt header: the id tables use names Qt defines as macros.
 #include "replication/obj/Manager.h"
+
+#include "BenchThings.h"
 
 #include <benchmark/benchmark.h>
 

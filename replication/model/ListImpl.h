@@ -120,6 +120,8 @@ private:
     static T* typed(QObject* object) { return static_cast<T*>(T::staticMetaObject.cast(object)); }
 
     QByteArray _displayRoleName;
+    // The property index of the display role in T, or -1.
+    int _displayProperty = -1;
     QMetaObject _itemMetaObject;
     QHash<int, QByteArray> _roles;
     QHash<int, int> _notifySignalRoles;
@@ -169,13 +171,22 @@ template <class T>
 QVariant ListImpl<T>::data(const QModelIndex& index, int role) const
 {
     T* item = this->itemAt(index.row());
-    const QByteArray& name = role == 0 ? _displayRoleName : _roles[role];
+    const auto name = _roles.constFind(role);
     // An invalid value for a miss, as Qt views expect of roles a model does not serve.
-    if (!item || name.isEmpty())
+    if (!item || name == _roles.constEnd())
         return {};
     if (role == Qt::UserRole)
         return QVariant::fromValue(item);
-    return item->property(name.constData());
+    // Views read rows in order, and the items of a long list lie far apart in memory: asking
+    // for an item a few rows ahead hides most of the wait for it.
+    if (T* ahead = this->itemAt(index.row() + 8))
+        __builtin_prefetch(static_cast<QObject*>(ahead));
+    // Property roles are numbered after the property indexes of T, so a row is read without a
+    // search by name, unless the item is of a subclass, which may shadow a property of T.
+    const int property = role == 0 ? _displayProperty : role - Qt::UserRole - 1;
+    if (property < 0 || item->metaObject() != &T::staticMetaObject)
+        return item->property(role == 0 ? _displayRoleName.constData() : name->constData());
+    return T::staticMetaObject.property(property).read(item);
 }
 
 template <class T>
@@ -463,13 +474,14 @@ void ListImpl<T>::connectToInsertedObject(T* item)
 {
     if (!item || _notifySignalRoles.isEmpty())
         return;
-    static const QMetaMethod relaySlot = ItemRelay::staticMetaObject.method(ItemRelay::staticMetaObject.indexOfSlot("relay()"));
+    static const int relaySlot = ItemRelay::staticMetaObject.indexOfSlot("relay()");
     ItemRelay* relay = ItemRelay::of(item);
     if (!relay)
         relay = new ItemRelay(item, [this, item](int signalIndex) { onItemSignal(item, signalIndex); });
-    const QMetaObject* meta = item->metaObject();
+    // By index: the slot takes no argument, so every signal fits it, and matching signatures
+    // again for each item and signal was most of what an insertion cost.
     for (auto it = _notifySignalRoles.constBegin(); it != _notifySignalRoles.constEnd(); ++it)
-        QObject::connect(item, meta->method(it.key()), relay, relaySlot, Qt::UniqueConnection);
+        QMetaObject::connect(item, it.key(), relay, relaySlot, Qt::UniqueConnection);
 }
 
 // The relay stays with the item, silent, since it may be the one running right now.
@@ -535,8 +547,10 @@ std::uint32_t ListImpl<T>::validUid(double number)
 template <class T>
 void ListImpl<T>::buildRoles(const QList<QByteArray>& exposedRoles)
 {
-    if (!_displayRoleName.isEmpty())
+    if (!_displayRoleName.isEmpty()) {
         _roles.insert(0, "display");
+        _displayProperty = _itemMetaObject.indexOfProperty(_displayRoleName.constData());
+    }
     _roles.insert(Qt::UserRole, "qtObject");
     for (int i = 0; i < _itemMetaObject.propertyCount(); ++i) {
         const QMetaProperty property = _itemMetaObject.property(i);

@@ -328,17 +328,18 @@ void List_<T>::destroyReplicatedChild(Object* child)
 template <class T>
 void List_<T>::notifyObserverObjectsRegistered(Object* child)
 {
-    T* added = itemOf(child);
-    if (!added) {
+    const auto created = _itemsByObject.find(child);
+    if (created == _itemsByObject.end()) {
         refuseForeignChild(child);
         return;
     }
+    T* added = created->second.item;
+    const std::uint32_t createdFor = created->second.uid;
     const std::uint32_t uid = child->uid();
     const auto position = lowerBound(uid);
     beginInsertInModel(static_cast<int>(position - _rows.begin()), 1);
     _uidProvider.takeId(uid);
     _rows.insert(position, Row{uid, added});
-    const std::uint32_t createdFor = _itemsByObject.at(child).uid;
     const auto waiting = _unregisteredItems.find(createdFor);
     if (waiting != _unregisteredItems.end() && waiting->second == added)
         _unregisteredItems.erase(waiting);
@@ -481,15 +482,20 @@ void List_<T>::placeQuietly(T* item, Object* parent, std::uint32_t uid)
     object->_uid = uid;
 }
 
+// Appending and loading add past the last row: that case skips the search.
 template <class T>
 typename List_<T>::Rows::iterator List_<T>::lowerBound(std::uint32_t uid)
 {
+    if (_rows.empty() || _rows.back().uid < uid)
+        return _rows.end();
     return std::lower_bound(_rows.begin(), _rows.end(), uid, [](const Row& row, std::uint32_t key) { return row.uid < key; });
 }
 
 template <class T>
 typename List_<T>::Rows::const_iterator List_<T>::lowerBound(std::uint32_t uid) const
 {
+    if (_rows.empty() || _rows.back().uid < uid)
+        return _rows.end();
     return std::lower_bound(_rows.begin(), _rows.end(), uid, [](const Row& row, std::uint32_t key) { return row.uid < key; });
 }
 

@@ -215,6 +215,14 @@ TEST_F(ModelListTest, DataAndSetDataAnswerNothingForEveryMiss)
     EXPECT_EQ(displayed.data(displayed.index(0), 0), QVariant("m"));
 }
 
+TEST_F(ModelListTest, DataReadsWhatTheItemsOwnClassCallsAProperty)
+{
+    LabelList labels(&holder);
+    labels.insert(1)->setName("inherited");
+    for (const int role : {0, 261})
+        EXPECT_EQ(labels.data(labels.index(0), role), QVariant("label")) << "role " << role;
+}
+
 TEST_F(ModelListTest, ClearRemovesLowestUidFirstAndStartsAgainAtOne)
 {
     for (const auto uid : {9u, 2u, 5u})

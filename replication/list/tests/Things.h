@@ -81,6 +81,27 @@ public:
     }
 };
 
+// A Thing of a subclass whose own "name" hides the one it inherits.
+class Label : public Thing {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ label CONSTANT)
+
+public:
+    using Thing::Thing;
+    QString label() const { return QStringLiteral("label"); }
+};
+
+// A list of Things that makes Labels, showing "name" as its display role.
+class LabelList : public ThingList {
+    Q_OBJECT
+public:
+    explicit LabelList(QObject* parent = nullptr)
+        : ThingList(parent, {}, "name")
+    {
+    }
+    Thing* newObject(std::uint32_t) override { return new Label(this); }
+};
+
 class ThingReference : public model::Reference<ThingList> {
     Q_OBJECT
 public:
