@@ -1,10 +1,8 @@
 // Replicated list model against a plain vector-backed list model: appending, reading every row,
 // and loading a list from a whole-tree buffer. Each pair runs at 10k and 50k items, so a cost
 // that grows faster than the item count shows as a ratio above 5.
-// Before any Qt header: the id tables use names Qt defines as macros.
-#include "replication/obj/Manager.h"
-
 #include "BenchThings.h"
+#include "replication/obj/Manager.h"
 
 #include <benchmark/benchmark.h>
 

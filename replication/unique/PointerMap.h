@@ -74,11 +74,11 @@ public:
     // Room for `count` entries without growing.
     void reserve(std::size_t count)
     {
-        std::size_t slots = MIN_SLOTS;
-        while (slots < 2 * count)
-            slots *= 2;
-        if (slots > _slots.size())
-            rehash(slots);
+        std::size_t slotCount = MIN_SLOTS;
+        while (slotCount < 2 * count)
+            slotCount *= 2;
+        if (slotCount > _slots.size())
+            rehash(slotCount);
     }
 
     std::size_t size() const { return _size; }
@@ -113,9 +113,9 @@ private:
     std::size_t following(std::size_t slot) const { return (slot + 1) & (_slots.size() - 1); }
     std::size_t distance(std::size_t from, std::size_t to) const { return (to - from) & (_slots.size() - 1); }
 
-    void rehash(std::size_t slots)
+    void rehash(std::size_t slotCount)
     {
-        std::vector<std::pair<Key, Value>> old(slots);
+        std::vector<std::pair<Key, Value>> old(slotCount);
         old.swap(_slots);
         _size = 0;
         for (const auto& [key, value] : old) {
