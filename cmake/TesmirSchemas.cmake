@@ -5,6 +5,8 @@
 # text is built into <target> as a resource class "<Base>Rc" in the schema's namespace, with
 # static data() (the text, NUL-terminated) and path() (e.g. "psn/fbs/Tracker.fbs").
 # Includes between schemas use those resource paths.
+set(TESMIR_RUN_FLATC "${CMAKE_CURRENT_LIST_DIR}/RunFlatc.cmake")
+
 function(tesmir_add_schemas target)
   cmake_parse_arguments(ARG "OBJECT_API" "" "SCHEMAS" ${ARGN})
   set(flags --cpp --keep-prefix --gen-name-strings --scoped-enums)
@@ -67,8 +69,9 @@ const char* ${rcClass}::path() { return \"${resourcePath}\"; }
     list(GET outDirs ${i} outDir)
     add_custom_command(
       OUTPUT "${header}"
-      COMMAND ${FLATC_EXECUTABLE} ${flags} -I "${TESMIR_GENERATED_DIR}" -o "${outDir}" "${fbs}"
-      DEPENDS "${fbs}" ${staged} ${FLATC_EXECUTABLE}
+      COMMAND ${CMAKE_COMMAND} "-DFLATC=${FLATC_EXECUTABLE}"
+        "-DARGS=${flags};-I;${TESMIR_GENERATED_DIR};-o;${outDir};${fbs}" -P "${TESMIR_RUN_FLATC}"
+      DEPENDS "${fbs}" ${staged} ${FLATC_EXECUTABLE} "${TESMIR_RUN_FLATC}"
       COMMENT "flatc ${fbs}"
       VERBATIM)
   endforeach()

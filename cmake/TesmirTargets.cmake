@@ -5,7 +5,7 @@ set(TESMIR_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 set(TESMIR_TEST_TIMEOUT 120 CACHE STRING "Seconds one test may run")
 
 function(tesmir_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Woverloaded-virtual)
   if(TESMIR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -42,7 +42,9 @@ function(tesmir_add_test name)
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
   else()
     target_link_libraries(${name} PRIVATE tesmir_gtest_main)
+    # Parameterised cases are named by their suite's name generator, never by a dump of the value.
     gtest_discover_tests(${name}
+      NO_PRETTY_VALUES
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")

@@ -93,7 +93,7 @@ TEST_P(CrcCheckValues, FoldingMatchesTablePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CrcCheckValues, testing::ValuesIn(CHECK_VALUES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The sliced path must agree with the bit-by-bit definition for every length and alignment.
 TEST(Crc, SlicedPathMatchesBitwiseDefinition)

@@ -33,9 +33,10 @@ std::shared_ptr<RecycledDatagram> DatagramRing::make(std::size_t length)
         if (next < _fill && isFree(next))
             return reuse(next, length);
     }
+    if (_fill == _slots.size())
+        return _overflow.make(length);
     auto datagram = std::make_shared<RecycledDatagram>(length);
-    if (_fill < _slots.size())
-        ++_fill;
+    ++_fill;
     _position = _position + 1 < _fill ? _position + 1 : 0;
     _slots[_position] = datagram;
     return datagram;
@@ -60,6 +61,7 @@ void DatagramRing::clear()
         slot.reset();
     _fill = 0;
     _position = 0;
+    _overflow.clear();
 }
 
 void DatagramRing::release()
@@ -73,6 +75,7 @@ void DatagramRing::release()
     _slots = std::move(kept);
     _fill = count;
     _position = 0;
+    _overflow.release();
 }
 
 } // namespace netudp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/udp/DatagramPool.h"
 #include "net/udp/RecycledDatagram.h"
 
 #include <vector>
@@ -9,7 +10,10 @@ namespace netudp {
 // Recycled datagrams for one socket or worker, used only from its owner's thread. A slot is
 // refilled only when the ring holds the last reference; an acquire fence after that test
 // orders the refill after every other thread's reads, which end with the release of their
-// reference (the shared pointer's count is decremented with release semantics).
+// reference (the shared pointer's count is decremented with release semantics). Up to 16 slots
+// are filled as datagrams are asked for; when every slot is in use, datagrams come from a pool
+// of further recycled ones, so a burst longer than the ring allocates nothing once the pool has
+// grown to it.
 class DatagramRing {
 public:
     static constexpr std::size_t DEFAULT_CAPACITY = 16;
@@ -22,9 +26,9 @@ public:
     std::size_t capacity() const;
     // Replaces the ring by `capacity` empty slots; false for 0.
     bool resize(std::size_t capacity);
-    // Drops every slot; datagrams still used elsewhere live on.
+    // Drops every slot and the pool; datagrams still used elsewhere live on.
     void clear();
-    // Keeps only the free datagrams, packed from the first slot.
+    // Keeps only the free datagrams, packed from the first slot (and in the pool).
     void release();
 
 private:
@@ -34,6 +38,7 @@ private:
     std::vector<std::shared_ptr<RecycledDatagram>> _slots;
     std::size_t _fill = 0;
     std::size_t _position = 0;
+    DatagramPool _overflow;
 };
 
 } // namespace netudp

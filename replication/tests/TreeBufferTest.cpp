@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedBuffers,
         Malformed{"ChildAtInvalidLocalUid",
             showBuffer({{1, {{2, 0}}, nodeData(10)}, {2, {{3, 1}}, nodeData(20)}, {3, {}, nodeData(30)}}), true, true,
             "0 10 '' #1\n  100 99 'fixed' #2\n", "Fail to register child 0 in object 1"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Every single-byte corruption and every truncation of a real show buffer is either refused or
 // read without fault.

@@ -122,7 +122,7 @@ TEST(DatagramQueue, DeliversEverythingInOrderAcrossThreadsWithoutLosingAWakeUp)
     while (expected < COUNT && !stalled) {
         {
             std::unique_lock lock(mutex);
-            stalled = !woken.wait_for(lock, std::chrono::seconds(5), [&] { return wakeUps > handled; });
+            stalled = !woken.wait_for(lock, std::chrono::milliseconds(common::testing::GENEROUS_CAP_MS), [&] { return wakeUps > handled; });
             ++handled;
         }
         queue.acknowledgeWakeUp();
@@ -179,7 +179,7 @@ TEST(DatagramInbox, HandsDatagramsFromAnotherThreadToItsOwn)
         for (std::uint32_t i = 0; i < COUNT; ++i)
             inbox.push(numbered(i));
     });
-    EXPECT_TRUE(waitFor([&] { return delivered.size() == COUNT; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return delivered.size() == COUNT; }));
     producer.join();
     EXPECT_TRUE(onItsThread);
     for (std::uint32_t i = 0; i < delivered.size(); ++i)

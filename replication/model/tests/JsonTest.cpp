@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(AllSteps, ObjectJsonFailures,
             {"warning [@] Fail to parse json {count: \"many\"}", "warning [@] %"}},
         FailureCase{"ReadRootRefused", [](Gadget& g) { g.verifiedIdentifier = "XXXX"; }, false, "{}",
             "UnVerified Flatbuffer", {"warning [@] Fail to get flatbuffers root from json parser"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The object's own read decides how much it applied; the entry point only reports it.
 TEST(ObjectJson, RefusedTableReadIsReported)

@@ -36,8 +36,8 @@ namespace itemFbs = netrep::test::message::fbs;
 // it, so that a test can still look at it; its children refuse reads when it does.
 class Item : public Object {
 public:
-    explicit Item(std::int64_t value = 0)
-        : value(value)
+    explicit Item(std::int64_t initial = 0)
+        : value(initial)
     {
     }
     ~Item() override

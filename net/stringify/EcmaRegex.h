@@ -1,8 +1,0 @@
-#pragma once
-
-// GCC 12 reports a false "maybe uninitialized" inside std::function as <regex> instantiates it
-// with optimisation and sanitizers on; the warning is about the standard library, not our code.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
