@@ -3,11 +3,15 @@
 #include "net/session/State.h"
 #include "net/session/tests/Datagrams.h"
 #include "net/session/tests/FakeClocks.h"
+#include "net/session/tests/NetworkNamespace.h"
 
 #include "common/testing/LogCapture.h"
+#include "common/testing/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +238,38 @@ TEST_F(SessionTest, NewUidsAreRateLimitedPerSecond)
     known.sessionName = QStringLiteral("updated");
     hear(known);
     EXPECT_EQ(record(QStringLiteral("{batch-0-0}"))->sessionName(), QStringLiteral("updated"));
+}
+
+// The session's own tick timer is stopped: the test calls update() with the clock it moves.
+TEST_F(SessionTest, AnnouncesEveryTickWhileJoiningOrUltraMasterElseOncePastTheInterval)
+{
+    struct Case {
+        const char* name;
+        State state;
+        uchar priority;
+        int expected; // in 15 ticks of 100 ms
+    };
+    session.setNotifyPort(testing::freeUdpPort());
+    session.start();
+    ASSERT_TRUE(common::testing::waitFor([&] { return session.canSendMessage(); }));
+    for (auto* timer : session.findChildren<QTimer*>())
+        timer->stop();
+    QSignalSpy sent(session.socket(), &netudp::Socket::sendDatagramToWorker);
+    for (const auto& c : {Case{"idle", Idle, 1, 1}, Case{"joiningNeverMaster", Joining, 255, 15}, Case{"master", Master, 1, 1},
+             Case{"ultraMaster", Master, 0, 15}}) {
+        SCOPED_TRACE(c.name);
+        session.setPriority(c.priority);
+        session.setState(c.state);
+        common::testing::runQueued();
+        clocks.advance(1001);
+        session.update(); // the first announcement of the interval
+        sent.clear();
+        for (int tick = 0; tick < 15; ++tick) {
+            clocks.advance(100);
+            session.update();
+        }
+        EXPECT_EQ(sent.count(), c.expected);
+    }
 }
 
 TEST_F(SessionTest, RefusingFilterEmptiesTheListAndKeepsItEmpty)
