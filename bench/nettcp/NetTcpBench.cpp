@@ -123,8 +123,9 @@ void BM_BlockingPairRoundTrip(benchmark::State& state)
     });
     char message[MESSAGE] = {};
     for (auto _ : state) {
-        sendAll(pair.writer, message, HEADER);
-        sendAll(pair.writer, message + HEADER, MESSAGE - HEADER);
+        // Header and body in one send: two sends of one message stall on Nagle's algorithm
+        // without noDelay, which would say nothing about the library.
+        sendAll(pair.writer, message, MESSAGE);
         receiveAll(pair.writer, message, MESSAGE);
     }
     running = false;

@@ -123,10 +123,18 @@ void Socket::wireWorker()
     connect(this, &ISocket::watchdogPeriodChanged, _worker, &Worker::setWatchdogTimeout);
     connect(this, &Socket::sendDatagramToWorker, _worker, &Worker::onSendDatagram, Qt::QueuedConnection);
     // Received datagrams reach onDatagramReceived through the inbox, still by the event loop
-    // but with one posted event per burst instead of one per datagram.
+    // but with one wake-up of the socket's thread per pass of the worker's read loop instead of
+    // one per datagram.
     connect(
         _worker, &Worker::datagramReceived, _inbox,
-        [inbox = _inbox](const SharedDatagram& datagram) { inbox->push(datagram); }, Qt::DirectConnection);
+        [inbox = _inbox, worker = _worker](const SharedDatagram& datagram) {
+            if (worker->isReading())
+                inbox->pushLater(datagram);
+            else
+                inbox->push(datagram);
+        },
+        Qt::DirectConnection);
+    connect(_worker, &Worker::readPassEnded, _inbox, [inbox = _inbox] { inbox->wake(); }, Qt::DirectConnection);
     connect(_worker, &Worker::isBoundedChanged, this, &ISocket::setBounded);
     connect(_worker, &Worker::socketError, this, &ISocket::socketError);
     connect(_worker, &Worker::rxBytesCounterChanged, this, &Socket::onWorkerRxPerSecondsChanged);

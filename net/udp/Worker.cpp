@@ -60,6 +60,7 @@ struct Worker::Private : DatagramReceiver::Client {
     QUdpSocket* socket = nullptr;
     QUdpSocket* rxSocket = nullptr;
     bool isBounded = false;
+    bool reading = false;
     QTimer* watchdog = nullptr;
 
     DatagramRing ring;
@@ -284,8 +285,17 @@ void Worker::onDatagramReceived(const SharedDatagram& datagram)
 
 void Worker::readPendingDatagrams()
 {
-    if (d->receivingSocket() && d->inputEnabled)
-        d->receiver.drain();
+    if (!d->receivingSocket() || !d->inputEnabled)
+        return;
+    d->reading = true;
+    d->receiver.drain();
+    d->reading = false;
+    Q_EMIT readPassEnded();
+}
+
+bool Worker::isReading() const
+{
+    return d->reading;
 }
 
 // ---- sending

@@ -49,6 +49,8 @@ public:
     bool separateRxTxSocketsChanged() const;
     // The socket that receives: the receive socket when there is one, else the main socket.
     QUdpSocket* rxSocket() const;
+    // True during a pass of the read loop (which readPassEnded ends).
+    bool isReading() const;
     MulticastMembership& multicast();
 
     std::size_t cacheSize() const;
@@ -87,6 +89,9 @@ Q_SIGNALS:
     void multicastGroupLeaved(QString group, QString interfaceName);
     void queueStartWatchdog();
     void datagramReceived(netudp::SharedDatagram datagram);
+    // In the worker's thread after every pass of the read loop: what a pass handed over can be
+    // announced to another thread once, at its end, rather than datagram by datagram.
+    void readPassEnded();
     void rxBytesCounterChanged(qulonglong rx);
     void txBytesCounterChanged(qulonglong tx);
     void rxPacketsCounterChanged(qulonglong rx);

@@ -164,6 +164,16 @@ TEST(DatagramInbox, DeliversThroughTheEventLoopWithOneWakeUpPerBurst)
     QCoreApplication::sendPostedEvents(&inbox);
     EXPECT_EQ(delivered.back(), 3u);
     EXPECT_EQ(counter.events, 2);
+
+    // A read pass queues quietly and wakes the inbox once at its end.
+    for (std::uint32_t i = 4; i < 7; ++i)
+        inbox.pushLater(numbered(i));
+    QCoreApplication::sendPostedEvents(&inbox);
+    EXPECT_EQ(delivered.size(), 4u) << "nothing announced yet";
+    inbox.wake();
+    QCoreApplication::sendPostedEvents(&inbox);
+    EXPECT_EQ(delivered, (std::vector<std::uint32_t> { 0, 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ(counter.events, 3);
 }
 
 TEST(DatagramInbox, HandsDatagramsFromAnotherThreadToItsOwn)

@@ -213,6 +213,10 @@ TEST(Worker, KeepsReceivingAcrossReadPassesWithTheirAddressing)
     const quint16 port = freePort();
     auto worker = startedWorker(port, 0, true);
     QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
+    QSignalSpy passes(worker.get(), &Worker::readPassEnded);
+    bool readingSeen = true;
+    QObject::connect(worker.get(), &Worker::datagramReceived,
+        [&readingSeen, &worker] { readingSeen = readingSeen && worker->isReading(); });
     QUdpSocket peer;
     ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
     int sent = 0;
@@ -224,6 +228,8 @@ TEST(Worker, KeepsReceivingAcrossReadPassesWithTheirAddressing)
         }
         ASSERT_TRUE(waitFor([&] { return datagrams.count() == sent; })) << "pass " << pass;
     }
+    EXPECT_TRUE(readingSeen) << "datagrams are handed over inside a read pass";
+    EXPECT_GE(passes.count(), 3) << "each pass ends with readPassEnded";
     for (int i = 0; i < sent; ++i) {
         const auto datagram = datagrams.at(i).at(0).value<SharedDatagram>();
         EXPECT_EQ(payloadOf(datagram), QByteArray::number(i));
