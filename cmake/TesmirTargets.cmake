@@ -41,7 +41,8 @@ function(tesmir_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
   else()
-    target_link_libraries(${name} PRIVATE tesmir_gtest_main)
+    # The sanitizer settings directly: an archive would only lend them when something asks.
+    target_link_libraries(${name} PRIVATE tesmir_gtest_main tesmir_sanitizer_defaults)
     # Parameterised cases are named by their suite's name generator, never by a dump of the value.
     gtest_discover_tests(${name}
       NO_PRETTY_VALUES

@@ -1,21 +1,8 @@
 #include "net/udp/DatagramPool.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace netudp {
-
-namespace {
-
-bool isFree(const std::shared_ptr<RecycledDatagram>& datagram)
-{
-    if (datagram.use_count() != 1)
-        return false;
-    std::atomic_thread_fence(std::memory_order_acquire);
-    return true;
-}
-
-} // namespace
 
 DatagramPool::DatagramPool(std::size_t limit)
     : _limit(limit)
@@ -27,7 +14,7 @@ std::shared_ptr<RecycledDatagram> DatagramPool::make(std::size_t length)
     const std::size_t count = _entries.size();
     for (std::size_t step = 0; step < count; ++step) {
         const std::size_t i = (_next + step) % count;
-        if (isFree(_entries[i])) {
+        if (isSoleHolder(_entries[i])) {
             _next = i + 1;
             _entries[i]->reset(length);
             return _entries[i];
@@ -49,7 +36,7 @@ void DatagramPool::clear()
 
 void DatagramPool::release()
 {
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const auto& datagram) { return !isFree(datagram); }),
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const auto& datagram) { return !isSoleHolder(datagram); }),
         _entries.end());
     _next = 0;
 }

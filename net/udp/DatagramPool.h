@@ -7,10 +7,23 @@
 
 namespace netudp {
 
+// True when `held` is the last reference to its datagram, which may then be refilled. The other
+// holders' reads end with the release of their reference, an atomic decrement of the count with
+// release order; copying and dropping the pointer here reads that same count with acquire
+// order, so the refill happens after those reads (visibly to ThreadSanitizer, which does not
+// model a lone fence).
+inline bool isSoleHolder(const std::shared_ptr<RecycledDatagram>& held)
+{
+    if (held.use_count() != 1)
+        return false;
+    const std::shared_ptr<RecycledDatagram> probe(held);
+    return true;
+}
+
 // Recycled datagrams beyond a ring's sixteen, for bursts that keep more in flight (a queue of
 // received datagrams not yet read by the socket's thread, say). Like the ring it is used only from
-// its owner's thread, and a datagram is refilled only when the pool holds its last reference,
-// tested with an acquire fence after the reference count (see DatagramRing).
+// its owner's thread, and a datagram is refilled only when the pool holds its last reference
+// (isSoleHolder).
 class DatagramPool {
 public:
     // How many datagrams it keeps at most; further ones come from the heap and are not kept.

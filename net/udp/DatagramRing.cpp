@@ -1,6 +1,5 @@
 #include "net/udp/DatagramRing.h"
 
-#include <atomic>
 
 namespace netudp {
 
@@ -11,10 +10,7 @@ DatagramRing::DatagramRing(std::size_t capacity)
 
 bool DatagramRing::isFree(std::size_t slot) const
 {
-    if (!_slots[slot] || _slots[slot].use_count() != 1)
-        return false;
-    std::atomic_thread_fence(std::memory_order_acquire);
-    return true;
+    return _slots[slot] && isSoleHolder(_slots[slot]);
 }
 
 std::shared_ptr<RecycledDatagram> DatagramRing::reuse(std::size_t slot, std::size_t length)

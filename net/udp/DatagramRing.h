@@ -8,9 +8,8 @@
 namespace netudp {
 
 // Recycled datagrams for one socket or worker, used only from its owner's thread. A slot is
-// refilled only when the ring holds the last reference; an acquire fence after that test
-// orders the refill after every other thread's reads, which end with the release of their
-// reference (the shared pointer's count is decremented with release semantics). Up to 16 slots
+// refilled only when the ring holds the last reference (isSoleHolder), which orders the refill
+// after every other thread's reads. Up to 16 slots
 // are filled as datagrams are asked for; when every slot is in use, datagrams come from a pool
 // of further recycled ones, so a burst longer than the ring allocates nothing once the pool has
 // grown to it.
