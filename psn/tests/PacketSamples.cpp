@@ -1,5 +1,6 @@
 #include "PacketSamples.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace psn::test {
@@ -65,6 +66,67 @@ std::shared_ptr<DataPacketChunk> thirteenTrackerPacket()
                 0.9f, 9.8f, -9.8f, 0.125f, f * 2, f * 3, f * 4, 1000000u + id));
     }
     return packet;
+}
+
+} // namespace psn::test
+
+namespace psn::test {
+
+Bytes chunk(std::uint16_t id, bool hasSubChunk, const Bytes& data, int declared)
+{
+    Bytes bytes(Chunk::HEADER_SIZE);
+    ChunkHeader { id, std::uint16_t(declared < 0 ? data.size() : std::size_t(declared)), hasSubChunk }.write(bytes.data());
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+Bytes cat(std::initializer_list<Bytes> parts)
+{
+    Bytes bytes;
+    for (const auto& part : parts)
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+Bytes floats(std::initializer_list<float> values)
+{
+    Bytes bytes;
+    for (const float value : values) {
+        std::uint8_t raw[4];
+        le::store(raw, value);
+        bytes.insert(bytes.end(), raw, raw + 4);
+    }
+    return bytes;
+}
+
+Bytes headerData(std::uint64_t timestamp, std::uint8_t versionHigh, std::uint8_t versionLow, std::uint8_t frameId,
+    std::uint8_t framePacketCount)
+{
+    Bytes bytes(8);
+    le::store(bytes.data(), timestamp);
+    bytes.insert(bytes.end(), { versionHigh, versionLow, frameId, framePacketCount });
+    return bytes;
+}
+
+Bytes text(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes cut(Bytes bytes, std::size_t size)
+{
+    bytes.resize(std::min(size, bytes.size()));
+    return bytes;
+}
+
+Bytes dataPacketOf(const Bytes& content)
+{
+    return chunk(DataPacketChunk::DEFAULT_ID, true, content);
+}
+
+Bytes infoPacketOf(const Bytes& content)
+{
+    return chunk(InfoPacketChunk::DEFAULT_ID, true, content);
 }
 
 } // namespace psn::test

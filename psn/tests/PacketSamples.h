@@ -37,3 +37,20 @@ std::shared_ptr<Packet> received(const Bytes& bytes, int& result)
 }
 
 } // namespace psn::test
+
+namespace psn::test {
+
+// Hand-made wire bytes: a chunk with `data` after its header word, whose length is the data's
+// unless `declared` says otherwise.
+Bytes chunk(std::uint16_t id, bool hasSubChunk, const Bytes& data, int declared = -1);
+Bytes cat(std::initializer_list<Bytes> parts);
+Bytes floats(std::initializer_list<float> values);
+// A packet header's 12 data bytes.
+Bytes headerData(std::uint64_t timestamp, std::uint8_t versionHigh, std::uint8_t versionLow, std::uint8_t frameId,
+    std::uint8_t framePacketCount);
+Bytes text(const std::string& text);
+Bytes cut(Bytes bytes, std::size_t size);
+Bytes dataPacketOf(const Bytes& content);
+Bytes infoPacketOf(const Bytes& content);
+
+} // namespace psn::test
