@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 
 namespace psn {
 
@@ -149,38 +148,33 @@ int Chunk::serialize(std::uint8_t* buffer, std::size_t length, std::size_t offse
 {
     if (offset > MAX_OFFSET)
         return OUT_OF_RANGE;
-    const auto dataSize = size(false);
-    if (dataSize > MAX_DATA_LENGTH)
+    const std::size_t dataSize = size(false);
+    if (dataSize > MAX_DATA_LENGTH || offset + HEADER_SIZE + dataSize > length)
         return BAD_SIZE;
+    std::size_t end = 0;
+    return write(buffer, length, offset, end);
+}
 
-    // Every chunk but a lone leaf root lies in at most MAX_DATA_SIZE bytes, 4 at least each.
-    struct PendingWrite {
-        std::size_t position;
-        const Chunk* chunk;
-        std::uint16_t dataSize;
-    };
-    std::array<PendingWrite, 1 + MAX_DATA_SIZE / HEADER_SIZE> queue;
-    std::size_t queued = 0;
-    queue[queued++] = { offset, this, dataSize };
-    for (std::size_t next = 0; next < queued; ++next) {
-        const auto [position, chunk, chunkDataSize] = queue[next];
-        const bool hasSubChunks = !chunk->_subChunks.empty();
-        if (position + HEADER_SIZE > length)
-            return BAD_SIZE;
-        ChunkHeader { chunk->_id, chunkDataSize, hasSubChunks }.write(buffer + position);
-        if (!hasSubChunks) {
-            const auto result = chunk->serializeBinaryData(buffer, length, position + HEADER_SIZE);
-            if (result != OK)
-                return result;
-            continue;
-        }
-        auto childPosition = position + HEADER_SIZE;
-        for (const auto& [id, child] : chunk->_subChunks) {
-            const auto childSize = child->size(true);
-            queue[queued++] = { childPosition, child.get(), std::uint16_t(childSize - HEADER_SIZE) };
-            childPosition += childSize;
-        }
+// Depth-first: the bytes are those of a breadth-first walk (children follow their parent's
+// header in id order either way), and each header is written once its data is, so every size
+// is taken once.
+int Chunk::write(std::uint8_t* buffer, std::size_t length, std::size_t position, std::size_t& end) const
+{
+    const auto data = position + HEADER_SIZE;
+    const bool hasSubChunks = !_subChunks.empty();
+    end = data;
+    if (!hasSubChunks) {
+        const auto result = serializeBinaryData(buffer, length, data);
+        if (result != OK)
+            return result;
+        end += binaryDataSize();
     }
+    for (const auto& [id, chunk] : _subChunks) {
+        const auto result = chunk->write(buffer, length, end, end);
+        if (result != OK)
+            return result;
+    }
+    ChunkHeader { _id, std::uint16_t(end - data), hasSubChunks }.write(buffer + position);
     return OK;
 }
 

@@ -61,8 +61,9 @@ public:
     std::uint16_t size(bool withHeader) const;
     std::vector<std::uint8_t> makeBuffer() const;
 
-    // Writes header and data breadth-first from `offset`. A tree whose data its header can't
-    // carry (INVALID_SIZE included) is refused with BAD_SIZE and nothing is written.
+    // Writes header and data from `offset`. A tree that does not fit the buffer, or whose data
+    // its header can't carry (INVALID_SIZE included), is refused with BAD_SIZE and nothing is
+    // written.
     int serialize(std::uint8_t* buffer, std::size_t length, std::size_t offset = 0) const;
     static int serialize(const Chunk& chunk, std::uint8_t* buffer, std::size_t length, std::size_t offset = 0);
     // Reads this chunk's data at `offset`; its own header was read by the caller and given to
@@ -82,17 +83,20 @@ public:
     virtual std::uint16_t defaultId() const { return 0; }
     virtual std::string packetName() const { return "PSN_CHUNK"; }
 
-protected:
-    virtual void onRemoveChunk(Chunk* removed);
+    // A leaf's own data. Writing checks that its data fits the buffer (BAD_SIZE, with the
+    // fields that fit written); reading records the errors of `checkReadable`.
     virtual std::uint16_t binaryDataSize() const { return 0; }
     virtual int serializeBinaryData(std::uint8_t* buffer, std::size_t length, std::size_t position) const;
-    // Gives the child that receives a received sub-chunk's data; the base makes an unknown
-    // chunk and attaches it when it can.
-    virtual std::shared_ptr<Chunk> inflateFromId(std::uint16_t id, std::uint16_t dataLen, bool hasSubChunk);
     virtual int deserializeBinaryData(const std::uint8_t* buffer, std::size_t length, std::size_t position);
     virtual std::string dumpBinaryData(bool computed, int indent) const;
     virtual void setBinaryDataValid() { }
     virtual bool isBinaryDataValid() const { return true; }
+
+protected:
+    virtual void onRemoveChunk(Chunk* removed);
+    // Gives the child that receives a received sub-chunk's data; the base makes an unknown
+    // chunk and attaches it when it can.
+    virtual std::shared_ptr<Chunk> inflateFromId(std::uint16_t id, std::uint16_t dataLen, bool hasSubChunk);
 
     // The reading check of a leaf field ending `end` bytes into the data at `position`:
     // BAD_SIZE when the declared length is shorter, OUT_OF_RANGE when the buffer is; the
@@ -104,6 +108,8 @@ protected:
     static const char* validityMarker(bool computed, bool read);
 
 private:
+    int write(std::uint8_t* buffer, std::size_t length, std::size_t position, std::size_t& end) const;
+
     std::uint16_t _id;
     std::uint16_t _dataLen;
     bool _hasSubChunk;

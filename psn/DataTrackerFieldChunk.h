@@ -45,7 +45,6 @@ public:
     std::uint16_t defaultId() const override { return DEFAULT_ID; }
     std::string packetName() const override { return Traits::NAME; }
 
-protected:
     std::uint16_t binaryDataSize() const override { return DATA_SIZE; }
     int serializeBinaryData(std::uint8_t* buffer, std::size_t length, std::size_t position) const override;
     int deserializeBinaryData(const std::uint8_t* buffer, std::size_t length, std::size_t position) override;

@@ -37,7 +37,6 @@ public:
     bool isEquals(const PacketHeaderChunk* other, bool withStructure) const;
     std::string packetName() const override { return "PSN_PACKET_HEADER"; }
 
-protected:
     std::uint16_t binaryDataSize() const override { return DATA_SIZE; }
     int serializeBinaryData(std::uint8_t* buffer, std::size_t length, std::size_t position) const override;
     int deserializeBinaryData(const std::uint8_t* buffer, std::size_t length, std::size_t position) override;

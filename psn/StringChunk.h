@@ -38,7 +38,6 @@ public:
     bool isEquals(const StringChunk* other, bool withStructure) const;
     std::string packetName() const override { return "PSN_STRING"; }
 
-protected:
     std::uint16_t binaryDataSize() const override;
     int serializeBinaryData(std::uint8_t* buffer, std::size_t length, std::size_t position) const override;
     int deserializeBinaryData(const std::uint8_t* buffer, std::size_t length, std::size_t position) override;

@@ -1,5 +1,6 @@
 #include "PacketSamples.h"
 
+#include "psn/DataTrackerFieldChunk.h"
 #include "psn/StringChunk.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,21 @@ TEST(LeafChunks, HeaderBytesInWireOrder)
 TEST(LeafChunks, HeaderIntoEightFreeBytesWritesTheTimestampOnly)
 {
     const PacketHeaderChunk header(0x0102030405060708, 2, 0, 7, 1, 0);
-    Bytes buffer(12, 0xAA);
-    ASSERT_EQ(header.serialize(buffer.data(), buffer.size(), 0), BAD_SIZE);
-    EXPECT_EQ(buffer, hex("00 00 0c 00 08 07 06 05 04 03 02 01"));
+    Bytes buffer(10, 0xAA);
+    EXPECT_EQ(header.serializeBinaryData(buffer.data(), buffer.size(), 2), BAD_SIZE);
+    EXPECT_EQ(buffer, hex("aa aa 08 07 06 05 04 03 02 01"));
+    // A whole chunk is written only when it fits.
+    Bytes whole(15, 0xAA);
+    EXPECT_EQ(header.serialize(whole.data(), whole.size(), 0), BAD_SIZE);
+    EXPECT_EQ(whole, Bytes(15, 0xAA));
+}
+
+TEST(LeafChunks, FieldIntoEightFreeBytesWritesTwoComponents)
+{
+    const DataTrackerPosChunk pos({ 1.0f, 2.0f, 3.0f }, 0);
+    Bytes buffer(8, 0xAA);
+    EXPECT_EQ(pos.serializeBinaryData(buffer.data(), buffer.size(), 0), BAD_SIZE);
+    EXPECT_EQ(buffer, floats({ 1.0f, 2.0f }));
 }
 
 TEST(LeafChunks, HeadersCompareValuesNotReadFlags)
@@ -62,9 +75,9 @@ TEST(LeafChunks, StringsAreCutToTheirMaximumOnWholeCharacters)
 TEST(LeafChunks, StringWritesNothingWithoutRoom)
 {
     const StringChunk leaf("abcdef", 1);
-    Bytes buffer(9, 0xAA);
-    EXPECT_EQ(leaf.serialize(buffer.data(), buffer.size(), 0), BAD_SIZE);
-    EXPECT_EQ(Bytes(buffer.begin() + 4, buffer.end()), Bytes(5, 0xAA));
+    Bytes buffer(5, 0xAA);
+    EXPECT_EQ(leaf.serializeBinaryData(buffer.data(), buffer.size(), 0), BAD_SIZE);
+    EXPECT_EQ(buffer, Bytes(5, 0xAA));
 }
 
 TEST(LeafChunks, StringsCompareWholeTexts)
