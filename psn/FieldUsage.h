@@ -18,8 +18,6 @@ enum class Field : std::uint8_t {
 // A one-byte set of DATA fields.
 class FieldUsage {
 public:
-    static constexpr int FIELD_COUNT = 7;
-
     constexpr FieldUsage() = default;
     constexpr explicit FieldUsage(std::uint8_t bits)
         : _bits(bits)
@@ -32,8 +30,6 @@ public:
     constexpr bool any() const { return _bits != 0; }
     constexpr std::uint8_t bits() const { return _bits; }
     constexpr FieldUsage operator&(FieldUsage other) const { return FieldUsage(std::uint8_t(_bits & other._bits)); }
-    constexpr bool operator==(FieldUsage other) const { return _bits == other._bits; }
-    constexpr bool operator!=(FieldUsage other) const { return _bits != other._bits; }
 
 private:
     static constexpr std::uint8_t bit(Field field) { return std::uint8_t(1u << std::uint8_t(field)); }

@@ -64,7 +64,6 @@ protected:
     void frameStep(std::uint64_t timestamp)
     {
         AbstractPacketBuilder::update(timestamp);
-        _timestamp = timestamp;
         _header->reset(timestamp, _versionHigh, _versionLow, _frameId, _header->framePacketCount());
         ++_frameId;
     }
@@ -111,7 +110,6 @@ protected:
     std::uint8_t _frameId = 0;
     std::uint8_t _versionHigh = 0;
     std::uint8_t _versionLow = 0;
-    std::uint64_t _timestamp = 0;
     std::uint16_t _mtu = DEFAULT_MTU;
     bool _rebuildRequest = false;
     std::set<std::uint16_t> _trackersToRemove;

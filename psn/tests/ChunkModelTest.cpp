@@ -142,7 +142,7 @@ TEST(ChunkModel, ReadingIsBoundedByEachParentsData)
     ASSERT_EQ(bytes.size(), 132u);
     int reads = 0;
     CountingChunk root(0x6755, std::uint16_t(content.size()), true, &reads);
-    EXPECT_EQ(root.deserialize(bytes.data(), bytes.size(), 4), OK);
+    EXPECT_EQ(Chunk::deserialize(root, bytes.data(), bytes.size(), 4), OK);
     EXPECT_EQ(reads, 32);
 }
 
