@@ -1,21 +1,22 @@
-# tesmir_add_schemas(<target> SCHEMAS <file.fbs>... [OBJECT_API])
+# tesmir_add_schemas(<target> SCHEMAS <file.fbs>... [TEXTLESS <file.fbs>...] [OBJECT_API])
 #
 # For every schema: its generated C++ header lands in the build folder under the schema's
 # resource path (the namespace joined by "/", e.g. "psn/fbs/Tracker_generated.h"), and its
 # text is built into <target> as a resource class "<Base>Rc" in the schema's namespace, with
 # static data() (the text, NUL-terminated) and path() (e.g. "psn/fbs/Tracker.fbs").
-# Includes between schemas use those resource paths.
+# Includes between schemas use those resource paths. TEXTLESS schemas get their header but no
+# resource class: their text is not kept in the program.
 set(TESMIR_RUN_FLATC "${CMAKE_CURRENT_LIST_DIR}/RunFlatc.cmake")
 
 function(tesmir_add_schemas target)
-  cmake_parse_arguments(ARG "OBJECT_API" "" "SCHEMAS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT_API" "" "SCHEMAS;TEXTLESS" ${ARGN})
   set(flags --cpp --keep-prefix --gen-name-strings --scoped-enums)
   if(ARG_OBJECT_API)
     list(APPEND flags --gen-object-api)
   endif()
 
   set(staged)
-  foreach(schema IN LISTS ARG_SCHEMAS)
+  foreach(schema IN LISTS ARG_SCHEMAS ARG_TEXTLESS)
     get_filename_component(source "${schema}" ABSOLUTE)
     get_filename_component(base "${schema}" NAME_WE)
     file(STRINGS "${source}" nsLine REGEX "^[ \t]*namespace[ \t]+[A-Za-z0-9_.]+[ \t]*;")
@@ -31,6 +32,11 @@ function(tesmir_add_schemas target)
 
     configure_file("${source}" "${outDir}/${base}.fbs" COPYONLY)
     list(APPEND staged "${outDir}/${base}.fbs")
+    if(schema IN_LIST ARG_TEXTLESS)
+      list(APPEND outputs "${outDir}/${base}_generated.h")
+      list(APPEND outDirs "${outDir}")
+      continue()
+    endif()
 
     file(READ "${source}" text)
     string(FIND "${text}" ")tesmirfbs\"" clash)

@@ -1,0 +1,89 @@
+#include "common/recycler/Circular.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Item {
+    explicit Item(int value)
+        : value(value)
+    {
+    }
+    void reset(int newValue)
+    {
+        value = newValue;
+        ++resets;
+    }
+    int value;
+    int resets = 0;
+};
+
+TEST(RecyclerCircular, ReusesOnlyWhatNobodyElseHolds)
+{
+    recycler::Circular<Item, 3> ring;
+    auto a = ring.make(1);
+    auto aRaw = a.get();
+    a.reset();
+    auto again = ring.make(2);
+    EXPECT_EQ(again.get(), aRaw);
+    EXPECT_EQ(again->value, 2);
+    EXPECT_EQ(again->resets, 1);
+    auto b = ring.make(3);
+    EXPECT_NE(b.get(), aRaw);
+    EXPECT_EQ(b->resets, 0);
+    EXPECT_EQ(ring.filled(), 2u);
+}
+
+TEST(RecyclerCircular, FullRingReplacesTheNextSlotAndTheHolderKeepsItsObject)
+{
+    recycler::Circular<Item, 2> ring;
+    auto a = ring.make(1);
+    auto b = ring.make(2);
+    auto c = ring.make(3);
+    EXPECT_EQ(ring.filled(), 2u);
+    EXPECT_EQ(ring.cursor(), 0u);
+    EXPECT_EQ(ring.slot(0), c);
+    EXPECT_EQ(ring.slot(1), b);
+    EXPECT_EQ(a->value, 1);
+    EXPECT_EQ(a.use_count(), 1);
+}
+
+TEST(RecyclerCircular, TakesFreeSlotsInOrderFromTheFirst)
+{
+    recycler::Circular<Item, 4> ring;
+    std::vector<std::shared_ptr<Item>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(ring.make(i));
+    std::vector<Item*> raw;
+    for (const auto& item : held)
+        raw.push_back(item.get());
+    held.clear();
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(ring.make(10 + i));
+        EXPECT_EQ(held.back().get(), raw[std::size_t(i)]);
+    }
+}
+
+TEST(RecyclerCircular, CompactKeepsTheFreeObjectsAtTheFront)
+{
+    recycler::Circular<Item, 4> ring;
+    auto a = ring.make(1);
+    auto b = ring.make(2);
+    auto c = ring.make(3);
+    Item* aRaw = a.get();
+    Item* cRaw = c.get();
+    a.reset();
+    c.reset();
+    ring.compact();
+    EXPECT_EQ(ring.filled(), 2u);
+    EXPECT_EQ(ring.cursor(), 0u);
+    EXPECT_EQ(ring.slot(0).get(), aRaw);
+    EXPECT_EQ(ring.slot(1).get(), cRaw);
+    EXPECT_EQ(ring.slot(2), nullptr);
+    EXPECT_EQ(b.use_count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "lumivexio/OpenMode.h"
+#include "lumivexio/RecordKind.h"
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivexio {
+
+// The block layer of a record file: 12-byte headers {type, length, CRC} in front of
+// FlatBuffers payloads, all little-endian, appended at the end of the file. Every failure
+// is an exception. One thread at a time.
+class RecordFilePrivate {
+public:
+    using MakeBuffer = std::function<std::uint8_t*(std::uint64_t length)>;
+
+    static constexpr std::uint64_t HEADER_SIZE = 12;
+    // No FlatBuffer is larger, and the verifier asserts on anything larger.
+    static constexpr std::uint64_t MAX_PAYLOAD = 0x7FFFFFFEu;
+
+    void open(std::string_view path, OpenMode mode);
+    void close();
+    bool isOpen() const { return stream.is_open(); }
+
+    std::uint64_t pos();
+    void seek(std::uint64_t offset);
+    void read(void* data, std::uint64_t count);
+    void write(const void* data, std::uint64_t count);
+    // Mode and open checks of every read and write.
+    void requireReadable() const;
+    void requireWritable() const;
+
+    // Appends one block; returns the offset of its header.
+    std::int64_t writeBlock(v1::RecordEntryType type, const std::uint8_t* data, std::uint64_t length);
+    template <class T>
+    std::int64_t writeBlockT(const T& object);
+
+    // Reads and checks the block at `offset` into the buffer `makeBuffer` returns for its length.
+    void readBlob(std::uint64_t offset, v1::RecordEntryType expected, const MakeBuffer& makeBuffer);
+    // The same into `buffer`, resized to the payload length.
+    void readBlob(std::uint64_t offset, v1::RecordEntryType expected, std::vector<std::uint8_t>& buffer);
+
+    template <class Table>
+    const Table* getVerifiedTableRoot(const std::uint8_t* data, std::uint64_t size) const;
+    template <class T>
+    void readT(std::uint64_t offset, v1::RecordEntryType expected, T& object);
+
+    // "[0x" + lower-case hexadecimal + "]"
+    static std::string toHex(std::uint64_t value);
+    // The enumerator's name, or the value in hexadecimal when it has none.
+    static std::string typeName(v1::RecordEntryType type);
+
+    std::fstream stream;
+    std::uint64_t size = 0;
+    OpenMode mode = OpenMode::None;
+    bool verifyCrc = true;
+    bool verifyFlatbuffers = true;
+    std::vector<std::uint8_t> payload;
+
+private:
+    // Bounds are always checked, also with verification off.
+    flatbuffers::Verifier::Options verifierOptions() const;
+    [[noreturn]] static void fail(const std::string& text);
+
+    flatbuffers::FlatBufferBuilder _builder{1024};
+};
+
+template <class T>
+std::int64_t RecordFilePrivate::writeBlockT(const T& object)
+{
+    using Table = typename T::TableType;
+    _builder.Clear();
+    _builder.Finish(Table::Pack(_builder, &object));
+    return writeBlock(RecordKind<Table>::type, _builder.GetBufferPointer(), _builder.GetSize());
+}
+
+template <class Table>
+const Table* RecordFilePrivate::getVerifiedTableRoot(const std::uint8_t* data, std::uint64_t size) const
+{
+    // The smallest table is a root offset, an empty vtable and the table's vtable offset.
+    constexpr std::uint64_t smallest = 12;
+    bool valid = size >= smallest && size <= MAX_PAYLOAD;
+    if (valid) {
+        flatbuffers::Verifier verifier(data, size, verifierOptions());
+        valid = verifier.VerifyBuffer<Table>(nullptr);
+    }
+    if (!valid)
+        throw std::runtime_error(std::string("Fail to verify flatbuffer ") + Table::GetFullyQualifiedName()
+            + ", #define FLATBUFFERS_DEBUG_VERIFICATION_FAILURE to know more in flatbuffers/verifier");
+    const Table* root = flatbuffers::GetRoot<Table>(data);
+    if (!root)
+        throw std::runtime_error(std::string(Table::GetFullyQualifiedName()) + " flatbuffer is null");
+    return root;
+}
+
+template <class T>
+void RecordFilePrivate::readT(std::uint64_t offset, v1::RecordEntryType expected, T& object)
+{
+    object = T();
+    readBlob(offset, expected, payload);
+    getVerifiedTableRoot<typename T::TableType>(payload.data(), payload.size())->UnPackTo(&object);
+}
+
+} // namespace lumivexio

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lumivexio/Schema.h"
+
+#include <string>
+
+namespace lumivexio::test {
+
+// A record of each kind with every field away from its default, deprecated ids included.
+template <class Record>
+Record sample();
+
+// A small record file: one block of each kind but the index, the index listing them all, and
+// the trailer. Returns its size.
+std::uint64_t writeSampleRecord(const std::string& path);
+
+// A 1920 x 1080 frame of 8-bit samples with its configuration and uid.
+v1::CameraFrameT fullHdFrame(std::uint8_t fill);
+
+} // namespace lumivexio::test

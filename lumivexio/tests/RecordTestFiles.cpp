@@ -1,0 +1,38 @@
+#include "RecordTestFiles.h"
+
+#include "lumivexio/Crc.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace lumivexio::test {
+
+Bytes RecordTestFiles::read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void RecordTestFiles::write(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void put32(Bytes& bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+Bytes block(std::uint32_t type, const Bytes& payload)
+{
+    Bytes bytes(12);
+    put32(bytes, 0, type);
+    put32(bytes, 4, static_cast<std::uint32_t>(payload.size()));
+    put32(bytes, 8, details::Crc::compute(payload.data(), payload.size()));
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    return bytes;
+}
+
+} // namespace lumivexio::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "lumivexio/Schema.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lumivexio::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Files of one test, removed with it.
+class RecordTestFiles {
+public:
+    std::string path(const std::string& name) const { return _dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    static Bytes read(const std::string& path);
+    static void write(const std::string& path, const Bytes& bytes);
+
+private:
+    QTemporaryDir _dir;
+};
+
+// The FlatBuffer a record packs into.
+template <class Record>
+Bytes pack(const Record& record)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(Record::TableType::Pack(builder, &record));
+    return Bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+}
+
+// A block: header {type, length, CRC} and payload.
+Bytes block(std::uint32_t type, const Bytes& payload);
+// Overwrites four bytes, little-endian.
+void put32(Bytes& bytes, std::size_t at, std::uint32_t value);
+
+} // namespace lumivexio::test

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "psn/AbstractPacketBuilder.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace psn {
+
+// The packets of one frame at a time: trackers packed in order into as many packets of at most
+// `mtu` bytes as they need (255 at most), every packet sharing one header that each update
+// stamps with the time, the protocol version and the next frame id.
+template <class Packet, class Header, class Tracker>
+class TPacketBuilder : public AbstractPacketBuilder {
+public:
+    using Packets = std::vector<std::unique_ptr<Packet>>;
+    static constexpr std::size_t MAX_PACKETS = 255;
+    static constexpr std::uint16_t DEFAULT_MTU = 1472;
+    // The largest packet the chunk model writes.
+    static constexpr std::uint16_t MAX_MTU = 1500;
+
+    // Valid until the next update that rebuilds or drops them.
+    const Packets& packets() const { return _packets; }
+    const std::shared_ptr<Header>& header() const { return _header; }
+
+    std::uint16_t mtu() const { return _mtu; }
+    // Above MAX_MTU is stored as MAX_MTU; the next update rebuilds.
+    void setMtu(std::uint16_t mtu)
+    {
+        _mtu = std::min(mtu, MAX_MTU);
+        _rebuildRequest = true;
+    }
+    std::uint8_t versionHigh() const { return _versionHigh; }
+    std::uint8_t versionLow() const { return _versionLow; }
+    void setVersionHigh(std::uint8_t version) { _versionHigh = version; }
+    void setVersionLow(std::uint8_t version) { _versionLow = version; }
+    void removeTracker(std::uint16_t trackerId) { _trackersToRemove.insert(trackerId); }
+
+    bool update(std::uint64_t timestamp) override
+    {
+        frameStep(timestamp);
+        if (_packets.empty() && shouldCreateAnyPackets())
+            makePacket();
+        return true;
+    }
+
+    virtual bool shouldCreateAnyPackets() const { return true; }
+    virtual bool isChunkValidForBuild(const Tracker&) { return true; }
+    // A new packet of the frame sharing the header, or none at MAX_PACKETS.
+    virtual Packet* makePacket()
+    {
+        if (_packets.size() >= MAX_PACKETS)
+            return nullptr;
+        _packets.push_back(std::make_unique<Packet>(Packet::DEFAULT_ID));
+        _packets.back()->setPacketHeaderChunk(_header);
+        return _packets.back().get();
+    }
+
+protected:
+    // Applies a pending destination and stamps the shared header; every update consumes a
+    // frame id.
+    void frameStep(std::uint64_t timestamp)
+    {
+        AbstractPacketBuilder::update(timestamp);
+        _header->reset(timestamp, _versionHigh, _versionLow, _frameId, _header->framePacketCount());
+        ++_frameId;
+    }
+
+    void dropPackets() { _packets.clear(); }
+
+    // Packs the trackers (id -> chunk, in the map's order) into fresh packets and writes the
+    // packet count. A tracker too big for an empty packet is left out of the frame and the
+    // result is false; at MAX_PACKETS the remaining trackers are left out.
+    template <class Trackers>
+    bool pack(const Trackers& trackers)
+    {
+        Packet* packet = makePacket();
+        std::size_t packetSize = packet->size(true);
+        std::size_t trackersSize = 0;
+        bool allFitted = true;
+        for (const auto& [id, tracker] : trackers) {
+            if (!isChunkValidForBuild(*tracker))
+                continue;
+            const std::size_t size = tracker->size(true);
+            if (packetSize + trackersSize + size > _mtu) {
+                Packet* next = makePacket();
+                if (!next)
+                    break;
+                const std::size_t nextSize = next->size(true);
+                if (nextSize + size > _mtu) {
+                    _packets.pop_back();
+                    allFitted = false;
+                    continue;
+                }
+                packet = next;
+                packetSize = nextSize;
+                trackersSize = 0;
+            }
+            packet->insertTracker(id, tracker);
+            trackersSize += size;
+        }
+        _header->setFramePacketCount(std::uint8_t(_packets.size()));
+        return allFitted;
+    }
+
+    Packets _packets;
+    std::shared_ptr<Header> _header = std::make_shared<Header>(Header::DEFAULT_ID);
+    std::uint8_t _frameId = 0;
+    std::uint8_t _versionHigh = 0;
+    std::uint8_t _versionLow = 0;
+    std::uint16_t _mtu = DEFAULT_MTU;
+    bool _rebuildRequest = false;
+    std::set<std::uint16_t> _trackersToRemove;
+};
+
+} // namespace psn

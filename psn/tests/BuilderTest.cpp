@@ -1,0 +1,342 @@
+#include "PacketSamples.h"
+
+#include "psn/LockableDataPacketBuilder.h"
+#include "psn/LockableInfoPacketBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace psn::test {
+namespace {
+
+void setAllFields(DataPacketBuilder& builder, std::uint16_t id)
+{
+    const float f = float(id);
+    builder.setDataPos(id, f, f, f);
+    builder.setDataSpeed(id, 1, 2, 3);
+    builder.setDataOri(id, 0, 1, 0);
+    builder.setDataStatus(id, 1);
+    builder.setDataAccel(id, 0, -9.8f, 0);
+    builder.setDataTrgtPos(id, f, 0, f);
+    builder.setDataTimestamp(id, 1000 + id);
+}
+
+std::size_t listSize(const InfoPacketChunk& packet)
+{
+    return packet.infoTrackerListChunk() ? packet.infoTrackerListChunk()->index().size() : 0;
+}
+
+std::size_t listSize(const DataPacketChunk& packet)
+{
+    return packet.dataTrackerListChunk()->index().size();
+}
+
+// Trackers per packet of the current frame; also checks what every frame must hold: packets
+// within the MTU, sharing the header, which counts them.
+template <class Builder>
+std::vector<std::size_t> trackersPerPacket(const Builder& builder)
+{
+    std::vector<std::size_t> counts;
+    for (const auto& packet : builder.packets()) {
+        EXPECT_LE(packet->size(true), builder.mtu());
+        EXPECT_EQ(packet->subChunks().find(0), builder.header().get());
+        EXPECT_EQ(serialized(*packet).size(), packet->size(true));
+        counts.push_back(listSize(*packet));
+    }
+    if (!counts.empty()) {
+        EXPECT_EQ(builder.header()->framePacketCount(), counts.size());
+    }
+    return counts;
+}
+
+std::vector<std::uint16_t> dataTrackerIds(const DataPacketBuilder& builder)
+{
+    std::vector<std::uint16_t> ids;
+    for (const auto& packet : builder.packets()) {
+        for (const auto& [id, tracker] : packet->dataTrackerListChunk()->index())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+TEST(DataPacketBuilder, PacksTrackersUpToTheMtu)
+{
+    enum Fields { All, PositionOnly };
+    struct Case {
+        const char* name;
+        std::uint16_t mtu;
+        std::vector<Fields> trackers;
+        std::vector<std::size_t> perPacket;
+        bool result;
+    };
+    const auto many = [](std::size_t n, Fields f) { return std::vector<Fields>(n, f); };
+    const Case cases[] = {
+        { "13 full trackers to a packet", 1472, many(14, All), { 13, 1 }, true },
+        { "72 position-only trackers to a packet", 1472, many(73, PositionOnly), { 72, 1 }, true },
+        { "a packet of exactly the MTU", 24 + 2 * 104, many(3, All), { 2, 1 }, true },
+        { "one byte under", 24 + 2 * 104 - 1, many(3, All), { 1, 1, 1 }, true },
+        { "too big for any packet is left out", 120, { All, PositionOnly, All, PositionOnly }, { 2 }, false },
+        { "nothing fits", 120, many(2, All), { 0 }, false },
+        { "255 packets at most", 120, many(1100, PositionOnly), std::vector<std::size_t>(255, 4), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataPacketBuilder builder;
+        builder.setMtu(c.mtu);
+        for (std::size_t i = 0; i < c.trackers.size(); ++i) {
+            if (c.trackers[i] == All)
+                setAllFields(builder, std::uint16_t(i));
+            else
+                builder.setDataPos(std::uint16_t(i), 1, 2, 3);
+        }
+        EXPECT_EQ(builder.update(1), c.result);
+        EXPECT_EQ(trackersPerPacket(builder), c.perPacket);
+    }
+}
+
+TEST(DataPacketBuilder, MtuAboveFifteenHundredIsStoredAsFifteenHundred)
+{
+    DataPacketBuilder builder;
+    builder.setMtu(9000);
+    EXPECT_EQ(builder.mtu(), 1500);
+    for (std::uint16_t id = 0; id < 20; ++id)
+        setAllFields(builder, id);
+    builder.update(1);
+    EXPECT_EQ(trackersPerPacket(builder), (std::vector<std::size_t> { 14, 6 }));
+}
+
+TEST(DataPacketBuilder, FrameIdsWrapPerBuilder)
+{
+    DataPacketBuilder data;
+    InfoPacketBuilder info;
+    info.update(0);
+    for (int frame = 0; frame < 257; ++frame) {
+        data.setDataPos(1, 0, 0, 0);
+        data.update(std::uint64_t(frame));
+        ASSERT_EQ(data.packets().front()->dataPacketHeaderChunk()->frameId(), std::uint8_t(frame));
+        EXPECT_EQ(data.header()->timestamp(), std::uint64_t(frame));
+    }
+    info.update(1);
+    EXPECT_EQ(info.header()->frameId(), 1);
+}
+
+TEST(DataPacketBuilder, OptimisedSendRepeatsAChangeMinimalSendTimes)
+{
+    DataPacketBuilder builder;
+    builder.setOptimizedSend(true);
+    builder.setOptimizedMinimalSend(3);
+    builder.setDataPos(1, 0, 0, 0);
+    builder.setDataPos(2, 0, 0, 0);
+    const std::vector<std::uint16_t> both { 1, 2 };
+    const std::vector<std::uint16_t> one { 1 };
+    builder.update(1);
+    EXPECT_EQ(dataTrackerIds(builder), both);
+    builder.update(2);
+    EXPECT_EQ(dataTrackerIds(builder), both);
+    builder.setDataPos(1, 5, 5, 5);
+    builder.update(3);
+    EXPECT_EQ(dataTrackerIds(builder), both);
+    builder.update(4);
+    EXPECT_EQ(dataTrackerIds(builder), one);
+    builder.update(5);
+    EXPECT_EQ(dataTrackerIds(builder), one);
+    builder.update(6);
+    EXPECT_TRUE(builder.packets().empty());
+    builder.forceAllSend();
+    builder.update(7);
+    EXPECT_EQ(dataTrackerIds(builder), both);
+    builder.update(8);
+    EXPECT_TRUE(builder.packets().empty());
+    EXPECT_EQ(builder.header()->frameId(), 7);
+}
+
+TEST(DataPacketBuilder, OptimisedSendOfZeroSendsOnlyWhenForced)
+{
+    DataPacketBuilder builder;
+    builder.setOptimizedSend(true);
+    builder.setOptimizedMinimalSend(0);
+    builder.setDataPos(1, 0, 0, 0);
+    builder.update(1);
+    EXPECT_EQ(trackersPerPacket(builder), (std::vector<std::size_t> { 0 }));
+    builder.update(2);
+    EXPECT_TRUE(builder.packets().empty());
+    builder.forceAllSend();
+    builder.update(3);
+    EXPECT_EQ(trackersPerPacket(builder), (std::vector<std::size_t> { 1 }));
+}
+
+TEST(DataPacketBuilder, ForceAllSendWithoutOptimisingChangesNothing)
+{
+    DataPacketBuilder builder;
+    builder.setDataPos(1, 0, 0, 0);
+    builder.update(1);
+    builder.update(2);
+    EXPECT_EQ(trackersPerPacket(builder), (std::vector<std::size_t> { 1 }));
+    builder.forceAllSend();
+    builder.update(3);
+    EXPECT_EQ(trackersPerPacket(builder), (std::vector<std::size_t> { 1 }));
+}
+
+TEST(DataPacketBuilder, SetAndRemoveApplyInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DataPacketBuilder&)> between;
+        bool sent;
+        bool hasSpeed;
+    } const cases[] = {
+        { "set then removed", [](auto& b) { b.setDataPos(2, 1, 1, 1); b.removeDataPos(2); }, false, false },
+        { "removed then set", [](auto& b) { b.removeDataPos(2); b.setDataPos(2, 4, 5, 6); }, true, false },
+        { "two fields", [](auto& b) { b.setDataPos(2, 4, 5, 6); b.setDataSpeed(2, 1, 1, 1); },
+            true, true },
+        { "removed with a change", [](auto& b) { b.setDataPos(2, 1, 1, 1); b.removeTracker(2); }, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataPacketBuilder builder;
+        builder.setDataStatus(1, 1);
+        c.between(builder);
+        builder.update(1);
+        const auto ids = dataTrackerIds(builder);
+        EXPECT_EQ(ids.size(), c.sent ? 2u : 1u);
+        EXPECT_EQ(builder.trackers().count(2), c.sent ? 1u : 0u);
+        if (!c.sent)
+            continue;
+        const auto* tracker = builder.packets().front()->dataTracker(2);
+        EXPECT_EQ(tracker->dataTrackerPosChunk()->values(), (DataTrackerPosChunk::Values { 4, 5, 6 }));
+        EXPECT_EQ(tracker->dataTrackerSpeedChunk() != nullptr, c.hasSpeed);
+    }
+}
+
+TEST(DataPacketBuilder, RemovingEveryFieldDropsTheTrackerUntilSetAgain)
+{
+    DataPacketBuilder builder;
+    builder.setDataPos(1, 1, 2, 3);
+    builder.setDataStatus(1, 1);
+    builder.update(1);
+    const auto first = builder.packets().front()->dataTrackerListChunk()->find(1);
+    builder.removeDataPos(1);
+    builder.update(2);
+    EXPECT_EQ(builder.packets().front()->dataTracker(1)->getSubChunkCount(), 1u);
+    builder.removeDataStatus(1);
+    builder.update(3);
+    EXPECT_TRUE(builder.packets().empty());
+    EXPECT_TRUE(builder.trackers().empty());
+    builder.setDataTimestamp(1, 9);
+    builder.update(4);
+    ASSERT_EQ(dataTrackerIds(builder), (std::vector<std::uint16_t> { 1 }));
+    EXPECT_NE(builder.packets().front()->dataTracker(1), first);
+    builder.clearTrackers();
+    builder.update(5);
+    EXPECT_TRUE(builder.packets().empty());
+}
+
+TEST(DataPacketBuilder, DestinationAppliesAtTheNextUpdate)
+{
+    LockableDataPacketBuilder builder;
+    builder.setNewDestinationAddress("236.10.10.10");
+    builder.setNewDestinationPort(56565);
+    builder.setNewTtl(8);
+    EXPECT_EQ(builder.destinationAddress(), "");
+    {
+        std::lock_guard<LockableDataPacketBuilder> lock(builder);
+        builder.update(1);
+    }
+    EXPECT_EQ(builder.destinationAddress(), "236.10.10.10");
+    EXPECT_EQ(builder.destinationPort(), 56565);
+    EXPECT_EQ(builder.ttl(), 8);
+}
+
+std::string infoNames(const InfoPacketBuilder& builder)
+{
+    std::string names;
+    for (const auto& packet : builder.packets()) {
+        names += '[';
+        if (packet->infoSystemNameChunk())
+            names += packet->infoSystemNameChunk()->text().substr(0, packet->infoSystemNameChunk()->size(false)) + ':';
+        if (packet->infoTrackerListChunk()) {
+            for (const auto& [id, tracker] : packet->infoTrackerListChunk()->index()) {
+                const auto* name = tracker->infoTrackerNameChunk();
+                names += std::to_string(id) + '=' + name->text().substr(0, name->size(false)) + ' ';
+            }
+        }
+        names += ']';
+    }
+    return names;
+}
+
+TEST(InfoPacketBuilder, PacksNamesWithTheSystemNameFirst)
+{
+    InfoPacketBuilder builder;
+    builder.setNewSystemName(std::string(32, 's'));
+    for (std::uint16_t id = 0; id < 71; ++id)
+        builder.addTrackerName(id, std::string(32, 'n'));
+    EXPECT_TRUE(builder.update(1));
+    EXPECT_EQ(trackersPerPacket(builder), (std::vector<std::size_t> { 35, 36 }));
+    EXPECT_NE(builder.packets()[0]->infoSystemNameChunk(), nullptr);
+    EXPECT_EQ(builder.packets()[1]->infoSystemNameChunk(), nullptr);
+}
+
+TEST(InfoPacketBuilder, RebuildsOnlyWhenSomethingChanged)
+{
+    InfoPacketBuilder builder;
+    builder.setNewSystemName("sys");
+    builder.addTrackerName(1, "one");
+    builder.update(1);
+    const auto* packet = builder.packets().front().get();
+    builder.update(2);
+    EXPECT_EQ(builder.packets().front().get(), packet);
+    EXPECT_EQ(builder.header()->timestamp(), 2u);
+    builder.addTrackerName(1, "one");
+    builder.update(3);
+    EXPECT_NE(builder.packets().front().get(), packet);
+    EXPECT_EQ(infoNames(builder), "[sys:1=one ]");
+}
+
+TEST(InfoPacketBuilder, StringMaximumAppliesToEveryName)
+{
+    InfoPacketBuilder builder;
+    builder.setNewSystemName("system name of 24 bytes.");
+    builder.addTrackerName(3, "twenty bytes of name");
+    builder.update(1);
+    EXPECT_EQ(infoNames(builder), "[system name of 24 bytes.:3=twenty bytes of name ]");
+    builder.setStringMaxSize(16);
+    builder.update(2);
+    EXPECT_EQ(infoNames(builder), "[system name of 2:3=twenty bytes of  ]");
+    builder.setStringMaxSize(32);
+    builder.update(3);
+    EXPECT_EQ(infoNames(builder), "[system name of 24 bytes.:3=twenty bytes of name ]");
+}
+
+TEST(InfoPacketBuilder, FramesWithoutTrackersOrSystemName)
+{
+    InfoPacketBuilder builder;
+    builder.setStringMaxSize(8);
+    builder.update(1);
+    EXPECT_EQ(infoNames(builder), "[]");
+    builder.setNewSystemName("");
+    builder.addTrackerName(1, "a");
+    builder.addTrackerName(2, "b");
+    builder.update(2);
+    EXPECT_EQ(infoNames(builder), "[:1=a 2=b ]");
+    builder.removeTracker(1);
+    builder.update(3);
+    EXPECT_EQ(infoNames(builder), "[:2=b ]");
+    builder.setNewSystemName("sys");
+    builder.clearTrackers();
+    builder.update(4);
+    EXPECT_EQ(infoNames(builder), "[sys:]");
+    EXPECT_EQ(builder.header()->framePacketCount(), 1);
+    builder.addTrackerName(5, "e");
+    builder.removeSystemName();
+    builder.update(5);
+    EXPECT_EQ(infoNames(builder), "[5=e ]");
+    builder.addTrackerName(6, "f");
+    builder.removeTracker(6);
+    builder.update(6);
+    EXPECT_EQ(infoNames(builder), "[5=e ]");
+}
+
+} // namespace
+} // namespace psn::test
