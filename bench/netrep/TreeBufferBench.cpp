@@ -77,9 +77,9 @@ namespace fbs = netrep::bench::fbs;
 
 class BenchNode : public Object {
 public:
-    explicit BenchNode(std::int64_t value = 0)
-        : value(value)
-        , label("object " + std::to_string(value))
+    explicit BenchNode(std::int64_t initial = 0)
+        : value(initial)
+        , label("object " + std::to_string(initial))
     {
     }
     ~BenchNode() override

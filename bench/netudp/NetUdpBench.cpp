@@ -8,7 +8,7 @@
 #include "net/udp/Socket.h"
 #include "net/udp/Worker.h"
 
-#include "bench/support/AllocationCounter.h"
+#include "common/testing/MallocCounter.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -166,9 +166,10 @@ public:
         std::uint64_t allocations;
     };
 
-    Drain(Receiver& receiver, int size)
+    Drain(Receiver& receiver, int size, const common::testing::MallocCounter& allocations)
         : _receiver(receiver)
         , _sender(receiver.port(), size)
+        , _allocations(allocations)
     {
         // Started once: arming a timer per drain would allocate inside the measured drains.
         QObject::connect(&_lost, &QTimer::timeout, [this] {
@@ -184,13 +185,13 @@ public:
         _receiver.hold();
         _sender.send(count);
         _gaveUp = false;
-        const auto allocationsBefore = bench::allocations();
+        const auto allocationsBefore = _allocations.allocations();
         const auto start = std::chrono::steady_clock::now();
         _receiver.release();
         while (_receiver.consumed < target && !_gaveUp)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        const auto allocations = bench::allocations() - allocationsBefore;
+        const auto allocations = _allocations.allocations() - allocationsBefore;
         if (_gaveUp)
             _receiver.consumed = target;
         return { _gaveUp ? -1 : elapsed.count(), allocations };
@@ -199,6 +200,7 @@ public:
 private:
     Receiver& _receiver;
     Sender _sender;
+    const common::testing::MallocCounter& _allocations;
     // Ends a drain that made no progress for a whole period.
     QTimer _lost;
     std::uint64_t _seen = 0;
@@ -209,7 +211,8 @@ void measure(benchmark::State& state, Receiver& receiver)
 {
     const int size = int(state.range(0));
     const int burst = int(state.range(1));
-    Drain drain(receiver, size);
+    const common::testing::MallocCounter allocations;
+    Drain drain(receiver, size, allocations);
     for (int i = 0; i < WARM_UP_BURSTS; ++i)
         drain.run(burst);
     std::uint64_t allocated = 0;

@@ -70,10 +70,12 @@ TEST_P(SocketThreading, RetriesEveryWatchdogPeriodUntilThePeerAppears)
     QSignalSpy started(&socket, &ISocket::startSuccess);
     socket.start(QStringLiteral("127.0.0.1"), port);
 
-    // Each refusal arms the next attempt a watchdog period later.
-    ASSERT_TRUE(waitFor([&] { return errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError) >= 3; }));
+    // Each refusal arms the next attempt a watchdog period later (logged in the worker's thread).
+    ASSERT_TRUE(waitFor([&] {
+        return errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError) >= 3
+            && log.count("Start Watchdog to attempt reconnection in 200 ms") >= 3;
+    }));
     EXPECT_EQ(errors.size(), errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError));
-    EXPECT_GE(log.count("Start Watchdog to attempt reconnection in 200 ms"), 3);
     EXPECT_FALSE(socket.isConnected());
 
     QTcpServer peer;

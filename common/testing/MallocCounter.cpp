@@ -1,4 +1,4 @@
-#include "lumivexio/testing/MallocCounter.h"
+#include "common/testing/MallocCounter.h"
 
 #include <atomic>
 #include <cerrno>
@@ -88,7 +88,7 @@ void installHooks() {}
 
 #endif
 
-namespace lumivexio::testing {
+namespace common::testing {
 
 MallocCounter::MallocCounter()
 {
@@ -104,4 +104,4 @@ std::size_t MallocCounter::allocations() const { return allocationCount.load(); 
 
 std::size_t MallocCounter::largest() const { return largestAllocation.load(); }
 
-} // namespace lumivexio::testing
+} // namespace common::testing
