@@ -2,7 +2,8 @@
 include(CMakeParseArguments)
 
 set(TESMIR_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
-set(TESMIR_TEST_TIMEOUT 120 CACHE STRING "Seconds one test may run")
+# Generous, so that a heavy test still ends in time on two busy cores; a hung one fails anyway.
+set(TESMIR_TEST_TIMEOUT 300 CACHE STRING "Seconds one test may run")
 
 function(tesmir_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Woverloaded-virtual)

@@ -5,41 +5,16 @@
 #include "replication/command/Stack.h"
 #include "replication/command/tests/CommandTestObjects.h"
 
+#include "common/testing/MallocCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
 
 namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
 
-void* malloc(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-void* calloc(std::size_t count, std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* pointer, std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
-}
-
-namespace {
+// Counts for the whole run.
+const common::testing::MallocCounter allocations;
 
 using netrep::command::Stack;
 using netrep::command::test::SetPosition;
@@ -69,14 +44,14 @@ double step(std::int64_t iteration)
 void report(benchmark::State& state, std::uint64_t before)
 {
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs/op"] = double(allocations.load() - before) / double(state.iterations());
+    state.counters["allocs/op"] = double(allocations.allocations() - before) / double(state.iterations());
 }
 
 void BM_SetterThroughPath(benchmark::State& state)
 {
     Tree tree;
     std::int64_t iteration = 0;
-    const auto before = allocations.load();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         auto* target = tree.path.find<Target>(&tree.root);
         benchmark::DoNotOptimize(target->setPosition(step(iteration++)));
@@ -89,7 +64,7 @@ void BM_CommandAlone(benchmark::State& state)
 {
     Tree tree;
     std::int64_t iteration = 0;
-    const auto before = allocations.load();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         auto* command = netrep::command::test::setPosition(tree.path, step(iteration++), true);
         benchmark::DoNotOptimize(command);
@@ -106,7 +81,7 @@ void BM_MergeablePush(benchmark::State& state)
     stack.setRoot(&tree.root);
     stack.push(netrep::command::test::setPosition(tree.path, 3.0, true));
     std::int64_t iteration = 0;
-    const auto before = allocations.load();
+    const auto before = allocations.allocations();
     for (auto _ : state)
         stack.push(netrep::command::test::setPosition(tree.path, step(iteration++), true));
     report(state, before);
