@@ -1,5 +1,5 @@
 // Loopback throughput and small-message round trips of net::tcp sockets, beside a plain
-// blocking socket pair on the same machine (the limit the library can reach).
+// blocking socket pair on the same machine (the limit the library can reach), run side by side.
 #include "net/tcp/ServerWorker.h"
 #include "net/tcp/Socket.h"
 #include "net/tcp/SocketWorker.h"
@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -91,46 +92,73 @@ bool receiveAll(int fd, char* data, qint64 length)
     return true;
 }
 
+// One transfer of TRANSFER bytes from the writer to a reader thread; its seconds.
+double blockingTransfer(const BlockingPair& pair)
+{
+    static const std::vector<char> chunk(CHUNK, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    std::thread reader([&] {
+        std::vector<char> buffer(256 << 10);
+        for (qint64 left = TRANSFER; left > 0;) {
+            const auto n = ::recv(pair.reader, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                return;
+            left -= n;
+        }
+    });
+    for (qint64 sent = 0; sent < TRANSFER; sent += CHUNK)
+        sendAll(pair.writer, chunk.data(), CHUNK);
+    reader.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_BlockingPairThroughput(benchmark::State& state)
 {
     BlockingPair pair;
-    const std::vector<char> chunk(CHUNK, 'x');
-    for (auto _ : state) {
-        std::thread reader([&] {
-            std::vector<char> buffer(256 << 10);
-            for (qint64 left = TRANSFER; left > 0;) {
-                const auto n = ::recv(pair.reader, buffer.data(), buffer.size(), 0);
-                if (n <= 0)
-                    return;
-                left -= n;
-            }
-        });
-        for (qint64 sent = 0; sent < TRANSFER; sent += CHUNK)
-            sendAll(pair.writer, chunk.data(), CHUNK);
-        reader.join();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(blockingTransfer(pair));
     state.SetBytesProcessed(state.iterations() * TRANSFER);
 }
 
+// Answers each message of MESSAGE bytes with the same bytes, on a thread of its own.
+class BlockingEcho {
+public:
+    explicit BlockingEcho(bool noDelay)
+        : _pair(noDelay)
+        , _thread([this] {
+            char message[MESSAGE];
+            while (receiveAll(_pair.reader, message, MESSAGE))
+                sendAll(_pair.reader, message, MESSAGE);
+        })
+    {
+    }
+    ~BlockingEcho()
+    {
+        ::shutdown(_pair.writer, SHUT_RDWR);
+        _thread.join();
+    }
+
+    // One round trip; its seconds. Header and body go in one send: two sends of one message
+    // stall on Nagle's algorithm without noDelay, which would say nothing about the library.
+    double roundTrip()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        sendAll(_pair.writer, _message, MESSAGE);
+        receiveAll(_pair.writer, _message, MESSAGE);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    BlockingPair _pair;
+    char _message[MESSAGE] = {};
+    std::thread _thread;
+};
+
 void BM_BlockingPairRoundTrip(benchmark::State& state)
 {
-    BlockingPair pair(state.range(0) != 0);
-    std::atomic<bool> running {true};
-    std::thread echo([&] {
-        char message[MESSAGE];
-        while (running && receiveAll(pair.reader, message, MESSAGE))
-            sendAll(pair.reader, message, MESSAGE);
-    });
-    char message[MESSAGE] = {};
-    for (auto _ : state) {
-        // Header and body in one send: two sends of one message stall on Nagle's algorithm
-        // without noDelay, which would say nothing about the library.
-        sendAll(pair.writer, message, MESSAGE);
-        receiveAll(pair.writer, message, MESSAGE);
-    }
-    running = false;
-    ::shutdown(pair.writer, SHUT_RDWR);
-    echo.join();
+    BlockingEcho echo(state.range(0) != 0);
+    for (auto _ : state)
+        state.SetIterationTime(echo.roundTrip());
 }
 
 // Writes `send`'s bytes in chunks, keeping about 1 MiB queued in the socket.
@@ -259,34 +287,55 @@ struct LibraryPair {
     }
 };
 
+// The library's runs each follow one of the blocking pair's, so that their ratio ("vs
+// blocking", the library's throughput over the pair's, or the pair's round trip time over the
+// library's) comes from runs made side by side, whatever else the machine does.
 void BM_NetTcpThroughput(benchmark::State& state)
 {
     LibraryPair<SenderWorker, ReceiverWorker> pair(state.range(0) != 0, true);
+    BlockingPair baseline;
     QEventLoop loop;
     QObject::connect(pair.peer.worker, &ReceiverWorker::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     pair.peer.worker->expected = TRANSFER;
+    double seconds = 0;
+    double baselineSeconds = 0;
     for (auto _ : state) {
+        baselineSeconds += blockingTransfer(baseline);
+        const auto start = std::chrono::steady_clock::now();
         QMetaObject::invokeMethod(pair.client.worker, "send", Q_ARG(qint64, TRANSFER));
         loop.exec();
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
     }
     state.SetBytesProcessed(state.iterations() * TRANSFER);
+    state.counters["vs blocking"] = baselineSeconds / seconds;
 }
 
 void BM_NetTcpRoundTrip(benchmark::State& state)
 {
     LibraryPair<PingWorker, EchoWorker> pair(true, state.range(0) != 0);
+    BlockingEcho baseline(state.range(0) != 0);
     QEventLoop loop;
     QObject::connect(pair.client.worker, &PingWorker::pong, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    double seconds = 0;
+    double baselineSeconds = 0;
     for (auto _ : state) {
+        baselineSeconds += baseline.roundTrip();
+        const auto start = std::chrono::steady_clock::now();
         QMetaObject::invokeMethod(pair.client.worker, "ping");
         loop.exec();
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
     }
+    state.counters["vs blocking"] = baselineSeconds / seconds;
 }
 
-BENCHMARK(BM_BlockingPairThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NetTcpThroughput)->ArgName("workerThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BlockingPairRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_NetTcpRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BlockingPairThroughput)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_NetTcpThroughput)->ArgName("workerThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_BlockingPairRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_NetTcpRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 

@@ -207,28 +207,42 @@ private:
     bool _gaveUp = false;
 };
 
-void measure(benchmark::State& state, Receiver& receiver)
+// Drains bursts into `receiver`, timed; with a baseline, each iteration first drains the same
+// burst into it too, so that the ratio of the two ("vs plain", the throughput of `receiver`
+// over the baseline's) comes from drains made side by side, whatever else the machine does.
+void measure(benchmark::State& state, Receiver& receiver, Receiver* baseline = nullptr)
 {
     const int size = int(state.range(0));
     const int burst = int(state.range(1));
     const common::testing::MallocCounter allocations;
     Drain drain(receiver, size, allocations);
-    for (int i = 0; i < WARM_UP_BURSTS; ++i)
+    std::unique_ptr<Drain> baselineDrain = baseline ? std::make_unique<Drain>(*baseline, size, allocations) : nullptr;
+    for (int i = 0; i < WARM_UP_BURSTS; ++i) {
         drain.run(burst);
+        if (baselineDrain)
+            baselineDrain->run(burst);
+    }
     std::uint64_t allocated = 0;
+    double seconds = 0;
+    double baselineSeconds = 0;
     for (auto _ : state) {
+        const auto baselineResult = baselineDrain ? baselineDrain->run(burst) : Drain::Result { 0, 0 };
         const auto result = drain.run(burst);
-        if (result.seconds < 0) {
+        if (result.seconds < 0 || baselineResult.seconds < 0) {
             state.SkipWithError("datagrams were lost");
             break;
         }
         allocated += result.allocations;
+        seconds += result.seconds;
+        baselineSeconds += baselineResult.seconds;
         state.SetIterationTime(result.seconds);
     }
     const double datagrams = double(state.iterations()) * burst;
     state.SetItemsProcessed(std::int64_t(datagrams));
     state.SetBytesProcessed(std::int64_t(datagrams * size));
     state.counters["allocs/dgram"] = double(allocated) / datagrams;
+    if (baseline)
+        state.counters["vs plain"] = baselineSeconds / seconds;
     benchmark::DoNotOptimize(receiver.bytes);
 }
 
@@ -243,14 +257,16 @@ void BM_NetUdpSocket(benchmark::State& state)
 {
     application();
     NetUdpReceiver receiver(false);
-    measure(state, receiver);
+    PlainReceiver baseline;
+    measure(state, receiver, &baseline);
 }
 
 void BM_NetUdpSocketWorkerThread(benchmark::State& state)
 {
     application();
     NetUdpReceiver receiver(true);
-    measure(state, receiver);
+    PlainReceiver baseline;
+    measure(state, receiver, &baseline);
 }
 
 // {payload size, burst}: bursts of 64, and of 256, which the receive buffer and the recycled
