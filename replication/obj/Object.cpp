@@ -1,6 +1,7 @@
 #include "replication/obj/Object.h"
 
 #include "replication/Logger.h"
+#include "replication/obj/Manager.h"
 
 #include <algorithm>
 
@@ -26,6 +27,8 @@ void Object::noticeObservers(Notice notice)
 Object::~Object()
 {
     forceDisconnectFromObserverDestructor();
+    if (_changeManager)
+        _changeManager->onTrackedObjectDestroyed(this);
 }
 
 bool Object::jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const
@@ -38,6 +41,13 @@ bool Object::jsonRead(const std::string& text, const Flags& flags)
 {
     const Flags jsonFlags = flags | JSON_FLAG;
     return IFlatbuffersJsonSerializable::jsonRead(text, jsonFlags);
+}
+
+const flatbuffers::Table* Object::flatbuffersReadRoot(const Buffer& buffer) const
+{
+    Logger::OBJECT->error("[{}] Refused a buffer of {} bytes: object '{}' names no table type to read it with",
+        static_cast<const void*>(this), buffer.size, replicatedObjectName());
+    return nullptr;
 }
 
 std::size_t Object::replicatedChildrenCount() const
@@ -288,8 +298,11 @@ void Object::compactObservers()
 void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
 {
     const std::uint64_t bit = std::uint64_t{1} << (group % 64);
-    if (!(_changedAttributes & bit))
-        _changedAttributes |= bit;
+    if (_changedAttributes & bit)
+        return;
+    _changedAttributes |= bit;
+    if (_changeManager && _changedIndex == UNLISTED)
+        _changeManager->onTrackedObjectChanged(this);
 }
 
 bool Object::hasReplicatedAttributeChanged(const std::uint8_t& group) const
