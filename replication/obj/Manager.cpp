@@ -20,8 +20,7 @@ Manager::Manager() = default;
 Manager::~Manager()
 {
     _observers.clear();
-    stopObservingRegistered(nullptr);
-    untrackAll();
+    releaseRegistered(nullptr);
 }
 
 bool Manager::setRoot(Object* root)
@@ -40,7 +39,7 @@ bool Manager::clearRoot()
     if (!_root)
         return true;
     onObjectUnRegistered(NULL_ID, ROOT_ID, _root, Object::NULL_UID);
-    stopObservingRegistered(nullptr);
+    releaseRegistered(nullptr);
     resetTables();
     return true;
 }
@@ -86,8 +85,8 @@ bool Manager::registerReplicatedObject(
             object->observe(this);
         return true;
     }
-    ObjectInfos toInsert;
-    ObjectInfos failed;
+    ObjectInfos toInsert = borrowInfos();
+    ObjectInfos failed = borrowInfos();
     generateReplicatedObjectToInsert(object, uniqueId, localUid, parentUniqueId, toInsert, failed);
     std::size_t inserted = 0;
     for (const auto& entry : toInsert) {
@@ -99,6 +98,8 @@ bool Manager::registerReplicatedObject(
     toInsert.resize(inserted);
     for (const auto& entry : toInsert)
         onObjectRegistered(entry.parentUniqueId, entry.uniqueId, entry.object);
+    giveBackInfos(std::move(failed));
+    giveBackInfos(std::move(toInsert));
     return inserted != 0;
 }
 
@@ -111,13 +112,16 @@ bool Manager::unRegisterReplicatedObject(std::uint32_t uniqueId, std::uint32_t l
         parentUniqueId = getUniqueId(object->replicatedParent());
     if (localUid == Object::NULL_UID)
         localUid = object->uid();
-    ObjectInfos toErase;
-    ObjectInfos failed;
+    ObjectInfos toErase = borrowInfos();
+    ObjectInfos failed = borrowInfos();
     generateReplicatedObjectToErase(parentUniqueId, localUid, object, uniqueId, toErase, failed);
     for (const auto& entry : toErase)
         onObjectUnRegistered(entry.parentUniqueId, entry.uniqueId, entry.object, entry.localUid);
     eraseReplicatedObjects(toErase);
-    return !toErase.empty();
+    const bool erased = !toErase.empty();
+    giveBackInfos(std::move(failed));
+    giveBackInfos(std::move(toErase));
+    return erased;
 }
 
 bool Manager::unRegisterReplicatedObject(const Object* object, std::uint32_t localUid, std::uint32_t parentUniqueId)
@@ -145,8 +149,9 @@ void Manager::generateReplicatedObjectToInsert(Object* object, std::uint32_t uni
 
     // A tree being read back holds one hint per object: room for all of them up front.
     toInsert.reserve(toInsert.size() + _hints.size() + 1);
-    ObjectInfos hinted{{parentUniqueId, object->replicatedParent(), uniqueId, localUid, object, false}};
-    ObjectInfos unhinted;
+    ObjectInfos hinted = borrowInfos();
+    ObjectInfos unhinted = borrowInfos();
+    hinted.push_back({parentUniqueId, object->replicatedParent(), uniqueId, localUid, object, false});
     while (!hinted.empty()) {
         ObjectInfo entry = hinted.back();
         hinted.pop_back();
@@ -176,6 +181,23 @@ void Manager::generateReplicatedObjectToInsert(Object* object, std::uint32_t uni
         toInsert.push_back(entry);
         pushChildren(unhinted, *id, entry.object);
     }
+    giveBackInfos(std::move(unhinted));
+    giveBackInfos(std::move(hinted));
+}
+
+Manager::ObjectInfos Manager::borrowInfos()
+{
+    if (_spareInfos.empty())
+        return {};
+    ObjectInfos infos = std::move(_spareInfos.back());
+    _spareInfos.pop_back();
+    return infos;
+}
+
+void Manager::giveBackInfos(ObjectInfos&& infos)
+{
+    infos.clear();
+    _spareInfos.push_back(std::move(infos));
 }
 
 void Manager::generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std::uint32_t localUid, Object* object,
@@ -287,10 +309,7 @@ std::uint32_t Manager::getUniqueIdHint(const Object* object) const
 
 std::uint32_t Manager::getAndRemoveUniqueIdHint(const Object* object)
 {
-    const std::uint32_t hint = getUniqueIdHint(object);
-    if (hint != NULL_ID)
-        _hints.erase(object);
-    return hint;
+    return _hints.take(object).value_or(NULL_ID);
 }
 
 bool Manager::removeUniqueIdHint(const Object* object)
@@ -433,19 +452,21 @@ void Manager::onObserverReplicatedObjectDestroyed(Object* object)
 {
     if (object == _root) {
         onObjectUnRegistered(NULL_ID, ROOT_ID, _root, Object::NULL_UID);
-        stopObservingRegistered(object);
+        releaseRegistered(object);
         resetTables();
         return;
     }
     const std::uint32_t uniqueId = getUniqueId(object);
     if (uniqueId == NULL_ID)
         return;
-    ObjectInfos toErase;
-    ObjectInfos failed;
+    ObjectInfos toErase = borrowInfos();
+    ObjectInfos failed = borrowInfos();
     generateReplicatedObjectToErase(getUniqueId(object->replicatedParent()), object->uid(), object, uniqueId, toErase, failed);
     for (const auto& entry : toErase)
         onObjectUnRegistered(entry.parentUniqueId, entry.uniqueId, entry.object, entry.localUid);
     eraseObjects(toErase, object);
+    giveBackInfos(std::move(failed));
+    giveBackInfos(std::move(toErase));
 }
 
 // The changed objects are visited from a sorted copy of the list, so that the function may
@@ -531,18 +552,6 @@ void Manager::untrack(Object* object)
     object->_changeManager = nullptr;
 }
 
-void Manager::untrackAll()
-{
-    _ids.forEach([this](std::uint32_t, Object* object) {
-        if (object->_changeManager == this) {
-            object->_changedIndex = Object::UNLISTED;
-            object->_changeManager = nullptr;
-        }
-    });
-    _changed.clear();
-    _sharedObjects = 0;
-}
-
 // The last entry takes the place of the one that leaves.
 void Manager::unlistChanged(Object* object)
 {
@@ -570,7 +579,6 @@ const char* Manager::statusName(fbs::Status status)
 
 void Manager::resetTables()
 {
-    untrackAll();
     _ids.clear();
     _idProvider.reset();
     _hints.clear();
@@ -579,18 +587,22 @@ void Manager::resetTables()
 }
 
 // Only registered objects are observed when authority, only the root when replicated; walking
-// the id table rather than the tree never reaches an object that left it unannounced.
-void Manager::stopObservingRegistered(const Object* except)
+// the id table rather than the tree never reaches an object that left it unannounced. One walk
+// also lets go of the objects' changes.
+void Manager::releaseRegistered(const Object* except)
 {
-    if (_networkReplicated) {
-        if (_root && _root != except)
-            _root->stopObserve(this);
-        return;
-    }
+    if (_networkReplicated && _root && _root != except)
+        _root->stopObserve(this);
     _ids.forEach([this, except](std::uint32_t, Object* object) {
-        if (object != except)
+        if (!_networkReplicated && object != except)
             object->stopObserve(this);
+        if (object->_changeManager == this) {
+            object->_changedIndex = Object::UNLISTED;
+            object->_changeManager = nullptr;
+        }
     });
+    _changed.clear();
+    _sharedObjects = 0;
 }
 
 } // namespace netrep::obj

@@ -226,12 +226,15 @@ private:
     void onTrackedObjectDestroyed(Object* object);
     void track(Object* object);
     void untrack(Object* object);
-    void untrackAll();
     void unlistChanged(Object* object);
     void replicateEveryObject(const ReplicateFunction& function, bool reset);
+    // Work lists lent to one registration and given back after it, so that their room serves
+    // the next one; a registration started inside another borrows lists of its own.
+    ObjectInfos borrowInfos();
+    void giveBackInfos(ObjectInfos&& infos);
 
     void resetTables();
-    void stopObservingRegistered(const Object* except);
+    void releaseRegistered(const Object* except);
     void eraseObjects(const ObjectInfos& entries, const Object* dying);
     bool canReadTree(const fbs::Manager* manager) const;
     void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
@@ -263,6 +266,7 @@ private:
     std::vector<Object*> _changed;
     // What replicateObjects visits, reused from call to call.
     std::vector<std::pair<std::uint32_t, Object*>> _replicating;
+    std::vector<ObjectInfos> _spareInfos;
     // Registered objects whose changes another manager tracks (a memento's, say): while there
     // are any, replicateObjects walks every registered object instead.
     std::size_t _sharedObjects = 0;
