@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,19 +29,14 @@ using Bytes = std::vector<std::uint8_t>;
 // 1,000,001: one object more than the verifier's former fixed limit.
 constexpr long SIZES[] = {10000, 100000, 1000001};
 
-// A save as the station makes it: one builder, finished; the file is written from its bytes.
+// A save as a station that saves again and again makes it: one builder, cleared and finished
+// each time, the file written from its bytes. A fresh builder would add the page faults of its
+// growing buffer, which the OS charges the same whatever writes it (see faults_per_object).
 void saveTree(const Manager& manager, flatbuffers::FlatBufferBuilder& builder)
 {
+    builder.Clear();
     builder.Finish(flatbuffers::Offset<netrep::obj::fbs::Manager>(manager.flatbuffersWrite(builder, 0)),
         Manager::flatbuffersIdentifier());
-}
-
-std::size_t saveTree(const Manager& manager)
-{
-    flatbuffers::FlatBufferBuilder builder(1024);
-    saveTree(manager, builder);
-    benchmark::DoNotOptimize(builder.GetBufferPointer());
-    return builder.GetSize();
 }
 
 Bytes savedBytes(const Manager& manager)
@@ -65,9 +62,30 @@ Heap heapOf(Work&& work)
     return {bench::heapPeak() - start, bench::heapAllocations() - allocations};
 }
 
-void report(benchmark::State& state, std::size_t objects, std::size_t bytes, const Heap& heap)
+// Minor page faults of the process from its construction on: memory the OS hands out afresh.
+class Faults {
+public:
+    Faults()
+        : _start(now())
+    {
+    }
+    long since() const { return now() - _start; }
+
+private:
+    static long now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+    long _start;
+};
+
+void report(benchmark::State& state, std::size_t objects, std::size_t bytes, const Heap& heap, const Faults& faults)
 {
     const auto count = static_cast<double>(objects);
+    state.counters["faults_per_object"] =
+        static_cast<double>(faults.since()) / (count * static_cast<double>(state.iterations()));
     state.counters["objects"] = count;
     state.counters["per_object"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -82,11 +100,14 @@ void BM_TreeSave(benchmark::State& state)
     auto root = buildTree(count, static_cast<std::uint32_t>(state.range(1)));
     Manager manager;
     manager.setRoot(root.get());
-    std::size_t bytes = 0;
-    const Heap heap = heapOf([&] { bytes = saveTree(manager); });
-    for (auto _ : state)
-        saveTree(manager);
-    report(state, count, bytes, heap);
+    flatbuffers::FlatBufferBuilder builder(1024);
+    const Heap heap = heapOf([&] { saveTree(manager, builder); });
+    const Faults faults;
+    for (auto _ : state) {
+        saveTree(manager, builder);
+        benchmark::DoNotOptimize(builder.GetBufferPointer());
+    }
+    report(state, count, builder.GetSize(), heap, faults);
     manager.setRoot(nullptr);
 }
 
@@ -117,6 +138,7 @@ void BM_TreeLoad(benchmark::State& state)
     if (!populated)
         empty();
     const Heap heap = heapOf(load);
+    const Faults faults;
     for (auto _ : state) {
         if (!populated) {
             state.PauseTiming();
@@ -125,7 +147,7 @@ void BM_TreeLoad(benchmark::State& state)
         }
         load();
     }
-    report(state, count, bytes.size(), heap);
+    report(state, count, bytes.size(), heap, faults);
     manager.setRoot(nullptr);
 }
 
@@ -160,6 +182,7 @@ std::unique_ptr<PlainNode> buildPlainTree(std::size_t count, std::size_t fanOut)
 
 void savePlain(const PlainNode& root, flatbuffers::FlatBufferBuilder& builder)
 {
+    builder.Clear();
     std::vector<flatbuffers::Offset<fbs::PlainNode>> tables;
     std::vector<std::pair<const PlainNode*, std::uint32_t>> stack{{&root, 0}};
     while (!stack.empty()) {
@@ -201,17 +224,14 @@ void BM_PlainTreeSave(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     const auto root = buildPlainTree(count, static_cast<std::size_t>(state.range(1)));
-    const auto save = [&] {
-        flatbuffers::FlatBufferBuilder builder(1024);
+    flatbuffers::FlatBufferBuilder builder(1024);
+    const Heap heap = heapOf([&] { savePlain(*root, builder); });
+    const Faults faults;
+    for (auto _ : state) {
         savePlain(*root, builder);
         benchmark::DoNotOptimize(builder.GetBufferPointer());
-        return builder.GetSize();
-    };
-    std::size_t bytes = 0;
-    const Heap heap = heapOf([&] { bytes = save(); });
-    for (auto _ : state)
-        save();
-    report(state, count, bytes, heap);
+    }
+    report(state, count, builder.GetSize(), heap, faults);
 }
 
 void BM_PlainTreeLoad(benchmark::State& state)
@@ -234,6 +254,7 @@ void BM_PlainTreeLoad(benchmark::State& state)
     if (!populated)
         root.reset();
     const Heap heap = heapOf(load);
+    const Faults faults;
     for (auto _ : state) {
         if (!populated) {
             state.PauseTiming();
@@ -242,7 +263,7 @@ void BM_PlainTreeLoad(benchmark::State& state)
         }
         load();
     }
-    report(state, count, bytes.size(), heap);
+    report(state, count, bytes.size(), heap, faults);
 }
 
 void saveSizes(benchmark::internal::Benchmark* benchmark)

@@ -59,10 +59,18 @@ Object* Manager::get(std::uint32_t uniqueId) const
     return _ids.findValue(uniqueId);
 }
 
+// Any pointer may be asked about, also one to an object that is gone: the table is searched.
 std::uint32_t Manager::getUniqueId(const Object* object) const
 {
     const auto* id = _ids.findId(const_cast<Object*>(object));
     return id ? *id : NULL_ID;
+}
+
+std::uint32_t Manager::idOf(const Object* live) const
+{
+    if (live && live->_changeManager == this)
+        return live->_managedId;
+    return getUniqueId(live);
 }
 
 std::uint32_t Manager::getMaxUniqueId() const
@@ -109,7 +117,7 @@ bool Manager::unRegisterReplicatedObject(std::uint32_t uniqueId, std::uint32_t l
     if (!object)
         return false;
     if (object->replicatedParent())
-        parentUniqueId = getUniqueId(object->replicatedParent());
+        parentUniqueId = idOf(object->replicatedParent());
     if (localUid == Object::NULL_UID)
         localUid = object->uid();
     ObjectInfos toErase = borrowInfos();
@@ -138,7 +146,7 @@ void Manager::generateReplicatedObjectToInsert(Object* object, std::uint32_t uni
     if (localUid == Object::NULL_UID)
         localUid = object->uid();
     if (parentUniqueId == NULL_ID)
-        parentUniqueId = getUniqueId(object->replicatedParent());
+        parentUniqueId = idOf(object->replicatedParent());
     if (isValidUniqueId(uniqueId))
         insertUniqueIdHint(object, uniqueId);
 
@@ -215,7 +223,7 @@ void Manager::generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std:
         }
         toErase.push_back(entry);
         for (const auto& [uid, child] : entry.object->replicatedChildren()) {
-            const std::uint32_t childId = getUniqueId(child);
+            const std::uint32_t childId = idOf(child);
             if (isValidUniqueId(childId))
                 stack.push_back({entry.uniqueId, entry.object, childId, uid, child, false});
         }
@@ -227,7 +235,7 @@ bool Manager::insertReplicatedObject(std::uint32_t uniqueId, Object* object)
     if (!_ids.insert(uniqueId, object))
         return false;
     observeSingleObject(object);
-    track(object);
+    track(object, uniqueId);
     return true;
 }
 
@@ -241,7 +249,8 @@ void Manager::eraseObjects(const ObjectInfos& entries, const Object* dying)
     for (const auto& entry : entries) {
         if (entry.object != dying)
             stopObserveSingleObject(entry.object);
-        untrack(entry.object);
+        if (get(entry.uniqueId) == entry.object)
+            untrack(entry.object);
         _idProvider.releaseId(entry.uniqueId);
         _ids.erase(entry.uniqueId);
     }
@@ -256,6 +265,7 @@ bool Manager::moveReplicatedObject(std::uint32_t from, std::uint32_t to)
         return false;
     _ids.erase(from);
     _ids.insert(to, object);
+    renumber(object, to);
     _idProvider.releaseId(from);
     _idProvider.takeId(to);
     return true;
@@ -282,6 +292,8 @@ bool Manager::swapReplicatedObjects(std::uint32_t uniqueId1, std::uint32_t uniqu
     _ids.erase(uniqueId2);
     _ids.insert(uniqueId2, object1);
     _ids.insert(uniqueId1, object2);
+    renumber(object1, uniqueId2);
+    renumber(object2, uniqueId1);
     return true;
 }
 
@@ -420,7 +432,7 @@ void Manager::onObservedReplicatedObjectChildrenRegistered(Object* parent, Objec
 {
     if (_networkReplicated)
         return;
-    const std::uint32_t parentId = getUniqueId(parent);
+    const std::uint32_t parentId = idOf(parent);
     if (isValidUniqueId(parentId))
         registerReplicatedObject(child, NULL_ID, child->uid(), parentId);
 }
@@ -429,7 +441,7 @@ void Manager::onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Obj
 {
     if (_networkReplicated)
         return;
-    const std::uint32_t parentId = getUniqueId(parent);
+    const std::uint32_t parentId = idOf(parent);
     if (isValidUniqueId(parentId))
         unRegisterReplicatedObject(child, formerUid, parentId);
 }
@@ -437,13 +449,13 @@ void Manager::onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Obj
 void Manager::onObservedReplicatedObjectChildSwapped(Object* parent, Object* child1, Object* child2)
 {
     if (!_networkReplicated)
-        onObjectChildSwapped(getUniqueId(parent), child2->uid(), child1->uid());
+        onObjectChildSwapped(idOf(parent), child2->uid(), child1->uid());
 }
 
 void Manager::onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid)
 {
     if (!_networkReplicated)
-        onObjectChildMoved(getUniqueId(parent), formerUid, child->uid());
+        onObjectChildMoved(idOf(parent), formerUid, child->uid());
 }
 
 // The root going away forgets the tree; any other object takes only its own subtree with it.
@@ -456,12 +468,12 @@ void Manager::onObserverReplicatedObjectDestroyed(Object* object)
         resetTables();
         return;
     }
-    const std::uint32_t uniqueId = getUniqueId(object);
+    const std::uint32_t uniqueId = idOf(object);
     if (uniqueId == NULL_ID)
         return;
     ObjectInfos toErase = borrowInfos();
     ObjectInfos failed = borrowInfos();
-    generateReplicatedObjectToErase(getUniqueId(object->replicatedParent()), object->uid(), object, uniqueId, toErase, failed);
+    generateReplicatedObjectToErase(idOf(object->replicatedParent()), object->uid(), object, uniqueId, toErase, failed);
     for (const auto& entry : toErase)
         onObjectUnRegistered(entry.parentUniqueId, entry.uniqueId, entry.object, entry.localUid);
     eraseObjects(toErase, object);
@@ -483,7 +495,7 @@ void Manager::replicateObjects(ReplicateFunction function, bool reset)
     order.swap(_replicating);
     order.clear();
     for (Object* object : _changed)
-        order.emplace_back(getUniqueId(object), object);
+        order.emplace_back(idOf(object), object);
     std::sort(order.begin(), order.end());
     for (const auto& [id, object] : order) {
         if (get(id) != object)
@@ -521,7 +533,7 @@ void Manager::onTrackedObjectChanged(Object* object)
 
 void Manager::onTrackedObjectDestroyed(Object* object)
 {
-    const std::uint32_t uniqueId = getUniqueId(object);
+    const std::uint32_t uniqueId = idOf(object);
     Logger::OBJECT_MANAGER->warn(
         "[{}] Object {} was destroyed while registered; its unique id is given back", address(this), uniqueId);
     untrack(object);
@@ -530,14 +542,16 @@ void Manager::onTrackedObjectDestroyed(Object* object)
     _ids.erase(uniqueId);
 }
 
-// The first manager to register an object keeps its changes; a second one only counts it.
-void Manager::track(Object* object)
+// The first manager to register an object keeps its changes and its id; a second one only
+// counts it.
+void Manager::track(Object* object, std::uint32_t uniqueId)
 {
     if (object->_changeManager && object->_changeManager != this) {
         ++_sharedObjects;
         return;
     }
     object->_changeManager = this;
+    object->_managedId = uniqueId;
     if (object->replicatedAttributesChanged() != 0 && object->_changedIndex == Object::UNLISTED)
         onTrackedObjectChanged(object);
 }
@@ -550,6 +564,13 @@ void Manager::untrack(Object* object)
     }
     unlistChanged(object);
     object->_changeManager = nullptr;
+    object->_managedId = 0;
+}
+
+void Manager::renumber(Object* object, std::uint32_t uniqueId)
+{
+    if (object->_changeManager == this)
+        object->_managedId = uniqueId;
 }
 
 // The last entry takes the place of the one that leaves.
@@ -599,6 +620,7 @@ void Manager::releaseRegistered(const Object* except)
         if (object->_changeManager == this) {
             object->_changedIndex = Object::UNLISTED;
             object->_changeManager = nullptr;
+            object->_managedId = 0;
         }
     });
     _changed.clear();

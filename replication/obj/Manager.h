@@ -224,8 +224,11 @@ private:
     void onTrackedObjectChanged(Object* object);
     // An object destroyed while registered, unannounced (a replica observes only its root).
     void onTrackedObjectDestroyed(Object* object);
-    void track(Object* object);
+    // getUniqueId of an object known to be alive, read from the object when this manager keeps it.
+    std::uint32_t idOf(const Object* live) const;
+    void track(Object* object, std::uint32_t uniqueId);
     void untrack(Object* object);
+    void renumber(Object* object, std::uint32_t uniqueId);
     void unlistChanged(Object* object);
     void replicateEveryObject(const ReplicateFunction& function, bool reset);
     // Work lists lent to one registration and given back after it, so that their room serves

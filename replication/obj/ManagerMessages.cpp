@@ -280,7 +280,7 @@ bool Manager::safeRegister(std::uint32_t parentUniqueId, std::uint32_t objectUni
 bool Manager::createAndRegisterChild(
     Object* parent, std::uint32_t objectUniqueId, std::uint32_t localId, const ObjectCallback& callback)
 {
-    const std::uint32_t parentUniqueId = getUniqueId(parent);
+    const std::uint32_t parentUniqueId = idOf(parent);
     Object* child = parent->getReplicatedChild(localId);
     const bool created = child == nullptr;
     if (created) {

@@ -90,7 +90,7 @@ flatbuffers::uoffset_t Manager::flatbuffersWrite(flatbuffers::FlatBufferBuilder&
         Logger::OBJECT_MANAGER->error("[{}] Fail to serialize to flatbuffers because there is no root registered", address(this));
         return 0;
     }
-    std::vector<std::pair<std::uint32_t, const Object*>> stack{{getUniqueId(_root), _root}};
+    std::vector<std::pair<std::uint32_t, const Object*>> stack{{idOf(_root), _root}};
     std::vector<std::pair<std::uint32_t, flatbuffers::Offset<fbs::Object>>> written;
     written.reserve(_ids.size());
     std::vector<fbs::ObjectChild> children;
@@ -101,7 +101,7 @@ flatbuffers::uoffset_t Manager::flatbuffersWrite(flatbuffers::FlatBufferBuilder&
         const bool wrote = NestedBuffer::finish(own, *object, flags);
         children.clear();
         for (const auto& [uid, child] : object->replicatedChildren()) {
-            const std::uint32_t childId = getUniqueId(child);
+            const std::uint32_t childId = idOf(child);
             if (childId == NULL_ID)
                 continue;
             children.emplace_back(childId, uid);

@@ -110,7 +110,7 @@ private:
     // A list places an item quietly while the item's init function runs.
     template <class>
     friend class List_;
-    // Keeps the object's place in its list of changed objects.
+    // Keeps the object's unique id and its place in its list of changed objects.
     friend class Manager;
 
     // Inline room for the usual one or two observers: no heap block per observed object.
@@ -125,6 +125,9 @@ private:
     using PersistentChildren = std::unordered_map<std::uint32_t, Object*>;
 
     std::uint32_t _uid = NULL_UID;
+    // The unique id under the manager that keeps this object's changes (_changeManager); it
+    // answers getUniqueId without a table search.
+    std::uint32_t _managedId = 0;
     Object* _parent = nullptr;
     Observers _observers;
     std::unique_ptr<Children> _children;

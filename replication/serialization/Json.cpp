@@ -6,10 +6,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
 namespace netrep::serialization {
 
 namespace {
