@@ -1,43 +1,14 @@
 // Pushes of mergeable property commands at path depth 5, the drag case, beside the same edit
 // made by calling the setter and beside making the command alone. Every heap allocation of the
-// process is counted (malloc itself is wrapped, so Qt's own buffers count too).
+// process is counted at malloc, so Qt's own buffers count too.
 
+#include "bench/support/HeapCount.h"
 #include "replication/command/Stack.h"
 #include "replication/command/tests/CommandTestObjects.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
-
-void* malloc(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-void* calloc(std::size_t count, std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* pointer, std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
-}
 
 namespace {
 
@@ -69,14 +40,14 @@ double step(std::int64_t iteration)
 void report(benchmark::State& state, std::uint64_t before)
 {
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs/op"] = double(allocations.load() - before) / double(state.iterations());
+    state.counters["allocs/op"] = double(bench::heapAllocations() - before) / double(state.iterations());
 }
 
 void BM_SetterThroughPath(benchmark::State& state)
 {
     Tree tree;
     std::int64_t iteration = 0;
-    const auto before = allocations.load();
+    const auto before = bench::heapAllocations();
     for (auto _ : state) {
         auto* target = tree.path.find<Target>(&tree.root);
         benchmark::DoNotOptimize(target->setPosition(step(iteration++)));
@@ -89,7 +60,7 @@ void BM_CommandAlone(benchmark::State& state)
 {
     Tree tree;
     std::int64_t iteration = 0;
-    const auto before = allocations.load();
+    const auto before = bench::heapAllocations();
     for (auto _ : state) {
         auto* command = netrep::command::test::setPosition(tree.path, step(iteration++), true);
         benchmark::DoNotOptimize(command);
@@ -106,7 +77,7 @@ void BM_MergeablePush(benchmark::State& state)
     stack.setRoot(&tree.root);
     stack.push(netrep::command::test::setPosition(tree.path, 3.0, true));
     std::int64_t iteration = 0;
-    const auto before = allocations.load();
+    const auto before = bench::heapAllocations();
     for (auto _ : state)
         stack.push(netrep::command::test::setPosition(tree.path, step(iteration++), true));
     report(state, before);
