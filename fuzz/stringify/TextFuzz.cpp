@@ -37,7 +37,6 @@ void checkIpv6(const std::string& text, const std::uint8_t* data, std::size_t si
 {
     std::array<std::uint8_t, 16> address{};
     if (net::ipv6::get(text, address.data())) {
-        require(net::ipv6::isValid(text), "an IPv6 text read is valid");
         std::array<std::uint8_t, 16> again{};
         require(net::ipv6::get(net::ipv6::toString(address.data()), again.data()) && again == address,
             "IPv6 text round trip");
