@@ -116,8 +116,10 @@ std::vector<Bytes> seeds()
         seed(4, finished(builder, manager.flatbuffersWriteSwapChild(builder, 3, 1, 2), Manager::flatbuffersSwapChildIdentifier())),
         seed(5 | LOOSE, finished(builder, manager.flatbuffersWriteReplicate(builder, 9, folder), Manager::flatbuffersReplicateIdentifier())),
         seed(6, Bytes(announcement.data(), announcement.data() + announcement.size())),
-        seed(7, finished(builder, iface->addresses()->item(1)->flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, 0), "NTFA")),
-        seed(8 | LOOSE, finished(builder, iface->flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, 0), "NTFI")),
+        seed(7, finished(builder, iface->addresses()->item(1)->flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, 0),
+                    netiface::IAddress::IDENTIFIER)),
+        seed(8 | LOOSE, finished(builder, iface->flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, 0),
+                            netiface::IInterface::IDENTIFIER)),
     };
 }
 

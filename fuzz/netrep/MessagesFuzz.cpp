@@ -9,7 +9,6 @@
 #include "replication/Logger.h"
 #include "replication/obj/Manager.h"
 
-#include <functional>
 #include <vector>
 
 namespace tesmir::fuzz {
@@ -20,19 +19,25 @@ using netrep::obj::Object;
 
 enum Kind : std::uint8_t { REGISTER, UNREGISTER, MOVE_CHILD, SWAP_CHILD, REPLICATE, KINDS };
 
-bool handle(Manager& replica, std::uint8_t kind, const netrep::Buffer& buffer)
+// Outcomes are the manager's to log; what counts here is the state they leave.
+void handle(Manager& replica, std::uint8_t kind, const netrep::Buffer& buffer)
 {
     switch (kind % KINDS) {
     case REGISTER:
-        return replica.flatbuffersHandleRegister(Manager::flatbuffersRegisterGetVerifiedRoot(buffer));
+        replica.flatbuffersHandleRegister(Manager::flatbuffersRegisterGetVerifiedRoot(buffer));
+        break;
     case UNREGISTER:
-        return replica.flatbuffersHandleUnRegister(Manager::flatbuffersUnRegisterGetVerifiedRoot(buffer));
+        replica.flatbuffersHandleUnRegister(Manager::flatbuffersUnRegisterGetVerifiedRoot(buffer));
+        break;
     case MOVE_CHILD:
-        return replica.flatbuffersHandleMoveChild(Manager::flatbuffersMoveChildGetVerifiedRoot(buffer));
+        replica.flatbuffersHandleMoveChild(Manager::flatbuffersMoveChildGetVerifiedRoot(buffer));
+        break;
     case SWAP_CHILD:
-        return replica.flatbuffersHandleSwapChild(Manager::flatbuffersSwapChildGetVerifiedRoot(buffer));
+        replica.flatbuffersHandleSwapChild(Manager::flatbuffersSwapChildGetVerifiedRoot(buffer));
+        break;
     default:
-        return replica.flatbuffersHandleReplicate(Manager::flatbuffersReplicateGetVerifiedRoot(buffer));
+        replica.flatbuffersHandleReplicate(Manager::flatbuffersReplicateGetVerifiedRoot(buffer));
+        break;
     }
 }
 
