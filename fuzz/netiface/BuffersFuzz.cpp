@@ -18,12 +18,6 @@ bool read(netrep::model::Object& record, const std::uint8_t* data, std::size_t s
     return table && record.flatbuffersRead(table, 0);
 }
 
-Bytes bufferSeed(std::uint8_t selector, const netrep::model::Object& record)
-{
-    const Bytes own = ownBuffer(record);
-    return selected(selector, std::string(own.begin(), own.end()));
-}
-
 } // namespace
 
 void setUp()
@@ -33,12 +27,10 @@ void setUp()
 
 std::vector<Bytes> seeds()
 {
-    netiface::IAddress address;
-    describe(address);
-    netiface::IInterface iface;
-    describe(iface);
-    return {bufferSeed(0, address), bufferSeed(1, iface), bufferSeed(0, netiface::IAddress()),
-        bufferSeed(1, netiface::IInterface())};
+    return recordSeeds([](const netrep::model::Object& record) {
+        const Bytes own = ownBuffer(record);
+        return std::string(own.begin(), own.end());
+    });
 }
 
 } // namespace tesmir::fuzz

@@ -11,16 +11,6 @@
 #include <string>
 
 namespace tesmir::fuzz {
-namespace {
-
-Bytes jsonSeed(std::uint8_t selector, const netrep::model::Object& record)
-{
-    std::string json;
-    record.jsonWrite(json, netrep::ALL_ATTRIBUTES, 0);
-    return selected(selector, json);
-}
-
-} // namespace
 
 void setUp()
 {
@@ -29,12 +19,11 @@ void setUp()
 
 std::vector<Bytes> seeds()
 {
-    netiface::IAddress address;
-    describe(address);
-    netiface::IInterface iface;
-    describe(iface);
-    return {jsonSeed(0, address), jsonSeed(1, iface), jsonSeed(0, netiface::IAddress()),
-        jsonSeed(1, netiface::IInterface())};
+    return recordSeeds([](const netrep::model::Object& record) {
+        std::string json;
+        record.jsonWrite(json, netrep::ALL_ATTRIBUTES, 0);
+        return json;
+    });
 }
 
 } // namespace tesmir::fuzz

@@ -2,9 +2,9 @@
 
 #include "fuzz/support/Fuzz.h"
 
-#include "net/iface/IAddress.h"
-#include "net/iface/IInterface.h"
+#include "replication/model/Object.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,10 +12,8 @@ namespace tesmir::fuzz {
 
 // An empty address record for an even selector, an interface record for an odd one.
 std::unique_ptr<netrep::model::Object> makeRecord(std::uint8_t selector);
-// Records as the system fills them.
-void describe(netiface::IAddress& address);
-void describe(netiface::IInterface& iface);
-// An input for the record classes: the selector, then the bytes.
-Bytes selected(std::uint8_t selector, const std::string& bytes);
+// Seeds for both record classes, filled as the system fills them and empty: the selector, then
+// what `form` gives of the record.
+std::vector<Bytes> recordSeeds(const std::function<std::string(const netrep::model::Object&)>& form);
 
 } // namespace tesmir::fuzz
