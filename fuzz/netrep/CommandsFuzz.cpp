@@ -188,12 +188,6 @@ void pushAll(netrep::command::Stack& stack, const std::uint8_t* data, std::size_
     closeMacro();
 }
 
-Bytes bufferOf(const Command& command)
-{
-    flatbuffers::FlatBufferBuilder builder(256);
-    return finished(builder, command.flatbuffersWrite(builder, 0, 0), command.flatbuffersIdentifier());
-}
-
 } // namespace
 
 void setUp()
@@ -205,7 +199,7 @@ void setUp()
 // rename folder 1, insert a leaf, move a leaf of folder 2, erase folder 2.
 std::vector<Bytes> seeds()
 {
-    const auto sample = [](std::size_t kind) { return bufferOf(*std::unique_ptr<Command>(classes()[kind].sample())); };
+    const auto sample = [](std::size_t kind) { return ownBuffer(*std::unique_ptr<Command>(classes()[kind].sample())); };
     std::vector<Bytes> seeds;
     RecordWriter row;
     for (std::size_t kind = 0; kind < classes().size(); ++kind) {

@@ -1,20 +1,11 @@
 #include "fuzz/support/JsonRoundTrip.h"
 
 #include "fuzz/support/Fuzz.h"
+#include "fuzz/support/TreeState.h"
 
 #include <string>
 
 namespace tesmir::fuzz {
-
-namespace {
-
-Bytes bufferOf(const netrep::serialization::IFlatbuffersSerializable& object)
-{
-    flatbuffers::FlatBufferBuilder builder(256);
-    return finished(builder, object.flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, 0), object.flatbuffersIdentifier());
-}
-
-} // namespace
 
 void checkJsonRoundTrip(const netrep::serialization::IFlatbuffersJsonSerializable& object,
     netrep::serialization::IFlatbuffersJsonSerializable& fresh)
@@ -24,7 +15,7 @@ void checkJsonRoundTrip(const netrep::serialization::IFlatbuffersJsonSerializabl
     require(fresh.jsonRead(json, 0), "the JSON an object writes reads back");
     std::string again;
     require(fresh.jsonWrite(again, netrep::ALL_ATTRIBUTES, 0) && again == json, "JSON read back writes the same JSON");
-    require(bufferOf(fresh) == bufferOf(object), "JSON read back gives the same state");
+    require(ownBuffer(fresh) == ownBuffer(object), "JSON read back gives the same state");
 }
 
 } // namespace tesmir::fuzz

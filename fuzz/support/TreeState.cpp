@@ -7,7 +7,7 @@
 
 namespace tesmir::fuzz {
 
-Bytes ownBuffer(const netrep::obj::Object& object)
+Bytes ownBuffer(const netrep::serialization::IFlatbuffersSerializable& object)
 {
     flatbuffers::FlatBufferBuilder builder(256);
     return finished(builder, object.flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, 0), object.flatbuffersIdentifier());

@@ -9,10 +9,15 @@ class Manager;
 class Object;
 } // namespace netrep::obj
 
+namespace netrep::serialization {
+class IFlatbuffersSerializable;
+}
+
 namespace tesmir::fuzz {
 
-// The object's own finished buffer with every attribute group; empty when it writes nothing.
-Bytes ownBuffer(const netrep::obj::Object& object);
+// The object's (or command's) own finished buffer with every attribute group; empty when it
+// writes nothing.
+Bytes ownBuffer(const netrep::serialization::IFlatbuffersSerializable& object);
 
 // Shape and state of a tree, one line per object, depth first in ascending local uid: local uid,
 // unique id under `manager` when one is given, and the object's own buffer in hexadecimal.
