@@ -38,6 +38,9 @@ public:
     using obj::List_<T>::append;
     using obj::List_<T>::insert;
     using model::BaseList::clear;
+    // The text forms of the object side stay callable beside the QML ones.
+    using obj::Object::jsonRead;
+    using obj::Object::jsonWrite;
 
     explicit ListImpl(QObject* parent = nullptr, const QList<QByteArray>& exposedRoles = {},
         const QByteArray& displayRoleName = {});
