@@ -140,6 +140,16 @@ void RecordFilePrivate::write(const void* data, std::uint64_t count)
     size += count;
 }
 
+void RecordFilePrivate::flush()
+{
+    requireWritable();
+    stream.clear();
+    errno = 0;
+    stream.flush();
+    if (stream.fail())
+        fail("Fail to flush");
+}
+
 std::int64_t RecordFilePrivate::writeBlock(v1::RecordEntryType type, const std::uint8_t* data, std::uint64_t length)
 {
     requireWritable();
@@ -156,20 +166,26 @@ std::int64_t RecordFilePrivate::writeBlock(v1::RecordEntryType type, const std::
     return offset;
 }
 
-void RecordFilePrivate::readBlob(std::uint64_t offset, v1::RecordEntryType expected, const MakeBuffer& makeBuffer)
+RecordFilePrivate::Header RecordFilePrivate::readHeader(std::uint64_t offset)
 {
     requireReadable();
     seek(offset);
-    std::uint8_t header[HEADER_SIZE];
-    read(header, sizeof header);
-    const auto type = static_cast<v1::RecordEntryType>(loadLittleEndian(header));
-    const std::uint32_t length = loadLittleEndian(header + 4);
-    const std::uint32_t storedCrc = loadLittleEndian(header + 8);
+    std::uint8_t bytes[HEADER_SIZE];
+    read(bytes, sizeof bytes);
+    const Header header{static_cast<v1::RecordEntryType>(loadLittleEndian(bytes)), loadLittleEndian(bytes + 4),
+        loadLittleEndian(bytes + 8)};
 
     // Checked before anything is allocated: a damaged header must not cost gigabytes.
     const std::uint64_t payloadStart = offset + HEADER_SIZE;
+    const std::uint32_t length = header.length;
     if (length == 0 || length > MAX_PAYLOAD || payloadStart > size || length > size - payloadStart)
         throw std::runtime_error("Read corrupted header with length " + toHex(length));
+    return header;
+}
+
+void RecordFilePrivate::readBlob(std::uint64_t offset, v1::RecordEntryType expected, const MakeBuffer& makeBuffer)
+{
+    const auto [type, length, storedCrc] = readHeader(offset);
     if (type != expected)
         throw std::runtime_error(
             "Read corrupted header with type " + typeName(type) + ", expected type was " + typeName(expected));

@@ -21,6 +21,12 @@ public:
     using MakeBuffer = std::function<std::uint8_t*(std::uint64_t length)>;
 
     static constexpr std::uint64_t HEADER_SIZE = 12;
+
+    struct Header {
+        v1::RecordEntryType type;
+        std::uint32_t length;
+        std::uint32_t crc;
+    };
     // No FlatBuffer is larger, and the verifier asserts on anything larger.
     static constexpr std::uint64_t MAX_PAYLOAD = 0x7FFFFFFEu;
 
@@ -32,6 +38,7 @@ public:
     void seek(std::uint64_t offset);
     void read(void* data, std::uint64_t count);
     void write(const void* data, std::uint64_t count);
+    void flush();
     // Mode and open checks of every read and write.
     void requireReadable() const;
     void requireWritable() const;
@@ -41,6 +48,8 @@ public:
     template <class T>
     std::int64_t writeBlockT(const T& object);
 
+    // Reads the header at `offset` and refuses a length the file cannot hold.
+    Header readHeader(std::uint64_t offset);
     // Reads and checks the block at `offset` into the buffer `makeBuffer` returns for its length.
     void readBlob(std::uint64_t offset, v1::RecordEntryType expected, const MakeBuffer& makeBuffer);
     // The same into `buffer`, resized to the payload length.

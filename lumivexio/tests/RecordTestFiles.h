@@ -24,6 +24,11 @@ private:
     QTemporaryDir _dir;
 };
 
+// The index of a finished record, read through its trailer.
+v1::RecordMetaT readIndex(const std::string& path);
+// The index entry of a millisecond (the first one), or null.
+const v1::RecordTimestampEntryT* entryAt(const v1::RecordMetaT& meta, std::uint64_t timestamp);
+
 // The FlatBuffer a record packs into.
 template <class Record>
 Bytes pack(const Record& record)
