@@ -37,6 +37,22 @@ const v1::RecordTimestampEntryT* entryAt(const v1::RecordMetaT& meta, std::uint6
     return nullptr;
 }
 
+bool isDocumentedReadError(const std::string& text)
+{
+    static const char* const prefixes[] = {
+        "Read corrupted header with length [0x",
+        "Read corrupted header with type ",
+        "Fail to read ",
+        "Fail to seek offset [0x",
+        "Flatbuffers ",
+        "Fail to verify flatbuffer bapi.lumivexio.v1.",
+    };
+    for (const char* prefix : prefixes)
+        if (text.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
 void put32(Bytes& bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
