@@ -78,6 +78,8 @@ private:
     [[noreturn]] static void fail(const std::string& text);
 
     flatbuffers::FlatBufferBuilder _builder{1024};
+    // The position is the end of the file: the last move was a block write.
+    bool _atEnd = false;
 };
 
 template <class T>

@@ -2,7 +2,6 @@
 
 #include "lumivexio/MetaVersion.h"
 #include "lumivexio/MonotonicTimestamp.h"
-#include "lumivexio/ReadSizeOfFile.h"
 #include "lumivexio/RecordFilePrivate.h"
 #include "lumivexio/RecordRecovery.h"
 #include "lumivexio/Recorder.h"
@@ -34,15 +33,10 @@ void RecorderPrivate::open(std::string_view path, bool append)
     const std::string name(path);
     bool recovered = false;
     try {
-        if (append && isValidRecordFile(name)) {
-            openExisting(name);
-        } else if (append && RecordFile::exists(name) && details::readSizeOfFile(name) > 0) {
-            recover(name);
-            recovered = true;
-        } else {
-            // An empty file has nothing to lose, and nothing to recover either.
-            file->open(name, append && RecordFile::exists(name) ? OpenMode::ReadWrite : OpenMode::Write);
-        }
+        if (append && RecordFile::exists(name))
+            recovered = continueFile(name);
+        else
+            file->open(name, OpenMode::Write);
     } catch (...) {
         reset();
         index.meta().device_offset_deprecated = std::numeric_limits<std::uint64_t>::max();
@@ -59,19 +53,35 @@ void RecorderPrivate::open(std::string_view path, bool append)
         checkpoint();
 }
 
-void RecorderPrivate::openExisting(const std::string& path)
+bool RecorderPrivate::continueFile(const std::string& path)
 {
     file->open(path, OpenMode::ReadWrite);
-    const auto metaOffset = file->readMetaOffset();
-    v1::RecordMetaT meta;
-    file->read(metaOffset, meta);
-    _lastIndexBlockSize = file->size() - 8 - metaOffset;
-    continueWith(std::move(meta));
+    // An empty file has nothing to lose, and nothing to recover either.
+    if (file->size() == 0)
+        return false;
+    if (auto meta = readFinishedIndex()) {
+        continueWith(std::move(*meta));
+        return false;
+    }
+    recover(path);
+    return true;
+}
+
+std::optional<v1::RecordMetaT> RecorderPrivate::readFinishedIndex()
+{
+    try {
+        const auto metaOffset = file->readMetaOffset();
+        v1::RecordMetaT meta;
+        file->read(metaOffset, meta);
+        _lastIndexBlockSize = file->size() - 8 - metaOffset;
+        return meta;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void RecorderPrivate::recover(const std::string& path)
 {
-    file->open(path, OpenMode::ReadWrite);
     details::RecordRecovery recovery(*file, path);
     auto checkpoint = recovery.findLastCheckpoint();
     std::uint64_t scanFrom = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,10 @@ public:
 
 private:
     void reset();
-    void openExisting(const std::string& path);
+    // Continues the record at `path`, recovering it when it was never finished; true then.
+    bool continueFile(const std::string& path);
+    // The index a finished record's trailer leads to.
+    std::optional<v1::RecordMetaT> readFinishedIndex();
     void recover(const std::string& path);
     // Upgrades an index read from the file and makes it the one being built.
     void continueWith(v1::RecordMetaT&& meta);
