@@ -29,11 +29,6 @@ TimestampReference reference(TimestampList list, std::uint64_t offset, std::uint
     return reference;
 }
 
-RecordIndex::Match sameUid(const TimestampReference& added)
-{
-    return [uid = added.uid](const TimestampReference& reference) { return reference.uid == uid; };
-}
-
 // Packed as the generated object form packs it: elements first, then the vector.
 template <class Entries>
 auto packEntries(FlatBufferBuilder& builder, const Entries& entries)
@@ -168,6 +163,14 @@ void RecordIndex::addTimed(std::uint64_t timestamp, const TimestampReference& ad
     _entries.getOrInsert(timestamp).references.push_back(added);
 }
 
+template <class Record>
+void RecordIndex::addByUid(TimestampList list, std::uint64_t offset, const Record& record)
+{
+    const std::uint32_t uid = record.uid;
+    addTimed(record.timestamp, reference(list, offset, uid),
+        [uid](const TimestampReference& reference) { return reference.uid == uid; });
+}
+
 void RecordIndex::add(std::uint64_t offset, const v1::DeviceT& record) { replaceEntry(_meta.devices, record.uid, offset); }
 
 void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerMetaT& record)
@@ -197,14 +200,12 @@ void RecordIndex::add(std::uint64_t offset, const v1::UwbAnchorMetaT& record)
 
 void RecordIndex::add(std::uint64_t offset, const v1::ImuBeaconT& record)
 {
-    const auto added = reference(TimestampList::ImuBeacons, offset, record.uid);
-    addTimed(record.timestamp, added, sameUid(added));
+    addByUid(TimestampList::ImuBeacons, offset, record);
 }
 
 void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerMeasureT& record)
 {
-    const auto added = reference(TimestampList::AnnotatedTrackers, offset, record.uid);
-    addTimed(record.timestamp, added, sameUid(added));
+    addByUid(TimestampList::AnnotatedTrackers, offset, record);
 }
 
 void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerSegmentationT& record)
@@ -220,14 +221,12 @@ void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerSegmentati
 
 void RecordIndex::add(std::uint64_t offset, const v1::UwbTagMeasureT& record)
 {
-    const auto added = reference(TimestampList::UwbTagMeasures, offset, record.uid);
-    addTimed(record.timestamp, added, sameUid(added));
+    addByUid(TimestampList::UwbTagMeasures, offset, record);
 }
 
 void RecordIndex::add(std::uint64_t offset, const v1::UwbAnchorMeasureT& record)
 {
-    const auto added = reference(TimestampList::UwbAnchorMeasures, offset, record.uid);
-    addTimed(record.timestamp, added, sameUid(added));
+    addByUid(TimestampList::UwbAnchorMeasures, offset, record);
 }
 
 void RecordIndex::add(std::uint64_t offset, const v1::CameraFrameMaskT& record)

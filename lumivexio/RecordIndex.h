@@ -69,6 +69,9 @@ public:
 
 private:
     void addTimed(std::uint64_t timestamp, const TimestampReference& reference, const Match& replaces);
+    // Timed records that replace the reference of their uid in their millisecond.
+    template <class Record>
+    void addByUid(TimestampList list, std::uint64_t offset, const Record& record);
     std::uint32_t poolCameraUids(std::vector<std::uint32_t> uids);
     std::uint32_t poolReportType(const std::string& type);
     void load(const v1::RecordTimestampEntryT& entry);

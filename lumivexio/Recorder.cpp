@@ -13,11 +13,13 @@ namespace {
 using details::TimestampList;
 using details::TimestampReference;
 
+// Kinds the recorder refuses to write when they are not valid.
 template <class Record>
-void requireValid(const Record& record, const char* kind)
+void writeValid(RecorderPrivate& recorder, const Record& record, const char* kind)
 {
     if (!details::isObjectValid(record))
         throw std::runtime_error(std::string("Fail to write invalid ") + kind);
+    recorder.write(record);
 }
 
 bool any(const TimestampReference&) { return true; }
@@ -78,56 +80,27 @@ void Recorder::write(v1::DeviceT const& device) { _d->write(device); }
 void Recorder::write(v1::AnnotatedTrackerMetaT const& meta) { _d->write(meta); }
 void Recorder::write(v1::ActionAreaT const& area) { _d->write(area); }
 
-void Recorder::write(v1::UwbTagMetaT const& meta)
-{
-    requireValid(meta, "UwbTagMeta");
-    _d->write(meta);
-}
+void Recorder::write(v1::UwbTagMetaT const& meta) { writeValid(*_d, meta, "UwbTagMeta"); }
 
-void Recorder::write(v1::UwbSystemMetaT const& meta)
-{
-    requireValid(meta, "UwbSystemMeta");
-    _d->write(meta);
-}
+void Recorder::write(v1::UwbSystemMetaT const& meta) { writeValid(*_d, meta, "UwbSystemMeta"); }
 
-void Recorder::write(v1::UwbAnchorMetaT const& meta)
-{
-    requireValid(meta, "UwbAnchorMeta");
-    _d->write(meta);
-}
+void Recorder::write(v1::UwbAnchorMetaT const& meta) { writeValid(*_d, meta, "UwbAnchorMeta"); }
 
 void Recorder::write(v1::ImuBeaconT const& beacon) { _d->write(beacon); }
 void Recorder::write(v1::AnnotatedTrackerMeasureT const& measure) { _d->write(measure); }
 
 void Recorder::write(v1::AnnotatedTrackerSegmentationT const& segmentation)
 {
-    requireValid(segmentation, "AnnotatedTrackerSegmentation");
-    _d->write(segmentation);
+    writeValid(*_d, segmentation, "AnnotatedTrackerSegmentation");
 }
 
-void Recorder::write(v1::UwbTagMeasureT const& measure)
-{
-    requireValid(measure, "UwbTagMeasure");
-    _d->write(measure);
-}
+void Recorder::write(v1::UwbTagMeasureT const& measure) { writeValid(*_d, measure, "UwbTagMeasure"); }
 
-void Recorder::write(v1::UwbAnchorMeasureT const& measure)
-{
-    requireValid(measure, "UwbAnchorMeasure");
-    _d->write(measure);
-}
+void Recorder::write(v1::UwbAnchorMeasureT const& measure) { writeValid(*_d, measure, "UwbAnchorMeasure"); }
 
-void Recorder::write(v1::CameraFrameMaskT const& mask)
-{
-    requireValid(mask, "CameraFrameMask");
-    _d->write(mask);
-}
+void Recorder::write(v1::CameraFrameMaskT const& mask) { writeValid(*_d, mask, "CameraFrameMask"); }
 
-void Recorder::write(v1::DebugReportT const& report)
-{
-    requireValid(report, "DebugReport");
-    _d->write(report);
-}
+void Recorder::write(v1::DebugReportT const& report) { writeValid(*_d, report, "DebugReport"); }
 
 void Recorder::write(v1::DepthMapFrameT const& frame) { _d->write(frame); }
 void Recorder::write(v1::CameraFrameT const& frame) { _d->write(frame); }

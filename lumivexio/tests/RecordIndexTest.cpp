@@ -1,3 +1,4 @@
+#include "RecordSamples.h"
 #include "RecordTestFiles.h"
 
 #include "lumivexio/RecordIndex.h"
@@ -6,16 +7,6 @@
 
 namespace lumivexio::test {
 namespace {
-
-// An index entry of a uid and a block offset.
-template <class T>
-std::unique_ptr<T> item(std::uint32_t uid, std::uint64_t offset)
-{
-    auto object = std::make_unique<T>();
-    object->uid = uid;
-    object->offset = offset;
-    return object;
-}
 
 // Every list of the index in use, with what the recorder never writes itself: several entries of
 // one millisecond, a camera frame reference without uid, an empty entry, empty strings.
@@ -26,13 +17,13 @@ v1::RecordMetaT richMeta()
     meta.end_timestamp = 900;
     meta.frame_offsets_deprecated = { { 10, 100 }, { 11, 200 } };
     meta.device_offset_deprecated = ~std::uint64_t(0);
-    meta.devices.push_back(item<v1::RecordDeviceEntryT>(7u, 0u));
-    meta.devices.push_back(item<v1::RecordDeviceEntryT>(8u, 40u));
-    meta.action_areas.push_back(item<v1::RecordActionAreaEntryT>(1u, 50u));
-    meta.tracker_metas.push_back(item<v1::RecordTrackerMetaEntryT>(2u, 60u));
-    meta.uwb_tag_metas.push_back(item<v1::RecordUwbTagMetaEntryT>(3u, 70u));
-    meta.uwb_system_metas.push_back(item<v1::RecordUwbSystemMetaEntryT>(4u, 80u));
-    meta.uwb_anchor_metas.push_back(item<v1::RecordUwbAnchorMetaEntryT>(5u, 90u));
+    meta.devices.push_back(entry<v1::RecordDeviceEntryT>(7u, 0u));
+    meta.devices.push_back(entry<v1::RecordDeviceEntryT>(8u, 40u));
+    meta.action_areas.push_back(entry<v1::RecordActionAreaEntryT>(1u, 50u));
+    meta.tracker_metas.push_back(entry<v1::RecordTrackerMetaEntryT>(2u, 60u));
+    meta.uwb_tag_metas.push_back(entry<v1::RecordUwbTagMetaEntryT>(3u, 70u));
+    meta.uwb_system_metas.push_back(entry<v1::RecordUwbSystemMetaEntryT>(4u, 80u));
+    meta.uwb_anchor_metas.push_back(entry<v1::RecordUwbAnchorMetaEntryT>(5u, 90u));
     meta.meta_timestamp = std::make_unique<v1::RecordMetaTimestampT>();
     meta.meta_timestamp->created_at = "2023-11-14T22:13:20.000000000Z";
     meta.version = std::make_unique<v1::RecordMetaVersionT>();
@@ -49,13 +40,13 @@ v1::RecordMetaT richMeta()
     }
     auto& full = *meta.timestamp_entries[0];
     for (std::uint32_t n = 1; n <= 2; ++n) {
-        auto deviceFrame = item<v1::RecordTimestampDeviceFrameEntryT>(n, 1000u + n);
+        auto deviceFrame = entry<v1::RecordTimestampDeviceFrameEntryT>(n, 1000u + n);
         if (n == 2)
             deviceFrame->camera_uids = { 3, 1, 2 };
         full.device_frames.push_back(std::move(deviceFrame));
-        full.imu_beacons.push_back(item<v1::RecordTimestampImuBeaconEntryT>(n, 1100u + n));
-        full.annotated_trackers.push_back(item<v1::RecordTimestampAnnotatedTrackerEntryT>(n, 1200u + n));
-        auto depth = item<v1::RecordTimestampDepthMapFrameEntryT>(n, 1300u + n);
+        full.imu_beacons.push_back(entry<v1::RecordTimestampImuBeaconEntryT>(n, 1100u + n));
+        full.annotated_trackers.push_back(entry<v1::RecordTimestampAnnotatedTrackerEntryT>(n, 1200u + n));
+        auto depth = entry<v1::RecordTimestampDepthMapFrameEntryT>(n, 1300u + n);
         depth->device_uid = 7;
         depth->left_camera_uid = n;
         depth->right_camera_uid = n + 1;
@@ -76,15 +67,15 @@ v1::RecordMetaT richMeta()
         segmentation->camera_uid = n;
         segmentation->tracker_uid = 10 + n;
         full.annotated_tracker_segmentations.push_back(std::move(segmentation));
-        full.uwb_tag_measures.push_back(item<v1::RecordTimestampUwbTagMeasureEntryT>(n, 1700u + n));
-        full.uwb_anchor_measures.push_back(item<v1::RecordTimestampUwbAnchorMeasureEntryT>(n, 1800u + n));
+        full.uwb_tag_measures.push_back(entry<v1::RecordTimestampUwbTagMeasureEntryT>(n, 1700u + n));
+        full.uwb_anchor_measures.push_back(entry<v1::RecordTimestampUwbAnchorMeasureEntryT>(n, 1800u + n));
         auto report = std::make_unique<v1::RecordTimestampDebugReportEntryT>();
         report->offset = 1900 + n;
         report->type = n == 1 ? "" : "eliko-report";
         full.debug_reports.push_back(std::move(report));
     }
-    meta.timestamp_entries[1]->device_frames.push_back(item<v1::RecordTimestampDeviceFrameEntryT>(0, 2000));
-    meta.timestamp_entries[2]->device_frames.push_back(item<v1::RecordTimestampDeviceFrameEntryT>(0, 2100));
+    meta.timestamp_entries[1]->device_frames.push_back(entry<v1::RecordTimestampDeviceFrameEntryT>(0, 2000));
+    meta.timestamp_entries[2]->device_frames.push_back(entry<v1::RecordTimestampDeviceFrameEntryT>(0, 2100));
     auto report = std::make_unique<v1::RecordTimestampDebugReportEntryT>();
     report->offset = 2200;
     report->type = "eliko-report";

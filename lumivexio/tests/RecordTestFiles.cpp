@@ -29,6 +29,14 @@ v1::RecordMetaT readIndex(const std::string& path)
     return meta;
 }
 
+std::vector<std::uint64_t> timestampsOf(const v1::RecordMetaT& meta)
+{
+    std::vector<std::uint64_t> timestamps;
+    for (const auto& entry : meta.timestamp_entries)
+        timestamps.push_back(entry->timestamp);
+    return timestamps;
+}
+
 const v1::RecordTimestampEntryT* entryAt(const v1::RecordMetaT& meta, std::uint64_t timestamp)
 {
     for (const auto& entry : meta.timestamp_entries)

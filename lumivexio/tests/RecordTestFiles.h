@@ -26,6 +26,8 @@ private:
 
 // The index of a finished record, read through its trailer.
 v1::RecordMetaT readIndex(const std::string& path);
+// The milliseconds of the index entries, in list order.
+std::vector<std::uint64_t> timestampsOf(const v1::RecordMetaT& meta);
 // The index entry of a millisecond (the first one), or null.
 const v1::RecordTimestampEntryT* entryAt(const v1::RecordMetaT& meta, std::uint64_t timestamp);
 

@@ -295,10 +295,7 @@ TEST_F(RecorderErase, EverySelectionOfEveryKind)
         std::copy_if(ALL.begin(), ALL.end(), std::back_inserter(expected), [&](std::uint64_t t) {
             return std::find(c.gone.begin(), c.gone.end(), t) == c.gone.end();
         });
-        std::vector<std::uint64_t> timestamps;
-        for (const auto& entry : meta.timestamp_entries)
-            timestamps.push_back(entry->timestamp);
-        EXPECT_EQ(timestamps, expected);
+        EXPECT_EQ(timestampsOf(meta), expected);
     }
 }
 

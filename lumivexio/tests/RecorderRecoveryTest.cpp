@@ -39,14 +39,6 @@ v1::ImuBeaconT imu(std::uint64_t timestamp)
     return beacon;
 }
 
-std::vector<std::uint64_t> timestampsOf(const v1::RecordMetaT& meta)
-{
-    std::vector<std::uint64_t> timestamps;
-    for (const auto& entry : meta.timestamp_entries)
-        timestamps.push_back(entry->timestamp);
-    return timestamps;
-}
-
 std::string failureOf(const std::function<void()>& call)
 {
     try {

@@ -33,14 +33,6 @@ v1::CameraFrameT frame(std::uint32_t cameraUid, std::uint64_t hostTimestamp, std
     return frame;
 }
 
-std::vector<std::uint64_t> timestampsOf(const v1::RecordMetaT& meta)
-{
-    std::vector<std::uint64_t> timestamps;
-    for (const auto& entry : meta.timestamp_entries)
-        timestamps.push_back(entry->timestamp);
-    return timestamps;
-}
-
 template <class List>
 std::vector<std::uint64_t> offsetsOf(const List& list)
 {
