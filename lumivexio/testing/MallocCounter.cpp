@@ -32,7 +32,16 @@ void noteHeap(std::ptrdiff_t bytes)
 
 } // namespace
 
+// GCC says so with a macro, clang with a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define LUMIVEXIO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMIVEXIO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(LUMIVEXIO_ADDRESS_SANITIZER)
 
 // Part of the sanitizer runtime; GCC ships no header for it.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(
