@@ -21,14 +21,14 @@ public:
     using MakeBuffer = std::function<std::uint8_t*(std::uint64_t length)>;
 
     static constexpr std::uint64_t HEADER_SIZE = 12;
+    // No FlatBuffer is larger, and the verifier asserts on anything larger.
+    static constexpr std::uint64_t MAX_PAYLOAD = 0x7FFFFFFEu;
 
     struct Header {
         v1::RecordEntryType type;
         std::uint32_t length;
         std::uint32_t crc;
     };
-    // No FlatBuffer is larger, and the verifier asserts on anything larger.
-    static constexpr std::uint64_t MAX_PAYLOAD = 0x7FFFFFFEu;
 
     void open(std::string_view path, OpenMode mode);
     void close();

@@ -24,12 +24,18 @@ void RecorderPrivate::reset()
     _lastIndexBlockSize = 0;
 }
 
+void RecorderPrivate::startNewIndex()
+{
+    reset();
+    // A new record says it has no legacy device block.
+    index.meta().device_offset_deprecated = std::numeric_limits<std::uint64_t>::max();
+}
+
 void RecorderPrivate::open(std::string_view path, bool append)
 {
     if (file->isOpen())
         finish();
-    reset();
-    index.meta().device_offset_deprecated = std::numeric_limits<std::uint64_t>::max();
+    startNewIndex();
     const std::string name(path);
     bool recovered = false;
     try {
@@ -38,8 +44,7 @@ void RecorderPrivate::open(std::string_view path, bool append)
         else
             file->open(name, OpenMode::Write);
     } catch (...) {
-        reset();
-        index.meta().device_offset_deprecated = std::numeric_limits<std::uint64_t>::max();
+        startNewIndex();
         throw;
     }
     updateMetaTimestamp();
@@ -90,11 +95,9 @@ void RecorderPrivate::recover(const std::string& path)
         _lastIndexBlockSize = checkpoint->end - 8 - checkpoint->indexOffset;
         continueWith(std::move(checkpoint->meta));
     } else {
-        // Nothing says which version the blocks were written for; they are continued here.
-        v1::RecordMetaT meta;
-        meta.device_offset_deprecated = std::numeric_limits<std::uint64_t>::max();
-        meta.version = std::make_unique<v1::RecordMetaVersionT>();
-        continueWith(std::move(meta));
+        // The blocks are continued from the start, into the index of a new record.
+        v1::RecordMetaT fresh = std::move(index.meta());
+        continueWith(std::move(fresh));
     }
     if (recovery.scan(scanFrom, index) == 0 && !checkpoint)
         throw std::runtime_error("Fail to recover record " + path);
@@ -197,9 +200,7 @@ void RecorderPrivate::checkpoint()
 {
     if (!file->isOpen())
         return;
-    updateMetaTimestamp();
-    writeIndex();
-    file->flush();
+    finish();
     ++checkpointCount;
     startPace();
 }

@@ -21,7 +21,7 @@ public:
 
     void open(std::string_view path, bool append);
     void close();
-    // Appends the index and the trailer.
+    // Appends the index and the trailer, and hands them to the system.
     void finish();
     // Finishes an open file without raising, for destructors.
     void finishQuietly() noexcept;
@@ -56,6 +56,7 @@ public:
 
 private:
     void reset();
+    void startNewIndex();
     // Continues the record at `path`, recovering it when it was never finished; true then.
     bool continueFile(const std::string& path);
     // The index a finished record's trailer leads to.
