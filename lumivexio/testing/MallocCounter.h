@@ -17,6 +17,9 @@ public:
     std::size_t allocations() const;
     // Bytes of the largest single allocation.
     std::size_t largest() const;
+    // Heap bytes allocated less heap bytes freed since the counter started (as the allocator
+    // sizes its blocks); negative when more was freed than allocated.
+    std::ptrdiff_t heapGrowth() const;
 };
 
 } // namespace lumivexio::testing
