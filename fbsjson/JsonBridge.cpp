@@ -2,33 +2,39 @@
 
 namespace flatbuffers::jsonbridge {
 
+namespace {
+
+// Replaces the parser by a new one that holds only its error message.
+bool replaceAfterFailure(std::unique_ptr<Parser>& parser)
+{
+    auto fresh = std::make_unique<Parser>();
+    fresh->error_ = parser->error_;
+    parser = std::move(fresh);
+    return false;
+}
+
+} // namespace
+
 bool loadSchemas(std::unique_ptr<Parser>& parser, const char* const* texts, const char* const* paths,
                  std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        if (!parser->Parse(texts[i], nullptr, paths[i])) {
-            auto fresh = std::make_unique<Parser>();
-            fresh->error_ = parser->error_;
-            parser = std::move(fresh);
-            return false;
-        }
+        if (!parser->Parse(texts[i], nullptr, paths[i]))
+            return replaceAfterFailure(parser);
     }
     return true;
 }
 
-bool parseJson(Parser& parser, const char* json, bool strictJson, bool skipUnexpectedFields)
+bool parseJson(std::unique_ptr<Parser>& parser, const char* json, bool strictJson, bool skipUnexpectedFields)
 {
-    parser.opts.skip_unexpected_fields_in_json = skipUnexpectedFields;
-    parser.opts.strict_json = strictJson;
-    parser.builder_.Clear();
-    if (!json) {
-        parser.error_ = "no JSON text to parse";
-        return false;
-    }
-    if (parser.ParseJson(json))
+    parser->opts.skip_unexpected_fields_in_json = skipUnexpectedFields;
+    parser->opts.strict_json = strictJson;
+    parser->builder_.Clear();
+    if (json && parser->ParseJson(json))
         return true;
-    parser.builder_.Clear();
-    return false;
+    if (!json)
+        parser->error_ = "no JSON text to parse";
+    return replaceAfterFailure(parser);
 }
 
 bool generateJson(Parser& parser, const void* table, const char* tableName, const TextOptions& options,

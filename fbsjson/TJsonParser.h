@@ -16,7 +16,7 @@ namespace flatbuffers {
 
 // The JSON form of the table type Root, with the schema pack Rc...: resource classes with
 // static data() and path(), included schemas first, the schema that declares Root last.
-// The schemas are parsed once per instance, at its first use.
+// The schemas are parsed at the instance's first use, and again after a failed parse.
 //
 // An instance is not thread-safe and is used by one holder at a time. get() keeps that true
 // for the pooled instance across threads: it hands the pooled instance out only while nobody
@@ -46,7 +46,12 @@ public:
 
     bool parse(const char* json) override
     {
-        return initializeParser() && jsonbridge::parseJson(*_parser, json, _strictJson, _skipUnexpectedFields);
+        if (!initializeParser())
+            return false;
+        if (jsonbridge::parseJson(_parser, json, _strictJson, _skipUnexpectedFields))
+            return true;
+        _schemasLoaded = false;
+        return false;
     }
 
     std::string error() const override { return _parser->error_; }

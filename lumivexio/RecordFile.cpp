@@ -55,6 +55,19 @@ void RecordFile::read(std::uint64_t offset, Record& record)
     _d->readT(offset, RecordKind<typename Record::TableType>::type, record);
 }
 
+std::int64_t RecordFile::writeBlock(v1::RecordEntryType type, const std::uint8_t* data, std::uint64_t length)
+{
+    return _d->writeBlock(type, data, length);
+}
+
+void RecordFile::flush() { _d->flush(); }
+
+RecordFile::BlockHeader RecordFile::readBlockHeader(std::uint64_t offset)
+{
+    const auto header = _d->readHeader(offset);
+    return {header.type, header.length};
+}
+
 std::int64_t RecordFile::writeMetaOffset(std::int64_t offset)
 {
     std::uint8_t bytes[8];

@@ -51,6 +51,18 @@ public:
     template <class Record>
     void read(std::uint64_t offset, Record& record);
 
+    // Appends a payload packed elsewhere as one block of its kind; returns the block's offset.
+    std::int64_t writeBlock(v1::RecordEntryType type, const std::uint8_t* data, std::uint64_t length);
+    // Hands what was written to the system, so that it outlives the process.
+    void flush();
+
+    struct BlockHeader {
+        v1::RecordEntryType type;
+        std::uint32_t length;
+    };
+    // The kind and payload length of the block at `offset`, with the length checks of every read.
+    BlockHeader readBlockHeader(std::uint64_t offset);
+
     // Writes the trailer at the current position, right after the index block.
     std::int64_t writeMetaOffset(std::int64_t offset);
     // The last 8 bytes of the file.

@@ -60,6 +60,7 @@ void RecordFilePrivate::open(std::string_view path, OpenMode openMode)
     }
     mode = openMode;
     size = details::readSizeOfFile(path);
+    _atEnd = false;
 }
 
 void RecordFilePrivate::close()
@@ -77,6 +78,7 @@ void RecordFilePrivate::close()
         fail("Fail to close");
     size = 0;
     mode = OpenMode::None;
+    _atEnd = false;
 }
 
 std::uint64_t RecordFilePrivate::pos()
@@ -92,6 +94,7 @@ std::uint64_t RecordFilePrivate::pos()
 
 void RecordFilePrivate::seek(std::uint64_t offset)
 {
+    _atEnd = false;
     stream.clear();
     errno = 0;
     if (offset > static_cast<std::uint64_t>(std::numeric_limits<std::streamoff>::max())) {
@@ -122,6 +125,7 @@ void RecordFilePrivate::requireWritable() const
 void RecordFilePrivate::read(void* data, std::uint64_t count)
 {
     requireReadable();
+    _atEnd = false;
     stream.clear();
     errno = 0;
     stream.read(static_cast<char*>(data), static_cast<std::streamsize>(count));
@@ -140,36 +144,57 @@ void RecordFilePrivate::write(const void* data, std::uint64_t count)
     size += count;
 }
 
+void RecordFilePrivate::flush()
+{
+    requireWritable();
+    stream.clear();
+    errno = 0;
+    stream.flush();
+    if (stream.fail())
+        fail("Fail to flush");
+}
+
 std::int64_t RecordFilePrivate::writeBlock(v1::RecordEntryType type, const std::uint8_t* data, std::uint64_t length)
 {
     requireWritable();
     if (length > std::numeric_limits<std::uint32_t>::max())
         throw std::runtime_error("Write of block > 4GB isn't supported");
-    seek(size);
+    // Seeking flushes the stream's buffer: only done when a read moved the position.
+    if (!_atEnd)
+        seek(size);
     std::uint8_t header[HEADER_SIZE];
     storeLittleEndian(header, static_cast<std::uint32_t>(type));
     storeLittleEndian(header + 4, static_cast<std::uint32_t>(length));
     storeLittleEndian(header + 8, details::Crc::compute(data, length));
-    const auto offset = static_cast<std::int64_t>(pos());
+    const auto offset = static_cast<std::int64_t>(size);
+    // A failed write leaves the position unknown.
+    _atEnd = false;
     write(header, sizeof header);
     write(data, length);
+    _atEnd = true;
     return offset;
+}
+
+RecordFilePrivate::Header RecordFilePrivate::readHeader(std::uint64_t offset)
+{
+    requireReadable();
+    seek(offset);
+    std::uint8_t bytes[HEADER_SIZE];
+    read(bytes, sizeof bytes);
+    const Header header{static_cast<v1::RecordEntryType>(loadLittleEndian(bytes)), loadLittleEndian(bytes + 4),
+        loadLittleEndian(bytes + 8)};
+
+    // Checked before anything is allocated: a damaged header must not cost gigabytes.
+    const std::uint64_t payloadStart = offset + HEADER_SIZE;
+    const std::uint32_t length = header.length;
+    if (length == 0 || length > MAX_PAYLOAD || payloadStart > size || length > size - payloadStart)
+        throw std::runtime_error("Read corrupted header with length " + toHex(length));
+    return header;
 }
 
 void RecordFilePrivate::readBlob(std::uint64_t offset, v1::RecordEntryType expected, const MakeBuffer& makeBuffer)
 {
-    requireReadable();
-    seek(offset);
-    std::uint8_t header[HEADER_SIZE];
-    read(header, sizeof header);
-    const auto type = static_cast<v1::RecordEntryType>(loadLittleEndian(header));
-    const std::uint32_t length = loadLittleEndian(header + 4);
-    const std::uint32_t storedCrc = loadLittleEndian(header + 8);
-
-    // Checked before anything is allocated: a damaged header must not cost gigabytes.
-    const std::uint64_t payloadStart = offset + HEADER_SIZE;
-    if (length == 0 || length > MAX_PAYLOAD || payloadStart > size || length > size - payloadStart)
-        throw std::runtime_error("Read corrupted header with length " + toHex(length));
+    const auto [type, length, storedCrc] = readHeader(offset);
     if (type != expected)
         throw std::runtime_error(
             "Read corrupted header with type " + typeName(type) + ", expected type was " + typeName(expected));

@@ -24,6 +24,12 @@ public:
     // No FlatBuffer is larger, and the verifier asserts on anything larger.
     static constexpr std::uint64_t MAX_PAYLOAD = 0x7FFFFFFEu;
 
+    struct Header {
+        v1::RecordEntryType type;
+        std::uint32_t length;
+        std::uint32_t crc;
+    };
+
     void open(std::string_view path, OpenMode openMode);
     void close();
     bool isOpen() const { return stream.is_open(); }
@@ -32,6 +38,7 @@ public:
     void seek(std::uint64_t offset);
     void read(void* data, std::uint64_t count);
     void write(const void* data, std::uint64_t count);
+    void flush();
     // Mode and open checks of every read and write.
     void requireReadable() const;
     void requireWritable() const;
@@ -41,6 +48,8 @@ public:
     template <class T>
     std::int64_t writeBlockT(const T& object);
 
+    // Reads the header at `offset` and refuses a length the file cannot hold.
+    Header readHeader(std::uint64_t offset);
     // Reads and checks the block at `offset` into the buffer `makeBuffer` returns for its length.
     void readBlob(std::uint64_t offset, v1::RecordEntryType expected, const MakeBuffer& makeBuffer);
     // The same into `buffer`, resized to the payload length.
@@ -69,6 +78,8 @@ private:
     [[noreturn]] static void fail(const std::string& text);
 
     flatbuffers::FlatBufferBuilder _builder{1024};
+    // The position is the end of the file: the last move was a block write.
+    bool _atEnd = false;
 };
 
 template <class T>

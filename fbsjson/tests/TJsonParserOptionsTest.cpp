@@ -2,13 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace fbsjson::test {
 namespace {
+
+// Heap bytes allocated and not freed yet, from the allocator in use.
+std::size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 // A pack whose last schema does not compile: a defect of the build that the bridge reports.
 struct BrokenRc
@@ -150,6 +167,23 @@ TEST(JsonParserOptions, BufferIsValidOnlyAfterSuccessfulParse)
     EXPECT_EQ(parser.size(), 0u);
     EXPECT_EQ(parser.root(), nullptr);
     EXPECT_FALSE(parser.isValid());
+}
+
+// A pooled parser is handed every text its callers receive: malformed ones must not make it grow.
+TEST(JsonParserOptions, FailedParsesLeaveNothingBehind)
+{
+    SampleJson parser;
+    const auto failMany = [&parser] {
+        for (int i = 0; i < 500; ++i)
+            EXPECT_FALSE(parser.parse(R"({"i32": 1, "tags": [{"name": "a", "weight": 2)"));
+    };
+    failMany();
+    const std::size_t before = heapInUse();
+    failMany();
+    EXPECT_LT(heapInUse(), before + 32 * 1024);
+    EXPECT_FALSE(parser.error().empty());
+    ASSERT_TRUE(parser.parse(R"({"i32": 3})")) << parser.error();
+    EXPECT_EQ(fbs::GetSample(parser.buffer())->i32(), 3);
 }
 
 TEST(JsonParserOptions, ParseAcceptsJsonOnlyNeverSchemaText)

@@ -3,44 +3,12 @@
 #include "lumivexio/FrameUnpack.h"
 #include "lumivexio/Patch.h"
 #include "lumivexio/RecordFile.h"
+#include "lumivexio/fuzz/MemoryFile.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <stdexcept>
-#include <system_error>
 
 namespace lumivexio::fuzz {
 namespace {
-
-// The bytes as a file that lives in memory only.
-class MemoryFile {
-public:
-    MemoryFile(const std::uint8_t* data, std::size_t size) : _fd(memfd_create("record", MFD_CLOEXEC))
-    {
-        if (_fd < 0)
-            throw std::system_error(errno, std::system_category(), "memfd_create");
-        while (size > 0) {
-            const ssize_t written = ::write(_fd, data, size);
-            if (written < 0) {
-                const int error = errno;
-                ::close(_fd);
-                throw std::system_error(error, std::system_category(), "write to memory file");
-            }
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-    }
-    ~MemoryFile() { ::close(_fd); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    std::string path() const { return "/proc/self/fd/" + std::to_string(_fd); }
-
-private:
-    int _fd;
-};
 
 class PassReader {
 public:

@@ -8,27 +8,10 @@
 namespace lumivexio::test {
 namespace {
 
-// The texts the record library raises while reading; anything else is a fault.
-bool documented(const std::string& text)
-{
-    static const char* const prefixes[] = {
-        "Read corrupted header with length [0x",
-        "Read corrupted header with type ",
-        "Fail to read ",
-        "Fail to seek offset [0x",
-        "Flatbuffers ",
-        "Fail to verify flatbuffer bapi.lumivexio.v1.",
-    };
-    for (const char* prefix : prefixes)
-        if (text.rfind(prefix, 0) == 0)
-            return true;
-    return false;
-}
-
 void expectDocumented(const fuzz::RecordReadPass& pass)
 {
     for (const auto& error : pass.errors)
-        EXPECT_TRUE(documented(error)) << error;
+        EXPECT_TRUE(isDocumentedReadError(error)) << error;
 }
 
 class ReadRecordBytes : public ::testing::Test {

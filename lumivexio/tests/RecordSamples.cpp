@@ -147,15 +147,6 @@ std::unique_ptr<v1::UwbAnchorMeasureT> anchorMeasure()
     return m;
 }
 
-template <class Entry>
-std::unique_ptr<Entry> entry(std::uint32_t uid, std::uint64_t offset)
-{
-    auto e = std::make_unique<Entry>();
-    e->uid = uid;
-    e->offset = offset;
-    return e;
-}
-
 } // namespace
 
 template <>

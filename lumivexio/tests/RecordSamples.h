@@ -2,9 +2,20 @@
 
 #include "lumivexio/Schema.h"
 
+#include <memory>
 #include <string>
 
 namespace lumivexio::test {
+
+// An index entry of a uid and a block offset.
+template <class Entry>
+std::unique_ptr<Entry> entry(std::uint32_t uid, std::uint64_t offset)
+{
+    auto e = std::make_unique<Entry>();
+    e->uid = uid;
+    e->offset = offset;
+    return e;
+}
 
 // A record of each kind with every field away from its default, deprecated ids included.
 template <class Record>

@@ -24,6 +24,16 @@ private:
     QTemporaryDir _dir;
 };
 
+// The index of a finished record, read through its trailer.
+v1::RecordMetaT readIndex(const std::string& path);
+// The milliseconds of the index entries, in list order.
+std::vector<std::uint64_t> timestampsOf(const v1::RecordMetaT& meta);
+// The index entry of a millisecond (the first one), or null.
+const v1::RecordTimestampEntryT* entryAt(const v1::RecordMetaT& meta, std::uint64_t timestamp);
+
+// Whether a text is one the record library raises while reading; anything else is a fault.
+bool isDocumentedReadError(const std::string& text);
+
 // The FlatBuffer a record packs into.
 template <class Record>
 Bytes pack(const Record& record)

@@ -3,16 +3,14 @@
 #include "fbsjson/TJsonParser.h"
 #include "net/iface/Assign.h"
 #include "net/iface/FbsText.h"
-#include "replication/serialization/BufferCheck.h"
 
 #include "netiface/fbs/AddressRc.h"
-#include "netiface/fbs/Address_generated.h"
 
 #include <QHostAddress>
 
 namespace netiface {
 
-IAddress::IAddress(QObject* parent) : netrep::model::Object(parent) {}
+IAddress::IAddress(QObject* parent) : TableObject(parent) {}
 
 bool IAddress::setPresent(const bool& value)
 {
@@ -44,21 +42,12 @@ flatbuffers::uoffset_t IAddress::flatbuffersWrite(
     return table.Finish().o;
 }
 
-const flatbuffers::Table* IAddress::flatbuffersReadRoot(const netrep::Buffer& buffer) const
+bool IAddress::flatbuffersReadTable(const fbs::Address& address, const netrep::Flags&)
 {
-    return reinterpret_cast<const flatbuffers::Table*>(
-        netrep::serialization::verifiedRoot<fbs::Address>(buffer, IDENTIFIER));
-}
-
-bool IAddress::flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags&)
-{
-    if (!table)
-        return false;
-    const auto* address = reinterpret_cast<const fbs::Address*>(table);
-    if (address->ip())
-        setIp(textOf(*address->ip()));
-    setMask(address->mask());
-    setPresent(address->isPresent());
+    if (address.ip())
+        setIp(textOf(*address.ip()));
+    setMask(address.mask());
+    setPresent(address.isPresent());
     return true;
 }
 

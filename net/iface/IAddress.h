@@ -1,6 +1,8 @@
 #pragma once
 
+#include "netiface/fbs/Address_generated.h"
 #include "replication/model/Object.h"
+#include "replication/obj/TableObject.h"
 
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace netiface {
 // One IP address of a network interface as a replicated record: its text, its prefix
 // length and whether the last fetch still found it. The address predicates parse `ip` on
 // every call; nothing is cached.
-class IAddress : public netrep::model::Object {
+class IAddress : public netrep::obj::TableObject<netiface::fbs::Address, netrep::model::Object> {
     Q_OBJECT
     Q_PROPERTY(bool isPresent READ isPresent NOTIFY isPresentChanged)
     Q_PROPERTY(QString ip READ ip NOTIFY ipChanged)
@@ -39,8 +41,6 @@ public:
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;
-    const flatbuffers::Table* flatbuffersReadRoot(const netrep::Buffer& buffer) const override;
-    bool flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags& flags) override;
     const char* flatbuffersIdentifier() const override;
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
@@ -59,6 +59,9 @@ signals:
     void isPresentChanged(bool isPresent);
     void ipChanged(QString ip);
     void maskChanged(uchar mask);
+
+protected:
+    bool flatbuffersReadTable(const fbs::Address& address, const netrep::Flags& flags) override;
 
 private:
     bool _present = false;

@@ -5,10 +5,8 @@
 #include "net/iface/FbsText.h"
 #include "net/iface/IRealIface.h"
 #include "net/iface/Type.h"
-#include "replication/serialization/BufferCheck.h"
 
 #include "netiface/fbs/InterfaceRc.h"
-#include "netiface/fbs/Interface_generated.h"
 
 namespace netiface {
 
@@ -32,7 +30,7 @@ flatbuffers::Offset<fbs::InterfaceDescription> writeDescription(
 
 } // namespace
 
-IInterface::IInterface(QObject* parent) : netrep::model::Object(parent) {}
+IInterface::IInterface(QObject* parent) : TableObject(parent) {}
 
 bool IInterface::setType(const std::uint8_t& value)
 {
@@ -99,18 +97,9 @@ flatbuffers::uoffset_t IInterface::flatbuffersWrite(
     return table.Finish().o;
 }
 
-const flatbuffers::Table* IInterface::flatbuffersReadRoot(const netrep::Buffer& buffer) const
+bool IInterface::flatbuffersReadTable(const fbs::Interface& iface, const netrep::Flags&)
 {
-    return reinterpret_cast<const flatbuffers::Table*>(
-        netrep::serialization::verifiedRoot<fbs::Interface>(buffer, IDENTIFIER));
-}
-
-bool IInterface::flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags&)
-{
-    if (!table)
-        return false;
-    const auto* iface = reinterpret_cast<const fbs::Interface*>(table);
-    if (const auto* status = iface->status()) {
+    if (const auto* status = iface.status()) {
         setMaximumTransmissionUnit(status->maximumTransmissionUnit());
         setIsUp(status->isUp());
         setIsRunning(status->isRunning());
@@ -120,7 +109,7 @@ bool IInterface::flatbuffersRead(const flatbuffers::Table* table, const netrep::
         setCanMulticast(status->canMulticast());
         setPresent(status->isPresent());
     }
-    if (const auto* description = iface->description()) {
+    if (const auto* description = iface.description()) {
         const auto type = static_cast<std::uint8_t>(description->type());
         setType(Type::isKnown(type) ? type : std::uint8_t{Type::Unknown});
         if (description->name())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "netiface/fbs/Interface_generated.h"
 #include "replication/model/Object.h"
+#include "replication/obj/TableObject.h"
 
 #include <QString>
 
@@ -12,7 +14,7 @@ class IRealIface;
 
 // One network interface of the machine as a replicated record. The description group
 // names the interface; the status group holds what changes while it runs.
-class IInterface : public netrep::model::Object {
+class IInterface : public netrep::obj::TableObject<netiface::fbs::Interface, netrep::model::Object> {
     Q_OBJECT
     Q_PROPERTY(uchar type READ type NOTIFY typeChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
@@ -62,8 +64,6 @@ public:
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;
-    const flatbuffers::Table* flatbuffersReadRoot(const netrep::Buffer& buffer) const override;
-    bool flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags& flags) override;
     const char* flatbuffersIdentifier() const override;
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
@@ -82,6 +82,7 @@ signals:
     void isPresentChanged(bool isPresent);
 
 protected:
+    bool flatbuffersReadTable(const fbs::Interface& iface, const netrep::Flags& flags) override;
     // Description and status as the system reports them; `isPresent` is left alone.
     void copyFrom(const IRealIface& iface);
     // Back to the defaults, `isPresent` aside.

@@ -5,11 +5,11 @@
 namespace netrep::command {
 
 // Creates an item at the list's lowest free uid.
-template <class ListClass>
-class AppendCommand : public InsertCommand<ListClass> {
+template <class ListClass, std::uint32_t Key>
+class AppendCommand : public InsertCommand<ListClass, Key> {
 public:
     AppendCommand(const obj::Path& listPath, const QString& json, Command* parent = nullptr)
-        : InsertCommand<ListClass>(listPath, 0, json, parent)
+        : InsertCommand<ListClass, Key>(listPath, 0, json, parent)
     {
     }
 };

@@ -51,10 +51,11 @@ flatbuffers::uoffset_t BaseEraseCommand::flatbuffersWrite(
     return fbs::CreateEraseCommand(builder, fbs::flatbuffersWritePath(builder, _listPath), _uid).o;
 }
 
-void BaseEraseCommand::readTable(const fbs::EraseCommand& table)
+bool BaseEraseCommand::readTable(const fbs::EraseCommand& table)
 {
     fbs::flatbuffersReadPath(table.path(), _listPath);
     _uid = table.uid();
+    return true;
 }
 
 const char* BaseEraseCommand::flatbuffersIdentifier() const

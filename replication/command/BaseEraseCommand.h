@@ -35,7 +35,7 @@ public:
     std::uint32_t uid() const { return _uid; }
 
 protected:
-    void readTable(const fbs::EraseCommand& table) override;
+    bool readTable(const fbs::EraseCommand& table) override;
 
     static constexpr Flags SAVE_FLAGS = 1;
     static constexpr Flags RESTORE_FLAGS = 0;

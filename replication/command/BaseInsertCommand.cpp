@@ -33,11 +33,12 @@ flatbuffers::uoffset_t BaseInsertCommand::flatbuffersWrite(
     return table.Finish().o;
 }
 
-void BaseInsertCommand::readTable(const fbs::InsertCommand& table)
+bool BaseInsertCommand::readTable(const fbs::InsertCommand& table)
 {
     fbs::flatbuffersReadPath(table.path(), _listPath);
     _uid = table.uid();
     _json = fbs::flatbuffersReadText(table.json());
+    return true;
 }
 
 const char* BaseInsertCommand::flatbuffersIdentifier() const

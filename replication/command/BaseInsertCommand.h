@@ -29,7 +29,7 @@ public:
     const QString& json() const { return _json; }
 
 protected:
-    void readTable(const fbs::InsertCommand& table) override;
+    bool readTable(const fbs::InsertCommand& table) override;
 
     obj::Path _listPath;
     std::uint32_t _uid = 0;

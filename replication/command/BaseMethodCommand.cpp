@@ -36,7 +36,7 @@ flatbuffers::uoffset_t BaseMethodCommand::flatbuffersWrite(
     return table.Finish().o;
 }
 
-void BaseMethodCommand::readTable(const fbs::MethodCommand& table)
+bool BaseMethodCommand::readTable(const fbs::MethodCommand& table)
 {
     arguments.clear();
     if (const auto* values = table.arguments()) {
@@ -44,6 +44,7 @@ void BaseMethodCommand::readTable(const fbs::MethodCommand& table)
             arguments.append(value ? fbs::flatbuffersReadVariant(value) : QVariant());
     }
     fbs::flatbuffersReadPath(table.path(), _path);
+    return true;
 }
 
 const char* BaseMethodCommand::flatbuffersIdentifier() const

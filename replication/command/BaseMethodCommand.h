@@ -27,7 +27,7 @@ public:
     QList<QVariant> arguments;
 
 protected:
-    void readTable(const fbs::MethodCommand& table) override;
+    bool readTable(const fbs::MethodCommand& table) override;
 
     obj::Path _path;
 };

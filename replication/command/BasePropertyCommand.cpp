@@ -1,5 +1,6 @@
 #include "replication/command/BasePropertyCommand.h"
 
+#include "replication/Logger.h"
 #include "replication/command/FlatbuffersValues.h"
 
 namespace netrep::command {
@@ -41,11 +42,19 @@ flatbuffers::uoffset_t BasePropertyCommand::flatbuffersWrite(
     return table.Finish().o;
 }
 
-void BasePropertyCommand::readTable(const fbs::PropertyCommand& table)
+bool BasePropertyCommand::readTable(const fbs::PropertyCommand& table)
 {
+    const QVariant stored = table.value() ? fbs::flatbuffersReadVariant(table.value()) : QVariant();
+    QVariant value = exactValue(stored);
+    if (!value.isValid()) {
+        Logger::COMMAND->error("[{}] Refused a property command whose value ({}) the property cannot hold exactly",
+            static_cast<const void*>(this), stored.isValid() ? stored.typeName() : "none");
+        return false;
+    }
     fbs::flatbuffersReadPath(table.path(), _path);
     mergeable = table.mergeable();
-    _newValue = table.value() ? fbs::flatbuffersReadVariant(table.value()) : QVariant();
+    _newValue = std::move(value);
+    return true;
 }
 
 const char* BasePropertyCommand::flatbuffersIdentifier() const

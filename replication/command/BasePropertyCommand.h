@@ -30,7 +30,12 @@ public:
     bool mergeable = false;
 
 protected:
-    void readTable(const fbs::PropertyCommand& table) override;
+    // A table whose value the property cannot hold exactly is refused, so that no default
+    // value stands in for it.
+    bool readTable(const fbs::PropertyCommand& table) override;
+    // The value as the property's type when it converts exactly; invalid otherwise. The base
+    // knows no type and takes any valid value.
+    virtual QVariant exactValue(const QVariant& value) const { return value; }
 
     obj::Path _path;
     // The value before the last redo.

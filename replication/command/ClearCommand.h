@@ -5,11 +5,11 @@
 namespace netrep::command {
 
 // Erases every item of the list; an empty list leaves nothing to undo.
-template <class ListClass>
-class ClearCommand : public EraseCommand<ListClass> {
+template <class ListClass, std::uint32_t Key>
+class ClearCommand : public EraseCommand<ListClass, Key> {
 public:
     explicit ClearCommand(const obj::Path& listPath, Command* parent = nullptr)
-        : EraseCommand<ListClass>(listPath, 0, parent)
+        : EraseCommand<ListClass, Key>(listPath, 0, parent)
     {
     }
 };

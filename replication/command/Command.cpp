@@ -38,27 +38,58 @@ bool Command::canMergeWith(const QUndoCommand*) const
     return false;
 }
 
+void Command::fail()
+{
+    _failed = true;
+    setObsolete(true);
+}
+
+Command* Command::commandChild(int index) const
+{
+    return dynamic_cast<Command*>(const_cast<QUndoCommand*>(child(index)));
+}
+
 void Command::doOnChildren(const ChildFunction& function) const
 {
     if (!function)
         return;
     for (int index = 0; index < childCount(); ++index) {
-        if (auto* command = dynamic_cast<Command*>(const_cast<QUndoCommand*>(child(index))))
+        if (Command* command = commandChild(index))
             function(command);
     }
 }
 
-void Command::undoChildren()
+// Each child's outcome is that of this redo: one that failed or changed nothing is obsolete
+// until its next redo, and is never undone.
+bool Command::redoChildren()
 {
-    for (int index = childCount() - 1; index >= 0; --index) {
-        if (auto* command = dynamic_cast<Command*>(const_cast<QUndoCommand*>(child(index))))
-            command->undo(_root, _userUid);
+    for (int index = 0; index < childCount(); ++index) {
+        Command* command = commandChild(index);
+        if (!command)
+            continue;
+        command->_failed = false;
+        command->setObsolete(false);
+        command->redo(_root, _userUid);
+        if (command->_failed) {
+            undoChildrenBefore(index);
+            return false;
+        }
     }
+    return true;
 }
 
-void Command::redoChildren()
+void Command::undoChildren()
 {
-    doOnChildren([this](Command* command) { command->redo(_root, _userUid); });
+    undoChildrenBefore(childCount());
+}
+
+void Command::undoChildrenBefore(int end)
+{
+    for (int index = end - 1; index >= 0; --index) {
+        Command* command = commandChild(index);
+        if (command && !command->isObsolete())
+            command->undo(_root, _userUid);
+    }
 }
 
 } // namespace netrep::command

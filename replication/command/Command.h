@@ -40,24 +40,35 @@ public:
     virtual bool canMergeWith(const QUndoCommand* other) const;
 
     std::int64_t timestamp() const { return _timestamp; }
+    // Whether the last redo could not make its edit. A command that changes nothing is
+    // obsolete too, without having failed.
+    bool hasFailed() const { return _failed; }
 
     // Calls `function` with every child that is a command, first to last.
     void doOnChildren(const ChildFunction& function) const;
-    // Undoes the command children last to first, so that later edits are taken back before
-    // the edits they build on.
+    // Redoes the command children first to last. When one fails, those done before it are
+    // undone and the result is false.
+    bool redoChildren();
+    // Undoes the command children that took effect in the last redo, last to first, so that
+    // later edits are taken back before the edits they build on.
     void undoChildren();
-    void redoChildren();
 
 protected:
     obj::Object* rootObject() const { return _root; }
     std::uint32_t userUid() const { return _userUid; }
+    // Marks the command obsolete because its redo could not make the edit.
+    void fail();
 
 private:
     friend class Stack;
 
+    Command* commandChild(int index) const;
+    void undoChildrenBefore(int end);
+
     obj::Object* _root = nullptr;
     std::uint32_t _userUid = 0;
     std::int64_t _timestamp = 0;
+    bool _failed = false;
 };
 
 } // namespace netrep::command

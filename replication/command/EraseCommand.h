@@ -9,12 +9,12 @@ namespace netrep::command {
 // it erases; undo re-creates the items at their uids from the snapshots. An erase that could
 // not be undone in full is not done: a failed snapshot or a failed clear leaves the list as it
 // was and the command obsolete.
-template <class ListClass>
-class EraseCommand : public ListCommand<BaseEraseCommand, ListClass> {
+template <class ListClass, std::uint32_t Key>
+class EraseCommand : public ListCommand<BaseEraseCommand, ListClass, Key> {
 public:
     using Item = typename ListClass::Item;
     using Items = obj::List_<Item>;
-    using ListCommand<BaseEraseCommand, ListClass>::ListCommand;
+    using ListCommand<BaseEraseCommand, ListClass, Key>::ListCommand;
 
 protected:
     void redoOn(ListClass& list) override
@@ -33,7 +33,7 @@ private:
     {
         Item* item = items.item(this->_uid);
         if (!item || !this->saveObject(item) || !items.eraseImpl(this->_uid))
-            this->setObsolete(true);
+            this->fail();
     }
 
     void eraseAll(ListClass& list)
@@ -46,7 +46,7 @@ private:
         for (const auto& row : items.rows()) {
             if (!this->saveObject(row.item)) {
                 this->clearMementos();
-                this->setObsolete(true);
+                this->fail();
                 return;
             }
         }
@@ -54,7 +54,7 @@ private:
             return;
         items.logErr("Fail to clear list because of internal error. (Status::Internal)");
         restoreSaved(items, true);
-        this->setObsolete(true);
+        this->fail();
     }
 
     // Re-creates every saved item, ascending uid; with `skipPresent`, only those gone.

@@ -6,13 +6,13 @@
 namespace netrep::command {
 
 // Creates an item in a list of class `ListClass`; undo erases it again.
-template <class ListClass>
-class InsertCommand : public ListCommand<BaseInsertCommand, ListClass> {
+template <class ListClass, std::uint32_t Key>
+class InsertCommand : public ListCommand<BaseInsertCommand, ListClass, Key> {
 public:
     using Item = typename ListClass::Item;
 
     InsertCommand(const obj::Path& listPath, const std::uint32_t& uid, const QString& json, Command* parent = nullptr)
-        : ListCommand<BaseInsertCommand, ListClass>(listPath, uid, json, parent)
+        : ListCommand<BaseInsertCommand, ListClass, Key>(listPath, uid, json, parent)
     {
     }
 
@@ -29,7 +29,7 @@ protected:
         if (created)
             _insertedUid = created->obj::Object::uid();
         else
-            this->setObsolete(true);
+            this->fail();
     }
 
     void undoOn(ListClass& list) override

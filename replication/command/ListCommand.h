@@ -6,16 +6,21 @@
 namespace netrep::command {
 
 // A list operation over `ListClass`, a QML list class, on top of the base that holds and
-// serialises its data. Undo and redo first find the list at the base's path from the stamped
-// root; when there is none, the command marks itself obsolete and the stack drops it.
-template <class Base, class ListClass>
+// serialises its data; `Key` is the class's merge key from the program's table of command
+// keys. Undo and redo first find the list at the base's path from the stamped root; when there
+// is none, the command fails and the stack drops it.
+template <class Base, class ListClass, std::uint32_t Key>
 class ListCommand : public Base {
 public:
+    static constexpr std::uint32_t KEY = Key;
+
     using Item = typename ListClass::Item;
     using Items = obj::List_<Item>;
     using Base::Base;
     using Base::redo;
     using Base::undo;
+
+    std::uint32_t key() const override { return Key; }
 
     void redo(obj::Object* root, const std::uint32_t&) override
     {
@@ -38,7 +43,7 @@ private:
     {
         auto* list = this->_listPath.template find<ListClass>(root);
         if (!list)
-            this->setObsolete(true);
+            this->fail();
         return list;
     }
 };

@@ -17,9 +17,12 @@ void MacroCommand::undo(obj::Object*, const std::uint32_t&)
     undoChildren();
 }
 
+// A child that cannot make its edit takes the group down with it: the children done before it
+// are undone, and the group leaves the history.
 void MacroCommand::redo(obj::Object*, const std::uint32_t&)
 {
-    redoChildren();
+    if (!redoChildren())
+        fail();
 }
 
 std::uint32_t MacroCommand::key() const

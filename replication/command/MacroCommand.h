@@ -1,14 +1,16 @@
 #pragma once
 
 #include "replication/command/Command.h"
+#include "replication/command/CommandKeys.h"
 
 namespace netrep::command {
 
 // Groups the commands constructed with it as parent: redone first to last, undone last to
-// first, merged all together or not at all. Has no buffer form.
+// first, merged all together or not at all. When a child fails, the group fails as a whole and
+// takes back what its earlier children did. Has no buffer form.
 class MacroCommand : public Command {
 public:
-    static constexpr std::uint32_t KEY = 0xD2F1343C;
+    static constexpr std::uint32_t KEY = LIBRARY_COMMAND_KEYS["MacroCommand"];
 
     explicit MacroCommand(Command* parent = nullptr);
     explicit MacroCommand(const QString& text, Command* parent = nullptr);

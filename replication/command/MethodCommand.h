@@ -26,11 +26,11 @@ public:
         if (T* object = _path.find<T>(root))
             redoMethod(object, userUid);
         else
-            setObsolete(true);
+            fail();
     }
 
     virtual void undoMethod(T*, const std::uint32_t&) { setObsolete(true); }
-    virtual void redoMethod(T*, const std::uint32_t&) { setObsolete(true); }
+    virtual void redoMethod(T*, const std::uint32_t&) { fail(); }
 };
 
 } // namespace netrep::command

@@ -11,8 +11,7 @@ target_sources(netrep PRIVATE
   ${netrepCommandDir}/UniqueCommand.cpp ${netrepCommandDir}/UniqueCommand.h
   ${netrepCommandDir}/MacroCommand.cpp ${netrepCommandDir}/MacroCommand.h
   ${netrepCommandDir}/BaseInsertCommand.cpp ${netrepCommandDir}/BaseInsertCommand.h
-  ${netrepCommandDir}/BaseMoveCommand.cpp ${netrepCommandDir}/BaseMoveCommand.h
-  ${netrepCommandDir}/BaseSwapCommand.cpp ${netrepCommandDir}/BaseSwapCommand.h
+  ${netrepCommandDir}/BaseUidPairCommand.h ${netrepCommandDir}/BaseMoveCommand.h ${netrepCommandDir}/BaseSwapCommand.h
   ${netrepCommandDir}/BaseEraseCommand.cpp ${netrepCommandDir}/BaseEraseCommand.h
   ${netrepCommandDir}/ListCommand.h
   ${netrepCommandDir}/InsertCommand.h ${netrepCommandDir}/AppendCommand.h

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "replication/Logger.h"
 #include "replication/command/Command.h"
 #include "replication/serialization/BufferCheck.h"
 
@@ -13,21 +14,19 @@ public:
 
     const flatbuffers::Table* flatbuffersReadRoot(const Buffer& buffer) const override
     {
-        return reinterpret_cast<const flatbuffers::Table*>(
-            serialization::verifiedRoot<Table>(buffer, flatbuffersIdentifier()));
+        return serialization::untypedTable(
+            serialization::verifiedRoot<Table>(buffer, flatbuffersIdentifier(), *Logger::COMMAND, this));
     }
 
     // `table` comes from flatbuffersReadRoot.
     bool flatbuffersRead(const flatbuffers::Table* table, const Flags&) override
     {
-        if (!table)
-            return false;
-        readTable(*reinterpret_cast<const Table*>(table));
-        return true;
+        return table && readTable(*serialization::typedTable<Table>(table));
     }
 
 protected:
-    virtual void readTable(const Table& table) = 0;
+    // Takes the command's fields from a verified table; false refuses the table.
+    virtual bool readTable(const Table& table) = 0;
 };
 
 } // namespace netrep::command

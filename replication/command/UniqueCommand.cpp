@@ -55,9 +55,10 @@ flatbuffers::uoffset_t UniqueCommand::flatbuffersWrite(
     return table.Finish().o;
 }
 
-void UniqueCommand::readTable(const fbs::UniqueCommand& table)
+bool UniqueCommand::readTable(const fbs::UniqueCommand& table)
 {
     _uid = table.uid();
+    return true;
 }
 
 const char* UniqueCommand::flatbuffersIdentifier() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "netrep/command/fbs/Command_generated.h"
+#include "replication/command/CommandKeys.h"
 #include "replication/command/TableCommand.h"
 
 namespace netrep::command {
@@ -9,7 +10,7 @@ namespace netrep::command {
 // the same uid. Buffer "CmdU".
 class UniqueCommand : public TableCommand<fbs::UniqueCommand> {
 public:
-    static constexpr std::uint32_t KEY = 0xDA2F8FEC;
+    static constexpr std::uint32_t KEY = LIBRARY_COMMAND_KEYS["UniqueCommand"];
 
     explicit UniqueCommand(Command* parent = nullptr);
     explicit UniqueCommand(const std::uint32_t& uid, Command* parent = nullptr);
@@ -29,7 +30,7 @@ public:
     std::uint32_t uid() const { return _uid; }
 
 private:
-    void readTable(const fbs::UniqueCommand& table) override;
+    bool readTable(const fbs::UniqueCommand& table) override;
 
     std::uint32_t _uid = 0;
 };

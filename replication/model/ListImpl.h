@@ -40,7 +40,7 @@ public:
     using obj::List_<T>::append;
     using obj::List_<T>::insert;
     using model::BaseList::clear;
-    // The text forms of the object tree stay reachable beside the QML ones declared below.
+    // The text forms of the object side stay callable beside the QML ones.
     using obj::Object::jsonRead;
     using obj::Object::jsonWrite;
 
@@ -112,6 +112,7 @@ protected:
     void endSwapModel() override;
     void beginMoveModel(int from, int to) override;
     void endMoveModel() override { endMoveRows(); }
+    void repaintInModel(int row) override;
 
 private:
     // A number QML gives as a uid: an integer from 1 to 2147483646, never wrapped; else 0.
@@ -458,13 +459,16 @@ void ListImpl<T>::onItemPropertyChanged()
         onItemSignal(static_cast<T*>(sender), senderSignalIndex());
 }
 
+// While the list moves or swaps items, an item's uid names a row that still holds another
+// item, or none: what the item says then is absorbed, and the rows are repainted whole once
+// the exchange is over.
 template <class T>
 void ListImpl<T>::onItemSignal(T* item, int signalIndex)
 {
     const int role = _notifySignalRoles.value(signalIndex, -1);
     const int row = this->modelId(static_cast<const obj::Object*>(item)->uid());
     const auto name = _roles.constFind(role);
-    if (role < 0 || row < 0 || name == _roles.constEnd())
+    if (role < 0 || row < 0 || name == _roles.constEnd() || this->itemAt(row) != item)
         return;
     QVector<int> changed{role};
     if (!_displayRoleName.isEmpty() && *name == _displayRoleName)
@@ -516,15 +520,20 @@ void ListImpl<T>::beginRemoveFromModel(int row, int count)
 template <class T>
 void ListImpl<T>::endSwapModel()
 {
+    repaintInModel(_swappedRows.first);
+    repaintInModel(_swappedRows.second);
+    _swappedRows = {-1, -1};
+}
+
+template <class T>
+void ListImpl<T>::repaintInModel(int row)
+{
     QVector<int> every;
     every.reserve(_roles.size());
     for (auto it = _roles.constBegin(); it != _roles.constEnd(); ++it)
         every.append(it.key());
-    for (const int row : {_swappedRows.first, _swappedRows.second}) {
-        const QModelIndex at = index(row, 0, emptyModelIndex());
-        emit dataChanged(at, at, every);
-    }
-    _swappedRows = {-1, -1};
+    const QModelIndex at = index(row, 0, emptyModelIndex());
+    emit dataChanged(at, at, every);
 }
 
 template <class T>

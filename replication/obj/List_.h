@@ -103,6 +103,9 @@ protected:
     // numbered before the move.
     virtual void beginMoveModel(int, int) {}
     virtual void endMoveModel() {}
+    // The item at `row` took another uid: views read the whole row again. Comes after every
+    // move, whether or not the row changed.
+    virtual void repaintInModel(int) {}
 
     void setLastStatus(fbs::Status status) { _lastStatus = status; }
 
@@ -407,6 +410,7 @@ void List_<T>::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
     _uidProvider.takeId(uid);
     if (rowMoves)
         endMoveModel();
+    repaintInModel(to);
     Object::notifyObserverObjectMoved(child, formerUid);
 }
 

@@ -6,25 +6,34 @@
 #include "replication/unique/PointerMap.h"
 #include "replication/unique/DenseIdMap.h"
 
-#include "netrep/obj/fbs/Manager_generated.h"
-#include "netrep/obj/fbs/MoveChild_generated.h"
-#include "netrep/obj/fbs/Register_generated.h"
-#include "netrep/obj/fbs/Replicate_generated.h"
 #include "netrep/obj/fbs/Status_generated.h"
-#include "netrep/obj/fbs/SwapChild_generated.h"
-#include "netrep/obj/fbs/UnRegister_generated.h"
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace netrep::obj {
 
+namespace fbs {
+struct Manager;
+struct Object;
+struct Register;
+struct UnRegister;
+struct MoveChild;
+struct SwapChild;
+struct Replicate;
+} // namespace fbs
+
 // Gives every object of one tree a unique id (the root has 1) by observing the tree, and
 // writes the whole tree into one "Objs" buffer and rebuilds it from one. As the network
 // authority (the default) it follows the tree by itself; when network replicated it registers
-// only what it is told. Used on the thread that owns the tree.
+// only what it is told. It keeps the registered objects whose attributes changed, so that
+// replicating costs what changed, not what exists. Used on the thread that owns the tree.
+//
+// The sources follow the concerns: Manager.cpp the id table, hints and changed objects,
+// ManagerTree.cpp the whole-tree buffer, ManagerMessages.cpp the replication messages.
 class Manager : public Object::Observer {
 public:
     using IdProvider = unique::IdProvider<unsigned int, 1u, 4294967295u>;
@@ -145,8 +154,11 @@ public:
     void onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid) override;
     void onObserverReplicatedObjectDestroyed(Object* object) override;
 
-    // Calls `function` for every object with changed attributes; `reset` clears their masks.
+    // Calls `function` for every registered object with changed attributes, once each, in
+    // ascending unique id; `reset` clears their masks and forgets them.
     void replicateObjects(ReplicateFunction function, bool reset);
+    // Registered objects with changed attributes that the next replicateObjects visits.
+    std::size_t changedObjectCount() const { return _changed.size(); }
 
     void setLastError(fbs::Status status);
     fbs::Status lastError() const { return _lastError; }
@@ -206,8 +218,26 @@ public:
     bool safeSwap(std::uint32_t id1, std::uint32_t id2);
 
 private:
+    // The changed-object list is kept by the objects it holds.
+    friend class Object;
+
+    void onTrackedObjectChanged(Object* object);
+    // An object destroyed while registered, unannounced (a replica observes only its root).
+    void onTrackedObjectDestroyed(Object* object);
+    // getUniqueId of an object known to be alive, read from the object when this manager keeps it.
+    std::uint32_t idOf(const Object* live) const;
+    void track(Object* object, std::uint32_t uniqueId);
+    void untrack(Object* object);
+    void renumber(Object* object, std::uint32_t uniqueId);
+    void unlistChanged(Object* object);
+    void replicateEveryObject(const ReplicateFunction& function, bool reset);
+    // Work lists lent to one registration and given back after it, so that their room serves
+    // the next one; a registration started inside another borrows lists of its own.
+    ObjectInfos borrowInfos();
+    void giveBackInfos(ObjectInfos&& infos);
+
     void resetTables();
-    void stopObservingRegistered(const Object* except);
+    void releaseRegistered(const Object* except);
     void eraseObjects(const ObjectInfos& entries, const Object* dying);
     bool canReadTree(const fbs::Manager* manager) const;
     void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
@@ -217,6 +247,10 @@ private:
     bool fail(fbs::Status status, const char* text, const Args&... args);
     template <class... Args>
     bool warnUnImplemented(const char* text, const Args&... args);
+    // The object's own finished buffer copied into `builder` through the scratch builder; a null
+    // offset when it writes nothing.
+    flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> nestedBufferOf(
+        flatbuffers::FlatBufferBuilder& builder, const Object& object) const;
     void readNestedBuffer(Object* object, const flatbuffers::Vector<std::uint8_t>* bytes, std::uint32_t uniqueId,
         const Flags& flags, const char* noTableText, const char* readFailedText) const;
     bool createAndRegisterChild(Object* parent, std::uint32_t objectUniqueId, std::uint32_t localId,
@@ -231,6 +265,16 @@ private:
     unique::PointerMap<const Object*, std::uint32_t> _hints;
     std::unordered_map<std::uint32_t, UnImplementedId> _unImplementedIds;
     std::vector<Observer*> _observers;
+    // Registered objects whose change mask became non-zero, in no order; each holds its index.
+    std::vector<Object*> _changed;
+    // What replicateObjects visits, reused from call to call.
+    std::vector<std::pair<std::uint32_t, Object*>> _replicating;
+    std::vector<ObjectInfos> _spareInfos;
+    // Registered objects whose changes another manager tracks (a memento's, say): while there
+    // are any, replicateObjects walks every registered object instead.
+    std::size_t _sharedObjects = 0;
+    // The scratch builder of the objects' own buffers inside messages.
+    mutable flatbuffers::FlatBufferBuilder _nested{1024};
     std::uint64_t _magic = 0;
     bool _networkReplicated = false;
     fbs::Status _lastError = fbs::Status::Ok;

@@ -1,6 +1,7 @@
 #include "replication/obj/Object.h"
 
 #include "replication/Logger.h"
+#include "replication/obj/Manager.h"
 
 #include <algorithm>
 
@@ -26,6 +27,8 @@ void Object::noticeObservers(Notice notice)
 Object::~Object()
 {
     forceDisconnectFromObserverDestructor();
+    if (_changeManager)
+        _changeManager->onTrackedObjectDestroyed(this);
 }
 
 bool Object::jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const
@@ -40,14 +43,23 @@ bool Object::jsonRead(const std::string& text, const Flags& flags)
     return IFlatbuffersJsonSerializable::jsonRead(text, jsonFlags);
 }
 
+const flatbuffers::Table* Object::flatbuffersReadRoot(const Buffer& buffer) const
+{
+    Logger::OBJECT->error("[{}] Refused a buffer of {} bytes: object '{}' names no table type to read it with",
+        static_cast<const void*>(this), buffer.size, replicatedObjectName());
+    return nullptr;
+}
+
 std::size_t Object::replicatedChildrenCount() const
 {
     return _children ? _children->size() : 0;
 }
 
+// Past the highest uid there is nothing to search: a tree being read, or a list being filled,
+// asks for ever higher uids.
 Object* Object::getReplicatedChild(const std::uint32_t& uid) const
 {
-    if (!_children)
+    if (!_children || uid > _children->rbegin()->first)
         return nullptr;
     const auto it = _children->find(uid);
     return it == _children->end() ? nullptr : it->second;
@@ -108,7 +120,11 @@ bool Object::registerReplicatedChild(std::uint32_t uid, Object* child)
         child->_parent->unRegisterReplicatedChild(child);
     if (!_children)
         _children = std::make_unique<Children>();
-    _children->emplace(uid, child);
+    // Children usually come in ascending uid: placed at the end without a search.
+    if (_children->empty() || uid > _children->rbegin()->first)
+        _children->emplace_hint(_children->end(), uid, child);
+    else
+        _children->emplace(uid, child);
     child->setReplicatedParent(this, uid);
     notifyObserverObjectsRegistered(child);
     return true;
@@ -160,7 +176,10 @@ bool Object::recursiveUnRegisterAllReplicatedChildren()
     while (!stack.empty()) {
         auto& [object, lowest] = stack.back();
         const auto& children = object->replicatedChildren();
-        const auto next = children.lower_bound(lowest);
+        // The children visited so far have left, so the first one is usually the next.
+        auto next = children.begin();
+        if (next != children.end() && next->first < lowest)
+            next = children.lower_bound(lowest);
         if (next != children.end()) {
             lowest = next->first + 1;
             stack.emplace_back(next->second, NULL_UID);
@@ -288,8 +307,11 @@ void Object::compactObservers()
 void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
 {
     const std::uint64_t bit = std::uint64_t{1} << (group % 64);
-    if (!(_changedAttributes & bit))
-        _changedAttributes |= bit;
+    if (_changedAttributes & bit)
+        return;
+    _changedAttributes |= bit;
+    if (_changeManager && _changedIndex == UNLISTED)
+        _changeManager->onTrackedObjectChanged(this);
 }
 
 bool Object::hasReplicatedAttributeChanged(const std::uint8_t& group) const

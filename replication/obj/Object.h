@@ -14,6 +14,8 @@
 
 namespace netrep::obj {
 
+class Manager;
+
 // One node of a replicated tree: registered in a parent at a local uid, children by local
 // uid, persistent children at fixed uids, observers of its set of children and a mask of
 // changed attribute groups. The tree owns nothing. Used on the thread that owns the tree.
@@ -44,6 +46,8 @@ public:
 
     bool jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const override;
     bool jsonRead(const std::string& text, const Flags& flags) override;
+    // Refuses with a log line: an object reads only through a table type it names (TableObject).
+    const flatbuffers::Table* flatbuffersReadRoot(const Buffer& buffer) const override;
 
     // Tree queries
     std::uint32_t uid() const { return _uid; }
@@ -82,7 +86,8 @@ public:
     // Every derived destructor calls it first.
     void forceDisconnectFromObserverDestructor();
 
-    // Changed attribute groups
+    // Changed attribute groups. The manager that registered the object hears of its first
+    // change, so that it replicates only the objects that changed.
     void setReplicatedAttributeChanged(const std::uint8_t& group);
     bool hasReplicatedAttributeChanged(const std::uint8_t& group) const;
     void resetReplicatedAttributesChanged() { _changedAttributes = 0; }
@@ -105,6 +110,8 @@ private:
     // A list places an item quietly while the item's init function runs.
     template <class>
     friend class List_;
+    // Keeps the object's unique id and its place in its list of changed objects.
+    friend class Manager;
 
     // Inline room for the usual one or two observers: no heap block per observed object.
     using Observers = QVarLengthArray<Observer*, 2>;
@@ -118,12 +125,19 @@ private:
     using PersistentChildren = std::unordered_map<std::uint32_t, Object*>;
 
     std::uint32_t _uid = NULL_UID;
+    // The unique id under the manager that keeps this object's changes (_changeManager); it
+    // answers getUniqueId without a table search.
+    std::uint32_t _managedId = 0;
     Object* _parent = nullptr;
     Observers _observers;
     std::unique_ptr<Children> _children;
     std::unique_ptr<PersistentChildren> _persistentChildren;
     std::uint64_t _changedAttributes = 0;
     int _observerWalks = 0;
+    // The manager whose list of changed objects this object joins, and its place there.
+    static constexpr std::uint32_t UNLISTED = ~std::uint32_t{0};
+    std::uint32_t _changedIndex = UNLISTED;
+    Manager* _changeManager = nullptr;
 };
 
 } // namespace netrep::obj

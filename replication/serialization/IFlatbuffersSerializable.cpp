@@ -1,7 +1,5 @@
 #include "replication/serialization/IFlatbuffersSerializable.h"
 
-#include "replication/serialization/BufferCheck.h"
-
 namespace netrep::serialization {
 
 flatbuffers::uoffset_t IFlatbuffersSerializable::flatbuffersWrite(
@@ -10,9 +8,9 @@ flatbuffers::uoffset_t IFlatbuffersSerializable::flatbuffersWrite(
     return 0;
 }
 
-const flatbuffers::Table* IFlatbuffersSerializable::flatbuffersReadRoot(const Buffer& buffer) const
+const flatbuffers::Table* IFlatbuffersSerializable::flatbuffersReadRoot(const Buffer&) const
 {
-    return checkedRootTable(buffer, flatbuffersIdentifier());
+    return nullptr;
 }
 
 bool IFlatbuffersSerializable::flatbuffersRead(const flatbuffers::Table*, const Flags&)

@@ -6,10 +6,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
 namespace netrep::serialization {
 
 namespace {
@@ -22,23 +18,6 @@ const void* address(const IFlatbuffersSerializable* object)
 {
     return static_cast<const void*>(object);
 }
-
-// The parser's builder starts its buffer on the buffer's own largest alignment, which may be
-// less than the 8 bytes that readers check for; such a buffer is read from a copy instead.
-class AlignedCopy {
-public:
-    Buffer of(const std::uint8_t* data, std::size_t size)
-    {
-        if (!data || isScalarAligned(data))
-            return Buffer{data, size};
-        _words.resize((size + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
-        std::memcpy(_words.data(), data, size);
-        return Buffer{reinterpret_cast<const std::uint8_t*>(_words.data()), size};
-    }
-
-private:
-    std::vector<std::uint64_t> _words;
-};
 
 } // namespace
 
@@ -95,8 +74,9 @@ bool jsonRead(IFlatbuffersSerializable* object, const IJsonSerializable* json, f
         return false;
     }
 
-    // The buffer belongs to the parser: flatbuffersRead copies what it keeps.
-    AlignedCopy aligned;
+    // The buffer belongs to the parser, which may start it on less than 8 bytes: flatbuffersRead
+    // copies what it keeps.
+    AlignedBytes aligned;
     const flatbuffers::Table* root = object->flatbuffersReadRoot(aligned.of(parser->buffer(), parser->size()));
     if (!root) {
         Logger::MODEL_OBJECT->warn("[{}] Fail to get flatbuffers root from json parser", address(object));

@@ -252,29 +252,28 @@ TEST(ObjectState, ChangedGroupsUidHookAndDefaults)
     EXPECT_EQ(object.replicatedObjectName(), "");
 }
 
-TEST(ObjectState, DefaultReadRootChecksTheFrame)
+// Only a class that names its table type reads fields: one without refuses even a buffer that
+// carries its identifier, and says so.
+TEST(ObjectState, AnObjectWithoutATableRefusesToRead)
 {
     struct Identified : Object {
         const char* flatbuffersIdentifier() const override { return "TNod"; }
+        std::string replicatedObjectName() const override { return "identified"; }
     } identified;
-    Object plain;
     flatbuffers::FlatBufferBuilder builder;
     builder.Finish(netrep::test::fbs::CreateNode(builder, 7), "TNod");
     std::vector<std::uint64_t> storage(builder.GetSize() / 8 + 1);
     auto* bytes = reinterpret_cast<std::uint8_t*>(storage.data());
     std::copy_n(builder.GetBufferPointer(), builder.GetSize(), bytes);
-    const netrep::Buffer good{bytes, builder.GetSize()};
-    EXPECT_NE(identified.flatbuffersReadRoot(good), nullptr);
-    EXPECT_NE(plain.flatbuffersReadRoot(good), nullptr);
 
-    bytes[4] = 'X';
-    EXPECT_EQ(identified.flatbuffersReadRoot(good), nullptr);
-    EXPECT_NE(plain.flatbuffersReadRoot(good), nullptr);
-    EXPECT_EQ(plain.flatbuffersReadRoot({bytes, 3}), nullptr);
-    bytes[0] = 0xF0;
-    EXPECT_EQ(plain.flatbuffersReadRoot(good), nullptr);
-    EXPECT_EQ(plain.flatbuffersReadRoot({bytes + 1, 16}), nullptr);
-    EXPECT_EQ(plain.flatbuffersReadRoot({}), nullptr);
+    LogCapture log;
+    EXPECT_EQ(identified.flatbuffersReadRoot({bytes, builder.GetSize()}), nullptr);
+    EXPECT_EQ(log.text(),
+        fmt::format("error [{}] Refused a buffer of {} bytes: object 'identified' names no table type to read it "
+                    "with\n",
+            static_cast<const void*>(&identified), builder.GetSize()));
+    netrep::test::Node node;
+    EXPECT_NE(node.flatbuffersReadRoot({bytes, builder.GetSize()}), nullptr);
 }
 
 TEST(ObjectState, JsonWithoutParserFailsAndKeepsCallerFlags)

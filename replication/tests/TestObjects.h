@@ -3,8 +3,9 @@
 #include "netrep/test/fbs/Node_generated.h"
 #include "replication/Logger.h"
 #include "replication/obj/Manager.h"
+#include "netrep/obj/fbs/Manager_generated.h"
 #include "replication/obj/Object.h"
-#include "replication/serialization/BufferCheck.h"
+#include "replication/obj/TableObject.h"
 #include "replication/tests/LogCapture.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace netrep::test {
 
 // A node that writes a small table, owns the children it makes (on demand or when a read asks
 // for one) and disposes of them when they leave it, as a replicated list does.
-class Node : public obj::Object {
+class Node : public obj::TableObject<fbs::Node> {
 public:
     explicit Node(std::int64_t initialValue = 0, std::string initialLabel = {})
         : value(initialValue)
@@ -52,16 +53,10 @@ public:
         return fbs::CreateNode(builder, value, builder.CreateString(label)).o;
     }
 
-    const flatbuffers::Table* flatbuffersReadRoot(const Buffer& buffer) const override
+    bool flatbuffersReadTable(const fbs::Node& node, const Flags&) override
     {
-        return reinterpret_cast<const flatbuffers::Table*>(serialization::verifiedRoot<fbs::Node>(buffer, "TNod"));
-    }
-
-    bool flatbuffersRead(const flatbuffers::Table* table, const Flags&) override
-    {
-        const auto* node = reinterpret_cast<const fbs::Node*>(table);
-        value = node->value();
-        label = node->label() ? node->label()->str() : std::string();
+        value = node.value();
+        label = node.label() ? node.label()->str() : std::string();
         ++reads;
         return !refuseReads;
     }

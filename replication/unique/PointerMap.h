@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -48,15 +49,19 @@ public:
         return true;
     }
 
-    bool erase(Key key)
+    bool erase(Key key) { return take(key).has_value(); }
+
+    // Removes the entry of `key` and hands out its value; nothing when there is none.
+    std::optional<Value> take(Key key)
     {
         if (_size == 0 || !key)
-            return false;
+            return std::nullopt;
         std::size_t slot = home(key);
         for (; _slots[slot].first != key; slot = following(slot)) {
             if (!_slots[slot].first)
-                return false;
+                return std::nullopt;
         }
+        const Value value = _slots[slot].second;
         // Pull back every later entry of the run that may live at or before the hole.
         std::size_t hole = slot;
         for (std::size_t next = following(hole); _slots[next].first; next = following(next)) {
@@ -68,7 +73,7 @@ public:
         }
         _slots[hole] = {};
         --_size;
-        return true;
+        return value;
     }
 
     // Room for `count` entries without growing.
@@ -84,9 +89,11 @@ public:
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
 
+    // Keeps the slots: a table refilled to its former size needs no new storage.
     void clear()
     {
-        _slots.clear();
+        if (_size != 0)
+            std::fill(_slots.begin(), _slots.end(), std::pair<Key, Value>{});
         _size = 0;
     }
 

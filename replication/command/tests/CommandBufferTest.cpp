@@ -7,6 +7,7 @@
 #include "replication/command/BaseMethodCommand.h"
 #include "replication/command/BaseMoveCommand.h"
 #include "replication/command/BaseSwapCommand.h"
+#include "replication/command/FlatbuffersValues.h"
 #include "replication/command/MacroCommand.h"
 #include "replication/command/Stack.h"
 #include "replication/command/UniqueCommand.h"
@@ -265,6 +266,93 @@ TEST(CommandBuffers, BrokenBuffersAreRefused)
     broken = good;
     broken[static_cast<std::size_t>(lengthAt) + 3] = 0x7F;
     EXPECT_EQ(reader.flatbuffersReadRoot(view(broken)), nullptr);
+}
+
+// A property buffer with `value` as its value table, or with none.
+Bytes propertyBuffer(const obj::Path& path, const std::function<flatbuffers::Offset<fbs::Variant>(flatbuffers::FlatBufferBuilder&)>& value)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    const auto pathVector = fbs::flatbuffersWritePath(builder, path);
+    const auto valueTable = value ? value(builder) : flatbuffers::Offset<fbs::Variant>();
+    fbs::PropertyCommandBuilder table(builder);
+    table.add_path(pathVector);
+    if (value)
+        table.add_value(valueTable);
+    builder.Finish(table.Finish(), "CmdP");
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+// A value the property could not hold once stood in as the property's default: redo wrote 0,
+// and undo, seeing 0 where it expected the value, kept it as someone else's edit. Such a
+// buffer is now refused when read, and nothing reaches the history.
+TEST(PropertyBuffer, AValueThePropertyCannotHoldExactlyIsRefused)
+{
+    using Writer = std::function<flatbuffers::Offset<fbs::Variant>(flatbuffers::FlatBufferBuilder&)>;
+    struct Case {
+        const char* name;
+        Writer value;
+        bool accepted;
+        int level;
+    };
+    const std::vector<Case> cases{
+        {"a value without a type", [](auto& b) { return fbs::CreateVariant(b, 0, 5); }, false, 9},
+        {"no value table", Writer(), false, 9},
+        {"2.7 for an int", [](auto& b) { return fbs::flatbuffersWriteVariant(b, QVariant(2.7)); }, false, 9},
+        {"a string for an int", [](auto& b) { return fbs::flatbuffersWriteVariant(b, QVariant(QString("two"))); }, false, 9},
+        {"a 64-bit value beyond an int", [](auto& b) { return fbs::flatbuffersWriteVariant(b, QVariant(qulonglong{1} << 40)); }, false, 9},
+        {"3.0 for an int", [](auto& b) { return fbs::flatbuffersWriteVariant(b, QVariant(3.0)); }, true, 3},
+        {"an unsigned 4 for an int", [](auto& b) { return fbs::flatbuffersWriteVariant(b, QVariant(4u)); }, true, 4},
+    };
+    for (const Case& read : cases) {
+        Target root;
+        Target* target = root.add(6);
+        target->setLevel(9);
+        Stack stack;
+        stack.setRoot(&root);
+        LogCapture log;
+        auto* level = new SetLevel(obj::Path(), 0);
+        const bool accepted = readInto(*level, propertyBuffer(obj::Path{6}, read.value));
+        EXPECT_EQ(accepted, read.accepted) << read.name;
+        if (accepted) {
+            EXPECT_EQ(level->newValue().userType(), QMetaType::Int) << read.name;
+            stack.push(level);
+        } else {
+            EXPECT_TRUE(log.contains("Refused a property command whose value")) << read.name;
+            delete level;
+        }
+        EXPECT_EQ(target->level(), read.level) << read.name;
+        EXPECT_EQ(stack.count(), read.accepted ? 1 : 0) << read.name;
+        stack.undo();
+        EXPECT_EQ(target->level(), 9) << read.name;
+    }
+}
+
+// Every reader, given every truncation and every single-byte change of its own valid buffer,
+// refuses or reads without touching memory outside the buffer (AddressSanitizer watches).
+TEST(CommandBuffers, EveryTruncationAndSingleByteChangeIsSafe)
+{
+    for (const auto& kind : kinds()) {
+        const std::unique_ptr<Command> written(kind.make());
+        const Bytes good = finished(*written);
+        std::size_t refused = 0;
+        const auto tryRead = [&](const Bytes& bytes) {
+            const std::unique_ptr<Command> reader(kind.make());
+            // The vector holds exactly the bytes, so that reading past them is caught.
+            const auto* table = reader->flatbuffersReadRoot(view(bytes));
+            if (!table || !reader->flatbuffersRead(table, 0))
+                ++refused;
+        };
+        for (std::size_t size = 0; size < good.size(); ++size)
+            tryRead(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
+        EXPECT_EQ(refused, good.size()) << kind.name << ": every truncation is refused";
+        for (std::size_t at = 0; at < good.size(); ++at) {
+            for (const std::uint8_t replacement : {std::uint8_t{0x00}, std::uint8_t{0xFF}, static_cast<std::uint8_t>(good[at] + 1)}) {
+                Bytes changed = good;
+                changed[at] = replacement;
+                tryRead(changed);
+            }
+        }
+    }
 }
 
 } // namespace

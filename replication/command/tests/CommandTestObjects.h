@@ -2,6 +2,7 @@
 
 #include "replication/Logger.h"
 #include "replication/command/Command.h"
+#include "replication/command/CommandKeys.h"
 #include "replication/command/PropertyCommand.h"
 #include "replication/obj/Object.h"
 #include "replication/obj/Path.h"
@@ -53,18 +54,17 @@ private:
     int _level = 0;
 };
 
-// Two property classes: same object class, different keys.
-class SetPosition : public PropertyCommand<Target, double, &Target::position, &Target::setPosition> {
-public:
-    using PropertyCommand::PropertyCommand;
-    std::uint32_t key() const override { return 0x1001; }
-};
+// Every command class of the tests, keyed the way the program keys its own.
+inline constexpr auto TEST_COMMAND_KEYS = commandKeys(namedKey("SetPosition"), namedKey("SetLevel"),
+    namedKey("DragMacro"), namedKey("Reload"), namedKey("AppendFolder"), namedKey("InsertFolder"),
+    namedKey("MoveFolder"), namedKey("SwapFolders"), namedKey("EraseFolder"), namedKey("ClearFolders"),
+    namedKey("ClearStubborn"), namedKey("ClearLeaves"));
+static_assert((LIBRARY_COMMAND_KEYS + TEST_COMMAND_KEYS).unique(), "two test command classes share a merge key");
 
-class SetLevel : public PropertyCommand<Target, int, &Target::level, &Target::setLevel> {
-public:
-    using PropertyCommand::PropertyCommand;
-    std::uint32_t key() const override { return 0x1002; }
-};
+// Two property classes: same object class, different keys.
+using SetPosition =
+    PropertyCommand<Target, double, &Target::position, &Target::setPosition, TEST_COMMAND_KEYS["SetPosition"]>;
+using SetLevel = PropertyCommand<Target, int, &Target::level, &Target::setLevel, TEST_COMMAND_KEYS["SetLevel"]>;
 
 inline SetPosition* setPosition(const obj::Path& path, double value, bool mergeable, Command* parent = nullptr)
 {

@@ -5,6 +5,7 @@
 #include "replication/command/ClearCommand.h"
 #include "replication/command/EraseCommand.h"
 #include "replication/command/InsertCommand.h"
+#include "replication/command/MacroCommand.h"
 #include "replication/command/MoveCommand.h"
 #include "replication/command/Stack.h"
 #include "replication/command/SwapCommand.h"
@@ -21,37 +22,14 @@
 namespace netrep::command::test {
 namespace {
 
-// The concrete classes an application derives: a key each.
-class AppendFolder : public AppendCommand<FolderList> {
-public:
-    using AppendCommand::AppendCommand;
-    std::uint32_t key() const override { return 0x6001; }
-};
-class InsertFolder : public InsertCommand<FolderList> {
-public:
-    using InsertCommand::InsertCommand;
-    std::uint32_t key() const override { return 0x6002; }
-};
-class MoveFolder : public MoveCommand<FolderList> {
-public:
-    using MoveCommand::MoveCommand;
-    std::uint32_t key() const override { return 0x6003; }
-};
-class SwapFolders : public SwapCommand<FolderList> {
-public:
-    using SwapCommand::SwapCommand;
-    std::uint32_t key() const override { return 0x6004; }
-};
-class EraseFolder : public EraseCommand<FolderList> {
-public:
-    using EraseCommand::EraseCommand;
-    std::uint32_t key() const override { return 0x6005; }
-};
-class ClearFolders : public ClearCommand<FolderList> {
-public:
-    using ClearCommand::ClearCommand;
-    std::uint32_t key() const override { return 0x6006; }
-};
+// The concrete classes a program declares: one line each, keyed from its table.
+using AppendFolder = AppendCommand<FolderList, TEST_COMMAND_KEYS["AppendFolder"]>;
+using InsertFolder = InsertCommand<FolderList, TEST_COMMAND_KEYS["InsertFolder"]>;
+using MoveFolder = MoveCommand<FolderList, TEST_COMMAND_KEYS["MoveFolder"]>;
+using SwapFolders = SwapCommand<FolderList, TEST_COMMAND_KEYS["SwapFolders"]>;
+using EraseFolder = EraseCommand<FolderList, TEST_COMMAND_KEYS["EraseFolder"]>;
+using ClearFolders = ClearCommand<FolderList, TEST_COMMAND_KEYS["ClearFolders"]>;
+using ClearLeaves = ClearCommand<LeafList, TEST_COMMAND_KEYS["ClearLeaves"]>;
 
 class ListCommandTest : public ::testing::Test {
 protected:
@@ -171,6 +149,37 @@ TEST_F(ListCommandTest, MoveAndSwapAreUndone)
     EXPECT_EQ(folders(), (std::map<std::uint32_t, std::string>{{2, "four"}, {4, "two"}, {7, "three"}}));
 }
 
+// A group whose move fails (its item is missing) once stayed in the history, and undoing it
+// moved the item the failed move would have left: now the group takes back its done children
+// and leaves no step. A child that only changes nothing does not stop the group.
+TEST_F(ListCommandTest, AGroupWithAFailingChildUndoesWhatItDidAndLeavesNoStep)
+{
+    folder(1, "one");
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(
+        flatbuffers::Offset<void>(MoveFolder(folderList, 7, 3).flatbuffersWrite(builder, 0, 0)), "CmdM");
+    const std::vector<std::uint8_t> failing(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+
+    auto* group = new MacroCommand;
+    new MoveFolder(folderList, 1, 3, group);
+    auto* read = new MoveFolder(obj::Path(), 0, 0, group);
+    const auto* table = read->flatbuffersReadRoot(Buffer{failing.data(), failing.size()});
+    ASSERT_TRUE(table && read->flatbuffersRead(table, 0));
+    stack.push(group);
+    EXPECT_EQ(stack.count(), 0);
+    EXPECT_EQ(folders(), (std::map<std::uint32_t, std::string>{{1, "one"}}));
+
+    // Clearing the moved folder's empty leaf list changes nothing, and is not undone.
+    group = new MacroCommand;
+    new MoveFolder(folderList, 1, 3, group);
+    new ClearLeaves(obj::Path{2, 3, 1}, group);
+    stack.push(group);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(folders(), (std::map<std::uint32_t, std::string>{{3, "one"}}));
+    stack.undo();
+    EXPECT_EQ(folders(), (std::map<std::uint32_t, std::string>{{1, "one"}}));
+}
+
 TEST_F(ListCommandTest, UndoOfAnEraseRestoresTheItemItsStateAndItsSubtree)
 {
     Folder* erased = folder(4, "four", 12);
@@ -268,11 +277,7 @@ public:
 
 TEST(ListClearFailure, AFailedClearPutsBackWhatItErasedAndLeavesNoStep)
 {
-    class ClearStubborn : public ClearCommand<StubbornFolderList> {
-    public:
-        using ClearCommand::ClearCommand;
-        std::uint32_t key() const override { return 0x6007; }
-    };
+    using ClearStubborn = ClearCommand<StubbornFolderList, TEST_COMMAND_KEYS["ClearStubborn"]>;
     StubbornDocument document;
     for (const std::uint32_t uid : {1u, 2u})
         document.folders.insert(uid, [uid](Folder* item) { item->setName(QString::number(uid)); });

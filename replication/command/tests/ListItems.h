@@ -3,21 +3,21 @@
 #include "netrep/command/test/fbs/Named_generated.h"
 #include "replication/model/List.h"
 #include "replication/model/Object.h"
-#include "replication/serialization/BufferCheck.h"
+#include "replication/obj/TableObject.h"
 
 #include <QString>
 
 namespace netrep::command::test {
 
 // A list item with a name and a weight, both part of its FlatBuffers table.
-class NamedItem : public model::Object {
+class NamedItem : public obj::TableObject<fbs::Named, model::Object> {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(int weight READ weight WRITE setWeight NOTIFY weightChanged)
 
 public:
     explicit NamedItem(QObject* parent = nullptr)
-        : model::Object(parent)
+        : TableObject(parent)
     {
     }
 
@@ -42,15 +42,10 @@ public:
     {
         return fbs::CreateNamedDirect(builder, _name.toStdString().c_str(), _weight).o;
     }
-    const flatbuffers::Table* flatbuffersReadRoot(const Buffer& buffer) const override
+    bool flatbuffersReadTable(const fbs::Named& named, const Flags&) override
     {
-        return reinterpret_cast<const flatbuffers::Table*>(serialization::verifiedRoot<fbs::Named>(buffer, "TNam"));
-    }
-    bool flatbuffersRead(const flatbuffers::Table* table, const Flags&) override
-    {
-        const auto* named = reinterpret_cast<const fbs::Named*>(table);
-        setName(named->name() ? QString::fromStdString(named->name()->str()) : QString());
-        setWeight(named->weight());
+        setName(named.name() ? QString::fromStdString(named.name()->str()) : QString());
+        setWeight(named.weight());
         return true;
     }
     const char* flatbuffersIdentifier() const override { return "TNam"; }

@@ -121,7 +121,8 @@ TEST_F(PropertyCommandTest, UndoAfterSomeoneElseChangedThePropertyKeepsTheirValu
 // A macro of this class: a unique command, then the given children.
 class DragMacro : public MacroCommand {
 public:
-    std::uint32_t key() const override { return 0x3001; }
+    static constexpr std::uint32_t KEY = TEST_COMMAND_KEYS["DragMacro"];
+    std::uint32_t key() const override { return KEY; }
 };
 
 class MacroTest : public PropertyCommandTest {
@@ -209,7 +210,8 @@ TEST_F(MacroTest, MacrosOfOtherClassesDoNotMerge)
 class Reload : public MethodCommand<Target> {
 public:
     using MethodCommand::MethodCommand;
-    std::uint32_t key() const override { return 0x4001; }
+    static constexpr std::uint32_t KEY = TEST_COMMAND_KEYS["Reload"];
+    std::uint32_t key() const override { return KEY; }
     void redoMethod(Target* target, const std::uint32_t& userUid) override
     {
         target->setLevel(target->level() + static_cast<int>(userUid) + arguments.value(0).toInt());

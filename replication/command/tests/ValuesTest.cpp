@@ -38,7 +38,7 @@ struct VariantBuffer {
     // Verified as every command reader does before reading.
     const Variant* table() const
     {
-        return serialization::verifiedRoot<Variant>(Buffer{bytes.data(), bytes.size()}, nullptr);
+        return serialization::verifiedRoot<Variant>(Buffer{bytes.data(), bytes.size()}, nullptr, *Logger::COMMAND, nullptr);
     }
     QVariant read() const { return fbs::flatbuffersReadVariant(table()); }
     std::vector<std::uint8_t> bytes;
@@ -144,12 +144,12 @@ TEST(VariantTable, UnknownReservedOrIncompleteTagsReadBackInvalid)
     for (const auto& [tag, withDouble] : std::vector<std::pair<std::uint8_t, bool>>{
              {0, true}, {4, false}, {10, true}, {12, true}, {15, true}, {18, true}, {19, true}, {200, true}}) {
         const auto bytes = variantWithTag(tag, withDouble);
-        const auto* table = serialization::verifiedRoot<Variant>(Buffer{bytes.data(), bytes.size()}, nullptr);
+        const auto* table = serialization::verifiedRoot<Variant>(Buffer{bytes.data(), bytes.size()}, nullptr, *Logger::COMMAND, nullptr);
         ASSERT_NE(table, nullptr);
         EXPECT_FALSE(fbs::flatbuffersReadVariant(table).isValid()) << int(tag);
     }
     const auto bytes = variantWithTag(4, true);
-    const auto* table = serialization::verifiedRoot<Variant>(Buffer{bytes.data(), bytes.size()}, nullptr);
+    const auto* table = serialization::verifiedRoot<Variant>(Buffer{bytes.data(), bytes.size()}, nullptr, *Logger::COMMAND, nullptr);
     EXPECT_EQ(fbs::flatbuffersReadVariant(table), QVariant(4.5));
 }
 

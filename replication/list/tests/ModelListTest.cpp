@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace netrep::test {
 namespace {
@@ -41,9 +42,13 @@ protected:
     ~ModelListTest() override { runDeferredDeletes(); }
 
     // Writes down, in order, what a view and the list's listeners see of each change.
+    // Every slot also checks that no two rows show the same uid at the moment it runs.
     void record(ThingList& observed)
     {
-        auto note = [this](std::string text) { events.push_back(std::move(text)); };
+        auto note = [this, &observed](std::string text) {
+            expectDistinctUids(observed, text);
+            events.push_back(std::move(text));
+        };
         QObject::connect(&observed, &QAbstractItemModel::rowsAboutToBeInserted, &holder,
             [note](const QModelIndex&, int first, int last) { note(fmt::format("aboutToInsert {} {}", first, last)); });
         QObject::connect(&observed, &QAbstractItemModel::rowsInserted, &holder,
@@ -78,6 +83,16 @@ protected:
             note(fmt::format("objectSwapped {} {}", qobject_cast<Thing*>(first)->name().toStdString(),
                 qobject_cast<Thing*>(second)->name().toStdString()));
         });
+    }
+
+    static void expectDistinctUids(const ThingList& observed, const std::string& when)
+    {
+        const int uidRole = observed.roleNames().key("uid");
+        std::set<uint> shown;
+        for (int row = 0; row < observed.rowCount(); ++row) {
+            const uint uid = observed.data(observed.index(row), uidRole).toUInt();
+            EXPECT_TRUE(shown.insert(uid).second) << "row " << row << " shows uid " << uid << " twice at " << when;
+        }
     }
 
     Thing* add(std::uint32_t uid, const QString& name)
@@ -131,23 +146,30 @@ TEST_F(ModelListTest, OneChangeReachesViewsObserversAndListenersInOrder)
     EXPECT_TRUE(removed.isNull());
 }
 
-TEST_F(ModelListTest, SwapRepaintsBothRowsAfterTheExchangeAndMovesOnlyWhenTheRowChanges)
+// The items' own uid notices during an exchange are absorbed: views hear of the rows once the
+// list holds them again, whole, and moved rows move only when their place changes.
+TEST_F(ModelListTest, SwapsAndMovesRepaintWholeRowsAfterTheExchange)
 {
     add(1, "a");
     add(2, "b");
     add(3, "c");
     record(*list);
     ASSERT_TRUE(list->swapImpl(1, 3));
-    // Each item first reports its new uid at the row that uid has before the exchange.
-    EXPECT_EQ(events, (std::vector<std::string>{"dataChanged 2 2 roles 1 shows c", "dataChanged 0 0 roles 1 shows a",
-                          "dataChanged 0 0 roles 8 shows c", "dataChanged 2 2 roles 8 shows a", "objectSwapped a c"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"dataChanged 0 0 roles 8 shows c", "dataChanged 2 2 roles 8 shows a",
+                          "objectSwapped a c"}));
 
     events.clear();
     ASSERT_TRUE(list->moveImpl(1, 10)); // "c" goes last
     ASSERT_TRUE(list->moveImpl(3, 4));  // "a" stays in row 1
-    EXPECT_EQ(events,
-        (std::vector<std::string>{"aboutToMove 0 3", "moved", "objectMoved c from 1", "objectMoved a from 3"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"aboutToMove 0 3", "moved", "dataChanged 2 2 roles 8 shows c",
+                          "objectMoved c from 1", "dataChanged 1 1 roles 8 shows a", "objectMoved a from 3"}));
     EXPECT_EQ(uidsOf(*list), (std::vector<std::uint32_t>{2, 4, 10}));
+
+    // A swap the list is told of by its parent's manager, not made through swapImpl.
+    events.clear();
+    ASSERT_TRUE(list->swapReplicatedChildren(2u, 10u));
+    EXPECT_EQ(events, (std::vector<std::string>{"dataChanged 0 0 roles 8 shows c", "dataChanged 2 2 roles 8 shows b",
+                          "objectSwapped b c"}));
 }
 
 TEST_F(ModelListTest, TypedListenersReceiveTheItemsAsTheirType)

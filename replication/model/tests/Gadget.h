@@ -4,7 +4,7 @@
 #include "netrep/model/test/fbs/GadgetRc.h"
 #include "netrep/model/test/fbs/Gadget_generated.h"
 #include "replication/model/Object.h"
-#include "replication/serialization/BufferCheck.h"
+#include "replication/obj/TableObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ using GadgetJson = flatbuffers::TJsonParser<fbs::Gadget, fbs::GadgetRc>;
 
 // A model class with a JSON form through the pooled parser of its table, or a new one per call. The switches break
 // one step of the conversion each, and the last flags seen show what the JSON entry points pass.
-class Gadget : public Object {
+class Gadget : public obj::TableObject<fbs::Gadget, Object> {
 public:
     flatbuffers::uoffset_t flatbuffersWrite(flatbuffers::FlatBufferBuilder& builder, const Flags&, const Flags& flags) const override
     {
@@ -28,31 +28,24 @@ public:
         return fbs::CreateGadget(builder, builder.CreateString(label), count, ratio, mode, tagOffsets).o;
     }
 
-    const flatbuffers::Table* flatbuffersReadRoot(const Buffer& buffer) const override
-    {
-        return reinterpret_cast<const flatbuffers::Table*>(
-            serialization::verifiedRoot<fbs::Gadget>(buffer, verifiedIdentifier));
-    }
-
-    bool flatbuffersRead(const flatbuffers::Table* table, const Flags& flags) override
+    bool flatbuffersReadTable(const fbs::Gadget& gadget, const Flags& flags) override
     {
         lastFlags = flags;
         if (!reads)
             return false;
-        const auto* gadget = reinterpret_cast<const fbs::Gadget*>(table);
-        label = gadget->label() ? gadget->label()->str() : std::string();
-        count = gadget->count();
-        ratio = gadget->ratio();
-        mode = gadget->mode();
+        label = gadget.label() ? gadget.label()->str() : std::string();
+        count = gadget.count();
+        ratio = gadget.ratio();
+        mode = gadget.mode();
         tags.clear();
-        if (gadget->tags()) {
-            for (const auto* tag : *gadget->tags())
+        if (gadget.tags()) {
+            for (const auto* tag : *gadget.tags())
                 tags.push_back(tag->str());
         }
         return true;
     }
 
-    const char* flatbuffersIdentifier() const override { return fbs::GadgetIdentifier(); }
+    const char* flatbuffersIdentifier() const override { return identifier; }
 
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override
     {
@@ -73,7 +66,7 @@ public:
     bool freshParser = false;
     bool writes = true;
     bool reads = true;
-    const char* verifiedIdentifier = fbs::GadgetIdentifier();
+    const char* identifier = fbs::GadgetIdentifier();
     mutable Flags lastFlags = 0;
 };
 

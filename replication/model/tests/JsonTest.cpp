@@ -192,8 +192,10 @@ INSTANTIATE_TEST_SUITE_P(AllSteps, ObjectJsonFailures,
             {"warning [@] Fail to parse json " + NOT_JSON, "warning [@] %"}},
         FailureCase{"ReadFieldOfTheWrongType", [](Gadget&) {}, false, "{count: \"many\"}", "",
             {"warning [@] Fail to parse json {count: \"many\"}", "warning [@] %"}},
-        FailureCase{"ReadRootRefused", [](Gadget& g) { g.verifiedIdentifier = "XXXX"; }, false, "{}",
-            "UnVerified Flatbuffer", {"warning [@] Fail to get flatbuffers root from json parser"}}),
+        FailureCase{"ReadRootRefused", [](Gadget& g) { g.identifier = "XXXX"; }, false, "{}",
+            "UnVerified Flatbuffer",
+            {"error [@] Refused a buffer of 16 bytes with identifier 'TGdg' (expected 'XXXX') because of its identifier",
+                "warning [@] Fail to get flatbuffers root from json parser"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The object's own read decides how much it applied; the entry point only reports it.

@@ -1,6 +1,12 @@
 #include "netrep/test/message/fbs/Item_generated.h"
 #include "replication/Logger.h"
+#include "netrep/obj/fbs/MoveChild_generated.h"
+#include "netrep/obj/fbs/Register_generated.h"
+#include "netrep/obj/fbs/Replicate_generated.h"
+#include "netrep/obj/fbs/SwapChild_generated.h"
+#include "netrep/obj/fbs/UnRegister_generated.h"
 #include "replication/obj/Manager.h"
+#include "replication/obj/TableObject.h"
 #include "replication/serialization/BufferCheck.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +40,7 @@ namespace itemFbs = netrep::test::message::fbs;
 
 // A replicated item with one value. It keeps every child it made, also after the child left
 // it, so that a test can still look at it; its children refuse reads when it does.
-class Item : public Object {
+class Item : public netrep::obj::TableObject<itemFbs::Item> {
 public:
     explicit Item(std::int64_t initial = 0)
         : value(initial)
@@ -58,13 +64,9 @@ public:
     {
         return itemFbs::CreateItem(builder, value).o;
     }
-    const flatbuffers::Table* flatbuffersReadRoot(const Buffer& buffer) const override
+    bool flatbuffersReadTable(const itemFbs::Item& item, const Flags& flags) override
     {
-        return reinterpret_cast<const flatbuffers::Table*>(netrep::serialization::verifiedRoot<itemFbs::Item>(buffer, "TItm"));
-    }
-    bool flatbuffersRead(const flatbuffers::Table* table, const Flags& flags) override
-    {
-        value = reinterpret_cast<const itemFbs::Item*>(table)->value();
+        value = item.value();
         readFlags = flags;
         return !refuseReads;
     }
@@ -259,7 +261,7 @@ TEST(ReplicationMessages, RegisterCarriesAnAlignedNestedBuffer)
         const auto* nested = message->nestedBuffer();
         ASSERT_NE(nested, nullptr);
         EXPECT_EQ((nested->data() - bytes.data()) % 8, 0);
-        const auto* item = netrep::serialization::verifiedRoot<itemFbs::Item>({nested->data(), nested->size()}, "TItm");
+        const auto* item = netrep::serialization::verifiedRoot<itemFbs::Item>({nested->data(), nested->size()}, "TItm", *netrep::Logger::OBJECT, nullptr);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->value(), -5);
     }

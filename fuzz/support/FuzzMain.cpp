@@ -1,0 +1,60 @@
+// libFuzzer's start-up hook shared by every target: the application object Qt code expects,
+// quiet Qt messages, and the seeds written on request.
+#include "fuzz/support/Fuzz.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void dropMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::abort();
+    }
+}
+
+// With TESMIR_FUZZ_SEEDS=<folder> the program writes its seeds there and exits.
+void writeSeeds(const char* folder)
+{
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    int index = 0;
+    for (const auto& seed : tesmir::fuzz::seeds()) {
+        QFile file(QStringLiteral("%1/seed-%2").arg(QString::fromLocal8Bit(folder)).arg(index++, 3, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(seed.data()), qint64(seed.size())) != qint64(seed.size())) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            std::exit(1);
+        }
+    }
+    std::exit(0);
+}
+
+} // namespace
+
+extern "C" {
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+int LLVMFuzzerInitialize(int*, char***)
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    if (!std::getenv("TESMIR_FUZZ_LOG"))
+        qInstallMessageHandler(dropMessage);
+    tesmir::fuzz::setUp();
+    if (const char* folder = std::getenv("TESMIR_FUZZ_SEEDS"))
+        writeSeeds(folder);
+    return 0;
+}
+}

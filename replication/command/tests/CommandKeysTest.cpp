@@ -1,0 +1,39 @@
+#include "CommandTestObjects.h"
+
+#include "replication/command/CommandKeys.h"
+#include "replication/command/MacroCommand.h"
+#include "replication/command/UniqueCommand.h"
+
+#include <gtest/gtest.h>
+
+namespace netrep::command::test {
+namespace {
+
+TEST(CommandKeys, ClassesAreKeyedByTheCrcOfTheirName)
+{
+    static_assert(commandKey("SetTargetPrediction") == 0xC85157EE);
+    EXPECT_EQ(commandKey(""), 0u);
+    EXPECT_EQ(SetPosition::KEY, commandKey("SetPosition"));
+    EXPECT_EQ(SetPosition(obj::Path(), 0).id(), static_cast<int>(commandKey("SetPosition")));
+    // The library's own classes keep their keys.
+    EXPECT_EQ(UniqueCommand::KEY, 0xDA2F8FECu);
+    EXPECT_EQ(MacroCommand::KEY, 0xD2F1343Cu);
+}
+
+TEST(CommandKeys, TheUniquenessCheckFindsTwoEntriesSharingAKey)
+{
+    constexpr auto distinct = commandKeys(namedKey("SetA"), namedKey("SetB"), CommandKey{"Other", 7});
+    static_assert(distinct.unique());
+    static_assert(distinct["Other"] == 7);
+
+    constexpr auto clashing = commandKeys(namedKey("SetA"), CommandKey{"Other", 7}, namedKey("SetB"), CommandKey{"Again", 7});
+    static_assert(!clashing.unique());
+    EXPECT_EQ(clashing.firstDuplicate(), 3u);
+    // A program table is checked together with the library's.
+    constexpr auto reused = commandKeys(CommandKey{"MyMacro", MacroCommand::KEY});
+    static_assert(reused.unique() && !(LIBRARY_COMMAND_KEYS + reused).unique());
+    EXPECT_EQ((LIBRARY_COMMAND_KEYS + reused).firstDuplicate(), 2u);
+}
+
+} // namespace
+} // namespace netrep::command::test
