@@ -1,6 +1,7 @@
 // One 60,000-byte JSON object fed to the extractor in reads of 1 byte and in one read, beside the
 // plain extractor that rescans its whole pending tail on every read. Each run of the resumable
-// extractor also times one pass of the rescanning one and reports the ratio ("x rescan").
+// extractor also times passes of the rescanning one and reports the ratio of their CPU times
+// ("x rescan": how many times faster).
 // Heap allocations are counted at the malloc level, per pass.
 #include "sensors/nettcpjson/Extractor.h"
 
@@ -9,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -113,6 +114,26 @@ std::string resumablePass(std::size_t readSize)
     return extractor.takeAvailableStrings().at(0);
 }
 
+// CPU seconds of this thread, steadier than the wall clock on a busy machine.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of one pass of the rescanning extractor, over passes of at least 0.2 s in all.
+double rescanSeconds(std::size_t readSize)
+{
+    const double start = threadSeconds();
+    int passes = 0;
+    do {
+        benchmark::DoNotOptimize(rescanPass(readSize));
+        ++passes;
+    } while (threadSeconds() - start < 0.2);
+    return (threadSeconds() - start) / passes;
+}
+
 void countAllocations(benchmark::State& state, std::size_t before)
 {
     state.counters["allocs"] = double(allocations.allocations() - before) / double(state.iterations());
@@ -132,17 +153,15 @@ void Extract_Resumable(benchmark::State& state)
     const auto readSize = std::size_t(state.range(0));
     if (resumablePass(readSize) != object() || rescanPass(readSize) != object())
         std::abort(); // both must cut the very same text
-    const auto baselineStart = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(rescanPass(readSize));
-    const std::chrono::duration<double> baseline = std::chrono::steady_clock::now() - baselineStart;
+    const double baseline = rescanSeconds(readSize);
 
     const auto before = allocations.allocations();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(resumablePass(readSize));
-    const std::chrono::duration<double> own = std::chrono::steady_clock::now() - start;
+    const double own = (threadSeconds() - start) / double(state.iterations());
     countAllocations(state, before);
-    state.counters["x rescan"] = baseline.count() / (own.count() / double(state.iterations()));
+    state.counters["x rescan"] = baseline / own;
 }
 
 BENCHMARK(Extract_Rescan)->Arg(1)->Arg(60000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,24 @@
 #include "sensors/nettcpjson/Extractor.h"
 
+#include <array>
+
 namespace nettcpjson {
+
+namespace {
+
+// The bytes that change the scan's state, inside and outside string values.
+struct ByteClasses {
+    std::array<bool, 256> structural {};
+    std::array<bool, 256> inString {};
+    constexpr ByteClasses()
+    {
+        structural['{'] = structural['}'] = structural['"'] = true;
+        inString['"'] = inString['\\'] = true;
+    }
+};
+constexpr ByteClasses CLASSES;
+
+} // namespace
 
 Extractor::Extractor(std::uint64_t maxBufferAllowedSize)
     : _maxBufferAllowedSize(maxBufferAllowedSize)
@@ -11,41 +29,42 @@ bool Extractor::extract(const std::uint8_t* data, const std::size_t& size)
 {
     if (!data || size == 0)
         return false;
-    const char* bytes = reinterpret_cast<const char*>(data);
-    // Start of the bytes of this read that belong to the open object.
-    std::size_t objectFrom = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = bytes[i];
+    const std::uint8_t* const end = data + size;
+    // Where the bytes of the open object start in this read, and where the last object ended.
+    const std::uint8_t* objectFrom = data;
+    const std::uint8_t* lastEnd = nullptr;
+    for (const std::uint8_t* p = data; p < end; ++p) {
+        if (_escaped) {
+            _escaped = false;
+            continue;
+        }
+        const auto& special = _inString ? CLASSES.inString : CLASSES.structural;
+        while (p < end && !special[*p])
+            ++p;
+        if (p == end)
+            break;
+        const std::uint8_t c = *p;
         if (_inString) {
-            if (_escaped)
-                _escaped = false;
-            else if (c == '\\')
-                _escaped = true;
-            else if (c == '"')
-                _inString = false;
+            _escaped = c == '\\';
+            _inString = c != '"';
         } else if (c == '"') {
             _inString = _depth > 0;
         } else if (c == '{') {
             if (_depth++ == 0)
-                objectFrom = i;
-        } else if (c == '}') {
-            if (_depth == 0) {
-                clear();
-                return false;
-            }
-            if (--_depth == 0) {
-                _pending.append(bytes + objectFrom, i + 1 - objectFrom);
-                _available.push_back(std::move(_pending));
-                _pending.clear();
-                _tailSize = 0;
-                objectFrom = i + 1;
-                continue;
-            }
+                objectFrom = p;
+        } else if (_depth == 0) {
+            clear();
+            return false;
+        } else if (--_depth == 0) {
+            _pending.append(reinterpret_cast<const char*>(objectFrom), std::size_t(p + 1 - objectFrom));
+            _available.push_back(std::move(_pending));
+            _pending.clear();
+            lastEnd = p + 1;
         }
-        ++_tailSize;
     }
     if (_depth > 0)
-        _pending.append(bytes + objectFrom, size - objectFrom);
+        _pending.append(reinterpret_cast<const char*>(objectFrom), std::size_t(end - objectFrom));
+    _tailSize = lastEnd ? std::uint64_t(end - lastEnd) : _tailSize + size;
     if (_tailSize > _maxBufferAllowedSize) {
         clear();
         return false;

@@ -4,6 +4,7 @@
 #include "sensors/nmeaparserpp/ChecksumError.h"
 #include "sensors/nmeaparserpp/MaxSentenceSizeError.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ constexpr std::string_view LINE_END = "\r\n";
 std::vector<std::string> splitFields(std::string_view text)
 {
     std::vector<std::string> fields;
+    fields.reserve(std::size_t(std::count(text.begin(), text.end(), ',')) + 1);
     for (std::size_t start = 0;;) {
         const auto comma = text.find(',', start);
         fields.emplace_back(text.substr(start, comma - start));

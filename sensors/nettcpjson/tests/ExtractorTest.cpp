@@ -47,6 +47,21 @@ Outcome extractAll(const std::vector<std::string>& reads)
     return outcome;
 }
 
+// The stream fed one byte per read.
+Outcome extractBytewise(const std::string& stream)
+{
+    Extractor extractor;
+    Outcome outcome;
+    for (const char byte : stream) {
+        if (!extractor.extract(reinterpret_cast<const std::uint8_t*>(&byte), 1)) {
+            outcome.failed = true;
+            break;
+        }
+    }
+    outcome.texts = extractor.takeAvailableStrings();
+    return outcome;
+}
+
 struct Case {
     const char* name;
     std::string stream;
@@ -74,10 +89,7 @@ TEST(Extractor, CutsObjectsWhateverTheReads)
         EXPECT_EQ(extractAll({c.stream}), c.expected);
         for (std::size_t cut = 1; cut < c.stream.size(); ++cut)
             EXPECT_EQ(extractAll({c.stream.substr(0, cut), c.stream.substr(cut)}), c.expected) << "cut at " << cut;
-        std::vector<std::string> bytes;
-        for (const char byte : c.stream)
-            bytes.emplace_back(1, byte);
-        EXPECT_EQ(extractAll(bytes), c.expected) << "byte by byte";
+        EXPECT_EQ(extractBytewise(c.stream), c.expected) << "byte by byte";
     }
 }
 
@@ -160,10 +172,7 @@ TEST(Extractor, EverySingleByteCorruption)
             auto corrupted = SAMPLE;
             corrupted[at] = char(value);
             const auto whole = extractAll({corrupted});
-            std::vector<std::string> bytes;
-            for (const char byte : corrupted)
-                bytes.emplace_back(1, byte);
-            ASSERT_EQ(extractAll(bytes), whole) << "at " << at << " value " << value;
+            ASSERT_EQ(extractBytewise(corrupted), whole) << "at " << at << " value " << value;
             for (const auto& text : whole.texts)
                 ASSERT_TRUE(text.front() == '{' && text.back() == '}') << text;
         }
