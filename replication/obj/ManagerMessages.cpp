@@ -353,6 +353,14 @@ bool Manager::safeUnRegister(std::uint32_t parentId, std::uint32_t id, std::uint
                                  "(Status::UnImplemented)",
             parentId);
     }
+    // The message names the object twice, by id and by place; a place holding another object
+    // would take that one out of the tree and leave this one without an id.
+    const Object* object = get(id);
+    if (object && parent->getReplicatedChild(localId) != object)
+        return fail(fbs::Status::InvalidArgument,
+            "[{}] Fail to handle 'UnRegister' message because object {} is not the child at localId {} of parent {}. "
+            "(Status::InvalidArgument)",
+            id, localId, parentId);
     if (!unRegisterReplicatedObject(id, localId, parentId)) {
         if (removeUnImplementedId(id))
             return warnUnImplemented("[{}] Fail to handle 'UnRegister' message, because object {} is an unimplemented "
