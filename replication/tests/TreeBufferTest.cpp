@@ -352,6 +352,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedBuffers,
             "0 10 '' #1\n  100 99 'fixed' #2\n", "Fail to register child 0 in object 1"}),
     [](const auto& info) { return info.param.name; });
 
+// The root's entry with an empty `data` vector, `padding` words in front of it: one padding or
+// the other puts the empty bytes off an 8-byte boundary.
+Bytes emptyDataBuffer(int padding)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    const auto children = builder.CreateVectorOfStructs<fbs::ObjectChild>(nullptr, 0);
+    const auto data = builder.CreateVector(static_cast<const std::uint8_t*>(nullptr), 0);
+    for (int i = 0; i < padding; ++i)
+        builder.PushElement<std::uint32_t>(0);
+    std::vector<flatbuffers::Offset<fbs::Object>> objects{fbs::CreateObject(builder, 1, data, children)};
+    builder.Finish(fbs::CreateManager(builder, 0, builder.CreateVectorOfSortedTables(&objects)), "Objs");
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+TEST(TreeBuffer, EmptyDataIsRefusedByItsObjectWhereverItStarts)
+{
+    std::vector<bool> aligned;
+    for (int padding = 0; padding < 2; ++padding) {
+        const Bytes bytes = emptyDataBuffer(padding);
+        const auto* tree = Manager::flatbuffersReadRoot({bytes.data(), bytes.size()});
+        ASSERT_NE(tree, nullptr);
+        aligned.push_back(reinterpret_cast<std::uintptr_t>(tree->objects()->Get(0)->data()->data()) % 8 == 0);
+        Holder root;
+        Manager manager;
+        manager.setRoot(&root);
+        LogCapture log;
+        EXPECT_TRUE(manager.flatbuffersRead(tree, 0));
+        EXPECT_TRUE(log.contains("Fail to get flatbuffers root for object 1")) << log.text();
+    }
+    EXPECT_NE(aligned[0], aligned[1]);
+}
+
 // Every single-byte corruption and every truncation of a real show buffer is either refused or
 // read without fault.
 TEST(TreeBuffer, CorruptedBytesNeverCrash)
