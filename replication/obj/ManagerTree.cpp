@@ -181,7 +181,7 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
         if (entry.parent) {
             entry.object = entry.parent->getReplicatedChild(entry.localUid);
             if (!entry.object) {
-                if (!entry.parent->isPersistentChild(entry.localUid) && !willHoldUniqueId(entry, root)) {
+                if (!willHoldUniqueId(entry, root) && !entry.parent->isPersistentChild(entry.localUid)) {
                     logRefusedChild(entry);
                     continue;
                 }

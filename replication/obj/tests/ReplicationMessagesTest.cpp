@@ -206,17 +206,30 @@ private:
     flatbuffers::FlatBufferBuilder _builder;
 };
 
-TEST(ReplicationMessages, ReplicaFollowsTheAuthorityThroughEveryMessage)
-{
+// An authority whose every change reaches a replica through the link.
+class LinkedReplica : public testing::Test {
+protected:
+    LinkedReplica()
+    {
+        replica.setIsNetworkReplicated(true);
+        replica.setRoot(&replicaRoot);
+        authority.observe(&link);
+    }
+
+    void replicateChanges()
+    {
+        authority.replicateObjects([this](std::uint32_t id, const Object* object) { link.replicate(id, object); }, true);
+    }
+
     Item authorityRoot;
     Item replicaRoot;
     Manager authority;
     Manager replica;
-    replica.setIsNetworkReplicated(true);
-    replica.setRoot(&replicaRoot);
-    Link link(authority, replica);
-    authority.observe(&link);
+    Link link{authority, replica};
+};
 
+TEST_F(LinkedReplica, ReplicaFollowsTheAuthorityThroughEveryMessage)
+{
     Item* first = authorityRoot.add(1, 10);
     Item* second = authorityRoot.add(2, 20);
     second->add(1, 21);
@@ -231,7 +244,7 @@ TEST(ReplicationMessages, ReplicaFollowsTheAuthorityThroughEveryMessage)
 
     first->value = 11;
     first->setReplicatedAttributeChanged(0);
-    authority.replicateObjects([&link](std::uint32_t id, const Object* object) { link.replicate(id, object); }, true);
+    replicateChanges();
     EXPECT_EQ(stateOf(replica), stateOf(authority));
     EXPECT_EQ(std::get<2>(stateOf(replica).at(authority.getUniqueId(first))), 11);
     EXPECT_EQ(static_cast<Item*>(replica.get(authority.getUniqueId(first)))->readFlags, 2u);
@@ -243,16 +256,8 @@ TEST(ReplicationMessages, ReplicaFollowsTheAuthorityThroughEveryMessage)
 // An UnRegister whose local uid or parent is not the object's own once took the object's ids
 // and then removed whichever child sat at that local uid: the replica kept a child without an
 // id and an id for a child it no longer had. Such a message changes nothing.
-TEST(ReplicationMessages, AnUnRegisterNamingAnotherPlaceChangesNothing)
+TEST_F(LinkedReplica, AnUnRegisterNamingAnotherPlaceChangesNothing)
 {
-    Item authorityRoot;
-    Item replicaRoot;
-    Manager authority;
-    Manager replica;
-    replica.setIsNetworkReplicated(true);
-    replica.setRoot(&replicaRoot);
-    Link link(authority, replica);
-    authority.observe(&link);
     Item* first = authorityRoot.add(1, 10);
     authorityRoot.add(2, 20)->add(1, 21);
     authorityRoot.add(3, 30);
@@ -285,7 +290,7 @@ TEST(ReplicationMessages, AnUnRegisterNamingAnotherPlaceChangesNothing)
 
     first->value = 11;
     first->setReplicatedAttributeChanged(0);
-    authority.replicateObjects([&link](std::uint32_t id, const Object* object) { link.replicate(id, object); }, true);
+    replicateChanges();
     EXPECT_EQ(stateOf(replica), stateOf(authority));
     EXPECT_EQ(link.outcomes, std::vector<std::string>(6, "ok"));
 }
