@@ -5,6 +5,7 @@
 #include "fuzz/support/Fuzz.h"
 
 #include "sensors/elikopp/fuzz/ReadSentenceBytes.h"
+#include "sensors/nmeaparserpp/ParseError.h"
 #include "sensors/nmeaparserpp/Parser.h"
 
 #include <string>

@@ -23,21 +23,19 @@ Api::Api(gsl::not_null<ITransport*> transportOfClient)
 
 void Api::setTagSampleIntervals(std::string tag, std::int32_t high, std::int32_t low, Success success, Error error)
 {
-    sendSentence<SetTagSampleIntervals>(std::move(tag), high, low);
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    sendWithStandardAnswer<SetTagSampleIntervals>(std::move(success), std::move(error), std::move(tag), high, low);
 }
 
 void Api::setTagFiltersBySamples(std::string tag, std::int32_t distance, std::int32_t firstCoordinate,
     std::int32_t secondCoordinate, Success success, Error error)
 {
-    sendSentence<SetTagFiltersBySamples>(std::move(tag), distance, firstCoordinate, secondCoordinate);
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    sendWithStandardAnswer<SetTagFiltersBySamples>(
+        std::move(success), std::move(error), std::move(tag), distance, firstCoordinate, secondCoordinate);
 }
 
 void Api::setPositioningAlgorithm(std::int32_t algorithm, Success success, Error error)
 {
-    sendSentence<SetMathInputKey>(algorithm);
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    sendWithStandardAnswer<SetMathInputKey>(std::move(success), std::move(error), algorithm);
 }
 
 void Api::setReportList(gsl::span<const Report> reports, Success success, Error error)
@@ -64,32 +62,28 @@ void Api::setReportList(gsl::span<const Report> reports, Success success, Error 
 
 void Api::setNotifications(NotificationState state, Success success, Error error)
 {
-    sendSentence<Notifications>(std::string(state == NotificationState::On ? "ON" : "OFF"));
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    const std::string value = state == NotificationState::On ? "ON" : "OFF";
+    sendWithStandardAnswer<Notifications>(std::move(success), std::move(error), value);
 }
 
 void Api::removeTag(std::string tag, Success success, Error error)
 {
-    sendSentence<RemoveTag>(std::move(tag));
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    sendWithStandardAnswer<RemoveTag>(std::move(success), std::move(error), std::move(tag));
 }
 
 void Api::removeAllTags(Success success, Error error)
 {
-    sendSentence<RemoveAllTags>();
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    sendWithStandardAnswer<RemoveAllTags>(std::move(success), std::move(error));
 }
 
 void Api::removeAnchor(std::string anchor, Success success, Error error)
 {
-    sendSentence<RemoveAnchor>(std::move(anchor));
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    sendWithStandardAnswer<RemoveAnchor>(std::move(success), std::move(error), std::move(anchor));
 }
 
 void Api::removeAllAnchors(Success success, Error error)
 {
-    sendSentence<RemoveAllAnchors>();
-    pushSuccessErrorCallback(std::move(success), std::move(error));
+    sendWithStandardAnswer<RemoveAllAnchors>(std::move(success), std::move(error));
 }
 
 void Api::fetchInfo(std::function<void(const Info&)> done) { sendGetSentence<GetInfo, Info>(std::move(done)); }

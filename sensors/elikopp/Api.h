@@ -134,6 +134,12 @@ public:
     void pushSuccessErrorCallback(Success success, Error error);
 
 private:
+    template <class Request, class... Args>
+    void sendWithStandardAnswer(Success success, Error error, Args&&... args)
+    {
+        sendSentence<Request>(std::forward<Args>(args)...);
+        pushSuccessErrorCallback(std::move(success), std::move(error));
+    }
     static std::string fieldText(std::string text) { return text; }
     static std::string fieldText(std::int32_t value) { return intToStr(value); }
     // "Received CANNOT_UNDERSTAND<suffix> while waiting for <expected> in reply to <request>", or
