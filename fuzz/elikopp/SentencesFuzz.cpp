@@ -56,8 +56,11 @@ std::vector<Bytes> seeds()
 {
     const auto sample = elikopp::sampleSentences();
     std::vector<Bytes> seeds {Bytes(sample.begin(), sample.end())};
-    for (std::size_t start = 0, end = sample.find("\r\n"); end != std::string::npos; start = end + 2, end = sample.find("\r\n", start))
+    // Each sentence alone too.
+    for (std::size_t start = 0, end = sample.find("\r\n"); end != std::string::npos; end = sample.find("\r\n", start)) {
         seeds.emplace_back(sample.begin() + std::ptrdiff_t(start), sample.begin() + std::ptrdiff_t(end + 2));
+        start = end + 2;
+    }
     return seeds;
 }
 

@@ -48,9 +48,9 @@ void Api::setReportList(gsl::span<const Report> reports, Success success, Error 
             throw std::invalid_argument("Unknown report type");
         wanted[std::size_t(value)] = true;
     }
-    const std::pair<Report, std::string_view> order[] = {{Report::RrL, RangeReport::NAME}, {Report::RraL, RawReportAnchor::NAME},
-        {Report::Coord, Coord::NAME}, {Report::CoordE, CoordE::NAME}, {Report::Lr, LReport::NAME},
-        {Report::LrE, LReportE::NAME}, {Report::Calc, Calc::NAME}};
+    const std::pair<Report, std::string_view> order[] = {{Report::RrL, RangeReport::NAME},
+        {Report::RraL, RawReportAnchor::NAME}, {Report::Coord, Coord::NAME}, {Report::CoordE, CoordE::NAME},
+        {Report::Lr, LReport::NAME}, {Report::LrE, LReportE::NAME}, {Report::Calc, Calc::NAME}};
     std::vector<std::string> names;
     for (const auto& [report, name] : order) {
         if (wanted[std::size_t(report)])

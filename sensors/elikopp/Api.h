@@ -126,7 +126,8 @@ public:
                     done(std::exchange(*items, {}));
                     return AnswerCallbackResult::Done;
                 }
-                throw std::runtime_error(unexpectedAnswer(response, " response", "list " + std::string(Item::NAME), Request::NAME));
+                throw std::runtime_error(
+                    unexpectedAnswer(response, " response", "list " + std::string(Item::NAME), Request::NAME));
             }});
     }
 

@@ -58,7 +58,8 @@ Real readReal(std::string_view text)
     Real value = 0;
     if (text.empty())
         return value;
-    const auto result = fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::chars_format::general);
+    const auto result
+        = fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::chars_format::general);
     if (result.ec != std::errc())
         throw std::runtime_error("parsing failure " + reasonOf(result.ec));
     return value;
@@ -85,7 +86,8 @@ std::uint32_t strToHex(std::string_view text)
     if (number.negative)
         value = 0 - value;
     if (result.ec == std::errc::result_out_of_range || value > 0xFFFFFFFFu)
-        throw std::out_of_range("Fail to parse hex " + std::string(text) + ": " + reasonOf(std::errc::result_out_of_range));
+        throw std::out_of_range(
+            "Fail to parse hex " + std::string(text) + ": " + reasonOf(std::errc::result_out_of_range));
     return std::uint32_t(value);
 }
 
@@ -114,7 +116,9 @@ TagPositioning strToPositioningMode(std::string_view text)
 
 DateTime strToDatetime(std::string_view text)
 {
-    const auto failure = [text] { return std::invalid_argument("Fail to parse " + std::string(text) + " to datetime"); };
+    const auto failure = [text] {
+        return std::invalid_argument("Fail to parse " + std::string(text) + " to datetime");
+    };
     std::istringstream in {std::string(text)};
     in.imbue(std::locale::classic());
     date::fields<std::chrono::nanoseconds> fields {};

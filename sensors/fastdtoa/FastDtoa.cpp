@@ -24,7 +24,8 @@ struct Digits {
 // shortest scientific form "d.ddde±XX".
 Digits shortestDigits(double value, std::array<char, 32>& scratch, std::array<char, 20>& digits)
 {
-    const auto result = std::to_chars(scratch.data(), scratch.data() + scratch.size(), value, std::chars_format::scientific);
+    const auto result
+        = std::to_chars(scratch.data(), scratch.data() + scratch.size(), value, std::chars_format::scientific);
     const std::string_view text(scratch.data(), std::size_t(result.ptr - scratch.data()));
     const auto e = text.find('e');
     std::size_t length = 0;

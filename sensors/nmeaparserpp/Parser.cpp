@@ -62,7 +62,8 @@ std::string_view bodyOf(std::string_view sentence, bool validateChecksum)
     const auto expected = readChecksum(digits, sentence);
     const auto actual = checksum({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
     if (expected != actual) {
-        throw ChecksumError("parsed checksum (" + std::to_string(expected) + ") != checksum (" + std::to_string(actual) + ")",
+        throw ChecksumError(
+            "parsed checksum (" + std::to_string(expected) + ") != checksum (" + std::to_string(actual) + ")",
             std::string(sentence));
     }
     return body;

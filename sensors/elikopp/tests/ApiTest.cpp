@@ -100,7 +100,8 @@ TEST(Api, QueueScenarios)
                 c.recv("OK");
             },
             {"GET_INFO", "REMOVE_ALL_TAGS"}, {"info 2.4.1", "success"}, 0, false},
-        {"OK with nothing pending", [](Client& c) { c.recv("OK"); }, {}, {"runtime: Fail to handle async variant 0"}, 0, false},
+        {"OK with nothing pending", [](Client& c) { c.recv("OK"); }, {}, {"runtime: Fail to handle async variant 0"}, 0,
+            false},
         {"answers that cannot be reports",
             [](Client& c) {
                 for (const char* text : {"NOT_GOOD,x", "EOF", "CANNOT_UNDERSTAND", TAG, INFO})
@@ -135,14 +136,16 @@ TEST(Api, QueueScenarios)
             {"GET_TAGS"}, {"runtime: Waiting for EOF but received async", "tags 2"}, 0, false},
         {"list item of a report kind joins the list",
             [](Client& c) {
-                c.api.fetchBatteries([&c](std::vector<TagBattery> list) { c.log.push_back("batteries " + list.at(0).serial); });
+                c.api.fetchBatteries(
+                    [&c](std::vector<TagBattery> list) { c.log.push_back("batteries " + list.at(0).serial); });
                 c.recv(TAG_BATTERY);
                 c.recv("EOF");
             },
             {"GET_BATTERIES"}, {"batteries 0102"}, 0, false},
         {"anchors list",
             [](Client& c) {
-                c.api.fetchAnchors([&c](std::vector<AnchorCoord> list) { c.log.push_back("anchors " + std::to_string(list.size())); });
+                c.api.fetchAnchors(
+                    [&c](std::vector<AnchorCoord> list) { c.log.push_back("anchors " + std::to_string(list.size())); });
                 c.recv("ANCHOR_COORD,1A,a,A1,1,2,3,0,0,3");
                 c.recv("ANCHOR_COORD,1B,a,A2,1,2,3,0,0,3");
                 c.recv("EOF");

@@ -36,7 +36,7 @@ struct CollectingServer {
         auto client = std::make_unique<QTcpSocket>();
         client->connectToHost(QHostAddress::LocalHost, port());
         const auto count = sockets.size();
-        EXPECT_TRUE(waitFor([&] { return server.count() > 0 && sockets.size() > count && sockets.back() && sockets.back()->isConnected(); }));
+        EXPECT_TRUE(waitFor([&] { return sockets.size() > count && sockets.back() && sockets.back()->isConnected(); }));
         return client;
     }
 
@@ -87,6 +87,19 @@ TEST_P(JsonServer, SentTextArrivesUnchanged)
     }));
     EXPECT_EQ(received, expected);
     EXPECT_EQ(client->state(), QAbstractSocket::ConnectedState);
+}
+
+TEST_P(JsonServer, NewConnectionStartsClean)
+{
+    CollectingServer collecting(GetParam());
+    auto first = collecting.connectClient();
+    first->write(R"({"a":{"b":)");
+    ASSERT_TRUE(first->waitForBytesWritten(common::testing::GENEROUS_CAP_MS));
+    first->disconnectFromHost();
+    auto second = collecting.connectClient();
+    second->write(R"({"c":3})");
+    ASSERT_TRUE(waitFor([&] { return !collecting.texts.isEmpty(); }));
+    EXPECT_EQ(collecting.texts, QStringList {R"({"c":3})"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, JsonServer, ::testing::Bool(), common::testing::ByThreading());
