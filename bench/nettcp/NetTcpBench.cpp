@@ -314,7 +314,7 @@ void BM_NetTcpThroughput(benchmark::State& state)
 
 void BM_NetTcpRoundTrip(benchmark::State& state)
 {
-    LibraryPair<PingWorker, EchoWorker> pair(true, state.range(0) != 0);
+    LibraryPair<PingWorker, EchoWorker> pair(state.range(1) != 0, state.range(0) != 0);
     BlockingEcho baseline(state.range(0) != 0);
     QEventLoop loop;
     QObject::connect(pair.client.worker, &PingWorker::pong, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -335,7 +335,11 @@ void BM_NetTcpRoundTrip(benchmark::State& state)
 BENCHMARK(BM_BlockingPairThroughput)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_NetTcpThroughput)->ArgName("workerThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_BlockingPairRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(BM_NetTcpRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_NetTcpRoundTrip)
+    ->ArgNames({"noDelay", "workerThread"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 } // namespace
 
