@@ -96,8 +96,15 @@ const std::vector<milliseconds>& targets()
 
 double mebibytes(std::ptrdiff_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
-void countPerRead(benchmark::State& state, const testing::MallocCounter& counter)
+// One read at each random position in turn, after one untimed read that warms the buffers up.
+template <class Read>
+void timeReads(benchmark::State& state, const Read& read)
 {
+    read(targets().front());
+    std::size_t next = 0;
+    testing::MallocCounter counter;
+    for (auto _ : state)
+        read(targets()[next++ % targets().size()]);
     state.counters["allocs/read"] =
         benchmark::Counter(double(counter.allocations()), benchmark::Counter::kAvgIterations);
     state.counters["largest alloc B"] = double(counter.largest());
@@ -138,13 +145,7 @@ void BM_IndexSeekRead(benchmark::State& state)
         for (auto& frame : entry.cameraFrames)
             recycled.push_back(std::move(frame));
     };
-    read(targets().front()); // warm-up: the read buffer and one recycled frame
-
-    std::size_t next = 0;
-    testing::MallocCounter counter;
-    for (auto _ : state)
-        read(targets()[next++ % targets().size()]);
-    countPerRead(state, counter);
+    timeReads(state, read);
 }
 
 // Reads the camera frame block of a reference as the player does.
@@ -181,13 +182,7 @@ void BM_LinearScanSeekRead(benchmark::State& state)
             ++found;
         reader.read((*found)->camera_frames.front()->offset);
     };
-    read(targets().front());
-
-    std::size_t next = 0;
-    testing::MallocCounter counter;
-    for (auto _ : state)
-        read(targets()[next++ % targets().size()]);
-    countPerRead(state, counter);
+    timeReads(state, read);
     state.counters["index MiB"] = mebibytes(held);
 }
 
@@ -211,13 +206,7 @@ void BM_BinarySearchSeekRead(benchmark::State& state)
             --found;
         reader.read(offsets[std::size_t(found - timestamps.begin())]);
     };
-    read(targets().front());
-
-    std::size_t next = 0;
-    testing::MallocCounter counter;
-    for (auto _ : state)
-        read(targets()[next++ % targets().size()]);
-    countPerRead(state, counter);
+    timeReads(state, read);
     state.counters["index MiB"] = mebibytes(std::ptrdiff_t(timestamps.capacity() + offsets.capacity()) * 8);
 }
 

@@ -22,14 +22,6 @@ void expectDocumented(const fuzz::PlayPass& pass)
         EXPECT_TRUE(isDocumentedPlayError(error)) << error;
 }
 
-template <class Record>
-Record withUid(std::uint32_t uid)
-{
-    Record record;
-    record.uid = uid;
-    return record;
-}
-
 // Every kind of block once, and three entries whose frames a complete read borrows.
 Bytes playableRecord(const std::string& path)
 {

@@ -59,14 +59,6 @@ v1::CameraFrameT frameAt(std::uint32_t device, std::uint32_t camera, std::uint64
     return frame;
 }
 
-template <class Record>
-Record withUid(std::uint32_t uid)
-{
-    Record record;
-    record.uid = uid;
-    return record;
-}
-
 class PlayerReadTest : public ::testing::Test {
 protected:
     RecordTestFiles files;

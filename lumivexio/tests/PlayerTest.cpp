@@ -18,13 +18,6 @@ using std::chrono::milliseconds;
 constexpr auto MAX_MS = std::numeric_limits<std::int64_t>::max();
 constexpr auto MIN_MS = std::numeric_limits<std::int64_t>::min();
 
-v1::ImuBeaconT beacon(std::uint32_t uid)
-{
-    v1::ImuBeaconT b;
-    b.uid = uid;
-    return b;
-}
-
 // A record whose entries, in list order, hold one IMU beacon each, of uid 1, 2, ...
 std::string writeEntries(const std::string& path, std::vector<std::uint64_t> timestamps, std::uint64_t start = 0,
     std::uint64_t end = 0)
@@ -34,7 +27,7 @@ std::string writeEntries(const std::string& path, std::vector<std::uint64_t> tim
     writer.meta.end_timestamp = end;
     std::uint32_t uid = 0;
     for (const auto timestamp : timestamps)
-        writer.add(writer.entry(timestamp), beacon(++uid));
+        writer.add(writer.entry(timestamp), withUid<v1::ImuBeaconT>(++uid));
     writer.finish();
     return path;
 }
@@ -459,21 +452,11 @@ TEST_F(PlayerTest, RecordWideListsComeInIndexOrderAndDevicesPatched)
         writer.add(old);
         writer.add(deviceOf(2, {1, 2}));
         for (const std::uint32_t uid : {9u, 4u}) {
-            v1::AnnotatedTrackerMetaT tracker;
-            tracker.uid = uid;
-            writer.add(tracker);
-            v1::ActionAreaT area;
-            area.uid = uid;
-            writer.add(area);
-            v1::UwbTagMetaT tag;
-            tag.uid = uid;
-            writer.add(tag);
-            v1::UwbAnchorMetaT anchor;
-            anchor.uid = uid;
-            writer.add(anchor);
-            v1::UwbSystemMetaT system;
-            system.uid = uid;
-            writer.add(system);
+            writer.add(withUid<v1::AnnotatedTrackerMetaT>(uid));
+            writer.add(withUid<v1::ActionAreaT>(uid));
+            writer.add(withUid<v1::UwbTagMetaT>(uid));
+            writer.add(withUid<v1::UwbAnchorMetaT>(uid));
+            writer.add(withUid<v1::UwbSystemMetaT>(uid));
         }
         writer.finish();
     }

@@ -46,6 +46,15 @@ private:
     RecordFile _file;
 };
 
+// A record of a kind with a uid field, default but for the uid.
+template <class Record>
+Record withUid(std::uint32_t uid)
+{
+    Record record;
+    record.uid = uid;
+    return record;
+}
+
 // A small frame of 4 samples of `fill` with a uid.
 v1::CameraFrameT frameOf(std::uint32_t deviceUid, std::uint32_t cameraUid, std::uint8_t fill = 0);
 // A device frame holding a frame of each camera; its frames carry no device uid of their own.
