@@ -155,4 +155,33 @@ v1::DeviceT deviceOf(std::uint32_t uid, std::initializer_list<std::uint8_t> came
     return device;
 }
 
+void writePlayableRecord(const std::string& path)
+{
+    TestRecordWriter writer(path);
+    writer.meta.meta_timestamp = std::make_unique<v1::RecordMetaTimestampT>();
+    writer.meta.meta_timestamp->created_at = "2023-11-14T22:13:20Z";
+    writer.add(deviceOf(3, {1, 2}));
+    writer.add(withUid<v1::AnnotatedTrackerMetaT>(1));
+    writer.add(withUid<v1::ActionAreaT>(1));
+    writer.add(withUid<v1::UwbTagMetaT>(1));
+    writer.add(withUid<v1::UwbSystemMetaT>(1));
+    writer.add(withUid<v1::UwbAnchorMetaT>(1));
+    auto& first = writer.entry(1000);
+    writer.add(first, frameOf(3, 1, 0x11));
+    writer.add(first, deviceFrameOf(3, {2}));
+    writer.add(first, withUid<v1::DepthMapFrameT>(1));
+    writer.add(first, withUid<v1::ImuBeaconT>(1));
+    writer.add(first, withUid<v1::AnnotatedTrackerMeasureT>(1));
+    writer.add(first, v1::CameraFrameMaskT());
+    writer.add(first, v1::AnnotatedTrackerSegmentationT());
+    writer.add(first, withUid<v1::UwbTagMeasureT>(1));
+    writer.add(first, withUid<v1::UwbAnchorMeasureT>(1));
+    v1::DebugReportT report;
+    report.type = "eliko-report";
+    writer.add(first, report);
+    writer.add(writer.entry(1040), frameOf(3, 2));
+    writer.add(writer.entry(1080), frameOf(3, 1));
+    writer.finish();
+}
+
 } // namespace lumivexio::test

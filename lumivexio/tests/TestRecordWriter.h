@@ -62,4 +62,8 @@ v1::DeviceFrameT deviceFrameOf(std::uint32_t deviceUid, std::initializer_list<st
 // A device of named cameras "cam<uid>" with serials "S<uid>".
 v1::DeviceT deviceOf(std::uint32_t uid, std::initializer_list<std::uint8_t> cameraUids);
 
+// A record for a player to walk: every kind of block once, a creation date, and three entries
+// whose frames a complete read borrows.
+void writePlayableRecord(const std::string& path);
+
 } // namespace lumivexio::test
