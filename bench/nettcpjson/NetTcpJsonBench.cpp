@@ -6,11 +6,11 @@
 #include "sensors/nettcpjson/Extractor.h"
 
 #include "common/testing/MallocCounter.h"
+#include "common/testing/ProcessCpuTime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -114,24 +114,16 @@ std::string resumablePass(std::size_t readSize)
     return extractor.takeAvailableStrings().at(0);
 }
 
-// CPU seconds of this thread, steadier than the wall clock on a busy machine.
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 // CPU seconds of one pass of the rescanning extractor, over passes of at least 0.2 s in all.
 double rescanSeconds(std::size_t readSize)
 {
-    const double start = threadSeconds();
+    const double start = common::testing::processCpuSeconds();
     int passes = 0;
     do {
         benchmark::DoNotOptimize(rescanPass(readSize));
         ++passes;
-    } while (threadSeconds() - start < 0.2);
-    return (threadSeconds() - start) / passes;
+    } while (common::testing::processCpuSeconds() - start < 0.2);
+    return (common::testing::processCpuSeconds() - start) / passes;
 }
 
 void countAllocations(benchmark::State& state, std::size_t before)
@@ -156,10 +148,10 @@ void Extract_Resumable(benchmark::State& state)
     const double baseline = rescanSeconds(readSize);
 
     const auto before = allocations.allocations();
-    const double start = threadSeconds();
+    const double start = common::testing::processCpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(resumablePass(readSize));
-    const double own = (threadSeconds() - start) / double(state.iterations());
+    const double own = (common::testing::processCpuSeconds() - start) / double(state.iterations());
     countAllocations(state, before);
     state.counters["x rescan"] = baseline / own;
 }
