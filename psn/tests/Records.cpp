@@ -36,9 +36,10 @@ void expectTruncationsRefusedAndCorruptionsSafe(
     ASSERT_NE(reader.flatbuffersReadRoot(valid.view()), nullptr);
     for (std::size_t size = 0; size < valid.size(); ++size) {
         // Only padding (zeros nothing refers to) may be cut from a buffer that still verifies.
-        if (reader.flatbuffersReadRoot({ valid.bytes(), size }))
+        if (reader.flatbuffersReadRoot({ valid.bytes(), size })) {
             EXPECT_TRUE(std::all_of(valid.bytes() + size, valid.bytes() + valid.size(), [](auto b) { return b == 0; }))
                 << "cut to " << size;
+        }
     }
     for (std::size_t at = 0; at < valid.size(); ++at) {
         for (const std::uint8_t value : { std::uint8_t(0x00), std::uint8_t(0xFF), std::uint8_t(valid.bytes()[at] ^ 0x01),
