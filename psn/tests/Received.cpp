@@ -24,6 +24,13 @@ std::shared_ptr<Packet> readBack(const Packet& sent)
 
 } // namespace
 
+std::vector<std::uint8_t> bytesOf(const Chunk& packet)
+{
+    auto bytes = packet.makeBuffer();
+    EXPECT_EQ(packet.serialize(bytes.data(), bytes.size()), OK);
+    return bytes;
+}
+
 SharedDataPacketChunk received(const DataPacketChunk& sent) { return readBack(sent); }
 SharedInfoPacketChunk received(const InfoPacketChunk& sent) { return readBack(sent); }
 

@@ -15,6 +15,9 @@ namespace psn::test {
 SharedDataPacketChunk received(const DataPacketChunk& sent);
 SharedInfoPacketChunk received(const InfoPacketChunk& sent);
 
+// The datagram a sender writes for the packet.
+std::vector<std::uint8_t> bytesOf(const Chunk& packet);
+
 // A DATA packet of one frame whose trackers carry their id as position x.
 SharedDataPacketChunk dataPacket(std::uint64_t timestamp, std::uint8_t frameId, std::uint8_t framePacketCount,
     const std::vector<std::uint16_t>& trackerIds);
