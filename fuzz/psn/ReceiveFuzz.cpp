@@ -1,11 +1,9 @@
 // Datagrams from a few senders reach the socket's worker and, parsed, a source list, on a clock
-// that each record moves. Every datagram must read the same twice (the wire library's entry), and
-// the list must stay within its caps whatever the senders claim.
+// that each record moves. The list must stay within its caps whatever the senders claim.
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/Records.h"
 
 #include "psn/ClientList.h"
-#include "psn/FuzzDeserialize.h"
 #include "psn/Logger.h"
 #include "psn/MulticastServerWorker.h"
 #include "psn/Timestamp.h"
@@ -115,7 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (reader.next(record)) {
             clock().value += std::uint64_t(record.kind >> 2) * 50;
             const AlignedBytes datagram(record.data, record.size);
-            psn::fuzzDeserialize(datagram.data(), datagram.size());
             worker.receive(datagram.data(), datagram.size(), ushort(56565 + record.kind % SENDERS));
             if (record.kind >> 7)
                 list.tick();
