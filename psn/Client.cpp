@@ -169,6 +169,20 @@ void Client::processed(PacketCounter& counter, const PacketHeaderChunk& header)
     setVersionMinor(header.versionLow());
 }
 
+template <class List, class Apply>
+void Client::forEachTracker(const List* list, Apply apply)
+{
+    if (!list)
+        return;
+    for (const auto& [id, chunk] : list->index()) {
+        if (!chunk)
+            continue;
+        Tracker* tracker = trackerFor(id);
+        if (tracker && tracker->isEnabled())
+            apply(*tracker, *chunk);
+    }
+}
+
 Tracker* Client::trackerFor(std::uint16_t trackerId)
 {
     const std::uint32_t uid = std::uint32_t(trackerId) + 1;
@@ -184,16 +198,8 @@ void Client::process(const DataPacketChunk& packet)
 {
     const PacketHeaderChunk& header = *packet.dataPacketHeaderChunk();
     processed(*dataCounter(), header);
-    const auto* list = packet.dataTrackerListChunk();
-    if (!list)
-        return;
-    for (const auto& [id, chunk] : list->index()) {
-        if (!chunk)
-            continue;
-        Tracker* tracker = trackerFor(id);
-        if (tracker && tracker->isEnabled())
-            tracker->process(*chunk, header.timestamp());
-    }
+    forEachTracker(packet.dataTrackerListChunk(),
+        [&](Tracker& tracker, const DataTrackerChunk& chunk) { tracker.process(chunk, header.timestamp()); });
 }
 
 void Client::process(const InfoPacketChunk& packet)
@@ -201,16 +207,8 @@ void Client::process(const InfoPacketChunk& packet)
     processed(*infoCounter(), *packet.infoPacketHeaderChunk());
     if (const auto* name = packet.infoSystemNameChunk())
         setName(QString::fromUtf8(name->text().data(), static_cast<int>(name->text().size())));
-    const auto* list = packet.infoTrackerListChunk();
-    if (!list)
-        return;
-    for (const auto& [id, chunk] : list->index()) {
-        if (!chunk)
-            continue;
-        Tracker* tracker = trackerFor(id);
-        if (tracker && tracker->isEnabled())
-            tracker->process(*chunk);
-    }
+    forEachTracker(packet.infoTrackerListChunk(),
+        [](Tracker& tracker, const InfoTrackerChunk& chunk) { tracker.process(chunk); });
 }
 
 void Client::update(std::uint64_t timeout, std::uint64_t frameTime)

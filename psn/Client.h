@@ -52,7 +52,11 @@ private:
     void process(const InfoPacketChunk& packet);
     void process(const DataPacketChunk& packet);
     void processed(PacketCounter& counter, const PacketHeaderChunk& header);
+    // The tracker of a received id, made on first sight unless its source is at the cap.
     Tracker* trackerFor(std::uint16_t trackerId);
+    // Applies each chunk of a received tracker list to its enabled tracker, in id order.
+    template <class List, class Apply>
+    void forEachTracker(const List* list, Apply apply);
 
     FrameHandler<SharedInfoPacketChunk> _infoFrameHandler;
     FrameHandler<SharedDataPacketChunk> _dataFrameHandler;

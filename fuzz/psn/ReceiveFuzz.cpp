@@ -21,7 +21,7 @@ struct Clock : psn::Timestamp::IProvider {
     std::uint64_t value = 1000000;
 };
 
-Clock& clock()
+Clock& fakeClock()
 {
     static const auto provider = std::make_shared<Clock>();
     return *provider;
@@ -78,7 +78,7 @@ Bytes infoPacket(std::uint64_t timestamp, std::uint8_t frameId)
 void setUp()
 {
     routeLoggers<psn::Logger>();
-    psn::Timestamp::setProvider(std::shared_ptr<psn::Timestamp::IProvider>(&clock(), [](auto*) {}));
+    psn::Timestamp::setProvider(std::shared_ptr<psn::Timestamp::IProvider>(&fakeClock(), [](auto*) {}));
 }
 
 // Frames of one and of three DATA packets and an INFO packet, each from its own sender.
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RecordReader reader(data, size);
         Record record;
         while (reader.next(record)) {
-            clock().value += std::uint64_t(record.kind >> 2) * 50;
+            fakeClock().value += std::uint64_t(record.kind >> 2) * 50;
             const AlignedBytes datagram(record.data, record.size);
             worker.receive(datagram.data(), datagram.size(), ushort(56565 + record.kind % SENDERS));
             if (record.kind >> 7)

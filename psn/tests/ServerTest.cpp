@@ -167,9 +167,11 @@ TEST_F(ServerOnline, TrackerChangesReachTheDataBuilder)
     EXPECT_EQ(sender.tick(), std::set<std::uint16_t> {});
 }
 
+// Both sockets work in threads of their own: packets are built and read there.
 TEST_F(ServerOnline, AnotherInstanceHearsTheSourceAndItsTrackers)
 {
     Sender a(port);
+    a.adapter.setUseWorkerThread(true);
     a.server.setName(QStringLiteral("Stage"));
     a.trackers.insert(2, [](Tracker* tracker) {
         tracker->setName(QStringLiteral("Lead"));
@@ -182,6 +184,7 @@ TEST_F(ServerOnline, AnotherInstanceHearsTheSourceAndItsTrackers)
     });
 
     MulticastServer adapter;
+    adapter.setUseWorkerThread(true);
     ClientList clients;
     Server b;
     b.setMulticastGroup(GROUP);
