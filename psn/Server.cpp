@@ -183,8 +183,11 @@ bool Server::setOptimizedDataPacketFrequency(const double& value)
     const double stored = std::min(value, dataPacketFrequency());
     if (!AbstractServer::setOptimizedDataPacketFrequency(stored))
         return false;
-    // No division for 0 or below (or NaN): every optimised tick is then a full send.
-    _fullSendPeriod = stored > 0 ? static_cast<std::int64_t>(1000.0 / stored) : 0;
+    // No division for 0 or below (or NaN): every optimised tick is then a full send. A tiny
+    // frequency gives the longest period instead of a value no integer holds.
+    const double period = stored > 0 ? 1000.0 / stored : 0;
+    constexpr auto longest = std::numeric_limits<std::int64_t>::max();
+    _fullSendPeriod = period < double(longest) ? static_cast<std::int64_t>(period) : longest;
     return true;
 }
 

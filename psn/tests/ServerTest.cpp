@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -221,6 +222,8 @@ TEST(ServerSettings, ValuesAreAdjustedAndForwardedToTheAdapter)
     EXPECT_TRUE(server.setOptimizedDataPacketFrequency(100));
     EXPECT_EQ(server.optimizedDataPacketFrequency(), 60.0);
     EXPECT_EQ(server.fullSendPeriod(), 16);
+    server.setOptimizedDataPacketFrequency(1e-300);
+    EXPECT_EQ(server.fullSendPeriod(), std::numeric_limits<std::int64_t>::max());
     EXPECT_TRUE(server.setStringMaxSize(3));
     EXPECT_EQ(server.stringMaxSize(), 8);
     EXPECT_EQ(sender.adapter.infoBuilder().stringMaxSize(), 8);
