@@ -518,7 +518,9 @@ void Server::updateTrackerInMulticastServer(Tracker* tracker, bool isNew, bool f
         socket.removeTracker(id);
         return;
     }
-    socket.insertTrackerName(id, tracker->name());
+    // Later renames reach the INFO builder through the tracker's nameChanged.
+    if (isNew || full)
+        socket.insertTrackerName(id, tracker->name());
     const auto wanted = [&](Field field) { return isNew || full || tracker->hasDataBeenUpdated(std::uint8_t(field)); };
     if (wanted(Field::Position)) {
         if (tracker->usePos())

@@ -1,7 +1,8 @@
 // One DATA tick of N trackers whose seven fields all changed: by a running server (the trackers'
 // values copied into the DATA builder, the frame rebuilt under the builder's lock, its packets
 // written into datagrams and handed to the socket), beside the same frame made by calling the DATA builder
-// directly and writing its packets into buffers. The baseline also reports how long each of its
+// directly and writing its packets into buffers, and then also sending them through a plain
+// socket. The baseline also reports how long each of its
 // two locked sections takes, which is what the server holds its builder's lock for. The server
 // runs in a network namespace of its own with only loopback (it needs root), so that nothing it
 // sends leaves the machine. Heap allocations are counted at the malloc level, per iteration.
@@ -15,6 +16,7 @@
 #include "net/session/tests/NetworkNamespace.h"
 
 #include <QCoreApplication>
+#include <QUdpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +35,8 @@ QCoreApplication& application()
     static QCoreApplication app(argc, argv);
     return app;
 }
+
+const QHostAddress GROUP(QStringLiteral("236.10.10.10"));
 
 bool privateNetwork()
 {
@@ -73,8 +77,9 @@ void setAll(psn::DataPacketBuilder& builder, std::uint16_t id, Values v, std::ui
 
 double micros(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// Baseline: the trackers' values handed straight to the builder, the frame built and written.
-void DataTick_Builder(benchmark::State& state)
+// Baseline: the trackers' values handed straight to the builder, the frame built and written;
+// with a socket, the datagrams also sent to the group as the server sends them.
+void dataTickOfBuilder(benchmark::State& state, QUdpSocket* socket, ushort port)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     psn::DataPacketBuilder builder;
@@ -98,6 +103,10 @@ void DataTick_Builder(benchmark::State& state)
         }
         updateMicros += micros(built - start);
         serializeMicros += micros(std::chrono::steady_clock::now() - built);
+        for (std::size_t sent = 0; socket && sent < i; ++sent) {
+            socket->writeDatagram(
+                reinterpret_cast<const char*>(buffers[sent].data()), qint64(buffers[sent].size()), GROUP, port);
+        }
     };
     tick();
     updateMicros = serializeMicros = 0;
@@ -109,6 +118,20 @@ void DataTick_Builder(benchmark::State& state)
     state.counters["update_us"] = updateMicros / iterations;
     state.counters["serialize_us"] = serializeMicros / iterations;
     state.counters["packets"] = double(builder.packets().size());
+}
+
+void DataTick_Builder(benchmark::State& state) { dataTickOfBuilder(state, nullptr, 0); }
+
+void DataTick_BuilderAndSend(benchmark::State& state)
+{
+    application();
+    if (!privateNetwork()) {
+        state.SkipWithError("needs a private network namespace (root) so that nothing leaves the machine");
+        return;
+    }
+    QUdpSocket socket;
+    socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    dataTickOfBuilder(state, &socket, netsession::testing::freeUdpPort());
 }
 
 // The server's own DATA tick, trackers changed through their setters before it.
@@ -168,4 +191,5 @@ void DataTick_Server(benchmark::State& state)
 } // namespace
 
 BENCHMARK(DataTick_Builder)->Arg(255)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DataTick_BuilderAndSend)->Arg(255)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DataTick_Server)->Arg(255)->Unit(benchmark::kMicrosecond);
