@@ -518,9 +518,8 @@ void Server::updateTrackerInMulticastServer(Tracker* tracker, bool isNew, bool f
         socket.removeTracker(id);
         return;
     }
-    // Later renames reach the INFO builder through the tracker's nameChanged.
-    if (isNew || full)
-        socket.insertTrackerName(id, tracker->name());
+    // Also after a removal while disabled: the INFO builder keeps a name it already has.
+    socket.insertTrackerName(id, tracker->name());
     const auto wanted = [&](Field field) { return isNew || full || tracker->hasDataBeenUpdated(std::uint8_t(field)); };
     if (wanted(Field::Position)) {
         if (tracker->usePos())
