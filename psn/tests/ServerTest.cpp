@@ -166,6 +166,15 @@ TEST_F(ServerOnline, TrackerChangesReachTheDataBuilder)
 
     sender.trackers.item(2)->setEnabled(false);
     EXPECT_EQ(sender.tick(), std::set<std::uint16_t> {});
+    sender.server.onSendInfoPacket();
+    EXPECT_EQ(sender.adapter.infoBuilder().trackers().count(1), 0u);
+
+    // Enabled again, with its position marked changed meanwhile: sent and named again.
+    sender.trackers.item(2)->setPosX(5);
+    sender.trackers.item(2)->setEnabled(true);
+    EXPECT_EQ(sender.tick(), (std::set<std::uint16_t> { 1 }));
+    sender.server.onSendInfoPacket();
+    EXPECT_EQ(sender.adapter.infoBuilder().trackers().count(1), 1u);
 }
 
 // Both sockets work in threads of their own: packets are built and read there.
