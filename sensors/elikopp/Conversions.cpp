@@ -65,6 +65,27 @@ Real readReal(std::string_view text)
     return value;
 }
 
+// "Aaa Bbb d[d] d[d]:d[d]:d[d][.d{1,9}] dddd"
+bool hasDateTimeShape(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto run = [&](int (*isClass)(int), std::size_t least, std::size_t most) {
+        std::size_t count = 0;
+        while (at < text.size() && count < most && isClass(static_cast<unsigned char>(text[at])) != 0) {
+            ++at;
+            ++count;
+        }
+        return count >= least;
+    };
+    const auto literal = [&](char c) { return at < text.size() && text[at] == c && ++at > 0; };
+    bool ok = run(std::isalpha, 3, 3) && literal(' ') && run(std::isalpha, 3, 3) && literal(' ')
+        && run(std::isdigit, 1, 2) && literal(' ') && run(std::isdigit, 1, 2) && literal(':') && run(std::isdigit, 1, 2)
+        && literal(':') && run(std::isdigit, 1, 2);
+    if (ok && literal('.'))
+        ok = run(std::isdigit, 1, 9);
+    return ok && literal(' ') && run(std::isdigit, 4, 4) && at == text.size();
+}
+
 } // namespace
 
 std::int32_t strToInt(std::string_view text) { return readDecimal<std::int32_t>(text); }
@@ -119,6 +140,10 @@ DateTime strToDatetime(std::string_view text)
     const auto failure = [text] {
         return std::invalid_argument("Fail to parse " + std::string(text) + " to datetime");
     };
+    // Only digits where numbers stand: the date library's own reading of a long seconds text can
+    // end in a NaN it then converts.
+    if (!hasDateTimeShape(text))
+        throw failure();
     std::istringstream in {std::string(text)};
     in.imbue(std::locale::classic());
     date::fields<std::chrono::nanoseconds> fields {};

@@ -68,6 +68,8 @@ TEST(Conversions, RefusesWhatDoesNotRead)
             "invalid: Fail to parse Mon Jab 02 15:04:05 2023 to datetime"},
         {"date-time past nanoseconds", [] { strToDatetime("Mon Jan 02 15:04:05 9023"); },
             "invalid: Fail to parse Mon Jan 02 15:04:05 9023 to datetime"},
+        {"date-time seconds too long", [] { strToDatetime("Mon Jan 02 15:04:05.1234567890123 2023"); },
+            "invalid: Fail to parse Mon Jan 02 15:04:05.1234567890123 2023 to datetime"},
         {"date-time hour", [] { strToDatetime("Mon Jan 02 25:04:05 2023"); },
             "invalid: Fail to parse Mon Jan 02 25:04:05 2023 to datetime"},
     };
