@@ -25,7 +25,8 @@ struct FoldConstants {
     FoldMultipliers byStride;
 };
 
-// Blocks one step of each kernel consumes.
+// Blocks one step of each kernel consumes. The wide kernels keep eight registers, enough
+// independent products to keep the multiplier busy through its latency.
 inline constexpr std::size_t FOLD_STRIDE_BLOCKS_128 = 4;
 inline constexpr std::size_t FOLD_STRIDE_BLOCKS_256 = 16;
 inline constexpr std::size_t FOLD_STRIDE_BLOCKS_512 = 32;
