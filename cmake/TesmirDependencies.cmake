@@ -1,17 +1,19 @@
 # Every outside library comes from Debian (see scripts/setup).
 find_package(Threads REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Qml Quick QuickControls2 Multimedia Concurrent Test)
+# Only the Qt modules the code uses (Widgets for Qt 5's undo stack); the QML tests also need Quick.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Network Qml Widgets)
 find_package(FlatBuffers 2.0 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
-find_package(ZLIB REQUIRED)
 find_program(FLATC_EXECUTABLE flatc REQUIRED)
 
 if(TESMIR_BUILD_TESTS)
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Gui Quick Test)
   find_package(GTest REQUIRED)
 endif()
 if(TESMIR_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
+  find_package(ZLIB REQUIRED) # the CRC benchmark's baseline
 endif()
 
 set(CMAKE_AUTOMOC ON)

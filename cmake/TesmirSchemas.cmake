@@ -6,6 +6,8 @@
 # static data() (the text, NUL-terminated) and path() (e.g. "psn/fbs/Tracker.fbs").
 # Includes between schemas use those resource paths. TEXTLESS schemas get their header but no
 # resource class: their text is not kept in the program.
+set(TESMIR_RUN_FLATC "${CMAKE_CURRENT_LIST_DIR}/RunFlatc.cmake")
+
 function(tesmir_add_schemas target)
   cmake_parse_arguments(ARG "OBJECT_API" "" "SCHEMAS;TEXTLESS" ${ARGN})
   set(flags --cpp --keep-prefix --gen-name-strings --scoped-enums)
@@ -73,8 +75,9 @@ const char* ${rcClass}::path() { return \"${resourcePath}\"; }
     list(GET outDirs ${i} outDir)
     add_custom_command(
       OUTPUT "${header}"
-      COMMAND ${FLATC_EXECUTABLE} ${flags} -I "${TESMIR_GENERATED_DIR}" -o "${outDir}" "${fbs}"
-      DEPENDS "${fbs}" ${staged} ${FLATC_EXECUTABLE}
+      COMMAND ${CMAKE_COMMAND} "-DFLATC=${FLATC_EXECUTABLE}"
+        "-DARGS=${flags};-I;${TESMIR_GENERATED_DIR};-o;${outDir};${fbs}" -P "${TESMIR_RUN_FLATC}"
+      DEPENDS "${fbs}" ${staged} ${FLATC_EXECUTABLE} "${TESMIR_RUN_FLATC}"
       COMMENT "flatc ${fbs}"
       VERBATIM)
   endforeach()

@@ -2,10 +2,11 @@
 include(CMakeParseArguments)
 
 set(TESMIR_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
-set(TESMIR_TEST_TIMEOUT 120 CACHE STRING "Seconds one test may run")
+# Generous, so that a heavy test still ends in time on two busy cores; a hung one fails anyway.
+set(TESMIR_TEST_TIMEOUT 300 CACHE STRING "Seconds one test may run")
 
 function(tesmir_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Woverloaded-virtual)
   if(TESMIR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -41,8 +42,11 @@ function(tesmir_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
   else()
-    target_link_libraries(${name} PRIVATE tesmir_gtest_main)
+    # The sanitizer settings directly: an archive would only lend them when something asks.
+    target_link_libraries(${name} PRIVATE tesmir_gtest_main tesmir_sanitizer_defaults)
+    # Parameterised cases are named by their suite's name generator, never by a dump of the value.
     gtest_discover_tests(${name}
+      NO_PRETTY_VALUES
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")

@@ -4,6 +4,8 @@
 #include "listmodel/IvraBase.h"
 #include "listmodel/ScriptValueReader.h"
 
+#include "common/qt/RoleTable.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -66,7 +68,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    QHash<int, QByteArray> roleNames() const override { return m_roles; }
+    QHash<int, QByteArray> roleNames() const override { return m_roleTable.names(); }
 
     int count() const override { return m_count; }
     T* get(int index) const;
@@ -74,7 +76,7 @@ public:
     int indexOf(const T* item) const;
     int indexOf(QJSValue object) const override;
     bool contains(QJSValue object) const override;
-    int roleForName(const QByteArray& name) const override { return m_roleForName.value(name, -1); }
+    int roleForName(const QByteArray& name) const override { return m_roleTable.roleForName(name); }
 
     void append(T* item) { insertItems(m_items.size(), { item }, detail::APPEND_TEXTS); }
     void prepend(T* item) { insertItems(0, { item }, detail::PREPEND_TEXTS); }
@@ -121,12 +123,10 @@ protected:
     void onItemPropertyChanged(int row, int notifySignal) override;
 
 private:
-    static const QSet<QByteArray>& roleNamesBlacklist();
+    static void warnReservedName(const QByteArray& name);
     static ScriptValueReader scriptReader() { return { T::staticMetaObject, templateClassName() }; }
     static QList<T*> asItems(const QList<QObject*>& objects);
 
-    void addPropertyRole(int role, const QMetaProperty& property, const QList<QByteArray>& exposedRoles);
-    void indexRoleNames();
     const QByteArray& roleName(int role) const;
     int rowOf(const QObject* item) const;
     int clampIndex(int index) const;
@@ -144,8 +144,7 @@ private:
 
     int m_count = 0;
     QByteArray m_displayRole;
-    QHash<int, QByteArray> m_roles;
-    QHash<QByteArray, int> m_roleForName;
+    common::qt::RoleTable m_roleTable;
     // Notify signal (method index in T) to every role it announces, role 0 after the display property.
     QHash<int, QVector<int>> m_notify;
     QList<T*> m_items;
@@ -160,54 +159,23 @@ template <class T>
 Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByteArray& displayRole)
     : IvraBase(parent)
     , m_displayRole(displayRole)
+    , m_roleTable(T::staticMetaObject, exposedRoles, displayRole, &Ivra::warnReservedName)
 {
-    if (!m_displayRole.isEmpty())
-        m_roles.insert(Qt::DisplayRole, "display");
-    m_roles.insert(baseRole(), "qtObject");
-    const QMetaObject& itemClass = T::staticMetaObject;
-    for (int i = 0; i < itemClass.propertyCount(); ++i)
-        addPropertyRole(baseRole() + 1 + i, itemClass.property(i), exposedRoles);
-    indexRoleNames();
-}
-
-// A name that stands twice (a property called "qtObject" or "display") finds its lower role.
-template <class T>
-void Ivra<T>::indexRoleNames()
-{
-    QList<int> roles = m_roles.keys();
-    std::sort(roles.begin(), roles.end());
-    for (int role : qAsConst(roles)) {
-        if (!m_roleForName.contains(m_roles.value(role)))
-            m_roleForName.insert(m_roles.value(role), role);
+    // A signal shared by several properties announces every role bound to it.
+    for (const auto& entry : m_roleTable.notifying()) {
+        QVector<int>& announced = m_notify[entry.signalIndex];
+        announced.append(entry.role);
+        if (m_roleTable.names().value(entry.role) == m_displayRole)
+            announced.append(Qt::DisplayRole);
     }
 }
 
 template <class T>
-void Ivra<T>::addPropertyRole(int role, const QMetaProperty& property, const QList<QByteArray>& exposedRoles)
+void Ivra<T>::warnReservedName(const QByteArray& name)
 {
-    const QByteArray name(property.name());
-    if (roleNamesBlacklist().contains(name)) {
-        qWarning() << "Can't have" << name << "as a role name in" << templateClassName().toUtf8().constData()
-                   << ", because it's a blacklisted keywork in QML!. Please don't use any of the following words "
-                      "when declaring your Q_PROPERTY:(id, index, class, model, modelData)";
-        return;
-    }
-    if (!exposedRoles.isEmpty() && !exposedRoles.contains(name))
-        return;
-    m_roles.insert(role, name);
-    if (!property.hasNotifySignal())
-        return;
-    QVector<int>& announced = m_notify[property.notifySignalIndex()];
-    announced.append(role);
-    if (name == m_displayRole)
-        announced.append(Qt::DisplayRole);
-}
-
-template <class T>
-const QSet<QByteArray>& Ivra<T>::roleNamesBlacklist()
-{
-    static const QSet<QByteArray> names{ "id", "index", "class", "model", "modelData" };
-    return names;
+    qWarning() << "Can't have" << name << "as a role name in" << templateClassName().toUtf8().constData()
+               << ", because it's a blacklisted keywork in QML!. Please don't use any of the following words "
+                  "when declaring your Q_PROPERTY:(id, index, class, model, modelData)";
 }
 
 template <class T>
@@ -239,8 +207,8 @@ const QByteArray& Ivra<T>::roleName(int role) const
     static const QByteArray emptyBA;
     if (role == Qt::DisplayRole)
         return m_displayRole;
-    const auto it = m_roles.constFind(role);
-    return it == m_roles.cend() ? emptyBA : it.value();
+    const auto it = m_roleTable.names().constFind(role);
+    return it == m_roleTable.names().cend() ? emptyBA : it.value();
 }
 
 template <class T>

@@ -47,18 +47,18 @@ void RecordFilePrivate::fail(const std::string& text)
     throw std::system_error(code, std::system_category(), text);
 }
 
-void RecordFilePrivate::open(std::string_view path, OpenMode mode)
+void RecordFilePrivate::open(std::string_view path, OpenMode openMode)
 {
     close();
-    const auto flags = streamMode(mode);
+    const auto flags = streamMode(openMode);
     stream.clear();
     errno = 0;
     stream.open(std::string(path), flags);
     if (!stream.is_open()) {
         stream.clear();
-        fail(std::string("Can't open file in ") + openModeName(mode));
+        fail(std::string("Can't open file in ") + openModeName(openMode));
     }
-    this->mode = mode;
+    mode = openMode;
     size = details::readSizeOfFile(path);
     _atEnd = false;
 }

@@ -30,7 +30,7 @@ public:
         std::uint32_t crc;
     };
 
-    void open(std::string_view path, OpenMode mode);
+    void open(std::string_view path, OpenMode openMode);
     void close();
     bool isOpen() const { return stream.is_open(); }
 
@@ -56,7 +56,7 @@ public:
     void readBlob(std::uint64_t offset, v1::RecordEntryType expected, std::vector<std::uint8_t>& buffer);
 
     template <class Table>
-    const Table* getVerifiedTableRoot(const std::uint8_t* data, std::uint64_t size) const;
+    const Table* getVerifiedTableRoot(const std::uint8_t* data, std::uint64_t length) const;
     template <class T>
     void readT(std::uint64_t offset, v1::RecordEntryType expected, T& object);
 
@@ -92,13 +92,13 @@ std::int64_t RecordFilePrivate::writeBlockT(const T& object)
 }
 
 template <class Table>
-const Table* RecordFilePrivate::getVerifiedTableRoot(const std::uint8_t* data, std::uint64_t size) const
+const Table* RecordFilePrivate::getVerifiedTableRoot(const std::uint8_t* data, std::uint64_t length) const
 {
     // The smallest table is a root offset, an empty vtable and the table's vtable offset.
     constexpr std::uint64_t smallest = 12;
-    bool valid = size >= smallest && size <= MAX_PAYLOAD;
+    bool valid = length >= smallest && length <= MAX_PAYLOAD;
     if (valid) {
-        flatbuffers::Verifier verifier(data, size, verifierOptions());
+        flatbuffers::Verifier verifier(data, length, verifierOptions());
         valid = verifier.VerifyBuffer<Table>(nullptr);
     }
     if (!valid)

@@ -2,8 +2,8 @@
 // parameters beside the plain one-table byte loop a user would write and zlib's crc32 (the
 // reflected variant of the same polynomial). The widest folding also runs with zlib's
 // parameters. Paths this CPU lacks are skipped. Allocations are counted at malloc.
-#include "bench/support/HeapCount.h"
 #include "common/Crc.h"
+#include "common/testing/MallocCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -34,10 +34,10 @@ void run(benchmark::State& state, Compute compute)
 {
     const auto length = static_cast<std::size_t>(state.range(0));
     const unsigned char* data = input().data();
-    const auto allocations = bench::heapAllocations();
+    const common::testing::MallocCounter counter;
     for (auto _ : state)
         benchmark::DoNotOptimize(compute(data, length));
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::heapAllocations() - allocations),
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(counter.allocations()),
                                                   benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/testing/MallocCounter.h"
 #include "netrep/bench/fbs/BenchNode_generated.h"
 #include "replication/obj/TableObject.h"
 
@@ -10,13 +11,20 @@
 
 namespace netrep::bench {
 
+// The one heap counter of the program, counting from its first use.
+inline common::testing::MallocCounter& heap()
+{
+    static common::testing::MallocCounter counter;
+    return counter;
+}
+
 // A replicated object with a small table (a number and a short text), owning the children it
 // makes as a list does; a child leaves its owner in constant time, whatever the tree's shape.
 class BenchNode : public obj::TableObject<fbs::BenchNode> {
 public:
-    explicit BenchNode(std::int64_t value = 0)
-        : value(value)
-        , label("object " + std::to_string(value))
+    explicit BenchNode(std::int64_t initial = 0)
+        : value(initial)
+        , label("object " + std::to_string(initial))
     {
     }
     ~BenchNode() override

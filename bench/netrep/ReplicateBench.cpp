@@ -5,7 +5,6 @@
 // changed objects, written the same way. Allocations are counted at malloc.
 #include "BenchTree.h"
 
-#include "bench/support/HeapCount.h"
 #include "netrep/obj/fbs/Replicate_generated.h"
 #include "replication/obj/Manager.h"
 
@@ -52,7 +51,7 @@ template <class Call>
 void measure(benchmark::State& state, Call&& call)
 {
     call(); // the builders and lists reach their size
-    const auto allocations = bench::heapAllocations();
+    const auto allocations = netrep::bench::heap().allocations();
     std::size_t sent = 0;
     for (auto _ : state)
         sent += call();
@@ -62,7 +61,7 @@ void measure(benchmark::State& state, Call&& call)
     state.counters["objects"] = static_cast<double>(state.range(0));
     state.counters["per_changed_object"] =
         benchmark::Counter(changed, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_changed_object"] = static_cast<double>(bench::heapAllocations() - allocations) / changed;
+    state.counters["allocs_per_changed_object"] = static_cast<double>(netrep::bench::heap().allocations() - allocations) / changed;
 }
 
 void BM_Replicate(benchmark::State& state)

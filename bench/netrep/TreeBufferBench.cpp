@@ -4,7 +4,6 @@
 // loaded the way a user would without the object model. Heap use is counted at malloc.
 #include "BenchTree.h"
 
-#include "bench/support/HeapCount.h"
 #include "netrep/obj/fbs/Manager_generated.h"
 #include "replication/obj/Manager.h"
 #include "replication/serialization/BufferCheck.h"
@@ -55,11 +54,12 @@ struct Heap {
 template <class Work>
 Heap heapOf(Work&& work)
 {
-    const auto start = bench::heapInUse();
-    const auto allocations = bench::heapAllocations();
-    bench::resetHeapPeak();
+    auto& counter = netrep::bench::heap();
+    const auto start = counter.heapGrowth();
+    const auto allocations = counter.allocations();
+    counter.resetPeak();
     work();
-    return {bench::heapPeak() - start, bench::heapAllocations() - allocations};
+    return {static_cast<std::size_t>(counter.peakGrowth() - start), counter.allocations() - allocations};
 }
 
 // Minor page faults of the process from its construction on: memory the OS hands out afresh.

@@ -1,16 +1,20 @@
 // Pushes of mergeable property commands at path depth 5, the drag case, beside the same edit
 // made by calling the setter and beside making the command alone. Every heap allocation of the
-// process is counted at malloc, so Qt's own buffers count too.
+// process is counted (malloc itself is wrapped, so Qt's own buffers count too).
 
-#include "bench/support/HeapCount.h"
 #include "replication/command/Stack.h"
 #include "replication/command/tests/CommandTestObjects.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 namespace {
+
+// Counts for the whole run.
+const common::testing::MallocCounter allocations;
 
 using netrep::command::Stack;
 using netrep::command::test::SetPosition;
@@ -40,14 +44,14 @@ double step(std::int64_t iteration)
 void report(benchmark::State& state, std::uint64_t before)
 {
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs/op"] = double(bench::heapAllocations() - before) / double(state.iterations());
+    state.counters["allocs/op"] = double(allocations.allocations() - before) / double(state.iterations());
 }
 
 void BM_SetterThroughPath(benchmark::State& state)
 {
     Tree tree;
     std::int64_t iteration = 0;
-    const auto before = bench::heapAllocations();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         auto* target = tree.path.find<Target>(&tree.root);
         benchmark::DoNotOptimize(target->setPosition(step(iteration++)));
@@ -60,7 +64,7 @@ void BM_CommandAlone(benchmark::State& state)
 {
     Tree tree;
     std::int64_t iteration = 0;
-    const auto before = bench::heapAllocations();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         auto* command = netrep::command::test::setPosition(tree.path, step(iteration++), true);
         benchmark::DoNotOptimize(command);
@@ -77,7 +81,7 @@ void BM_MergeablePush(benchmark::State& state)
     stack.setRoot(&tree.root);
     stack.push(netrep::command::test::setPosition(tree.path, 3.0, true));
     std::int64_t iteration = 0;
-    const auto before = bench::heapAllocations();
+    const auto before = allocations.allocations();
     for (auto _ : state)
         stack.push(netrep::command::test::setPosition(tree.path, step(iteration++), true));
     report(state, before);

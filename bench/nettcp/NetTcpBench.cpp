@@ -1,8 +1,10 @@
 // Loopback throughput and small-message round trips of net::tcp sockets, beside a plain
-// blocking socket pair on the same machine (the limit the library can reach).
+// blocking socket pair on the same machine (the limit the library can reach), run side by side.
 #include "net/tcp/ServerWorker.h"
 #include "net/tcp/Socket.h"
 #include "net/tcp/SocketWorker.h"
+
+#include "common/testing/ProcessCpuTime.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,11 +21,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
 
 namespace {
+
+using common::testing::processCpuSeconds;
 
 constexpr qint64 TRANSFER = 64ll << 20;
 constexpr qint64 CHUNK = 64 << 10;
@@ -91,45 +96,73 @@ bool receiveAll(int fd, char* data, qint64 length)
     return true;
 }
 
+// One transfer of TRANSFER bytes from the writer to a reader thread; its seconds.
+double blockingTransfer(const BlockingPair& pair)
+{
+    static const std::vector<char> chunk(CHUNK, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    std::thread reader([&] {
+        std::vector<char> buffer(256 << 10);
+        for (qint64 left = TRANSFER; left > 0;) {
+            const auto n = ::recv(pair.reader, buffer.data(), buffer.size(), 0);
+            if (n <= 0)
+                return;
+            left -= n;
+        }
+    });
+    for (qint64 sent = 0; sent < TRANSFER; sent += CHUNK)
+        sendAll(pair.writer, chunk.data(), CHUNK);
+    reader.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_BlockingPairThroughput(benchmark::State& state)
 {
     BlockingPair pair;
-    const std::vector<char> chunk(CHUNK, 'x');
-    for (auto _ : state) {
-        std::thread reader([&] {
-            std::vector<char> buffer(256 << 10);
-            for (qint64 left = TRANSFER; left > 0;) {
-                const auto n = ::recv(pair.reader, buffer.data(), buffer.size(), 0);
-                if (n <= 0)
-                    return;
-                left -= n;
-            }
-        });
-        for (qint64 sent = 0; sent < TRANSFER; sent += CHUNK)
-            sendAll(pair.writer, chunk.data(), CHUNK);
-        reader.join();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(blockingTransfer(pair));
     state.SetBytesProcessed(state.iterations() * TRANSFER);
 }
 
+// Answers each message of MESSAGE bytes with the same bytes, on a thread of its own.
+class BlockingEcho {
+public:
+    explicit BlockingEcho(bool noDelay)
+        : _pair(noDelay)
+        , _thread([this] {
+            char message[MESSAGE];
+            while (receiveAll(_pair.reader, message, MESSAGE))
+                sendAll(_pair.reader, message, MESSAGE);
+        })
+    {
+    }
+    ~BlockingEcho()
+    {
+        ::shutdown(_pair.writer, SHUT_RDWR);
+        _thread.join();
+    }
+
+    // One round trip; its seconds. Header and body go in one send: two sends of one message
+    // stall on Nagle's algorithm without noDelay, which would say nothing about the library.
+    double roundTrip()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        sendAll(_pair.writer, _message, MESSAGE);
+        receiveAll(_pair.writer, _message, MESSAGE);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    BlockingPair _pair;
+    char _message[MESSAGE] = {};
+    std::thread _thread;
+};
+
 void BM_BlockingPairRoundTrip(benchmark::State& state)
 {
-    BlockingPair pair(state.range(0) != 0);
-    std::atomic<bool> running {true};
-    std::thread echo([&] {
-        char message[MESSAGE];
-        while (running && receiveAll(pair.reader, message, MESSAGE))
-            sendAll(pair.reader, message, MESSAGE);
-    });
-    char message[MESSAGE] = {};
-    for (auto _ : state) {
-        sendAll(pair.writer, message, HEADER);
-        sendAll(pair.writer, message + HEADER, MESSAGE - HEADER);
-        receiveAll(pair.writer, message, MESSAGE);
-    }
-    running = false;
-    ::shutdown(pair.writer, SHUT_RDWR);
-    echo.join();
+    BlockingEcho echo(state.range(0) != 0);
+    for (auto _ : state)
+        state.SetIterationTime(echo.roundTrip());
 }
 
 // Writes `send`'s bytes in chunks, keeping about 1 MiB queued in the socket.
@@ -258,34 +291,75 @@ struct LibraryPair {
     }
 };
 
+// The library's runs each follow one of the blocking pair's, so that their ratio ("vs
+// blocking", the library's throughput over the pair's, or the pair's round trip time over the
+// library's) comes from runs made side by side, whatever else the machine does; "cpu vs
+// blocking" is the same ratio in CPU time of the whole process, which a loaded machine's
+// scheduling delays do not enter.
 void BM_NetTcpThroughput(benchmark::State& state)
 {
     LibraryPair<SenderWorker, ReceiverWorker> pair(state.range(0) != 0, true);
+    BlockingPair baseline;
     QEventLoop loop;
     QObject::connect(pair.peer.worker, &ReceiverWorker::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     pair.peer.worker->expected = TRANSFER;
+    double seconds = 0;
+    double baselineSeconds = 0;
+    double cpu = 0;
+    double baselineCpu = 0;
     for (auto _ : state) {
+        const auto baselineCpuStart = processCpuSeconds();
+        baselineSeconds += blockingTransfer(baseline);
+        const auto cpuStart = processCpuSeconds();
+        baselineCpu += cpuStart - baselineCpuStart;
+        const auto start = std::chrono::steady_clock::now();
         QMetaObject::invokeMethod(pair.client.worker, "send", Q_ARG(qint64, TRANSFER));
         loop.exec();
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += processCpuSeconds() - cpuStart;
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
     }
     state.SetBytesProcessed(state.iterations() * TRANSFER);
+    state.counters["vs blocking"] = baselineSeconds / seconds;
+    state.counters["cpu vs blocking"] = baselineCpu / cpu;
 }
 
 void BM_NetTcpRoundTrip(benchmark::State& state)
 {
-    LibraryPair<PingWorker, EchoWorker> pair(true, state.range(0) != 0);
+    LibraryPair<PingWorker, EchoWorker> pair(state.range(1) != 0, state.range(0) != 0);
+    BlockingEcho baseline(state.range(0) != 0);
     QEventLoop loop;
     QObject::connect(pair.client.worker, &PingWorker::pong, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    double seconds = 0;
+    double baselineSeconds = 0;
+    double cpu = 0;
+    double baselineCpu = 0;
     for (auto _ : state) {
+        const auto baselineCpuStart = processCpuSeconds();
+        baselineSeconds += baseline.roundTrip();
+        const auto cpuStart = processCpuSeconds();
+        baselineCpu += cpuStart - baselineCpuStart;
+        const auto start = std::chrono::steady_clock::now();
         QMetaObject::invokeMethod(pair.client.worker, "ping");
         loop.exec();
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += processCpuSeconds() - cpuStart;
+        seconds += elapsed;
+        state.SetIterationTime(elapsed);
     }
+    state.counters["vs blocking"] = baselineSeconds / seconds;
+    state.counters["cpu vs blocking"] = baselineCpu / cpu;
 }
 
-BENCHMARK(BM_BlockingPairThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NetTcpThroughput)->ArgName("workerThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BlockingPairRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_NetTcpRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BlockingPairThroughput)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_NetTcpThroughput)->ArgName("workerThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_BlockingPairRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_NetTcpRoundTrip)
+    ->ArgNames({"noDelay", "workerThread"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 } // namespace
 

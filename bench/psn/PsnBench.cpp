@@ -3,10 +3,10 @@
 // parser of the same bytes over a flat array of trackers. Also the builder's update (every
 // field of every tracker set, then the frame rebuilt). Heap allocations are counted at the
 // malloc level, per iteration.
-#include "psn/tests/AllocationCounter.h"
-
 #include "psn/ChunkHeader.h"
 #include "psn/DataPacketBuilder.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+// Counts for the whole run.
+const common::testing::MallocCounter allocations;
 
 using psn::ChunkHeader;
 using psn::DataPacketBuilder;
@@ -175,14 +178,14 @@ bool parseFlat(const Buffer& datagram, std::vector<Tracker>& out)
 
 void countAllocations(benchmark::State& state, std::uint64_t before)
 {
-    state.counters["allocs"] = double(psn::test::allocationCount() - before) / double(state.iterations());
+    state.counters["allocs"] = double(allocations.allocations() - before) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void Serialize_Chunk(benchmark::State& state)
 {
     Frame frame(std::size_t(state.range(0)));
-    const auto before = psn::test::allocationCount();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         const auto& packets = frame.builder.packets();
         for (std::size_t i = 0; i < packets.size(); ++i) {
@@ -205,7 +208,7 @@ void Serialize_Memcpy(benchmark::State& state)
         if (buffers[i] != frame.buffers[i])
             std::abort(); // the baseline must write the very same bytes
     }
-    const auto before = psn::test::allocationCount();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         packFlat(frame.flat, buffers, 0);
         benchmark::DoNotOptimize(buffers.front().data());
@@ -221,7 +224,7 @@ void Deserialize_Chunk(benchmark::State& state)
         frame.builder.packets()[i]->serialize(frame.buffers[i].data(), frame.buffers[i].size());
         received.push_back(std::make_shared<DataPacketChunk>());
     }
-    const auto before = psn::test::allocationCount();
+    const auto before = allocations.allocations();
     std::uint64_t warmUp = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < frame.buffers.size(); ++i) {
@@ -232,10 +235,10 @@ void Deserialize_Chunk(benchmark::State& state)
                 state.SkipWithError("deserialize failed");
         }
         if (warmUp == 0)
-            warmUp = psn::test::allocationCount() - before;
+            warmUp = allocations.allocations() - before;
     }
     // The first pass fills the recycled chunks; the rest should allocate nothing.
-    state.counters["allocs"] = double(psn::test::allocationCount() - before - warmUp) / double(state.iterations());
+    state.counters["allocs"] = double(allocations.allocations() - before - warmUp) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -245,7 +248,7 @@ void Deserialize_Memcpy(benchmark::State& state)
     packFlat(frame.flat, frame.buffers, 0);
     std::vector<Tracker> out;
     out.reserve(frame.flat.size());
-    const auto before = psn::test::allocationCount();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         out.clear();
         for (const auto& datagram : frame.buffers) {
@@ -263,7 +266,7 @@ void Update(benchmark::State& state)
 {
     Frame frame(std::size_t(state.range(0)));
     std::uint64_t time = 0;
-    const auto before = psn::test::allocationCount();
+    const auto before = allocations.allocations();
     for (auto _ : state) {
         for (const auto& t : frame.flat)
             setAll(frame.builder, t);

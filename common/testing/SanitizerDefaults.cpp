@@ -13,6 +13,13 @@ const char* __ubsan_default_options()
     return "print_stacktrace=1:halt_on_error=1";
 }
 
+// Qt is not built for ThreadSanitizer: its own accesses and the futexes it hands events over
+// with are invisible, so what its code touches is left out rather than reported as races.
+const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
+
 // Allocations that Qt's platform plugins and system libraries keep for the whole process.
 const char* __lsan_default_suppressions()
 {

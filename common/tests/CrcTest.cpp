@@ -62,7 +62,7 @@ TEST_P(CrcCheckValues, SplitAtEveryOffsetMatchesOneShot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CrcCheckValues, testing::ValuesIn(CHECK_VALUES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 const std::vector<unsigned char>& pseudoRandomBytes()
 {
@@ -173,8 +173,8 @@ TEST_P(CrcFolding, ChunkedUpdatesMatchOneShot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, CrcFolding, testing::ValuesIn(foldingCases()), [](const auto& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + methodName(std::get<1>(info.param));
+INSTANTIATE_TEST_SUITE_P(Catalogue, CrcFolding, testing::ValuesIn(foldingCases()), [](const auto& test) {
+    return std::string(std::get<0>(test.param).name) + "_" + methodName(std::get<1>(test.param));
 });
 
 // A path the CPU lacks is refused rather than run; the default takes the widest one it has.

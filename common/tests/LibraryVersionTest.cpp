@@ -11,6 +11,14 @@ TEST(LibraryVersion, NumbersAndTexts)
     EXPECT_EQ(Version::sha(), common::tagText(common::buildTag()));
 }
 
+TEST(LibraryVersion, FixedTagStandsForTheBuildTag)
+{
+    using Version = common::LibraryVersion<2, 0, 3, 0xbd8053>;
+    EXPECT_EQ(Version::versionTag(), 0xbd8053u);
+    EXPECT_EQ(Version::sha(), "0xbd8053");
+    EXPECT_EQ((common::LibraryVersion<0, 0, 0, 0>::versionTag()), 0u);
+}
+
 TEST(LibraryVersion, TagTextIsHexadecimalWithoutLeadingZeros)
 {
     EXPECT_EQ(common::tagText(0), "0x0");

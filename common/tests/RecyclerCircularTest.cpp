@@ -1,4 +1,5 @@
 #include "common/recycler/Circular.h"
+#include "common/recycler/Pool.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 namespace {
 
 struct Item {
-    explicit Item(int value)
-        : value(value)
+    explicit Item(int initial)
+        : value(initial)
     {
     }
     void reset(int newValue)
@@ -84,6 +85,55 @@ TEST(RecyclerCircular, CompactKeepsTheFreeObjectsAtTheFront)
     EXPECT_EQ(ring.slot(1).get(), cRaw);
     EXPECT_EQ(ring.slot(2), nullptr);
     EXPECT_EQ(b.use_count(), 1);
+}
+
+TEST(RecyclerCircular, TryMakeNeverReplacesAHeldObjectAndResizeStartsAnew)
+{
+    recycler::Circular<Item, 2> ring;
+    auto a = ring.tryMake(1);
+    auto b = ring.tryMake(2);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(ring.tryMake(3), nullptr) << "full, and both held";
+    EXPECT_EQ(ring.slot(0), a);
+    b.reset();
+    EXPECT_EQ(ring.tryMake(4), nullptr) << "the last slot used is not looked at";
+    Item* first = a.get();
+    a.reset();
+    EXPECT_EQ(ring.tryMake(5).get(), first) << "slot 0 is";
+
+    EXPECT_FALSE(ring.resize(0));
+    EXPECT_EQ(ring.capacity(), 2u);
+    ASSERT_TRUE(ring.resize(5));
+    EXPECT_EQ(ring.capacity(), 5u);
+    EXPECT_EQ(ring.filled(), 0u);
+    const auto held = ring.make(6);
+    ring.clear();
+    EXPECT_EQ(held.use_count(), 1) << "what others hold lives on";
+    EXPECT_EQ(ring.filled(), 0u);
+}
+
+TEST(RecyclerPool, ReusesAnyObjectItAloneHoldsUpToItsLimit)
+{
+    recycler::Pool<Item> pool(3);
+    std::vector<std::shared_ptr<Item>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(pool.make(i));
+    EXPECT_EQ(pool.size(), 3u) << "the fourth is not kept";
+    Item* second = held[1].get();
+    held[1].reset();
+    auto again = pool.make(9);
+    EXPECT_EQ(again.get(), second);
+    EXPECT_EQ(again->value, 9);
+    EXPECT_EQ(again->resets, 1);
+
+    held.clear();
+    again.reset();
+    const auto kept = pool.make(10);
+    pool.compact();
+    EXPECT_EQ(pool.size(), 2u) << "the one held elsewhere leaves the pool";
+    pool.clear();
+    EXPECT_EQ(pool.size(), 0u);
+    EXPECT_EQ(kept.use_count(), 1);
 }
 
 } // namespace

@@ -62,6 +62,7 @@ void expectSameSample(const fbs::Sample& actual, const fbs::Sample& expected)
 
 struct TextForm
 {
+    const char* name;
     bool strictJson;
     int indentStep;
     bool outputDefaultValues;
@@ -95,8 +96,11 @@ TEST_P(JsonRoundTrip, EveryFieldSurvivesTextAndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextForms, JsonRoundTrip,
-                         testing::Values(TextForm{true, 2, true}, TextForm{true, -1, false},
-                                         TextForm{false, 0, true}, TextForm{false, -1, false}));
+                         testing::Values(TextForm{"StrictIndented", true, 2, true},
+                                         TextForm{"StrictOneLineWithoutDefaults", true, -1, false},
+                                         TextForm{"LenientWithDefaults", false, 0, true},
+                                         TextForm{"LenientOneLineWithoutDefaults", false, -1, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JsonRead, MissingFieldsTakeTheirSchemaDefaultsAndEnumsReadByNameOrNumber)
 {

@@ -1,6 +1,6 @@
 #include "net/iface/FetchPolicy.h"
 
-#include "net/iface/Singleton.h"
+#include "common/qt/QmlSingleton.h"
 
 #include <QMetaEnum>
 
@@ -10,9 +10,9 @@ namespace netiface {
 
 FetchPolicy::FetchPolicy(QObject* parent) : QObject(parent) {}
 
-FetchPolicy* FetchPolicy::fetchPolicy() { return processInstance<FetchPolicy>(); }
+FetchPolicy* FetchPolicy::fetchPolicy() { return common::qt::processInstance<FetchPolicy>(); }
 
-QObject* FetchPolicy::setFetchPolicy(QQmlEngine*, QJSEngine*) { return qmlSingleton<FetchPolicy>(); }
+QObject* FetchPolicy::setFetchPolicy(QQmlEngine*, QJSEngine*) { return common::qt::qmlSingleton<FetchPolicy>(); }
 
 QString FetchPolicy::toString(int value) const
 {

@@ -8,7 +8,8 @@
 #include "net/iface/Type.h"
 #include "net/iface/Version.h"
 
-#include <QByteArray>
+#include "common/qt/ModuleName.h"
+
 #include <QtQml>
 
 int qInitResources_NetIface();
@@ -19,11 +20,8 @@ namespace netiface {
 
 void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
 {
-    // Kept for the process: registration runs on the main thread at start-up.
-    static QByteArray lastUri("NetIface");
-    if (uri)
-        lastUri = uri;
-    const char* module = lastUri.constData();
+    static common::qt::ModuleName moduleName("NetIface");
+    const char* module = moduleName.use(uri);
     Logger::UTILS->debug("Register {} {}", module, Version::version()->readable().toStdString());
     qmlRegisterSingletonType<Version>(module, major, minor, "Version", &Version::setVersion);
     qmlRegisterType<Interface>(module, major, minor, "Interface");

@@ -5,34 +5,27 @@
 
 namespace netiface {
 
-bool QRealNetworkIFaceProvider::isCacheFresh(std::uint64_t now) const
+namespace {
+
+SharedRealIface makeRecord(const QNetworkInterface& iface) { return std::make_shared<QRealNetworkIface>(iface); }
+
+} // namespace
+
+QRealNetworkIFaceProvider::QRealNetworkIFaceProvider()
+    : _reading(CACHE_MAX_AGE_MS, &makeRecord)
 {
-    return _cacheFilled && now - _fillTimeMs <= CACHE_MAX_AGE_MS;
 }
 
 RealIfaces QRealNetworkIFaceProvider::allInterfaces(bool useCache) const
 {
-    const auto now = Timestamp::now();
-    if (useCache && isCacheFresh(now))
-        return _cache;
-    RealIfaces reading;
-    for (const auto& iface : QNetworkInterface::allInterfaces())
-        reading.push_back(std::make_shared<QRealNetworkIface>(iface));
-    _cache = reading;
-    _cacheFilled = true;
-    _fillTimeMs = now;
-    return reading;
+    return _reading.all(useCache, Timestamp::now());
 }
 
 SharedRealIface QRealNetworkIFaceProvider::interfaceFromName(const QString& name, bool useCache) const
 {
-    if (useCache && isCacheFresh(Timestamp::now())) {
-        for (const auto& iface : _cache) {
-            if (iface->name() == name)
-                return iface;
-        }
-    }
-    return std::make_shared<QRealNetworkIface>(QNetworkInterface::interfaceFromName(name));
+    if (auto kept = _reading.kept(name, useCache, Timestamp::now()))
+        return kept;
+    return _reading.readOne(name);
 }
 
 } // namespace netiface

@@ -1,6 +1,6 @@
 #include "net/iface/Type.h"
 
-#include "net/iface/Singleton.h"
+#include "common/qt/QmlSingleton.h"
 
 #include <QMetaEnum>
 
@@ -8,9 +8,9 @@ namespace netiface {
 
 Type::Type(QObject* parent) : QObject(parent) {}
 
-Type* Type::type() { return processInstance<Type>(); }
+Type* Type::type() { return common::qt::processInstance<Type>(); }
 
-QObject* Type::setType(QQmlEngine*, QJSEngine*) { return qmlSingleton<Type>(); }
+QObject* Type::setType(QQmlEngine*, QJSEngine*) { return common::qt::qmlSingleton<Type>(); }
 
 QString Type::toString(int value) const
 {

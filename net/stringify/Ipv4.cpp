@@ -1,22 +1,8 @@
 #include "net/stringify/Ipv4.h"
 
-#include "net/stringify/EcmaRegex.h"
+#include "net/stringify/TextScan.h"
 
 namespace stringify::net::ipv4 {
-
-namespace {
-
-// Compiled once; static initialisation is thread-safe and matching never changes the pattern.
-const std::regex& pattern()
-{
-    static const std::regex expression(
-        R"(^(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.)"
-        R"((25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)$)",
-        std::regex::ECMAScript);
-    return expression;
-}
-
-} // namespace
 
 std::string toString(std::uint32_t address)
 {
@@ -26,12 +12,19 @@ std::string toString(std::uint32_t address)
 
 bool get(const std::string& text, std::uint32_t& address)
 {
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern()))
-        return false;
+    // Four numbers of one to three digits up to 255, leading zeros allowed (010 is ten).
+    scan::Cursor cursor(text);
     std::uint32_t value = 0;
-    for (std::size_t i = 1; i <= 4; ++i)
-        value = (value << 8) | static_cast<std::uint32_t>(std::stoul(match.str(i)));
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && !cursor.take('.'))
+            return false;
+        unsigned number = 0;
+        if (cursor.decimal(3, number) == 0 || number > 255)
+            return false;
+        value = (value << 8) | number;
+    }
+    if (!cursor.atEnd())
+        return false;
     address = value;
     return true;
 }

@@ -1,6 +1,6 @@
 #include "net/stringify/Mac.h"
 
-#include "net/stringify/EcmaRegex.h"
+#include "net/stringify/TextScan.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,16 +10,6 @@ namespace stringify::net::mac {
 namespace {
 
 constexpr int BYTES = 6;
-
-// Compiled once; static initialisation is thread-safe and matching never changes the pattern.
-const std::regex& pattern()
-{
-    static const std::regex expression(
-        "^([0-9a-fA-F][0-9a-fA-F])(?::)([0-9a-fA-F][0-9a-fA-F])(?::)([0-9a-fA-F][0-9a-fA-F])(?::)"
-        "([0-9a-fA-F][0-9a-fA-F])(?::)([0-9a-fA-F][0-9a-fA-F])(?::)([0-9a-fA-F][0-9a-fA-F])$",
-        std::regex::ECMAScript);
-    return expression;
-}
 
 } // namespace
 
@@ -37,13 +27,22 @@ bool get(const std::string& text, std::uint8_t* address)
 {
     if (!address)
         return false;
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern())) {
+    // Six numbers of exactly two hexadecimal digits, either case, joined by ':'.
+    std::uint8_t bytes[BYTES];
+    scan::Cursor cursor(text);
+    for (int i = 0; i < BYTES; ++i) {
+        unsigned value = 0;
+        if ((i > 0 && !cursor.take(':')) || cursor.hexadecimal(2, value) != 2) {
+            std::memset(address, 0, BYTES);
+            return false;
+        }
+        bytes[i] = static_cast<std::uint8_t>(value);
+    }
+    if (!cursor.atEnd()) {
         std::memset(address, 0, BYTES);
         return false;
     }
-    for (int i = 0; i < BYTES; ++i)
-        address[i] = static_cast<std::uint8_t>(std::stoul(match.str(i + 1), nullptr, 16));
+    std::memcpy(address, bytes, BYTES);
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "net/stringify/Version.h"
 
-#include <QByteArray>
+#include "common/qt/ModuleName.h"
+
 #include <QtQml>
 
 static void initStringifyResources()
@@ -14,11 +15,8 @@ namespace stringify {
 
 void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
 {
-    // Kept for the process: registration runs on the main thread at start-up.
-    static QByteArray lastUri("Stringify");
-    if (uri)
-        lastUri = uri;
-    qmlRegisterSingletonType<Version>(lastUri.constData(), major, minor, "Version", &Version::setVersion);
+    static common::qt::ModuleName module("Stringify");
+    qmlRegisterSingletonType<Version>(module.use(uri), major, minor, "Version", &Version::setVersion);
 }
 
 void loadQmlResources()

@@ -45,9 +45,11 @@ public:
     void resetNoDelay() { setNoDelay(true); }
     void resetMaxClientCount() { setMaxClientCount(DEFAULT_MAX_CLIENT_COUNT); }
 
-public Q_SLOTS:
+    // State the server reports: code sets it, QML only reads it.
     virtual bool setRunning(const bool& value);
     virtual bool setListening(const bool& value);
+
+public Q_SLOTS:
     virtual bool setWatchdogPeriod(const qulonglong& value);
     virtual bool setAddress(const QString& value);
     virtual bool setPort(const quint16& value);

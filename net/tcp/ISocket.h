@@ -56,22 +56,24 @@ public:
     void resetNoDelay() { setNoDelay(true); }
     void resetMaxBytesToWrite() { setMaxBytesToWrite(DEFAULT_MAX_BYTES_TO_WRITE); }
 
-public Q_SLOTS:
+    // State the connection reports: code sets it, QML only reads it.
     virtual bool setRunning(const bool& value);
     virtual bool setConnected(const bool& value);
-    virtual bool setWatchdogPeriod(const qulonglong& value);
     virtual bool setLocalAddress(const QString& value);
     virtual bool setLocalPort(const quint16& value);
+    virtual bool setRxBytesPerSeconds(const qulonglong& value);
+    virtual bool setTxBytesPerSeconds(const qulonglong& value);
+    virtual bool setRxBytesTotal(const qulonglong& value);
+    virtual bool setTxBytesTotal(const qulonglong& value);
+
+public Q_SLOTS:
+    virtual bool setWatchdogPeriod(const qulonglong& value);
     virtual bool setPeerAddress(const QString& value);
     virtual bool setPeerPort(const quint16& value);
     virtual bool setSocketDescriptor(const quintptr& value);
     virtual bool setUseWorkerThread(const bool& value);
     virtual bool setNoDelay(const bool& value);
     virtual bool setMaxBytesToWrite(const qulonglong& value);
-    virtual bool setRxBytesPerSeconds(const qulonglong& value);
-    virtual bool setTxBytesPerSeconds(const qulonglong& value);
-    virtual bool setRxBytesTotal(const qulonglong& value);
-    virtual bool setTxBytesTotal(const qulonglong& value);
 
     virtual bool start() = 0;
     virtual bool start(quintptr socketDescriptor) = 0;

@@ -3,9 +3,7 @@
 #include "net/tcp/Logger.h"
 #include "net/tcp/SocketWorker.h"
 
-#include <QDeadlineTimer>
-#include <QSemaphore>
-#include <QThread>
+#include "common/qt/WorkerThread.h"
 
 #include <spdlog/fmt/fmt.h>
 
@@ -82,10 +80,7 @@ bool Socket::start()
     if (worker->objectName().isEmpty())
         worker->setObjectName(QStringLiteral("socketWorker"));
     if (useWorkerThread()) {
-        _workerThread = new QThread(this);
-        _workerThread->setObjectName(workerThreadName());
-        worker->moveToThread(_workerThread);
-        connect(_workerThread, &QThread::finished, worker, &QObject::deleteLater);
+        _workerThread = std::make_unique<common::qt::WorkerThread>(worker, workerThreadName(), this);
     } else {
         worker->setParent(this);
     }
@@ -169,12 +164,15 @@ void Socket::killWorker()
 {
     if (!_worker)
         return;
+    // Queued to a worker thread, direct otherwise; a call already queued still runs once the
+    // connection is cut, and stopping the thread waits for it.
+    Q_EMIT stopWorker();
+    disconnect(this, nullptr, _worker, nullptr);
+    disconnect(_worker, nullptr, this, nullptr);
     if (_workerThread) {
         stopWorkerThread();
+        _workerThread.reset();
     } else {
-        Q_EMIT stopWorker();
-        disconnect(this, nullptr, _worker, nullptr);
-        disconnect(_worker, nullptr, this, nullptr);
         _worker->deleteLater();
     }
     _worker = nullptr;
@@ -182,25 +180,10 @@ void Socket::killWorker()
 
 void Socket::stopWorkerThread()
 {
-    const QDeadlineTimer deadline(_stopTimeout.count());
-    Q_EMIT stopWorker();
-    const bool answered = _workerStopped->tryAcquire(1, int(deadline.remainingTime()));
-    disconnect(this, nullptr, _worker, nullptr);
-    disconnect(_worker, nullptr, this, nullptr);
-    _workerThread->quit();
-    if (answered && _workerThread->wait(deadline)) {
-        _workerThread->deleteLater();
-    } else {
+    if (!_workerThread->stop(_stopTimeout)) {
         log()->error("[{}] Worker did not answer the stop within {} ms; its thread is left to end on its own",
             fmt::ptr(this), _stopTimeout.count());
-        // The thread outlives the socket; it deletes its worker and itself once it ends.
-        _workerThread->setParent(nullptr);
-        connect(_workerThread, &QThread::finished, _workerThread, &QObject::deleteLater);
-        if (_workerThread->isFinished())
-            _workerThread->deleteLater();
     }
-    _workerThread = nullptr;
-    _workerStopped.reset();
 }
 
 void Socket::connectWorker()
@@ -213,15 +196,7 @@ void Socket::connectWorker()
     connect(worker, &SocketWorker::bytesReceived, this, &Socket::onBytesReceived);
     connect(worker, &SocketWorker::bytesSent, this, &Socket::onBytesSent);
     connect(this, &Socket::startWorker, worker, &SocketWorker::onStart);
-    if (_workerThread) {
-        _workerStopped = std::make_shared<QSemaphore>();
-        connect(this, &Socket::stopWorker, worker, [worker, stopped = _workerStopped] {
-            worker->onStop();
-            stopped->release();
-        });
-    } else {
-        connect(this, &Socket::stopWorker, worker, &SocketWorker::onStop, Qt::DirectConnection);
-    }
+    connect(this, &Socket::stopWorker, worker, &SocketWorker::onStop);
     connect(this, &ISocket::watchdogPeriodChanged, worker, &SocketWorker::onWatchdogPeriodChanged);
     connect(this, &ISocket::noDelayChanged, worker, &SocketWorker::setNoDelay);
     connect(this, &ISocket::maxBytesToWriteChanged, worker, &SocketWorker::setMaxBytesToWrite);

@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-class QSemaphore;
-class QThread;
+namespace common::qt {
+class WorkerThread;
+}
 
 namespace net::tcp {
 
@@ -71,10 +72,7 @@ private:
     void stopWorkerThread();
 
     QPointer<SocketWorker> _worker;
-    QThread* _workerThread = nullptr;
-    // Released by the worker thread once its onStop has run; shared so that a worker that
-    // answers after `stop` gave up still finds it.
-    std::shared_ptr<QSemaphore> _workerStopped;
+    std::unique_ptr<common::qt::WorkerThread> _workerThread;
     std::chrono::milliseconds _stopTimeout = DEFAULT_STOP_TIMEOUT;
 };
 

@@ -82,6 +82,17 @@ void DatagramInbox::push(SharedDatagram datagram)
         QCoreApplication::postEvent(this, new WakeUpEvent);
 }
 
+void DatagramInbox::pushLater(SharedDatagram datagram)
+{
+    _queue.enqueue(std::move(datagram));
+}
+
+void DatagramInbox::wake()
+{
+    if (_queue.requestWakeUp())
+        QCoreApplication::postEvent(this, new WakeUpEvent);
+}
+
 bool DatagramInbox::event(QEvent* event)
 {
     if (event->type() != wakeUpType())

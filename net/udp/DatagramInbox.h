@@ -22,6 +22,9 @@ public:
 
     // From the pushing thread (or the inbox's own).
     void push(SharedDatagram datagram);
+    // Queues without waking the inbox's thread: for a burst, that then wakes it once by wake().
+    void pushLater(SharedDatagram datagram);
+    void wake();
 
     bool event(QEvent* event) override;
 

@@ -43,10 +43,20 @@ DatagramQueue::Node* DatagramQueue::allocateNode()
 
 bool DatagramQueue::push(SharedDatagram datagram)
 {
+    enqueue(std::move(datagram));
+    return requestWakeUp();
+}
+
+void DatagramQueue::enqueue(SharedDatagram datagram)
+{
     Node* node = allocateNode();
     node->datagram = std::move(datagram);
     _head->next.store(node, std::memory_order_release);
     _head = node;
+}
+
+bool DatagramQueue::requestWakeUp()
+{
     return !_wakeUpPending.exchange(true, std::memory_order_acq_rel);
 }
 

@@ -25,6 +25,11 @@ public:
 
     // Pushing side. True when no wake-up was pending: the caller must wake the popping side.
     bool push(SharedDatagram datagram);
+    // Pushing side: queues without asking for a wake-up; requestWakeUp() follows, once for
+    // several datagrams.
+    void enqueue(SharedDatagram datagram);
+    // Pushing side. True when no wake-up was pending: the caller must wake the popping side.
+    bool requestWakeUp();
     // Popping side, before it drains: a push from now on asks for a new wake-up.
     void acknowledgeWakeUp();
     // Popping side. False when the queue is empty.

@@ -1,78 +1,24 @@
 #include "net/udp/DatagramRing.h"
 
-#include <atomic>
-
 namespace netudp {
-
-DatagramRing::DatagramRing(std::size_t capacity)
-    : _slots(capacity)
-{
-}
-
-bool DatagramRing::isFree(std::size_t slot) const
-{
-    if (!_slots[slot] || _slots[slot].use_count() != 1)
-        return false;
-    std::atomic_thread_fence(std::memory_order_acquire);
-    return true;
-}
-
-std::shared_ptr<RecycledDatagram> DatagramRing::reuse(std::size_t slot, std::size_t length)
-{
-    _position = slot;
-    _slots[slot]->reset(length);
-    return _slots[slot];
-}
 
 std::shared_ptr<RecycledDatagram> DatagramRing::make(std::size_t length)
 {
-    if (_fill > 0) {
-        if (isFree(0))
-            return reuse(0, length);
-        const auto next = _position + 1;
-        if (next < _fill && isFree(next))
-            return reuse(next, length);
-    }
-    auto datagram = std::make_shared<RecycledDatagram>(length);
-    if (_fill < _slots.size())
-        ++_fill;
-    _position = _position + 1 < _fill ? _position + 1 : 0;
-    _slots[_position] = datagram;
-    return datagram;
-}
-
-std::size_t DatagramRing::fill() const { return _fill; }
-std::size_t DatagramRing::capacity() const { return _slots.size(); }
-
-bool DatagramRing::resize(std::size_t capacity)
-{
-    if (capacity == 0)
-        return false;
-    _slots.assign(capacity, nullptr);
-    _fill = 0;
-    _position = 0;
-    return true;
+    if (auto datagram = _ring.tryMake(length))
+        return datagram;
+    return _overflow.make(length);
 }
 
 void DatagramRing::clear()
 {
-    for (auto& slot : _slots)
-        slot.reset();
-    _fill = 0;
-    _position = 0;
+    _ring.clear();
+    _overflow.clear();
 }
 
 void DatagramRing::release()
 {
-    std::vector<std::shared_ptr<RecycledDatagram>> kept(_slots.size());
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < _fill; ++i) {
-        if (isFree(i))
-            kept[count++] = std::move(_slots[i]);
-    }
-    _slots = std::move(kept);
-    _fill = count;
-    _position = 0;
+    _ring.compact();
+    _overflow.compact();
 }
 
 } // namespace netudp

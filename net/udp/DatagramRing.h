@@ -2,38 +2,35 @@
 
 #include "net/udp/RecycledDatagram.h"
 
-#include <vector>
+#include "common/recycler/Circular.h"
+#include "common/recycler/Pool.h"
 
 namespace netudp {
 
-// Recycled datagrams for one socket or worker, used only from its owner's thread. A slot is
-// refilled only when the ring holds the last reference; an acquire fence after that test
-// orders the refill after every other thread's reads, which end with the release of their
-// reference (the shared pointer's count is decremented with release semantics).
+// Recycled datagrams for one socket or worker, used only from its owner's thread: a ring of 16
+// (recycler::Circular, whose reuse rule orders a refill after every other thread's reads), and
+// when every slot is in use, a pool of further recycled ones, so that a burst longer than the
+// ring allocates nothing once the pool has grown to it.
 class DatagramRing {
 public:
     static constexpr std::size_t DEFAULT_CAPACITY = 16;
-
-    explicit DatagramRing(std::size_t capacity = DEFAULT_CAPACITY);
+    // Datagrams the pool keeps at most; further ones come from the heap and are not kept.
+    static constexpr std::size_t POOL_LIMIT = 240;
 
     // A zeroed datagram of `length` bytes with cleared addressing.
     std::shared_ptr<RecycledDatagram> make(std::size_t length);
-    std::size_t fill() const;
-    std::size_t capacity() const;
+    std::size_t fill() const { return _ring.filled(); }
+    std::size_t capacity() const { return _ring.capacity(); }
     // Replaces the ring by `capacity` empty slots; false for 0.
-    bool resize(std::size_t capacity);
-    // Drops every slot; datagrams still used elsewhere live on.
+    bool resize(std::size_t capacity) { return _ring.resize(capacity); }
+    // Drops every slot and the pool; datagrams still used elsewhere live on.
     void clear();
-    // Keeps only the free datagrams, packed from the first slot.
+    // Keeps only the free datagrams, packed from the first slot (and in the pool).
     void release();
 
 private:
-    bool isFree(std::size_t slot) const;
-    std::shared_ptr<RecycledDatagram> reuse(std::size_t slot, std::size_t length);
-
-    std::vector<std::shared_ptr<RecycledDatagram>> _slots;
-    std::size_t _fill = 0;
-    std::size_t _position = 0;
+    recycler::Circular<RecycledDatagram, DEFAULT_CAPACITY> _ring;
+    recycler::Pool<RecycledDatagram> _overflow { POOL_LIMIT };
 };
 
 } // namespace netudp

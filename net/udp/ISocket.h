@@ -73,9 +73,20 @@ public:
     void resetMulticastOutgoingInterfaces() { setMulticastOutgoingInterfaces({}); }
     void resetMulticastLoopback() { setMulticastLoopback(false); }
 
-public Q_SLOTS:
+    // State the socket reports: code sets it, QML only reads it.
     virtual bool setRunning(const bool& value);
     virtual bool setBounded(const bool& value);
+    virtual bool setRxBytesPerSeconds(const qulonglong& value);
+    virtual bool setTxBytesPerSeconds(const qulonglong& value);
+    virtual bool setRxBytesTotal(const qulonglong& value);
+    virtual bool setTxBytesTotal(const qulonglong& value);
+    virtual bool setRxPacketsPerSeconds(const qulonglong& value);
+    virtual bool setTxPacketsPerSeconds(const qulonglong& value);
+    virtual bool setRxPacketsTotal(const qulonglong& value);
+    virtual bool setTxPacketsTotal(const qulonglong& value);
+    virtual bool setRxInvalidPacketTotal(const qulonglong& value);
+
+public Q_SLOTS:
     virtual bool setWatchdogPeriod(const qulonglong& value);
     virtual bool setRxAddress(const QString& value);
     virtual bool setRxPort(const ushort& value);
@@ -89,15 +100,6 @@ public Q_SLOTS:
     virtual bool setMulticastListeningInterfaces(const QStringList& value) = 0;
     virtual bool setMulticastOutgoingInterfaces(const QStringList& value);
     virtual bool setMulticastLoopback(const bool& value);
-    virtual bool setRxBytesPerSeconds(const qulonglong& value);
-    virtual bool setTxBytesPerSeconds(const qulonglong& value);
-    virtual bool setRxBytesTotal(const qulonglong& value);
-    virtual bool setTxBytesTotal(const qulonglong& value);
-    virtual bool setRxPacketsPerSeconds(const qulonglong& value);
-    virtual bool setTxPacketsPerSeconds(const qulonglong& value);
-    virtual bool setRxPacketsTotal(const qulonglong& value);
-    virtual bool setTxPacketsTotal(const qulonglong& value);
-    virtual bool setRxInvalidPacketTotal(const qulonglong& value);
 
     virtual bool start() = 0;
     virtual bool start(ushort port) = 0;

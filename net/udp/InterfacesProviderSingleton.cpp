@@ -3,8 +3,7 @@
 #include "net/udp/InterfacesProvider.h"
 
 #include "common/Assign.h"
-
-#include <QQmlEngine>
+#include "common/qt/QmlSingleton.h"
 
 namespace netudp {
 
@@ -15,14 +14,12 @@ InterfacesProviderSingleton::InterfacesProviderSingleton(QObject* parent)
 
 InterfacesProviderSingleton* InterfacesProviderSingleton::interfacesProvider()
 {
-    static InterfacesProviderSingleton instance;
-    return &instance;
+    return common::qt::processInstance<InterfacesProviderSingleton>();
 }
 
 QObject* InterfacesProviderSingleton::setInterfacesProvider(QQmlEngine*, QJSEngine*)
 {
-    QQmlEngine::setObjectOwnership(interfacesProvider(), QQmlEngine::CppOwnership);
-    return interfacesProvider();
+    return common::qt::qmlSingleton<InterfacesProviderSingleton>();
 }
 
 bool InterfacesProviderSingleton::setInterfaces(const QStringList& value)

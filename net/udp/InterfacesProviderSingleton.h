@@ -21,8 +21,10 @@ public:
     static InterfacesProviderSingleton* interfacesProvider();
     static QObject* setInterfacesProvider(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-public Q_SLOTS:
+    // The list is the machine's, read by fetchInterfaces: code sets it, QML only reads it.
     virtual bool setInterfaces(const QStringList& value);
+
+public Q_SLOTS:
     void fetchInterfaces();
 
 Q_SIGNALS:

@@ -2,12 +2,13 @@
 
 #include "net/udp/Datagram.h"
 #include "net/udp/InterfacesProviderSingleton.h"
-#include "net/udp/Logging.h"
+#include "net/udp/Logger.h"
 #include "net/udp/Socket.h"
 #include "net/udp/Version.h"
 
+#include "common/qt/ModuleName.h"
+
 #include <QAbstractSocket>
-#include <QByteArray>
 #include <QtQml>
 
 static void initNetUdpResources()
@@ -19,14 +20,12 @@ namespace netudp {
 
 void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
 {
-    // Kept for the process: registration runs on the main thread at start-up.
-    static QByteArray lastUri("NetUdp");
-    if (uri)
-        lastUri = uri;
-    qCDebug(netudp_utils_log).noquote() << "Register NetUdp " << Version::version()->readable();
-    qmlRegisterSingletonType<Version>(lastUri.constData(), major, minor, "Version", &Version::setVersion);
-    qmlRegisterType<Socket>(lastUri.constData(), major, minor, "Socket");
-    qmlRegisterSingletonType<InterfacesProviderSingleton>(lastUri.constData(), major, minor, "InterfacesProvider",
+    static common::qt::ModuleName moduleName("NetUdp");
+    const char* module = moduleName.use(uri);
+    Logger::UTILS->debug("Register NetUdp {}", Version::version()->readable().toStdString());
+    qmlRegisterSingletonType<Version>(module, major, minor, "Version", &Version::setVersion);
+    qmlRegisterType<Socket>(module, major, minor, "Socket");
+    qmlRegisterSingletonType<InterfacesProviderSingleton>(module, major, minor, "InterfacesProvider",
         &InterfacesProviderSingleton::setInterfacesProvider);
     static const int socketStateType = qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     Q_UNUSED(socketStateType)
@@ -37,7 +36,7 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
 
 void loadQmlResources()
 {
-    qCDebug(netudp_utils_log).noquote() << "Load NetUdp.qrc " << Version::version()->readable();
+    Logger::UTILS->debug("Load NetUdp.qrc {}", Version::version()->readable().toStdString());
     initNetUdpResources();
 }
 

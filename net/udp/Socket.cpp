@@ -1,12 +1,13 @@
 #include "net/udp/Socket.h"
 
 #include "net/udp/DatagramInbox.h"
-#include "net/udp/Logging.h"
+#include "net/udp/Logger.h"
+
+#include "common/qt/WorkerThread.h"
 
 #include <QHostAddress>
 #include <QJSEngine>
 #include <QMetaMethod>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -18,20 +19,22 @@ namespace {
 constexpr quint32 MAX_PORT = 65535;
 constexpr quint32 MAX_TTL = 255;
 
+const auto& log() { return Logger::SOCKET; }
+
 QStringList toList(const std::set<QString>& set)
 {
     return QStringList(set.begin(), set.end());
 }
 
-bool isSendableLength(qint64 length)
+bool isSendableLength(const void* socket, qint64 length)
 {
     if (length <= 0) {
-        qCWarning(netudp_socket_log) << "Fail to send datagram because the length is <= 0";
+        log()->warn("[{}] Fail to send datagram because the length is <= 0", fmt::ptr(socket));
         return false;
     }
     if (length > qint64(Worker::MAX_SEND_LENGTH)) {
-        qCWarning(netudp_socket_log) << "Fail to send datagram because the length" << length << "is >"
-                                     << Worker::MAX_SEND_LENGTH;
+        log()->warn("[{}] Fail to send datagram because the length {} is > {}", fmt::ptr(socket), length,
+            Worker::MAX_SEND_LENGTH);
         return false;
     }
     return true;
@@ -66,31 +69,37 @@ QStringList Socket::multicastListeningInterfaces() const
 bool Socket::start()
 {
     if (isRunning()) {
-        qCWarning(netudp_socket_log) << "Can't start socket that is already running. Please call 'stop' before.";
+        log()->warn("[{}] Can't start socket that is already running. Please call 'stop' before.", fmt::ptr(this));
         return false;
     }
     setRunning(true);
     _worker = createWorker();
     if (useWorkerThread()) {
-        _workerThread = new QThread(this);
-        _workerThread->setObjectName(
-            objectName().isEmpty() ? QStringLiteral("UdpSocket Thread") : objectName() + QStringLiteral(" Worker"));
-        _worker->moveToThread(_workerThread);
-        connect(_workerThread, &QThread::finished, _worker, &QObject::deleteLater);
+        _workerThread = std::make_unique<common::qt::WorkerThread>(_worker,
+            objectName().isEmpty() ? QStringLiteral("UdpSocket Thread") : objectName() + QStringLiteral(" Worker"), this);
     } else {
         _worker->setParent(this);
     }
     _worker->setObjectName(QStringLiteral("Udp Worker"));
+    WorkerSettings settings;
+    settings.watchdogTimeout = watchdogPeriod();
+    settings.rxAddress = rxAddress();
+    settings.rxPort = rxPort();
+    settings.txPort = txPort();
+    settings.separateRxTxSockets = separateRxTxSockets();
+    settings.multicastGroups = _multicastGroups;
+    settings.multicastListeningInterfaces = _multicastListeningInterfaces;
     const auto outgoing = multicastOutgoingInterfaces();
-    _worker->initialize(watchdogPeriod(), rxAddress(), rxPort(), txPort(), separateRxTxSockets(), _multicastGroups,
-        _multicastListeningInterfaces, std::set<QString>(outgoing.begin(), outgoing.end()), inputEnabled(),
-        multicastLoopback());
+    settings.multicastOutgoingInterfaces = std::set<QString>(outgoing.begin(), outgoing.end());
+    settings.inputEnabled = inputEnabled();
+    settings.multicastLoopback = multicastLoopback();
+    _worker->initialize(settings);
     wireWorker();
     if (_workerThread) {
-        qCDebug(netudp_socket_log) << "Start worker thread " << _workerThread;
+        log()->debug("[{}] Start worker thread {}", fmt::ptr(this), objectName().toStdString());
         _workerThread->start();
     }
-    qCDebug(netudp_socket_log) << "Start worker thread " << _worker;
+    log()->debug("[{}] Start worker thread {}", fmt::ptr(this), fmt::ptr(_worker));
     Q_EMIT startWorker();
     return true;
 }
@@ -114,10 +123,18 @@ void Socket::wireWorker()
     connect(this, &ISocket::watchdogPeriodChanged, _worker, &Worker::setWatchdogTimeout);
     connect(this, &Socket::sendDatagramToWorker, _worker, &Worker::onSendDatagram, Qt::QueuedConnection);
     // Received datagrams reach onDatagramReceived through the inbox, still by the event loop
-    // but with one posted event per burst instead of one per datagram.
+    // but with one wake-up of the socket's thread per pass of the worker's read loop instead of
+    // one per datagram.
     connect(
         _worker, &Worker::datagramReceived, _inbox,
-        [inbox = _inbox](const SharedDatagram& datagram) { inbox->push(datagram); }, Qt::DirectConnection);
+        [inbox = _inbox, worker = _worker](const SharedDatagram& datagram) {
+            if (worker->isReading())
+                inbox->pushLater(datagram);
+            else
+                inbox->push(datagram);
+        },
+        Qt::DirectConnection);
+    connect(_worker, &Worker::readPassEnded, _inbox, [inbox = _inbox] { inbox->wake(); }, Qt::DirectConnection);
     connect(_worker, &Worker::isBoundedChanged, this, &ISocket::setBounded);
     connect(_worker, &Worker::socketError, this, &ISocket::socketError);
     connect(_worker, &Worker::rxBytesCounterChanged, this, &Socket::onWorkerRxPerSecondsChanged);
@@ -166,16 +183,16 @@ void Socket::killWorker()
 {
     if (!_worker)
         return;
-    qCDebug(netudp_socket_log) << "Stop Worker " << static_cast<void*>(_worker);
+    log()->debug("[{}] Stop Worker {}", fmt::ptr(this), fmt::ptr(_worker));
     Q_EMIT stopWorker();
-    qCDebug(netudp_socket_log) << "Disconnect Worker " << static_cast<void*>(_worker);
+    log()->debug("[{}] Disconnect Worker {}", fmt::ptr(this), fmt::ptr(_worker));
     disconnect(_worker, nullptr, this, nullptr);
     disconnect(_worker, nullptr, _inbox, nullptr);
     disconnect(this, nullptr, _worker, nullptr);
     if (_workerThread) {
         stopWorkerThread();
     } else {
-        qCDebug(netudp_socket_log) << "Delete worker later" << static_cast<void*>(_worker);
+        log()->debug("[{}] Delete worker later {}", fmt::ptr(this), fmt::ptr(_worker));
         _worker->deleteLater();
     }
     _worker = nullptr;
@@ -183,22 +200,14 @@ void Socket::killWorker()
 
 void Socket::stopWorkerThread()
 {
-    qCDebug(netudp_socket_log) << "Kill worker thread ...";
-    _workerThread->quit();
-    if (_workerThread->wait(STOP_WAIT_MS)) {
-        _workerThread->deleteLater();
-    } else {
-        // A stuck worker must not freeze the owner's (GUI) thread: the thread is detached and
-        // deletes itself (and, through `finished`, its worker) once it ends.
-        qCWarning(netudp_socket_log) << "Worker thread" << _workerThread->objectName() << "did not stop within"
-                                     << STOP_WAIT_MS << "ms, it will be deleted once it finishes";
-        _workerThread->setParent(nullptr);
-        connect(_workerThread, &QThread::finished, _workerThread, &QObject::deleteLater);
-        if (_workerThread->isFinished())
-            _workerThread->deleteLater();
+    log()->debug("[{}] Kill worker thread ...", fmt::ptr(this));
+    if (!_workerThread->stop(_stopTimeout)) {
+        // A stuck worker must not freeze the owner's (GUI) thread: its thread ends on its own.
+        log()->warn("[{}] Worker thread did not stop within {} ms, it will be deleted once it finishes",
+            fmt::ptr(this), _stopTimeout.count());
     }
-    _workerThread = nullptr;
-    qCDebug(netudp_socket_log) << "... Done";
+    _workerThread.reset();
+    log()->debug("[{}] ... Done", fmt::ptr(this));
 }
 
 bool Socket::setUseWorkerThread(const bool& value)
@@ -206,11 +215,11 @@ bool Socket::setUseWorkerThread(const bool& value)
     if (!ISocket::setUseWorkerThread(value))
         return false;
     if (isRunning()) {
-        qCDebug(netudp_socket_log) << "Use worker thread change to " << value
-                                   << ", restart server to reflect change on worker.";
+        log()->debug("[{}] Use worker thread change to {}, restart server to reflect change on worker.", fmt::ptr(this),
+            value);
         restart();
     } else {
-        qCDebug(netudp_socket_log) << "Use worker thread change to " << value;
+        log()->debug("[{}] Use worker thread change to {}", fmt::ptr(this), value);
     }
     return true;
 }
@@ -253,7 +262,13 @@ bool Socket::isMulticastGroupPresent(const QString& groupAddress)
 
 bool Socket::setMulticastGroups(const QStringList& value)
 {
-    leaveAllMulticastGroups();
+    // Only the groups that differ are left and joined: leaving a group that stays would open a
+    // gap in its reception every time QML assigns the list again.
+    const std::set<QString> wanted(value.begin(), value.end());
+    for (const auto& group : std::set<QString>(_multicastGroups)) {
+        if (!wanted.count(group))
+            leaveMulticastGroup(group);
+    }
     for (const auto& group : value)
         joinMulticastGroup(group);
     return true;
@@ -368,7 +383,7 @@ bool Socket::isSendDatagramAllowed() const
 {
     if (isRunning() || isBounded())
         return true;
-    qCWarning(netudp_socket_log) << "Fail to send datagram because the Udp socket isn't running";
+    log()->warn("[{}] Fail to send datagram because the Udp socket isn't running", fmt::ptr(this));
     return false;
 }
 
@@ -382,10 +397,10 @@ bool Socket::sendDatagram(const std::uint8_t* buffer, qint64 length, const QStri
     if (!isSendDatagramAllowed())
         return false;
     if (!buffer) {
-        qCWarning(netudp_socket_log) << "Fail to send null datagram";
+        log()->warn("[{}] Fail to send null datagram", fmt::ptr(this));
         return false;
     }
-    if (!isSendableLength(length))
+    if (!isSendableLength(this, length))
         return false;
     auto datagram = makeDatagram(static_cast<std::size_t>(length));
     std::memcpy(datagram->buffer(), buffer, static_cast<std::size_t>(length));
@@ -404,7 +419,7 @@ bool Socket::sendDatagram(const char* buffer, qint64 length, const QString& addr
 bool Socket::sendDatagram(SharedDatagram datagram, const QString& address, quint16 port, quint8 ttl)
 {
     if (!datagram) {
-        qCWarning(netudp_socket_log) << "Fail to send null datagram";
+        log()->warn("[{}] Fail to send null datagram", fmt::ptr(this));
         return false;
     }
     datagram->destinationAddress = address;
@@ -418,10 +433,10 @@ bool Socket::sendDatagram(SharedDatagram datagram)
     if (!isSendDatagramAllowed())
         return false;
     if (!datagram || !datagram->buffer()) {
-        qCWarning(netudp_socket_log) << "Fail to send null datagram";
+        log()->warn("[{}] Fail to send null datagram", fmt::ptr(this));
         return false;
     }
-    if (!isSendableLength(static_cast<qint64>(datagram->length())))
+    if (!isSendableLength(this, static_cast<qint64>(datagram->length())))
         return false;
     Q_EMIT sendDatagramToWorker(std::move(datagram));
     return true;
@@ -431,18 +446,18 @@ bool Socket::sendDatagram(QJSValue datagram)
 {
     const auto address = datagram.property(QStringLiteral("address"));
     if (!address.isString()) {
-        qCWarning(netudp_socket_log) << "Can't send datagram because no 'address' specified";
+        log()->warn("[{}] Can't send datagram because no 'address' specified", fmt::ptr(this));
         return false;
     }
     const auto port = datagram.property(QStringLiteral("port"));
     if (!port.isNumber()) {
-        qCWarning(netudp_socket_log) << "Can't send datagram because no 'port' specified";
+        log()->warn("[{}] Can't send datagram because no 'port' specified", fmt::ptr(this));
         return false;
     }
     const auto portValue = port.toUInt();
     if (portValue > MAX_PORT) {
-        qCWarning(netudp_socket_log).noquote()
-            << "Can't send datagram because 'port' is out of bound " << portValue << ">" << MAX_PORT;
+        log()->warn(
+            "[{}] Can't send datagram because 'port' is out of bound {} > {}", fmt::ptr(this), portValue, MAX_PORT);
         return false;
     }
     quint8 ttl = 0;
@@ -450,8 +465,8 @@ bool Socket::sendDatagram(QJSValue datagram)
         if (ttlValue.toUInt() <= MAX_TTL)
             ttl = static_cast<quint8>(ttlValue.toUInt());
         else
-            qCWarning(netudp_socket_log).noquote() << "'ttl' will be default to os because the value is out of bound "
-                                                   << ttlValue.toUInt() << ">" << MAX_TTL;
+            log()->warn("[{}] 'ttl' will be default to os because the value is out of bound {} > {}", fmt::ptr(this),
+                ttlValue.toUInt(), MAX_TTL);
     }
     auto filled = datagramFromScript(datagram.property(QStringLiteral("data")));
     if (!filled)
@@ -465,13 +480,13 @@ bool Socket::sendDatagram(QJSValue datagram)
 SharedDatagram Socket::datagramFromScript(const QJSValue& data)
 {
     if (data.isUndefined()) {
-        qCWarning(netudp_socket_log) << "Can't send datagram because no 'data' specified";
+        log()->warn("[{}] Can't send datagram because no 'data' specified", fmt::ptr(this));
         return nullptr;
     }
     if (data.isString()) {
         const QByteArray bytes = data.toString().toLatin1();
         if (bytes.size() > int(Worker::MAX_SEND_LENGTH)) {
-            isSendableLength(bytes.size());
+            isSendableLength(this, bytes.size());
             return nullptr;
         }
         auto datagram = makeDatagram(static_cast<std::size_t>(bytes.size()));
@@ -483,7 +498,7 @@ SharedDatagram Socket::datagramFromScript(const QJSValue& data)
         // The length comes from the script: bound it before anything is allocated.
         const qint64 length = data.property(QStringLiteral("length")).toInt();
         if (length < 0 || length > qint64(Worker::MAX_SEND_LENGTH)) {
-            isSendableLength(length);
+            isSendableLength(this, length);
             return nullptr;
         }
         auto datagram = makeDatagram(static_cast<std::size_t>(length));
@@ -491,7 +506,7 @@ SharedDatagram Socket::datagramFromScript(const QJSValue& data)
             datagram->buffer()[i] = static_cast<std::uint8_t>(data.property(i).toUInt() & 0xFF);
         return datagram;
     }
-    qCWarning(netudp_socket_log) << "Can't send datagram because no 'data' is unknown type";
+    log()->warn("[{}] Can't send datagram because no 'data' is unknown type", fmt::ptr(this));
     return nullptr;
 }
 
@@ -514,7 +529,7 @@ QJSValue Socket::toScriptValue(const Datagram& datagram) const
 {
     auto* engine = qjsEngine(this);
     if (!engine) {
-        qCWarning(netudp_socket_log) << "Can't build a script datagram for a socket outside any script engine";
+        log()->warn("[{}] Can't build a script datagram for a socket outside any script engine", fmt::ptr(this));
         return QJSValue();
     }
     auto value = engine->newObject();

@@ -4,9 +4,13 @@
 #include "net/udp/ISocket.h"
 #include "net/udp/Worker.h"
 
+#include <chrono>
+#include <memory>
 #include <set>
 
-class QThread;
+namespace common::qt {
+class WorkerThread;
+}
 
 namespace netudp {
 
@@ -19,11 +23,14 @@ class Socket : public ISocket {
     Q_OBJECT
 
 public:
-    // How long stop() waits for a worker thread before leaving it to finish on its own.
-    static constexpr unsigned long STOP_WAIT_MS = 1000;
+    // How long `stop` waits for a worker thread before leaving it to finish on its own.
+    static constexpr std::chrono::milliseconds DEFAULT_STOP_TIMEOUT { 3000 };
 
     explicit Socket(QObject* parent = nullptr);
     ~Socket() override;
+
+    std::chrono::milliseconds stopTimeout() const { return _stopTimeout; }
+    void setStopTimeout(std::chrono::milliseconds timeout) { _stopTimeout = timeout; }
 
     QStringList multicastGroups() const override;
     QStringList multicastListeningInterfaces() const override;
@@ -90,7 +97,8 @@ private:
     SharedDatagram datagramFromScript(const QJSValue& data);
 
     Worker* _worker = nullptr;
-    QThread* _workerThread = nullptr;
+    std::unique_ptr<common::qt::WorkerThread> _workerThread;
+    std::chrono::milliseconds _stopTimeout = DEFAULT_STOP_TIMEOUT;
     DatagramRing _ring;
     // A child of the socket: received datagrams wait there for the socket's thread. Only the
     // current worker pushes into it (see DatagramInbox).

@@ -1,26 +1,27 @@
 #pragma once
 
 #include "net/udp/Datagram.h"
-#include "net/udp/IInterface.h"
+#include "net/udp/WorkerSettings.h"
 
 #include <QAbstractSocket>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <set>
 
-class QHostAddress;
 class QUdpSocket;
 
 namespace netudp {
+
+class MulticastMembership;
 
 // The engine of a UDP endpoint: owns the QUdpSockets, binds them, reads and writes datagrams,
 // keeps multicast membership per interface, counts traffic and restarts itself through a
 // watchdog after socket failures. It lives in one thread (its socket's, or a thread of its
 // own) and everything it does runs there; only `initialize` is called before that thread runs.
+// The read loop, the multicast membership and the traffic counters are parts of their own
+// (DatagramReceiver, MulticastMembership, TrafficCounters).
 class Worker : public QObject {
     Q_OBJECT
 
@@ -32,10 +33,7 @@ public:
     explicit Worker(QObject* parent = nullptr);
     ~Worker() override;
 
-    void initialize(qulonglong watchdogTimeout, const QString& rxAddress, ushort rxPort, ushort txPort,
-        bool separateRxTxSockets, const std::set<QString>& multicastGroups,
-        const std::set<QString>& multicastListeningInterfaces, const std::set<QString>& multicastOutgoingInterfaces,
-        bool inputEnabled, bool multicastLoopback);
+    void initialize(const WorkerSettings& settings);
 
     virtual SharedDatagram makeDatagram(std::size_t length);
 
@@ -51,6 +49,9 @@ public:
     bool separateRxTxSocketsChanged() const;
     // The socket that receives: the receive socket when there is one, else the main socket.
     QUdpSocket* rxSocket() const;
+    // True during a pass of the read loop (which readPassEnded ends).
+    bool isReading() const;
+    MulticastMembership& multicast();
 
     std::size_t cacheSize() const;
     bool resizeCache(std::size_t size);
@@ -88,6 +89,9 @@ Q_SIGNALS:
     void multicastGroupLeaved(QString group, QString interfaceName);
     void queueStartWatchdog();
     void datagramReceived(netudp::SharedDatagram datagram);
+    // In the worker's thread after every pass of the read loop: what a pass handed over can be
+    // announced to another thread once, at its end, rather than datagram by datagram.
+    void readPassEnded();
     void rxBytesCounterChanged(qulonglong rx);
     void txBytesCounterChanged(qulonglong tx);
     void rxPacketsCounterChanged(qulonglong rx);
@@ -106,49 +110,16 @@ protected:
     void startBytesCounter();
     void onSocketErrorCommon(QAbstractSocket::SocketError error, QUdpSocket* socket);
 
-    bool socketJoinMulticastGroup(const QString& group, const QString& interfaceName);
-    bool socketLeaveMulticastGroup(const QString& group, const QString& interfaceName);
-    bool joinAndTrackMulticastGroup(const QString& group, const QString& interfaceName);
-    void tryJoinAllAvailableInterfaces();
-    void tryLeaveAllAvailableInterfaces();
-    void createMulticastSocketForInterface(const IInterface& iface);
-    void createMulticastOutputSockets();
-    void destroyMulticastOutputSockets();
-    void setMulticastLoopbackToSocket() const;
-    void setMulticastTtl(std::uint8_t ttl);
-    void startListeningMulticastInterfaceWatcher();
-    void stopListeningMulticastInterfaceWatcher();
-    void startOutputMulticastInterfaceWatcher();
-    void stopOutputMulticastInterfaceWatcher();
-
 private Q_SLOTS:
     void armWatchdog();
     void onWatchdogTimeout();
-    void onCounterTick();
-    void onListeningWatcherTick();
-    void onOutputWatcherTick();
 
 private:
     struct Private;
 
-    bool isUsable(const IInterface& iface) const;
     bool bindSockets();
     void connectSockets();
-    // The read loop through Qt's own reads, where native reading is not available.
-    void readWithQt();
-    void dropEmptyDatagram();
-    // The receive steps below return false when the read loop must stop (a restart is coming).
-    bool restartOnBadDatagram();
-    bool refuseTooLong(std::size_t length);
-    bool receiveNative();
-    bool receiveOne(QUdpSocket* socket);
-    // Checks a payload and copies an accepted one into `datagram` (left null when dropped).
-    bool admitPayload(const std::uint8_t* bytes, std::size_t length, SharedDatagram& datagram);
-    void deliver(const SharedDatagram& datagram);
     bool checkSendable(const SharedDatagram& datagram) const;
-    qint64 sendMulticast(const Datagram& datagram, const QHostAddress& address);
-    void joinConfiguredGroups();
-    void onOutputSocketError(const QString& name, QUdpSocket* socket);
     void releaseSocket(QUdpSocket*& socket);
 
     std::unique_ptr<Private> d;

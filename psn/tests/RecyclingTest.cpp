@@ -1,7 +1,8 @@
-#include "AllocationCounter.h"
 #include "PacketSamples.h"
 
 #include "psn/MetaTypes.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,10 @@ std::uint64_t allocationsOfWarmReparse(const Bytes& bytes)
     packet->reset(header.id, header.dataLen, header.hasSubChunk);
     EXPECT_EQ(packet->deserialize(bytes.data(), bytes.size(), Chunk::HEADER_SIZE), OK);
 
-    const auto before = allocationCount();
+    const common::testing::MallocCounter counter;
     packet->reset(header.id, header.dataLen, header.hasSubChunk);
     const auto result = packet->deserialize(bytes.data(), bytes.size(), Chunk::HEADER_SIZE);
-    const auto allocations = allocationCount() - before;
+    const auto allocations = counter.allocations();
     EXPECT_EQ(result, OK);
     return allocations;
 }
@@ -40,9 +41,9 @@ TEST(Recycling, WarmReparseAllocatesNothing)
 
 TEST(Recycling, TheCounterSeesAllocations)
 {
-    const auto before = allocationCount();
+    const common::testing::MallocCounter counter;
     auto kept = std::make_shared<DataTrackerChunk>(1);
-    EXPECT_GT(allocationCount(), before);
+    EXPECT_GT(counter.allocations(), 0u);
 }
 
 TEST(Recycling, ChunksAReaderHoldsAreNeverChangedByTheNextParse)

@@ -11,9 +11,9 @@ BaseMethodCommand::BaseMethodCommand(Command* parent)
 {
 }
 
-BaseMethodCommand::BaseMethodCommand(const obj::Path& path, const QList<QVariant>& arguments, Command* parent)
+BaseMethodCommand::BaseMethodCommand(const obj::Path& path, const QList<QVariant>& values, Command* parent)
     : TableCommand(parent)
-    , arguments(arguments)
+    , arguments(values)
     , _path(path)
 {
 }

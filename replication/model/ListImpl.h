@@ -5,6 +5,8 @@
 #include "replication/model/QmlPath.h"
 #include "replication/obj/List.h"
 
+#include "common/qt/RoleTable.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonDocument>
@@ -113,7 +115,6 @@ protected:
     void repaintInModel(int row) override;
 
 private:
-    static const QSet<QByteArray>& refusedRoleNames();
     // A number QML gives as a uid: an integer from 1 to 2147483646, never wrapped; else 0.
     static std::uint32_t validUid(double number);
 
@@ -542,13 +543,6 @@ void ListImpl<T>::beginMoveModel(int from, int to)
 }
 
 template <class T>
-const QSet<QByteArray>& ListImpl<T>::refusedRoleNames()
-{
-    static const QSet<QByteArray> names{"id", "index", "class", "model", "modelData"};
-    return names;
-}
-
-template <class T>
 std::uint32_t ListImpl<T>::validUid(double number)
 {
     if (!(number >= 1 && number <= obj::Object::MAX_UID) || std::trunc(number) != number)
@@ -559,29 +553,19 @@ std::uint32_t ListImpl<T>::validUid(double number)
 template <class T>
 void ListImpl<T>::buildRoles(const QList<QByteArray>& exposedRoles)
 {
-    if (!_displayRoleName.isEmpty()) {
-        _roles.insert(0, "display");
+    if (!_displayRoleName.isEmpty())
         _displayProperty = _itemMetaObject.indexOfProperty(_displayRoleName.constData());
-    }
-    _roles.insert(Qt::UserRole, "qtObject");
-    for (int i = 0; i < _itemMetaObject.propertyCount(); ++i) {
-        const QMetaProperty property = _itemMetaObject.property(i);
-        const QByteArray name(property.name());
-        if (refusedRoleNames().contains(name)) {
-            model::BaseList::logWarn(fmt::format("Can't have {} as a role name in List<{}>, because it's a blacklisted keyword in "
-                                          "QML!. Please don't use any of the following words when declaring your "
-                                          "Q_PROPERTY:(id, index, class, model, modelData)",
-                name.constData(), _itemMetaObject.className())
-                                  .c_str());
-            continue;
-        }
-        if (!exposedRoles.isEmpty() && !exposedRoles.contains(name))
-            continue;
-        const int role = Qt::UserRole + 1 + i;
-        _roles.insert(role, name);
-        if (property.hasNotifySignal())
-            _notifySignalRoles.insert(property.notifySignalIndex(), role);
-    }
+    const common::qt::RoleTable table(_itemMetaObject, exposedRoles, _displayRoleName, [this](const QByteArray& name) {
+        model::BaseList::logWarn(fmt::format("Can't have {} as a role name in List<{}>, because it's a blacklisted keyword in "
+                                             "QML!. Please don't use any of the following words when declaring your "
+                                             "Q_PROPERTY:(id, index, class, model, modelData)",
+            name.constData(), _itemMetaObject.className())
+                                     .c_str());
+    });
+    _roles = table.names();
+    // A later property with the same notify signal takes the entry over.
+    for (const auto& entry : table.notifying())
+        _notifySignalRoles.insert(entry.signalIndex, entry.role);
 }
 
 template <class T>

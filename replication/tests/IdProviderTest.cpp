@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, IdProviderSequences,
             {{'t', 6, true, 7, {1, 2, 3, 4, 5}, 1}, {'t', 2, true, 7, {1, 3, 4, 5}, 2},
                 {'t', 4, true, 7, {1, 3, 5}, 3}, {'r', 2, true, 7, {1, 2, 3, 5}, 2}, {'r', 4, true, 7, {1, 2, 3, 4, 5}, 1},
                 {'r', 6, true, 1, {}, 0}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(IdProvider, LowestFreeIdAndEndOfRange)
 {

@@ -78,7 +78,7 @@ TEST_P(RegisterUids, OnlyValidLocalUidsAreAcceptedWithoutLog)
 INSTANTIATE_TEST_SUITE_P(Edges, RegisterUids,
     testing::Values(RegisterCase{"Zero", 0, false}, RegisterCase{"One", 1, true}, RegisterCase{"Highest", 2147483646u, true},
         RegisterCase{"AboveRange", 2147483647u, false}, RegisterCase{"Max", 4294967295u, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(Family, OccupiedUidIsRefusedWithError)
 {

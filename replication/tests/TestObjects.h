@@ -22,9 +22,9 @@ namespace netrep::test {
 // for one) and disposes of them when they leave it, as a replicated list does.
 class Node : public obj::TableObject<fbs::Node> {
 public:
-    explicit Node(std::int64_t value = 0, std::string label = {})
-        : value(value)
-        , label(std::move(label))
+    explicit Node(std::int64_t initialValue = 0, std::string initialLabel = {})
+        : value(initialValue)
+        , label(std::move(initialLabel))
     {
     }
 

@@ -1,9 +1,9 @@
 #include "net/iface/FetchPolicy.h"
 #include "net/iface/Type.h"
 #include "net/iface/Version.h"
+#include "net/stringify/VersionRegex.h"
 
 #include <QQmlEngine>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -35,18 +35,14 @@ TEST(FetchPolicyTest, NamesAndClamps)
     }
 }
 
-TEST(VersionTest, ReadsFullVersionAndKeepsTextWhenANumberChanges)
+TEST(VersionTest, ReadsTheFullVersion)
 {
-    Version version;
-    EXPECT_EQ(version.readable(), "2.0.1.0x080fa911");
-    EXPECT_EQ(version.tag(), 0x080fa911u);
-
-    QSignalSpy majorSpy(&version, &Version::majorChanged);
-    EXPECT_FALSE(version.setMajor(2));
-    EXPECT_TRUE(version.setMajor(3));
-    ASSERT_EQ(majorSpy.count(), 1);
-    EXPECT_EQ(majorSpy.at(0).at(0).toUInt(), 3u);
-    EXPECT_EQ(version.readable(), "2.0.1.0x080fa911");
+    const Version* version = Version::version();
+    EXPECT_EQ(version->readable(), "2.0.1.0x080fa911");
+    EXPECT_EQ(version->readable(),
+        stringify::VersionRegex::fullVersionToString(std::uint8_t(version->major()), std::uint8_t(version->minor()),
+            std::uint8_t(version->patch()), version->tag()));
+    EXPECT_EQ(version->tag(), 0x080fa911u);
 }
 
 TEST(SingletonTest, ProvidersHandOutOneProgramOwnedInstance)

@@ -15,8 +15,8 @@ namespace netiface::test {
 struct FakeInterface {
     using Addresses = std::vector<std::pair<QString, std::uint8_t>>;
 
-    explicit FakeInterface(QString name, Addresses addresses = {}, bool valid = true)
-        : name(std::move(name)), addresses(std::move(addresses)), valid(valid)
+    explicit FakeInterface(QString interfaceName, Addresses interfaceAddresses = {}, bool isValid = true)
+        : name(std::move(interfaceName)), addresses(std::move(interfaceAddresses)), valid(isValid)
     {
     }
 

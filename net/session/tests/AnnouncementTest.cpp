@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Datagrams, AnnouncementDrop,
             },
             Verdict::Malformed},
         Malformed{"valid", [](Bytes b) { return resealed(b); }, Verdict::Valid}),
-    [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Malformed>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace netsession

@@ -2,7 +2,8 @@
 #include "net/session/State.h"
 #include "net/session/tests/NetworkNamespace.h"
 
-#include <QTest>
+#include "common/testing/WaitFor.h"
+
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace netsession {
 namespace {
 
-constexpr int SETTLE_MS = 5000;
+using common::testing::waitFor;
 
 // Two sessions of one application on a private loopback network, with short joining times.
 class SessionElection : public ::testing::Test {
@@ -48,7 +49,7 @@ protected:
         b().setPriority(2);
         b().setSessionName(QStringLiteral("backstage"));
         joinBoth();
-        return QTest::qWaitFor([&] { return a().state() == Master && b().state() == Master; }, SETTLE_MS);
+        return waitFor([&] { return a().state() == Master && b().state() == Master; });
     }
     static bool settled(Session& master, Session& slave)
     {
@@ -63,8 +64,7 @@ TEST_F(SessionElection, StartedSessionsStayIdleAndListEachOther)
 {
     a().start();
     b().start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return a().applications()->count() == 2 && b().applications()->count() == 2; },
-        SETTLE_MS));
+    EXPECT_TRUE(waitFor([&] { return a().applications()->count() == 2 && b().applications()->count() == 2; }));
     EXPECT_EQ(a().state(), Idle);
     EXPECT_EQ(b().state(), Idle);
     EXPECT_EQ(a().master(), nullptr);
@@ -74,7 +74,7 @@ TEST_F(SessionElection, SettingsFollowTheSocketAndStopForgetsEverything)
 {
     a().start();
     b().start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a().applications()->count() == 2; }, SETTLE_MS));
+    ASSERT_TRUE(waitFor([&] { return a().applications()->count() == 2; }));
     netudp::Socket* socket = a().socket();
     a().setNotifyPort(static_cast<ushort>(a().notifyPort() + 1));
     EXPECT_EQ(socket->rxPort(), a().notifyPort());
@@ -94,7 +94,7 @@ TEST_F(SessionElection, SmallerPriorityNumberBecomesMaster)
     a().setPriority(2);
     b().setPriority(1);
     joinBoth();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(b(), a()); }, SETTLE_MS));
+    ASSERT_TRUE(waitFor([&] { return settled(b(), a()); }));
     ASSERT_NE(b().master(), nullptr);
     EXPECT_EQ(b().master()->uid(), b().uid()); // the master points to its own entry
     EXPECT_FALSE(b().conflictDetected());
@@ -105,7 +105,7 @@ TEST_F(SessionElection, EqualPrioritiesElectTheSmallerUid)
     a().setUid(QStringLiteral("{ffffffff-0000-0000-0000-000000000000}"));
     b().setUid(QStringLiteral("{00000000-0000-0000-0000-000000000000}"));
     joinBoth();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return settled(b(), a()); }, SETTLE_MS));
+    EXPECT_TRUE(waitFor([&] { return settled(b(), a()); }));
 }
 
 TEST_F(SessionElection, NeverMasterPriorityStaysJoiningAndKeepsAnnouncing)
@@ -115,14 +115,13 @@ TEST_F(SessionElection, NeverMasterPriorityStaysJoiningAndKeepsAnnouncing)
     joinBoth();
     int heardByA = 0;
     QObject::connect(a().socket(), &netudp::Socket::sharedDatagramReceived, [&heardByA] { ++heardByA; });
-    QTest::qWait(1500);
+    // Both keep announcing and neither takes the lead (the rate itself is SessionTest's).
+    ASSERT_TRUE(waitFor([&] { return heardByA > 15; }));
     EXPECT_EQ(a().state(), Joining);
     EXPECT_EQ(b().state(), Joining);
-    // Joining sessions announce every 100 ms tick, both of them heard by a.
-    EXPECT_GT(heardByA, 15);
 
     b().setPriority(3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return settled(b(), a()); }, SETTLE_MS));
+    EXPECT_TRUE(waitFor([&] { return settled(b(), a()); }));
 }
 
 TEST_F(SessionElection, TwoMastersOfOneSessionBothReportTheConflict)
@@ -131,7 +130,7 @@ TEST_F(SessionElection, TwoMastersOfOneSessionBothReportTheConflict)
     EXPECT_FALSE(a().conflictDetected());
 
     b().setSessionName(QStringLiteral("stage"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return a().conflictDetected() && b().conflictDetected(); }, SETTLE_MS));
+    EXPECT_TRUE(waitFor([&] { return a().conflictDetected() && b().conflictDetected(); }));
     EXPECT_EQ(a().state(), Master);
     EXPECT_EQ(b().state(), Master);
 }
@@ -141,7 +140,7 @@ TEST_F(SessionElection, MasterStepsDownForAnUltraPriorityMaster)
     ASSERT_TRUE(mastersOfTwoSessions());
     b().setPriority(0);
     b().setSessionName(QStringLiteral("stage"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return settled(b(), a()); }, SETTLE_MS));
+    EXPECT_TRUE(waitFor([&] { return settled(b(), a()); }));
 }
 
 } // namespace

@@ -3,17 +3,20 @@
 #include "net/session/State.h"
 #include "net/session/tests/Datagrams.h"
 #include "net/session/tests/FakeClocks.h"
+#include "net/session/tests/NetworkNamespace.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-
-#include <spdlog/sinks/ostream_sink.h>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 namespace netsession {
@@ -24,21 +27,7 @@ using testing::Fields;
 
 const QString OTHER = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
 
-// Everything the library logs while the object lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        _sink->set_pattern("%l %v");
-        Logger::registerSink(_sink);
-    }
-    ~LogCapture() { Logger::unRegisterSink(_sink); }
-    std::string text() const { return _out.str(); }
-
-private:
-    std::ostringstream _out;
-    std::shared_ptr<spdlog::sinks::ostream_sink_st> _sink = std::make_shared<spdlog::sinks::ostream_sink_st>(_out);
-};
+using LogCapture = common::testing::LogCapture<Logger>;
 
 // A session without socket, driven by hand: datagrams in, clock forward, one update step.
 class SessionTest : public ::testing::Test {
@@ -151,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, SessionReplay,
     ::testing::Values(Replay{"sameTimestamp", 5000, 0, false}, Replay{"olderTimestamp", 5000, -1, false},
         Replay{"newerTimestamp", 1, 1, true}, Replay{"sameAfter9999ms", 9999, 0, false},
         Replay{"sameAfter10000ms", 10000, 0, true}, Replay{"olderAfter10000ms", 10000, -500, true}),
-    [](const ::testing::TestParamInfo<Replay>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Replay>& test) { return std::string(test.param.name); });
 
 struct Acceptance {
     const char* name;
@@ -181,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Filter, SessionAcceptance,
         Acceptance{"noApplication", [](Fields& f) { f.withApplication = false; }, false},
         Acceptance{"noUid", [](Fields& f) { f.withUid = false; }, false},
         Acceptance{"noAppName", [](Fields& f) { f.withAppName = false; }, false}),
-    [](const ::testing::TestParamInfo<Acceptance>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Acceptance>& test) { return std::string(test.param.name); });
 
 TEST_F(SessionTest, OnlyDatagramsThatPassTheCrcButFailVerificationAreLogged)
 {
@@ -251,6 +240,38 @@ TEST_F(SessionTest, NewUidsAreRateLimitedPerSecond)
     EXPECT_EQ(record(QStringLiteral("{batch-0-0}"))->sessionName(), QStringLiteral("updated"));
 }
 
+// The session's own tick timer is stopped: the test calls update() with the clock it moves.
+TEST_F(SessionTest, AnnouncesEveryTickWhileJoiningOrUltraMasterElseOncePastTheInterval)
+{
+    struct Case {
+        const char* name;
+        State state;
+        uchar priority;
+        int expected; // in 15 ticks of 100 ms
+    };
+    session.setNotifyPort(testing::freeUdpPort());
+    session.start();
+    ASSERT_TRUE(common::testing::waitFor([&] { return session.canSendMessage(); }));
+    for (auto* timer : session.findChildren<QTimer*>())
+        timer->stop();
+    QSignalSpy sent(session.socket(), &netudp::Socket::sendDatagramToWorker);
+    for (const auto& c : {Case{"idle", Idle, 1, 1}, Case{"joiningNeverMaster", Joining, 255, 15}, Case{"master", Master, 1, 1},
+             Case{"ultraMaster", Master, 0, 15}}) {
+        SCOPED_TRACE(c.name);
+        session.setPriority(c.priority);
+        session.setState(c.state);
+        common::testing::runQueued();
+        clocks.advance(1001);
+        session.update(); // the first announcement of the interval
+        sent.clear();
+        for (int tick = 0; tick < 15; ++tick) {
+            clocks.advance(100);
+            session.update();
+        }
+        EXPECT_EQ(sent.count(), c.expected);
+    }
+}
+
 TEST_F(SessionTest, RefusingFilterEmptiesTheListAndKeepsItEmpty)
 {
     hear();
@@ -289,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Election, SessionRank,
         Rank{"equalSmallerUid", 5, "{a}", true}, Rank{"equalLargerUid", 5, "{z}", false},
         Rank{"equalSameUid", 5, "{m}", false}, Rank{"neverMaster", 255, "{a}", false},
         Rank{"ultra", 0, "{z}", true}),
-    [](const ::testing::TestParamInfo<Rank>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Rank>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace netsession

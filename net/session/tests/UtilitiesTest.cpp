@@ -1,7 +1,7 @@
 #include "net/session/Crc.h"
 #include "net/session/Version.h"
 
-#include <QSignalSpy>
+#include <QMetaProperty>
 
 #include <gtest/gtest.h>
 
@@ -26,22 +26,17 @@ TEST(SessionCrc, ContinuedOverTheRestEqualsOneShot)
     EXPECT_EQ(Crc::compute("456789", 6, head), 0x7D2A38AEu);
 }
 
-TEST(SessionVersion, DefaultsAndSetterLeaveReadableAlone)
+TEST(SessionVersion, NumbersAreFixedAndTheMajorIsTheProtocol)
 {
-    Version version;
-    EXPECT_EQ(version.major(), 1u);
-    EXPECT_EQ(version.minor(), 0u);
-    EXPECT_EQ(version.patch(), 6u);
-    EXPECT_EQ(version.tag(), 232089860u);
-    EXPECT_EQ(version.readable(), QStringLiteral("1.0.6.0x0dd56904"));
-
-    QSignalSpy patchChanged(&version, &Version::patchChanged);
-    EXPECT_TRUE(version.setPatch(7));
-    EXPECT_FALSE(version.setPatch(7));
-    ASSERT_EQ(patchChanged.count(), 1);
-    EXPECT_EQ(patchChanged.at(0).at(0).toUInt(), 7u);
-    EXPECT_EQ(version.readable(), QStringLiteral("1.0.6.0x0dd56904"));
-    EXPECT_EQ(Version::version()->major(), 1u);
+    const Version* version = Version::version();
+    EXPECT_EQ(version->major(), 1u);
+    EXPECT_EQ(version->minor(), 0u);
+    EXPECT_EQ(version->patch(), 6u);
+    EXPECT_EQ(version->tag(), 232089860u);
+    EXPECT_EQ(version->readable(), QStringLiteral("1.0.6.0x0dd56904"));
+    const QMetaObject* meta = version->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        EXPECT_FALSE(meta->property(i).isWritable()) << meta->property(i).name();
 }
 
 } // namespace

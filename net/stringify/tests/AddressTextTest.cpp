@@ -64,6 +64,10 @@ TEST(Ipv6Text, ReadsGroupsAroundDoubleColon)
              Case { "1:2:3:4:5:6:7::", { 1, 2, 3, 4, 5, 6, 7, 0 } },
              Case { "2001:0db8:85a3:0000:0000:8a2e:0370:7334", { 0x2001, 0xdb8, 0x85a3, 0, 0, 0x8a2e, 0x370, 0x7334 } },
              Case { "FE80::ABCD", { 0xfe80, 0, 0, 0, 0, 0, 0, 0xabcd } },
+             // The zone names a link, it is no part of the address; a dotted end is the last 32 bits.
+             Case { "fe80::1%eth0:1", { 0xfe80, 0, 0, 0, 0, 0, 0, 1 } },
+             Case { "::ffff:192.168.1.1", { 0, 0, 0, 0, 0, 0xffff, 0xc0a8, 0x0101 } },
+             Case { "1:2:3:4:5:6:0.0.255.9", { 1, 2, 3, 4, 5, 6, 0, 0xff09 } },
          }) {
         Bytes16 bytes;
         bytes.fill(0xAA);

@@ -55,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, FullVersionReading,
         FullCase { "1.2.3.0X1f", std::nullopt }, FullCase { "1.2.3.0x123456789", std::nullopt },
         FullCase { "256.0.0", std::nullopt }, FullCase { "1.2", std::nullopt },
         FullCase { " 1.2.3", std::nullopt }, FullCase { "1.2.3 ", std::nullopt },
-        FullCase { "1000.0.0", std::nullopt }));
+        FullCase { "1000.0.0", std::nullopt }),
+    [](const auto& test) {
+        // The text itself, with its dots and blanks spelt out.
+        std::string name = "Text";
+        for (const char* c = test.param.text; *c; ++c)
+            name += *c == '.' ? std::string("Dot") : *c == ' ' ? std::string("Blank") : std::string(1, *c);
+        return name;
+    });
 
 TEST(VersionRegex, ShortReaderNeedsTheDotAfterPatch)
 {

@@ -3,6 +3,8 @@
 #include "net/tcp/Socket.h"
 #include "net/tcp/Version.h"
 
+#include "common/testing/ScriptAccess.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -56,6 +58,22 @@ TEST(QmlRegistration, ModuleOffersServerSocketAndOneSharedVersion)
     EXPECT_EQ(versions[1], Version::version());
     EXPECT_EQ(Version::version()->major(), 1u);
     EXPECT_EQ(Version::version()->tag(), 129818181u);
+}
+
+// What sockets and servers report is read-only to scripts; their settings are not.
+TEST(QmlRegistration, ScriptsCannotWriteTheReportedState)
+{
+    Socket socket;
+    EXPECT_EQ(common::testing::scriptWritable(&socket,
+                  {"isRunning", "isConnected", "localAddress", "localPort", "rxBytesPerSeconds", "txBytesPerSeconds",
+                      "rxBytesTotal", "txBytesTotal"}),
+        std::vector<std::string> {});
+    EXPECT_EQ(common::testing::scriptWritable(&socket, {"peerPort", "watchdogPeriod"}),
+        (std::vector<std::string> {"peerPort", "watchdogPeriod"}));
+    Server server;
+    EXPECT_EQ(common::testing::scriptWritable(&server, {"isRunning", "isListening"}), std::vector<std::string> {});
+    EXPECT_EQ(common::testing::scriptWritable(Version::version(), {"major", "minor", "patch", "tag", "readable"}),
+        std::vector<std::string> {});
 }
 
 TEST(QmlRegistration, NullNameReusesThePreviousName)

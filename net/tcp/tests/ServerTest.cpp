@@ -19,10 +19,14 @@ namespace {
 // Plain clients of a server under test, all connecting at once.
 struct Peers {
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    std::vector<quint16> ports;
 
+    // Bound first, so that its port is known even after the server closed it.
     QTcpSocket* connect(quint16 port, const QHostAddress& host = QHostAddress::LocalHost)
     {
         sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->bind(host, 0);
+        ports.push_back(sockets.back()->localPort());
         sockets.back()->connectToHost(host, port);
         return sockets.back().get();
     }
@@ -73,7 +77,7 @@ TEST(Server, RefusesPastMaxClientCountAndAcceptsAgainWhenOneLeaves)
     auto* third = peers.connect(server.listeningPort());
     ASSERT_TRUE(waitFor([&] { return refused.size() == 1; }));
     EXPECT_EQ(refused.at(0).at(0).toString(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(refused.at(0).at(1).value<quint16>(), third->localPort());
+    EXPECT_EQ(refused.at(0).at(1).value<quint16>(), peers.ports.back());
     EXPECT_TRUE(waitFor([&] { return third->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(server.count(), 2);
 
@@ -107,7 +111,7 @@ TEST_P(ServerBurst, LimitHoldsForSimultaneousConnects)
         Peers peers;
         peers.connectMany(server.listeningPort(), 10);
         ASSERT_TRUE(waitFor([&] { return newClients.size() + refused.size() == 10; }));
-        QTest::qWait(100);
+        runQueued();
         EXPECT_EQ(server.count(), c.accepted);
         EXPECT_EQ(newClients.size(), c.accepted);
         EXPECT_EQ(refused.size(), 10 - c.accepted);
@@ -124,7 +128,7 @@ TEST_P(ServerBurst, LimitHoldsForSimultaneousConnects)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerBurst, ::testing::Values(false, true),
-    [](const auto& info) { return info.param ? "WorkerThread" : "OwnerThread"; });
+    common::testing::ByThreading());
 
 TEST(Server, RetriesABusyPortUntilItIsFree)
 {
@@ -137,15 +141,16 @@ TEST(Server, RetriesABusyPortUntilItIsFree)
     EXPECT_TRUE(server.isRunning());
     EXPECT_FALSE(server.isListening());
 
-    QTest::qWait(700);
-    const int attempts = log.count("Fail to start worker, start watchdog to retry in 200 ms");
-    EXPECT_GE(attempts, 3);
-    EXPECT_LE(attempts, 6);
+    // Every failed attempt arms the next one a watchdog period later.
+    auto* watchdog = watchdogOf(server);
+    ASSERT_NE(watchdog, nullptr);
+    EXPECT_EQ(watchdog->interval(), 200);
+    ASSERT_TRUE(waitFor([&] { return log.count("Fail to start worker, start watchdog to retry in 200 ms") >= 3; }));
     EXPECT_FALSE(server.isListening());
 
     const quint16 port = busy->serverPort();
     busy.reset();
-    ASSERT_TRUE(waitFor([&] { return server.isListening(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return server.isListening(); }));
     Peers peers;
     peers.connect(port);
     EXPECT_TRUE(waitFor([&] { return server.count() == 1; }));
@@ -198,7 +203,7 @@ TEST(Server, StopKeepsClientsListedUntilTheNextStart)
     EXPECT_EQ(server.count(), 3);
     EXPECT_FALSE(server.get(0)->isRunning());
     EXPECT_TRUE(waitFor([&] { return peers.connectedCount() == 0; }));
-    QTest::qWait(50);
+    runQueued();
     EXPECT_EQ(server.count(), 3);
     EXPECT_TRUE(lost.isEmpty());
 

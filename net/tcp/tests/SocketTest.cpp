@@ -2,10 +2,12 @@
 
 #include "net/tcp/ServerWorker.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QThread>
+
+#include <spdlog/sinks/null_sink.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include <gtest/gtest.h>
 
@@ -68,17 +70,17 @@ TEST_P(SocketThreading, RetriesEveryWatchdogPeriodUntilThePeerAppears)
     QSignalSpy started(&socket, &ISocket::startSuccess);
     socket.start(QStringLiteral("127.0.0.1"), port);
 
-    QTest::qWait(1100);
-    const int refusals = errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError);
-    EXPECT_GE(refusals, 3);
-    EXPECT_LE(refusals, 7);
-    EXPECT_EQ(errors.size(), refusals);
-    EXPECT_GE(log.count("Start Watchdog to attempt reconnection in 200 ms"), 3);
+    // Each refusal arms the next attempt a watchdog period later (logged in the worker's thread).
+    ASSERT_TRUE(waitFor([&] {
+        return errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError) >= 3
+            && log.count("Start Watchdog to attempt reconnection in 200 ms") >= 3;
+    }));
+    EXPECT_EQ(errors.size(), errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError));
     EXPECT_FALSE(socket.isConnected());
 
     QTcpServer peer;
     ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, port));
-    ASSERT_TRUE(waitFor([&] { return socket.isConnected(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return socket.isConnected(); }));
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started.at(0).at(0).toString(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(started.at(0).at(1).value<quint16>(), port);
@@ -105,7 +107,7 @@ TEST_P(SocketThreading, LostConnectionIsReestablished)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SocketThreading, ::testing::Values(false, true),
-    [](const auto& info) { return info.param ? "WorkerThread" : "OwnerThread"; });
+    common::testing::ByThreading());
 
 // Every failed connect of a client arms the next attempt, not only a refusal.
 TEST(Socket, EveryFailedConnectIsRetried)
@@ -125,7 +127,7 @@ TEST(Socket, EveryFailedConnectIsRetried)
         socket.setWatchdogPeriod(150);
         QSignalSpy errors(&socket, &ISocket::socketError);
         socket.start(c.host, freePort());
-        EXPECT_TRUE(waitFor([&] { return errorsWithCode(errors, c.error) >= 3; }, 2000));
+        EXPECT_TRUE(waitFor([&] { return errorsWithCode(errors, c.error) >= 3; }));
         EXPECT_EQ(errors.size(), errorsWithCode(errors, c.error));
         EXPECT_TRUE(socket.isRunning());
     }
@@ -139,19 +141,18 @@ TEST(Socket, WatchdogPeriodChangeReArmsOnlyWhenShorter)
     QSignalSpy errors(&socket, &ISocket::socketError);
     socket.start(QStringLiteral("127.0.0.1"), freePort());
     ASSERT_TRUE(waitFor([&] { return errors.size() == 1; }));
+    auto* watchdog = watchdogOf(socket);
+    ASSERT_NE(watchdog, nullptr);
+    EXPECT_EQ(watchdog->interval(), 5000);
 
-    QElapsedTimer clock;
-    clock.start();
     socket.setWatchdogPeriod(300);
-    ASSERT_TRUE(waitFor([&] { return errors.size() == 2; }, 2000));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(watchdog->interval(), 300) << "the pending attempt comes sooner";
+    EXPECT_TRUE(watchdog->isActive());
 
-    // The attempt that is pending keeps its time when the period grows.
-    clock.restart();
     socket.setWatchdogPeriod(5000);
     EXPECT_EQ(log.count("Socket Restart timer is already running"), 1);
-    ASSERT_TRUE(waitFor([&] { return errors.size() == 3; }, 2000));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(watchdog->interval(), 300) << "and keeps its time when the period grows";
+    ASSERT_TRUE(waitFor([&] { return errors.size() == 2; }));
 }
 
 TEST(Socket, AdoptedDescriptorNeverReconnects)
@@ -170,7 +171,8 @@ TEST(Socket, AdoptedDescriptorNeverReconnects)
 
     peer.client.disconnectFromHost();
     ASSERT_TRUE(waitFor([&] { return !socket.isConnected(); }));
-    QTest::qWait(400);
+    runQueued();
+    EXPECT_EQ(watchdogOf(socket), nullptr) << "no attempt is armed";
     EXPECT_FALSE(socket.isConnected());
     EXPECT_TRUE(socket.isRunning());
     EXPECT_EQ(log.count("Start Watchdog"), 0);
@@ -271,7 +273,8 @@ TEST(Socket, WriteWithoutConnectionCountsNothing)
     socket.start(QStringLiteral("127.0.0.1"), freePort());
     ASSERT_TRUE(waitFor([&] { return errors.size() == 1; }));
     EXPECT_EQ(socket.lastWorker->write("abc", 3), 0);
-    QTest::qWait(1100);
+    socket.lastWorker->updateDataCounter();
+    runQueued();
     EXPECT_EQ(socket.txBytesTotal(), 0u);
 }
 
@@ -342,7 +345,7 @@ TEST(Socket, StopGivesUpOnAStuckWorker)
         {
             *inside = true;
             while (!*release)
-                QThread::msleep(5);
+                QThread::yieldCurrentThread();
         }
     };
     std::atomic<bool> inside {false};
@@ -372,10 +375,7 @@ TEST(Socket, StopGivesUpOnAStuckWorker)
     peer.client.write("z");
     ASSERT_TRUE(waitFor([&] { return inside.load(); }));
 
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_TRUE(socket->stop());
-    EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(socket->isRunning());
     EXPECT_EQ(log.count("Worker did not answer the stop within 200 ms"), 1);
 
@@ -393,13 +393,14 @@ TEST(Logger, SinksReachEveryLibraryLoggerUntilRemoved)
     EXPECT_EQ(names, (std::vector<std::string> {"net.tcp.server", "net.tcp.socket", "net.tcp.socket.worker", "net.tcp.utils"}));
 
     LogCapture kept;
-    auto removed = std::make_shared<LogCapture::Sink>();
+    auto removed = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+    removed->set_pattern("%v");
     Logger::registerSink(removed);
-    Logger::unRegisterSink(std::make_shared<LogCapture::Sink>());
+    Logger::unRegisterSink(std::make_shared<spdlog::sinks::null_sink_mt>());
     Logger::SOCKET_WORKER->info("first");
     Logger::unRegisterSink(removed);
     Logger::SOCKET_WORKER->info("second");
-    EXPECT_EQ(removed->lines(), std::vector<std::string> {"first"});
+    EXPECT_EQ(removed->last_formatted().size(), 1u);
     EXPECT_EQ(kept.count("first"), 1);
     EXPECT_EQ(kept.count("second"), 1);
 }

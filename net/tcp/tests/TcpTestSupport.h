@@ -4,54 +4,20 @@
 #include "net/tcp/Socket.h"
 #include "net/tcp/SocketWorker.h"
 
+#include "common/testing/LogCapture.h"
+#include "common/testing/ParamNames.h"
+#include "common/testing/WaitFor.h"
+
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
-#include <QtTest/QTest>
-
-#include <spdlog/sinks/base_sink.h>
-
-#include <mutex>
-#include <string>
-#include <vector>
+#include <QTimer>
 
 namespace net::tcp::testing {
 
-// Collects the library's messages while alive; workers log from their own threads.
-class LogCapture {
-public:
-    class Sink : public spdlog::sinks::base_sink<std::mutex> {
-    public:
-        std::vector<std::string> lines()
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            return _lines;
-        }
-
-    protected:
-        void sink_it_(const spdlog::details::log_msg& msg) override
-        {
-            _lines.emplace_back(msg.payload.begin(), msg.payload.end());
-        }
-        void flush_() override {}
-
-    private:
-        std::vector<std::string> _lines;
-    };
-
-    LogCapture() { Logger::registerSink(sink); }
-    ~LogCapture() { Logger::unRegisterSink(sink); }
-
-    int count(const std::string& text) const
-    {
-        int n = 0;
-        for (const auto& line : sink->lines())
-            n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    std::shared_ptr<Sink> sink = std::make_shared<Sink>();
-};
+using common::testing::runQueued;
+using common::testing::waitFor;
+using LogCapture = common::testing::LogCapture<Logger>;
 
 // A loopback port nobody listens on right now.
 inline quint16 freePort()
@@ -85,9 +51,7 @@ public:
     QPointer<TestWorker> lastWorker;
 };
 
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000)
-{
-    return QTest::qWaitFor(condition, timeoutMs);
-}
+// The timer that brings the next attempt, or null.
+inline QTimer* watchdogOf(const QObject& owner) { return owner.findChild<QTimer*>(QStringLiteral("watchdog")); }
 
 } // namespace net::tcp::testing

@@ -122,7 +122,7 @@ TEST(DatagramQueue, DeliversEverythingInOrderAcrossThreadsWithoutLosingAWakeUp)
     while (expected < COUNT && !stalled) {
         {
             std::unique_lock lock(mutex);
-            stalled = !woken.wait_for(lock, std::chrono::seconds(5), [&] { return wakeUps > handled; });
+            stalled = !woken.wait_for(lock, std::chrono::milliseconds(common::testing::GENEROUS_CAP_MS), [&] { return wakeUps > handled; });
             ++handled;
         }
         queue.acknowledgeWakeUp();
@@ -164,6 +164,16 @@ TEST(DatagramInbox, DeliversThroughTheEventLoopWithOneWakeUpPerBurst)
     QCoreApplication::sendPostedEvents(&inbox);
     EXPECT_EQ(delivered.back(), 3u);
     EXPECT_EQ(counter.events, 2);
+
+    // A read pass queues quietly and wakes the inbox once at its end.
+    for (std::uint32_t i = 4; i < 7; ++i)
+        inbox.pushLater(numbered(i));
+    QCoreApplication::sendPostedEvents(&inbox);
+    EXPECT_EQ(delivered.size(), 4u) << "nothing announced yet";
+    inbox.wake();
+    QCoreApplication::sendPostedEvents(&inbox);
+    EXPECT_EQ(delivered, (std::vector<std::uint32_t> { 0, 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ(counter.events, 3);
 }
 
 TEST(DatagramInbox, HandsDatagramsFromAnotherThreadToItsOwn)
@@ -179,7 +189,7 @@ TEST(DatagramInbox, HandsDatagramsFromAnotherThreadToItsOwn)
         for (std::uint32_t i = 0; i < COUNT; ++i)
             inbox.push(numbered(i));
     });
-    EXPECT_TRUE(waitFor([&] { return delivered.size() == COUNT; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return delivered.size() == COUNT; }));
     producer.join();
     EXPECT_TRUE(onItsThread);
     for (std::uint32_t i = 0; i < delivered.size(); ++i)

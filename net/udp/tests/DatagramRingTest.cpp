@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -76,7 +77,7 @@ TEST(DatagramRing, ReusesAReleasedDatagramZeroed)
     EXPECT_EQ(empty->length(), 0u);
 }
 
-TEST(DatagramRing, SeventeenthDatagramTakesSlotZero)
+TEST(DatagramRing, BeyondSixteenInUseDatagramsComeFromThePool)
 {
     Worker worker;
     std::vector<SharedDatagram> held;
@@ -84,18 +85,27 @@ TEST(DatagramRing, SeventeenthDatagramTakesSlotZero)
         held.push_back(worker.makeDatagram(8));
     EXPECT_EQ(worker.cacheSize(), 16u);
 
-    // Every slot in use: a new datagram replaces the one in slot 0, which the ring lets go.
-    auto seventeenth = worker.makeDatagram(8);
+    // Every slot in use: further datagrams are the pool's; the ring keeps its own.
+    std::vector<SharedDatagram> beyond;
+    for (int i = 0; i < 48; ++i)
+        beyond.push_back(worker.makeDatagram(8));
     for (const auto& datagram : held)
-        EXPECT_NE(seventeenth.get(), datagram.get());
-    EXPECT_EQ(held.front().use_count(), 1) << "the ring no longer holds the first datagram";
+        EXPECT_EQ(datagram.use_count(), 2) << "still the ring's";
     EXPECT_EQ(worker.cacheSize(), 16u);
 
-    // With the others released, slot 0 (now the seventeenth) is reused once it is free too.
+    // Released in order, as a consumer drains a queue: the same objects serve the next burst.
+    std::set<const void*> objects;
+    for (const auto& datagram : held)
+        objects.insert(datagram.get());
+    for (const auto& datagram : beyond)
+        objects.insert(datagram.get());
     held.clear();
-    auto* const slotZero = seventeenth.get();
-    seventeenth.reset();
-    EXPECT_EQ(worker.makeDatagram(8).get(), slotZero);
+    beyond.clear();
+    for (int i = 0; i < 64; ++i) {
+        held.push_back(worker.makeDatagram(8));
+        EXPECT_TRUE(objects.count(held.back().get())) << i;
+        EXPECT_TRUE(allZero(held.back()));
+    }
 }
 
 TEST(DatagramRing, ReleasedRingReusesSlotZeroAgain)

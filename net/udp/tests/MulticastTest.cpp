@@ -1,4 +1,5 @@
 #include "net/udp/InterfacesProvider.h"
+#include "net/udp/MulticastMembership.h"
 #include "net/udp/NativeDatagramReader.h"
 #include "net/udp/QRealNetworkIface.h"
 #include "net/udp/RecycledDatagram.h"
@@ -23,7 +24,9 @@ namespace {
 using netudp::InterfacesProvider;
 using netudp::Socket;
 using netudp::Worker;
+using netudp::testing::ManualClock;
 using netudp::testing::NetworkNamespace;
+using netudp::testing::runQueued;
 using netudp::testing::waitFor;
 
 const QString GROUP_A = QStringLiteral("239.255.42.1");
@@ -54,7 +57,11 @@ class ObservedSocket : public Socket {
 public:
     Worker* worker = nullptr;
     Worker* createWorker() override { return worker = Socket::createWorker(); }
-    int outputSockets() const { return worker ? worker->findChildren<QUdpSocket*>().size() - 1 : 0; }
+    int outputSockets() const
+    {
+        runQueued();
+        return worker ? worker->findChildren<QUdpSocket*>().size() - 1 : 0;
+    }
 };
 
 // The sender lives in namespace "a" with two veth links (tva1, tva2); their peers (tvb1,
@@ -67,7 +74,7 @@ protected:
         sender = new NetworkNamespace(QStringLiteral("tesmir-udp-a-") + suffix);
         peer = new NetworkNamespace(QStringLiteral("tesmir-udp-b-") + suffix);
         ready = sender->isValid() && peer->isValid() && addLink(1) && addLink(2) && sender->ip("link set lo up")
-            && peer->ip("link set lo up") && sender->enter() && waitFor(linksRunning, 5000);
+            && peer->ip("link set lo up") && sender->enter() && waitFor(linksRunning);
         InterfacesProvider::setProvider(std::make_unique<UncachedProvider>());
     }
 
@@ -117,17 +124,14 @@ protected:
         return joined ? std::move(receiver) : nullptr;
     }
 
-    static int drain(QUdpSocket& receiver, int waitMs)
+    // What arrived since the last call.
+    static int drain(QUdpSocket& receiver)
     {
         int count = 0;
-        waitFor([&] {
-            while (receiver.hasPendingDatagrams()) {
-                receiver.receiveDatagram();
-                ++count;
-            }
-            return false;
-        },
-            waitMs);
+        while (receiver.hasPendingDatagrams()) {
+            receiver.receiveDatagram();
+            ++count;
+        }
         return count;
     }
 
@@ -155,10 +159,33 @@ TEST_F(Multicast, JoinsEachGroupOnEachListeningInterfaceInOrder)
     EXPECT_EQ(left.at(0).at(1).toString(), X);
 }
 
+TEST_F(Multicast, ChangingOneGroupLeavesAndJoinsOnlyThatOne)
+{
+    const QString groupC = QStringLiteral("239.255.42.3");
+    const QString groupD = QStringLiteral("239.255.42.4");
+    Socket socket;
+    socket.setRxAddress(ANY_IPV4);
+    socket.setMulticastGroups({ GROUP_A, GROUP_B, groupC });
+    socket.setMulticastListeningInterfaces({ X });
+    QSignalSpy joined(&socket, &Socket::multicastGroupJoined);
+    QSignalSpy left(&socket, &Socket::multicastGroupLeaved);
+    ASSERT_TRUE(socket.start(netudp::testing::freePort()));
+    ASSERT_TRUE(waitFor([&] { return joined.count() == 3; }));
+
+    joined.clear();
+    socket.setMulticastGroups({ GROUP_A, groupD, GROUP_B });
+    ASSERT_TRUE(waitFor([&] { return joined.count() == 1 && left.count() == 1; }));
+    EXPECT_EQ(QStringList({ left.at(0).at(0).toString(), left.at(0).at(1).toString() }), QStringList({ groupC, X }));
+    EXPECT_EQ(QStringList({ joined.at(0).at(0).toString(), joined.at(0).at(1).toString() }), QStringList({ groupD, X }));
+    runQueued();
+    EXPECT_EQ(joined.count(), 1);
+    EXPECT_EQ(left.count(), 1);
+}
+
 TEST_F(Multicast, JoinOnADownInterfaceWaitsUntilItComesUp)
 {
     ASSERT_TRUE(sender->ip(QStringLiteral("link set %1 down").arg(Y)));
-    Socket socket;
+    ObservedSocket socket;
     socket.setRxAddress(ANY_IPV4);
     socket.setMulticastGroups({ GROUP_A });
     socket.setMulticastListeningInterfaces({ X, Y });
@@ -167,8 +194,13 @@ TEST_F(Multicast, JoinOnADownInterfaceWaitsUntilItComesUp)
     ASSERT_TRUE(waitFor([&] { return joined.count() == 1; }));
     EXPECT_EQ(joined.at(0).at(1).toString(), X);
 
+    // The listening watcher's next tick retries the pending join.
+    socket.worker->multicast().onListeningWatcherTick();
+    EXPECT_EQ(joined.count(), 1) << "still down";
     ASSERT_TRUE(sender->ip(QStringLiteral("link set %1 up").arg(Y)));
-    ASSERT_TRUE(waitFor([&] { return joined.count() == 2; }, 6000)) << "the listening watcher retries the join";
+    ASSERT_TRUE(waitFor(linksRunning));
+    socket.worker->multicast().onListeningWatcherTick();
+    ASSERT_EQ(joined.count(), 2);
     EXPECT_EQ(joined.at(1).at(0).toString(), GROUP_A);
     EXPECT_EQ(joined.at(1).at(1).toString(), Y);
 }
@@ -179,30 +211,32 @@ TEST_F(Multicast, OneWritePerOutgoingInterfaceAndIdleOutputSocketsClose)
     auto receiver = peerReceiver(port, GROUP_A);
     ASSERT_TRUE(receiver);
 
+    ManualClock clock(1'000'000);
     ObservedSocket socket;
     socket.setInputEnabled(false);
     socket.setMulticastOutgoingInterfaces({ X, Y });
     ASSERT_TRUE(socket.start());
     ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
 
+    int received = 0;
     ASSERT_TRUE(socket.sendDatagram("hello", 5, GROUP_A, port));
-    QElapsedTimer sinceSend;
-    sinceSend.start();
-    EXPECT_EQ(drain(*receiver, 500), 2) << "one copy out of each interface";
+    ASSERT_TRUE(waitFor([&] { return socket.txPacketsTotal() == 1; })) << "counted once";
+    ASSERT_TRUE(waitFor([&] { return (received += drain(*receiver)) >= 2; }));
+    EXPECT_EQ(received + drain(*receiver), 2) << "one copy out of each interface";
     EXPECT_EQ(socket.outputSockets(), 2);
-    ASSERT_TRUE(waitFor([&] { return socket.txPacketsTotal() == 1; }, 2500)) << "counted once";
 
-    // The output watcher (every 2.5 s) closes them on its first tick after 10 s without sending.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return socket.outputSockets() == 0;
-        },
-        15000));
-    EXPECT_GE(sinceSend.elapsed(), 10000);
+    // The output watcher closes them at its first tick more than ten seconds after the last send.
+    auto& multicast = socket.worker->multicast();
+    clock.advance(netudp::MulticastMembership::OUTPUT_IDLE_MS);
+    multicast.onOutputWatcherTick();
+    EXPECT_EQ(socket.outputSockets(), 2);
+    clock.advance(1);
+    multicast.onOutputWatcherTick();
+    EXPECT_EQ(socket.outputSockets(), 0);
 
+    received = 0;
     ASSERT_TRUE(socket.sendDatagram("again", 5, GROUP_A, port));
-    EXPECT_EQ(drain(*receiver, 500), 2);
+    ASSERT_TRUE(waitFor([&] { return (received += drain(*receiver)) >= 2; }));
     EXPECT_EQ(socket.outputSockets(), 2) << "the next send creates them again";
 }
 

@@ -3,6 +3,8 @@
 #include "net/udp/RecycledDatagram.h"
 #include "net/udp/tests/UdpTestSupport.h"
 
+#include "common/testing/ParamNames.h"
+
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -21,6 +23,7 @@ using Status = NativeDatagramReader::Status;
 using netudp::testing::waitFor;
 
 struct Route {
+    const char* name;
     const char* bindAddress; // empty: any address, both families
     const char* from;
     const char* to;
@@ -104,8 +107,10 @@ TEST_P(NativeReaderRoutes, ConsumeTakesEachDatagramOnceInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, NativeReaderRoutes,
-    testing::Values(Route { "127.0.0.1", "127.0.0.1", "127.0.0.1", true }, Route { "::1", "::1", "::1", true },
-        Route { "", "127.0.0.1", "127.0.0.1", false }, Route { "", "::1", "::1", true }));
+    testing::Values(Route { "Ipv4", "127.0.0.1", "127.0.0.1", "127.0.0.1", true },
+        Route { "Ipv6", "::1", "::1", "::1", true }, Route { "DualStackIpv4", "", "127.0.0.1", "127.0.0.1", false },
+        Route { "DualStackIpv6", "", "::1", "::1", true }),
+    common::testing::ByName());
 
 // The address texts are cached: a change of sender must still show.
 TEST(NativeDatagramReader, FollowsAChangeOfSender)

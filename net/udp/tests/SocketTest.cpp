@@ -1,8 +1,12 @@
+#include "net/udp/InterfacesProviderSingleton.h"
 #include "net/udp/NetUdp.h"
 #include "net/udp/Socket.h"
 #include "net/udp/Version.h"
 
 #include "net/udp/tests/UdpTestSupport.h"
+
+#include "common/testing/ParamNames.h"
+#include "common/testing/ScriptAccess.h"
 
 #include <QJSEngine>
 #include <QQmlComponent>
@@ -22,8 +26,8 @@ using netudp::SharedDatagram;
 using netudp::Socket;
 using netudp::Worker;
 using netudp::testing::freePort;
+using netudp::testing::LogCapture;
 using netudp::testing::waitFor;
-using netudp::testing::WarningCapture;
 
 QByteArray payloadOf(const SharedDatagram& datagram)
 {
@@ -64,7 +68,7 @@ TEST(Socket, FreshSocketDefaultsAndQmlResets)
 
 TEST(Socket, StartStopRestartAndWorkerThreadName)
 {
-    WarningCapture warnings;
+    LogCapture warnings;
     Socket socket;
     socket.setObjectName(QStringLiteral("Probe"));
     socket.setRxAddress(QStringLiteral("127.0.0.1"));
@@ -116,10 +120,20 @@ TEST(Socket, MulticastSetsKeepOrderAndRefuseNonGroups)
     QSignalSpy leaves(&socket, &Socket::leaveMulticastGroupWorker);
     QSignalSpy joins(&socket, &Socket::joinMulticastGroupWorker);
     socket.setMulticastGroups({ QStringLiteral("239.1.2.3") });
-    EXPECT_EQ(leaves.count(), 1) << "assigning the same list leaves and joins again";
-    EXPECT_EQ(joins.count(), 1);
+    EXPECT_EQ(leaves.count(), 0) << "assigning the same list changes nothing";
+    EXPECT_EQ(joins.count(), 0);
     socket.setMulticastGroups({ QStringLiteral("239.0.0.2"), QStringLiteral("239.0.0.1"), QStringLiteral("239.0.0.1") });
     EXPECT_EQ(socket.multicastGroups(), QStringList({ QStringLiteral("239.0.0.1"), QStringLiteral("239.0.0.2") }));
+
+    // One group of three changed: only that one is left and only the new one joined.
+    socket.setMulticastGroups({ QStringLiteral("239.0.0.1"), QStringLiteral("239.0.0.2"), QStringLiteral("239.0.0.3") });
+    leaves.clear();
+    joins.clear();
+    socket.setMulticastGroups({ QStringLiteral("239.0.0.4"), QStringLiteral("239.0.0.1"), QStringLiteral("239.0.0.3") });
+    ASSERT_EQ(leaves.count(), 1);
+    EXPECT_EQ(leaves.at(0).at(0).toString(), QStringLiteral("239.0.0.2"));
+    ASSERT_EQ(joins.count(), 1);
+    EXPECT_EQ(joins.at(0).at(0).toString(), QStringLiteral("239.0.0.4"));
 
     EXPECT_TRUE(socket.setMulticastListeningInterfaces({ QStringLiteral("b"), QStringLiteral("a") }));
     EXPECT_FALSE(socket.setMulticastListeningInterfaces({ QStringLiteral("a"), QStringLiteral("b") }));
@@ -155,7 +169,7 @@ TEST_F(ScriptedSocket, ConvertsScriptValuesToDatagrams)
 {
     socket->setRxAddress(QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(socket->start(freePort()));
-    WarningCapture warnings;
+    LogCapture warnings;
 
     struct Case {
         const char* object;
@@ -184,7 +198,7 @@ TEST_F(ScriptedSocket, ConvertsScriptValuesToDatagrams)
         sent.clear();
         EXPECT_EQ(send(QString::fromLatin1(c.object)), c.accepted) << c.object;
         if (c.warning) {
-            EXPECT_TRUE(warnings.contains(QString::fromLatin1(c.warning))) << c.object;
+            EXPECT_TRUE(warnings.contains(c.warning)) << c.object;
         }
         if (!c.accepted) {
             EXPECT_TRUE(sent.empty()) << c.object;
@@ -199,7 +213,7 @@ TEST_F(ScriptedSocket, ConvertsScriptValuesToDatagrams)
 
 TEST_F(ScriptedSocket, RefusesOnAStoppedSocketAfterReadingTheObject)
 {
-    WarningCapture warnings;
+    LogCapture warnings;
     EXPECT_FALSE(send(QStringLiteral("{address: '127.0.0.1', port: 9, data: 'x'}")));
     EXPECT_TRUE(warnings.contains("Fail to send datagram because the Udp socket isn't running"));
     EXPECT_FALSE(socket->sendDatagram("x", -1, QStringLiteral("127.0.0.1"), 9));
@@ -256,13 +270,14 @@ TEST_P(SocketDelivery, HandsEveryDatagramOverInOrderOnTheSocketsThread)
     socket.stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutWorkerThread, SocketDelivery, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, SocketDelivery, testing::Bool(), common::testing::ByThreading());
 
 // A worker busy in a long call when its socket stops.
 class StuckWorker : public Worker {
 public:
-    StuckWorker(std::atomic<bool>* busy, std::atomic<bool>* destroyed)
+    StuckWorker(std::atomic<bool>* busy, std::atomic<bool>* release, std::atomic<bool>* destroyed)
         : _busy(busy)
+        , _release(release)
         , _destroyed(destroyed)
     {
     }
@@ -271,42 +286,60 @@ public:
     void hang()
     {
         *_busy = true;
-        QThread::msleep(2 * Socket::STOP_WAIT_MS + 500);
+        while (!*_release)
+            QThread::yieldCurrentThread();
     }
 
 private:
     std::atomic<bool>* _busy;
+    std::atomic<bool>* _release;
     std::atomic<bool>* _destroyed;
 };
 
 class StuckSocket : public Socket {
 public:
     std::atomic<bool> workerBusy { false };
+    std::atomic<bool> releaseWorker { false };
     std::atomic<bool> workerDestroyed { false };
     StuckWorker* worker = nullptr;
-    Worker* createWorker() override { return worker = new StuckWorker(&workerBusy, &workerDestroyed); }
+    Worker* createWorker() override { return worker = new StuckWorker(&workerBusy, &releaseWorker, &workerDestroyed); }
 };
 
-TEST(Socket, StopWaitsABoundedTimeForAStuckWorker)
+TEST(Socket, StopGivesUpOnAStuckWorkerThatThenEndsOnItsOwn)
 {
-    WarningCapture warnings;
+    LogCapture warnings;
     StuckSocket socket;
     socket.setRxAddress(QStringLiteral("127.0.0.1"));
     socket.setUseWorkerThread(true);
+    socket.setStopTimeout(std::chrono::milliseconds(50));
     ASSERT_TRUE(socket.start(freePort()));
     ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
     QMetaObject::invokeMethod(socket.worker, [worker = socket.worker] { worker->hang(); }, Qt::QueuedConnection);
     ASSERT_TRUE(waitFor([&] { return socket.workerBusy.load(); }));
 
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_TRUE(socket.stop());
-    EXPECT_LT(clock.elapsed(), qint64(Socket::STOP_WAIT_MS + 700));
-    EXPECT_TRUE(warnings.contains("did not stop within"));
+    EXPECT_TRUE(warnings.contains("Worker thread did not stop within 50 ms"));
     EXPECT_TRUE(socket.findChildren<QThread*>().isEmpty());
-    // The worker and its thread go away by themselves once the call returns.
-    EXPECT_TRUE(waitFor([&] { return socket.workerDestroyed.load(); }, 6000));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(socket.workerDestroyed);
+    socket.releaseWorker = true;
+    EXPECT_TRUE(waitFor([&] { return socket.workerDestroyed.load(); }));
+}
+
+// What a socket reports is read-only to scripts: neither assigned nor set through a setter.
+TEST(Socket, ScriptsCannotWriteTheReportedState)
+{
+    Socket socket;
+    EXPECT_EQ(common::testing::scriptWritable(&socket,
+                  { "isRunning", "isBounded", "rxBytesPerSeconds", "txBytesPerSeconds", "rxBytesTotal", "txBytesTotal",
+                      "rxPacketsPerSeconds", "txPacketsPerSeconds", "rxPacketsTotal", "txPacketsTotal",
+                      "rxInvalidPacketTotal" }),
+        std::vector<std::string> {});
+    EXPECT_EQ(common::testing::scriptWritable(&socket, { "rxPort", "watchdogPeriod" }),
+        (std::vector<std::string> { "rxPort", "watchdogPeriod" }))
+        << "settings stay writable";
+    EXPECT_EQ(common::testing::scriptWritable(
+                  netudp::InterfacesProviderSingleton::setInterfacesProvider(nullptr, nullptr), { "interfaces" }),
+        std::vector<std::string> {});
 }
 
 TEST(Socket, SharedDatagramTravelsUnderEveryRegisteredName)

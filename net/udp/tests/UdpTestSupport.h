@@ -1,15 +1,23 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "net/udp/Logger.h"
+#include "net/udp/Timestamp.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
+#include "common/testing/WaitFor.h"
+
 #include <QHostAddress>
-#include <QStringList>
 #include <QUdpSocket>
 
-#include <functional>
-#include <mutex>
+#include <cstdint>
 
 namespace netudp::testing {
+
+using common::testing::runQueued;
+using common::testing::waitFor;
+using LogCapture = common::testing::LogCapture<Logger>;
+using ManualClock = common::testing::ManualClock<Timestamp, std::uint64_t>;
 
 // A loopback port nobody holds at the moment of the call.
 inline quint16 freePort()
@@ -19,61 +27,8 @@ inline quint16 freePort()
     return probe.localPort();
 }
 
-// Runs the event loop until `condition` holds or `timeoutMs` passes; returns the condition.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-// Collects the warnings logged while it exists (from any thread).
-class WarningCapture {
-public:
-    WarningCapture()
-    {
-        instance() = this;
-        _previous = qInstallMessageHandler(&WarningCapture::handle);
-    }
-    ~WarningCapture()
-    {
-        qInstallMessageHandler(_previous);
-        instance() = nullptr;
-    }
-
-    bool contains(const QString& text) const
-    {
-        std::lock_guard lock(_mutex);
-        for (const auto& message : _messages) {
-            if (message.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static WarningCapture*& instance()
-    {
-        static WarningCapture* capture = nullptr;
-        return capture;
-    }
-
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type < QtWarningMsg || !instance())
-            return;
-        std::lock_guard lock(instance()->_mutex);
-        instance()->_messages.append(message);
-    }
-
-    mutable std::mutex _mutex;
-    QStringList _messages;
-    QtMessageHandler _previous = nullptr;
-};
+// Bytes the system holds for the datagrams queued on a socket, grown by each arrival; read
+// without consuming anything or running any event.
+std::uint32_t queuedMemory(qintptr descriptor);
 
 } // namespace netudp::testing

@@ -4,8 +4,7 @@
 
 #include <QNetworkDatagram>
 #include <QSignalSpy>
-#include <QTest>
-#include <QThread>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -16,30 +15,35 @@ namespace {
 
 using netudp::SharedDatagram;
 using netudp::Worker;
+using netudp::WorkerSettings;
 using netudp::testing::freePort;
+using netudp::testing::LogCapture;
+using netudp::testing::runQueued;
 using netudp::testing::waitFor;
-using netudp::testing::WarningCapture;
 
-// Watchdog timers are very coarse (whole seconds), so the shortest distinct period is 1 s.
-constexpr qulonglong SHORT_WATCHDOG_MS = 1000;
+constexpr qulonglong WATCHDOG_MS = 1000;
 
 struct Binding {
+    const char* name;
     bool inputEnabled;
     bool separateRxTxSockets;
     bool fixedTxPort;
     int sockets;
 };
 
-void PrintTo(const Binding& b, std::ostream* out)
-{
-    *out << "input " << b.inputEnabled << " separate " << b.separateRxTxSockets << " txPort " << b.fixedTxPort;
-}
+void PrintTo(const Binding& b, std::ostream* out) { *out << b.name; }
 
 std::unique_ptr<Worker> startedWorker(quint16 rxPort, quint16 txPort, bool inputEnabled, bool separate = false)
 {
+    WorkerSettings settings;
+    settings.watchdogTimeout = WATCHDOG_MS;
+    settings.rxAddress = QStringLiteral("127.0.0.1");
+    settings.rxPort = rxPort;
+    settings.txPort = txPort;
+    settings.separateRxTxSockets = separate;
+    settings.inputEnabled = inputEnabled;
     auto worker = std::make_unique<Worker>();
-    worker->initialize(SHORT_WATCHDOG_MS, QStringLiteral("127.0.0.1"), rxPort, txPort, separate, {}, {}, {},
-        inputEnabled, false);
+    worker->initialize(settings);
     worker->onStart();
     return worker;
 }
@@ -48,6 +52,8 @@ QByteArray payloadOf(const SharedDatagram& datagram)
 {
     return QByteArray(reinterpret_cast<const char*>(datagram->buffer()), int(datagram->length()));
 }
+
+QTimer* watchdogOf(const Worker& worker) { return worker.findChild<QTimer*>(QStringLiteral("watchdog")); }
 
 class WorkerBinding : public testing::TestWithParam<Binding> { };
 
@@ -80,7 +86,7 @@ TEST_P(WorkerBinding, GivesTheExpectedSocketsAndPorts)
 
     QSignalSpy received(worker.get(), &Worker::datagramReceived);
     QUdpSocket peer;
-    peer.writeDatagram("ping", QHostAddress::LocalHost, rxPort);
+    peer.writeDatagram("ping", QHostAddress::LocalHost, receiving->localPort());
     if (b.inputEnabled) {
         ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
         const auto datagram = received.at(0).at(0).value<SharedDatagram>();
@@ -88,21 +94,27 @@ TEST_P(WorkerBinding, GivesTheExpectedSocketsAndPorts)
         EXPECT_EQ(datagram->senderPort, peer.localPort());
         EXPECT_EQ(datagram->senderAddress, QStringLiteral("127.0.0.1"));
     } else {
-        EXPECT_FALSE(waitFor([&] { return received.count() > 0; }, 200));
+        // The datagram reached the socket, and the worker's events ran meanwhile: it stays unread.
+        ASSERT_TRUE(waitFor([&] { return receiving->hasPendingDatagrams(); }));
+        runQueued();
+        EXPECT_EQ(received.count(), 0);
+        EXPECT_TRUE(receiving->hasPendingDatagrams());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WorkerBinding,
-    testing::Values(Binding { true, false, false, 1 }, Binding { true, false, true, 2 }, Binding { true, true, false, 2 },
-        Binding { false, false, false, 1 }, Binding { false, true, false, 1 }));
+INSTANTIATE_TEST_SUITE_P(, WorkerBinding,
+    testing::Values(Binding { "oneSocket", true, false, false, 1 }, Binding { "txPortMakesTwo", true, false, true, 2 },
+        Binding { "separateMakesTwo", true, true, false, 2 }, Binding { "sendOnly", false, false, false, 1 },
+        Binding { "sendOnlySeparate", false, true, false, 1 }),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Worker, StartTwiceAndStopTwiceChangeNothing)
 {
-    WarningCapture warnings;
+    LogCapture log;
     auto worker = startedWorker(freePort(), 0, true);
     auto* const socket = worker->rxSocket();
     worker->onStart();
-    EXPECT_TRUE(warnings.contains("Can't start udp socket worker because socket is already valid"));
+    EXPECT_TRUE(log.contains("Can't start udp socket worker because socket is already valid"));
     EXPECT_EQ(worker->rxSocket(), socket);
     QSignalSpy bounded(worker.get(), &Worker::isBoundedChanged);
     worker->onStop();
@@ -110,13 +122,15 @@ TEST(Worker, StartTwiceAndStopTwiceChangeNothing)
     ASSERT_EQ(bounded.count(), 1);
     EXPECT_FALSE(bounded.at(0).at(0).toBool());
     worker->onStop();
-    EXPECT_TRUE(warnings.contains("Can't stop udp socket worker because socket isn't valid"));
+    EXPECT_TRUE(log.contains("Can't stop udp socket worker because socket isn't valid"));
 }
 
 TEST(Worker, SeparateFlagFollowsTheTxPort)
 {
+    WorkerSettings settings;
+    settings.txPort = 4000;
     Worker worker;
-    worker.initialize(5000, {}, 0, 4000, false, {}, {}, {}, false, false);
+    worker.initialize(settings);
     worker.setSeparateRxTxSockets(false);
     EXPECT_TRUE(worker.separateRxTxSocketsChanged());
 }
@@ -127,22 +141,27 @@ TEST(Worker, BindOnATakenPortRetriesAfterTheWatchdogPeriod)
     auto blocker = std::make_unique<QUdpSocket>();
     ASSERT_TRUE(blocker->bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress));
 
-    WarningCapture warnings;
+    LogCapture log;
     auto worker = startedWorker(port, 0, true);
     EXPECT_FALSE(worker->isBounded());
-    EXPECT_TRUE(warnings.contains("Fail to bind to"));
+    EXPECT_TRUE(log.contains("Fail to bind to 127.0.0.1:"));
     QSignalSpy bounded(worker.get(), &Worker::isBoundedChanged);
 
-    // Nothing happens before the period is over; then the port is freed and the retry binds.
-    QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(int(SHORT_WATCHDOG_MS) / 2);
-    EXPECT_FALSE(worker->isBounded());
+    // The failure arms the watchdog on a later turn of the event loop; the retry waits a period.
+    EXPECT_EQ(watchdogOf(*worker), nullptr);
+    runQueued();
+    auto* watchdog = watchdogOf(*worker);
+    ASSERT_NE(watchdog, nullptr);
+    EXPECT_TRUE(watchdog->isActive());
+    EXPECT_EQ(watchdog->interval(), int(WATCHDOG_MS));
+    EXPECT_EQ(worker->rxSocket(), nullptr) << "stopped while the retry waits";
+
     blocker.reset();
-    ASSERT_TRUE(waitFor([&] { return worker->isBounded(); }, 4000));
-    EXPECT_GE(clock.elapsed(), qint64(SHORT_WATCHDOG_MS) / 2);
+    ASSERT_TRUE(waitFor([&] { return worker->isBounded(); }));
     EXPECT_EQ(bounded.count(), 2) << "stopped by the arming, bound again by the retry";
     EXPECT_EQ(worker->rxSocket()->localPort(), port);
+    runQueued();
+    EXPECT_EQ(watchdogOf(*worker), nullptr) << "the watchdog fires once";
 }
 
 TEST(Worker, CountersReportPerPeriodAndStartAgainFromZero)
@@ -156,10 +175,9 @@ TEST(Worker, CountersReportPerPeriodAndStartAgainFromZero)
     for (int i = 0; i < 3; ++i)
         peer.writeDatagram(QByteArray(100, 'x'), QHostAddress::LocalHost, port);
     ASSERT_TRUE(waitFor([&] { return datagrams.count() == 3; }));
-    ASSERT_TRUE(waitFor([&] { return rxBytes.count() >= 1; }, 2500));
+    ASSERT_TRUE(waitFor([&] { return rxBytes.count() >= 2; }));
     EXPECT_EQ(rxBytes.at(0).at(0).toULongLong(), 300u);
     EXPECT_EQ(rxPackets.at(0).at(0).toULongLong(), 3u);
-    ASSERT_TRUE(waitFor([&] { return rxBytes.count() >= 2; }, 2500));
     EXPECT_EQ(rxBytes.at(1).at(0).toULongLong(), 0u) << "each report starts again from zero";
     EXPECT_EQ(rxPackets.at(1).at(0).toULongLong(), 0u);
 }
@@ -170,17 +188,22 @@ TEST(Worker, EmptyDatagramIsCountedAndTheLoopGoesOnDraining)
     auto worker = startedWorker(port, 0, true);
     QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
     QSignalSpy invalid(worker.get(), &Worker::rxInvalidPacketsCounterChanged);
+    const auto descriptor = worker->rxSocket()->socketDescriptor();
     QUdpSocket peer;
-    peer.writeDatagram(QByteArray(), QHostAddress::LocalHost, port);
-    peer.writeDatagram("after", QHostAddress::LocalHost, port);
-    QThread::msleep(50);
+    // Both datagrams queued before the worker runs any event: each arrival grows the queue.
+    for (const QByteArray& payload : { QByteArray(), QByteArray("after") }) {
+        const auto before = netudp::testing::queuedMemory(descriptor);
+        peer.writeDatagram(payload, QHostAddress::LocalHost, port);
+        ASSERT_TRUE(common::testing::waitWithoutEvents(
+            [&] { return netudp::testing::queuedMemory(descriptor) > before; }));
+    }
 
     // One pass of the read loop must reach the datagram behind the empty one.
     worker->readPendingDatagrams();
     ASSERT_EQ(datagrams.count(), 1);
     EXPECT_EQ(payloadOf(datagrams.at(0).at(0).value<SharedDatagram>()), QByteArray("after"));
     EXPECT_TRUE(worker->isBounded());
-    ASSERT_TRUE(waitFor([&] { return invalid.count() >= 1; }, 2500));
+    ASSERT_TRUE(waitFor([&] { return invalid.count() >= 1; }));
     EXPECT_EQ(invalid.at(0).at(0).toULongLong(), 1u);
 }
 
@@ -190,6 +213,10 @@ TEST(Worker, KeepsReceivingAcrossReadPassesWithTheirAddressing)
     const quint16 port = freePort();
     auto worker = startedWorker(port, 0, true);
     QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
+    QSignalSpy passes(worker.get(), &Worker::readPassEnded);
+    bool readingSeen = true;
+    QObject::connect(worker.get(), &Worker::datagramReceived,
+        [&readingSeen, &worker] { readingSeen = readingSeen && worker->isReading(); });
     QUdpSocket peer;
     ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
     int sent = 0;
@@ -201,6 +228,8 @@ TEST(Worker, KeepsReceivingAcrossReadPassesWithTheirAddressing)
         }
         ASSERT_TRUE(waitFor([&] { return datagrams.count() == sent; })) << "pass " << pass;
     }
+    EXPECT_TRUE(readingSeen) << "datagrams are handed over inside a read pass";
+    EXPECT_GE(passes.count(), 3) << "each pass ends with readPassEnded";
     for (int i = 0; i < sent; ++i) {
         const auto datagram = datagrams.at(i).at(0).value<SharedDatagram>();
         EXPECT_EQ(payloadOf(datagram), QByteArray::number(i));
@@ -223,8 +252,12 @@ protected:
 TEST(Worker, RejectedPacketIsCountedWithoutStopping)
 {
     const quint16 port = freePort();
+    WorkerSettings settings;
+    settings.rxAddress = QStringLiteral("127.0.0.1");
+    settings.rxPort = port;
+    settings.inputEnabled = true;
     RejectingWorker worker;
-    worker.initialize(SHORT_WATCHDOG_MS, QStringLiteral("127.0.0.1"), port, 0, false, {}, {}, {}, true, false);
+    worker.initialize(settings);
     worker.onStart();
     QSignalSpy datagrams(&worker, &Worker::datagramReceived);
     QSignalSpy invalid(&worker, &Worker::rxInvalidPacketsCounterChanged);
@@ -232,7 +265,7 @@ TEST(Worker, RejectedPacketIsCountedWithoutStopping)
     peer.writeDatagram("bad", QHostAddress::LocalHost, port);
     peer.writeDatagram("OK", QHostAddress::LocalHost, port);
     ASSERT_TRUE(waitFor([&] { return datagrams.count() == 1; }));
-    ASSERT_TRUE(waitFor([&] { return invalid.count() >= 1; }, 2500));
+    ASSERT_TRUE(waitFor([&] { return invalid.count() >= 1; }));
     EXPECT_EQ(invalid.at(0).at(0).toULongLong(), 1u);
     EXPECT_TRUE(worker.isBounded());
 }
@@ -243,22 +276,23 @@ TEST(Worker, BadSendsAreRefusedWithoutStoppingReception)
     auto worker = startedWorker(port, 0, true);
     QSignalSpy bounded(worker.get(), &Worker::isBoundedChanged);
     QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
-    WarningCapture warnings;
+    LogCapture log;
 
     auto notAnAddress = worker->makeDatagram(4);
     notAnAddress->destinationAddress = QStringLiteral("not.an.address");
     notAnAddress->destinationPort = port;
     worker->onSendDatagram(notAnAddress);
-    EXPECT_TRUE(warnings.contains("isn't an ip address"));
+    EXPECT_TRUE(log.contains("isn't an ip address"));
 
     auto tooLong = worker->makeDatagram(Worker::MAX_SEND_LENGTH + 1);
     tooLong->destinationAddress = QStringLiteral("127.0.0.1");
     tooLong->destinationPort = port;
     worker->onSendDatagram(tooLong);
-    EXPECT_TRUE(warnings.contains("65507"));
+    EXPECT_TRUE(log.contains("65507"));
 
-    // Longer than a watchdog period: a restart would have shown as isBoundedChanged(false).
-    QTest::qWait(600);
+    // A restart would be armed by a queued call: once the queue has run, none was.
+    runQueued();
+    EXPECT_EQ(watchdogOf(*worker), nullptr);
     EXPECT_EQ(bounded.count(), 0);
     EXPECT_TRUE(worker->isBounded());
     QUdpSocket peer;
@@ -281,11 +315,15 @@ TEST(Worker, SendsUnicastWithAndWithoutHopLimit)
         datagram->ttl = ttl;
         worker->onSendDatagram(datagram);
     }
-    ASSERT_TRUE(waitFor([&] { return peer.hasPendingDatagrams(); }));
-    EXPECT_EQ(peer.receiveDatagram().data(), QByteArray("hi"));
-    ASSERT_TRUE(waitFor([&] { return peer.hasPendingDatagrams(); }));
-    EXPECT_EQ(peer.receiveDatagram().data(), QByteArray("hi"));
-    ASSERT_TRUE(waitFor([&] { return txPackets.count() >= 1; }, 2500));
+    for (const int hopLimit : { -1, 3 }) {
+        ASSERT_TRUE(waitFor([&] { return peer.hasPendingDatagrams(); }));
+        const auto received = peer.receiveDatagram();
+        EXPECT_EQ(received.data(), QByteArray("hi"));
+        if (hopLimit > 0) {
+            EXPECT_EQ(received.hopLimit(), hopLimit);
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return txPackets.count() >= 1; }));
     EXPECT_EQ(txPackets.at(0).at(0).toULongLong(), 2u);
 }
 

@@ -14,10 +14,10 @@ namespace {
 // Records what happens to it and what it was stamped with.
 class Probe : public Command {
 public:
-    Probe(std::string name, std::vector<std::string>* journal, Command* parent = nullptr)
+    Probe(std::string probeName, std::vector<std::string>* probeJournal, Command* parent = nullptr)
         : Command(parent)
-        , name(std::move(name))
-        , journal(journal)
+        , name(std::move(probeName))
+        , journal(probeJournal)
     {
     }
     ~Probe() override
@@ -45,8 +45,8 @@ public:
 // A sink that answers authority as told and keeps what it is handed.
 class Sink : public IStack {
 public:
-    explicit Sink(bool authority)
-        : authority(authority)
+    explicit Sink(bool hasAuthority)
+        : authority(hasAuthority)
     {
     }
     ~Sink() override { qDeleteAll(received); }

@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(AllSteps, ObjectJsonFailures,
             "UnVerified Flatbuffer",
             {"error [@] Refused a buffer of 16 bytes with identifier 'TGdg' (expected 'XXXX') because of its identifier",
                 "warning [@] Fail to get flatbuffers root from json parser"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The object's own read decides how much it applied; the entry point only reports it.
 TEST(ObjectJson, RefusedTableReadIsReported)

@@ -43,8 +43,8 @@ namespace itemFbs = netrep::test::message::fbs;
 // it, so that a test can still look at it; its children refuse reads when it does.
 class Item : public netrep::obj::TableObject<itemFbs::Item> {
 public:
-    explicit Item(std::int64_t value = 0)
-        : value(value)
+    explicit Item(std::int64_t initial = 0)
+        : value(initial)
     {
     }
     ~Item() override

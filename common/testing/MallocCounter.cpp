@@ -1,4 +1,4 @@
-#include "lumivexio/testing/MallocCounter.h"
+#include "common/testing/MallocCounter.h"
 
 #include <malloc.h>
 
@@ -12,6 +12,7 @@ std::atomic<bool> counting{false};
 std::atomic<std::size_t> allocationCount{0};
 std::atomic<std::size_t> largestAllocation{0};
 std::atomic<std::ptrdiff_t> heapBytes{0};
+std::atomic<std::ptrdiff_t> heapPeak{0};
 
 void noteAllocation(std::size_t size)
 {
@@ -26,22 +27,26 @@ void noteAllocation(std::size_t size)
 // Block sizes as the allocator reports them.
 void noteHeap(std::ptrdiff_t bytes)
 {
-    if (counting.load(std::memory_order_relaxed))
-        heapBytes.fetch_add(bytes, std::memory_order_relaxed);
+    if (!counting.load(std::memory_order_relaxed))
+        return;
+    const std::ptrdiff_t now = heapBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    std::ptrdiff_t peak = heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
 }
 
 } // namespace
 
 // GCC says so with a macro, clang with a feature test.
 #if defined(__SANITIZE_ADDRESS__)
-#define LUMIVEXIO_ADDRESS_SANITIZER 1
+#define TESMIR_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define LUMIVEXIO_ADDRESS_SANITIZER 1
+#define TESMIR_ADDRESS_SANITIZER 1
 #endif
 #endif
 
-#if defined(LUMIVEXIO_ADDRESS_SANITIZER)
+#if defined(TESMIR_ADDRESS_SANITIZER)
 
 // Part of the sanitizer runtime; GCC ships no header for it.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(
@@ -108,11 +113,21 @@ void* calloc(std::size_t count, std::size_t size)
     return allocated(__libc_calloc(count, size));
 }
 
+// A failed realloc keeps the old block; realloc to 0 bytes may free it and give back null.
 void* realloc(void* pointer, std::size_t size)
 {
     noteAllocation(size);
-    released(pointer);
-    return allocated(__libc_realloc(pointer, size));
+    const std::size_t before = pointer ? malloc_usable_size(pointer) : 0;
+    void* moved = __libc_realloc(pointer, size);
+    if (moved || size == 0)
+        noteHeap(-static_cast<std::ptrdiff_t>(before));
+    return allocated(moved);
+}
+
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    noteAllocation(size);
+    return allocated(__libc_memalign(alignment, size));
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size)
@@ -121,11 +136,16 @@ void* aligned_alloc(std::size_t alignment, std::size_t size)
     return allocated(__libc_memalign(alignment, size));
 }
 
-int posix_memalign(void** pointer, std::size_t alignment, std::size_t size)
+int posix_memalign(void** result, std::size_t alignment, std::size_t size)
 {
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
     noteAllocation(size);
-    *pointer = allocated(__libc_memalign(alignment, size));
-    return *pointer ? 0 : ENOMEM;
+    void* pointer = allocated(__libc_memalign(alignment, size));
+    if (!pointer)
+        return ENOMEM;
+    *result = pointer;
+    return 0;
 }
 
 void free(void* pointer)
@@ -141,7 +161,7 @@ void installHooks() {}
 
 #endif
 
-namespace lumivexio::testing {
+namespace common::testing {
 
 MallocCounter::MallocCounter()
 {
@@ -149,6 +169,7 @@ MallocCounter::MallocCounter()
     allocationCount = 0;
     largestAllocation = 0;
     heapBytes = 0;
+    heapPeak = 0;
     counting = true;
 }
 
@@ -160,4 +181,8 @@ std::size_t MallocCounter::largest() const { return largestAllocation.load(); }
 
 std::ptrdiff_t MallocCounter::heapGrowth() const { return heapBytes.load(); }
 
-} // namespace lumivexio::testing
+std::ptrdiff_t MallocCounter::peakGrowth() const { return heapPeak.load(); }
+
+void MallocCounter::resetPeak() { heapPeak = heapBytes.load(); }
+
+} // namespace common::testing

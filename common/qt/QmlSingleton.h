@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-namespace netiface {
+namespace common::qt {
 
 // The one instance of T for the whole process, made on first use and destroyed at exit.
 template <class T>
@@ -21,4 +21,4 @@ QObject* qmlSingleton()
     return instance;
 }
 
-} // namespace netiface
+} // namespace common::qt

@@ -1,0 +1,178 @@
+#include "net/udp/DatagramReceiver.h"
+
+#include "net/udp/Logger.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include <cstring>
+
+namespace netudp {
+
+namespace {
+
+const auto& log() { return Logger::WORKER; }
+
+} // namespace
+
+const QString& DatagramReceiver::AddressText::of(const QHostAddress& other)
+{
+    if (other != address || text.isNull()) {
+        address = other;
+        text = other.toString();
+    }
+    return text;
+}
+
+DatagramReceiver::DatagramReceiver(Client& client, const void* owner)
+    : _client(client)
+    , _owner(owner)
+{
+}
+
+void DatagramReceiver::attach(QUdpSocket& socket)
+{
+    _reader.attach(socket.socketDescriptor());
+}
+
+void DatagramReceiver::detach()
+{
+    _reader.detach();
+}
+
+void DatagramReceiver::drain()
+{
+    // Qt re-arms its read notification only after one of its own reads: the first datagram of
+    // a pass is peeked natively and then dropped through Qt, the following ones are read
+    // natively, which allocates nothing.
+    bool qtHasRead = false;
+    for (;;) {
+        auto* socket = _client.receivingSocket();
+        if (!socket || !socket->isValid())
+            return;
+        if (_reader.descriptor() != socket->socketDescriptor()) {
+            drainWithQt();
+            return;
+        }
+        const auto status
+            = _reader.receive(qtHasRead ? NativeDatagramReader::Mode::Consume : NativeDatagramReader::Mode::Peek);
+        if (status == NativeDatagramReader::Status::NoDatagram)
+            return;
+        if (status == NativeDatagramReader::Status::Failed) {
+            drainWithQt();
+            return;
+        }
+        if (!qtHasRead) {
+            if (socket->readDatagram(nullptr, 0) < 0)
+                return;
+            qtHasRead = true;
+        }
+        if (status == NativeDatagramReader::Status::Empty) {
+            dropEmpty();
+            continue;
+        }
+        if (!receiveNative())
+            return;
+    }
+}
+
+void DatagramReceiver::drainWithQt()
+{
+    for (;;) {
+        auto* socket = _client.receivingSocket();
+        if (!socket || !socket->isValid() || !socket->hasPendingDatagrams())
+            return;
+        if (socket->pendingDatagramSize() == 0) {
+            dropEmpty();
+            if (socket->readDatagram(nullptr, 0) < 0)
+                return;
+            continue;
+        }
+        if (!receiveWithQt(*socket))
+            return;
+    }
+}
+
+void DatagramReceiver::dropEmpty()
+{
+    // Empty datagrams (also what an ICMP "unreachable" can leave) are dropped and the loop
+    // goes on: stopping here would let a peer stall reception with empty packets.
+    log()->warn("[{}] Receive datagram with size 0. This may means : \n- That host is unreachable (receive an ICMP "
+                "packet destination unreachable).\n- Your OS doesn't support IGMP (if last packet sent was "
+                "multicast). On unix system you can check with netstat -g",
+        fmt::ptr(_owner));
+    _client.reject();
+}
+
+bool DatagramReceiver::refuseTooLong(std::size_t length)
+{
+    log()->warn("[{}] Receive a datagram with size of {}, that is too big for a datagram. Restart Socket.",
+        fmt::ptr(_owner), length);
+    _client.restart();
+    return false;
+}
+
+bool DatagramReceiver::receiveNative()
+{
+    const auto length = _reader.length();
+    // A payload cut short by the reader's buffer is too long anyway; never check a cut one.
+    if (length > NativeDatagramReader::BUFFER_SIZE)
+        return refuseTooLong(length);
+    SharedDatagram datagram;
+    if (!admit(_reader.payload(), length, datagram))
+        return false;
+    if (datagram) {
+        _reader.fillAddressing(*datagram);
+        _client.deliver(datagram);
+    }
+    return true;
+}
+
+bool DatagramReceiver::receiveWithQt(QUdpSocket& socket)
+{
+    const QNetworkDatagram received = socket.receiveDatagram();
+    if (!received.isValid()) {
+        log()->warn("[{}] Receive datagram that is marked not valid. Restart Socket.This may be a sign that your OS "
+                    "doesn't support IGMP. On unix system you can check with netstat -g",
+            fmt::ptr(_owner));
+        _client.restart();
+        return false;
+    }
+    const QByteArray payload = received.data();
+    SharedDatagram datagram;
+    if (!admit(reinterpret_cast<const std::uint8_t*>(payload.constData()), std::size_t(payload.size()), datagram))
+        return false;
+    if (!datagram)
+        return true;
+    datagram->destinationAddress = _destination.of(received.destinationAddress());
+    if (received.destinationPort() >= 0)
+        datagram->destinationPort = static_cast<std::uint16_t>(received.destinationPort());
+    datagram->senderAddress = _sender.of(received.senderAddress());
+    if (received.senderPort() >= 0)
+        datagram->senderPort = static_cast<std::uint16_t>(received.senderPort());
+    if (received.hopLimit() >= 0)
+        datagram->ttl = static_cast<std::uint8_t>(received.hopLimit() & 0xFF);
+    _client.deliver(datagram);
+    return true;
+}
+
+bool DatagramReceiver::admit(const std::uint8_t* bytes, std::size_t length, SharedDatagram& datagram)
+{
+    if (length == 0) {
+        log()->warn("[{}] Receive an empty datagram. Simply discard the packet", fmt::ptr(_owner));
+        _client.reject();
+        return true;
+    }
+    if (!_client.acceptsPayload(bytes, length)) {
+        log()->warn("[{}] Receive not valid application datagram. Simply discard the packet", fmt::ptr(_owner));
+        _client.reject();
+        return true;
+    }
+    if (length > MAX_LENGTH)
+        return refuseTooLong(length);
+    datagram = _client.datagramFor(length);
+    std::memcpy(datagram->buffer(), bytes, length);
+    return true;
+}
+
+} // namespace netudp
