@@ -1,4 +1,5 @@
 #include "common/LibraryVersion.h"
+#include "common/LibraryVersionFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +25,17 @@ TEST(LibraryVersion, TagTextIsHexadecimalWithoutLeadingZeros)
     EXPECT_EQ(common::tagText(0), "0x0");
     EXPECT_EQ(common::tagText(0x0DFC29DA), "0xdfc29da");
     EXPECT_EQ(common::tagText(0xFFFFFFFF), "0xffffffff");
+}
+
+namespace some_library {
+COMMON_LIBRARY_VERSION_FUNCTIONS(1, 0, 2)
+} // namespace some_library
+
+TEST(LibraryVersion, FreeFunctionsOfALibraryNamespace)
+{
+    static_assert(some_library::versionMajor() == 1 && some_library::versionPatch() == 2);
+    EXPECT_EQ(some_library::versionMinor(), 0u);
+    EXPECT_EQ(some_library::version(), "1.0.2");
+    EXPECT_EQ(some_library::versionTag(), common::buildTag());
+    EXPECT_EQ(some_library::sha(), common::tagText(common::buildTag()));
 }

@@ -1,0 +1,17 @@
+#include "sensors/nettcpjson/Socket.h"
+
+#include "sensors/nettcpjson/SocketWorker.h"
+
+namespace nettcpjson {
+
+void Socket::sendJson(QString s) { Q_EMIT sendJsonToWorker(s); }
+
+net::tcp::SocketWorker* Socket::createWorker()
+{
+    auto* worker = new SocketWorker;
+    connect(this, &Socket::sendJsonToWorker, worker, &SocketWorker::sendJson);
+    connect(worker, &SocketWorker::jsonAvailable, this, &Socket::jsonAvailable);
+    return worker;
+}
+
+} // namespace nettcpjson

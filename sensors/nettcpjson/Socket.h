@@ -1,0 +1,23 @@
+#pragma once
+
+#include "net/tcp/Socket.h"
+
+namespace nettcpjson {
+
+// A TCP connection that carries JSON objects written back to back (see SocketWorker).
+class Socket : public net::tcp::Socket {
+    Q_OBJECT
+
+public:
+    using net::tcp::Socket::Socket;
+
+Q_SIGNALS:
+    void jsonAvailable(QString s);
+    void sendJsonToWorker(QString s);
+
+public Q_SLOTS:
+    void sendJson(QString s);
+    net::tcp::SocketWorker* createWorker() override;
+};
+
+} // namespace nettcpjson
