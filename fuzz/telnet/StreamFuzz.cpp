@@ -3,6 +3,8 @@
 #include "fuzz/support/Fuzz.h"
 
 #include "net/telnet/Parser.h"
+#include "net/telnet/tests/ConsoleSample.h"
+#include "net/telnet/tests/EventLog.h"
 
 #include <string>
 
@@ -11,38 +13,16 @@ namespace tesmir::fuzz {
 namespace {
 
 using telnet::Parser;
+using telnet::testing::EventLog;
 
-class Recorder {
-public:
-    explicit Recorder(Parser& parser)
-    {
-        parser.onStringAvailable([this](const Parser::Bytes& s) { add('s', s); });
-        parser.onLineAvailable([this](const Parser::Bytes& s) { add('l', s); });
-        parser.onCommandAvailable([this](telnet::AnsiCommand c) { add('c', std::to_string(int(c))); });
-        parser.onForegroundColorAvailable(
-            Parser::CommandCallback([this](telnet::AnsiCommand c) { add('f', std::to_string(int(c))); }));
-        parser.onBackgroundColorAvailable(
-            Parser::CommandCallback([this](telnet::AnsiCommand c) { add('b', std::to_string(int(c))); }));
-        parser.onForegroundColorAvailable(Parser::IndexCallback([this](std::uint8_t i) { add('F', std::to_string(i)); }));
-        parser.onBackgroundColorAvailable(Parser::IndexCallback([this](std::uint8_t i) { add('B', std::to_string(i)); }));
-        parser.onForegroundColorAvailable(Parser::RgbCallback([this](Parser::Rgb c) { add('r', rgb(c)); }));
-        parser.onBackgroundColorAvailable(Parser::RgbCallback([this](Parser::Rgb c) { add('R', rgb(c)); }));
-    }
-    std::string events;
-
-private:
-    static std::string rgb(const Parser::Rgb& c)
-    {
-        return std::to_string(std::get<0>(c)) + "," + std::to_string(std::get<1>(c)) + "," + std::to_string(std::get<2>(c));
-    }
-    void add(char kind, const std::string& value)
-    {
-        events += kind;
-        events += std::to_string(value.size());
-        events += ':';
-        events += value;
-    }
-};
+// The events as one text, each with its length, for the fuzz report.
+std::string joined(const std::vector<std::string>& events)
+{
+    std::string all;
+    for (const auto& event : events)
+        all += std::to_string(event.size()) + ":" + event + "\n";
+    return all;
+}
 
 void requireBounded(const Parser& parser)
 {
@@ -56,10 +36,8 @@ void setUp() {}
 
 std::vector<Bytes> seeds()
 {
-    const std::string sample = std::string("\x10\x1b[2J\x1b[0mPlease login !\r\n")
-        + "\x1b[1;32mLogged in as User 'guest'\x1b[0m\r\n"
-        + "\x1b[38;5;208mError #43: \x1b[48;2;10;20;30mLogin\x1b[K\r\n" + "\x1b[?25l[Channel]>\\e\t\x07"
-        + std::string("\0", 1) + "\x1b[31;44mOK\x1b[0J\r\n";
+    // The first byte picks reads of 17 bytes.
+    const std::string sample = "\x10" + telnet::testing::consoleSample();
     return { Bytes(sample.begin(), sample.end()) };
 }
 
@@ -74,19 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes input(data + 1, data + size);
 
     Parser whole;
-    Recorder wholeEvents(whole);
+    EventLog wholeEvents(whole);
     whole.parse(input.data(), input.size());
     requireBounded(whole);
 
     Parser pieces;
-    Recorder pieceEvents(pieces);
+    EventLog pieceEvents(pieces);
     for (std::size_t at = 0; at < input.size(); at += readSize) {
         const Bytes read(input.begin() + std::ptrdiff_t(at),
             input.begin() + std::ptrdiff_t(std::min(input.size(), at + readSize)));
         pieces.parse(read.data(), read.size());
         requireBounded(pieces);
     }
-    requireEqual(wholeEvents.events, pieceEvents.events, "events of one read and of many");
+    requireEqual(joined(wholeEvents.events), joined(pieceEvents.events), "events of one read and of many");
     require(whole.pendingSize() == pieces.pendingSize(), "the same bytes kept back");
     return 0;
 }

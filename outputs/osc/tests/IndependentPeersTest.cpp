@@ -17,7 +17,8 @@ using common::testing::waitFor;
 
 namespace {
 
-constexpr int PROCESS_CAP_MS = 20000;
+// tshark loads every dissector at start: slow on a busy machine.
+constexpr int PROCESS_CAP_MS = 180000;
 
 QVariantMap arg(const char* type, const QVariant& value)
 {
@@ -82,7 +83,7 @@ TEST(IndependentPeers, OurDatagramsReachOscdump)
     ASSERT_TRUE(waitFor([&] {
         output += QString::fromUtf8(dump.readAllStandardOutput());
         return output.contains(QStringLiteral("/probe"));
-    }));
+    }, PROCESS_CAP_MS));
     probe.stop();
 
     ASSERT_TRUE(endpoint.send({ allTagsMessage() }));
@@ -129,7 +130,7 @@ TEST(IndependentPeers, WiresharkDecodesOurDatagrams)
             QStringLiteral("osc.message.header.format"), QStringLiteral("-e"), QStringLiteral("osc.message.int32"),
             QStringLiteral("-e"), QStringLiteral("osc.message.float"), QStringLiteral("-e"),
             QStringLiteral("osc.message.string"), QStringLiteral("-e"), QStringLiteral("osc.message.blob.size") });
-    EXPECT_EQ(output, QStringLiteral("/shark/a|,ifs|7|1.5|text|\n/shark/b|,bTi|-2|||3\n"));
+    EXPECT_EQ(output.toStdString(), "/shark/a|,ifs|7|1.5|text|\n/shark/b|,bTi|-2|||3\n");
 }
 
 } // namespace
