@@ -8,7 +8,6 @@ namespace telnet {
 
 namespace {
 
-constexpr std::uint8_t ESC = 0x1B;
 constexpr std::uint8_t BACKSLASH = 0x5C;
 
 // Only at these bytes can a sequence begin.
@@ -166,6 +165,7 @@ Parser::Decision Parser::decide(const std::uint8_t* data, std::size_t available)
         }
         return decision;
     }
+    // The only start byte left is ESC.
     if (data[1] != '[')
         return decision;
     if (available < 3)
