@@ -2,20 +2,9 @@
 
 #include "common/Assign.h"
 
-#include <cstdint>
-
 namespace netiface {
 
 using common::assignAndNotify;
-
-// `assignAndNotify` for a replicated field, which also marks its attribute group as changed.
-template <class Owner, class T, class Signal>
-bool assignReplicated(Owner* owner, T& field, const T& value, Signal changed, std::uint8_t group)
-{
-    if (!assignAndNotify(owner, field, value, changed))
-        return false;
-    owner->setReplicatedAttributeChanged(group);
-    return true;
-}
+using common::assignReplicated;
 
 } // namespace netiface
