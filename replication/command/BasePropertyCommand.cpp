@@ -3,7 +3,62 @@
 #include "replication/Logger.h"
 #include "replication/command/FlatbuffersValues.h"
 
+#include <QRectF>
+#include <QVector2D>
+#include <QVector3D>
+#include <QVector4D>
+
+#include <cmath>
+
 namespace netrep::command {
+
+namespace {
+
+bool sameNumber(double x, double y)
+{
+    return x == y || (std::isnan(x) && std::isnan(y));
+}
+
+template <class Vector, int Size>
+bool sameComponents(const Vector& x, const Vector& y)
+{
+    for (int i = 0; i < Size; ++i) {
+        if (!sameNumber(x[i], y[i]))
+            return false;
+    }
+    return true;
+}
+
+bool sameRects(const QRectF& x, const QRectF& y)
+{
+    return sameNumber(x.x(), y.x()) && sameNumber(x.y(), y.y()) && sameNumber(x.width(), y.width())
+        && sameNumber(x.height(), y.height());
+}
+
+} // namespace
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a == b)
+        return true;
+    if (a.userType() != b.userType())
+        return false;
+    switch (a.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sameNumber(a.toDouble(), b.toDouble());
+    case QMetaType::QVector2D:
+        return sameComponents<QVector2D, 2>(a.value<QVector2D>(), b.value<QVector2D>());
+    case QMetaType::QVector3D:
+        return sameComponents<QVector3D, 3>(a.value<QVector3D>(), b.value<QVector3D>());
+    case QMetaType::QVector4D:
+        return sameComponents<QVector4D, 4>(a.value<QVector4D>(), b.value<QVector4D>());
+    case QMetaType::QRectF:
+        return sameRects(a.toRectF(), b.toRectF());
+    default:
+        return false;
+    }
+}
 
 BasePropertyCommand::BasePropertyCommand(obj::Path path, QVariant newValue, Command* parent)
     : TableCommand(parent)

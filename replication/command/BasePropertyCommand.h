@@ -8,6 +8,10 @@
 
 namespace netrep::command {
 
+// Whether two values are the same value: as QVariant compares them, except that a NaN matches
+// a NaN, alone or inside a vector or rectangle, so that such a value can be found again.
+bool sameValue(const QVariant& a, const QVariant& b);
+
 // Sets one property of the object at a path; while `mergeable`, absorbs the next command of
 // the same key and path, so that a drag is one undo step. Buffer "CmdP".
 class BasePropertyCommand : public TableCommand<fbs::PropertyCommand> {

@@ -17,7 +17,7 @@ QVariant exactVariant(const QVariant& value)
     if (!value.isValid() || !converted.convert(type))
         return {};
     QVariant back = converted;
-    if (!back.convert(value.userType()) || back != value)
+    if (!back.convert(value.userType()) || !sameValue(back, value))
         return {};
     return converted;
 }
@@ -60,7 +60,7 @@ public:
     void undo(obj::Object* root, const std::uint32_t&) override
     {
         Object* object = _path.find<Object>(root);
-        if (!object || currentValue(*object) != _newValue) {
+        if (!object || !sameValue(currentValue(*object), _newValue)) {
             setObsolete(true);
             return;
         }

@@ -241,7 +241,10 @@ private:
     void eraseObjects(const ObjectInfos& entries, const Object* dying);
     bool canReadTree(const fbs::Manager* manager) const;
     void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
+    // Whether the registration that ends a read gives the entry's object a unique id.
+    bool willHoldUniqueId(const ObjectInfo& entry, const Object* root) const;
     bool attachCreatedChild(const ObjectInfo& entry);
+    void logRefusedChild(const ObjectInfo& entry) const;
     bool startHandling(const void* message);
     template <class... Args>
     bool fail(fbs::Status status, const char* text, const Args&... args);

@@ -36,6 +36,10 @@ constexpr const char* REGISTER_READ_FAILED =
     "application is deprecated and flatbuffers scheme evolved without carring about compatibility. This warning can "
     "also mean that something is wrong with the code. Object will still be registered (but chance are high that "
     "attribute replication will fail, and rpc too).";
+constexpr const char* REGISTER_OBJECT_FAILED =
+    "[{}] Fail to registerReplicatedObject due to internal error (Status::Internal). This error is pretty severe and "
+    "should never happen in production! Please disconnect and reconnect as soon as possible to authority. This error "
+    "is hiding a bug somewhere. (Status::Internal)";
 constexpr const char* REPLICATE_NO_TABLE =
     "[{}] Fail to read a valid flatbuffers table in nestedBuffer of 'Replicate' message for unique object {}This can "
     "happened if application is deprecated and flatbuffers scheme evolved without carring about compatibility. This "
@@ -276,10 +280,13 @@ bool Manager::safeRegister(std::uint32_t parentUniqueId, std::uint32_t objectUni
 }
 
 // The child already at `localId` takes the message as it is; otherwise the parent makes it, or
-// the id is recorded as one this program cannot make.
+// the id is recorded as one this program cannot make. An id in use is refused before any child
+// is made, so that a list never shows a row for it.
 bool Manager::createAndRegisterChild(
     Object* parent, std::uint32_t objectUniqueId, std::uint32_t localId, const ObjectCallback& callback)
 {
+    if (contains(objectUniqueId))
+        return fail(fbs::Status::Internal, REGISTER_OBJECT_FAILED);
     const std::uint32_t parentUniqueId = idOf(parent);
     Object* child = parent->getReplicatedChild(localId);
     const bool created = child == nullptr;
@@ -315,10 +322,7 @@ bool Manager::createAndRegisterChild(
         parent->unRegisterReplicatedChild(child);
         parent->destroyReplicatedChild(child);
     }
-    return fail(fbs::Status::Internal,
-        "[{}] Fail to registerReplicatedObject due to internal error (Status::Internal). This error is pretty severe "
-        "and should never happen in production! Please disconnect and reconnect as soon as possible to authority. This "
-        "error is hiding a bug somewhere. (Status::Internal)");
+    return fail(fbs::Status::Internal, REGISTER_OBJECT_FAILED);
 }
 
 bool Manager::safeUnRegister(std::uint32_t parentId, std::uint32_t id, std::uint32_t localId)
@@ -353,6 +357,14 @@ bool Manager::safeUnRegister(std::uint32_t parentId, std::uint32_t id, std::uint
                                  "(Status::UnImplemented)",
             parentId);
     }
+    // The message names the object twice, by id and by place; a place holding another object
+    // would take that one out of the tree and leave this one without an id.
+    const Object* object = get(id);
+    if (object && parent->getReplicatedChild(localId) != object)
+        return fail(fbs::Status::InvalidArgument,
+            "[{}] Fail to handle 'UnRegister' message because object {} is not the child at localId {} of parent {}. "
+            "(Status::InvalidArgument)",
+            id, localId, parentId);
     if (!unRegisterReplicatedObject(id, localId, parentId)) {
         if (removeUnImplementedId(id))
             return warnUnImplemented("[{}] Fail to handle 'UnRegister' message, because object {} is an unimplemented "

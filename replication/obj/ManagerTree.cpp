@@ -150,7 +150,9 @@ bool Manager::canReadTree(const fbs::Manager* manager) const
 
 // Children are read breadth first. A unique id is queued at most once, so a child named twice
 // or a child naming an ancestor is skipped; children are queued only once their parent is
-// attached, so nothing is read against an object that was handed back.
+// attached, so nothing is read against an object that was handed back. A child is made only
+// when the registration at the end gives it a unique id: every row the read adds is one that
+// the next save writes.
 bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
 {
     if (!canReadTree(manager))
@@ -179,6 +181,10 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
         if (entry.parent) {
             entry.object = entry.parent->getReplicatedChild(entry.localUid);
             if (!entry.object) {
+                if (!willHoldUniqueId(entry, root) && !entry.parent->isPersistentChild(entry.localUid)) {
+                    logRefusedChild(entry);
+                    continue;
+                }
                 entry.object = entry.parent->createReplicatedChild(entry.localUid);
                 entry.created = entry.object != nullptr;
             }
@@ -236,18 +242,33 @@ void Manager::readObjectData(const ObjectInfo& entry, const fbs::Object* stored,
         Logger::OBJECT_MANAGER->error("[{}] Fail to read flatbuffers for object {}", address(this), entry.uniqueId);
 }
 
+// The authority numbers every object it reaches, giving fresh ids where the buffer's cannot be
+// taken; a replica registers only what the buffer numbers, under a parent that is registered.
+// A child made for anything else would be a row that no save or message could name.
+bool Manager::willHoldUniqueId(const ObjectInfo& entry, const Object* root) const
+{
+    if (!_networkReplicated)
+        return true;
+    return isValidUniqueId(entry.uniqueId) && (entry.parent == root || getUniqueIdHint(entry.parent) != NULL_ID);
+}
+
 bool Manager::attachCreatedChild(const ObjectInfo& entry)
 {
     if (entry.parent->registerReplicatedChild(entry.localUid, entry.object))
         return true;
+    logRefusedChild(entry);
+    removeUniqueIdHint(entry.object);
+    entry.parent->destroyReplicatedChild(entry.object);
+    return false;
+}
+
+void Manager::logRefusedChild(const ObjectInfo& entry) const
+{
     Logger::OBJECT_MANAGER->error(
         "[{}] Fail to register child {} in object {}. This might hide a memory leak or corruption, be careful !",
         address(this), entry.localUid, entry.parentUniqueId);
     Logger::OBJECT_MANAGER->warn("[{}] Object {} and everything below it are left out of the read", address(this),
         entry.uniqueId);
-    removeUniqueIdHint(entry.object);
-    entry.parent->destroyReplicatedChild(entry.object);
-    return false;
 }
 
 } // namespace netrep::obj

@@ -66,7 +66,7 @@ void logRefusal(
 
 Buffer AlignedBytes::of(const std::uint8_t* data, std::size_t size)
 {
-    if (!data || isScalarAligned(data))
+    if (!data || size == 0 || isScalarAligned(data))
         return Buffer{data, size};
     _words.resize((size + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
     std::memcpy(_words.data(), data, size);

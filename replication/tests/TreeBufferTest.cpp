@@ -52,6 +52,51 @@ struct Silent : Node {
     }
 };
 
+// The tree as the next save sees it: an object without a unique id shows only its place.
+std::string numbered(const Object& root, const Manager& manager)
+{
+    std::string text;
+    std::vector<std::pair<const Object*, std::size_t>> stack{{&root, 0}};
+    while (!stack.empty()) {
+        const auto [object, depth] = stack.back();
+        stack.pop_back();
+        const std::uint32_t id = manager.getUniqueId(object);
+        const auto* node = dynamic_cast<const Node*>(object);
+        text += std::string(2 * depth, ' ') + std::to_string(object->uid()) + " #" + std::to_string(id);
+        if (id != Manager::NULL_ID && node)
+            text += " " + std::to_string(node->value) + " '" + node->label + "'";
+        text += "\n";
+        const auto& children = object->replicatedChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.emplace_back(it->second, depth + 1);
+    }
+    return text;
+}
+
+// What a read leaves is what the next save keeps: every child the read made holds a unique id
+// (a persistent child may go without one in a replica, which takes ids only from its
+// authority), and the tree written and read into a fresh one is the same, ids included.
+void expectSavedAsRead(const Holder& root, const Manager& manager)
+{
+    std::vector<const Object*> stack{&root};
+    while (!stack.empty()) {
+        const Object* object = stack.back();
+        stack.pop_back();
+        for (const auto& [uid, child] : object->replicatedChildren()) {
+            if (!object->isPersistentChild(uid)) {
+                EXPECT_NE(manager.getUniqueId(child), Manager::NULL_ID) << describe(&root, &manager);
+            }
+            stack.push_back(child);
+        }
+    }
+    Holder again;
+    Manager reader;
+    reader.setIsNetworkReplicated(manager.isNetworkReplicated());
+    reader.setRoot(&again);
+    ASSERT_TRUE(loadTree(reader, saveTree(manager)));
+    EXPECT_EQ(numbered(again, reader), numbered(root, manager));
+}
+
 TEST(TreeBuffer, ObjsLayoutByteByByte)
 {
     Silent root;
@@ -279,6 +324,7 @@ struct Malformed {
     bool reads;
     std::string tree; // after the read; "" = unchanged
     std::string logged;
+    bool replica = false;
 };
 
 class MalformedBuffers : public testing::TestWithParam<Malformed> {};
@@ -290,6 +336,7 @@ TEST_P(MalformedBuffers, NeverCrashAndKeepTreeWhenRefused)
     root.value = 1;
     root.add(2, 20, "existing")->add(1, 21, "below");
     Manager manager;
+    manager.setIsNetworkReplicated(param.replica);
     manager.setRoot(&root);
     const std::string before = describe(&root, &manager);
     LogCapture log;
@@ -301,6 +348,7 @@ TEST_P(MalformedBuffers, NeverCrashAndKeepTreeWhenRefused)
     }
     EXPECT_EQ(describe(&root, &manager), param.tree.empty() ? before : param.tree);
     EXPECT_TRUE(log.contains(param.logged)) << log.text();
+    expectSavedAsRead(root, manager);
 }
 
 Bytes truncated(Bytes bytes, std::size_t size)
@@ -349,12 +397,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedBuffers,
             "0 10 '' #1\n  100 99 'fixed' #2\n", "Object 9 failed to create a child at local uid 3"},
         Malformed{"ChildAtInvalidLocalUid",
             showBuffer({{1, {{2, 0}}, nodeData(10)}, {2, {{3, 1}}, nodeData(20)}, {3, {}, nodeData(30)}}), true, true,
-            "0 10 '' #1\n  100 99 'fixed' #2\n", "Fail to register child 0 in object 1"}),
-    [](const auto& test) { return test.param.name; });
+            "0 10 '' #1\n  100 99 'fixed' #2\n", "Fail to register child 0 in object 1"},
+        // The authority numbers a child whose id it cannot take; a replica, which takes ids only
+        // from the buffer, makes no child it could not number.
+        Malformed{"ChildWithInvalidUniqueId", showBuffer({{1, {{4294967295u, 3}}, nodeData(10)}, {4294967295u, {}, nodeData(30)}}),
+            true, true, "0 10 '' #1\n  3 30 '' #2\n  100 99 'fixed' #3\n", ""},
+        Malformed{"ReplicaChildWithInvalidUniqueId",
+            showBuffer({{1, {{4294967295u, 3}}, nodeData(10)}, {4294967295u, {}, nodeData(30)}}), true, true,
+            "0 10 '' #1\n  100 99 'fixed' #0\n", "Fail to register child 3 in object 1", true},
+        Malformed{"ReplicaChildOfAnUnnumberedMember",
+            showBuffer({{1, {{4294967295u, 100}}, nodeData(10)}, {2, {}, nodeData(30)}, {4294967295u, {{2, 1}}, nodeData(98)}}),
+            true, true, "0 10 '' #1\n  100 98 '' #0\n", "Fail to register child 1 in object 4294967295", true}),
+    [](const auto& info) { return info.param.name; });
 
-// Every single-byte corruption and every truncation of a real show buffer is either refused or
-// read without fault.
-TEST(TreeBuffer, CorruptedBytesNeverCrash)
+// The root's entry with an empty `data` vector, `padding` words in front of it: one padding or
+// the other puts the empty bytes off an 8-byte boundary.
+Bytes emptyDataBuffer(int padding)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    const auto children = builder.CreateVectorOfStructs<fbs::ObjectChild>(nullptr, 0);
+    const auto data = builder.CreateVector(static_cast<const std::uint8_t*>(nullptr), 0);
+    for (int i = 0; i < padding; ++i)
+        builder.PushElement<std::uint32_t>(0);
+    std::vector<flatbuffers::Offset<fbs::Object>> objects{fbs::CreateObject(builder, 1, data, children)};
+    builder.Finish(fbs::CreateManager(builder, 0, builder.CreateVectorOfSortedTables(&objects)), "Objs");
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+TEST(TreeBuffer, EmptyDataIsRefusedByItsObjectWhereverItStarts)
+{
+    std::vector<bool> aligned;
+    for (int padding = 0; padding < 2; ++padding) {
+        const Bytes bytes = emptyDataBuffer(padding);
+        const auto* tree = Manager::flatbuffersReadRoot({bytes.data(), bytes.size()});
+        ASSERT_NE(tree, nullptr);
+        aligned.push_back(reinterpret_cast<std::uintptr_t>(tree->objects()->Get(0)->data()->data()) % 8 == 0);
+        Holder root;
+        Manager manager;
+        manager.setRoot(&root);
+        LogCapture log;
+        EXPECT_TRUE(manager.flatbuffersRead(tree, 0));
+        EXPECT_TRUE(log.contains("Fail to get flatbuffers root for object 1")) << log.text();
+    }
+    EXPECT_NE(aligned[0], aligned[1]);
+}
+
+// Every single-byte corruption and every truncation of a real show buffer is refused, or read
+// into a tree that the next save keeps as it is, by the authority and by a replica alike.
+TEST(TreeBuffer, CorruptedBytesAreRefusedOrReadAsTheNextSaveKeepsThem)
 {
     Node source(1, "root");
     source.add(1, 10, "a")->add(2, 12, "b");
@@ -362,17 +452,21 @@ TEST(TreeBuffer, CorruptedBytesNeverCrash)
     Manager saved;
     saved.setRoot(&source);
     const Bytes bytes = saveTree(saved);
-    for (std::size_t at = 0; at <= bytes.size(); ++at) {
-        for (const auto& variant : {truncated(bytes, at), at < bytes.size() ? withByte(bytes, at, bytes[at] ^ 0xA5) : bytes}) {
-            Node target;
-            Manager loaded;
-            loaded.setRoot(&target);
-            const auto* tree = Manager::flatbuffersReadRoot({variant.data(), variant.size()});
-            if (tree) {
-                loaded.flatbuffersRead(tree, 0);
+    for (const bool replica : {false, true}) {
+        for (std::size_t at = 0; at <= bytes.size(); ++at) {
+            for (const auto& variant :
+                {truncated(bytes, at), at < bytes.size() ? withByte(bytes, at, bytes[at] ^ 0xA5) : bytes}) {
+                SCOPED_TRACE(testing::Message() << (replica ? "replica" : "authority") << ", byte " << at);
+                Holder target;
+                Manager loaded;
+                loaded.setIsNetworkReplicated(replica);
+                loaded.setRoot(&target);
+                const auto* tree = Manager::flatbuffersReadRoot({variant.data(), variant.size()});
+                if (tree && loaded.flatbuffersRead(tree, 0))
+                    expectSavedAsRead(target, loaded);
+                if (HasFailure())
+                    return;
             }
-            loaded.setRoot(nullptr);
-            target.recursiveUnRegisterAllReplicatedChildren();
         }
     }
 }

@@ -12,9 +12,14 @@
 #include "replication/command/Stack.h"
 #include "replication/command/UniqueCommand.h"
 
+#include <QRectF>
+#include <QVector2D>
+#include <QVector3D>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +330,74 @@ TEST(PropertyBuffer, AValueThePropertyCannotHoldExactlyIsRefused)
         stack.undo();
         EXPECT_EQ(target->level(), 9) << read.name;
     }
+}
+
+// One property of type T; its setter reports a change whenever the value is not equal, so a
+// NaN is set again over a NaN.
+template <class T>
+class Held : public obj::Object {
+public:
+    T value() const { return _value; }
+    bool setValue(const T& value)
+    {
+        if (value == _value)
+            return false;
+        _value = value;
+        return true;
+    }
+
+private:
+    T _value{};
+};
+
+template <class T>
+using SetHeld = PropertyCommand<Held<T>, T, &Held<T>::value, &Held<T>::setValue, TEST_COMMAND_KEYS["SetHeld"]>;
+
+// Values that hold a NaN never compare equal, so they are compared bit by bit.
+template <class T>
+bool sameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A value that differs from itself (NaN, or a vector or rectangle holding one) sent as bytes:
+// undo must still give back what it replaced, and redo set it again.
+template <class T>
+void expectUndoneAndRedone(const char* name, const QVariant& sent, const T& before)
+{
+    SCOPED_TRACE(name);
+    obj::Object root;
+    Held<T> held;
+    root.registerReplicatedChild(3, &held);
+    held.setValue(before);
+    Stack stack;
+    stack.setRoot(&root);
+    auto* command = new SetHeld<T>(obj::Path(), T{});
+    ASSERT_TRUE(readInto(*command, propertyBuffer(obj::Path{3}, [&](auto& b) { return fbs::flatbuffersWriteVariant(b, sent); })));
+    stack.push(command);
+    ASSERT_EQ(stack.count(), 1);
+    const T set = held.value();
+    stack.undo();
+    EXPECT_TRUE(sameBits(held.value(), before));
+    EXPECT_EQ(stack.count(), 1) << "the step stays in the history";
+    stack.redo();
+    EXPECT_TRUE(sameBits(held.value(), set));
+    stack.undo();
+    EXPECT_TRUE(sameBits(held.value(), before));
+    root.unRegisterReplicatedChild(&held);
+}
+
+TEST(PropertyBuffer, NotANumberIsUndoneAndRedoneLikeAnyValue)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const float nanF = std::numeric_limits<float>::quiet_NaN();
+    expectUndoneAndRedone<double>("double", QVariant(nan), 1.5);
+    expectUndoneAndRedone<double>("double over a NaN", QVariant(nan), nan);
+    expectUndoneAndRedone<float>("float", QVariant(nanF), 2.5f);
+    expectUndoneAndRedone<float>("float from a double", QVariant(nan), 2.5f);
+    expectUndoneAndRedone<QVector3D>("vector", QVariant(QVector3D(1, nanF, 3)), QVector3D(4, 5, 6));
+    expectUndoneAndRedone<QVector2D>("two-component vector", QVariant(QVector2D(nanF, 0)), QVector2D(1, 1));
+    expectUndoneAndRedone<QRectF>("rectangle", QVariant(QRectF(0, 0, nan, 2)), QRectF(1, 2, 3, 4));
 }
 
 // Every reader, given every truncation and every single-byte change of its own valid buffer,

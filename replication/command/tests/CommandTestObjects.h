@@ -58,7 +58,7 @@ private:
 inline constexpr auto TEST_COMMAND_KEYS = commandKeys(namedKey("SetPosition"), namedKey("SetLevel"),
     namedKey("DragMacro"), namedKey("Reload"), namedKey("AppendFolder"), namedKey("InsertFolder"),
     namedKey("MoveFolder"), namedKey("SwapFolders"), namedKey("EraseFolder"), namedKey("ClearFolders"),
-    namedKey("ClearStubborn"), namedKey("ClearLeaves"));
+    namedKey("ClearStubborn"), namedKey("ClearLeaves"), namedKey("SetHeld"));
 static_assert((LIBRARY_COMMAND_KEYS + TEST_COMMAND_KEYS).unique(), "two test command classes share a merge key");
 
 // Two property classes: same object class, different keys.

@@ -1,9 +1,15 @@
 #include "ListTestSupport.h"
 
+#include "netrep/obj/fbs/Manager_generated.h"
+#include "netrep/obj/fbs/Register_generated.h"
 #include "replication/obj/Manager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <random>
 
 namespace netrep::test {
@@ -441,6 +447,178 @@ TEST(ObjectListTreeTest, WholeTreeBufferRebuildsTheListItems)
     EXPECT_EQ(root.items.uids(), (std::vector<std::uint32_t>{1, 4, 7}));
     EXPECT_EQ(root.items.createdCount(), 3u);
     expectConsistent(root.items);
+}
+
+
+// A show holding one list at local uid 3 whose rows are 1, 2 and, registered last so that it
+// holds the highest unique id, 524294.
+struct ListShow : obj::Object {
+    static constexpr std::uint32_t HIGH_UID = 524294;
+    RecordingList items;
+    ListShow() { registerPersistentChild(3, &items); }
+    ~ListShow() override { forceDisconnectFromObserverDestructor(); }
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes save(const obj::Manager& manager)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(flatbuffers::Offset<obj::fbs::Manager>(manager.flatbuffersWrite(builder, 0)),
+        obj::Manager::flatbuffersIdentifier());
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+bool load(obj::Manager& manager, const Bytes& bytes)
+{
+    const auto* tree = obj::Manager::flatbuffersReadRoot(Buffer{bytes.data(), bytes.size()});
+    return tree && manager.flatbuffersRead(tree, 0);
+}
+
+// The list's rows as local uid -> unique id.
+std::map<std::uint32_t, std::uint32_t> rowIds(const ListShow& show, const obj::Manager& manager)
+{
+    std::map<std::uint32_t, std::uint32_t> ids;
+    for (const auto& row : show.items.rows())
+        ids[row.uid] = manager.getUniqueId(row.item);
+    return ids;
+}
+
+// Where the saved show keeps the unique ids of the list's high row: its entry in `objects` and
+// its pair in the list's `children`.
+struct HighRow {
+    std::size_t entry = 0;
+    std::size_t pair = 0;
+    std::uint32_t siblingId = 0;
+};
+
+HighRow findHighRow(const Bytes& bytes, std::uint32_t listId, std::uint32_t rowId)
+{
+    HighRow found;
+    const auto* tree = obj::Manager::flatbuffersReadRoot(Buffer{bytes.data(), bytes.size()});
+    for (const auto* object : *tree->objects()) {
+        const auto* table = reinterpret_cast<const flatbuffers::Table*>(object);
+        if (object->uniqueId() == rowId)
+            found.entry = static_cast<std::size_t>(table->GetAddressOf(obj::fbs::Object::VT_UNIQUEID) - bytes.data());
+        if (object->uniqueId() != listId)
+            continue;
+        for (const auto* child : *object->children()) {
+            if (child->localUid() == ListShow::HIGH_UID)
+                found.pair = static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(child) - bytes.data());
+            else
+                found.siblingId = child->uniqueId();
+        }
+    }
+    return found;
+}
+
+void putId(Bytes& bytes, std::size_t at, std::uint32_t id)
+{
+    std::memcpy(&bytes[at], &id, sizeof(id));
+}
+
+// The show read back with its high row under an id the reader cannot give it: every row left
+// holds a unique id, a row refused is logged and never inserted, and what the next save writes
+// reads back to the same rows and ids.
+TEST(ObjectListTreeTest, EveryRowAReadLeavesHoldsAUniqueIdAndIsSavedAgain)
+{
+    Bytes saved;
+    std::uint32_t listId = 0;
+    std::uint32_t highId = 0;
+    {
+        ListShow show;
+        obj::Manager manager;
+        manager.setRoot(&show);
+        for (const auto uid : {1u, 2u, ListShow::HIGH_UID})
+            show.items.insert(uid);
+        saved = save(manager);
+        listId = manager.getUniqueId(&show.items);
+        highId = manager.getUniqueId(show.items.item(ListShow::HIGH_UID));
+    }
+    const HighRow high = findHighRow(saved, listId, highId);
+    ASSERT_NE(high.entry, 0u);
+    ASSERT_NE(high.pair, 0u);
+    const auto badId = [&](Bytes& bytes) {
+        putId(bytes, high.entry, 4294967295u);
+        putId(bytes, high.pair, 4294967295u);
+    };
+    const auto siblingsId = [&](Bytes& bytes) { putId(bytes, high.pair, high.siblingId); };
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> patch;
+        bool replica;
+        std::vector<std::uint32_t> rows;
+        std::string logged;
+    };
+    const std::string refused = fmt::format("Fail to register child {} in object {}. This might hide a memory leak "
+                                            "or corruption, be careful !", ListShow::HIGH_UID, listId);
+    const std::string handled = fmt::format("object with uid {} have already been handled", high.siblingId);
+    const std::vector<Case> cases{
+        {"bad unique id, authority", badId, false, {1, 2, ListShow::HIGH_UID}, ""},
+        {"bad unique id, replica", badId, true, {1, 2}, refused},
+        {"sibling's unique id, authority", siblingsId, false, {1, 2}, handled},
+        {"sibling's unique id, replica", siblingsId, true, {1, 2}, handled},
+    };
+    for (const Case& read : cases) {
+        SCOPED_TRACE(read.name);
+        Bytes bytes = saved;
+        read.patch(bytes);
+        ListShow show;
+        obj::Manager manager;
+        manager.setIsNetworkReplicated(read.replica);
+        manager.setRoot(&show);
+        LogCapture log;
+        ASSERT_TRUE(load(manager, bytes));
+        std::vector<std::uint32_t> uids;
+        for (const auto& [uid, id] : rowIds(show, manager)) {
+            uids.push_back(uid);
+            EXPECT_NE(id, obj::Manager::NULL_ID) << "row " << uid;
+        }
+        EXPECT_EQ(uids, read.rows);
+        EXPECT_EQ(manager.size(), 2 + read.rows.size());
+        const auto inserts = std::count_if(show.items.events.begin(), show.items.events.end(),
+            [](const std::string& event) { return event.rfind("beginInsert", 0) == 0; });
+        EXPECT_EQ(static_cast<std::size_t>(inserts), read.rows.size()) << "a refused row never reaches the model";
+        const auto problems = log.problems();
+        EXPECT_TRUE(read.logged.empty() || std::any_of(problems.begin(), problems.end(),
+            [&](const LogLine& line) { return line.text.find(read.logged) != std::string::npos; }))
+            << read.logged;
+
+        ListShow again;
+        obj::Manager reader;
+        reader.setIsNetworkReplicated(read.replica);
+        reader.setRoot(&again);
+        ASSERT_TRUE(load(reader, save(manager)));
+        EXPECT_EQ(rowIds(again, reader), rowIds(show, manager));
+    }
+}
+
+// A Register for a row whose unique id the replica already holds is refused before the list
+// makes the row.
+TEST(ObjectListTreeTest, AReplicaNeverShowsARowItRefusesToRegister)
+{
+    ListShow authorityShow;
+    obj::Manager authority;
+    authority.setRoot(&authorityShow);
+    Item* row = authorityShow.items.insert(ListShow::HIGH_UID);
+    ListShow replicaShow;
+    obj::Manager replica;
+    replica.setIsNetworkReplicated(true);
+    replica.setRoot(&replicaShow);
+    ASSERT_TRUE(replica.safeRegister(1, authority.getUniqueId(&authorityShow.items), 3, nullptr));
+    replicaShow.items.events.clear();
+
+    flatbuffers::FlatBufferBuilder builder;
+    const auto root = authority.flatbuffersWriteRegister(builder, authority.getUniqueId(&authorityShow.items),
+        authority.getUniqueId(&authorityShow.items), row);
+    builder.Finish(flatbuffers::Offset<obj::fbs::Register>(root), obj::Manager::flatbuffersRegisterIdentifier());
+    const Bytes message(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    EXPECT_FALSE(replica.flatbuffersHandleRegister(
+        obj::Manager::flatbuffersRegisterGetVerifiedRoot(Buffer{message.data(), message.size()})));
+    EXPECT_EQ(replica.lastError(), Status::Internal);
+    EXPECT_TRUE(replicaShow.items.events.empty());
+    EXPECT_EQ(replicaShow.items.createdCount(), 0u);
+    EXPECT_EQ(replica.size(), 2u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "replication/obj/TableObject.h"
 #include "replication/serialization/BufferCheck.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
@@ -205,17 +206,30 @@ private:
     flatbuffers::FlatBufferBuilder _builder;
 };
 
-TEST(ReplicationMessages, ReplicaFollowsTheAuthorityThroughEveryMessage)
-{
+// An authority whose every change reaches a replica through the link.
+class LinkedReplica : public testing::Test {
+protected:
+    LinkedReplica()
+    {
+        replica.setIsNetworkReplicated(true);
+        replica.setRoot(&replicaRoot);
+        authority.observe(&link);
+    }
+
+    void replicateChanges()
+    {
+        authority.replicateObjects([this](std::uint32_t id, const Object* object) { link.replicate(id, object); }, true);
+    }
+
     Item authorityRoot;
     Item replicaRoot;
     Manager authority;
     Manager replica;
-    replica.setIsNetworkReplicated(true);
-    replica.setRoot(&replicaRoot);
-    Link link(authority, replica);
-    authority.observe(&link);
+    Link link{authority, replica};
+};
 
+TEST_F(LinkedReplica, ReplicaFollowsTheAuthorityThroughEveryMessage)
+{
     Item* first = authorityRoot.add(1, 10);
     Item* second = authorityRoot.add(2, 20);
     second->add(1, 21);
@@ -230,13 +244,55 @@ TEST(ReplicationMessages, ReplicaFollowsTheAuthorityThroughEveryMessage)
 
     first->value = 11;
     first->setReplicatedAttributeChanged(0);
-    authority.replicateObjects([&link](std::uint32_t id, const Object* object) { link.replicate(id, object); }, true);
+    replicateChanges();
     EXPECT_EQ(stateOf(replica), stateOf(authority));
     EXPECT_EQ(std::get<2>(stateOf(replica).at(authority.getUniqueId(first))), 11);
     EXPECT_EQ(static_cast<Item*>(replica.get(authority.getUniqueId(first)))->readFlags, 2u);
     EXPECT_EQ(static_cast<Item*>(replica.get(authority.getUniqueId(second)))->readFlags, 0u);
 
     EXPECT_EQ(link.outcomes, std::vector<std::string>(9, "ok"));
+}
+
+// An UnRegister whose local uid or parent is not the object's own once took the object's ids
+// and then removed whichever child sat at that local uid: the replica kept a child without an
+// id and an id for a child it no longer had. Such a message changes nothing.
+TEST_F(LinkedReplica, AnUnRegisterNamingAnotherPlaceChangesNothing)
+{
+    Item* first = authorityRoot.add(1, 10);
+    authorityRoot.add(2, 20)->add(1, 21);
+    authorityRoot.add(3, 30);
+    authority.setRoot(&authorityRoot);
+    authority.stopObserve(&link);
+    const TreeState before = stateOf(replica);
+    ASSERT_EQ(before, stateOf(authority));
+
+    const std::uint32_t third = authority.getUniqueId(authorityRoot.child(3));
+    const std::uint32_t second = authority.getUniqueId(authorityRoot.child(2));
+    struct Wrong {
+        const char* name;
+        std::uint32_t parentId;
+        std::uint32_t localId;
+    };
+    for (const Wrong& wrong : {Wrong{"another child's local uid", 1, 2}, Wrong{"a free local uid", 1, 9},
+             Wrong{"another parent", second, 1}}) {
+        SCOPED_TRACE(wrong.name);
+        flatbuffers::FlatBufferBuilder builder;
+        const auto bytes = finish(builder, authority.flatbuffersWriteUnRegister(builder, wrong.parentId, third, wrong.localId),
+            Manager::flatbuffersUnRegisterIdentifier());
+        RecentLog log;
+        EXPECT_FALSE(replica.flatbuffersHandleUnRegister(Manager::flatbuffersUnRegisterGetVerifiedRoot(view(bytes))));
+        EXPECT_EQ(replica.lastError(), Status::InvalidArgument);
+        EXPECT_TRUE(log.has(fmt::format("object {} is not the child at localId {} of parent {}", third,
+            wrong.localId, wrong.parentId)));
+        EXPECT_EQ(stateOf(replica), before);
+        EXPECT_EQ(replica.size(), before.size());
+    }
+
+    first->value = 11;
+    first->setReplicatedAttributeChanged(0);
+    replicateChanges();
+    EXPECT_EQ(stateOf(replica), stateOf(authority));
+    EXPECT_EQ(link.outcomes, std::vector<std::string>(6, "ok"));
 }
 
 // The nested buffer starts on its own alignment inside the message, so a reader can use it in
