@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedBuffers,
         Malformed{"ReplicaChildOfAnUnnumberedMember",
             showBuffer({{1, {{4294967295u, 100}}, nodeData(10)}, {2, {}, nodeData(30)}, {4294967295u, {{2, 1}}, nodeData(98)}}),
             true, true, "0 10 '' #1\n  100 98 '' #0\n", "Fail to register child 1 in object 4294967295", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // The root's entry with an empty `data` vector, `padding` words in front of it: one padding or
 // the other puts the empty bytes off an 8-byte boundary.
