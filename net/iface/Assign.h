@@ -1,21 +1,11 @@
 #pragma once
 
 #include "common/Assign.h"
-
-#include <cstdint>
+#include "replication/obj/AssignReplicated.h"
 
 namespace netiface {
 
 using common::assignAndNotify;
-
-// `assignAndNotify` for a replicated field, which also marks its attribute group as changed.
-template <class Owner, class T, class Signal>
-bool assignReplicated(Owner* owner, T& field, const T& value, Signal changed, std::uint8_t group)
-{
-    if (!assignAndNotify(owner, field, value, changed))
-        return false;
-    owner->setReplicatedAttributeChanged(group);
-    return true;
-}
+using netrep::obj::assignReplicated;
 
 } // namespace netiface
