@@ -1,16 +1,14 @@
 #pragma once
 
-#include <functional>
-
 namespace common {
 
 // The body of every Qt property setter: stores a changed value and emits its change signal
 // with it (a signal is a member function; Qt's `emit` marks nothing more). Returns true only
-// on a change; `equal` says what counts as unchanged.
-template <class Owner, class T, class Signal, class Equal = std::equal_to<>>
-bool assignAndNotify(Owner* owner, T& field, const T& value, Signal changed, Equal equal = {})
+// on a change.
+template <class Owner, class T, class Signal>
+bool assignAndNotify(Owner* owner, T& field, const T& value, Signal changed)
 {
-    if (equal(field, value))
+    if (field == value)
         return false;
     field = value;
     (owner->*changed)(field);

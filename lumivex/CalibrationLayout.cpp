@@ -6,7 +6,6 @@
 #include "lumivex/fbs/UtilsRc.h"
 
 #include "common/Assign.h"
-#include "common/qt/ExactlyEqual.h"
 #include "fbsjson/TJsonParser.h"
 #include "replication/obj/AssignReplicated.h"
 
@@ -62,7 +61,7 @@ bool CalibrationLayout::setType(int value)
 bool CalibrationLayout::setOrigin(const QVector3D& value)
 {
     return netrep::obj::assignReplicated(
-        this, _origin, value, &CalibrationLayout::originChanged, LAYOUT_GROUP, common::qt::ExactlyEqual());
+        this, _origin, value, &CalibrationLayout::originChanged, LAYOUT_GROUP);
 }
 
 bool CalibrationLayout::setWidth(float value)

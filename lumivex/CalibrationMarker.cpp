@@ -4,7 +4,6 @@
 #include "lumivex/fbs/CalibrationMarkerRc.h"
 #include "lumivex/fbs/UtilsRc.h"
 
-#include "common/qt/ExactlyEqual.h"
 #include "fbsjson/TJsonParser.h"
 #include "replication/obj/AssignReplicated.h"
 
@@ -19,7 +18,7 @@ CalibrationMarker::CalibrationMarker(QObject* parent)
 bool CalibrationMarker::setPosition(const QVector3D& value)
 {
     return netrep::obj::assignReplicated(
-        this, _position, value, &CalibrationMarker::positionChanged, POSITION_GROUP, common::qt::ExactlyEqual());
+        this, _position, value, &CalibrationMarker::positionChanged, POSITION_GROUP);
 }
 
 bool CalibrationMarker::setColor(const QColor& value)

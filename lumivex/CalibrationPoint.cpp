@@ -4,7 +4,6 @@
 #include "lumivex/fbs/CalibrationPointRc.h"
 #include "lumivex/fbs/UtilsRc.h"
 
-#include "common/qt/ExactlyEqual.h"
 #include "fbsjson/TJsonParser.h"
 #include "replication/obj/AssignReplicated.h"
 
@@ -20,7 +19,7 @@ bool CalibrationPoint::setMarkerUid(std::uint32_t value)
 bool CalibrationPoint::setPosition(const QVector2D& value)
 {
     return netrep::obj::assignReplicated(
-        this, _position, value, &CalibrationPoint::positionChanged, POSITION_GROUP, common::qt::ExactlyEqual());
+        this, _position, value, &CalibrationPoint::positionChanged, POSITION_GROUP);
 }
 
 // The marker uid is always written (and left out when 0, like any default).

@@ -29,7 +29,7 @@ TEST(CalibrationMarker, SettersCompareExactlyAndMarkTheirGroup)
     EXPECT_EQ(marker.color(), QColor("#f44336"));
     const test::SetterCase cases[] = {
         {"position", [&] { return marker.setPosition({1, 2, 3}); }, CalibrationMarker::POSITION_GROUP},
-        // Qt's own vector comparison would call these equal.
+        // A comparison with tolerance would call these equal.
         {"position", [&] { return marker.setPosition({1, 2, 3.000001f}); }, CalibrationMarker::POSITION_GROUP},
         {"position", [&] { return marker.setPosition({NaN, 2, 3}); }, CalibrationMarker::POSITION_GROUP, true},
         {"color", [&] { return marker.setColor(QColor(1, 2, 3)); }, CalibrationMarker::COLOR_GROUP},
