@@ -48,10 +48,25 @@ CalibrationLayout::CalibrationLayout(CalibrationMarkerList* markers, QObject* pa
     connect(this, &CalibrationLayout::originChanged, this, &CalibrationLayout::createLayout);
 }
 
-bool CalibrationLayout::setMinX(float value) { return common::assignAndNotify(this, _minX, value, &CalibrationLayout::minXChanged); }
-bool CalibrationLayout::setMaxX(float value) { return common::assignAndNotify(this, _maxX, value, &CalibrationLayout::maxXChanged); }
-bool CalibrationLayout::setMinY(float value) { return common::assignAndNotify(this, _minY, value, &CalibrationLayout::minYChanged); }
-bool CalibrationLayout::setMaxY(float value) { return common::assignAndNotify(this, _maxY, value, &CalibrationLayout::maxYChanged); }
+bool CalibrationLayout::setMinX(float value)
+{
+    return common::assignAndNotify(this, _minX, value, &CalibrationLayout::minXChanged);
+}
+
+bool CalibrationLayout::setMaxX(float value)
+{
+    return common::assignAndNotify(this, _maxX, value, &CalibrationLayout::maxXChanged);
+}
+
+bool CalibrationLayout::setMinY(float value)
+{
+    return common::assignAndNotify(this, _minY, value, &CalibrationLayout::minYChanged);
+}
+
+bool CalibrationLayout::setMaxY(float value)
+{
+    return common::assignAndNotify(this, _maxY, value, &CalibrationLayout::maxYChanged);
+}
 
 bool CalibrationLayout::setType(int value)
 {
@@ -114,10 +129,19 @@ void CalibrationLayout::rebuildRectangle()
     setMinY(_origin.y());
     setMaxY(_minY + _depth);
 
+    const auto columnX = [this](MarkerPlace::Column column) {
+        switch (column) {
+        case MarkerPlace::Left:
+            return _minX;
+        case MarkerPlace::Middle:
+            return _origin.x();
+        default:
+            return _maxX;
+        }
+    };
     for (std::uint32_t uid = 1; uid <= MARKER_COUNT; ++uid) {
         const MarkerPlace& place = MARKER_PLACES[uid - 1];
-        const float x = place.column == MarkerPlace::Left ? _minX : place.column == MarkerPlace::Middle ? _origin.x() : _maxX;
-        const QVector3D position(x, place.far ? _maxY : _minY, _origin.z());
+        const QVector3D position(columnX(place.column), place.far ? _maxY : _minY, _origin.z());
         const QColor color(QLatin1String(place.color));
         const auto apply = [&](CalibrationMarker* marker) {
             marker->setPosition(position);

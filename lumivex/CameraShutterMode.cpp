@@ -7,7 +7,10 @@ namespace lumivex {
 
 CameraShutterMode::CameraShutterMode(QObject* parent) : QObject(parent) {}
 
-QObject* CameraShutterMode::setCameraShutterMode(QQmlEngine*, QJSEngine*) { return common::qt::qmlSingleton<CameraShutterMode>(); }
+QObject* CameraShutterMode::setCameraShutterMode(QQmlEngine*, QJSEngine*)
+{
+    return common::qt::qmlSingleton<CameraShutterMode>();
+}
 
 QString CameraShutterMode::toString(int value) const
 {

@@ -76,20 +76,22 @@ QVector3D FundamentalStereoMatrix::rotationVector() const { return narrowed(_rot
 
 bool FundamentalStereoMatrix::setTranslationVectorInternal(const Vector3d& value)
 {
-    if (_translationVector == value)
-        return false;
-    _translationVector = value;
-    emit translationVectorChanged(translationVector());
-    setReplicatedAttributeChanged(POSE_GROUP);
-    return true;
+    return assignPose(_translationVector, value, &FundamentalStereoMatrix::translationVectorChanged);
 }
 
 bool FundamentalStereoMatrix::setRotationVectorInternal(const Vector3d& value)
 {
-    if (_rotationVector == value)
+    return assignPose(_rotationVector, value, &FundamentalStereoMatrix::rotationVectorChanged);
+}
+
+// Element by element with ==, so a NaN on either side always counts as a change.
+bool FundamentalStereoMatrix::assignPose(
+    Vector3d& field, const Vector3d& value, void (FundamentalStereoMatrix::*changed)(QVector3D))
+{
+    if (field == value)
         return false;
-    _rotationVector = value;
-    emit rotationVectorChanged(rotationVector());
+    field = value;
+    emit (this->*changed)(narrowed(field));
     setReplicatedAttributeChanged(POSE_GROUP);
     return true;
 }

@@ -82,6 +82,7 @@ protected:
 
 private:
     void onConfigurationTriggered();
+    bool assignPose(Vector3d& field, const Vector3d& value, void (FundamentalStereoMatrix::*changed)(QVector3D));
 
     std::uint32_t _leftId = 0;
     std::uint32_t _rightId = 0;

@@ -11,7 +11,10 @@ class FundamentalStereoMatrixReference : public netrep::model::Reference<Fundame
     Q_OBJECT
 
 public:
-    explicit FundamentalStereoMatrixReference(QObject* parent = nullptr) : netrep::model::Reference<FundamentalStereoMatrixList>(parent) {}
+    explicit FundamentalStereoMatrixReference(QObject* parent = nullptr)
+        : netrep::model::Reference<FundamentalStereoMatrixList>(parent)
+    {
+    }
 };
 
 } // namespace lumivex

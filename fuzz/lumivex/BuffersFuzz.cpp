@@ -9,16 +9,6 @@
 #include "replication/Logger.h"
 
 namespace tesmir::fuzz {
-namespace {
-
-bool read(netrep::model::Object& record, const std::uint8_t* data, std::size_t size)
-{
-    const AlignedBytes aligned(data, size);
-    const auto* table = record.flatbuffersReadRoot(netrep::Buffer{aligned.data(), aligned.size()});
-    return table && record.flatbuffersRead(table, 0);
-}
-
-} // namespace
 
 void setUp()
 {
@@ -43,11 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const Record record = makeRecord(data[0]);
         const Bytes before = ownBuffer(*record.object);
-        if (read(*record.object, data + 1, size - 1)) {
-            const Bytes written = ownBuffer(*record.object);
-            const Record copy = makeRecord(data[0]);
-            require(read(*copy.object, written.data(), written.size()), "a written record reads back");
-            require(ownBuffer(*copy.object) == written, "a record read back writes the same buffer");
+        if (readOwnBuffer(*record.object, data + 1, size - 1)) {
+            checkBufferRoundTrip(*record.object, *makeRecord(data[0]).object);
             checkJsonStable(*record.object, data[0]);
         } else {
             require(ownBuffer(*record.object) == before, "a refused buffer changes nothing");

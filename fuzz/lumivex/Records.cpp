@@ -13,13 +13,6 @@ namespace {
 
 constexpr std::uint8_t KINDS = 4;
 
-bool readOwn(netrep::model::Object& record, const Bytes& bytes)
-{
-    const AlignedBytes aligned(bytes.data(), bytes.size());
-    const auto* table = record.flatbuffersReadRoot(netrep::Buffer{aligned.data(), aligned.size()});
-    return table && record.flatbuffersRead(table, 0);
-}
-
 } // namespace
 
 Record makeRecord(std::uint8_t selector)
@@ -85,10 +78,7 @@ void checkJsonStable(const netrep::model::Object& record, std::uint8_t selector)
     std::string again;
     require(fresh.object->jsonWrite(again, netrep::ALL_ATTRIBUTES, 0), "a record read from JSON writes JSON");
     requireEqual(json, again, "JSON read back writes the same JSON");
-    const Bytes written = ownBuffer(*fresh.object);
-    const Record copy = makeRecord(selector);
-    require(readOwn(*copy.object, written), "a written record reads back");
-    require(ownBuffer(*copy.object) == written, "a record read back writes the same buffer");
+    checkBufferRoundTrip(*fresh.object, *makeRecord(selector).object);
 }
 
 } // namespace tesmir::fuzz
