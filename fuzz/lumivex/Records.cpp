@@ -7,6 +7,8 @@
 #include "lumivex/CalibrationPoint.h"
 #include "lumivex/FundamentalStereoMatrix.h"
 
+#include <utility>
+
 namespace tesmir::fuzz {
 
 namespace {
@@ -69,16 +71,30 @@ std::vector<Bytes> recordSeeds(const std::function<std::string(const netrep::mod
     return seeds;
 }
 
-void checkJsonStable(const netrep::model::Object& record, std::uint8_t selector)
+namespace {
+
+// The record's JSON read into a fresh record of its class, which is returned with its own JSON.
+std::pair<Record, std::string> throughJson(const netrep::model::Object& record, std::uint8_t selector)
 {
     std::string json;
-    require(record.jsonWrite(json, netrep::ALL_ATTRIBUTES, 0), "a record that read a value writes its JSON");
-    const Record fresh = makeRecord(selector);
+    require(record.jsonWrite(json, netrep::ALL_ATTRIBUTES, 0), "a record writes its JSON");
+    Record fresh = makeRecord(selector);
     require(fresh.object->jsonRead(json, 0), "the JSON a record writes reads back");
     std::string again;
     require(fresh.object->jsonWrite(again, netrep::ALL_ATTRIBUTES, 0), "a record read from JSON writes JSON");
-    requireEqual(json, again, "JSON read back writes the same JSON");
-    checkBufferRoundTrip(*fresh.object, *makeRecord(selector).object);
+    return {std::move(fresh), again};
+}
+
+} // namespace
+
+// The first pass may settle what the text cannot say twice alike: a rounded value, or a negative
+// zero that a fresh record's zero already equals. From then on the text holds still.
+void checkJsonStable(const netrep::model::Object& record, std::uint8_t selector)
+{
+    const auto [settled, json] = throughJson(record, selector);
+    const auto [again, sameJson] = throughJson(*settled.object, selector);
+    requireEqual(json, sameJson, "JSON read back writes the same JSON");
+    checkBufferRoundTrip(*again.object, *makeRecord(selector).object);
 }
 
 } // namespace tesmir::fuzz

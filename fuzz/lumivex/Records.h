@@ -22,9 +22,9 @@ Record makeRecord(std::uint8_t selector);
 // Seeds for every record class, filled as the program fills them and empty: the selector, then
 // what `form` gives of the record.
 std::vector<Bytes> recordSeeds(const std::function<std::string(const netrep::model::Object&)>& form);
-// What a record's JSON text must keep: read back into a fresh record, it writes the same text,
-// and that record's buffer reads into a third one that writes it again. The text form rounds
-// floating-point values, so the state may differ from the record's own.
+// What a record's JSON text must keep: once read back into a fresh record, it reads into the next
+// fresh record and writes the same text again, and that record's buffer survives a round trip.
+// The text form rounds floating-point values, so the state may differ from the record's own.
 void checkJsonStable(const netrep::model::Object& record, std::uint8_t selector);
 
 } // namespace tesmir::fuzz
