@@ -24,31 +24,39 @@ namespace tesmir::fuzz {
 namespace {
 
 using netrep::command::Command;
-using netrep::obj::Path;
+using netrep::command::EraseCommand;
+using netrep::command::InsertCommand;
+using netrep::command::MoveCommand;
+using netrep::command::namedKey;
+using netrep::command::PropertyCommand;
+using netrep::command::SwapCommand;
 
-template <class Base, std::uint32_t Key>
-class Keyed : public Base {
-public:
-    using Base::Base;
-    std::uint32_t key() const override { return Key; }
-};
+// Every command class of the target, keyed the way the program keys its own.
+constexpr auto FUZZ_COMMAND_KEYS = netrep::command::commandKeys(namedKey("SetFolderName"),
+    namedKey("SetFolderWeight"), namedKey("SetFolderRatio"), namedKey("SetFolderEnabled"), namedKey("SetFolderCount"),
+    namedKey("SetFolderColour"), namedKey("SetFolderPosition"), namedKey("SetFolderArea"), namedKey("SetLeafName"),
+    namedKey("Retitle"), namedKey("InsertFolder"), namedKey("InsertLeaf"), namedKey("InsertInterface"),
+    namedKey("MoveFolder"), namedKey("MoveLeaf"), namedKey("SwapFolders"), namedKey("SwapLeaves"),
+    namedKey("EraseFolder"), namedKey("EraseLeaf"), namedKey("EraseInterface"));
+static_assert((netrep::command::LIBRARY_COMMAND_KEYS + FUZZ_COMMAND_KEYS).unique(), "two command classes share a merge key");
 
-using SetName = Keyed<netrep::command::PropertyCommand<Folder, QString, &Folder::name, &Folder::setName>, 0xF0000001>;
-using SetWeight = Keyed<netrep::command::PropertyCommand<Folder, int, &Folder::weight, &Folder::setWeight>, 0xF0000002>;
-using SetRatio = Keyed<netrep::command::PropertyCommand<Folder, double, &Folder::ratio, &Folder::setRatio>, 0xF0000003>;
-using SetEnabled = Keyed<netrep::command::PropertyCommand<Folder, bool, &Folder::enabled, &Folder::setEnabled>, 0xF0000004>;
-using SetCount = Keyed<netrep::command::PropertyCommand<Folder, qlonglong, &Folder::count, &Folder::setCount>, 0xF0000005>;
-using SetColour = Keyed<netrep::command::PropertyCommand<Folder, QColor, &Folder::colour, &Folder::setColour>, 0xF0000006>;
-using SetPosition =
-    Keyed<netrep::command::PropertyCommand<Folder, QVector3D, &Folder::position, &Folder::setPosition>, 0xF0000007>;
-using SetArea = Keyed<netrep::command::PropertyCommand<Folder, QRectF, &Folder::area, &Folder::setArea>, 0xF0000008>;
-using SetLeafName = Keyed<netrep::command::PropertyCommand<Leaf, QString, &Leaf::name, &Leaf::setName>, 0xF0000009>;
+using SetFolderName = PropertyCommand<Folder, QString, &Folder::name, &Folder::setName, FUZZ_COMMAND_KEYS["SetFolderName"]>;
+using SetFolderWeight = PropertyCommand<Folder, int, &Folder::weight, &Folder::setWeight, FUZZ_COMMAND_KEYS["SetFolderWeight"]>;
+using SetFolderRatio = PropertyCommand<Folder, double, &Folder::ratio, &Folder::setRatio, FUZZ_COMMAND_KEYS["SetFolderRatio"]>;
+using SetFolderEnabled = PropertyCommand<Folder, bool, &Folder::enabled, &Folder::setEnabled, FUZZ_COMMAND_KEYS["SetFolderEnabled"]>;
+using SetFolderCount = PropertyCommand<Folder, qlonglong, &Folder::count, &Folder::setCount, FUZZ_COMMAND_KEYS["SetFolderCount"]>;
+using SetFolderColour = PropertyCommand<Folder, QColor, &Folder::colour, &Folder::setColour, FUZZ_COMMAND_KEYS["SetFolderColour"]>;
+using SetFolderPosition =
+    PropertyCommand<Folder, QVector3D, &Folder::position, &Folder::setPosition, FUZZ_COMMAND_KEYS["SetFolderPosition"]>;
+using SetFolderArea = PropertyCommand<Folder, QRectF, &Folder::area, &Folder::setArea, FUZZ_COMMAND_KEYS["SetFolderArea"]>;
+using SetLeafName = PropertyCommand<Leaf, QString, &Leaf::name, &Leaf::setName, FUZZ_COMMAND_KEYS["SetLeafName"]>;
 
 // Gives a folder the name and weight of its two arguments; undo gives back what it had.
 class Retitle : public netrep::command::MethodCommand<Folder> {
 public:
     using MethodCommand::MethodCommand;
-    std::uint32_t key() const override { return 0xF000000A; }
+    static constexpr std::uint32_t KEY = FUZZ_COMMAND_KEYS["Retitle"];
+    std::uint32_t key() const override { return KEY; }
 
     void redoMethod(Folder* folder, const std::uint32_t&) override
     {
@@ -73,16 +81,16 @@ private:
 };
 
 using Unique = netrep::command::UniqueCommand;
-using InsertFolder = Keyed<netrep::command::InsertCommand<FolderList>, 0xF0000010>;
-using InsertLeaf = Keyed<netrep::command::InsertCommand<LeafList>, 0xF0000011>;
-using InsertInterface = Keyed<netrep::command::InsertCommand<netiface::InterfaceList>, 0xF0000012>;
-using MoveFolder = Keyed<netrep::command::MoveCommand<FolderList>, 0xF0000013>;
-using MoveLeaf = Keyed<netrep::command::MoveCommand<LeafList>, 0xF0000014>;
-using SwapFolder = Keyed<netrep::command::SwapCommand<FolderList>, 0xF0000015>;
-using SwapLeaf = Keyed<netrep::command::SwapCommand<LeafList>, 0xF0000016>;
-using EraseFolder = Keyed<netrep::command::EraseCommand<FolderList>, 0xF0000017>;
-using EraseLeaf = Keyed<netrep::command::EraseCommand<LeafList>, 0xF0000018>;
-using EraseInterface = Keyed<netrep::command::EraseCommand<netiface::InterfaceList>, 0xF0000019>;
+using InsertFolder = InsertCommand<FolderList, FUZZ_COMMAND_KEYS["InsertFolder"]>;
+using InsertLeaf = InsertCommand<LeafList, FUZZ_COMMAND_KEYS["InsertLeaf"]>;
+using InsertInterface = InsertCommand<netiface::InterfaceList, FUZZ_COMMAND_KEYS["InsertInterface"]>;
+using MoveFolder = MoveCommand<FolderList, FUZZ_COMMAND_KEYS["MoveFolder"]>;
+using MoveLeaf = MoveCommand<LeafList, FUZZ_COMMAND_KEYS["MoveLeaf"]>;
+using SwapFolders = SwapCommand<FolderList, FUZZ_COMMAND_KEYS["SwapFolders"]>;
+using SwapLeaves = SwapCommand<LeafList, FUZZ_COMMAND_KEYS["SwapLeaves"]>;
+using EraseFolder = EraseCommand<FolderList, FUZZ_COMMAND_KEYS["EraseFolder"]>;
+using EraseLeaf = EraseCommand<LeafList, FUZZ_COMMAND_KEYS["EraseLeaf"]>;
+using EraseInterface = EraseCommand<netiface::InterfaceList, FUZZ_COMMAND_KEYS["EraseInterface"]>;
 
 // Each command class: a blank command for a reader to fill, and a sample as an editor would make
 // it for the filled document. The kind of a record picks one.
@@ -94,22 +102,22 @@ struct CommandClass {
 const std::vector<CommandClass>& classes()
 {
     static const std::vector<CommandClass> all{
-        {[](Command* parent) -> Command* { return new SetName({}, {}, parent); },
-            [] { return new SetName({2, 1}, QStringLiteral("renamed")); }},
-        {[](Command* parent) -> Command* { return new SetWeight({}, {}, parent); },
-            [] { return new SetWeight({2, 2}, 42); }},
-        {[](Command* parent) -> Command* { return new SetRatio({}, {}, parent); },
-            [] { return new SetRatio({2, 3}, 0.75); }},
-        {[](Command* parent) -> Command* { return new SetEnabled({}, {}, parent); },
-            [] { return new SetEnabled({2, 1}, false); }},
-        {[](Command* parent) -> Command* { return new SetCount({}, {}, parent); },
-            [] { return new SetCount({2, 2}, -5); }},
-        {[](Command* parent) -> Command* { return new SetColour({}, {}, parent); },
-            [] { return new SetColour({2, 1}, QColor(Qt::red)); }},
-        {[](Command* parent) -> Command* { return new SetPosition({}, {}, parent); },
-            [] { return new SetPosition({2, 3}, QVector3D(1, 2, 3)); }},
-        {[](Command* parent) -> Command* { return new SetArea({}, {}, parent); },
-            [] { return new SetArea({2, 2}, QRectF(0, 0, 10, 10)); }},
+        {[](Command* parent) -> Command* { return new SetFolderName({}, {}, parent); },
+            [] { return new SetFolderName({2, 1}, QStringLiteral("renamed")); }},
+        {[](Command* parent) -> Command* { return new SetFolderWeight({}, {}, parent); },
+            [] { return new SetFolderWeight({2, 2}, 42); }},
+        {[](Command* parent) -> Command* { return new SetFolderRatio({}, {}, parent); },
+            [] { return new SetFolderRatio({2, 3}, 0.75); }},
+        {[](Command* parent) -> Command* { return new SetFolderEnabled({}, {}, parent); },
+            [] { return new SetFolderEnabled({2, 1}, false); }},
+        {[](Command* parent) -> Command* { return new SetFolderCount({}, {}, parent); },
+            [] { return new SetFolderCount({2, 2}, -5); }},
+        {[](Command* parent) -> Command* { return new SetFolderColour({}, {}, parent); },
+            [] { return new SetFolderColour({2, 1}, QColor(Qt::red)); }},
+        {[](Command* parent) -> Command* { return new SetFolderPosition({}, {}, parent); },
+            [] { return new SetFolderPosition({2, 3}, QVector3D(1, 2, 3)); }},
+        {[](Command* parent) -> Command* { return new SetFolderArea({}, {}, parent); },
+            [] { return new SetFolderArea({2, 2}, QRectF(0, 0, 10, 10)); }},
         {[](Command* parent) -> Command* { return new SetLeafName({}, {}, parent); },
             [] { return new SetLeafName({2, 3, 1, 2}, QStringLiteral("renamed leaf")); }},
         {[](Command* parent) -> Command* { return new Retitle(parent); },
@@ -127,10 +135,10 @@ const std::vector<CommandClass>& classes()
             [] { return new MoveFolder({2}, 1, 8); }},
         {[](Command* parent) -> Command* { return new MoveLeaf({}, 0, 0, parent); },
             [] { return new MoveLeaf({2, 2, 1}, 1, 4); }},
-        {[](Command* parent) -> Command* { return new SwapFolder({}, 0, 0, parent); },
-            [] { return new SwapFolder({2}, 1, 3); }},
-        {[](Command* parent) -> Command* { return new SwapLeaf({}, 0, 0, parent); },
-            [] { return new SwapLeaf({2, 3, 1}, 1, 3); }},
+        {[](Command* parent) -> Command* { return new SwapFolders({}, 0, 0, parent); },
+            [] { return new SwapFolders({2}, 1, 3); }},
+        {[](Command* parent) -> Command* { return new SwapLeaves({}, 0, 0, parent); },
+            [] { return new SwapLeaves({2, 3, 1}, 1, 3); }},
         {[](Command* parent) -> Command* { return new EraseFolder({}, 0, parent); },
             [] { return new EraseFolder({2}, 2); }},
         {[](Command* parent) -> Command* { return new EraseLeaf({}, 0, parent); },

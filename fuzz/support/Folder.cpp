@@ -1,13 +1,11 @@
 #include "fuzz/support/Folder.h"
 
 #include "net/iface/Assign.h"
-#include "replication/serialization/BufferCheck.h"
-#include "tesmir/fuzz/fbs/Folder_generated.h"
 
 namespace tesmir::fuzz {
 
 Folder::Folder(QObject* parent)
-    : netrep::model::Object(parent)
+    : TableObject(parent)
 {
     registerPersistentChild(LEAVES_UID, &_leaves);
 }
@@ -67,24 +65,17 @@ flatbuffers::uoffset_t Folder::flatbuffersWrite(
     return fbs::CreateFolder(builder, nameOffset, _weight, _ratio, _enabled, _count, _colour.rgba(), &position, &area).o;
 }
 
-const flatbuffers::Table* Folder::flatbuffersReadRoot(const netrep::Buffer& buffer) const
+bool Folder::flatbuffersReadTable(const fbs::Folder& folder, const netrep::Flags&)
 {
-    return reinterpret_cast<const flatbuffers::Table*>(
-        netrep::serialization::verifiedRoot<fbs::Folder>(buffer, fbs::FolderIdentifier()));
-}
-
-bool Folder::flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags&)
-{
-    const auto* folder = reinterpret_cast<const fbs::Folder*>(table);
-    setName(folder->name() ? QString::fromUtf8(folder->name()->c_str(), int(folder->name()->size())) : QString());
-    setWeight(folder->weight());
-    setRatio(folder->ratio());
-    setEnabled(folder->enabled());
-    setCount(folder->count());
-    setColour(QColor::fromRgba(folder->colour()));
-    if (const auto* position = folder->position())
+    setName(folder.name() ? QString::fromUtf8(folder.name()->c_str(), int(folder.name()->size())) : QString());
+    setWeight(folder.weight());
+    setRatio(folder.ratio());
+    setEnabled(folder.enabled());
+    setCount(folder.count());
+    setColour(QColor::fromRgba(folder.colour()));
+    if (const auto* position = folder.position())
         setPosition(QVector3D(position->x(), position->y(), position->z()));
-    if (const auto* area = folder->area())
+    if (const auto* area = folder.area())
         setArea(QRectF(area->x(), area->y(), area->width(), area->height()));
     return true;
 }

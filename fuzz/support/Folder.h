@@ -3,6 +3,8 @@
 #include "fuzz/support/LeafList.h"
 
 #include "replication/model/Object.h"
+#include "replication/obj/TableObject.h"
+#include "tesmir/fuzz/fbs/Folder_generated.h"
 
 #include <QColor>
 #include <QRectF>
@@ -13,7 +15,7 @@ namespace tesmir::fuzz {
 
 // An item of the fuzzing document with one property per kind of value a command carries, and
 // a list of leaves of its own at local uid 1.
-class Folder : public netrep::model::Object {
+class Folder : public netrep::obj::TableObject<fbs::Folder, netrep::model::Object> {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(int weight READ weight WRITE setWeight NOTIFY weightChanged)
@@ -52,8 +54,6 @@ public:
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;
-    const flatbuffers::Table* flatbuffersReadRoot(const netrep::Buffer& buffer) const override;
-    bool flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags& flags) override;
     const char* flatbuffersIdentifier() const override;
 
 signals:
@@ -65,6 +65,9 @@ signals:
     void colourChanged(QColor colour);
     void positionChanged(QVector3D position);
     void areaChanged(QRectF area);
+
+protected:
+    bool flatbuffersReadTable(const fbs::Folder& folder, const netrep::Flags& flags) override;
 
 private:
     QString _name;

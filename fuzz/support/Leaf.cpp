@@ -1,13 +1,11 @@
 #include "fuzz/support/Leaf.h"
 
 #include "net/iface/Assign.h"
-#include "replication/serialization/BufferCheck.h"
-#include "tesmir/fuzz/fbs/Leaf_generated.h"
 
 namespace tesmir::fuzz {
 
 Leaf::Leaf(QObject* parent)
-    : netrep::model::Object(parent)
+    : TableObject(parent)
 {
 }
 
@@ -28,17 +26,10 @@ flatbuffers::uoffset_t Leaf::flatbuffersWrite(
     return fbs::CreateLeaf(builder, builder.CreateString(name.constData(), std::size_t(name.size())), _weight).o;
 }
 
-const flatbuffers::Table* Leaf::flatbuffersReadRoot(const netrep::Buffer& buffer) const
+bool Leaf::flatbuffersReadTable(const fbs::Leaf& leaf, const netrep::Flags&)
 {
-    return reinterpret_cast<const flatbuffers::Table*>(
-        netrep::serialization::verifiedRoot<fbs::Leaf>(buffer, fbs::LeafIdentifier()));
-}
-
-bool Leaf::flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags&)
-{
-    const auto* leaf = reinterpret_cast<const fbs::Leaf*>(table);
-    setName(leaf->name() ? QString::fromUtf8(leaf->name()->c_str(), int(leaf->name()->size())) : QString());
-    setWeight(leaf->weight());
+    setName(leaf.name() ? QString::fromUtf8(leaf.name()->c_str(), int(leaf.name()->size())) : QString());
+    setWeight(leaf.weight());
     return true;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "replication/model/Object.h"
+#include "replication/obj/TableObject.h"
+#include "tesmir/fuzz/fbs/Leaf_generated.h"
 
 #include <QString>
 
 namespace tesmir::fuzz {
 
 // An item of the fuzzing document's lists with a name and a weight.
-class Leaf : public netrep::model::Object {
+class Leaf : public netrep::obj::TableObject<fbs::Leaf, netrep::model::Object> {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(int weight READ weight WRITE setWeight NOTIFY weightChanged)
@@ -24,13 +26,14 @@ public:
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;
-    const flatbuffers::Table* flatbuffersReadRoot(const netrep::Buffer& buffer) const override;
-    bool flatbuffersRead(const flatbuffers::Table* table, const netrep::Flags& flags) override;
     const char* flatbuffersIdentifier() const override;
 
 signals:
     void nameChanged(QString name);
     void weightChanged(int weight);
+
+protected:
+    bool flatbuffersReadTable(const fbs::Leaf& leaf, const netrep::Flags& flags) override;
 
 private:
     QString _name;

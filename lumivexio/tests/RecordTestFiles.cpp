@@ -61,6 +61,12 @@ bool isDocumentedReadError(const std::string& text)
     return false;
 }
 
+bool isDocumentedPlayError(const std::string& text)
+{
+    return isDocumentedReadError(text) || text.rfind("Fail to parse invalid date \"", 0) == 0
+        || text == "narrowing_error";
+}
+
 void put32(Bytes& bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)

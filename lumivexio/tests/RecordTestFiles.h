@@ -33,6 +33,8 @@ const v1::RecordTimestampEntryT* entryAt(const v1::RecordMetaT& meta, std::uint6
 
 // Whether a text is one the record library raises while reading; anything else is a fault.
 bool isDocumentedReadError(const std::string& text);
+// The same for playing a record, which also parses its dates and measures its range.
+bool isDocumentedPlayError(const std::string& text);
 
 // The FlatBuffer a record packs into.
 template <class Record>
