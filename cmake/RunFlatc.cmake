@@ -5,7 +5,10 @@ execute_process(COMMAND ${FLATC} ${ARGS}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 string(REPLACE "\n" ";" lines "${output}")
 foreach(line IN LISTS lines)
-  if(NOT line STREQUAL "" AND NOT line MATCHES "field names should be lowercase snake_case")
+  string(STRIP "${line}" stripped)
+  # flatc heads its warnings with a bare "warning:" line; each warning names itself again.
+  if(NOT stripped STREQUAL "" AND NOT stripped STREQUAL "warning:"
+      AND NOT stripped MATCHES "field names should be lowercase snake_case")
     message("${line}")
   endif()
 endforeach()

@@ -3,7 +3,8 @@
 // buffer. Both rows count the block's bytes; allocations are counted at the malloc level.
 #include "lumivexio/FrameUnpack.h"
 #include "lumivexio/RecordFile.h"
-#include "lumivexio/testing/MallocCounter.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,7 @@ const RecordedFrame& recorded()
     return frame;
 }
 
-void countPerRead(benchmark::State& state, const testing::MallocCounter& counter)
+void countPerRead(benchmark::State& state, const common::testing::MallocCounter& counter)
 {
     state.counters["allocs/read"] = benchmark::Counter(static_cast<double>(counter.allocations()),
         benchmark::Counter::kAvgIterations);
@@ -84,7 +85,7 @@ void BM_RecordRead(benchmark::State& state)
     file.read(recorded().offset, table, buffer);
     details::fastUnPackTo(table, &frame);
 
-    testing::MallocCounter counter;
+    common::testing::MallocCounter counter;
     for (auto _ : state) {
         file.read(recorded().offset, table, buffer);
         details::fastUnPackTo(table, &frame);
@@ -99,7 +100,7 @@ void BM_PlainRead(benchmark::State& state)
     std::vector<std::uint8_t> block(recorded().blockSize);
     std::vector<std::uint8_t> pixels(std::size_t(WIDTH) * HEIGHT);
 
-    testing::MallocCounter counter;
+    common::testing::MallocCounter counter;
     for (auto _ : state) {
         if (pread(fd, block.data(), block.size(), static_cast<off_t>(recorded().offset))
             != static_cast<ssize_t>(block.size())) {

@@ -4,7 +4,8 @@
 // the same index held in the generated object form. Allocations are counted at the malloc level.
 #include "lumivexio/MonotonicTimestamp.h"
 #include "lumivexio/Recorder.h"
-#include "lumivexio/testing/MallocCounter.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +66,7 @@ void BM_RecorderWrite(benchmark::State& state)
     // Often enough to happen within a run.
     recorder.setCheckpointInterval(std::chrono::milliseconds(100));
     std::uint64_t checkpoints = 0;
-    testing::MallocCounter counter;
+    common::testing::MallocCounter counter;
     for (auto _ : state) {
         frame.host_timestamp += 1;
         recorder.write(frame);
@@ -91,7 +92,7 @@ void BM_PlainWrite(benchmark::State& state)
     const std::vector<std::uint8_t> bytes(blockSize(frameOf(static_cast<std::size_t>(state.range(0)))), 0x5A);
     const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
     std::uint64_t written = 0;
-    testing::MallocCounter counter;
+    common::testing::MallocCounter counter;
     for (auto _ : state) {
         if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
             state.SkipWithError("short write");
@@ -135,7 +136,7 @@ void BM_HourIndex(benchmark::State& state)
         clock->milliseconds = 0;
         Recorder recorder(path, false);
         v1::CameraFrameT frame;
-        testing::MallocCounter counter;
+        common::testing::MallocCounter counter;
         const auto writing = Clock::now();
         for (std::uint64_t instant = 0; instant < HOUR_INSTANTS; ++instant)
             for (std::uint32_t camera = 1; camera <= CAMERAS; ++camera) {
@@ -173,7 +174,7 @@ void BM_HourIndex(benchmark::State& state)
 void BM_HourIndexObjectForm(benchmark::State& state)
 {
     for (auto _ : state) {
-        testing::MallocCounter counter;
+        common::testing::MallocCounter counter;
         v1::RecordMetaT meta;
         std::map<std::uint64_t, v1::RecordTimestampEntryT*> byMillisecond;
         std::uint64_t offset = 0;

@@ -4,6 +4,8 @@
 #include "net/tcp/Socket.h"
 #include "net/tcp/SocketWorker.h"
 
+#include "common/testing/ProcessCpuTime.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -25,6 +27,8 @@
 #include <vector>
 
 namespace {
+
+using common::testing::processCpuSeconds;
 
 constexpr qint64 TRANSFER = 64ll << 20;
 constexpr qint64 CHUNK = 64 << 10;
@@ -289,7 +293,9 @@ struct LibraryPair {
 
 // The library's runs each follow one of the blocking pair's, so that their ratio ("vs
 // blocking", the library's throughput over the pair's, or the pair's round trip time over the
-// library's) comes from runs made side by side, whatever else the machine does.
+// library's) comes from runs made side by side, whatever else the machine does; "cpu vs
+// blocking" is the same ratio in CPU time of the whole process, which a loaded machine's
+// scheduling delays do not enter.
 void BM_NetTcpThroughput(benchmark::State& state)
 {
     LibraryPair<SenderWorker, ReceiverWorker> pair(state.range(0) != 0, true);
@@ -299,43 +305,61 @@ void BM_NetTcpThroughput(benchmark::State& state)
     pair.peer.worker->expected = TRANSFER;
     double seconds = 0;
     double baselineSeconds = 0;
+    double cpu = 0;
+    double baselineCpu = 0;
     for (auto _ : state) {
+        const auto baselineCpuStart = processCpuSeconds();
         baselineSeconds += blockingTransfer(baseline);
+        const auto cpuStart = processCpuSeconds();
+        baselineCpu += cpuStart - baselineCpuStart;
         const auto start = std::chrono::steady_clock::now();
         QMetaObject::invokeMethod(pair.client.worker, "send", Q_ARG(qint64, TRANSFER));
         loop.exec();
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += processCpuSeconds() - cpuStart;
         seconds += elapsed;
         state.SetIterationTime(elapsed);
     }
     state.SetBytesProcessed(state.iterations() * TRANSFER);
     state.counters["vs blocking"] = baselineSeconds / seconds;
+    state.counters["cpu vs blocking"] = baselineCpu / cpu;
 }
 
 void BM_NetTcpRoundTrip(benchmark::State& state)
 {
-    LibraryPair<PingWorker, EchoWorker> pair(true, state.range(0) != 0);
+    LibraryPair<PingWorker, EchoWorker> pair(state.range(1) != 0, state.range(0) != 0);
     BlockingEcho baseline(state.range(0) != 0);
     QEventLoop loop;
     QObject::connect(pair.client.worker, &PingWorker::pong, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     double seconds = 0;
     double baselineSeconds = 0;
+    double cpu = 0;
+    double baselineCpu = 0;
     for (auto _ : state) {
+        const auto baselineCpuStart = processCpuSeconds();
         baselineSeconds += baseline.roundTrip();
+        const auto cpuStart = processCpuSeconds();
+        baselineCpu += cpuStart - baselineCpuStart;
         const auto start = std::chrono::steady_clock::now();
         QMetaObject::invokeMethod(pair.client.worker, "ping");
         loop.exec();
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += processCpuSeconds() - cpuStart;
         seconds += elapsed;
         state.SetIterationTime(elapsed);
     }
     state.counters["vs blocking"] = baselineSeconds / seconds;
+    state.counters["cpu vs blocking"] = baselineCpu / cpu;
 }
 
 BENCHMARK(BM_BlockingPairThroughput)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_NetTcpThroughput)->ArgName("workerThread")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_BlockingPairRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(BM_NetTcpRoundTrip)->ArgName("noDelay")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_NetTcpRoundTrip)
+    ->ArgNames({"noDelay", "workerThread"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "net/udp/Worker.h"
 
 #include "common/testing/MallocCounter.h"
+#include "common/testing/ProcessCpuTime.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -29,6 +30,7 @@
 
 namespace {
 
+using common::testing::processCpuSeconds;
 using netudp::SharedDatagram;
 
 constexpr int RECEIVE_BUFFER = 4 << 20;
@@ -163,6 +165,7 @@ class Drain {
 public:
     struct Result {
         double seconds; // negative when datagrams were lost
+        double cpuSeconds;
         std::uint64_t allocations;
     };
 
@@ -186,15 +189,17 @@ public:
         _sender.send(count);
         _gaveUp = false;
         const auto allocationsBefore = _allocations.allocations();
+        const auto cpuStart = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         _receiver.release();
         while (_receiver.consumed < target && !_gaveUp)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const auto cpu = processCpuSeconds() - cpuStart;
         const auto allocations = _allocations.allocations() - allocationsBefore;
         if (_gaveUp)
             _receiver.consumed = target;
-        return { _gaveUp ? -1 : elapsed.count(), allocations };
+        return { _gaveUp ? -1 : elapsed.count(), cpu, allocations };
     }
 
 private:
@@ -225,8 +230,10 @@ void measure(benchmark::State& state, Receiver& receiver, Receiver* baseline = n
     std::uint64_t allocated = 0;
     double seconds = 0;
     double baselineSeconds = 0;
+    double cpu = 0;
+    double baselineCpu = 0;
     for (auto _ : state) {
-        const auto baselineResult = baselineDrain ? baselineDrain->run(burst) : Drain::Result { 0, 0 };
+        const auto baselineResult = baselineDrain ? baselineDrain->run(burst) : Drain::Result { 0, 0, 0 };
         const auto result = drain.run(burst);
         if (result.seconds < 0 || baselineResult.seconds < 0) {
             state.SkipWithError("datagrams were lost");
@@ -235,14 +242,19 @@ void measure(benchmark::State& state, Receiver& receiver, Receiver* baseline = n
         allocated += result.allocations;
         seconds += result.seconds;
         baselineSeconds += baselineResult.seconds;
+        cpu += result.cpuSeconds;
+        baselineCpu += baselineResult.cpuSeconds;
         state.SetIterationTime(result.seconds);
     }
     const double datagrams = double(state.iterations()) * burst;
     state.SetItemsProcessed(std::int64_t(datagrams));
     state.SetBytesProcessed(std::int64_t(datagrams * size));
     state.counters["allocs/dgram"] = double(allocated) / datagrams;
-    if (baseline)
+    if (baseline) {
         state.counters["vs plain"] = baselineSeconds / seconds;
+        // The same ratio in CPU time of the whole process: what a busy machine leaves of it.
+        state.counters["cpu vs plain"] = baselineCpu / cpu;
+    }
     benchmark::DoNotOptimize(receiver.bytes);
 }
 

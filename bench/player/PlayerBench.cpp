@@ -9,7 +9,8 @@
 #include "lumivexio/FrameUnpack.h"
 #include "lumivexio/Player.h"
 #include "lumivexio/RecordFile.h"
-#include "lumivexio/testing/MallocCounter.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,7 +103,7 @@ void timeReads(benchmark::State& state, const Read& read)
 {
     read(targets().front());
     std::size_t next = 0;
-    testing::MallocCounter counter;
+    common::testing::MallocCounter counter;
     for (auto _ : state)
         read(targets()[next++ % targets().size()]);
     state.counters["allocs/read"] =
@@ -118,7 +119,7 @@ void BM_Open(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         player.close();
-        testing::MallocCounter counter;
+        common::testing::MallocCounter counter;
         state.ResumeTiming();
         player.open(path);
         held = counter.heapGrowth();
@@ -170,7 +171,7 @@ void BM_LinearScanSeekRead(benchmark::State& state)
     v1::RecordMetaT meta;
     std::ptrdiff_t held = 0;
     {
-        testing::MallocCounter counter;
+        common::testing::MallocCounter counter;
         reader.file.read(reader.file.readMetaOffset(), meta);
         held = counter.heapGrowth();
     }

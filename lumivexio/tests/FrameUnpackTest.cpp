@@ -2,7 +2,8 @@
 #include "RecordTestFiles.h"
 
 #include "lumivexio/FrameUnpack.h"
-#include "lumivexio/testing/MallocCounter.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(FrameFastPath, RefillingAFullHdFrameIntoAReusedObjectAllocatesNothing)
 
     std::size_t allocations = 0;
     {
-        testing::MallocCounter counter;
+        common::testing::MallocCounter counter;
         fastUnPackTo(rootOf<v1::CameraFrame>(buffer), &frame);
         allocations = counter.allocations();
     }

@@ -4,7 +4,8 @@
 #include "lumivexio/Crc.h"
 #include "lumivexio/RecordFile.h"
 #include "lumivexio/RecordFilePrivate.h"
-#include "lumivexio/testing/MallocCounter.h"
+
+#include "common/testing/MallocCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,7 @@ TEST_F(RecordContainer, HeaderClaimingOver2GiBInAHugeFileIsRefusedWithoutAllocat
         file.open(path, OpenMode::Read);
         std::vector<std::uint8_t> buffer;
         const v1::CameraFrame* table = nullptr;
-        testing::MallocCounter counter;
+        common::testing::MallocCounter counter;
         try {
             file.read(0, table, buffer);
             ADD_FAILURE() << "read";
