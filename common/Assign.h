@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace common {
 
 // The body of every Qt property setter: stores a changed value and emits its change signal
@@ -12,6 +14,16 @@ bool assignAndNotify(Owner* owner, T& field, const T& value, Signal changed)
         return false;
     field = value;
     (owner->*changed)(field);
+    return true;
+}
+
+// `assignAndNotify` for a replicated field, which then also marks its attribute group as changed.
+template <class Owner, class T, class Signal>
+bool assignReplicated(Owner* owner, T& field, const T& value, Signal changed, std::uint8_t group)
+{
+    if (!assignAndNotify(owner, field, value, changed))
+        return false;
+    owner->setReplicatedAttributeChanged(group);
     return true;
 }
 

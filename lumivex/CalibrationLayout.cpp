@@ -7,7 +7,6 @@
 
 #include "common/Assign.h"
 #include "fbsjson/TJsonParser.h"
-#include "replication/obj/AssignReplicated.h"
 
 #include <QColor>
 
@@ -70,23 +69,23 @@ bool CalibrationLayout::setMaxY(float value)
 
 bool CalibrationLayout::setType(int value)
 {
-    return netrep::obj::assignReplicated(this, _type, value, &CalibrationLayout::typeChanged, LAYOUT_GROUP);
+    return common::assignReplicated(this, _type, value, &CalibrationLayout::typeChanged, LAYOUT_GROUP);
 }
 
 bool CalibrationLayout::setOrigin(const QVector3D& value)
 {
-    return netrep::obj::assignReplicated(
+    return common::assignReplicated(
         this, _origin, value, &CalibrationLayout::originChanged, LAYOUT_GROUP);
 }
 
 bool CalibrationLayout::setWidth(float value)
 {
-    return netrep::obj::assignReplicated(this, _width, value, &CalibrationLayout::widthChanged, LAYOUT_GROUP);
+    return common::assignReplicated(this, _width, value, &CalibrationLayout::widthChanged, LAYOUT_GROUP);
 }
 
 bool CalibrationLayout::setDepth(float value)
 {
-    return netrep::obj::assignReplicated(this, _depth, value, &CalibrationLayout::depthChanged, LAYOUT_GROUP);
+    return common::assignReplicated(this, _depth, value, &CalibrationLayout::depthChanged, LAYOUT_GROUP);
 }
 
 void CalibrationLayout::createLayout()

@@ -4,8 +4,9 @@
 #include "lumivex/fbs/CalibrationMarkerRc.h"
 #include "lumivex/fbs/UtilsRc.h"
 
+#include "common/Assign.h"
+#include "common/qt/FbsText.h"
 #include "fbsjson/TJsonParser.h"
-#include "replication/obj/AssignReplicated.h"
 
 namespace lumivex {
 
@@ -17,13 +18,13 @@ CalibrationMarker::CalibrationMarker(QObject* parent)
 
 bool CalibrationMarker::setPosition(const QVector3D& value)
 {
-    return netrep::obj::assignReplicated(
+    return common::assignReplicated(
         this, _position, value, &CalibrationMarker::positionChanged, POSITION_GROUP);
 }
 
 bool CalibrationMarker::setColor(const QColor& value)
 {
-    return netrep::obj::assignReplicated(this, _color, value, &CalibrationMarker::colorChanged, COLOR_GROUP);
+    return common::assignReplicated(this, _color, value, &CalibrationMarker::colorChanged, COLOR_GROUP);
 }
 
 flatbuffers::uoffset_t CalibrationMarker::flatbuffersWrite(
@@ -48,7 +49,7 @@ bool CalibrationMarker::flatbuffersReadTable(const fbs::CalibrationMarker& table
     if (const auto* position = table.position())
         setPosition(toQVector3D(*position));
     if (const auto* text = table.color()) {
-        const QString name = QString::fromStdString(text->str());
+        const QString name = common::qt::textOf(*text);
         setColor(QColor::isValidColor(name) ? QColor(name) : QColor());
     }
     return true;

@@ -4,8 +4,8 @@
 #include "lumivex/fbs/CalibrationPointRc.h"
 #include "lumivex/fbs/UtilsRc.h"
 
+#include "common/Assign.h"
 #include "fbsjson/TJsonParser.h"
-#include "replication/obj/AssignReplicated.h"
 
 namespace lumivex {
 
@@ -13,12 +13,12 @@ CalibrationPoint::CalibrationPoint(QObject* parent) : TableObject(parent) {}
 
 bool CalibrationPoint::setMarkerUid(std::uint32_t value)
 {
-    return netrep::obj::assignReplicated(this, _markerUid, value, &CalibrationPoint::markerUidChanged, MARKER_UID_GROUP);
+    return common::assignReplicated(this, _markerUid, value, &CalibrationPoint::markerUidChanged, MARKER_UID_GROUP);
 }
 
 bool CalibrationPoint::setPosition(const QVector2D& value)
 {
-    return netrep::obj::assignReplicated(
+    return common::assignReplicated(
         this, _position, value, &CalibrationPoint::positionChanged, POSITION_GROUP);
 }
 

@@ -3,8 +3,8 @@
 #include "lumivex/fbs/FundamentalStereoMatrixRc.h"
 #include "lumivex/fbs/UtilsRc.h"
 
+#include "common/Assign.h"
 #include "fbsjson/TJsonParser.h"
-#include "replication/obj/AssignReplicated.h"
 
 namespace lumivex {
 
@@ -33,12 +33,12 @@ FundamentalStereoMatrix::FundamentalStereoMatrix(QObject* parent)
 
 bool FundamentalStereoMatrix::setLeftId(std::uint32_t value)
 {
-    return netrep::obj::assignReplicated(this, _leftId, value, &FundamentalStereoMatrix::leftIdChanged, IDS_GROUP);
+    return common::assignReplicated(this, _leftId, value, &FundamentalStereoMatrix::leftIdChanged, IDS_GROUP);
 }
 
 bool FundamentalStereoMatrix::setRightId(std::uint32_t value)
 {
-    return netrep::obj::assignReplicated(this, _rightId, value, &FundamentalStereoMatrix::rightIdChanged, IDS_GROUP);
+    return common::assignReplicated(this, _rightId, value, &FundamentalStereoMatrix::rightIdChanged, IDS_GROUP);
 }
 
 QMatrix3x3 FundamentalStereoMatrix::matrix() const

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "common/Assign.h"
-#include "replication/obj/AssignReplicated.h"
 
 namespace netiface {
 
 using common::assignAndNotify;
-using netrep::obj::assignReplicated;
+using common::assignReplicated;
 
 } // namespace netiface

@@ -2,13 +2,15 @@
 
 #include "fbsjson/TJsonParser.h"
 #include "net/iface/Assign.h"
-#include "net/iface/FbsText.h"
+#include "common/qt/FbsText.h"
 
 #include "netiface/fbs/AddressRc.h"
 
 #include <QHostAddress>
 
 namespace netiface {
+
+using common::qt::textOf;
 
 IAddress::IAddress(QObject* parent) : TableObject(parent) {}
 

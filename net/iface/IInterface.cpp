@@ -2,13 +2,15 @@
 
 #include "fbsjson/TJsonParser.h"
 #include "net/iface/Assign.h"
-#include "net/iface/FbsText.h"
+#include "common/qt/FbsText.h"
 #include "net/iface/IRealIface.h"
 #include "net/iface/Type.h"
 
 #include "netiface/fbs/InterfaceRc.h"
 
 namespace netiface {
+
+using common::qt::textOf;
 
 namespace {
 
