@@ -1,5 +1,7 @@
 #include "common/Crc.h"
 
+#include <stdexcept>
+
 namespace common {
 namespace {
 
@@ -22,12 +24,40 @@ std::uint32_t loadBigEndian(const unsigned char* p)
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
 }
 
+std::optional<CrcFolder::Width> foldWidth(Crc::Method method)
+{
+    switch (method) {
+    case Crc::Method::Fold128:
+        return CrcFolder::Width::Bits128;
+    case Crc::Method::Fold256:
+        return CrcFolder::Width::Bits256;
+    case Crc::Method::Fold512:
+        return CrcFolder::Width::Bits512;
+    case Crc::Method::Fastest:
+    case Crc::Method::Table:
+        break;
+    }
+    return std::nullopt;
+}
+
+Crc::Method fastestMethod()
+{
+    for (const auto method : {Crc::Method::Fold512, Crc::Method::Fold256, Crc::Method::Fold128})
+        if (Crc::supported(method))
+            return method;
+    return Crc::Method::Table;
+}
+
 } // namespace
 
-Crc::Crc(const CrcParameters& parameters, Method method) : _parameters(parameters)
+Crc::Crc(const CrcParameters& parameters, Method method)
+    : _parameters(parameters), _method(method == Method::Fastest ? fastestMethod() : method)
 {
-    if (method == Method::Fastest && CrcFolder::supported())
-        _folder.emplace(_parameters.polynomial, _parameters.reflectIn);
+    if (const auto width = foldWidth(_method)) {
+        if (!CrcFolder::supported(*width))
+            throw std::invalid_argument("This CPU cannot fold a CRC on registers of that width");
+        _folder.emplace(_parameters.polynomial, _parameters.reflectIn, *width);
+    }
     auto& base = _tables[0];
     if (_parameters.reflectIn) {
         const std::uint32_t poly = reflect32(_parameters.polynomial);
@@ -51,6 +81,12 @@ Crc::Crc(const CrcParameters& parameters, Method method) : _parameters(parameter
             for (std::size_t i = 0; i < 256; ++i)
                 _tables[k][i] = (_tables[k - 1][i] << 8) ^ base[_tables[k - 1][i] >> 24];
     }
+}
+
+bool Crc::supported(Method method)
+{
+    const auto width = foldWidth(method);
+    return !width || CrcFolder::supported(*width);
 }
 
 std::uint32_t Crc::compute(const void* data, std::size_t length) const

@@ -11,19 +11,25 @@
 namespace common {
 
 // CRC-32 of any parameter record. Long inputs are folded with carry-less
-// multiplication where the CPU has it; short inputs, tails and other CPUs use
+// multiplication on the widest registers the CPU has for it; short inputs, tails and other CPUs use
 // tables, sixteen bytes per step. Tables and fold constants are built once by the
 // constructor and only read afterwards, so one instance may compute on several
 // threads at once.
 class Crc {
 public:
-    // `Table` keeps to the portable table path, to compare against or to test it.
-    enum class Method { Fastest, Table };
+    // `Table` keeps to the portable table path; `FoldN` folds on N-bit registers, which the
+    // CPU must have (see `supported`). Both serve to compare against or to test a path.
+    // `Fastest` takes the widest folding this CPU has, or the tables.
+    enum class Method { Fastest, Table, Fold128, Fold256, Fold512 };
 
+    // Throws std::invalid_argument for a folding method this CPU lacks.
     explicit Crc(const CrcParameters& parameters, Method method = Method::Fastest);
 
+    static bool supported(Method method);
+
     const CrcParameters& parameters() const { return _parameters; }
-    bool folds() const { return _folder.has_value(); }
+    // The path that computes, `Fastest` resolved.
+    Method method() const { return _method; }
 
     std::uint32_t compute(const void* data, std::size_t length) const;
     // Continues a CRC: the result equals the one-shot CRC of the earlier bytes
@@ -45,6 +51,7 @@ private:
     std::uint32_t unfinish(std::uint32_t crc) const;
 
     CrcParameters _parameters;
+    Method _method;
     std::array<Table, SLICES> _tables{};
     std::optional<CrcFolder> _folder;
 };

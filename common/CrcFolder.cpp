@@ -1,10 +1,5 @@
 #include "common/CrcFolder.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define TESMIR_CRC_FOLDING 1
-#endif
-
 namespace common {
 namespace {
 
@@ -25,78 +20,33 @@ std::uint64_t bitReversed(std::uint64_t value)
     return result;
 }
 
-#ifdef TESMIR_CRC_FOLDING
-
-// A block is held as one 128-bit polynomial, its first message bit as the x^127 term.
-// MSB-first input is byte-swapped into that order (so bit n is x^n); LSB-first input is
-// taken as it is (bit n is x^(127-n)).
-template <bool REFLECTED>
-__attribute__((target("pclmul,sse4.1"))) __m128i inMessageOrder(__m128i lanes)
+std::size_t strideBlocks(CrcFolder::Width width)
 {
-    if constexpr (REFLECTED)
-        return lanes;
-    else
-        return _mm_shuffle_epi8(lanes, _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-}
-
-template <bool REFLECTED>
-__attribute__((target("pclmul,sse4.1"))) __m128i load(const unsigned char* p)
-{
-    return inMessageOrder<REFLECTED>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
-// The register stands for the first 32 message bits.
-template <bool REFLECTED>
-__attribute__((target("pclmul,sse4.1"))) __m128i registerLanes(std::uint32_t reg)
-{
-    if constexpr (REFLECTED)
-        return _mm_cvtsi32_si128(static_cast<int>(reg));
-    else
-        return _mm_set_epi32(static_cast<int>(reg), 0, 0, 0);
-}
-
-// block * x^distance, reduced to under 96 bits, added to the block that distance later.
-__attribute__((target("pclmul,sse4.1"))) __m128i foldInto(__m128i block, __m128i later, __m128i multipliers)
-{
-    const __m128i low = _mm_clmulepi64_si128(block, multipliers, 0x00);
-    const __m128i high = _mm_clmulepi64_si128(block, multipliers, 0x11);
-    return _mm_xor_si128(_mm_xor_si128(low, high), later);
-}
-
-template <bool REFLECTED>
-__attribute__((target("pclmul,sse4.1"))) void foldBlocks(std::uint32_t reg, const unsigned char* p, std::size_t blocks,
-                                                        __m128i byFour, __m128i byOne, unsigned char* out)
-{
-    __m128i a0 = _mm_xor_si128(load<REFLECTED>(p), registerLanes<REFLECTED>(reg));
-    __m128i a1 = load<REFLECTED>(p + 16);
-    __m128i a2 = load<REFLECTED>(p + 32);
-    __m128i a3 = load<REFLECTED>(p + 48);
-    for (p += 64, blocks -= 4; blocks >= 4; p += 64, blocks -= 4) {
-        a0 = foldInto(a0, load<REFLECTED>(p), byFour);
-        a1 = foldInto(a1, load<REFLECTED>(p + 16), byFour);
-        a2 = foldInto(a2, load<REFLECTED>(p + 32), byFour);
-        a3 = foldInto(a3, load<REFLECTED>(p + 48), byFour);
+    switch (width) {
+    case CrcFolder::Width::Bits256:
+        return details::FOLD_STRIDE_BLOCKS_256;
+    case CrcFolder::Width::Bits512:
+        return details::FOLD_STRIDE_BLOCKS_512;
+    case CrcFolder::Width::Bits128:
+        break;
     }
-    a3 = foldInto(foldInto(foldInto(a0, a1, byOne), a2, byOne), a3, byOne);
-    for (; blocks > 0; p += 16, --blocks)
-        a3 = foldInto(a3, load<REFLECTED>(p), byOne);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), inMessageOrder<REFLECTED>(a3));
+    return details::FOLD_STRIDE_BLOCKS_128;
 }
-
-#endif
 
 } // namespace
 
-CrcFolder::CrcFolder(std::uint32_t polynomial, bool reflected)
-    : _polynomial(polynomial), _reflected(reflected), _byFourBlocks(multipliersFor(4 * 128)),
-      _byOneBlock(multipliersFor(128))
+CrcFolder::CrcFolder(std::uint32_t polynomial, bool reflected, Width width)
+    : _polynomial(polynomial), _reflected(reflected), _width(width)
 {
+    for (unsigned n = 1; n <= _constants.byBlocks.size(); ++n)
+        _constants.byBlocks[n - 1] = multipliersFor(n * 128);
+    _constants.byStride = multipliersFor(static_cast<unsigned>(strideBlocks(width)) * 128);
 }
 
 // A block H*x^64 + L moved `distance` bits on is H*(x^(64+distance) mod P) + L*(x^distance mod P).
 // With LSB-first lanes H is the low lane, and a carry-less product of bit-reversed operands
 // comes out one bit short, which taking one power less of x makes up for.
-CrcFolder::Multipliers CrcFolder::multipliersFor(unsigned distance) const
+details::FoldMultipliers CrcFolder::multipliersFor(unsigned distance) const
 {
     if (_reflected)
         return {bitReversed(xPowerMod(_polynomial, 64 + distance - 1)), bitReversed(xPowerMod(_polynomial, distance - 1))};
@@ -105,27 +55,40 @@ CrcFolder::Multipliers CrcFolder::multipliersFor(unsigned distance) const
 
 #ifdef TESMIR_CRC_FOLDING
 
-bool CrcFolder::supported()
+bool CrcFolder::supported(Width width)
 {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    const bool clmul = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    switch (width) {
+    case Width::Bits128:
+        return clmul;
+    case Width::Bits256:
+        return clmul && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
+    case Width::Bits512:
+        return clmul && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx512f")
+            && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx2");
+    }
+    return false;
 }
 
 void CrcFolder::fold(std::uint32_t reg, const unsigned char* data, std::size_t blocks, unsigned char* out) const
 {
-    const __m128i byFour = _mm_set_epi64x(static_cast<long long>(_byFourBlocks.high),
-                                          static_cast<long long>(_byFourBlocks.low));
-    const __m128i byOne = _mm_set_epi64x(static_cast<long long>(_byOneBlock.high),
-                                         static_cast<long long>(_byOneBlock.low));
-    if (_reflected)
-        foldBlocks<true>(reg, data, blocks, byFour, byOne, out);
-    else
-        foldBlocks<false>(reg, data, blocks, byFour, byOne, out);
+    switch (_width) {
+    case Width::Bits128:
+        details::fold128(_constants, _reflected, reg, data, blocks, out);
+        break;
+    case Width::Bits256:
+        details::fold256(_constants, _reflected, reg, data, blocks, out);
+        break;
+    case Width::Bits512:
+        details::fold512(_constants, _reflected, reg, data, blocks, out);
+        break;
+    }
 }
 
 #else
 
-bool CrcFolder::supported() { return false; }
+bool CrcFolder::supported(Width) { return false; }
 
 void CrcFolder::fold(std::uint32_t, const unsigned char*, std::size_t, unsigned char*) const {}
 

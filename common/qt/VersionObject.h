@@ -24,11 +24,14 @@ public:
     uint minor() const { return _minor; }
     uint patch() const { return _patch; }
     uint tag() const { return _tag; }
-    // "major.minor.patch.0x" and the tag as eight lower-case hexadecimal digits.
+    // "major.minor.patch", followed by ".0x" and the tag as eight lower-case hexadecimal digits
+    // unless the library shows its numbers only.
     QString readable() const { return _readable; }
 
+    enum class Readable { WithTag, NumbersOnly };
+
 protected:
-    VersionObject(uint major, uint minor, uint patch, uint tag);
+    VersionObject(uint major, uint minor, uint patch, uint tag, Readable form = Readable::WithTag);
 
 private:
     const uint _major;
@@ -40,7 +43,7 @@ private:
 
 // The process-wide version object of one library, shared by every QML engine and never owned
 // by one: `class Version : public VersionSingleton<Version, LibraryVersion<2, 0, 3, 0xbd8053>> {};`
-template <class Owner, class Numbers>
+template <class Owner, class Numbers, VersionObject::Readable Form = VersionObject::Readable::WithTag>
 class VersionSingleton : public VersionObject {
 public:
     static Owner* version() { return processInstance<Owner>(); }
@@ -50,7 +53,7 @@ public:
 protected:
     VersionSingleton()
         : VersionObject(Numbers::versionMajor(), Numbers::versionMinor(), Numbers::versionPatch(),
-            Numbers::versionTag())
+            Numbers::versionTag(), Form)
     {
     }
 };

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -59,6 +61,9 @@ TEST_P(CrcCheckValues, SplitAtEveryOffsetMatchesOneShot)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Catalogue, CrcCheckValues, testing::ValuesIn(CHECK_VALUES),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 const std::vector<unsigned char>& pseudoRandomBytes()
 {
     static const std::vector<unsigned char> bytes = [] {
@@ -70,30 +75,123 @@ const std::vector<unsigned char>& pseudoRandomBytes()
     return bytes;
 }
 
-// Folding must give the table path's result for every length around the folding steps,
-// at every alignment, from any earlier CRC, and over long inputs.
-TEST_P(CrcCheckValues, FoldingMatchesTablePath)
+const char* methodName(common::Crc::Method method)
 {
-    const common::Crc fast(GetParam().parameters);
-    const common::Crc table(GetParam().parameters, common::Crc::Method::Table);
-    if (!fast.folds())
-        GTEST_SKIP() << "this CPU has no carry-less multiplication";
-    const unsigned char* bytes = pseudoRandomBytes().data();
-    for (std::size_t offset = 0; offset < 16; ++offset) {
-        for (std::size_t n = 0; n <= 600; ++n) {
-            ASSERT_EQ(fast.compute(bytes + offset, n), table.compute(bytes + offset, n))
-                << "offset " << offset << " length " << n;
-            const std::uint32_t previous = 0x9E3779B9u * static_cast<std::uint32_t>(n + offset);
-            ASSERT_EQ(fast.compute(bytes + offset, n, previous), table.compute(bytes + offset, n, previous))
-                << "offset " << offset << " length " << n << " continued";
-        }
+    switch (method) {
+    case common::Crc::Method::Fold128:
+        return "Fold128";
+    case common::Crc::Method::Fold256:
+        return "Fold256";
+    case common::Crc::Method::Fold512:
+        return "Fold512";
+    case common::Crc::Method::Table:
+        return "Table";
+    case common::Crc::Method::Fastest:
+        break;
     }
-    for (const std::size_t n : {std::size_t{4096}, std::size_t{65536 + 7}, std::size_t{1} << 20, (std::size_t{1} << 20) + 63})
-        EXPECT_EQ(fast.compute(bytes + 3, n), table.compute(bytes + 3, n)) << "length " << n;
+    return "Fastest";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, CrcCheckValues, testing::ValuesIn(CHECK_VALUES),
-                         [](const auto& test) { return std::string(test.param.name); });
+} // namespace
+
+namespace common {
+void PrintTo(Crc::Method method, std::ostream* os) { *os << methodName(method); }
+} // namespace common
+
+namespace {
+
+const std::vector<common::Crc::Method> FOLDING_METHODS{common::Crc::Method::Fold128, common::Crc::Method::Fold256,
+                                                       common::Crc::Method::Fold512};
+
+// Each distinct parameter set of the catalogue, with each folding path forced.
+std::vector<std::tuple<CheckValue, common::Crc::Method>> foldingCases()
+{
+    std::vector<std::tuple<CheckValue, common::Crc::Method>> cases;
+    for (const auto& value : CHECK_VALUES)
+        if (value.input == "123456789")
+            for (const auto method : FOLDING_METHODS)
+                cases.emplace_back(value, method);
+    return cases;
+}
+
+class CrcFolding : public testing::TestWithParam<std::tuple<CheckValue, common::Crc::Method>> {
+protected:
+    void SetUp() override
+    {
+        if (!common::Crc::supported(method()))
+            GTEST_SKIP() << "this CPU lacks " << methodName(method());
+    }
+    const common::CrcParameters& parameters() const { return std::get<0>(GetParam()).parameters; }
+    common::Crc::Method method() const { return std::get<1>(GetParam()); }
+};
+
+// Every length through the table steps, the 128-bit loop, the wide loops' first step, their
+// accumulator joins and block tails, and a few steps more; at several alignments; one-shot and
+// continued from an earlier CRC. The reference grows one byte at a time on the table path.
+TEST_P(CrcFolding, MatchesTablePathAtEveryLength)
+{
+    const common::Crc fast(parameters(), method());
+    ASSERT_EQ(fast.method(), method());
+    const common::Crc table(parameters(), common::Crc::Method::Table);
+    for (const std::size_t offset : {0, 1, 7, 16, 33, 63}) {
+        const unsigned char* bytes = pseudoRandomBytes().data() + offset;
+        const std::uint32_t previous = 0x9E3779B9u * static_cast<std::uint32_t>(offset + 1);
+        std::uint32_t oneShot = table.compute(bytes, 0);
+        std::uint32_t continued = previous;
+        for (std::size_t n = 0; n <= 1100; ++n) {
+            if (n > 0) {
+                oneShot = table.compute(bytes + n - 1, 1, oneShot);
+                continued = table.compute(bytes + n - 1, 1, continued);
+            }
+            ASSERT_EQ(fast.compute(bytes, n), oneShot) << "offset " << offset << " length " << n;
+            ASSERT_EQ(fast.compute(bytes, n, previous), continued) << "offset " << offset << " length " << n << " continued";
+        }
+    }
+    const unsigned char* bytes = pseudoRandomBytes().data() + 3;
+    for (const std::size_t n : {std::size_t{4096}, std::size_t{65536 + 7}, std::size_t{1} << 20, (std::size_t{1} << 20) + 63})
+        EXPECT_EQ(fast.compute(bytes, n), table.compute(bytes, n)) << "length " << n;
+}
+
+// A message fed in pieces of repeating sizes equals the one-shot CRC, whichever path each piece takes.
+TEST_P(CrcFolding, ChunkedUpdatesMatchOneShot)
+{
+    const common::Crc fast(parameters(), method());
+    const unsigned char* bytes = pseudoRandomBytes().data() + 5;
+    constexpr std::size_t LENGTH = 20000;
+    const std::uint32_t whole = common::Crc(parameters(), common::Crc::Method::Table).compute(bytes, LENGTH);
+    const std::vector<std::vector<std::size_t>> patterns{
+        {1}, {15, 17}, {63, 64, 65}, {255, 256, 257}, {511, 512, 513}, {1000, 3}, {4096, 1}, {12345},
+    };
+    for (const auto& pattern : patterns) {
+        std::uint32_t crc = fast.compute(bytes, 0);
+        for (std::size_t at = 0, i = 0; at < LENGTH; ++i) {
+            const std::size_t piece = std::min(pattern[i % pattern.size()], LENGTH - at);
+            crc = fast.compute(bytes + at, piece, crc);
+            at += piece;
+        }
+        EXPECT_EQ(crc, whole) << "pieces starting " << pattern.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CrcFolding, testing::ValuesIn(foldingCases()), [](const auto& test) {
+    return std::string(std::get<0>(test.param).name) + "_" + methodName(std::get<1>(test.param));
+});
+
+// A path the CPU lacks is refused rather than run; the default takes the widest one it has.
+TEST(Crc, ForcedPathsAndTheDefault)
+{
+    auto widest = common::Crc::Method::Table;
+    for (const auto method : FOLDING_METHODS) {
+        if (common::Crc::supported(method)) {
+            EXPECT_EQ(common::Crc(common::CRC32_MPEG2, method).method(), method) << methodName(method);
+            widest = method;
+        } else {
+            EXPECT_THROW(common::Crc(common::CRC32_MPEG2, method), std::invalid_argument) << methodName(method);
+        }
+    }
+    EXPECT_EQ(common::Crc(common::CRC32_MPEG2).method(), widest);
+    EXPECT_EQ(common::Crc(common::CRC32_MPEG2, common::Crc::Method::Table).method(), common::Crc::Method::Table);
+}
 
 // The sliced path must agree with the bit-by-bit definition for every length and alignment.
 TEST(Crc, SlicedPathMatchesBitwiseDefinition)

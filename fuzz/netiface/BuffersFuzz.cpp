@@ -9,16 +9,6 @@
 #include "replication/Logger.h"
 
 namespace tesmir::fuzz {
-namespace {
-
-bool read(netrep::model::Object& record, const std::uint8_t* data, std::size_t size)
-{
-    const AlignedBytes aligned(data, size);
-    const auto* table = record.flatbuffersReadRoot(netrep::Buffer{aligned.data(), aligned.size()});
-    return table && record.flatbuffersRead(table, 0);
-}
-
-} // namespace
 
 void setUp()
 {
@@ -42,11 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     {
         const auto record = makeRecord(data[0]);
-        if (read(*record, data + 1, size - 1)) {
-            const Bytes written = ownBuffer(*record);
-            const auto copy = makeRecord(data[0]);
-            require(read(*copy, written.data(), written.size()), "a written record reads back");
-            require(ownBuffer(*copy) == written, "a record read back writes the same buffer");
+        if (readOwnBuffer(*record, data + 1, size - 1)) {
+            checkBufferRoundTrip(*record, *makeRecord(data[0]));
             checkJsonRoundTrip(*record, *makeRecord(data[0]));
         }
     }

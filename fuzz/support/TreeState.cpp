@@ -13,6 +13,21 @@ Bytes ownBuffer(const netrep::serialization::IFlatbuffersSerializable& object)
     return finished(builder, object.flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, 0), object.flatbuffersIdentifier());
 }
 
+bool readOwnBuffer(netrep::serialization::IFlatbuffersSerializable& object, const std::uint8_t* data, std::size_t size)
+{
+    const AlignedBytes aligned(data, size);
+    const auto* table = object.flatbuffersReadRoot(netrep::Buffer{aligned.data(), aligned.size()});
+    return table && object.flatbuffersRead(table, 0);
+}
+
+void checkBufferRoundTrip(const netrep::serialization::IFlatbuffersSerializable& object,
+    netrep::serialization::IFlatbuffersSerializable& fresh)
+{
+    const Bytes written = ownBuffer(object);
+    require(readOwnBuffer(fresh, written.data(), written.size()), "a written record reads back");
+    require(ownBuffer(fresh) == written, "a record read back writes the same buffer");
+}
+
 std::string treeState(const netrep::obj::Object& root, const netrep::obj::Manager* manager)
 {
     static const char digits[] = "0123456789abcdef";

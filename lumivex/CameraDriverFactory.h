@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lumivex/CameraDriverFactoryEntry.h"
+
+#include <map>
+#include <memory>
+
+namespace lumivex {
+
+// The process-wide registry of local camera drivers by kind (`CameraDriver` values). This
+// program registers none: its cameras are fed by devices on the network or by replay, so no
+// kind is available and no driver is ever made.
+class CameraDriverFactory {
+public:
+    CameraDriverFactory(const CameraDriverFactory&) = delete;
+    CameraDriverFactory& operator=(const CameraDriverFactory&) = delete;
+
+    static CameraDriverFactory* factory();
+
+    static bool isAvailable(unsigned int kind);
+    // A new driver of that kind with `parent`, or null when the kind has no creator.
+    static ICamera* createDriver(unsigned int kind, QObject* parent);
+
+private:
+    CameraDriverFactory() = default;
+
+    std::map<unsigned int, std::unique_ptr<CameraDriverFactoryEntry>> _entries;
+};
+
+} // namespace lumivex

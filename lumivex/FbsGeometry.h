@@ -1,0 +1,46 @@
+#pragma once
+
+#include "lumivex/fbs/Utils_generated.h"
+
+#include <QVector2D>
+#include <QVector3D>
+
+#include <array>
+
+namespace lumivex {
+
+// Row-major 3x3 matrix and 3-vector in double precision, as the camera geometry keeps them.
+using Matrix3d = std::array<double, 9>;
+using Vector3d = std::array<double, 3>;
+
+inline Matrix3d toMatrix(const fbs::Matrix3x3d& m)
+{
+    return {m.x1(), m.x2(), m.x3(), m.y1(), m.y2(), m.y3(), m.z1(), m.z2(), m.z3()};
+}
+
+inline Matrix3d toMatrix(const fbs::Matrix3x3f& m)
+{
+    return {m.x1(), m.x2(), m.x3(), m.y1(), m.y2(), m.y3(), m.z1(), m.z2(), m.z3()};
+}
+
+inline fbs::Matrix3x3d toMatrix3x3d(const Matrix3d& m)
+{
+    return {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]};
+}
+
+inline fbs::Matrix3x3f toMatrix3x3f(const Matrix3d& m)
+{
+    const auto f = [&m](std::size_t i) { return static_cast<float>(m[i]); };
+    return {f(0), f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8)};
+}
+
+inline Vector3d toVector(const fbs::Vector3d& v) { return {v.x(), v.y(), v.z()}; }
+inline fbs::Vector3d toVector3d(const Vector3d& v) { return {v[0], v[1], v[2]}; }
+
+inline QVector3D toQVector3D(const fbs::Vector3f& v) { return {v.x(), v.y(), v.z()}; }
+inline fbs::Vector3f toVector3f(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
+
+inline QVector2D toQVector2D(const fbs::Vector2f& v) { return {v.x(), v.y()}; }
+inline fbs::Vector2f toVector2f(const QVector2D& v) { return {v.x(), v.y()}; }
+
+} // namespace lumivex
