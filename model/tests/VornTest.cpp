@@ -1,5 +1,5 @@
 #include "model/Vorn.h"
-#include "model/tests/PropertySnapshot.h"
+#include "model/tests/ObjectTestSupport.h"
 #include "model/tests/TestSupport.h"
 
 #include <QSignalSpy>

@@ -5,12 +5,28 @@
 #include <QObject>
 #include <QVariant>
 
+#include "replication/Flags.h"
+
+#include <flatbuffers/flatbuffers.h>
+
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
 
 namespace tesmir::test {
+
+// The vtable entry of field `index` of a table.
+inline flatbuffers::voffset_t slot(int index)
+{
+    return flatbuffers::FieldIndexToOffset(static_cast<flatbuffers::voffset_t>(index));
+}
+
+// The attribute mask of one group.
+inline netrep::Flags only(std::uint8_t group)
+{
+    return netrep::Flags{1} << group;
+}
 
 // The values of an object's own properties by name (those of netrep::model::Object left out),
 // so that two objects compare whole and a failure names the property.
