@@ -190,10 +190,10 @@ TEST(ActionParam, EditorHintsAreNotSaved)
     source.setName("speed");
     ActionParam read;
     ASSERT_TRUE(test::readBytes(read, finishedBuffer(source)));
-    auto expected = test::propertiesOf(ActionParam());
+    auto expected = test::ownPropertiesOf(ActionParam());
     expected["name"] = QString("speed");
     expected["humanName"] = QString("speed");
-    EXPECT_EQ(test::propertiesOf(read), expected);
+    EXPECT_EQ(test::ownPropertiesOf(read), expected);
 }
 
 TEST(ActionParamList, HasOneRolePerPropertyAndTypeAmongThem)

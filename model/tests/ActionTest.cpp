@@ -3,11 +3,13 @@
 #include "model/ActionReference.h"
 #include "model/ActionScriptList.h"
 #include "model/ActionScriptReference.h"
+#include "model/ModuleReference.h"
+#include "model/QmlTypes.h"
 #include "model/tests/ObjectTestSupport.h"
 #include "model/tests/TestSupport.h"
 
-#include "replication/obj/Manager.h"
-
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -133,9 +135,9 @@ TEST(Action, KeepsItsStoredPropertiesButNotTheBuiltInFlag)
     source.setScriptError("E", "m", 4, "s");
     Action read;
     ASSERT_TRUE(test::readBytes(read, finishedBuffer(source)));
-    auto expected = test::propertiesOf(source, {"params"});
+    auto expected = test::ownPropertiesOf(source, {"params"});
     expected["scriptBuiltIn"] = false;
-    EXPECT_EQ(test::propertiesOf(read, {"params"}), expected);
+    EXPECT_EQ(test::ownPropertiesOf(read, {"params"}), expected);
     EXPECT_EQ(read.replicatedAttributesChanged(), only(0) | only(1) | only(2)) << "reading marks the error group too";
 }
 
@@ -159,9 +161,9 @@ TEST(ActionScript, BuiltInIsLocalAndTheSourceIsKeptVerbatim)
     script.setScript(QString::fromUtf8("// \xE2\x82\xAC\nfunction onEnter(target) {\r\n\treturn 1;\n}\n"));
     ActionScript read;
     ASSERT_TRUE(test::readBytes(read, finishedBuffer(script)));
-    auto expected = test::propertiesOf(script);
+    auto expected = test::ownPropertiesOf(script);
     expected["builtIn"] = false;
-    EXPECT_EQ(test::propertiesOf(read), expected);
+    EXPECT_EQ(test::ownPropertiesOf(read), expected);
 }
 
 // The root of a small show: the lists that hold actions, groups and scripts.
@@ -179,14 +181,6 @@ public:
     ActionList debugActions;
     ActionGroupList groups;
 };
-
-Bytes saveTree(const netrep::obj::Manager& manager)
-{
-    flatbuffers::FlatBufferBuilder builder(1024);
-    builder.Finish(flatbuffers::Offset<void>(manager.flatbuffersWrite(builder, 0)),
-        netrep::obj::Manager::flatbuffersIdentifier());
-    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
-}
 
 TEST(ActionTree, EveryObjectComesBackInItsOwnClass)
 {
@@ -209,16 +203,8 @@ TEST(ActionTree, EveryObjectComesBackInItsOwnClass)
         p->setType(fbs::ActionParamType::Int);
         p->setValue(-3);
     });
-    netrep::obj::Manager manager;
-    manager.setRoot(&root);
-    const Bytes bytes = saveTree(manager);
-
     Root loaded;
-    netrep::obj::Manager reader;
-    reader.setRoot(&loaded);
-    const auto* tree = netrep::obj::Manager::flatbuffersReadRoot({bytes.data(), bytes.size()});
-    ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(reader.flatbuffersRead(tree, 0));
+    ASSERT_TRUE(test::loadTree(loaded, test::saveTree(root)));
 
     ASSERT_EQ(loaded.scripts.count(), 1);
     const auto* script = loaded.scripts.item(1);
@@ -307,6 +293,56 @@ TEST(ActionLists, RolesReferencesAndNestedListsDieWithTheirOwner)
     EXPECT_EQ(groupRef.property("ref").value<QObject*>(), nullptr);
     EXPECT_EQ(actionRef.property("ref").value<QObject*>(), nullptr);
     test::nextTurn();
+}
+
+TEST(ActionQml, TypesListsAndEnumerationsAreRegistered)
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml 2.15
+        import Tesmir 1.0
+        QtObject {
+            property ActionGroupList groups: ActionGroupList {}
+            property ActionGroupReference group: ActionGroupReference { list: groups; uid: 1 }
+            property ActionScriptList scripts: ActionScriptList {}
+            property ActionScriptReference script: ActionScriptReference { list: scripts; uid: 1 }
+            property ModuleList modules: ModuleList {}
+            property ModuleReference module: ModuleReference { list: modules; uid: 1 }
+            property ActionParamReference param: ActionParamReference {}
+            property ActionReference action: ActionReference {}
+            property ActionParam loose: ActionParam { humanName: "Level"; value: 3 }
+            property var kinds: [ActionParamType.ActionArea, ConnectionState.Connected, MessageLevel.Warning,
+                                 ModuleBuiltInUid.HelloWorld]
+            function fill() {
+                groups.append(); scripts.append(); modules.append();
+                group.ref.actions.append();
+                action.list = group.ref.actions; action.uid = 1;
+                action.ref.params.append();
+                param.list = module.ref.properties; param.uid = 1;
+                module.ref.properties.append();
+                return [group.ref.enabled, script.ref.builtIn, action.ref.params.count, param.ref !== null,
+                        module.ref.infoType, loose.humanName, loose.value];
+            }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QVariant answer;
+    ASSERT_TRUE(QMetaObject::invokeMethod(root.get(), "fill", Q_RETURN_ARG(QVariant, answer)));
+    EXPECT_EQ(answer.toStringList(), (QStringList{"true", "false", "1", "true", "1", "Level", "3"}));
+    EXPECT_EQ(root->property("kinds").toStringList(), (QStringList{"11", "3", "2", "10001"}));
+
+    for (const char* name : {"ActionParamType", "ConnectionState", "MessageLevel", "ModuleBuiltInUid"}) {
+        QQmlComponent uncreatable(&engine);
+        uncreatable.setData(QByteArray("import Tesmir 1.0\n") + name + " {}", QUrl());
+        EXPECT_TRUE(uncreatable.errorString().contains("Error: only enums")) << name;
+    }
+    QQmlComponent vorn(&engine);
+    vorn.setData("import Tesmir 1.0\nVorn {}", QUrl());
+    EXPECT_TRUE(vorn.isError());
 }
 
 } // namespace

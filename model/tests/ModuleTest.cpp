@@ -103,7 +103,7 @@ TEST(Module, SchemaDefaultsAreOmittedAndReadBackBothWays)
         Module read;
         c.other(read);
         ASSERT_TRUE(test::readBytes(read, bytes));
-        EXPECT_EQ(test::propertiesOf(read, {"properties"}), test::propertiesOf(source, {"properties"}));
+        EXPECT_EQ(test::ownPropertiesOf(read, {"properties"}), test::ownPropertiesOf(source, {"properties"}));
     }
 }
 
@@ -205,13 +205,13 @@ TEST(Module, ResetStatusLeavesOnlyTheConfiguration)
     module.setEnabled(false);
     module.setFunctionNames({"send"});
     fillStatus(module);
-    auto expected = test::propertiesOf(Module(), {"properties"});
+    auto expected = test::ownPropertiesOf(Module(), {"properties"});
     expected["name"] = QString("psn");
     expected["enabled"] = false;
     expected["functionNames"] = QStringList{"send"};
     module.resetReplicatedAttributesChanged();
     module.resetStatus();
-    EXPECT_EQ(test::propertiesOf(module, {"properties"}), expected);
+    EXPECT_EQ(test::ownPropertiesOf(module, {"properties"}), expected);
     netrep::Flags status = 0;
     for (std::uint8_t group = Module::AVAILABILITY_GROUP; group <= Module::INFO_STATUS_GROUP; ++group)
         status |= only(group);

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QDebug>
-#include <QMetaProperty>
-#include <QObject>
-#include <QVariant>
+#include "model/tests/TestSupport.h"
 
 #include "replication/Flags.h"
+
+#include <QDebug>
+#include <QObject>
+#include <QSet>
+#include <QVariant>
 
 #include <flatbuffers/flatbuffers.h>
 
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
 
 namespace tesmir::test {
@@ -28,19 +29,12 @@ inline netrep::Flags only(std::uint8_t group)
     return netrep::Flags{1} << group;
 }
 
-// The values of an object's own properties by name (those of netrep::model::Object left out),
-// so that two objects compare whole and a failure names the property.
-inline std::map<std::string, QVariant> propertiesOf(const QObject& object, const std::set<std::string>& skipped = {})
+// The object's own properties by name: those every replicated object has are left out, so that
+// two objects of a class compare whole whatever their place in a tree.
+inline std::map<std::string, QVariant> ownPropertiesOf(const QObject& object, QSet<QByteArray> except = {})
 {
-    static const std::set<std::string> inherited = {"objectName", "uid", "path", "jsonError"};
-    std::map<std::string, QVariant> values;
-    const QMetaObject* meta = object.metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const std::string name = meta->property(i).name();
-        if (!inherited.count(name) && !skipped.count(name))
-            values[name] = meta->property(i).read(&object);
-    }
-    return values;
+    except.unite({"objectName", "uid", "path", "jsonError"});
+    return propertiesOf(object, except);
 }
 
 } // namespace tesmir::test

@@ -81,7 +81,7 @@ int fieldCount(const Bytes& bytes, flatbuffers::voffset_t group)
 TEST(Vorn, StartsAtItsDefaultsAndResetKeepsTheUwbSwitchAndTheStatus)
 {
     Vorn vorn;
-    EXPECT_EQ(test::propertiesOf(vorn), DEFAULTS);
+    EXPECT_EQ(test::ownPropertiesOf(vorn), DEFAULTS);
     vorn.setThermalBlobDetectorMinAreaPx(5);
     vorn.setTrackerEngineFrequency(std::nan(""));
     vorn.setActionAreaKillingAreaWorldScale({0.9f, 0.9f, 1.0f});
@@ -97,7 +97,7 @@ TEST(Vorn, StartsAtItsDefaultsAndResetKeepsTheUwbSwitchAndTheStatus)
     expected["connected"] = true;
     expected["simulated"] = true;
     expected["socketError"] = QString("refused");
-    EXPECT_EQ(test::propertiesOf(vorn), expected);
+    EXPECT_EQ(test::ownPropertiesOf(vorn), expected);
 }
 
 TEST(Vorn, ResetAtDefaultsEmitsAndMarksNothing)
@@ -158,12 +158,12 @@ TEST(Vorn, SchemaZerosAndConstructorDefaultsBothReadBack)
     }
     Vorn fresh;
     ASSERT_TRUE(test::readBytes(fresh, zeroBytes));
-    EXPECT_EQ(test::propertiesOf(fresh), test::propertiesOf(zeros));
+    EXPECT_EQ(test::ownPropertiesOf(fresh), test::ownPropertiesOf(zeros));
     EXPECT_FALSE(std::signbit(fresh.thermalCnnDetectorConfidenceThreshold())) << "a negative zero reads back positive";
 
     const Vorn defaults;
     ASSERT_TRUE(test::readBytes(zeros, finishedBuffer(defaults)));
-    EXPECT_EQ(test::propertiesOf(zeros), DEFAULTS);
+    EXPECT_EQ(test::ownPropertiesOf(zeros), DEFAULTS);
 }
 
 TEST(Vorn, EachGroupWritesAndReadsAlone)
@@ -182,7 +182,7 @@ TEST(Vorn, EachGroupWritesAndReadsAlone)
     auto expected = DEFAULTS;
     expected["address"] = QString("");
     expected["port"] = QVariant::fromValue<quint16>(4242);
-    EXPECT_EQ(test::propertiesOf(read), expected) << "an empty address is written; the status never";
+    EXPECT_EQ(test::ownPropertiesOf(read), expected) << "an empty address is written; the status never";
 }
 
 TEST(Vorn, PresentSubTableSetsItsAbsentScalarsToZero)
