@@ -124,15 +124,19 @@ bool Camera::setDepthMap(const net::SharedFrame& depthMap)
     return ICamera::setDepthMap(depthMap);
 }
 
-// Frame uids run 1, 2, 3, ... and skip 0 when the counter wraps.
+std::uint32_t Camera::takeUid(std::uint32_t& counter)
+{
+    const std::uint32_t used = counter == 0 ? 1 : counter;
+    counter = used + 1;
+    return used;
+}
+
 void Camera::stamp(net::Frame& frame, std::uint32_t& counter) const
 {
     if (_device)
         frame.deviceUid = _device->uid();
     frame.cameraUid = uid();
-    const std::uint32_t used = counter == 0 ? 1 : counter;
-    frame.frameUid = used;
-    counter = used + 1;
+    frame.frameUid = takeUid(counter);
 }
 
 void Camera::sanitizeFrame(net::Frame& frame) const

@@ -8,7 +8,12 @@
 
 #include <QVector>
 
-#include <opencv2/core/mat.hpp>
+#include <opencv2/core/matx.hpp>
+#include <opencv2/core/types.hpp>
+
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace lumivex {
 
@@ -40,6 +45,8 @@ public:
     // Stamp the uids and complete what the frame lacks; advance the camera's counters.
     void sanitizeFrame(net::Frame& frame) const;
     void sanitizeDepthMap(net::Frame& frame) const;
+    // The uid a stamp uses, advancing `counter`: 1, 2, 3, ..., never 0 once the counter wraps.
+    static std::uint32_t takeUid(std::uint32_t& counter);
 
     bool alwaysPatchFrame() const { return _alwaysPatchFrame; }
     void resetAlwaysPatchFrame() { setAlwaysPatchFrame(true); }
@@ -61,6 +68,26 @@ public Q_SLOTS:
     bool setCalibrationMarkers(lumivex::CalibrationMarkerList* markers);
     void replicateCalibrationMarkersList();
 
+    // Normalised image positions (0 to 1 from the top-left corner) of world points in metres; with
+    // `undistort`, in the image undistorted at `undistortAlpha` (outside 0..1: the camera's own).
+    // Empty when the camera has no size.
+    QVector<QVector2D> getVideoPositions(
+        const QVector<QVector3D>& worldPoints, bool undistort = false, double undistortAlpha = -1) const;
+    // (NaN, NaN) when there is no result.
+    QVector2D getVideoPosition(double x, double y, double z, bool undistort = false, double undistortAlpha = -1) const;
+    // The point of the plane Z = worldZ seen at a normalised image position; NaNs when there is none.
+    QVector3D getWorldPosition(
+        double x, double y, double worldZ = 0, bool undistort = false, double undistortAlpha = -1) const;
+    // In front of the camera and inside twice its optical centre, widened by amountOutside.
+    bool isWorldPositionInSight(double x, double y, double z, double amountOutside = 0) const;
+    // Each calibration point placed where the camera now sees its marker.
+    void computeCalibrationPointPositionFromExtrinsic();
+    // The pose from at least four coplanar markers and their calibration points; false (pose kept)
+    // when it cannot be found.
+    bool calibrate();
+    // Static gain bounds from the darkest and brightest pixels of a thermal camera's frame.
+    void autoCalibrateStaticAgc();
+
 Q_SIGNALS:
     void alwaysPatchFrameChanged(bool alwaysPatchFrame);
     void deviceChanged(lumivex::IDevice* device);
@@ -71,8 +98,21 @@ Q_SIGNALS:
     void configurationChanged();
 
 private:
+    friend cv::Matx33d cvGetCameraMatrix(const Camera* camera, bool undistort, std::optional<double> alpha);
+    using Distortion = cv::Vec<double, 14>;
+
     void stamp(net::Frame& frame, std::uint32_t& counter) const;
     void connectConfigurationSignals();
+    cv::Matx33d intrinsicMatrix() const;
+    Distortion distortion() const;
+    cv::Vec3d rotationVector() const;
+    // t = (-x, -y, z) of the stored extrinsic position.
+    cv::Vec3d translation() const;
+    // K′, kept until one of its inputs changes.
+    cv::Matx33d undistortedMatrix(double alpha) const;
+    static std::optional<double> alphaArgument(double undistortAlpha);
+    // Projects _worldPoints.
+    QVector<QVector2D> projectWorldPoints(bool undistort, double undistortAlpha) const;
 
     net::SharedFrame _frame;
     bool _alwaysPatchFrame = true;
@@ -83,6 +123,17 @@ private:
     int _xPositionIndex = 0;
     CalibrationPointList* _calibrationPoints = nullptr;
     CalibrationMarkerList* _calibrationMarkers = nullptr;
+
+    struct UndistortedMatrix {
+        // K, D, the calibration size and alpha it was computed from.
+        std::array<double, 21> inputs{};
+        cv::Matx33d matrix;
+        bool valid = false;
+    };
+    mutable UndistortedMatrix _undistorted;
+    // Reused by every projection, so that a call allocates only its result.
+    mutable std::vector<cv::Point3d> _worldPoints;
+    mutable std::vector<cv::Point2d> _imagePoints;
 };
 
 } // namespace lumivex
