@@ -7,6 +7,7 @@
 // Heap allocations are counted at the malloc level, per iteration.
 #include "lumivex/Camera.h"
 #include "lumivex/net/RecycledFrame.h"
+#include "lumivex/tests/SyntheticCamera.h"
 
 #include "common/testing/MallocCounter.h"
 
@@ -112,12 +113,7 @@ BENCHMARK(BM_StoreEmit);
 // A 1280x720 camera 5 m above a floor, with a full distortion model.
 void makeCamera(lumivex::Camera& camera)
 {
-    camera.setWidth(1280);
-    camera.setHeight(720);
-    camera.setIntrinsicWidth(1280);
-    camera.setIntrinsicHeight(720);
-    camera.setIntrinsicOpticFocalInternal({1000, 1000});
-    camera.setIntrinsicOpticCenterInternal({640, 360});
+    lumivex::test::makePinhole(camera, 1000, 1000, 640, 360);
     camera.setIntrinsicDistortionK1(-0.1);
     camera.setIntrinsicDistortionK2(0.02);
     camera.setIntrinsicDistortionP1(0.001);

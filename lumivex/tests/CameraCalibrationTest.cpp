@@ -1,6 +1,7 @@
 #include "lumivex/Camera.h"
 #include "lumivex/Logger.h"
 #include "lumivex/net/RecycledFrame.h"
+#include "lumivex/tests/SyntheticCamera.h"
 
 #include "common/testing/LogCapture.h"
 
@@ -25,12 +26,7 @@ struct Scene {
 
     explicit Scene(const std::vector<std::pair<std::uint32_t, QVector3D>>& placed)
     {
-        camera.setWidth(1280);
-        camera.setHeight(720);
-        camera.setIntrinsicWidth(1280);
-        camera.setIntrinsicHeight(720);
-        camera.setIntrinsicOpticFocalInternal({1000, 1000});
-        camera.setIntrinsicOpticCenterInternal({640, 360});
+        test::makePinhole(camera, 1000, 1000, 640, 360);
         camera.setIntrinsicDistortionK1(-0.05);
         for (const auto& [uid, position] : placed)
             markers.insert(uid, [position = position](CalibrationMarker* m) { m->setPosition(position); });
@@ -131,10 +127,7 @@ TEST(CameraCalibration, PointsFollowTheMarkers)
     EXPECT_EQ(camera.calibrationPoints()->item(1)->position(), QVector2D(0.25f, 0.5f));
 
     // Without a marker 7, point 7 keeps its place when the points are recomputed.
-    camera.setWidth(1280);
-    camera.setHeight(720);
-    camera.setIntrinsicOpticFocalInternal({1000, 1000});
-    camera.setIntrinsicOpticCenterInternal({640, 360});
+    test::makePinhole(camera, 1000, 1000, 640, 360);
     camera.setExtrinsicPositionInternal({0, 0, 4});
     camera.calibrationPoints()->item(7)->setPosition({0.1f, 0.1f});
     camera.computeCalibrationPointPositionFromExtrinsic();

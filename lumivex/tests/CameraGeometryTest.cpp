@@ -2,6 +2,7 @@
 #include "lumivex/CameraMatrix.h"
 #include "lumivex/Logger.h"
 #include "lumivex/RotationHelpers.h"
+#include "lumivex/tests/SyntheticCamera.h"
 #include "lumivex/net/RecycledFrame.h"
 
 #include "common/testing/LogCapture.h"
@@ -23,12 +24,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // A 1280x720 camera 5 m above the origin, tilted a little, looking down at the floor.
 void makeSynthetic(Camera& camera, bool distorted)
 {
-    camera.setWidth(1280);
-    camera.setHeight(720);
-    camera.setIntrinsicWidth(1280);
-    camera.setIntrinsicHeight(720);
-    camera.setIntrinsicOpticFocalInternal({1000, 1010});
-    camera.setIntrinsicOpticCenterInternal({645, 355});
+    test::makePinhole(camera, 1000, 1010, 645, 355);
     if (distorted) {
         camera.setIntrinsicDistortionK1(-0.12);
         camera.setIntrinsicDistortionK2(0.03);
@@ -208,12 +204,7 @@ TEST(CameraProjection, FailuresGiveNaNAndALogLine)
 TEST(CameraProjection, InSightIsInFrontAndInsideTwiceTheOpticalCentre)
 {
     Camera camera;
-    camera.setWidth(1280);
-    camera.setHeight(720);
-    camera.setIntrinsicWidth(1280);
-    camera.setIntrinsicHeight(720);
-    camera.setIntrinsicOpticFocalInternal({1000, 1000});
-    camera.setIntrinsicOpticCenterInternal({600, 300});
+    test::makePinhole(camera, 1000, 1000, 600, 300);
     const cv::Matx33d k = cvGetCameraMatrix(&camera, true, 0.0);
     // The world point in front of the camera (at 2 m) that it sees at pixel (u, v).
     const auto seenAt = [&k](double u, double v) {
