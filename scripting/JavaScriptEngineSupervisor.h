@@ -1,0 +1,66 @@
+#pragma once
+
+#include "scripting/JavaScriptEngineSupervisedStack.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+class QTimer;
+
+namespace common::qt {
+class WorkerThread;
+}
+
+namespace tesmir {
+
+// The watchdog of one thread that runs scripts: keeps the stack of busy engines and runs the
+// worker thread that interrupts an engine busy for too long. The worker thread starts with the
+// first supervision and ends once no script has run for the idle delay. Supervising costs a push
+// and a pop under the stack's mutex and no event: the worker looks on its own coarse timer.
+// Lives in the scripts' thread.
+class JavaScriptEngineSupervisor : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int DEFAULT_BUSY_LIMIT_MS = 1000;
+    static constexpr int DEFAULT_IDLE_DELAY_MS = 10000;
+    static inline const QString WORKER_THREAD_NAME = QStringLiteral("JavaScript Engine Supervisor");
+
+    // Shared by every supervisor; settable for tests.
+    static int busyLimitMs() { return _busyLimitMs; }
+    static void setBusyLimitMs(int ms) { _busyLimitMs = ms; }
+    static int idleDelayMs() { return _idleDelayMs; }
+    static void setIdleDelayMs(int ms) { _idleDelayMs = ms; }
+    // Whole-second accuracy for long intervals, 5 % for short ones.
+    static Qt::TimerType timerTypeFor(int ms) { return ms >= 1000 ? Qt::VeryCoarseTimer : Qt::CoarseTimer; }
+
+    JavaScriptEngineSupervisor();
+    ~JavaScriptEngineSupervisor() override;
+
+    void startSupervise(JavaScriptEngine* engine);
+    void stopSupervise(JavaScriptEngine* engine);
+    void stopAnySupervision();
+
+    // The running worker thread, null while none runs.
+    QThread* workerThread() const;
+    const JavaScriptEngineSupervisedStack& stack() const { return *_stack; }
+
+private:
+    void startWorker();
+    void stopWorker();
+    void stopWorkerWhenIdle();
+    void startDelayWorkerStopper(int ms);
+
+    std::shared_ptr<JavaScriptEngineSupervisedStack> _stack;
+    std::unique_ptr<common::qt::WorkerThread> _workerThread;
+    QTimer* _delayWorkerStopper;
+
+    static inline std::atomic<int> _busyLimitMs { DEFAULT_BUSY_LIMIT_MS };
+    static inline std::atomic<int> _idleDelayMs { DEFAULT_IDLE_DELAY_MS };
+};
+
+} // namespace tesmir
