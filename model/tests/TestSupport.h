@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "replication/obj/Manager.h"
+
+#include <QMetaProperty>
+#include <QSet>
+#include <QVariant>
+
+#include <functional>
 #include <map>
 #include <string>
 
@@ -45,6 +52,76 @@ inline std::map<int, std::string> rolesOf(const QAbstractItemModel& model)
 inline void nextTurn()
 {
     common::testing::runQueued();
+}
+
+// A field whose schema default differs from the object's constructor default: a value at the
+// schema default is left out and reads back into a fresh object, and the constructor default is
+// written and reads back into an object at the schema default.
+template <class T>
+struct DefaultCase {
+    const char* name;
+    // The table that holds the field, in a finished buffer of T.
+    std::function<const flatbuffers::Table*(const Bytes&)> table;
+    flatbuffers::voffset_t field;
+    std::function<void(T&)> setSchemaDefault;
+    std::function<bool(const T&)> atSchemaDefault;
+};
+
+template <class T>
+void expectDefaultCase(const DefaultCase<T>& c)
+{
+    SCOPED_TRACE(c.name);
+    T atSchema;
+    c.setSchemaDefault(atSchema);
+    const Bytes left = finishedBuffer(atSchema);
+    EXPECT_FALSE(hasField(c.table(left), c.field)) << "a schema default is left out";
+    T fresh;
+    ASSERT_FALSE(c.atSchemaDefault(fresh)) << "the constructor default differs";
+    ASSERT_TRUE(readBytes(fresh, left));
+    EXPECT_TRUE(c.atSchemaDefault(fresh));
+
+    const T constructed;
+    const Bytes written = finishedBuffer(constructed);
+    EXPECT_TRUE(hasField(c.table(written), c.field)) << "a constructor default is written";
+    T read;
+    c.setSchemaDefault(read);
+    ASSERT_TRUE(readBytes(read, written));
+    EXPECT_FALSE(c.atSchemaDefault(read));
+}
+
+// Every property value of the object but those named, by property name.
+inline std::map<std::string, QVariant> propertiesOf(const QObject& object, const QSet<QByteArray>& except = {})
+{
+    std::map<std::string, QVariant> values;
+    const QMetaObject* meta = object.metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!except.contains(property.name()))
+            values[property.name()] = property.read(&object);
+    }
+    return values;
+}
+
+// The whole tree under `root` as the show file holds it.
+inline Bytes saveTree(netrep::obj::Object& root)
+{
+    netrep::obj::Manager manager;
+    EXPECT_TRUE(manager.setRoot(&root));
+    flatbuffers::FlatBufferBuilder builder;
+    const auto offset = manager.flatbuffersWrite(builder, 0);
+    builder.Finish(flatbuffers::Offset<void>(offset), netrep::obj::Manager::flatbuffersIdentifier());
+    manager.clearRoot();
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+inline bool loadTree(netrep::obj::Object& root, const Bytes& bytes)
+{
+    netrep::obj::Manager manager;
+    EXPECT_TRUE(manager.setRoot(&root));
+    const auto* table = netrep::obj::Manager::flatbuffersReadRoot(viewOf(bytes));
+    const bool read = table && manager.flatbuffersRead(table, 0);
+    manager.clearRoot();
+    return read;
 }
 
 } // namespace tesmir::test
