@@ -1,6 +1,5 @@
 #include "scripting/JavaScriptEngineSupervisedStack.h"
 
-#include "model/Timestamp.h"
 #include "scripting/JavaScriptEngine.h"
 
 #include <QMutexLocker>
@@ -15,14 +14,13 @@ constexpr std::size_t RESERVED_DEPTH = 256;
 JavaScriptEngineSupervisedStack::JavaScriptEngineSupervisedStack()
 {
     _engines.reserve(RESERVED_DEPTH);
-    _lastEnd = Timestamp::now();
 }
 
 void JavaScriptEngineSupervisedStack::push(JavaScriptEngine* engine)
 {
     const QMutexLocker lock(&_mutex);
     _engines.push_back(engine);
-    changed();
+    ++_change;
 }
 
 void JavaScriptEngineSupervisedStack::pop()
@@ -31,7 +29,7 @@ void JavaScriptEngineSupervisedStack::pop()
     if (_engines.empty())
         return;
     _engines.pop_back();
-    changed();
+    ++_change;
 }
 
 void JavaScriptEngineSupervisedStack::clear()
@@ -40,27 +38,13 @@ void JavaScriptEngineSupervisedStack::clear()
     if (_engines.empty())
         return;
     _engines.clear();
-    changed();
-}
-
-void JavaScriptEngineSupervisedStack::changed()
-{
     ++_change;
-    _since = Timestamp::now();
-    if (_engines.empty())
-        _lastEnd = _since;
 }
 
 JavaScriptEngineSupervisedStack::Top JavaScriptEngineSupervisedStack::top() const
 {
     const QMutexLocker lock(&_mutex);
-    return { _engines.size(), _change, _since };
-}
-
-std::uint64_t JavaScriptEngineSupervisedStack::lastEnd() const
-{
-    const QMutexLocker lock(&_mutex);
-    return _lastEnd;
+    return { _engines.size(), _change };
 }
 
 const JavaScriptEngine* JavaScriptEngineSupervisedStack::interruptTop(std::uint64_t change)

@@ -17,11 +17,19 @@ namespace {
 constexpr std::chrono::seconds WORKER_STOP_TIMEOUT(10);
 }
 
+void JavaScriptEngineSupervisor::keepTimerPeriod(QTimer& timer, int ms)
+{
+    if (timer.isActive() && timer.interval() == ms)
+        return;
+    // Whole-second accuracy for long periods, 5 % for short ones.
+    timer.setTimerType(ms >= 1000 ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
+    timer.start(ms);
+}
+
 JavaScriptEngineSupervisor::JavaScriptEngineSupervisor()
     : _stack(std::make_shared<JavaScriptEngineSupervisedStack>())
     , _delayWorkerStopper(new QTimer(this))
 {
-    _delayWorkerStopper->setSingleShot(true);
     connect(_delayWorkerStopper, &QTimer::timeout, this, &JavaScriptEngineSupervisor::stopWorkerWhenIdle);
 }
 
@@ -35,14 +43,14 @@ void JavaScriptEngineSupervisor::startSupervise(JavaScriptEngine* engine)
     if (!engine)
         return;
     _stack->push(engine);
-    startWorker();
+    if (!_workerThread)
+        startWorker();
 }
 
 void JavaScriptEngineSupervisor::stopSupervise(JavaScriptEngine* engine)
 {
-    if (!engine)
-        return;
-    _stack->pop();
+    if (engine)
+        _stack->pop();
 }
 
 void JavaScriptEngineSupervisor::stopAnySupervision()
@@ -57,13 +65,13 @@ QThread* JavaScriptEngineSupervisor::workerThread() const
 
 void JavaScriptEngineSupervisor::startWorker()
 {
-    if (_workerThread)
-        return;
     auto* worker = new JavaScriptEngineSupervisorWorker(_stack);
     _workerThread = std::make_unique<common::qt::WorkerThread>(worker, WORKER_THREAD_NAME, this);
     _workerThread->start(QThread::LowestPriority);
     QMetaObject::invokeMethod(worker, &JavaScriptEngineSupervisorWorker::begin, Qt::QueuedConnection);
-    startDelayWorkerStopper(idleDelayMs());
+    _idleChange = _stack->top().change;
+    _idleSince = Timestamp::now();
+    keepTimerPeriod(*_delayWorkerStopper, checkPeriodMs(idleDelayMs()));
 }
 
 void JavaScriptEngineSupervisor::stopWorker()
@@ -75,28 +83,21 @@ void JavaScriptEngineSupervisor::stopWorker()
     _workerThread.reset();
 }
 
-// The idle delay counts from the last end of a supervision, read on this timer rather than
-// restarted at every end.
+// Idle from the first look that finds the stack empty and unchanged; the worker stops once that
+// has lasted the idle delay.
 void JavaScriptEngineSupervisor::stopWorkerWhenIdle()
 {
     const int delay = idleDelayMs();
-    if (_stack->top().depth > 0) {
-        startDelayWorkerStopper(delay);
+    keepTimerPeriod(*_delayWorkerStopper, checkPeriodMs(delay));
+    const auto top = _stack->top();
+    const auto now = Timestamp::now();
+    if (top.depth > 0 || top.change != _idleChange) {
+        _idleChange = top.change;
+        _idleSince = now;
         return;
     }
-    const auto now = Timestamp::now();
-    const auto lastEnd = _stack->lastEnd();
-    const std::uint64_t idle = now > lastEnd ? now - lastEnd : 0;
-    if (idle >= std::uint64_t(delay))
+    if (now > _idleSince && now - _idleSince >= std::uint64_t(delay))
         stopWorker();
-    else
-        startDelayWorkerStopper(delay - int(idle));
-}
-
-void JavaScriptEngineSupervisor::startDelayWorkerStopper(int ms)
-{
-    _delayWorkerStopper->setTimerType(timerTypeFor(ms));
-    _delayWorkerStopper->start(ms);
 }
 
 } // namespace tesmir

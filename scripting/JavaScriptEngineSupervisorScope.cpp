@@ -11,6 +11,11 @@ namespace tesmir {
 QHash<QThread*, JavaScriptEngineSupervisor*> JavaScriptEngineSupervisorScope::_supervisors;
 QMutex JavaScriptEngineSupervisorScope::_supervisorMutex;
 
+namespace {
+// This thread's entry of the map, so that a scope neither locks nor looks up once it exists.
+thread_local JavaScriptEngineSupervisor* threadSupervisor = nullptr;
+}
+
 JavaScriptEngineSupervisorScope::JavaScriptEngineSupervisorScope(JavaScriptEngine* engine)
     : _engine(engine)
     , _supervisor(findOrCreateSupervisor())
@@ -25,12 +30,13 @@ JavaScriptEngineSupervisorScope::~JavaScriptEngineSupervisorScope()
 
 JavaScriptEngineSupervisor* JavaScriptEngineSupervisorScope::findOrCreateSupervisor()
 {
+    if (threadSupervisor)
+        return threadSupervisor;
     QThread* thread = QThread::currentThread();
     const QMutexLocker lock(&_supervisorMutex);
-    if (auto* found = _supervisors.value(thread))
-        return found;
     auto* supervisor = new JavaScriptEngineSupervisor();
     _supervisors.insert(thread, supervisor);
+    threadSupervisor = supervisor;
     QObject::connect(thread, &QThread::finished, supervisor, [thread] { deleteSupervisor(thread); });
     // The application's thread never reports its end: its supervisor and worker thread go
     // with the application object.
@@ -42,7 +48,10 @@ JavaScriptEngineSupervisor* JavaScriptEngineSupervisorScope::findOrCreateSupervi
 JavaScriptEngineSupervisor* JavaScriptEngineSupervisorScope::takeSupervisor(QThread* thread)
 {
     const QMutexLocker lock(&_supervisorMutex);
-    return _supervisors.take(thread);
+    auto* supervisor = _supervisors.take(thread);
+    if (supervisor == threadSupervisor)
+        threadSupervisor = nullptr;
+    return supervisor;
 }
 
 void JavaScriptEngineSupervisorScope::deleteSupervisor(QThread* thread)

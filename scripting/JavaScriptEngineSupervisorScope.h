@@ -19,6 +19,7 @@ public:
     JavaScriptEngineSupervisorScope(const JavaScriptEngineSupervisorScope&) = delete;
     JavaScriptEngineSupervisorScope& operator=(const JavaScriptEngineSupervisorScope&) = delete;
 
+    // Called on `thread` itself, as it ends.
     static void deleteSupervisor(QThread* thread);
     // The supervisor of `thread`, null when none exists.
     static JavaScriptEngineSupervisor* supervisorOf(QThread* thread);

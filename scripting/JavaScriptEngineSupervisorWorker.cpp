@@ -6,8 +6,6 @@
 
 #include <QTimer>
 
-#include <algorithm>
-
 namespace tesmir {
 
 JavaScriptEngineSupervisorWorker::JavaScriptEngineSupervisorWorker(std::shared_ptr<JavaScriptEngineSupervisedStack> stack)
@@ -15,56 +13,45 @@ JavaScriptEngineSupervisorWorker::JavaScriptEngineSupervisorWorker(std::shared_p
 {
 }
 
-JavaScriptEngineSupervisorWorker::Verdict JavaScriptEngineSupervisorWorker::judge(
-    const JavaScriptEngineSupervisedStack::Top& top, std::uint64_t now, int busyLimitMs,
-    std::optional<std::uint64_t> interrupted)
+bool JavaScriptEngineSupervisorWorker::judge(
+    const JavaScriptEngineSupervisedStack::Top& top, std::uint64_t now, int busyLimitMs, Watch& watch)
 {
-    if (top.depth == 0 || interrupted == top.change)
-        return { false, busyLimitMs };
-    const std::uint64_t elapsed = now > top.since ? now - top.since : 0;
-    if (elapsed < std::uint64_t(busyLimitMs))
-        return { false, std::max(1, busyLimitMs - int(elapsed)) };
-    return { true, busyLimitMs };
+    if (top.change != watch.change) {
+        watch.change = top.change;
+        watch.since = now;
+    }
+    if (top.depth == 0 || watch.interrupted == top.change)
+        return false;
+    const std::uint64_t elapsed = now > watch.since ? now - watch.since : 0;
+    return elapsed >= std::uint64_t(busyLimitMs);
 }
 
 void JavaScriptEngineSupervisorWorker::begin()
 {
     if (_supervisionTimer)
         return;
+    _watch.since = Timestamp::now();
     _supervisionTimer = new QTimer(this);
-    _supervisionTimer->setSingleShot(true);
     connect(_supervisionTimer, &QTimer::timeout, this, &JavaScriptEngineSupervisorWorker::supervise);
-    schedule(JavaScriptEngineSupervisor::busyLimitMs());
+    JavaScriptEngineSupervisor::keepTimerPeriod(*_supervisionTimer, JavaScriptEngineSupervisor::checkPeriodMs(JavaScriptEngineSupervisor::busyLimitMs()));
 }
 
 void JavaScriptEngineSupervisorWorker::supervise()
 {
     const int limit = JavaScriptEngineSupervisor::busyLimitMs();
+    JavaScriptEngineSupervisor::keepTimerPeriod(*_supervisionTimer, JavaScriptEngineSupervisor::checkPeriodMs(limit));
     const auto top = _stack->top();
     const auto now = Timestamp::now();
-    const auto verdict = judge(top, now, limit, _interrupted);
-    if (!verdict.interrupt) {
-        schedule(verdict.nextCheckMs);
+    if (!judge(top, now, limit, _watch))
         return;
-    }
-    const auto elapsed = now - top.since;
+    const auto elapsed = now - _watch.since;
     Logger::JS->error("[{}] Try to kill JavaScript engine that is not responding since {} ms", fmt::ptr(this), elapsed);
-    const JavaScriptEngine* killed = _stack->interruptTop(top.change);
-    if (!killed) {
-        // The top changed meanwhile: time the new one.
-        schedule(1);
-        return;
+    // Null when the top changed meanwhile: the next look times the new one.
+    if (const JavaScriptEngine* killed = _stack->interruptTop(top.change)) {
+        Logger::JS->error("[{}] Kill JavaScript engine [{}] that is not responding since {} ms", fmt::ptr(this),
+            fmt::ptr(killed), elapsed);
+        _watch.interrupted = top.change;
     }
-    Logger::JS->error("[{}] Kill JavaScript engine [{}] that is not responding since {} ms", fmt::ptr(this),
-        fmt::ptr(killed), elapsed);
-    _interrupted = top.change;
-    schedule(verdict.nextCheckMs);
-}
-
-void JavaScriptEngineSupervisorWorker::schedule(int ms)
-{
-    _supervisionTimer->setTimerType(JavaScriptEngineSupervisor::timerTypeFor(ms));
-    _supervisionTimer->start(ms);
 }
 
 } // namespace tesmir

@@ -12,24 +12,27 @@ class QTimer;
 
 namespace tesmir {
 
-// Lives in the watchdog thread: on its coarse timer it looks at the supervised stack and
-// interrupts the innermost engine once the same top has held past the busy limit, once per
-// busy spell.
+// Lives in the watchdog thread: on its coarse timer, a quarter of the busy limit apart, it looks
+// at the supervised stack and interrupts the innermost engine once the same top has held past
+// the limit, once per busy spell. A busy top is caught one to one and a quarter limits after it
+// began.
 class JavaScriptEngineSupervisorWorker : public QObject {
     Q_OBJECT
 
 public:
-    struct Verdict {
-        bool interrupt = false;
-        // When to look again.
-        int nextCheckMs = 0;
+    // What the worker saw of the stack.
+    struct Watch {
+        std::uint64_t change = 0;
+        // tesmir::Timestamp::now() when `change` was first seen.
+        std::uint64_t since = 0;
+        // The change count of the spell already interrupted.
+        std::optional<std::uint64_t> interrupted;
     };
 
     explicit JavaScriptEngineSupervisorWorker(std::shared_ptr<JavaScriptEngineSupervisedStack> stack);
 
-    // `interrupted` is the change count of the spell already interrupted, if any.
-    static Verdict judge(const JavaScriptEngineSupervisedStack::Top& top, std::uint64_t now, int busyLimitMs,
-        std::optional<std::uint64_t> interrupted);
+    // Updates `watch` with what the stack shows at `now`; true when its top must be interrupted.
+    static bool judge(const JavaScriptEngineSupervisedStack::Top& top, std::uint64_t now, int busyLimitMs, Watch& watch);
 
 public slots:
     // Starts the timer; called in the worker's thread once it runs.
@@ -37,11 +40,10 @@ public slots:
 
 private:
     void supervise();
-    void schedule(int ms);
 
     std::shared_ptr<JavaScriptEngineSupervisedStack> _stack;
     QTimer* _supervisionTimer = nullptr;
-    std::optional<std::uint64_t> _interrupted;
+    Watch _watch;
 };
 
 } // namespace tesmir

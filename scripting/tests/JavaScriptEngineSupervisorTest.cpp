@@ -5,12 +5,11 @@
 #include "scripting/JavaScriptEngineSupervisorWorker.h"
 
 #include "common/testing/LogCapture.h"
-#include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 #include "model/Logger.h"
-#include "model/Timestamp.h"
 
 #include <QCoreApplication>
+#include <QJSEngine>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -18,77 +17,81 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <vector>
 
 namespace tesmir {
 namespace {
 
 using common::testing::LogCapture;
 using common::testing::waitFor;
-using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
 using Worker = JavaScriptEngineSupervisorWorker;
 
 constexpr int LIMIT = 1000;
 
+// One look of the worker: the stack it finds at `now`, and whether it interrupts.
+struct Look {
+    std::size_t depth;
+    std::uint64_t change;
+    std::uint64_t now;
+    bool interrupt;
+};
+
 struct JudgeCase {
     const char* name;
-    std::size_t depth;
-    std::uint64_t since;
-    std::uint64_t now;
-    std::optional<std::uint64_t> interrupted;
-    bool interrupt;
-    int nextCheckMs;
+    std::vector<Look> looks;
 };
 
 class Judge : public ::testing::TestWithParam<JudgeCase> { };
 
-TEST_P(Judge, InterruptsTheTopOncePastTheLimit)
+TEST_P(Judge, InterruptsATopHeldPastTheLimitOnce)
 {
-    const auto& row = GetParam();
-    const JavaScriptEngineSupervisedStack::Top top { row.depth, 7, row.since };
-    const auto verdict = Worker::judge(top, row.now, LIMIT, row.interrupted);
-    EXPECT_EQ(verdict.interrupt, row.interrupt);
-    EXPECT_EQ(verdict.nextCheckMs, row.nextCheckMs);
+    Worker::Watch watch;
+    for (const auto& look : GetParam().looks) {
+        const bool interrupt = Worker::judge({ look.depth, look.change }, look.now, LIMIT, watch);
+        EXPECT_EQ(interrupt, look.interrupt) << "at " << look.now;
+        if (interrupt)
+            watch.interrupted = look.change;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Judge,
-    ::testing::Values(JudgeCase { "Idle", 0, 0, 5000, std::nullopt, false, LIMIT },
-        JudgeCase { "Young", 1, 1000, 1300, std::nullopt, false, 700 },
-        JudgeCase { "AtTheLimit", 1, 1000, 2000, std::nullopt, true, LIMIT },
-        JudgeCase { "Past", 2, 1000, 9000, std::nullopt, true, LIMIT },
-        JudgeCase { "AlreadyInterrupted", 1, 1000, 9000, 7, false, LIMIT },
-        JudgeCase { "EarlierSpellInterrupted", 1, 1000, 9000, 6, true, LIMIT },
-        JudgeCase { "ClockBehind", 1, 1000, 900, std::nullopt, false, LIMIT }),
+    ::testing::Values(JudgeCase { "Idle", { { 0, 2, 0, false }, { 0, 2, 5000, false } } },
+        JudgeCase { "BusyFromTheFirstLook", { { 1, 1, 100, false }, { 1, 1, 1099, false }, { 1, 1, 1100, true } } },
+        JudgeCase { "OncePerSpell", { { 1, 1, 0, false }, { 1, 1, 1000, true }, { 1, 1, 5000, false } } },
+        // Each nested begin or end restarts the clock, whichever engine is on top.
+        JudgeCase { "NestedCallsRestartTheClock",
+            { { 1, 1, 0, false }, { 2, 2, 600, false }, { 1, 3, 1200, false }, { 1, 3, 1800, false },
+                { 1, 3, 2200, true } } },
+        JudgeCase { "NextSpellAfterAnInterrupt", { { 1, 1, 0, false }, { 1, 1, 1000, true }, { 1, 3, 1100, false },
+                                                     { 1, 3, 2100, true } } },
+        JudgeCase { "ClockBehind", { { 1, 1, 1000, false }, { 1, 1, 900, false } } }),
     [](const ::testing::TestParamInfo<JudgeCase>& param) { return std::string(param.param.name); });
 
-TEST(JavaScriptEngineSupervisedStack, EveryNestedBeginOrEndRestartsTheClock)
+TEST(JavaScriptEngineSupervisedStack, CountsChangesAndInterruptsOnlyTheSameTop)
 {
-    Clock clock(100);
-    JavaScriptEngine engine;
+    JavaScriptEngine outer;
+    JavaScriptEngine inner;
     JavaScriptEngineSupervisedStack stack;
-    stack.push(&engine);
-    clock.advance(600);
-    stack.push(&engine);
+    stack.push(&outer);
+    const auto first = stack.top();
+    stack.push(&inner);
     const auto nested = stack.top();
     EXPECT_EQ(nested.depth, 2U);
-    EXPECT_EQ(nested.since, 700U);
-    clock.advance(600);
-    EXPECT_FALSE(Worker::judge(stack.top(), clock.now(), LIMIT, std::nullopt).interrupt);
-    stack.pop();
-    clock.advance(600);
-    const auto outer = stack.top();
-    EXPECT_EQ(outer.since, 1300U);
-    EXPECT_NE(outer.change, nested.change);
-    EXPECT_FALSE(Worker::judge(outer, clock.now(), LIMIT, std::nullopt).interrupt);
-    clock.advance(400);
-    EXPECT_TRUE(Worker::judge(outer, clock.now(), LIMIT, std::nullopt).interrupt);
+    EXPECT_NE(nested.change, first.change);
 
-    EXPECT_EQ(stack.interruptTop(nested.change), nullptr) << "the top changed since";
-    EXPECT_EQ(stack.interruptTop(outer.change), &engine);
+    EXPECT_EQ(stack.interruptTop(first.change), nullptr) << "the top changed since";
+    EXPECT_EQ(stack.interruptTop(nested.change), &inner);
+    EXPECT_TRUE(inner.jsEngine()->isInterrupted());
+    EXPECT_FALSE(outer.jsEngine()->isInterrupted());
+
+    stack.pop();
+    EXPECT_EQ(stack.top().depth, 1U);
     stack.clear();
-    EXPECT_EQ(stack.top().depth, 0U);
-    EXPECT_EQ(stack.lastEnd(), 2300U);
-    EXPECT_EQ(stack.interruptTop(stack.top().change), nullptr);
+    const auto empty = stack.top();
+    EXPECT_EQ(empty.depth, 0U);
+    EXPECT_EQ(stack.interruptTop(empty.change), nullptr);
+    stack.pop();
+    EXPECT_EQ(stack.top().change, empty.change) << "popping an empty stack changes nothing";
 }
 
 // Short limits so a busy script is caught and an idle worker ends within the test.
