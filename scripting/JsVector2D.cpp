@@ -1,9 +1,8 @@
 #include "scripting/JsVector2D.h"
 
 #include "scripting/JavaScriptEngine.h"
-#include "scripting/JsVectorExtraction.h"
+#include "scripting/JsVectorComponents.h"
 
-#include <QtGlobal>
 
 namespace tesmir {
 
@@ -47,18 +46,14 @@ QVector2D JsVector2D::fromJsProperty(const QJSValue& x, const QJSValue& y)
 
 void JsVector2D::setX(float x)
 {
-    if (qFuzzyCompare(_value.x(), x))
-        return;
-    _value.setX(x);
-    emit valueChanged();
+    if (jsvector::setComponent(_value, 0, x))
+        emit valueChanged();
 }
 
 void JsVector2D::setY(float y)
 {
-    if (qFuzzyCompare(_value.y(), y))
-        return;
-    _value.setY(y);
-    emit valueChanged();
+    if (jsvector::setComponent(_value, 1, y))
+        emit valueChanged();
 }
 
 void JsVector2D::setValue(const QVector2D& value)

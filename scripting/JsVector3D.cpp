@@ -1,9 +1,8 @@
 #include "scripting/JsVector3D.h"
 
 #include "scripting/JavaScriptEngine.h"
-#include "scripting/JsVectorExtraction.h"
+#include "scripting/JsVectorComponents.h"
 
-#include <QtGlobal>
 
 namespace tesmir {
 
@@ -52,26 +51,20 @@ QVector3D JsVector3D::fromJsProperty(const QJSValue& x, const QJSValue& y, const
 
 void JsVector3D::setX(float x)
 {
-    if (qFuzzyCompare(_value.x(), x))
-        return;
-    _value.setX(x);
-    emit valueChanged();
+    if (jsvector::setComponent(_value, 0, x))
+        emit valueChanged();
 }
 
 void JsVector3D::setY(float y)
 {
-    if (qFuzzyCompare(_value.y(), y))
-        return;
-    _value.setY(y);
-    emit valueChanged();
+    if (jsvector::setComponent(_value, 1, y))
+        emit valueChanged();
 }
 
 void JsVector3D::setZ(float z)
 {
-    if (qFuzzyCompare(_value.z(), z))
-        return;
-    _value.setZ(z);
-    emit valueChanged();
+    if (jsvector::setComponent(_value, 2, z))
+        emit valueChanged();
 }
 
 void JsVector3D::setValue(const QVector3D& value)

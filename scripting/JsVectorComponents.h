@@ -3,10 +3,12 @@
 #include <QJSValue>
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 
 #include <array>
 #include <cmath>
 
+// The component work that Vector2D and Vector3D share.
 namespace tesmir::jsvector {
 
 // A script value as one component: a number narrowed to float, anything else (NaN too) 0.
@@ -16,6 +18,16 @@ inline float component(const QJSValue& value)
         return 0.F;
     const auto narrowed = float(value.toNumber());
     return std::isnan(narrowed) ? 0.F : narrowed;
+}
+
+// Stores one component unless it is fuzzily equal to the stored one; true when stored.
+template <class Vector>
+bool setComponent(Vector& vector, int index, float component)
+{
+    if (qFuzzyCompare(vector[index], component))
+        return false;
+    vector[index] = component;
+    return true;
 }
 
 template <class Vector, int N>
