@@ -26,13 +26,10 @@ bool inUnitRange(float v)
 
 ActionArea::ActionArea(QObject* parent)
     : TableObject(parent)
-    , _d(std::make_unique<ActionAreaPrivate>())
 {
     for (const auto changed : {&ActionArea::positionChanged, &ActionArea::rotationChanged, &ActionArea::scaleChanged})
         connect(this, changed, this, &ActionArea::markModelDirty);
 }
-
-ActionArea::~ActionArea() = default;
 
 bool ActionArea::setEnabled(const bool& value)
 {
@@ -69,12 +66,6 @@ bool ActionArea::setScale(const QVector3D& value)
     return common::assignReplicated(this, _scale, value, &ActionArea::scaleChanged, TRANSFORM_GROUP);
 }
 
-const ActionAreaPrivate& ActionArea::computed() const
-{
-    _d->computeModel(_position, _rotation, _scale);
-    return *_d;
-}
-
 QVector3D ActionArea::worldToLocal(const QVector3D& worldLocation) const
 {
     return transformed(computed().inverse, worldLocation);
@@ -87,8 +78,8 @@ QVector3D ActionArea::localToWorld(const QVector3D& localLocation) const
 
 bool ActionArea::isInside(const QVector3D& worldLocation) const
 {
-    const QVector3D local = worldToLocal(worldLocation);
-    return inUnitRange(local.x()) && inUnitRange(local.y()) && inUnitRange(local.z());
+    const glm::vec4 local = computed().inverse * glm::vec4(worldLocation.x(), worldLocation.y(), worldLocation.z(), 1.0f);
+    return inUnitRange(local.x) && inUnitRange(local.y) && inUnitRange(local.z);
 }
 
 void ActionArea::triggerTargetBeginOverlap(quint32 targetUid)
@@ -103,7 +94,7 @@ void ActionArea::triggerTargetEndOverlap(quint32 targetUid)
 
 void ActionArea::markModelDirty() const
 {
-    _d->dirty = true;
+    _d.dirty = true;
 }
 
 flatbuffers::uoffset_t ActionArea::flatbuffersWrite(

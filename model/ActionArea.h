@@ -10,7 +10,6 @@
 #include <QVector3D>
 
 #include <cstdint>
-#include <memory>
 
 namespace tesmir {
 
@@ -34,7 +33,6 @@ public:
     static constexpr const char* IDENTIFIER = "TQAR";
 
     explicit ActionArea(QObject* parent = nullptr);
-    ~ActionArea() override;
 
     bool enabled() const { return _enabled; }
     bool visible() const { return _visible; }
@@ -61,7 +59,7 @@ public:
     void resetScale() { setScale({2, 2, 2}); }
 
     // The matrix cache, as of the last query.
-    const ActionAreaPrivate& cache() const { return *_d; }
+    const ActionAreaPrivate& cache() const { return _d; }
 
     // Only the low 16 bits of `type` are stored.
     flatbuffers::uoffset_t flatbuffersWrite(
@@ -92,10 +90,15 @@ protected:
     bool flatbuffersReadTable(const fbs::ActionArea& table, const netrep::Flags& flags) override;
 
 private:
-    const ActionAreaPrivate& computed() const;
+    const ActionAreaPrivate& computed() const
+    {
+        if (_d.dirty)
+            _d.computeModel(_position, _rotation, _scale);
+        return _d;
+    }
 
     // The cache is no part of the area's value, so const queries may refresh it (GUI thread only).
-    std::unique_ptr<ActionAreaPrivate> _d;
+    mutable ActionAreaPrivate _d;
     bool _enabled = true;
     bool _visible = true;
     QString _name;

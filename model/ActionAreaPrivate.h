@@ -12,7 +12,7 @@ namespace tesmir {
 class ActionAreaPrivate {
 public:
     // Rebuilds `model` = T(position) · Rx · Ry · Rz · S(scale) (degrees) and its inverse, only when
-    // dirty.
+    // dirty (the area checks that inline, on every query).
     void computeModel(const QVector3D& position, const QVector3D& rotation, const QVector3D& scale);
 
     bool dirty = true;
