@@ -59,9 +59,9 @@ WorkerThread::WorkerThread(QObject* worker, const QString& name, QObject* owner)
     QObject::connect(_thread, &QThread::finished, worker, &QObject::deleteLater);
 }
 
-void WorkerThread::start()
+void WorkerThread::start(QThread::Priority priority)
 {
-    _thread->start();
+    _thread->start(priority);
 }
 
 bool WorkerThread::stop(std::chrono::milliseconds timeout)

@@ -2,10 +2,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <QThread>
 
 #include <chrono>
-
-class QThread;
 
 namespace common::qt {
 
@@ -19,7 +18,7 @@ public:
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
-    void start();
+    void start(QThread::Priority priority = QThread::InheritPriority);
     // Waits until every call queued to the worker before this one has run, then ends the thread.
     // False when that takes longer than `timeout`: the thread is then left to end on its own,
     // and deletes the worker and itself once it has.
