@@ -2,13 +2,10 @@
 #include "TestSupport.h"
 
 #include "lumivex/CameraDriver.h"
-#include "lumivex/Crc.h"
 #include "lumivex/DeviceModel.h"
 #include "lumivex/FbsEnums.h"
 #include "lumivex/NotifyDatagram.h"
 #include "lumivex/NotifyDevice.h"
-
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 

@@ -57,6 +57,10 @@ TEST_F(DiscoveryHandler, FillsARecordFromAnAnnouncement)
     EXPECT_EQ(device->drivers(), (QList<int> {2, 7}));
     EXPECT_EQ(device->lastRxTimestamp(), 1'000'000u);
     EXPECT_EQ(list.data(list.index(0), Qt::DisplayRole).toString(), QStringLiteral("LVX-0001"));
+    const auto roles = list.roleNames().values();
+    for (const char* role : {"version", "address", "port", "mask", "name", "serial", "cameraCount", "qtObject"})
+        EXPECT_TRUE(roles.contains(role)) << role;
+    EXPECT_FALSE(roles.contains("model")) << "no property of that name";
 
     // Identified or not, the same device refreshes its record.
     receive({.timestamp = 9, .withIdentifier = true});
