@@ -1,5 +1,5 @@
-// "TMAR", "TPNT" and "TFSM" buffers read into calibration markers, points, layouts and stereo
-// pairs; what was read must survive a buffer round trip, and its JSON must be stable. The first
+// "TMAR", "TPNT", "TFSM" and "TCAM" buffers read into calibration markers, points, layouts, stereo
+// pairs and cameras; what was read must survive a buffer round trip, and its JSON must be stable. The first
 // byte picks the record class.
 #include "fuzz/lumivex/Records.h"
 #include "fuzz/support/Fuzz.h"
@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Record record = makeRecord(data[0]);
         const Bytes before = ownBuffer(*record.object);
         if (readOwnBuffer(*record.object, data + 1, size - 1)) {
+            dropUnwritable(*record.object);
             checkBufferRoundTrip(*record.object, *makeRecord(data[0]).object);
             checkJsonStable(*record.object, data[0]);
         } else {

@@ -1,4 +1,4 @@
-// JSON text read into calibration markers, points, layouts and stereo pairs; the JSON of what was
+// JSON text read into calibration markers, points, layouts, stereo pairs and cameras; the JSON of what was
 // read must be stable. The first byte picks the record class.
 #include "fuzz/lumivex/Records.h"
 #include "fuzz/support/Fuzz.h"

@@ -5,6 +5,7 @@
 #include "lumivex/CalibrationLayout.h"
 #include "lumivex/CalibrationMarker.h"
 #include "lumivex/CalibrationPoint.h"
+#include "lumivex/Camera.h"
 #include "lumivex/FundamentalStereoMatrix.h"
 
 #include <utility>
@@ -13,7 +14,7 @@ namespace tesmir::fuzz {
 
 namespace {
 
-constexpr std::uint8_t KINDS = 4;
+constexpr std::uint8_t KINDS = 5;
 
 } // namespace
 
@@ -31,8 +32,11 @@ Record makeRecord(std::uint8_t selector)
         record.markers = std::make_unique<lumivex::CalibrationMarkerList>();
         record.object = std::make_unique<lumivex::CalibrationLayout>(record.markers.get());
         break;
-    default:
+    case 3:
         record.object = std::make_unique<lumivex::FundamentalStereoMatrix>();
+        break;
+    default:
+        record.object = std::make_unique<lumivex::Camera>();
         break;
     }
     return record;
@@ -68,7 +72,32 @@ std::vector<Bytes> recordSeeds(const std::function<std::string(const netrep::mod
     pair.setRotationVectorInternal({0.1, 0.2, 0.3});
     pair.setTranslationVectorInternal({-0.5, 0, 0.25});
     add(3, pair);
+    lumivex::Camera camera;
+    camera.setName("left");
+    camera.setWidth(1280);
+    camera.setHeight(720);
+    camera.setType(3);
+    camera.setTemperatureAvailable(true);
+    camera.setTemperature(40.5f);
+    camera.setIntrinsicOpticFocalInternal({900, 900});
+    camera.setIntrinsicDistortionK4(0.5);
+    camera.setExtrinsicRotationInternal({0.1, -0.2, 3});
+    camera.setAgcStatic(true);
+    camera.setLogModeValue(-2);
+    QImage mask(4, 2, QImage::Format_Grayscale8);
+    mask.fill(7);
+    camera.setMask(mask);
+    add(4, camera);
     return seeds;
+}
+
+void dropUnwritable(netrep::model::Object& record)
+{
+    if (auto* camera = dynamic_cast<lumivex::Camera*>(&record)) {
+        const QImage mask = camera->mask();
+        if (mask.sizeInBytes() != qsizetype(mask.width()) * mask.height())
+            camera->resetMask();
+    }
 }
 
 namespace {

@@ -156,12 +156,12 @@ bool Frame::read(const fbs::ExtrinsicParameters* table)
     hasExtrinsic = true;
     const fbs::Vector3 translation = table->translation() ? *table->translation() : fbs::Vector3 {};
     const fbs::Vector3 rotation = table->rotation() ? *table->rotation() : fbs::Vector3 {};
-    positionX = translation.x();
-    positionY = translation.y();
-    positionZ = translation.z();
-    rotationX = rotation.x();
-    rotationY = rotation.y();
-    rotationZ = rotation.z();
+    extrinsicPosition[0] = translation.x();
+    extrinsicPosition[1] = translation.y();
+    extrinsicPosition[2] = translation.z();
+    extrinsicRotation[0] = rotation.x();
+    extrinsicRotation[1] = rotation.y();
+    extrinsicRotation[2] = rotation.z();
     return true;
 }
 
@@ -198,8 +198,8 @@ flatbuffers::Offset<fbs::Frame> Frame::write(flatbuffers::FlatBufferBuilder& bui
     intrinsicBuilder.add_resolution(&calibration);
     const auto intrinsic = intrinsicBuilder.Finish();
 
-    const fbs::Vector3 translation(positionX, positionY, positionZ);
-    const fbs::Vector3 rotation(rotationX, rotationY, rotationZ);
+    const fbs::Vector3 translation(extrinsicPosition[0], extrinsicPosition[1], extrinsicPosition[2]);
+    const fbs::Vector3 rotation(extrinsicRotation[0], extrinsicRotation[1], extrinsicRotation[2]);
     const auto extrinsic = fbs::CreateExtrinsicParameters(builder, &translation, &rotation);
 
     fbs::CameraAgcCalibrationBuilder agcBuilder(builder);
@@ -263,12 +263,12 @@ void Frame::copyConfiguration(Frame& target) const
     target.type = type;
     target.format = format;
     target.pixelDepth = pixelDepth;
-    target.positionX = positionX;
-    target.positionY = positionY;
-    target.positionZ = positionZ;
-    target.rotationX = rotationX;
-    target.rotationY = rotationY;
-    target.rotationZ = rotationZ;
+    target.extrinsicPosition[0] = extrinsicPosition[0];
+    target.extrinsicPosition[1] = extrinsicPosition[1];
+    target.extrinsicPosition[2] = extrinsicPosition[2];
+    target.extrinsicRotation[0] = extrinsicRotation[0];
+    target.extrinsicRotation[1] = extrinsicRotation[1];
+    target.extrinsicRotation[2] = extrinsicRotation[2];
     target.k1 = k1;
     target.k2 = k2;
     target.p1 = p1;
@@ -312,9 +312,9 @@ void Frame::resetConfiguration()
     type = static_cast<std::uint8_t>(fbs::Type::Unknown);
 }
 
-void Frame::resetExtrinsicPosition() { positionX = positionY = positionZ = 0; }
+void Frame::resetExtrinsicPosition() { extrinsicPosition = {}; }
 
-void Frame::resetExtrinsicRotation() { rotationX = rotationY = rotationZ = 0; }
+void Frame::resetExtrinsicRotation() { extrinsicRotation = {}; }
 
 void Frame::resetExtrinsic()
 {

@@ -5,6 +5,9 @@
 #include "lumivex/net/fbs/DetectionBoundingBox_generated.h"
 #include "lumivex/net/fbs/Frame_generated.h"
 
+#include <QMetaType>
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,9 +42,9 @@ public:
     virtual std::uint32_t length() const = 0;
     virtual bool setLength(std::uint32_t length) = 0;
     std::uint32_t length2() const { return length() / 2; }
-    bool setLength2(std::uint32_t count) { return setLength(2 * count); }
+    bool setLength2(std::uint32_t count) { return count <= UINT32_MAX / 2 && setLength(2 * count); }
     std::uint32_t length4() const { return length() / 4; }
-    bool setLength4(std::uint32_t count) { return setLength(4 * count); }
+    bool setLength4(std::uint32_t count) { return count <= UINT32_MAX / 4 && setLength(4 * count); }
 
     // Fields only; subclasses add the pixels.
     virtual bool read(const fbs::Frame* table);
@@ -100,12 +103,9 @@ public:
     std::uint8_t format = static_cast<std::uint8_t>(fbs::Format::Unknown);
     std::uint8_t pixelDepth = 8;
 
-    double positionX = 0;
-    double positionY = 0;
-    double positionZ = 0;
-    double rotationX = 0;
-    double rotationY = 0;
-    double rotationZ = 0;
+    // Metres, and Euler angles, in world coordinates.
+    std::array<double, 3> extrinsicPosition {};
+    std::array<double, 3> extrinsicRotation {};
 
     double k1 = 0;
     double k2 = 0;
@@ -142,3 +142,5 @@ public:
 };
 
 } // namespace lumivex::net
+
+Q_DECLARE_METATYPE(lumivex::net::SharedFrame)

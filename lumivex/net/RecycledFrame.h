@@ -11,7 +11,7 @@ namespace lumivex::net {
 // the next image without allocating.
 class RecycledFrame : public Frame {
 public:
-    explicit RecycledFrame(std::uint32_t length);
+    explicit RecycledFrame(std::uint32_t length = 0);
 
     // Every field reset, then the pixels resized.
     void reset(std::uint32_t length);

@@ -2,8 +2,10 @@
 #include "lumivex/CalibrationMarker.h"
 #include "lumivex/CalibrationMarkerList.h"
 #include "lumivex/CalibrationPoint.h"
+#include "lumivex/Camera.h"
 #include "lumivex/FundamentalStereoMatrix.h"
 #include "lumivex/JsonVector.h"
+#include "lumivex/tests/CameraProperties.h"
 #include "lumivex/tests/TestSupport.h"
 
 #include "replication/Logger.h"
@@ -56,6 +58,14 @@ std::vector<Table> tables()
                 return subject;
             },
             [](netrep::model::Object& o) { static_cast<CalibrationLayout&>(o).createLayoutRectangle({1, 2, 3}, 5, 7); }},
+        {"TCAM camera", [] { return Subject{{}, std::make_unique<Camera>()}; },
+            [](netrep::model::Object& o) {
+                auto& camera = static_cast<Camera&>(o);
+                test::changeEveryProperty(camera);
+                QImage mask(4, 2, QImage::Format_Grayscale8);
+                mask.fill(9);
+                camera.setMask(mask);
+            }},
         {"TFSM stereo pair", [] { return Subject{{}, std::make_unique<FundamentalStereoMatrix>()}; },
             [](netrep::model::Object& o) {
                 auto& pair = static_cast<FundamentalStereoMatrix&>(o);
@@ -74,12 +84,17 @@ protected:
     {
         for (const auto& logger : netrep::Logger::loggers())
             logger->set_level(spdlog::level::off);
+        _qtHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
     void TearDown() override
     {
         for (const auto& logger : netrep::Logger::loggers())
             logger->set_level(spdlog::level::info);
+        qInstallMessageHandler(_qtHandler);
     }
+
+private:
+    QtMessageHandler _qtHandler = nullptr;
 };
 
 // Every truncation and every single-byte change of a valid buffer is refused, leaving the fresh

@@ -127,8 +127,8 @@ TEST(Frame, RoundTripsEveryFieldAndMarksEveryGroupKnown)
     frame.type = 2;
     frame.format = 1;
     frame.pixelDepth = 8;
-    frame.positionY = 1.5;
-    frame.rotationZ = -0.5;
+    frame.extrinsicPosition[1] = 1.5;
+    frame.extrinsicRotation[2] = -0.5;
     frame.k3 = 0.01;
     frame.tauY = 0.02;
     frame.undistortAlpha = 0.5;
@@ -182,7 +182,7 @@ TEST(Frame, ReadingACameraFillsOnlyTheGroupsItLacks)
     ASSERT_TRUE(frame.read(table));
     EXPECT_EQ(frame.width, 640u);
     EXPECT_EQ(frame.pixelDepth, 12);
-    EXPECT_EQ(frame.positionZ, 3.0);
+    EXPECT_EQ(frame.extrinsicPosition[2], 3.0);
     EXPECT_FALSE(frame.hasIntrinsic);
     EXPECT_EQ(frame.agcLowerBound, 0.4);
     EXPECT_FALSE(frame.read(static_cast<const fbs::Camera*>(nullptr)));
