@@ -1,18 +1,22 @@
-# tesmir_add_schemas(<target> SCHEMAS <file.fbs>... [TEXTLESS <file.fbs>...] [OBJECT_API])
+# tesmir_add_schemas(<target> SCHEMAS <file.fbs>... [TEXTLESS <file.fbs>...] [OBJECT_API] [SHARED_PTR])
 #
 # For every schema: its generated C++ header lands in the build folder under the schema's
 # resource path (the namespace joined by "/", e.g. "psn/fbs/Tracker_generated.h"), and its
 # text is built into <target> as a resource class "<Base>Rc" in the schema's namespace, with
 # static data() (the text, NUL-terminated) and path() (e.g. "psn/fbs/Tracker.fbs").
 # Includes between schemas use those resource paths. TEXTLESS schemas get their header but no
-# resource class: their text is not kept in the program.
+# resource class: their text is not kept in the program. SHARED_PTR makes the object API hold
+# sub-objects by std::shared_ptr.
 set(TESMIR_RUN_FLATC "${CMAKE_CURRENT_LIST_DIR}/RunFlatc.cmake")
 
 function(tesmir_add_schemas target)
-  cmake_parse_arguments(ARG "OBJECT_API" "" "SCHEMAS;TEXTLESS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT_API;SHARED_PTR" "" "SCHEMAS;TEXTLESS" ${ARGN})
   set(flags --cpp --keep-prefix --gen-name-strings --scoped-enums)
   if(ARG_OBJECT_API)
     list(APPEND flags --gen-object-api)
+  endif()
+  if(ARG_SHARED_PTR)
+    list(APPEND flags --cpp-ptr-type std::shared_ptr)
   endif()
 
   set(staged)

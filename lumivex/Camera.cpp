@@ -152,8 +152,10 @@ void Camera::sanitizeFrame(net::Frame& frame) const
     }
     if (!frame.hasExtrinsic || _alwaysPatchFrame) {
         frame.hasExtrinsic = true;
-        frame.extrinsicPosition = extrinsicPositionInternal();
-        frame.extrinsicRotation = extrinsicRotationInternal();
+        const auto& position = extrinsicPositionInternal();
+        const auto& rotation = extrinsicRotationInternal();
+        frame.positionX = position[0], frame.positionY = position[1], frame.positionZ = position[2];
+        frame.rotationX = rotation[0], frame.rotationY = rotation[1], frame.rotationZ = rotation[2];
     }
     if (!frame.hasIntrinsic || _alwaysPatchFrame) {
         frame.hasIntrinsic = true;

@@ -107,7 +107,7 @@ TEST(CameraFrames, PatchVariants)
                 frame->type = 0;
                 frame->format = 2;
                 frame->pixelDepth = 8;
-                frame->extrinsicPosition = {9, 9, 9};
+                frame->positionX = frame->positionY = frame->positionZ = 9;
                 frame->focalX = 5;
                 frame->k1 = 9;
                 frame->calibrationWidth = 32;
@@ -121,8 +121,9 @@ TEST(CameraFrames, PatchVariants)
             EXPECT_EQ(frame->type, hasBlocks ? 0 : 2);
             EXPECT_EQ(frame->format, hasBlocks ? 2 : 1);
             EXPECT_EQ(frame->pixelDepth, hasBlocks ? 8 : 14);
-            EXPECT_EQ(frame->extrinsicPosition, kept ? (std::array<double, 3>{9, 9, 9}) : (std::array<double, 3>{1, 2, 3}));
-            EXPECT_EQ(frame->extrinsicRotation[2], kept ? 0 : 0.3);
+            EXPECT_EQ((std::array<double, 3>{frame->positionX, frame->positionY, frame->positionZ}),
+                kept ? (std::array<double, 3>{9, 9, 9}) : (std::array<double, 3>{1, 2, 3}));
+            EXPECT_EQ(frame->rotationZ, kept ? 0 : 0.3);
             EXPECT_EQ(frame->focalX, kept ? 5 : 900);
             EXPECT_EQ(frame->centerY, kept ? 0 : 360);
             EXPECT_EQ(frame->k1, kept ? 9 : 0.5);

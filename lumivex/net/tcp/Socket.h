@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lumivex/net/ITransaction.h"
+#include "lumivex/net/Packet.h"
+
+#include "net/tcp/Socket.h"
+
+#include <memory>
+
+namespace lumivex::net::tcp {
+
+// The TCP link to the tracking core: transactions in through `sendTransaction`, checked packets
+// out through `packetReceived`; the worker (SocketWorker) does the framing.
+class Socket : public ::net::tcp::Socket {
+    Q_OBJECT
+    Q_PROPERTY(bool useCrc READ useCrc WRITE setUseCrc RESET resetUseCrc NOTIFY useCrcChanged)
+    Q_PROPERTY(qulonglong maxPayloadSize READ maxPayloadSize WRITE setMaxPayloadSize RESET resetMaxPayloadSize NOTIFY maxPayloadSizeChanged)
+
+public:
+    // A header announcing more than this drops the connection before anything is allocated.
+    static constexpr qulonglong DEFAULT_MAX_PAYLOAD_SIZE = 64ull * 1024 * 1024;
+
+    explicit Socket(QObject* parent = nullptr);
+
+    bool useCrc() const { return _useCrc; }
+    void resetUseCrc() { setUseCrc(true); }
+    qulonglong maxPayloadSize() const { return _maxPayloadSize; }
+    void resetMaxPayloadSize() { setMaxPayloadSize(DEFAULT_MAX_PAYLOAD_SIZE); }
+
+Q_SIGNALS:
+    void useCrcChanged(bool useCrc);
+    void maxPayloadSizeChanged(qulonglong maxPayloadSize);
+    void sendToWorker(std::shared_ptr<lumivex::net::ITransaction> transaction);
+    void packetReceived(lumivex::net::SharedPacket packet);
+
+public Q_SLOTS:
+    bool setUseCrc(bool value);
+    bool setMaxPayloadSize(qulonglong value);
+    void sendTransaction(std::shared_ptr<lumivex::net::ITransaction> transaction);
+    ::net::tcp::SocketWorker* createWorker() override;
+
+private:
+    bool _useCrc = true;
+    qulonglong _maxPayloadSize = DEFAULT_MAX_PAYLOAD_SIZE;
+};
+
+} // namespace lumivex::net::tcp

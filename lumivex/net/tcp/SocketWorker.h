@@ -1,0 +1,50 @@
+#pragma once
+
+#include "lumivex/net/ITransaction.h"
+#include "lumivex/net/Packet.h"
+#include "lumivex/net/TFbbPacket.h"
+#include "lumivex/net/tcp/FrameReader.h"
+
+#include "net/tcp/SocketWorker.h"
+
+#include "common/recycler/Circular.h"
+
+#include <memory>
+
+namespace lumivex::net::tcp {
+
+// Reads the tracking-core link into packets (FrameReader) and hands each up with `received`;
+// writes each transaction as one packet built in a recycled builder. A broken stream closes the
+// connection, which comes back after the watchdog period.
+class SocketWorker : public ::net::tcp::SocketWorker {
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t SEND_RING_SIZE = 24;
+    using OutgoingPacket = TFbbPacket<Packet>;
+
+    explicit SocketWorker(QObject* parent = nullptr);
+
+    bool useCrc() const { return _reader.useCrc(); }
+    std::uint64_t maxPayloadSize() const { return _reader.maxPayloadSize(); }
+    const FrameReader& reader() const { return _reader; }
+
+Q_SIGNALS:
+    void received(lumivex::net::SharedPacket packet);
+
+public Q_SLOTS:
+    void writeToSocket(std::shared_ptr<lumivex::net::ITransaction> packet);
+    void setUseCrc(bool value);
+    void setMaxPayloadSize(qulonglong value);
+    void resetCurrentBuffer();
+
+    void onDataAvailable() override;
+    void onConnected() override;
+    void onDisconnected() override;
+
+private:
+    FrameReader _reader;
+    recycler::Circular<OutgoingPacket, SEND_RING_SIZE> _sendRing;
+};
+
+} // namespace lumivex::net::tcp

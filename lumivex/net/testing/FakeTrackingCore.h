@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <cstdint>
+#include <vector>
+
+namespace lumivex::net::testing {
+
+// The tracking core's end of the link, for tests and benchmarks: listens on 127.0.0.1 at a port
+// the system picks, takes one connection at a time, writes whatever bytes it is given and keeps
+// what the application sends.
+class FakeTrackingCore : public QObject {
+    Q_OBJECT
+
+public:
+    struct Frame {
+        std::uint32_t crc = 0;
+        QByteArray payload;
+    };
+
+    explicit FakeTrackingCore(QObject* parent = nullptr);
+
+    quint16 port() const { return _server.serverPort(); }
+    // Connections accepted so far.
+    int connections() const { return _connections; }
+    bool isConnected() const;
+
+    // The payload behind its header; the CRC field is the payload's when `useCrc` is set, else 0.
+    static QByteArray frame(const QByteArray& payload, bool useCrc = true);
+
+    // Queues raw bytes on the current connection and pushes them out; false without one.
+    bool write(const QByteArray& bytes);
+    void disconnectClient();
+
+    // Every byte received on every connection, and those bytes cut into frames (a trailing part
+    // of a frame is left out).
+    const QByteArray& received() const { return _received; }
+    std::vector<Frame> receivedFrames() const;
+
+private:
+    void onNewConnection();
+
+    QTcpServer _server;
+    QPointer<QTcpSocket> _client;
+    int _connections = 0;
+    QByteArray _received;
+};
+
+} // namespace lumivex::net::testing
