@@ -4,7 +4,6 @@
 
 #include <opencv2/calib3d.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -24,6 +24,13 @@ const fbs::Camera& rootOf(const Bytes& bytes)
     return *flatbuffers::GetRoot<fbs::Camera>(bytes.data());
 }
 
+// A camera table built by hand, as a peer could send it.
+Bytes finished(flatbuffers::FlatBufferBuilder& builder, flatbuffers::Offset<fbs::Camera> root)
+{
+    builder.Finish(root, ICamera::IDENTIFIER);
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
 bool readWith(Camera& camera, const Bytes& bytes, netrep::Flags options)
 {
     const auto* table = camera.flatbuffersReadRoot(test::viewOf(bytes));
@@ -223,8 +230,7 @@ TEST(CameraTable, OutOfRangeAndAbsentEnumerationsRead)
     root.add_configuration(configurationOffset);
     root.add_description(descriptionOffset);
     root.add_io(io);
-    builder.Finish(root.Finish(), ICamera::IDENTIFIER);
-    const Bytes bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    const Bytes bytes = finished(builder, root.Finish());
 
     Camera camera;
     camera.setDriver(5);
@@ -250,8 +256,7 @@ TEST(CameraTable, ReadDetailsOfPresentSubTables)
     root.add_gain(gainOffset);
     root.add_status(status);
     root.add_intrinsicParameters(intrinsic);
-    builder.Finish(root.Finish(), ICamera::IDENTIFIER);
-    const Bytes bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    const Bytes bytes = finished(builder, root.Finish());
 
     Camera camera;
     camera.setWidth(640);
@@ -277,8 +282,7 @@ TEST(CameraTable, SinglePrecisionCopiesStandInForAbsentDoubles)
     const auto extrinsic = fbs::CreateCameraExtrinsicParameters(builder, &position, nullptr, nullptr, &rotation);
     fbs::CameraBuilder root(builder);
     root.add_extrinsicParameters(extrinsic);
-    builder.Finish(root.Finish(), ICamera::IDENTIFIER);
-    const Bytes bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    const Bytes bytes = finished(builder, root.Finish());
     Camera camera;
     ASSERT_TRUE(readWith(camera, bytes, 0));
     EXPECT_EQ(camera.extrinsicPositionInternal(), (std::array<double, 3>{1.5, 2.5, 3.5}));
@@ -351,8 +355,7 @@ TEST(CameraTable, AMaskWhoseBytesMismatchItsSizeKeepsTheOldMask)
         fbs::CameraBuilder root(builder);
         root.add_mask(mask);
         root.add_calibration(0);
-        builder.Finish(root.Finish(), ICamera::IDENTIFIER);
-        const Bytes bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+        const Bytes bytes = finished(builder, root.Finish());
         Camera camera;
         camera.setMask(grayImage(4, 2));
         EXPECT_TRUE(readWith(camera, bytes, 0));
