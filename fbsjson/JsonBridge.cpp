@@ -25,11 +25,16 @@ bool loadSchemas(std::unique_ptr<Parser>& parser, const char* const* texts, cons
     return true;
 }
 
-bool parseJson(std::unique_ptr<Parser>& parser, const char* json, bool strictJson, bool skipUnexpectedFields)
+bool parseJson(std::unique_ptr<Parser>& parser, const char* json, const char* tableName, bool strictJson,
+               bool skipUnexpectedFields)
 {
     parser->opts.skip_unexpected_fields_in_json = skipUnexpectedFields;
     parser->opts.strict_json = strictJson;
     parser->builder_.Clear();
+    if (!parser->SetRootType(tableName)) {
+        parser->error_ = std::string("no table ") + tableName + " to parse json with";
+        return replaceAfterFailure(parser);
+    }
     if (json && parser->ParseJson(json))
         return true;
     if (!json)

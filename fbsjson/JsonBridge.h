@@ -23,11 +23,13 @@ struct TextOptions
 bool loadSchemas(std::unique_ptr<Parser>& parser, const char* const* texts, const char* const* paths,
                  std::size_t count);
 
-// Builds a buffer of the schema root from JSON text; only JSON is accepted, never schema text.
+// Builds a buffer of the named table from JSON text, whatever root type the schemas declare;
+// only JSON is accepted, never schema text.
 // A parser keeps part of a failed parse for good (it would grow with every malformed text), so
 // after a failure it is replaced by a new one that holds only the message: no buffer, and no
 // schemas until they are loaded again.
-bool parseJson(std::unique_ptr<Parser>& parser, const char* json, bool strictJson, bool skipUnexpectedFields);
+bool parseJson(std::unique_ptr<Parser>& parser, const char* json, const char* tableName, bool strictJson,
+               bool skipUnexpectedFields);
 
 // Appends the JSON text of the named table to text, and nothing at all when printing fails.
 bool generateJson(Parser& parser, const void* table, const char* tableName, const TextOptions& options,

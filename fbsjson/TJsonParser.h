@@ -15,7 +15,8 @@
 namespace flatbuffers {
 
 // The JSON form of the table type Root, with the schema pack Rc...: resource classes with
-// static data() and path(), included schemas first, the schema that declares Root last.
+// static data() and path(), included schemas first. JSON is read as a Root table, whatever
+// root type the pack declares.
 // The schemas are parsed at the instance's first use, and again after a failed parse.
 //
 // An instance is not thread-safe and is used by one holder at a time. get() keeps that true
@@ -48,7 +49,8 @@ public:
     {
         if (!initializeParser())
             return false;
-        if (jsonbridge::parseJson(_parser, json, _strictJson, _skipUnexpectedFields))
+        if (jsonbridge::parseJson(_parser, json, Root::GetFullyQualifiedName(), _strictJson,
+                                  _skipUnexpectedFields))
             return true;
         _schemasLoaded = false;
         return false;

@@ -1,6 +1,7 @@
 #include "lumivexio/PlayerUtils.h"
 
 #include "lumivexio/Player.h"
+#include "lumivexio/RecordWalk.h"
 
 #include <fmt/format.h>
 #include <gsl/util>
@@ -69,24 +70,12 @@ std::size_t countFrames(Player& player, std::uint32_t deviceUid, std::uint32_t c
     OptionalPosition startPosition, OptionalPosition stopPosition)
 {
     player.setPosition(milliseconds(0));
-    details::testStopPosition(startPosition, stopPosition);
-    if (startPosition) {
-        if (*startPosition < milliseconds(0))
-            throw std::invalid_argument(
-                fmt::format("startPosition can't be negative, got {}ms", startPosition->count()));
-        player.setPosition(*startPosition);
-        if (player.position() < *startPosition)
-            player.goToNext();
-        if (player.position() < *startPosition)
-            return 0;
-    }
     const auto count = [&](const v1::RecordTimestampEntryT& entry) { return framesOf(entry, deviceUid, cameraUid); };
     std::size_t frames = 0;
-    do {
-        if (stopPosition && player.position() >= *stopPosition)
-            break;
+    foreachEntry(player, { std::nullopt, startPosition, stopPosition }, [&] {
         frames += player.countAvailable(count);
-    } while (player.goToNext());
+        return true;
+    });
     return frames;
 }
 

@@ -127,12 +127,12 @@ TEST(JsonParserOptions, UnknownFieldsAreSkippedOrRefused)
     EXPECT_NE(parser.error().find("unknown field: later"), std::string::npos) << parser.error();
 }
 
-TEST(JsonParserOptions, PackWithoutRootTypeParsesNothingButPrintsItsTables)
+TEST(JsonParserOptions, PackWithoutRootTypeParsesAndPrintsItsOwnTable)
 {
     TagJson parser;
-    EXPECT_FALSE(parser.parse(R"({"weight": 1})"));
-    EXPECT_NE(parser.error().find("no root type set to parse json with"), std::string::npos) << parser.error();
-    EXPECT_EQ(parser.buffer(), nullptr);
+    ASSERT_TRUE(parser.parse(R"({"weight": 1})")) << parser.error();
+    EXPECT_TRUE(parser.isValid());
+    EXPECT_EQ(flatbuffers::GetRoot<fbs::Tag>(parser.buffer())->weight(), 1);
 
     flatbuffers::FlatBufferBuilder builder;
     builder.Finish(fbs::CreateTagDirect(builder, "solo", 5, fbs::Color::Green));

@@ -46,9 +46,8 @@ public:
     template <class Table, class Callable>
     void onNewRequest(Callable handler)
     {
-        constexpr auto type = fbs::RequestTraits<Table>::enum_value;
-        registerHandler(type, [handler = std::move(handler), type](const fbs::MessageRequest* request, const SharedPacket& packet) {
-            if (!request || request->request_type() != type)
+        registerHandler(fbs::RequestTraits<Table>::enum_value, [handler = std::move(handler)](const fbs::MessageRequest* request, const SharedPacket& packet) {
+            if (!request || request->request_type() != fbs::RequestTraits<Table>::enum_value)
                 return SharedTransactionAnswer();
             const auto* member = request->template request_as<Table>();
             if constexpr (std::is_invocable_v<Callable, const Table*, const SharedPacket&>)
