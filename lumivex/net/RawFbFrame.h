@@ -28,8 +28,6 @@ public:
     bool read(const fbs::Frame* table) override;
     using Frame::read;
 
-    const SharedPacket& packet() const { return _packet; }
-
 private:
     SharedPacket _packet;
     std::uint8_t* _bytes = nullptr;

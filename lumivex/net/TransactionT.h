@@ -28,8 +28,6 @@ public:
         return Table::Pack(builder, _request ? _request.get() : &empty).o;
     }
 
-    const RequestObject* object() const { return _request.get(); }
-
 private:
     std::unique_ptr<const RequestObject> _request;
 };

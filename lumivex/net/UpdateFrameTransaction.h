@@ -18,8 +18,6 @@ public:
     // Drops the device frame.
     void onSent() override { _frame.reset(); }
 
-    const SharedConstDeviceFrame& frame() const { return _frame; }
-
 private:
     SharedConstDeviceFrame _frame;
 };
