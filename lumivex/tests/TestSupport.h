@@ -1,86 +1,9 @@
 #pragma once
 
-#include "replication/Flags.h"
-#include "replication/obj/Object.h"
-
-#include <QByteArray>
-#include <QMetaProperty>
-#include <QObject>
-#include <QSignalSpy>
-
-#include <flatbuffers/flatbuffers.h>
-
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <vector>
+#include "replication/testing/ReplicatedObject.h"
 
 namespace lumivex::test {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// The object's table finished with its identifier.
-inline Bytes finishedBuffer(const netrep::obj::Object& object, netrep::Flags attributes = netrep::ALL_ATTRIBUTES,
-    bool forceDefaults = false)
-{
-    flatbuffers::FlatBufferBuilder builder;
-    builder.ForceDefaults(forceDefaults);
-    const auto table = object.flatbuffersWrite(builder, attributes, 0);
-    builder.Finish(flatbuffers::Offset<void>(table), object.flatbuffersIdentifier());
-    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
-}
-
-inline netrep::Buffer viewOf(const Bytes& bytes) { return {bytes.data(), bytes.size()}; }
-
-// Reads `bytes` as the object's own table, as it would come from a file or a peer.
-inline bool readBytes(netrep::obj::Object& object, const Bytes& bytes)
-{
-    const auto* table = object.flatbuffersReadRoot(viewOf(bytes));
-    return table && object.flatbuffersRead(table, 0);
-}
-
-inline const flatbuffers::Table* rootTable(const Bytes& bytes)
-{
-    return flatbuffers::GetRoot<flatbuffers::Table>(bytes.data());
-}
-
-inline bool hasField(const Bytes& bytes, flatbuffers::voffset_t field)
-{
-    return rootTable(bytes)->GetOptionalFieldOffset(field) != 0;
-}
-
-constexpr int UNMARKED = -1;
-
-// One setter: its property, how to give it a new value, the group a change marks (or UNMARKED),
-// and whether setting that value again is still a change (a NaN).
-struct SetterCase {
-    const char* property;
-    std::function<bool()> setNewValue;
-    int group;
-    bool alwaysChanges = false;
-};
-
-// A change emits the property's notify signal once and marks only its group; the same value again
-// does neither and returns false, unless it always counts as a change.
-inline void expectSetter(QObject& object, netrep::obj::Object& replicated, const SetterCase& c)
-{
-    SCOPED_TRACE(c.property);
-    const QMetaObject* meta = object.metaObject();
-    const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
-    ASSERT_TRUE(property.hasNotifySignal());
-    QSignalSpy spy(&object, QByteArray("2" + property.notifySignal().methodSignature()).constData());
-    const std::uint64_t mark = c.group == UNMARKED ? 0 : std::uint64_t{1} << c.group;
-
-    replicated.resetReplicatedAttributesChanged();
-    ASSERT_TRUE(c.setNewValue());
-    EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(replicated.replicatedAttributesChanged(), mark);
-
-    replicated.resetReplicatedAttributesChanged();
-    EXPECT_EQ(c.setNewValue(), c.alwaysChanges);
-    EXPECT_EQ(spy.count(), c.alwaysChanges ? 2 : 1);
-    EXPECT_EQ(replicated.replicatedAttributesChanged(), c.alwaysChanges ? mark : 0u);
-}
+using namespace netrep::testing;
 
 } // namespace lumivex::test

@@ -1,0 +1,29 @@
+#include "model/Uwb.h"
+
+#include "model/UwbAnchorList.h"
+#include "model/UwbTagList.h"
+
+namespace tesmir {
+
+Uwb::Uwb(QObject* parent)
+    : Object(parent)
+    , _tags(new UwbTagList(this, {"kitName", "name", "serial", "connected", "connectedTimecode"}, "name"))
+    , _anchors(new UwbAnchorList(this))
+{
+    _tags->setObjectName("tags");
+    _anchors->setObjectName("anchors");
+    registerPersistentChild(TAGS_UID, _tags);
+    registerPersistentChild(ANCHORS_UID, _anchors);
+}
+
+QObject* Uwb::tagsObject() const
+{
+    return _tags;
+}
+
+QObject* Uwb::anchorsObject() const
+{
+    return _anchors;
+}
+
+} // namespace tesmir

@@ -1,0 +1,128 @@
+#include "model/ColorFlatbuffers.h"
+#include "model/Logger.h"
+#include "model/SignalMerger.h"
+#include "model/StringListFlatbuffers.h"
+#include "model/Timestamp.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tesmir {
+namespace {
+
+TEST(Timestamp, ReadsTheInstalledProviderAndZeroWithoutOne)
+{
+    {
+        common::testing::ManualClock<Timestamp, std::uint64_t> clock(1234);
+        EXPECT_EQ(Timestamp::now(), 1234u);
+        clock.advance(5);
+        EXPECT_EQ(Timestamp::now(), 1239u);
+        EXPECT_GT(Timestamp::nowSystem(), 1600000000000u) << "Unix milliseconds";
+    }
+    Timestamp::setProvider(nullptr);
+    EXPECT_EQ(Timestamp::now(), 0u);
+    EXPECT_EQ(Timestamp::nowSystem(), 0u);
+    Timestamp::setProvider(std::make_shared<StlTimestampProvider>());
+    const auto first = Timestamp::now();
+    EXPECT_GE(Timestamp::now(), first);
+}
+
+TEST(Logger, NamesItsLoggersAndLetsQmlWriteOnTesmir)
+{
+    EXPECT_EQ(Logger::LOGGERS.size(), 15u);
+    EXPECT_EQ(Logger::AREAVIEW->name(), "tesmir.show.areaView");
+    EXPECT_EQ(Logger::SESSIONRECORDERENGINE->name(), "tesmir.engine.session_recorder");
+    common::testing::LogCapture<Logger> log;
+    Logger::TESMIR->set_level(spdlog::level::debug);
+    auto* qml = static_cast<Logger*>(Logger::setLogger(nullptr, nullptr));
+    ASSERT_EQ(qml, Logger::setLogger(nullptr, nullptr));
+    qml->debug("d");
+    qml->info("i");
+    qml->warn("w");
+    qml->error(QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"debug d", "info i", "warning w", "error \xC3\xA9"}));
+    Logger::TESMIR->set_level(spdlog::level::info);
+}
+
+QColor readBack(const QColor& color)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(flatbuffersWriteColor(builder, color));
+    return flatbuffersReadColor(flatbuffers::GetRoot<fbs::Color>(builder.GetBufferPointer()));
+}
+
+TEST(Color, ReadsBackInItsOwnModel)
+{
+    struct Case {
+        const char* name;
+        QColor written;
+        QColor::Spec spec;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"rgb", QColor(10, 20, 30, 40), QColor::Rgb, QColor(10, 20, 30, 40)},
+        {"16-bit rgb keeps 8 bits", QColor::fromRgba64(0x1234, 0x5678, 0x9ABC, 0xFFFF), QColor::Rgb,
+            QColor(0x12, 0x56, 0x9A)},
+        {"hsv", QColor::fromHsv(200, 100, 50, 25), QColor::Hsv, QColor::fromHsv(200, 100, 50, 25)},
+        {"hsl", QColor::fromHsl(255, 1, 2, 3), QColor::Hsl, QColor::fromHsl(255, 1, 2, 3)},
+        {"cmyk", QColor::fromCmyk(1, 2, 3, 4, 5), QColor::Cmyk, QColor::fromCmyk(1, 2, 3, 4, 5)},
+        {"extended rgb", QColor::fromRgbF(1.5, -0.25, 0.5, 1.0), QColor::ExtendedRgb,
+            QColor::fromRgbF(1.5, -0.25, 0.5, 1.0)},
+        {"hsv hue above a byte", QColor::fromHsv(300, 200, 100, 50), QColor::Rgb, QColor::fromHsv(300, 200, 100, 50)},
+        {"achromatic hsl", QColor::fromHsl(-1, 0, 128), QColor::Rgb, QColor::fromHsl(-1, 0, 128)},
+        {"invalid", QColor(), QColor::Invalid, QColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor read = readBack(c.written);
+        EXPECT_EQ(read.spec(), c.spec);
+        EXPECT_EQ(read.rgba64(), c.expected.rgba64()) << "same 16-bit components";
+        EXPECT_EQ(read.isValid(), c.expected.isValid());
+    }
+}
+
+TEST(Color, FirstPresentFieldWinsAndNoTableIsInvalid)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    const fbs::ColorRgb rgb(1, 2, 3, 4);
+    const fbs::ColorHsv hsv(5, 6, 7, 8);
+    fbs::ColorBuilder table(builder);
+    table.add_hsv(&hsv);
+    table.add_rgb(&rgb);
+    builder.Finish(table.Finish());
+    EXPECT_EQ(flatbuffersReadColor(flatbuffers::GetRoot<fbs::Color>(builder.GetBufferPointer())), QColor(1, 2, 3, 4));
+    EXPECT_FALSE(flatbuffersReadColor(nullptr).isValid());
+}
+
+TEST(StringList, KeepsOrderAndUtf8AndEmptiness)
+{
+    for (const QStringList& list : {QStringList{}, QStringList{"a", "", QString::fromUtf8("\xE2\x82\xAC"), "a"}}) {
+        flatbuffers::FlatBufferBuilder builder;
+        const auto vector = flatbuffersWriteStringList(builder, list);
+        ASSERT_NE(vector.o, 0u);
+        builder.Finish(vector);
+        EXPECT_EQ(flatbuffersReadStringList(flatbuffers::GetRoot<StringVector>(builder.GetBufferPointer())), list);
+    }
+    EXPECT_TRUE(flatbuffersReadStringList(nullptr).isEmpty());
+}
+
+TEST(SignalMerger, IsTheSharedMerger)
+{
+    SignalMerger merger;
+    QSignalSpy triggered(&merger, &SignalMerger::triggered);
+    merger.trigger();
+    merger.trigger();
+    EXPECT_EQ(triggered.count(), 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+} // namespace
+} // namespace tesmir
