@@ -1,5 +1,7 @@
 #include "model/QmlTypes.h"
 
+#include "model/ActionQmlTypes.h"
+
 #include "model/ActionAreaReference.h"
 #include "model/ActionAreaType.h"
 #include "model/ImuBeaconReference.h"
@@ -46,6 +48,7 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<UwbAnchor>(module, major, minor, "UwbAnchor");
     qmlRegisterType<UwbAnchorList>(module, major, minor, "UwbAnchorList");
     qmlRegisterType<UwbAnchorReference>(module, major, minor, "UwbAnchorReference");
+    registerActionQmlTypes(module, major, minor);
 }
 
 } // namespace tesmir

@@ -1,13 +1,18 @@
 #include "common/qt/SignalMerger.h"
 
+#include "common/qt/SignalMergerBatch.h"
+
 namespace common::qt {
 
 SignalMerger::SignalMerger(QObject* parent)
     : QObject(parent)
 {
-    connect(this, &SignalMerger::_queuedTriggered, this, &SignalMerger::triggered, Qt::QueuedConnection);
-    // Connected first, so it runs before every receiver connected later.
-    connect(this, &SignalMerger::triggered, this, [this] { _pending = false; });
+}
+
+SignalMerger::~SignalMerger()
+{
+    if (_batch)
+        _batch->remove(this);
 }
 
 void SignalMerger::trigger()
@@ -15,7 +20,14 @@ void SignalMerger::trigger()
     if (_pending)
         return;
     _pending = true;
-    emit _queuedTriggered();
+    _batch = &SignalMergerBatch::ofCurrentThread();
+    _batch->add(this);
+}
+
+void SignalMerger::deliver()
+{
+    _pending = false;
+    emit triggered();
 }
 
 } // namespace common::qt

@@ -4,14 +4,19 @@
 
 namespace common::qt {
 
+class SignalMergerBatch;
+
 // Folds every `trigger` of one event-loop turn into one `triggered`, delivered on a later turn.
 // `pending` is cleared before any other receiver of `triggered` runs, so a receiver that
 // triggers again gets one more `triggered` later. Lives on one thread, with its event loop.
+// The mergers of one thread share one posted event per turn: posting wakes the event loop,
+// which costs a system call each time.
 class SignalMerger : public QObject {
     Q_OBJECT
 
 public:
     explicit SignalMerger(QObject* parent = nullptr);
+    ~SignalMerger() override;
 
     bool pending() const { return _pending; }
 
@@ -20,10 +25,14 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void triggered();
-    void _queuedTriggered();
 
 private:
+    friend class SignalMergerBatch;
+
+    void deliver();
+
     bool _pending = false;
+    SignalMergerBatch* _batch = nullptr;
 };
 
 } // namespace common::qt

@@ -2,8 +2,13 @@
 #include "common/testing/WaitFor.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +67,44 @@ TEST(SignalMerger, AnotherTriggerAfterDeliveryGivesAnotherSignal)
     merger.trigger();
     runQueued();
     EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(SignalMerger, MergersOfOneTurnDeliverInTriggerOrderAndADeletedOneNever)
+{
+    std::vector<std::unique_ptr<SignalMerger>> mergers;
+    for (int i = 0; i < 4; ++i)
+        mergers.push_back(std::make_unique<SignalMerger>());
+    std::vector<int> order;
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(mergers[i].get(), &SignalMerger::triggered, [&, i] {
+            order.push_back(i);
+            if (i == 3)
+                mergers[1].reset(); // still waiting behind this one
+        });
+    for (const int i : {3, 1, 0, 2, 3})
+        mergers[i]->trigger();
+    mergers[0].reset();
+    runQueued();
+    EXPECT_EQ(order, (std::vector<int>{3, 2}));
+    runQueued();
+    EXPECT_EQ(order, (std::vector<int>{3, 2}));
+}
+
+TEST(SignalMerger, MovedToAnotherThreadWhileWaitingDeliversThere)
+{
+    QThread thread;
+    thread.start();
+    SignalMerger merger;
+    std::atomic<QThread*> deliveredOn{nullptr};
+    QObject::connect(&merger, &SignalMerger::triggered, &merger,
+                     [&] { deliveredOn = QThread::currentThread(); }, Qt::DirectConnection);
+    merger.trigger();
+    merger.moveToThread(&thread);
+    runQueued();
+    EXPECT_TRUE(common::testing::waitFor([&] { return deliveredOn != nullptr; }));
+    EXPECT_EQ(deliveredOn, &thread);
+    thread.quit();
+    thread.wait();
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+#include "common/qt/SignalMergerBatch.h"
+
+#include "common/qt/SignalMerger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThreadStorage>
+
+#include <algorithm>
+#include <utility>
+
+namespace common::qt {
+namespace {
+
+const QEvent::Type DELIVER_EVENT = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+QThreadStorage<SignalMergerBatch*> batches;
+
+} // namespace
+
+SignalMergerBatch::~SignalMergerBatch()
+{
+    // The thread ends: what waits here would have been delivered by this thread's loop only.
+    for (SignalMerger* merger : _mergers)
+        if (merger)
+            merger->_batch = nullptr;
+}
+
+SignalMergerBatch& SignalMergerBatch::ofCurrentThread()
+{
+    if (!batches.hasLocalData())
+        batches.setLocalData(new SignalMergerBatch);
+    return *batches.localData();
+}
+
+void SignalMergerBatch::add(SignalMerger* merger)
+{
+    if (_mergers.empty())
+        QCoreApplication::postEvent(this, new QEvent(DELIVER_EVENT));
+    _mergers.push_back(merger);
+}
+
+void SignalMergerBatch::remove(SignalMerger* merger)
+{
+    std::replace(_mergers.begin(), _mergers.end(), merger, static_cast<SignalMerger*>(nullptr));
+    for (std::vector<SignalMerger*>* list : _delivering)
+        std::replace(list->begin(), list->end(), merger, static_cast<SignalMerger*>(nullptr));
+}
+
+bool SignalMergerBatch::event(QEvent* event)
+{
+    if (event->type() != DELIVER_EVENT)
+        return QObject::event(event);
+    deliver();
+    return true;
+}
+
+void SignalMergerBatch::deliver()
+{
+    // Taken out first: a merger triggered by a receiver waits for the next turn.
+    std::vector<SignalMerger*> mergers;
+    mergers.swap(_mergers);
+    _delivering.push_back(&mergers);
+    for (SignalMerger*& slot : mergers) {
+        SignalMerger* merger = std::exchange(slot, nullptr);
+        if (!merger)
+            continue;
+        merger->_batch = nullptr;
+        if (merger->thread() == thread()) {
+            merger->deliver();
+        } else {
+            // Moved to another thread while waiting: its own thread's batch delivers it.
+            merger->_pending = false;
+            QMetaObject::invokeMethod(merger, &SignalMerger::trigger, Qt::QueuedConnection);
+        }
+    }
+    _delivering.pop_back();
+}
+
+} // namespace common::qt

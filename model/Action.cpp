@@ -1,0 +1,141 @@
+#include "model/Action.h"
+
+#include "model/ParamLookup.h"
+
+#include "common/Assign.h"
+#include "common/qt/FbsText.h"
+
+#include <utility>
+
+namespace tesmir {
+
+using common::assignReplicated;
+
+Action::Action(QObject* parent)
+    : TableObject(parent)
+    , _params(new ActionParamList(this))
+{
+    registerPersistentChild(PARAMS_UID, _params);
+}
+
+// The parameters go first, while whoever hears of their removal can still read this action.
+Action::~Action() { delete _params; }
+
+bool Action::setName(const QString& value)
+{
+    return assignReplicated(this, _name, value, &Action::nameChanged, DESCRIPTION_GROUP);
+}
+
+bool Action::setDescription(const QString& value)
+{
+    return assignReplicated(this, _description, value, &Action::descriptionChanged, DESCRIPTION_GROUP);
+}
+
+bool Action::setEnabled(const bool& value)
+{
+    return assignReplicated(this, _enabled, value, &Action::enabledChanged, CONFIGURATION_GROUP);
+}
+
+bool Action::setScriptUid(const uint& value)
+{
+    return assignReplicated(this, _scriptUid, value, &Action::scriptUidChanged, CONFIGURATION_GROUP);
+}
+
+bool Action::setScriptBuiltIn(const bool& value)
+{
+    return assignReplicated(this, _scriptBuiltIn, value, &Action::scriptBuiltInChanged, CONFIGURATION_GROUP);
+}
+
+bool Action::setScriptErrorName(const QString& value)
+{
+    return assignReplicated(this, _scriptErrorName, value, &Action::scriptErrorNameChanged, STATUS_GROUP);
+}
+
+bool Action::setScriptErrorMessage(const QString& value)
+{
+    return assignReplicated(this, _scriptErrorMessage, value, &Action::scriptErrorMessageChanged, STATUS_GROUP);
+}
+
+bool Action::setScriptErrorLineNumber(const int& value)
+{
+    return assignReplicated(this, _scriptErrorLineNumber, value, &Action::scriptErrorLineNumberChanged, STATUS_GROUP);
+}
+
+bool Action::setScriptErrorStack(const QString& value)
+{
+    return assignReplicated(this, _scriptErrorStack, value, &Action::scriptErrorStackChanged, STATUS_GROUP);
+}
+
+void Action::setScriptError(const QString& name, const QString& message, int lineNumber, const QString& stack)
+{
+    const QString oldName = std::exchange(_scriptErrorName, name);
+    const QString oldMessage = std::exchange(_scriptErrorMessage, message);
+    const int oldLineNumber = std::exchange(_scriptErrorLineNumber, lineNumber);
+    const QString oldStack = std::exchange(_scriptErrorStack, stack);
+    if (oldStack != stack)
+        emit scriptErrorStackChanged(stack);
+    if (oldLineNumber != lineNumber)
+        emit scriptErrorLineNumberChanged(lineNumber);
+    if (oldMessage != message)
+        emit scriptErrorMessageChanged(message);
+    if (oldName != name)
+        emit scriptErrorNameChanged(name);
+}
+
+void Action::resetScriptError()
+{
+    setScriptError({}, {}, -1, {});
+}
+
+ActionParam* Action::getParam(const QString& name) const
+{
+    return findParam(*_params, name);
+}
+
+flatbuffers::uoffset_t Action::flatbuffersWrite(
+    flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const
+{
+    flatbuffers::Offset<fbs::ActionConfiguration> configuration;
+    if (attributes & (netrep::Flags{1} << CONFIGURATION_GROUP))
+        configuration = fbs::CreateActionConfiguration(builder, _scriptUid, _enabled);
+    flatbuffers::Offset<fbs::ActionDescription> description;
+    if (attributes & (netrep::Flags{1} << DESCRIPTION_GROUP)) {
+        const auto name = builder.CreateString(_name.toStdString());
+        const auto text = builder.CreateString(_description.toStdString());
+        description = fbs::CreateActionDescription(builder, name, text);
+    }
+    flatbuffers::Offset<fbs::ActionStatus> status;
+    if (attributes & (netrep::Flags{1} << STATUS_GROUP)) {
+        const auto message = builder.CreateString(_scriptErrorMessage.toStdString());
+        const auto name = builder.CreateString(_scriptErrorName.toStdString());
+        const auto stack = builder.CreateString(_scriptErrorStack.toStdString());
+        status = fbs::CreateActionStatus(builder, name, message, stack, _scriptErrorLineNumber);
+    }
+    return fbs::CreateAction(builder, description, configuration, status).o;
+}
+
+bool Action::flatbuffersReadTable(const fbs::Action& table, const netrep::Flags&)
+{
+    if (const auto* c = table.configuration()) {
+        setEnabled(c->enabled());
+        setScriptUid(c->scriptUid());
+    }
+    if (const auto* d = table.description()) {
+        if (const auto* text = d->name())
+            setName(common::qt::textOf(*text));
+        if (const auto* text = d->description())
+            setDescription(common::qt::textOf(*text));
+    }
+    if (const auto* s = table.status()) {
+        if (const auto* text = s->scriptErrorName())
+            setScriptErrorName(common::qt::textOf(*text));
+        if (const auto* text = s->scriptErrorMessage())
+            setScriptErrorMessage(common::qt::textOf(*text));
+        if (const auto* text = s->scriptErrorStack())
+            setScriptErrorStack(common::qt::textOf(*text));
+        setScriptErrorLineNumber(s->scriptErrorLineNumber());
+    }
+    return true;
+}
+
+} // namespace tesmir

@@ -1,0 +1,81 @@
+#include "model/ActionScript.h"
+
+#include "common/Assign.h"
+#include "common/qt/FbsText.h"
+
+namespace tesmir {
+
+using common::assignReplicated;
+
+ActionScript::ActionScript(QObject* parent)
+    : TableObject(parent)
+{
+}
+
+bool ActionScript::setName(const QString& value)
+{
+    return assignReplicated(this, _name, value, &ActionScript::nameChanged, DESCRIPTION_GROUP);
+}
+
+bool ActionScript::setCategory(const QString& value)
+{
+    return assignReplicated(this, _category, value, &ActionScript::categoryChanged, DESCRIPTION_GROUP);
+}
+
+bool ActionScript::setDescription(const QString& value)
+{
+    return assignReplicated(this, _description, value, &ActionScript::descriptionChanged, DESCRIPTION_GROUP);
+}
+
+bool ActionScript::setBuiltIn(const bool& value)
+{
+    return common::assignAndNotify(this, _builtIn, value, &ActionScript::builtInChanged);
+}
+
+bool ActionScript::setScript(const QString& value)
+{
+    return assignReplicated(this, _script, value, &ActionScript::scriptChanged, SOURCE_GROUP);
+}
+
+bool ActionScript::setLiveTestEnabled(const bool& value)
+{
+    return assignReplicated(this, _liveTestEnabled, value, &ActionScript::liveTestEnabledChanged, LIVE_TEST_GROUP);
+}
+
+flatbuffers::uoffset_t ActionScript::flatbuffersWrite(
+    flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const
+{
+    flatbuffers::Offset<fbs::ActionScriptDescription> description;
+    if (attributes & (netrep::Flags{1} << DESCRIPTION_GROUP)) {
+        const auto name = builder.CreateString(_name.toStdString());
+        const auto category = builder.CreateString(_category.toStdString());
+        const auto text = builder.CreateString(_description.toStdString());
+        description = fbs::CreateActionScriptDescription(builder, name, category, text);
+    }
+    flatbuffers::Offset<fbs::ActionScriptSource> source;
+    if (attributes & (netrep::Flags{1} << SOURCE_GROUP))
+        source = fbs::CreateActionScriptSource(builder, builder.CreateString(_script.toStdString()));
+    flatbuffers::Offset<fbs::ActionScriptLiveTest> liveTest;
+    if (attributes & (netrep::Flags{1} << LIVE_TEST_GROUP))
+        liveTest = fbs::CreateActionScriptLiveTest(builder, _liveTestEnabled);
+    return fbs::CreateActionScript(builder, description, source, liveTest).o;
+}
+
+bool ActionScript::flatbuffersReadTable(const fbs::ActionScript& table, const netrep::Flags&)
+{
+    if (const auto* d = table.description()) {
+        if (const auto* text = d->name())
+            setName(common::qt::textOf(*text));
+        if (const auto* text = d->description())
+            setDescription(common::qt::textOf(*text));
+        if (const auto* text = d->category())
+            setCategory(common::qt::textOf(*text));
+    }
+    if (const auto* s = table.source(); s && s->script())
+        setScript(common::qt::textOf(*s->script()));
+    if (const auto* l = table.liveTest())
+        setLiveTestEnabled(l->liveTestEnabled());
+    return true;
+}
+
+} // namespace tesmir

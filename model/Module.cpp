@@ -1,0 +1,305 @@
+#include "model/Module.h"
+
+#include "model/ParamLookup.h"
+#include "model/StringListFlatbuffers.h"
+
+#include "common/Assign.h"
+#include "common/qt/FbsText.h"
+
+#include <utility>
+
+namespace tesmir {
+
+using common::assignReplicated;
+
+namespace {
+
+bool wanted(const netrep::Flags& attributes, std::uint8_t group)
+{
+    return attributes & (netrep::Flags{1} << group);
+}
+
+} // namespace
+
+Module::Module(QObject* parent)
+    : TableObject(parent)
+    , _properties(new ActionParamList(this))
+{
+    _properties->setObjectName(QStringLiteral("properties"));
+    registerPersistentChild(PROPERTIES_UID, _properties);
+}
+
+// The parameters go first, while whoever hears of their removal can still read this module.
+Module::~Module() { delete _properties; }
+
+bool Module::setName(const QString& value)
+{
+    return assignReplicated(this, _name, value, &Module::nameChanged, DESCRIPTION_GROUP);
+}
+
+bool Module::setDescription(const QString& value)
+{
+    return assignReplicated(this, _description, value, &Module::descriptionChanged, DESCRIPTION_GROUP);
+}
+
+bool Module::setEnabled(const bool& value)
+{
+    return assignReplicated(this, _enabled, value, &Module::enabledChanged, CONFIGURATION_GROUP);
+}
+
+bool Module::setLogIncoming(const bool& value)
+{
+    return assignReplicated(this, _logIncoming, value, &Module::logIncomingChanged, CONFIGURATION_GROUP);
+}
+
+bool Module::setLogOutgoing(const bool& value)
+{
+    return assignReplicated(this, _logOutgoing, value, &Module::logOutgoingChanged, CONFIGURATION_GROUP);
+}
+
+bool Module::setPluginUid(const quint32& value)
+{
+    return assignReplicated(this, _pluginUid, value, &Module::pluginUidChanged, CONFIGURATION_GROUP);
+}
+
+bool Module::setPluginBuiltIn(const bool& value)
+{
+    return assignReplicated(this, _pluginBuiltIn, value, &Module::pluginBuiltInChanged, CONFIGURATION_GROUP);
+}
+
+bool Module::setConnectionAvailable(const bool& value)
+{
+    return assignReplicated(this, _connectionAvailable, value, &Module::connectionAvailableChanged, AVAILABILITY_GROUP);
+}
+
+bool Module::setRxAvailable(const bool& value)
+{
+    return assignReplicated(this, _rxAvailable, value, &Module::rxAvailableChanged, AVAILABILITY_GROUP);
+}
+
+bool Module::setTxAvailable(const bool& value)
+{
+    return assignReplicated(this, _txAvailable, value, &Module::txAvailableChanged, AVAILABILITY_GROUP);
+}
+
+bool Module::setScriptErrorName(const QString& value)
+{
+    return assignReplicated(this, _scriptErrorName, value, &Module::scriptErrorNameChanged, SCRIPT_STATUS_GROUP);
+}
+
+bool Module::setScriptErrorMessage(const QString& value)
+{
+    return assignReplicated(this, _scriptErrorMessage, value, &Module::scriptErrorMessageChanged, SCRIPT_STATUS_GROUP);
+}
+
+bool Module::setScriptErrorLineNumber(const qint32& value)
+{
+    return assignReplicated(this, _scriptErrorLineNumber, value, &Module::scriptErrorLineNumberChanged, SCRIPT_STATUS_GROUP);
+}
+
+bool Module::setScriptErrorStack(const QString& value)
+{
+    return assignReplicated(this, _scriptErrorStack, value, &Module::scriptErrorStackChanged, SCRIPT_STATUS_GROUP);
+}
+
+bool Module::setConnectionState(const qint32& value)
+{
+    return assignReplicated(this, _connectionState, value, &Module::connectionStateChanged, CONNECTION_STATUS_GROUP);
+}
+
+bool Module::setRxBytesPerSeconds(const quint64& value)
+{
+    return assignReplicated(this, _rxBytesPerSeconds, value, &Module::rxBytesPerSecondsChanged, CONNECTION_STATUS_GROUP);
+}
+
+bool Module::setTxBytesPerSeconds(const quint64& value)
+{
+    return assignReplicated(this, _txBytesPerSeconds, value, &Module::txBytesPerSecondsChanged, CONNECTION_STATUS_GROUP);
+}
+
+bool Module::setRxBytesTotal(const quint64& value)
+{
+    return assignReplicated(this, _rxBytesTotal, value, &Module::rxBytesTotalChanged, CONNECTION_STATUS_GROUP);
+}
+
+bool Module::setTxBytesTotal(const quint64& value)
+{
+    return assignReplicated(this, _txBytesTotal, value, &Module::txBytesTotalChanged, CONNECTION_STATUS_GROUP);
+}
+
+bool Module::setPacketSentCount(const quint64& value)
+{
+    return assignReplicated(this, _packetSentCount, value, &Module::packetSentCountChanged, PACKET_STATUS_GROUP);
+}
+
+bool Module::setPacketReceivedCount(const quint64& value)
+{
+    return assignReplicated(this, _packetReceivedCount, value, &Module::packetReceivedCountChanged, PACKET_STATUS_GROUP);
+}
+
+bool Module::setInfoType(const qint32& value)
+{
+    return assignReplicated(this, _infoType, value, &Module::infoTypeChanged, INFO_STATUS_GROUP);
+}
+
+bool Module::setInfoMessage(const QString& value)
+{
+    return assignReplicated(this, _infoMessage, value, &Module::infoMessageChanged, INFO_STATUS_GROUP);
+}
+
+bool Module::setFunctionNames(const QStringList& value)
+{
+    return assignReplicated(this, _functionNames, value, &Module::functionNamesChanged, FUNCTION_NAMES_GROUP);
+}
+
+bool Module::setCallbackNames(const QStringList& value)
+{
+    return assignReplicated(this, _callbackNames, value, &Module::callbackNamesChanged, CALLBACK_NAMES_GROUP);
+}
+
+void Module::setPluginUidBuiltIn(fbs::ModuleBuiltInUid uid)
+{
+    const bool wasBuiltIn = std::exchange(_pluginBuiltIn, true);
+    setPluginUid(static_cast<quint32>(uid));
+    if (!wasBuiltIn) {
+        emit pluginBuiltInChanged(true);
+        setReplicatedAttributeChanged(CONFIGURATION_GROUP);
+    }
+}
+
+ActionParam* Module::getProperty(const QString& name) const
+{
+    return findParam(*_properties, name);
+}
+
+void Module::resetStatus()
+{
+    setConnectionAvailable(false);
+    setRxAvailable(false);
+    setTxAvailable(false);
+    setScriptErrorName({});
+    setScriptErrorMessage({});
+    setScriptErrorLineNumber(0);
+    setScriptErrorStack({});
+    setConnectionState(0);
+    setRxBytesPerSeconds(0);
+    setTxBytesPerSeconds(0);
+    setRxBytesTotal(0);
+    setTxBytesTotal(0);
+    setPacketSentCount(0);
+    setPacketReceivedCount(0);
+    setInfoType(DEFAULT_INFO_TYPE);
+    setInfoMessage({});
+}
+
+flatbuffers::uoffset_t Module::flatbuffersWrite(
+    flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const
+{
+    flatbuffers::Offset<fbs::ModuleDescription> description;
+    if (wanted(attributes, DESCRIPTION_GROUP)) {
+        const auto name = builder.CreateString(_name.toStdString());
+        const auto text = builder.CreateString(_description.toStdString());
+        description = fbs::CreateModuleDescription(builder, name, text);
+    }
+    flatbuffers::Offset<fbs::ModuleConfiguration> configuration;
+    if (wanted(attributes, CONFIGURATION_GROUP))
+        configuration = fbs::CreateModuleConfiguration(
+            builder, _pluginUid, _pluginBuiltIn, _enabled, _logIncoming, _logOutgoing);
+    flatbuffers::Offset<fbs::ModuleScriptStatus> scriptStatus;
+    if (wanted(attributes, SCRIPT_STATUS_GROUP)) {
+        const auto name = builder.CreateString(_scriptErrorName.toStdString());
+        const auto message = builder.CreateString(_scriptErrorMessage.toStdString());
+        const auto stack = builder.CreateString(_scriptErrorStack.toStdString());
+        scriptStatus = fbs::CreateModuleScriptStatus(builder, name, message, stack, _scriptErrorLineNumber);
+    }
+    flatbuffers::Offset<fbs::ModuleAvailability> availability;
+    if (wanted(attributes, AVAILABILITY_GROUP))
+        availability = fbs::CreateModuleAvailability(builder, _connectionAvailable, _rxAvailable, _txAvailable);
+    flatbuffers::Offset<fbs::ModuleInfoStatus> infoStatus;
+    if (wanted(attributes, INFO_STATUS_GROUP)) {
+        const auto message = builder.CreateString(_infoMessage.toStdString());
+        infoStatus = fbs::CreateModuleInfoStatus(builder, static_cast<std::uint8_t>(_infoType), message);
+    }
+    flatbuffers::Offset<StringVector> functionNames;
+    if (wanted(attributes, FUNCTION_NAMES_GROUP))
+        functionNames = flatbuffersWriteStringList(builder, _functionNames);
+    flatbuffers::Offset<StringVector> callbackNames;
+    if (wanted(attributes, CALLBACK_NAMES_GROUP))
+        callbackNames = flatbuffersWriteStringList(builder, _callbackNames);
+
+    const fbs::ModuleConnectionStatus connection(static_cast<std::uint8_t>(_connectionState), _rxBytesPerSeconds,
+        _txBytesPerSeconds, _rxBytesTotal, _txBytesTotal);
+    const fbs::ModulePacketStatus packets(_packetSentCount, _packetReceivedCount);
+    fbs::ModuleBuilder table(builder);
+    table.add_description(description);
+    table.add_configuration(configuration);
+    table.add_scriptStatus(scriptStatus);
+    table.add_availability(availability);
+    if (wanted(attributes, CONNECTION_STATUS_GROUP))
+        table.add_connectionStatus(&connection);
+    if (wanted(attributes, PACKET_STATUS_GROUP))
+        table.add_packetStatus(&packets);
+    table.add_infoStatus(infoStatus);
+    table.add_functionNames(functionNames);
+    table.add_callbackNames(callbackNames);
+    return table.Finish().o;
+}
+
+bool Module::flatbuffersReadTable(const fbs::Module& table, const netrep::Flags&)
+{
+    if (const auto* d = table.description()) {
+        if (const auto* text = d->name())
+            setName(common::qt::textOf(*text));
+        if (const auto* text = d->description())
+            setDescription(common::qt::textOf(*text));
+    }
+    if (const auto* c = table.configuration()) {
+        setPluginUid(c->pluginUid());
+        setPluginBuiltIn(c->pluginBuiltIn());
+        setEnabled(c->enabled());
+        setLogIncoming(c->logIncoming());
+        setLogOutgoing(c->logOutgoing());
+    }
+    readStatus(table);
+    if (const auto* names = table.functionNames())
+        setFunctionNames(flatbuffersReadStringList(names));
+    if (const auto* names = table.callbackNames())
+        setCallbackNames(flatbuffersReadStringList(names));
+    return true;
+}
+
+void Module::readStatus(const fbs::Module& table)
+{
+    if (const auto* s = table.scriptStatus()) {
+        if (const auto* text = s->scriptErrorName())
+            setScriptErrorName(common::qt::textOf(*text));
+        if (const auto* text = s->scriptErrorMessage())
+            setScriptErrorMessage(common::qt::textOf(*text));
+        if (const auto* text = s->scriptErrorStack())
+            setScriptErrorStack(common::qt::textOf(*text));
+        setScriptErrorLineNumber(s->scriptErrorLineNumber());
+    }
+    if (const auto* a = table.availability()) {
+        setConnectionAvailable(a->connectionAvailable());
+        setRxAvailable(a->rxAvailable());
+        setTxAvailable(a->txAvailable());
+    }
+    if (const auto* c = table.connectionStatus()) {
+        setConnectionState(c->connectionState());
+        setRxBytesPerSeconds(c->rxBytesPerSeconds());
+        setTxBytesPerSeconds(c->txBytesPerSeconds());
+        setRxBytesTotal(c->rxBytesTotal());
+        setTxBytesTotal(c->txBytesTotal());
+    }
+    if (const auto* p = table.packetStatus()) {
+        setPacketSentCount(p->packetSentCount());
+        setPacketReceivedCount(p->packetReceivedCount());
+    }
+    if (const auto* i = table.infoStatus()) {
+        setInfoType(i->infoType());
+        if (const auto* text = i->infoMessage())
+            setInfoMessage(common::qt::textOf(*text));
+    }
+}
+
+} // namespace tesmir
