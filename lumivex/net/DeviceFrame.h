@@ -4,6 +4,8 @@
 #include "lumivex/net/Frame.h"
 #include "lumivex/net/fbs/DeviceFrame_generated.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,6 +51,7 @@ public:
     // As new.
     void reset() { _state = State {}; }
 
+    void reserve(std::size_t count) { _state.frames.reserve(count); }
     std::size_t size() const { return _state.frames.size(); }
     bool empty() const { return _state.frames.empty(); }
     std::vector<std::uint32_t> cameraUids() const;
@@ -92,3 +95,5 @@ using SharedDeviceFrame = std::shared_ptr<DeviceFrame>;
 using SharedConstDeviceFrame = std::shared_ptr<const DeviceFrame>;
 
 } // namespace lumivex::net
+
+Q_DECLARE_METATYPE(lumivex::net::SharedDeviceFrame)

@@ -3,12 +3,14 @@
 #include "lumivex/CalibrationMarkerList.h"
 #include "lumivex/CalibrationPoint.h"
 #include "lumivex/Camera.h"
+#include "lumivex/Device.h"
 #include "lumivex/FundamentalStereoMatrix.h"
 #include "lumivex/JsonVector.h"
 #include "lumivex/tests/CameraProperties.h"
 #include "lumivex/tests/TestSupport.h"
 
 #include "replication/Logger.h"
+#include "common/testing/WaitFor.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,6 +76,20 @@ std::vector<Table> tables()
                 pair.setMatrixInternal({1, 2, 3, 4, 5, 6, 7, 8, 9});
                 pair.setRotationVectorInternal({0.5, 0.25, 0.125});
                 pair.setTranslationVectorInternal({-1, -2, -3});
+            }},
+        {"TDEV device", [] { return Subject{{}, std::make_unique<Device>()}; },
+            [](netrep::model::Object& o) {
+                auto& device = static_cast<Device&>(o);
+                device.setEnableVorn(false);
+                device.setTemperatureAvailable(true);
+                device.setTemperature(40);
+                device.setName("rig");
+                device.setUserName("left");
+                device.setDeviceModel(3);
+                device.setAddress("10.0.0.1");
+                device.setPosition({1, 2, 3});
+                device.setFrameSynchronized(true);
+                device.setHardwareIRDimmer(7);
             }},
     };
 }
@@ -170,6 +186,52 @@ TEST_F(QuietLogs, MarkerAndLayoutBuffersCrossWithoutHarm)
     CalibrationMarker markerReader;
     EXPECT_FALSE(test::readBytes(markerReader, layoutBytes)) << "the layout's origin is no string offset";
     EXPECT_EQ(markerReader.color(), QColor("#f44336"));
+}
+
+Bytes hierarchyBuffer(const Device& device)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(device.flatbuffersWriteDeviceHierarchy(builder, 0), Device::HIERARCHY_IDENTIFIER);
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+// A hierarchy that does not verify leaves the device as it was; one that does reads safely.
+TEST_F(QuietLogs, EveryTruncationAndSingleByteChangeOfAHierarchyIsRefusedOrReadSafely)
+{
+    Device source;
+    source.setName("rig");
+    source.cameras()->insert(1, [](Camera* c) { c->setName("left"); });
+    source.fundamentalStereoMatrices()->append([](FundamentalStereoMatrix* m) { m->setLeftId(1), m->setRightId(2); });
+    const Bytes good = hierarchyBuffer(source);
+    const auto makeTarget = [] {
+        auto target = std::make_unique<Device>();
+        target->cameras()->insert(9);
+        return target;
+    };
+    const Bytes untouched = hierarchyBuffer(*makeTarget());
+    const auto tryRead = [&](const Bytes& bytes) {
+        const auto target = makeTarget();
+        const fbs::DeviceHierarchy* hierarchy = target->verifiedDeviceHierarchy(bytes.data(), bytes.size());
+        if (!hierarchy) {
+            EXPECT_EQ(hierarchyBuffer(*target), untouched);
+            return false;
+        }
+        target->flatbuffersReadDeviceHierarchy(hierarchy, 0);
+        const Bytes written = hierarchyBuffer(*target);
+        EXPECT_NE(target->verifiedDeviceHierarchy(written.data(), written.size()), nullptr);
+        return true;
+    };
+    ASSERT_TRUE(tryRead(good));
+    for (std::size_t size = 0; size < good.size(); ++size)
+        EXPECT_FALSE(tryRead(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)))) << size;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (const std::uint8_t replacement : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t(good[at] + 1)}) {
+            Bytes changed = good;
+            changed[at] = replacement;
+            tryRead(changed);
+        }
+    }
+    common::testing::runQueued();
 }
 
 TEST(Json, UnparsableTextFailsWithAnErrorAndChangesNothing)

@@ -145,7 +145,7 @@ net::SharedFrame frameOf8(const std::vector<std::uint8_t>& pixels)
 
 net::SharedFrame frameOf16(const std::vector<std::uint16_t>& samples)
 {
-    auto frame = std::make_shared<net::RecycledFrame>();
+    auto frame = std::make_shared<net::RecycledFrame>(0);
     frame->setLength2(std::uint32_t(samples.size()));
     std::copy(samples.begin(), samples.end(), frame->buffer2());
     return frame;

@@ -1,4 +1,5 @@
 #include "lumivex/Camera.h"
+#include "lumivex/Device.h"
 #include "lumivex/net/RecycledFrame.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,6 @@ SharedFrame newFrame()
 {
     return std::make_shared<RecycledFrame>(16);
 }
-
-class Device : public IDevice {
-public:
-    explicit Device(std::uint32_t uid) { setUid(uid); }
-};
 
 TEST(CameraFrames, UidsCountFromOneAndTheDepthMapCountsApart)
 {
@@ -200,7 +196,8 @@ TEST(CameraFrames, UidsComeFromTheCameraAndItsDevice)
     EXPECT_EQ(frame->cameraUid, 3u);
     EXPECT_EQ(frame->deviceUid, 77u) << "no device: left as it came";
 
-    Device device(5);
+    Device device;
+    device.setUid(5);
     QSignalSpy changed(&camera, &Camera::deviceChanged);
     EXPECT_TRUE(camera.setDevice(&device));
     EXPECT_FALSE(camera.setDevice(&device));

@@ -107,7 +107,7 @@ TEST(CameraState, DerivedFlagsFollowWhatTheyDeriveFrom)
 {
     Camera camera;
     QSignalSpy depth(&camera, &ICamera::depthMapChanged);
-    const auto map = std::make_shared<net::RecycledFrame>();
+    const auto map = std::make_shared<net::RecycledFrame>(0);
     EXPECT_TRUE(camera.setDepthMap(map));
     EXPECT_TRUE(camera.depthMapValid());
     EXPECT_FALSE(camera.setDepthMap(map));

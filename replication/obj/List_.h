@@ -108,6 +108,9 @@ protected:
     virtual void repaintInModel(int) {}
 
     void setLastStatus(fbs::Status status) { _lastStatus = status; }
+    // Items take only uids 1..max, for lists whose uids travel in narrow fields: insert and move
+    // refuse a larger uid as invalid, append finds no id once 1..max are taken.
+    void setMaxUid(std::uint32_t max) { _maxUid = max; }
 
 private:
     static constexpr int MAX_SIZE = 2147483647;
@@ -129,7 +132,10 @@ private:
     typename Rows::const_iterator lowerBound(std::uint32_t uid) const;
     void refuseForeignChild(Object* child);
 
+    bool acceptsUid(std::uint32_t uid) const { return isValidUid(uid) && uid <= _maxUid; }
+
     int _modelCount = 0;
+    std::uint32_t _maxUid = MAX_UID;
     Rows _rows;
     std::unordered_map<const Object*, Created> _itemsByObject;
     // Created for a uid and not registered yet: what a whole-tree read or an insert picks up.
@@ -156,7 +162,7 @@ T* List_<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFunction
             fmt::format("Fail to insert object at {} because an object already exist there. (Status::AlreadyExists)", uid));
         return nullptr;
     }
-    if (!isValidUid(uid)) {
+    if (!acceptsUid(uid)) {
         refuse(fbs::Status::InvalidArgument, fmt::format("Fail to insert because uid {} is invalid (Status::InvalidArgument)", uid));
         return nullptr;
     }
@@ -196,7 +202,7 @@ T* List_<T>::append(std::string json, InitFunction init)
 {
     _lastStatus = fbs::Status::Ok;
     const auto uid = _uidProvider.lowestFreeId();
-    if (!uid) {
+    if (!uid || *uid > _maxUid) {
         refuse(fbs::Status::ResourceExhausted, "Fail to append object, there are no more ids available. (Status::ResourceExhausted)");
         return nullptr;
     }
@@ -241,7 +247,7 @@ bool List_<T>::moveImpl(std::uint32_t srcId, std::uint32_t destId)
     _lastStatus = fbs::Status::Ok;
     if (!isValidUid(srcId))
         return refuse(fbs::Status::InvalidArgument, fmt::format("Fail to move object, srcId {} isn't valid. (Status::InvalidArgument)", srcId));
-    if (!isValidUid(destId))
+    if (!acceptsUid(destId))
         return refuse(fbs::Status::InvalidArgument, fmt::format("Fail to move object, destId {} isn't valid. (Status::InvalidArgument)", destId));
     if (srcId == destId)
         return refuse(fbs::Status::OutOfRange, "Fail to move object, destId or srcId are the same (Status::OutOfRange)");

@@ -1,0 +1,66 @@
+#include "lumivex/QmlRegistration.h"
+
+#include "lumivex/CalibrationMarkerReference.h"
+#include "lumivex/CalibrationPointReference.h"
+#include "lumivex/CameraDriver.h"
+#include "lumivex/CameraFormat.h"
+#include "lumivex/CameraReference.h"
+#include "lumivex/CameraShutterMode.h"
+#include "lumivex/CameraType.h"
+#include "lumivex/DeviceModel.h"
+#include "lumivex/DeviceReference.h"
+#include "lumivex/FundamentalStereoMatrixReference.h"
+#include "lumivex/Logger.h"
+#include "lumivex/Version.h"
+#include "lumivex/ueye/BoardType.h"
+#include "lumivex/ueye/ColorMode.h"
+#include "lumivex/ueye/InterfaceType.h"
+#include "lumivex/ueye/PixelColorMode.h"
+
+#include "common/qt/ModuleName.h"
+
+#include <QtQml>
+
+namespace lumivex {
+
+void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
+{
+    static common::qt::ModuleName moduleName("Lumivex");
+    const char* module = moduleName.use(uri);
+    Logger::UTILS->debug("Register Lumivex {}", Version::version()->readable().toStdString());
+    qmlRegisterSingletonType<Version>(module, major, minor, "Version", &Version::setVersion);
+    qmlRegisterUncreatableType<CalibrationLayout>(module, major, minor, "CalibrationLayout", {});
+    qmlRegisterType<CalibrationMarker>(module, major, minor, "CalibrationMarker");
+    qmlRegisterType<CalibrationMarkerList>(module, major, minor, "CalibrationMarkerList");
+    qmlRegisterType<CalibrationMarkerReference>(module, major, minor, "CalibrationMarkerReference");
+    qmlRegisterType<CalibrationPoint>(module, major, minor, "CalibrationPoint");
+    qmlRegisterType<CalibrationPointList>(module, major, minor, "CalibrationPointList");
+    qmlRegisterType<CalibrationPointReference>(module, major, minor, "CalibrationPointReference");
+    qmlRegisterType<Camera>(module, major, minor, "Camera");
+    qmlRegisterSingletonType<CameraType>(module, major, minor, "CameraType", &CameraType::setCameraType);
+    qmlRegisterSingletonType<CameraFormat>(module, major, minor, "CameraFormat", &CameraFormat::setCameraFormat);
+    qmlRegisterSingletonType<CameraShutterMode>(
+        module, major, minor, "CameraShutterMode", &CameraShutterMode::setCameraShutterMode);
+    qmlRegisterSingletonType<CameraDriver>(module, major, minor, "CameraDriver", &CameraDriver::setCameraDriver);
+    qmlRegisterType<CameraList>(module, major, minor, "CameraList");
+    qmlRegisterType<CameraReference>(module, major, minor, "CameraReference");
+    qmlRegisterType<FundamentalStereoMatrix>(module, major, minor, "FundamentalStereoMatrix");
+    qmlRegisterType<FundamentalStereoMatrixList>(module, major, minor, "FundamentalStereoMatrixList");
+    qmlRegisterType<FundamentalStereoMatrixReference>(module, major, minor, "FundamentalStereoMatrixReference");
+    qmlRegisterType<Device>(module, major, minor, "Device");
+    qmlRegisterType<DeviceList>(module, major, minor, "DeviceList");
+    qmlRegisterType<DeviceReference>(module, major, minor, "DeviceReference");
+    qmlRegisterSingletonType<DeviceModel>(module, major, minor, "DeviceModel", &DeviceModel::setDeviceModel);
+    qmlRegisterSingletonType<ueye::ColorMode>(module, major, minor, "UEyeColorMode", &ueye::ColorMode::setColorMode);
+    qmlRegisterSingletonType<ueye::InterfaceType>(
+        module, major, minor, "UEyeInterfaceType", &ueye::InterfaceType::setInterfaceType);
+    qmlRegisterSingletonType<ueye::BoardType>(module, major, minor, "UEyeBoardType", &ueye::BoardType::setBoardType);
+    qmlRegisterSingletonType<ueye::PixelColorMode>(
+        module, major, minor, "UEyePixelColorMode", &ueye::PixelColorMode::setPixelColorMode);
+    for (const char* name : {"lumivex::net::SharedFrame", "net::SharedFrame", "SharedFrame"})
+        qRegisterMetaType<net::SharedFrame>(name);
+    for (const char* name : {"lumivex::net::SharedDeviceFrame", "net::SharedDeviceFrame", "SharedDeviceFrame"})
+        qRegisterMetaType<net::SharedDeviceFrame>(name);
+}
+
+} // namespace lumivex
