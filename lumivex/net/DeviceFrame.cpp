@@ -95,7 +95,11 @@ bool DeviceFrame::read(const flatbuffers::Vector<flatbuffers::Offset<fbs::Frame>
 {
     if (!frames)
         return true;
-    const Frame::Factory factory = [this](std::uint32_t length) { return _state.pool.make(length); };
+    const Frame::Factory factory = [this](std::uint32_t length) {
+        if (!_state.pool)
+            _state.pool.emplace();
+        return _state.pool->make(length);
+    };
     for (const auto* table : *frames)
         append(Frame::inflate(table, packet, factory));
     return true;

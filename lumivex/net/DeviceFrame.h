@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     // The frames only; id, timestamps and pool stay.
     void clear() { _state.frames.clear(); }
     // Empties the pool.
-    void release() { _state.pool.clear(); }
+    void release() { _state.pool.reset(); }
     // As new.
     void reset() { _state = State {}; }
 
@@ -72,7 +73,8 @@ public:
 
     flatbuffers::Offset<fbs::DeviceFrame> write(flatbuffers::FlatBufferBuilder& builder) const;
 
-    const FramePool& pool() const { return _state.pool; }
+    // Frames copied out of tables read without their packet, held for reuse.
+    std::size_t pooledFrames() const { return _state.pool ? _state.pool->filled() : 0; }
 
 private:
     struct State {
@@ -84,7 +86,8 @@ private:
         std::uint64_t hostTimestamp = 0;
         std::uint64_t minHostTimestamp = 0;
         std::uint64_t maxHostTimestamp = 0;
-        FramePool pool;
+        // Made on the first copied frame: most device frames never copy one.
+        std::optional<FramePool> pool;
     };
 
     State _state;

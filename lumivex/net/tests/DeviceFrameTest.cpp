@@ -87,6 +87,7 @@ TEST(DeviceFrame, ReadsIdFramesAndTimestamps)
     EXPECT_EQ(device.timestamp(), 15u);
     EXPECT_EQ(device.get(1)->timestamp, 10u);
     EXPECT_NE(dynamic_cast<const RecycledFrame*>(device.getPtr(2)), nullptr);
+    EXPECT_GT(device.pooledFrames(), 0u) << "copies come from the pool";
 
     DeviceFrame empty;
     ASSERT_TRUE(empty.read(rootOf(tableOf({}, 5000, 300, 7)), nullptr));
@@ -102,7 +103,7 @@ TEST(DeviceFrame, WithItsPacketPointsIntoIt)
     ASSERT_TRUE(device.read(rootOf(packet), packet));
     ASSERT_EQ(device.size(), 1u);
     EXPECT_NE(dynamic_cast<const RawFbFrame*>(device.getPtr(1)), nullptr);
-    EXPECT_EQ(device.pool().filled(), 0u);
+    EXPECT_EQ(device.pooledFrames(), 0u);
 }
 
 TEST(DeviceFrame, WritesIdLowBitsAndAnEmptyFrameList)
