@@ -274,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(, SocketDelivery, testing::Bool(), common::testing::ByT
 
 // A worker busy in a long call when its socket stops.
 class StuckWorker : public Worker {
+    Q_OBJECT
+
 public:
     StuckWorker(std::atomic<bool>* busy, std::atomic<bool>* release, std::atomic<bool>* destroyed)
         : _busy(busy)
@@ -283,6 +285,7 @@ public:
     }
     ~StuckWorker() override { *_destroyed = true; }
 
+public Q_SLOTS:
     void hang()
     {
         *_busy = true;
@@ -314,7 +317,9 @@ TEST(Socket, StopGivesUpOnAStuckWorkerThatThenEndsOnItsOwn)
     socket.setStopTimeout(std::chrono::milliseconds(50));
     ASSERT_TRUE(socket.start(freePort()));
     ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
-    QMetaObject::invokeMethod(socket.worker, [worker = socket.worker] { worker->hang(); }, Qt::QueuedConnection);
+    // By name: a functor built here and run on the worker thread is a race to ThreadSanitizer, which
+    // cannot see Qt's own hand-over.
+    QMetaObject::invokeMethod(socket.worker, "hang", Qt::QueuedConnection);
     ASSERT_TRUE(waitFor([&] { return socket.workerBusy.load(); }));
 
     EXPECT_TRUE(socket.stop());
@@ -350,3 +355,5 @@ TEST(Socket, SharedDatagramTravelsUnderEveryRegisteredName)
 }
 
 } // namespace
+
+#include "SocketTest.moc"
