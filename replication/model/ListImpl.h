@@ -130,6 +130,8 @@ private:
     QMetaObject _itemMetaObject;
     QHash<int, QByteArray> _roles;
     QHash<int, int> _notifySignalRoles;
+    // What `dataChanged` names for each notify signal, built once: no vector per signal.
+    QHash<int, QVector<int>> _changedRolesBySignal;
     std::pair<int, int> _swappedRows{-1, -1};
     // Set while the list goes: its items then go with its QObject children.
     bool _tearingDown = false;
@@ -465,16 +467,14 @@ void ListImpl<T>::onItemPropertyChanged()
 template <class T>
 void ListImpl<T>::onItemSignal(T* item, int signalIndex)
 {
-    const int role = _notifySignalRoles.value(signalIndex, -1);
-    const int row = this->modelId(static_cast<const obj::Object*>(item)->uid());
-    const auto name = _roles.constFind(role);
-    if (role < 0 || row < 0 || name == _roles.constEnd() || this->itemAt(row) != item)
+    const auto changed = _changedRolesBySignal.constFind(signalIndex);
+    if (changed == _changedRolesBySignal.constEnd())
         return;
-    QVector<int> changed{role};
-    if (!_displayRoleName.isEmpty() && *name == _displayRoleName)
-        changed.append(0);
+    const int row = this->modelId(static_cast<const obj::Object*>(item)->uid());
+    if (row < 0 || this->itemAt(row) != item)
+        return;
     const QModelIndex at = index(row, 0, emptyModelIndex());
-    emit dataChanged(at, at, changed);
+    emit dataChanged(at, at, *changed);
 }
 
 template <class T>
@@ -566,6 +566,15 @@ void ListImpl<T>::buildRoles(const QList<QByteArray>& exposedRoles)
     // A later property with the same notify signal takes the entry over.
     for (const auto& entry : table.notifying())
         _notifySignalRoles.insert(entry.signalIndex, entry.role);
+    for (auto it = _notifySignalRoles.constBegin(); it != _notifySignalRoles.constEnd(); ++it) {
+        const auto name = _roles.constFind(it.value());
+        if (name == _roles.constEnd())
+            continue;
+        QVector<int> changed{it.value()};
+        if (!_displayRoleName.isEmpty() && *name == _displayRoleName)
+            changed.append(0);
+        _changedRolesBySignal.insert(it.key(), changed);
+    }
 }
 
 template <class T>
