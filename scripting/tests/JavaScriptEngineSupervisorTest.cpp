@@ -121,8 +121,9 @@ TEST_F(Watchdog, InterruptsAnEvaluationThatDoesNotReturn)
     JavaScriptEngine engine;
     const auto result = engine.evaluate(QStringLiteral("var spins = 0; while (true) { ++spins }"));
     EXPECT_TRUE(result.isError());
+    // The worker logs the kill just after the interrupt, which may end the evaluation first.
+    EXPECT_TRUE(waitFor([&] { return log.count("Kill JavaScript engine [") == 1; }));
     EXPECT_EQ(log.count("Try to kill JavaScript engine that is not responding since"), 1);
-    EXPECT_EQ(log.count("Kill JavaScript engine ["), 1);
     EXPECT_FALSE(engine.isRunning());
 }
 
@@ -132,8 +133,8 @@ TEST_F(Watchdog, InterruptsACallThatDoesNotReturnAndRefusesLaterCalls)
     auto spin = engine.evaluate(QStringLiteral("(function () { while (true) {} })"));
     auto quick = engine.evaluate(QStringLiteral("(function () { return 1 })"));
     EXPECT_FALSE(engine.call(spin, {}));
+    EXPECT_TRUE(waitFor([&] { return log.contains("Kill JavaScript engine ["); }));
     EXPECT_TRUE(log.contains("Try to kill JavaScript engine that is not responding since"));
-    EXPECT_TRUE(log.contains("Kill JavaScript engine ["));
     EXPECT_FALSE(engine.call(quick, {}));
 }
 
