@@ -63,7 +63,7 @@ TEST(Color, ReadsBackInItsOwnModel)
     struct Case {
         const char* name;
         QColor written;
-        QColor::Spec spec;
+        QColor::Spec model;
         QColor expected;
     };
     const Case cases[] = {
@@ -82,7 +82,7 @@ TEST(Color, ReadsBackInItsOwnModel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QColor read = readBack(c.written);
-        EXPECT_EQ(read.spec(), c.spec);
+        EXPECT_EQ(read.spec(), c.model) << "colour model";
         EXPECT_EQ(read.rgba64(), c.expected.rgba64()) << "same 16-bit components";
         EXPECT_EQ(read.isValid(), c.expected.isValid());
     }
