@@ -18,6 +18,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using tesmir::Show;
 
 void ensureApplication()
 {
@@ -74,8 +75,6 @@ public:
     BareList* trackers = new BareList(this);
     BareList* actionAreas = new BareList(this);
 };
-
-using tesmir::Show;
 
 void fill(Show& show, const Shape& shape)
 {
