@@ -1,34 +1,13 @@
 #include "model/LogEntryModelList.h"
 
-#include "common/Assign.h"
-
-#include <algorithm>
 #include <utility>
 
 namespace tesmir {
 
 LogEntryModelList::LogEntryModelList(QObject* parent)
-    : QObject(parent)
+    : AbstractLogEntryCollection(parent)
 {
-    connect(this, &LogEntryModelList::logsAppendPeriodChanged, this, [this](int period) {
-        for (auto* model : qAsConst(_models))
-            model->setLogsAppendPeriod(period);
-    });
-    connect(this, &LogEntryModelList::maxLogCountChanged, this, [this](uint limit) {
-        for (auto* model : qAsConst(_models))
-            model->setMaxLogCount(limit);
-    });
-}
-
-bool LogEntryModelList::setLogsAppendPeriod(const int& value)
-{
-    return common::assignAndNotify(
-        this, _logsAppendPeriod, std::max(value, 0), &LogEntryModelList::logsAppendPeriodChanged);
-}
-
-bool LogEntryModelList::setMaxLogCount(const uint& value)
-{
-    return common::assignAndNotify(this, _maxLogCount, value, &LogEntryModelList::maxLogCountChanged);
+    handDownTo(_models);
 }
 
 LogEntryModel* LogEntryModelList::getLogEntryModel(uint uid) const
@@ -40,9 +19,7 @@ LogEntryModel* LogEntryModelList::getOrCreateLogEntryModel(uint uid)
 {
     if (auto* model = getLogEntryModel(uid))
         return model;
-    auto* model = new LogEntryModel(this);
-    model->setMaxLogCount(_maxLogCount);
-    model->setLogsAppendPeriod(_logsAppendPeriod);
+    auto* model = configured(new LogEntryModel(this));
     _models.insert(uid, model);
     emit logEntryInserted(uid);
     return model;

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "model/LogEntryModel.h"
+#include "model/AbstractLogEntryCollection.h"
 
 #include <QHash>
-#include <QObject>
 
 namespace tesmir {
 
 // One log per entry uid (a debug action's or a module's console), made by the first line written
 // for that uid; every log takes the list's append period and line limit. Main thread only.
-class LogEntryModelList : public QObject {
+class LogEntryModelList : public AbstractLogEntryCollection {
     Q_OBJECT
-    Q_PROPERTY(int logsAppendPeriod READ logsAppendPeriod WRITE setLogsAppendPeriod RESET resetLogsAppendPeriod NOTIFY
-            logsAppendPeriodChanged)
-    Q_PROPERTY(uint maxLogCount READ maxLogCount WRITE setMaxLogCount RESET resetMaxLogCount NOTIFY maxLogCountChanged)
 
 public:
     explicit LogEntryModelList(QObject* parent = nullptr);
-
-    int logsAppendPeriod() const { return _logsAppendPeriod; }
-    uint maxLogCount() const { return _maxLogCount; }
-    virtual bool setLogsAppendPeriod(const int& value);
-    virtual bool setMaxLogCount(const uint& value);
-    void resetLogsAppendPeriod() { setLogsAppendPeriod(LogEntryModel::DEFAULT_LOGS_APPEND_PERIOD); }
-    void resetMaxLogCount() { setMaxLogCount(LogEntryModel::DEFAULT_MAX_LOG_COUNT); }
 
     Q_INVOKABLE tesmir::LogEntryModel* getLogEntryModel(uint uid) const;
     LogEntryModel* getOrCreateLogEntryModel(uint uid);
@@ -43,12 +32,8 @@ public slots:
 signals:
     void logEntryInserted(uint uid);
     void logEntryRemoved(uint uid);
-    void logsAppendPeriodChanged(int logsAppendPeriod);
-    void maxLogCountChanged(uint maxLogCount);
 
 private:
-    int _logsAppendPeriod = LogEntryModel::DEFAULT_LOGS_APPEND_PERIOD;
-    uint _maxLogCount = LogEntryModel::DEFAULT_MAX_LOG_COUNT;
     QHash<uint, LogEntryModel*> _models;
 };
 

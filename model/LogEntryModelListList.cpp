@@ -1,33 +1,11 @@
 #include "model/LogEntryModelListList.h"
 
-#include "common/Assign.h"
-
-#include <algorithm>
-
 namespace tesmir {
 
 LogEntryModelListList::LogEntryModelListList(QObject* parent)
-    : QObject(parent)
+    : AbstractLogEntryCollection(parent)
 {
-    connect(this, &LogEntryModelListList::logsAppendPeriodChanged, this, [this](int period) {
-        for (auto* list : qAsConst(_lists))
-            list->setLogsAppendPeriod(period);
-    });
-    connect(this, &LogEntryModelListList::maxLogCountChanged, this, [this](uint limit) {
-        for (auto* list : qAsConst(_lists))
-            list->setMaxLogCount(limit);
-    });
-}
-
-bool LogEntryModelListList::setLogsAppendPeriod(const int& value)
-{
-    return common::assignAndNotify(
-        this, _logsAppendPeriod, std::max(value, 0), &LogEntryModelListList::logsAppendPeriodChanged);
-}
-
-bool LogEntryModelListList::setMaxLogCount(const uint& value)
-{
-    return common::assignAndNotify(this, _maxLogCount, value, &LogEntryModelListList::maxLogCountChanged);
+    handDownTo(_lists);
 }
 
 LogEntryModelList* LogEntryModelListList::getLogEntryModelList(uint listUid) const
@@ -45,9 +23,7 @@ LogEntryModelList* LogEntryModelListList::getOrCreateLogEntryModelList(uint list
 {
     if (auto* list = getLogEntryModelList(listUid))
         return list;
-    auto* list = new LogEntryModelList(this);
-    list->setMaxLogCount(_maxLogCount);
-    list->setLogsAppendPeriod(_logsAppendPeriod);
+    auto* list = configured(new LogEntryModelList(this));
     _lists.insert(listUid, list);
     connect(list, &LogEntryModelList::logEntryInserted, this,
         [this, listUid](uint entryUid) { emit logEntryInserted(listUid, entryUid); });
