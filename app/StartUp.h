@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tesmir {
+
+// What the program sets up before its Qt application object exists: the Qt resources of every
+// library linked in (static libraries register theirs only when asked) and high-DPI scaling.
+// The libraries' loggers, clocks and fixed tables are made by their own static initialisers.
+class StartUp {
+public:
+    // Once per process; later calls do nothing.
+    static void initialize();
+};
+
+} // namespace tesmir

@@ -1,0 +1,102 @@
+#include "engines/geometry/OverlayGeometry.h"
+
+#include "lumivex/Camera.h"
+
+#include <opencv2/calib3d.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tesmir {
+namespace {
+
+cv::Matx33d cameraMatrix(const lumivex::Camera& camera)
+{
+    const QVector2D focal = camera.intrinsicOpticFocal();
+    const QVector2D centre = camera.intrinsicOpticCenter();
+    return {focal.x(), 0, centre.x(), 0, focal.y(), centre.y(), 0, 0, 1};
+}
+
+cv::Vec<double, 14> distortion(const lumivex::Camera& camera)
+{
+    return {camera.intrinsicDistortionK1(), camera.intrinsicDistortionK2(), camera.intrinsicDistortionP1(),
+        camera.intrinsicDistortionP2(), camera.intrinsicDistortionK3(), camera.intrinsicDistortionK4(),
+        camera.intrinsicDistortionK5(), camera.intrinsicDistortionK6(), camera.intrinsicDistortionS1(),
+        camera.intrinsicDistortionS2(), camera.intrinsicDistortionS3(), camera.intrinsicDistortionS4(),
+        camera.intrinsicDistortionTauX(), camera.intrinsicDistortionTauY()};
+}
+
+} // namespace
+
+std::tuple<float, float, float, float> undistortBbox(
+    const lumivex::Camera* camera, float x, float y, float width, float height, bool useNewCameraMatrix, float alpha)
+{
+    if (!camera)
+        throw std::invalid_argument("camera is null");
+    const double w = camera->intrinsicWidth();
+    const double h = camera->intrinsicHeight();
+    const cv::Matx33d k = cameraMatrix(*camera);
+    const cv::Vec<double, 14> d = distortion(*camera);
+    cv::Matx33d projection = k;
+    if (useNewCameraMatrix) {
+        const double chosenAlpha = alpha >= 0 && alpha <= 1 ? alpha : camera->intrinsicUndistortAlpha();
+        const cv::Size size(static_cast<int>(w), static_cast<int>(h));
+        projection = cv::getOptimalNewCameraMatrix(k, d, size, chosenAlpha, size, nullptr, false);
+    }
+    const std::vector<cv::Point2d> corners{{x * w, y * h}, {(x + width) * w, y * h}, {x * w, (y + height) * h},
+        {(x + width) * w, (y + height) * h}};
+    std::vector<cv::Point2d> undistorted;
+    cv::undistortPoints(corners, undistorted, k, d, cv::noArray(), projection);
+    if (undistorted.size() != 4)
+        throw std::runtime_error("dst.size() != 4");
+    const auto [minX, maxX] = std::minmax({undistorted[0].x, undistorted[1].x, undistorted[2].x, undistorted[3].x});
+    const auto [minY, maxY] = std::minmax({undistorted[0].y, undistorted[1].y, undistorted[2].y, undistorted[3].y});
+    return {static_cast<float>(minX / w), static_cast<float>(minY / h), static_cast<float>((maxX - minX) / w),
+        static_cast<float>((maxY - minY) / h)};
+}
+
+namespace details {
+
+Points3d getEllipsoid3dWorldPosition(
+    const Eigen::Vector3d& position, const Eigen::Vector3d& rotation, const Eigen::Vector3d& scale, int slices, int stacks)
+{
+    if (slices <= 0)
+        throw std::invalid_argument("slices should be positive integer");
+    if (stacks <= 0)
+        throw std::invalid_argument("stacks should be positive integer");
+    // One ring would divide 0 by 0 for its latitude.
+    if (stacks < 2)
+        throw std::invalid_argument("stacks should be at least 2");
+    Points3d local;
+    local.reserve(static_cast<std::size_t>(slices) * static_cast<std::size_t>(stacks));
+    for (int i = 0; i < stacks; ++i) {
+        const double phi = static_cast<double>(i) / (stacks - 1) * M_PI - M_PI / 2;
+        const double radius = 0.5 * std::cos(phi);
+        const double z = 0.5 * std::sin(phi);
+        for (int j = 0; j < slices; ++j) {
+            const double theta = static_cast<double>(j) / slices * 2 * M_PI;
+            local.emplace_back(radius * std::cos(theta), radius * std::sin(theta), z);
+        }
+    }
+    return localToWorld(local, position, rotation, scale);
+}
+
+std::optional<std::vector<Eigen::Vector2d>> getEllipsoid2dPoints(const lumivex::Camera* camera,
+    const Eigen::Vector3d& position, const Eigen::Vector3d& scale, int slices, int stacks, bool undistorted, double alpha)
+{
+    if (!camera)
+        return std::nullopt;
+    const Points3d world = getEllipsoid3dWorldPosition(position, Eigen::Vector3d::Zero(), scale, slices, stacks);
+    QVector<QVector3D> points;
+    points.reserve(static_cast<int>(world.size()));
+    for (const auto& p : world)
+        points.append(QVector3D(static_cast<float>(p.x()), static_cast<float>(p.y()), static_cast<float>(p.z())));
+    std::vector<Eigen::Vector2d> video;
+    for (const QVector2D& p : camera->getVideoPositions(points, undistorted, alpha))
+        video.emplace_back(p.x(), p.y());
+    return video;
+}
+
+} // namespace details
+} // namespace tesmir

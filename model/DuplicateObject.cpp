@@ -1,0 +1,34 @@
+#include "model/DuplicateObject.h"
+
+#include "replication/obj/Manager.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+namespace tesmir {
+
+bool duplicateObject(const netrep::obj::Object* source, netrep::obj::Object* destination)
+{
+    if (!source || !destination)
+        return false;
+    flatbuffers::FlatBufferBuilder builder(1024);
+    {
+        netrep::obj::Manager writer;
+        // The writer only reads the tree it is given.
+        writer.setRoot(const_cast<netrep::obj::Object*>(source));
+        const auto root = writer.flatbuffersWrite(builder, 0);
+        writer.clearRoot();
+        if (root == 0)
+            return false;
+        builder.Finish(flatbuffers::Offset<void>(root), netrep::obj::Manager::flatbuffersIdentifier());
+    }
+    const auto* tree = netrep::obj::Manager::flatbuffersReadRoot({builder.GetBufferPointer(), builder.GetSize()});
+    if (!tree)
+        return false;
+    netrep::obj::Manager reader;
+    reader.setRoot(destination);
+    const bool read = reader.flatbuffersRead(tree, 0);
+    reader.clearRoot();
+    return read;
+}
+
+} // namespace tesmir

@@ -1,0 +1,135 @@
+#include "platform/crashreport/Reporter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace crashreport {
+namespace {
+
+unsigned modeOf(const QString& path)
+{
+    struct stat info = {};
+    EXPECT_EQ(stat(path.toLocal8Bit().constData(), &info), 0);
+    return info.st_mode & 0777u;
+}
+
+class ReporterTest : public ::testing::Test {
+protected:
+    void TearDown() override { Reporter::close(); }
+
+    Options options() const
+    {
+        Options o;
+        o.databasePath = (dir.path() + "/.sentry").toStdString();
+        o.release = "tesmir@1.5.6";
+        o.environment = "production";
+        return o;
+    }
+    QString reportPath() const { return dir.path() + "/.sentry/" + Reporter::REPORT_FILE_NAME; }
+
+    std::vector<QJsonObject> lines() const
+    {
+        QFile file(reportPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        std::vector<QJsonObject> all;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QJsonParseError error;
+            const auto document = QJsonDocument::fromJson(line, &error);
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+            all.push_back(document.object());
+        }
+        return all;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ReporterTest, NothingIsRecordedOrCreatedWhenNotStarted)
+{
+    Reporter::addBreadcrumb("default", "c", "info", "m");
+    Reporter::captureEvent(Reporter::Level::Error, "tesmir", "lost");
+    EXPECT_FALSE(Reporter::isRecording());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/.sentry"));
+
+    ASSERT_EQ(Reporter::init(options()), 0);
+    Reporter::close();
+    Reporter::captureEvent(Reporter::Level::Error, "tesmir", "after close");
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(ReporterTest, AnEventCarriesTheLastHundredBreadcrumbsInAPrivateFile)
+{
+    ASSERT_EQ(Reporter::init(options()), 0);
+    for (int i = 1; i <= 105; ++i)
+        Reporter::addBreadcrumb("default", "tesmir.station", "warning", "line " + std::to_string(i) + " \"q\"");
+    Reporter::captureEvent(Reporter::Level::Fatal, "tesmir", "no main file");
+
+    EXPECT_EQ(modeOf(reportPath()), 0600u);
+    EXPECT_EQ(modeOf(dir.path() + "/.sentry"), 0700u);
+    const auto all = lines();
+    ASSERT_EQ(all.size(), 1u);
+    const QJsonObject event = all.front();
+    EXPECT_EQ(event["type"].toString(), "event");
+    EXPECT_EQ(event["level"].toString(), "fatal");
+    EXPECT_EQ(event["logger"].toString(), "tesmir");
+    EXPECT_EQ(event["message"].toString(), "no main file");
+    EXPECT_EQ(event["release"].toString(), "tesmir@1.5.6");
+    EXPECT_EQ(event["environment"].toString(), "production");
+    const QJsonArray breadcrumbs = event["breadcrumbs"].toArray();
+    ASSERT_EQ(breadcrumbs.size(), 100);
+    const QJsonObject first = breadcrumbs.first().toObject();
+    EXPECT_EQ(first["message"].toString(), "line 6 \"q\"");
+    EXPECT_EQ(first["type"].toString(), "default");
+    EXPECT_EQ(first["category"].toString(), "tesmir.station");
+    EXPECT_EQ(first["level"].toString(), "warning");
+    EXPECT_EQ(breadcrumbs.last().toObject()["message"].toString(), "line 105 \"q\"");
+}
+
+TEST_F(ReporterTest, AFolderThatCannotBeMadeIsRefused)
+{
+    Options o = options();
+    o.databasePath = (dir.path() + "/missing/.sentry").toStdString();
+    EXPECT_EQ(Reporter::init(o), 1);
+    EXPECT_FALSE(Reporter::isRecording());
+}
+
+// The child process records, then dies of the signal it raised, as it would without us.
+TEST_F(ReporterTest, AFatalSignalAppendsOneLineAndStillKillsTheProcess)
+{
+    const Options o = options();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (Reporter::init(o) != 0)
+            _exit(3);
+        Reporter::captureEvent(Reporter::Level::Info, "tesmir", "before");
+        raise(SIGABRT);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    const auto all = lines();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]["type"].toString(), "crash");
+    EXPECT_EQ(all[1]["signal"].toInt(), SIGABRT);
+    EXPECT_EQ(all[1]["release"].toString(), "tesmir@1.5.6");
+}
+
+} // namespace
+} // namespace crashreport
