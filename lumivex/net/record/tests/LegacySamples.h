@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lumivex/net/DeviceFrame.h"
+#include "lumivex/net/record/RecordFile.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumivex::net::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Files of one test in a directory removed with it.
+class TestFiles {
+public:
+    std::string path(const std::string& name) const { return _dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+private:
+    QTemporaryDir _dir;
+};
+
+Bytes readBytes(const std::string& path);
+void writeBytes(const std::string& path, const Bytes& bytes);
+
+// A configured 4-pixel mono camera frame whose pixels all hold `value`.
+SharedFrame cameraFrame(std::uint32_t frameUid, std::uint32_t cameraUid, std::uint32_t deviceUid,
+    std::uint64_t hostTimestamp, std::uint8_t value = 1);
+std::shared_ptr<DeviceFrame> deviceFrame(std::uint32_t id, const std::vector<SharedFrame>& frames);
+// A device frame table whose camera frames carry pixels and uids but no configuration or
+// calibration, as older cameras recorded them.
+fbs::DeviceFrameT bareDeviceFrame(std::uint32_t id, const std::vector<std::uint32_t>& cameraUids, std::uint32_t frameUid);
+// A device description whose camera of uid u is 10·u pixels wide and carries intrinsic,
+// extrinsic and gain-control calibration.
+fbs::DeviceT device(std::uint32_t uid, const std::vector<std::uint8_t>& cameraUids);
+fbs::DetectionBoundingBoxT box(std::uint32_t uid, std::uint64_t timestamp, const fbs::FrameUid* frameUid);
+fbs::ImuBeaconT beacon(std::uint32_t uid, std::uint64_t timestamp);
+fbs::AnnotatedTrackerMeasureT trackerMeasure(std::uint32_t uid, std::uint64_t timestamp);
+fbs::DepthMapFrameT depthMap(std::uint64_t hostTimestamp, std::uint32_t frameUid, std::uint32_t cameraUid);
+
+// A small record of every block kind, written by the recorder: one device with cameras 1 and 2,
+// device frames at 100 (camera 1), 110 (camera 2) and 130 (both), a depth map, an IMU beacon,
+// a tracker measure and a detection box at 100, an action area and a tracker meta.
+Bytes sampleRecord(const TestFiles& files);
+
+} // namespace lumivex::net::testing
