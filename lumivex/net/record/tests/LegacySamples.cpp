@@ -24,17 +24,18 @@ void writeBytes(const std::string& path, const Bytes& bytes)
 }
 
 SharedFrame cameraFrame(
-    std::uint32_t frameUid, std::uint32_t cameraUid, std::uint32_t deviceUid, std::uint64_t hostTimestamp, std::uint8_t value)
+    std::uint32_t frameUid, std::uint32_t cameraUid, std::uint32_t deviceUid, std::uint64_t hostTimestamp, std::uint8_t value,
+    std::uint32_t pixels)
 {
-    auto frame = std::make_shared<RecycledFrame>(4);
-    std::fill(frame->buffer(), frame->buffer() + 4, value);
+    auto frame = std::make_shared<RecycledFrame>(pixels);
+    std::fill(frame->buffer(), frame->buffer() + pixels, value);
     frame->frameUid = frameUid;
     frame->cameraUid = cameraUid;
     frame->deviceUid = deviceUid;
     frame->timestamp = hostTimestamp;
     frame->hostTimestamp = hostTimestamp;
     frame->hasConfiguration = true;
-    frame->width = 4;
+    frame->width = pixels;
     frame->height = 1;
     frame->format = static_cast<std::uint8_t>(fbs::Format::Mono);
     frame->pixelDepth = 8;

@@ -26,9 +26,9 @@ private:
 Bytes readBytes(const std::string& path);
 void writeBytes(const std::string& path, const Bytes& bytes);
 
-// A configured 4-pixel mono camera frame whose pixels all hold `value`.
+// A configured mono camera frame of `pixels` pixels in one row, all holding `value`.
 SharedFrame cameraFrame(std::uint32_t frameUid, std::uint32_t cameraUid, std::uint32_t deviceUid,
-    std::uint64_t hostTimestamp, std::uint8_t value = 1);
+    std::uint64_t hostTimestamp, std::uint8_t value = 1, std::uint32_t pixels = 4);
 std::shared_ptr<DeviceFrame> deviceFrame(std::uint32_t id, const std::vector<SharedFrame>& frames);
 // A device frame table whose camera frames carry pixels and uids but no configuration or
 // calibration, as older cameras recorded them.
