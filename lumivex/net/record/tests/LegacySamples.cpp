@@ -74,7 +74,7 @@ fbs::DeviceT device(std::uint32_t uid, const std::vector<std::uint8_t>& cameraUi
     for (const auto cameraUid : cameraUids) {
         auto camera = std::make_shared<fbs::CameraT>();
         camera->uid = cameraUid;
-        camera->resolution = std::make_shared<fbs::Resolution>(10u * cameraUid, 8u);
+        camera->resolution = std::make_shared<fbs::Resolution>(1000u * uid + 10u * cameraUid, 8u);
         camera->type = fbs::Type::InfraRed;
         camera->format = fbs::Format::Mono;
         camera->intrinsic_parameters = std::make_shared<fbs::IntrinsicParametersT>();
@@ -132,6 +132,19 @@ fbs::DepthMapFrameT depthMap(std::uint64_t hostTimestamp, std::uint32_t frameUid
     map.configuration = std::make_shared<fbs::DepthMapConfigurationT>();
     map.configuration->pixel_depth = 16;
     return map;
+}
+
+void writeRecord(const std::string& path, const std::function<void(RecordFile&, fbs::RecordMetaT&)>& fill)
+{
+    RecordFile file;
+    if (!file.open(path, RecordFile::OpenMode::Write))
+        throw std::runtime_error(file.error());
+    fbs::RecordMetaT meta;
+    meta.device_offset_deprecated = ~std::uint64_t {0};
+    fill(file, meta);
+    const auto offset = file.write(meta);
+    if (offset < 0 || !file.writeMetaOffset(offset))
+        throw std::runtime_error(file.error());
 }
 
 Bytes sampleRecord(const TestFiles& files)
