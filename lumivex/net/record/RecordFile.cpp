@@ -121,32 +121,18 @@ bool RecordFile::isModeWrite() const
     return _mode == OpenMode::Write || _mode == OpenMode::ReadWrite || _mode == OpenMode::Append;
 }
 
-bool RecordFile::checkReadAllowed()
-{
-    _error.clear();
-    if (!isModeRead()) {
-        setErrorWrongMode();
-        return false;
-    }
-    if (!_stream.is_open()) {
-        setErrorFileNotOpen();
-        return false;
-    }
-    return true;
-}
+bool RecordFile::checkReadAllowed() { return checkAllowed(isModeRead()); }
 
-bool RecordFile::checkWriteAllowed()
+bool RecordFile::checkWriteAllowed() { return checkAllowed(isModeWrite()); }
+
+bool RecordFile::checkAllowed(bool modeAllows)
 {
     _error.clear();
-    if (!isModeWrite()) {
+    if (!modeAllows)
         setErrorWrongMode();
-        return false;
-    }
-    if (!_stream.is_open()) {
+    else if (!_stream.is_open())
         setErrorFileNotOpen();
-        return false;
-    }
-    return true;
+    return _error.empty();
 }
 
 void RecordFile::setErrorWrongMode()

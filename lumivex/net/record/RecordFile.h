@@ -163,6 +163,8 @@ private:
     template <Type BlockType, class Object>
     std::int64_t writeBlockT(const Object& object);
 
+    // The mode test comes first: a file never opened is in the wrong mode.
+    bool checkAllowed(bool modeAllows);
     void setStreamError(std::string text);
 
     std::string _fileName;

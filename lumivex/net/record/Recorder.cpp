@@ -137,89 +137,72 @@ Recorder::TimestampEntry* Recorder::entryAt(std::uint64_t timestamp) const
     return found == _index.end() ? nullptr : found->second;
 }
 
+template <class Object, class Index>
+bool Recorder::writeIndexed(const Object& object, const Index& index)
+{
+    const auto offset = _file.write(object);
+    if (offset < 0)
+        return false;
+    index(static_cast<std::uint64_t>(offset));
+    return true;
+}
+
 bool Recorder::write(const fbs::DeviceT& device)
 {
-    const auto offset = _file.write(device);
-    if (offset >= 0)
-        insertDeviceOffset(device.uid, static_cast<std::uint64_t>(offset));
-    return offset >= 0;
+    return writeIndexed(device, [&](std::uint64_t offset) { insertDeviceOffset(device.uid, offset); });
 }
 
 bool Recorder::write(const DeviceFrame& frame)
 {
-    const auto offset = _file.write(frame);
-    if (offset >= 0)
-        insertFrameOffset(frame.hostTimestamp(), static_cast<std::uint64_t>(offset), frame.id(), frame.cameraUids());
-    return offset >= 0;
+    return writeIndexed(frame, [&](std::uint64_t offset) {
+        insertFrameOffset(frame.hostTimestamp(), offset, frame.id(), frame.cameraUids());
+    });
 }
 
 bool Recorder::write(const fbs::ImuBeaconT& beacon)
 {
-    const auto offset = _file.write(beacon);
-    if (offset >= 0)
-        insertImuBeaconOffset(beacon.timestamp, beacon.uid, static_cast<std::uint64_t>(offset));
-    return offset >= 0;
+    return writeIndexed(beacon, [&](std::uint64_t offset) { insertImuBeaconOffset(beacon.timestamp, beacon.uid, offset); });
 }
 
 bool Recorder::write(const fbs::ActionAreaT& area)
 {
-    const auto offset = _file.write(area);
-    if (offset >= 0)
-        insertActionAreaOffset(area.uid, static_cast<std::uint64_t>(offset));
-    return offset >= 0;
+    return writeIndexed(area, [&](std::uint64_t offset) { insertActionAreaOffset(area.uid, offset); });
 }
 
 bool Recorder::write(const fbs::AnnotatedTrackerMeasureT& measure)
 {
-    const auto offset = _file.write(measure);
-    if (offset >= 0)
-        insertTrackerOffset(measure.timestamp, measure.uid, static_cast<std::uint64_t>(offset));
-    return offset >= 0;
+    return writeIndexed(measure, [&](std::uint64_t offset) { insertTrackerOffset(measure.timestamp, measure.uid, offset); });
 }
 
 bool Recorder::write(const fbs::DetectionBoundingBoxT& box)
 {
-    const auto offset = _file.write(box);
-    if (offset >= 0) {
+    return writeIndexed(box, [&](std::uint64_t offset) {
         const fbs::FrameUid frameUid = box.frame_uid ? *box.frame_uid : fbs::FrameUid();
-        insertDetectionBoundingBoxOffset(box.timestamp, frameUid, box.uid, static_cast<std::uint64_t>(offset));
-    }
-    return offset >= 0;
+        insertDetectionBoundingBoxOffset(box.timestamp, frameUid, box.uid, offset);
+    });
 }
 
 bool Recorder::write(const fbs::AnnotatedTrackerMetaT& meta)
 {
-    const auto offset = _file.write(meta);
-    if (offset >= 0)
-        insertTrackerMetaOffset(meta.uid, static_cast<std::uint64_t>(offset));
-    return offset >= 0;
+    return writeIndexed(meta, [&](std::uint64_t offset) { insertTrackerMetaOffset(meta.uid, offset); });
 }
 
 bool Recorder::write(const fbs::DepthMapFrameT& depthMap)
 {
-    const auto offset = _file.write(depthMap);
-    if (offset >= 0) {
+    return writeIndexed(depthMap, [&](std::uint64_t offset) {
         const auto* uid = depthMap.uid.get();
-        insertDepthMapOffset(depthMap.host_timestamp, static_cast<std::uint64_t>(offset), uid ? uid->frame_uid() : 0,
-            uid ? uid->camera_uid() : 0);
-    }
-    return offset >= 0;
+        insertDepthMapOffset(depthMap.host_timestamp, offset, uid ? uid->frame_uid() : 0, uid ? uid->camera_uid() : 0);
+    });
 }
 
 bool Recorder::writeDeprecated(const DeviceFrame& frame)
 {
-    const auto offset = _file.write(frame);
-    if (offset >= 0)
-        insertFrameOffsetDeprecated(frame.hostTimestamp(), static_cast<std::uint64_t>(offset));
-    return offset >= 0;
+    return writeIndexed(frame, [&](std::uint64_t offset) { insertFrameOffsetDeprecated(frame.hostTimestamp(), offset); });
 }
 
 bool Recorder::writeDeprecated(const fbs::DeviceT& device)
 {
-    const auto offset = _file.write(device);
-    if (offset >= 0)
-        _meta.device_offset_deprecated = static_cast<std::uint64_t>(offset);
-    return offset >= 0;
+    return writeIndexed(device, [&](std::uint64_t offset) { _meta.device_offset_deprecated = offset; });
 }
 
 void Recorder::updateStartEndTimestamp(std::uint64_t timestamp)

@@ -110,6 +110,10 @@ public:
     bool removeAllFromEveryEntries(const Select<Reference>& select, const Predicate<Reference>& predicate);
 
 private:
+    // Writes the block, then files its offset with `index`; the index stays as it was when the
+    // write fails.
+    template <class Object, class Index>
+    bool writeIndexed(const Object& object, const Index& index);
     bool fail(std::string reason);
     bool inflateMeta();
     void rebuildIndex();

@@ -1,4 +1,4 @@
-#include "LegacySamples.h"
+#include "lumivex/net/record/tests/LegacySamples.h"
 
 #include "lumivex/net/record/Player.h"
 #include "lumivex/net/record/Recorder.h"

@@ -1,4 +1,4 @@
-#include "LegacySamples.h"
+#include "lumivex/net/record/tests/LegacySamples.h"
 
 #include "common/testing/MallocCounter.h"
 #include "lumivex/net/record/RecordFile.h"
