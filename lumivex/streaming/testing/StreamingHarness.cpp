@@ -79,18 +79,9 @@ int StreamingHarness::restarts() const
 bool StreamingHarness::feed(const std::uint8_t* data, std::size_t size)
 {
     net::tcp::MemorySource source(data, size);
-    while (!_ended) {
-        const auto status = _reader.read(source, [this](const SharedStreamingPacket& packet) {
-            if (!_ended)
-                deliver(packet);
-        });
-        if (status != StreamingPacketReader::Status::Waiting) {
-            _ended = true;
-            break;
-        }
-        if (source.available() == 0)
-            break;
-    }
+    const auto status = _reader.read(source, [this](const SharedStreamingPacket& packet) { deliver(packet); });
+    if (status != StreamingPacketReader::Status::Waiting)
+        _ended = true;
     return !_ended;
 }
 

@@ -88,7 +88,7 @@ TEST(DeviceAnnouncement, CountsClientsAgainAfterStopAndStart)
     DeviceServer server;
     server.setDevice(&device);
     server.setNotifyAddress(QStringLiteral("127.0.0.1"));
-    const auto port = net::tcp::testing::freePort();
+    const auto port = ::net::tcp::testing::freePort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(server.start(QStringLiteral("127.0.0.1"), port));
         ASSERT_TRUE(waitFor([&] { return server.isStreamingListening(); })) << "round " << round;
@@ -128,7 +128,7 @@ TEST(DeviceAnnouncement, HeardOnThePrivateNetwork)
     server.setAddress(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(server.mask(), 8);
     EXPECT_EQ(server.multicastOutgoingInterfaces(), QStringList {QStringLiteral("lo")});
-    ASSERT_TRUE(server.start(net::tcp::testing::freePort()));
+    ASSERT_TRUE(server.start(::net::tcp::testing::freePort()));
     ASSERT_TRUE(waitFor([&] { return list.count() == 1; }));
     EXPECT_EQ(list.itemAt(0)->serial(), QStringLiteral("LVX-NS"));
     EXPECT_EQ(list.itemAt(0)->mask(), 8);

@@ -9,6 +9,8 @@
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 
+#include "common/testing/ParamNames.h"
+
 #include <gtest/gtest.h>
 
 namespace lumivex::testing {
@@ -76,6 +78,7 @@ TEST_F(FlowControl, ConnectionWideSends17ThenKeepsTheNewestUntilADeviceFrameAck)
     EXPECT_EQ(socket().cameraInfo(camera(2))->pendingFrame->timestamp, 118u) << "the 19th replaced the 18th";
 
     harness.clearSent();
+    clock.advance(1);
     ack(StreamingType::DeviceFrameAck);
     ASSERT_EQ(sentFrames().size(), 1u);
     EXPECT_EQ(sentFrames().front().second, 118u);
@@ -180,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Streaming, Misacknowledged,
         Misack {"FrameAckCountedPerConnection", StreamingType::FrameAck,
             "error Receive FrameAck from client that requested not to use FrameAck but old protocol with "
             "DeviceFrameAck for every camera frame.This hide a bug client side."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    common::testing::ByName());
 
 // Drops every frame, as a processor failing on each would.
 class DroppingProcessor : public IFrameProcessor {

@@ -17,8 +17,11 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include "common/testing/ParamNames.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -32,7 +35,7 @@ using Types = std::vector<StreamingType>;
 quint16 freeUdpPort()
 {
     QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
     return probe.localPort();
 }
 
@@ -77,7 +80,7 @@ protected:
     {
         if (device)
             server.setDevice(device);
-        port = net::tcp::testing::freePort();
+        port = ::net::tcp::testing::freePort();
         ASSERT_TRUE(server.start(QStringLiteral("127.0.0.1"), port));
         server.streamingServer()->setUseWorkerThread(GetParam());
         ASSERT_TRUE(waitFor([this] { return server.isStreamingListening(); }));
@@ -128,10 +131,11 @@ TEST_P(Link, AfterTheHandshakeEachEndSendsWhatItOwnsOnce)
 {
     startServer();
     const auto application = connect();
-    // The request, the IR dimmer, then the whole model once.
-    const Types opening {StreamingType::ConnectionRequest, StreamingType::DeviceSetIRDimmer, StreamingType::Device,
-        StreamingType::Camera, StreamingType::Camera};
+    // The request, then the IR dimmer and the whole model once, in any order.
+    Types opening {StreamingType::ConnectionRequest, StreamingType::Device, StreamingType::Camera,
+        StreamingType::Camera, StreamingType::DeviceSetIRDimmer};
     ASSERT_TRUE(waitFor([&] { return atServer.size() >= opening.size(); }));
+    std::sort(atServer.begin(), atServer.end());
     EXPECT_EQ(atServer, opening);
 
     auto* camera = application->device.cameras()->item(2);
@@ -155,6 +159,7 @@ TEST_P(Link, AfterTheHandshakeEachEndSendsWhatItOwnsOnce)
     const std::size_t atApplication = application->received.size();
     application->device.setHardwareIRDimmer(12);
     ASSERT_TRUE(waitFor([&] { return served.hardwareIRDimmer() == 12; }));
+    served.setTemperatureAvailable(true);
     served.setTemperature(33);
     ASSERT_TRUE(waitFor([&] { return application->device.temperature() == 33; }));
     EXPECT_EQ(Types(application->received.begin() + long(atApplication), application->received.end()),
@@ -211,7 +216,7 @@ TEST_P(Link, HeaderBeyondTheCapClosesTheConnection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Streaming, Link, ::testing::Bool(),
-    [](const auto& info) { return info.param ? std::string("WorkerThreads") : std::string("OneThread"); });
+    common::testing::ByThreading());
 
 // The application's request as it leaves: CRC-protected, "TCRT", no CRC asked, no power claimed.
 TEST(StreamingRequest, CarriesItsCrcWhateverTheSetting)

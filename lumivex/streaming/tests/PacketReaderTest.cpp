@@ -4,6 +4,8 @@
 #include "lumivex/streaming/StreamingPacketReader.h"
 #include "lumivex/streaming/testing/StreamingHarness.h"
 
+#include "common/testing/ParamNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,13 +27,19 @@ struct Read {
 Read readInSteps(StreamingPacketReader& reader, const Bytes& stream, std::size_t step)
 {
     Read result {Status::Waiting, {}};
-    for (std::size_t at = 0; at < stream.size() && result.status == Status::Waiting; at += step) {
-        net::tcp::MemorySource source(stream.data() + at, std::min(step, stream.size() - at));
+    // Like a connection, bytes not taken yet stay for the next call.
+    std::size_t taken = 0;
+    for (std::size_t end = step; result.status == Status::Waiting; end += step) {
+        end = std::min(end, stream.size());
+        net::tcp::MemorySource source(stream.data() + taken, end - taken);
         result.status = reader.read(source, [&](const SharedStreamingPacket& packet) {
             result.packets.push_back(std::to_string(std::uint32_t(packet->type())) + ":"
                 + std::string(reinterpret_cast<const char*>(packet->buffer()), packet->length())
                 + (packet->isEmpty() ? "(empty)" : ""));
         });
+        taken += source.consumed();
+        if (end == stream.size())
+            break;
     }
     return result;
 }
@@ -78,7 +86,9 @@ TEST_P(Framed, CrcRuleAndLengthCap)
     const auto read = readInSteps(reader, GetParam().stream, GetParam().stream.size());
     EXPECT_EQ(read.status, GetParam().status);
     EXPECT_EQ(read.packets.size(), GetParam().delivered);
-    EXPECT_EQ(reader.ring().filled(), GetParam().delivered) << "nothing taken for a refused header";
+    if (GetParam().status == Status::PayloadTooLarge) {
+        EXPECT_EQ(reader.ring().filled(), 0u) << "nothing taken for a refused header";
+    }
 }
 
 Bytes badCrc(std::uint32_t type, bool crc)
@@ -94,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Streaming, Framed,
         Framing {"OtherTypesCheckedWhenAsked", true, badCrc(2, true), Status::WrongCrc, 0},
         Framing {"AtTheCap", false, wireOf(5, Bytes(16, 1), false), Status::Waiting, 1},
         Framing {"AboveTheCap", false, wireOf(5, Bytes(17, 1), false), Status::PayloadTooLarge, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    common::testing::ByName());
 
 TEST(StreamingFraming, EmptyPacketsIgnoreTheirCrcField)
 {

@@ -17,14 +17,14 @@ Bytes bytesOfPacket(const SharedStreamingPacket& packet)
     return packet ? Bytes(packet->buffer(), packet->buffer() + packet->length()) : Bytes();
 }
 
-net::RecycledFrame sampleFrame()
+std::shared_ptr<net::RecycledFrame> sampleFrame()
 {
-    net::RecycledFrame frame(32);
-    frame.cameraUid = 2;
-    frame.timestamp = 77;
-    frame.hasConfiguration = true;
-    frame.width = 8;
-    frame.height = 4;
+    auto frame = std::make_shared<net::RecycledFrame>(32);
+    frame->cameraUid = 2;
+    frame->timestamp = 77;
+    frame->hasConfiguration = true;
+    frame->width = 8;
+    frame->height = 4;
     return frame;
 }
 
@@ -44,7 +44,8 @@ std::vector<std::uint8_t> samplePayload(StreamingType type)
     fillTestDevice(device);
     ServerStreamingSocket server(&device);
     ClientStreamingSocket client(&device);
-    const auto frame = sampleFrame();
+    const auto sample = sampleFrame();
+    const auto& frame = *sample;
     switch (type) {
     case StreamingType::ConnectionRequest: return bytesOfPacket(client.createConnectionRequest());
     case StreamingType::Device: return bytesOfPacket(server.createDevicePacket(0));

@@ -9,6 +9,8 @@
 #include "common/testing/LogCapture.h"
 #include "common/testing/MallocCounter.h"
 
+#include "common/testing/ParamNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +31,6 @@ struct Refusal {
     const char* line;
     bool ends;
 };
-
-std::string nameOf(const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; }
 
 class Refused : public ::testing::TestWithParam<Refusal> { };
 
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Streaming, Refused,
         Refusal {"ApplicationIgnoresErrorReport", false, StreamingType::ErrorReport, false, "", false},
         Refusal {"TypeZero", true, StreamingType(0), false, "warning Receive Unknown packet 0", false},
         Refusal {"TypeEighteen", false, StreamingType(18), false, "warning Receive Unknown packet 18", false}),
-    nameOf);
+    common::testing::ByName());
 
 // Bytes of a hostile peer: each ends the link as its side does, before anything is applied or
 // allocated beyond what the stream itself holds.
@@ -103,8 +103,6 @@ struct Hostile {
     Bytes (*stream)();
     bool ends;
 };
-
-std::string hostileName(const ::testing::TestParamInfo<Hostile>& info) { return info.param.name; }
 
 Bytes headerOnly(std::uint32_t length)
 {
@@ -182,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Streaming, HostilePeer,
             },
             true},
         Hostile {"SecondRequest", true, [] { return concat({request(), request()}); }, true}),
-    hostileName);
+    common::testing::ByName());
 
 TEST(StreamingRouting, FramePayloadsNeedNoIdentifierAndElevenBytesNeverVerify)
 {
