@@ -11,6 +11,7 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<std::size_t> allocationCount{0};
 std::atomic<std::size_t> largestAllocation{0};
+std::atomic<std::size_t> allocatedByteCount{0};
 std::atomic<std::ptrdiff_t> heapBytes{0};
 std::atomic<std::ptrdiff_t> heapPeak{0};
 
@@ -19,6 +20,7 @@ void noteAllocation(std::size_t size)
     if (!counting.load(std::memory_order_relaxed))
         return;
     allocationCount.fetch_add(1, std::memory_order_relaxed);
+    allocatedByteCount.fetch_add(size, std::memory_order_relaxed);
     std::size_t largest = largestAllocation.load(std::memory_order_relaxed);
     while (size > largest && !largestAllocation.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
     }
@@ -168,6 +170,7 @@ MallocCounter::MallocCounter()
     installHooks();
     allocationCount = 0;
     largestAllocation = 0;
+    allocatedByteCount = 0;
     heapBytes = 0;
     heapPeak = 0;
     counting = true;
@@ -178,6 +181,8 @@ MallocCounter::~MallocCounter() { counting = false; }
 std::size_t MallocCounter::allocations() const { return allocationCount.load(); }
 
 std::size_t MallocCounter::largest() const { return largestAllocation.load(); }
+
+std::size_t MallocCounter::allocatedBytes() const { return allocatedByteCount.load(); }
 
 std::ptrdiff_t MallocCounter::heapGrowth() const { return heapBytes.load(); }
 

@@ -19,6 +19,8 @@ public:
     std::size_t allocations() const;
     // Bytes of the largest single allocation.
     std::size_t largest() const;
+    // Bytes asked for by all allocations together, whatever was freed since.
+    std::size_t allocatedBytes() const;
     // Heap bytes allocated less heap bytes freed since the counter started (as the allocator
     // sizes its blocks); negative when more was freed than allocated.
     std::ptrdiff_t heapGrowth() const;

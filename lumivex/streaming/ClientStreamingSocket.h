@@ -1,0 +1,86 @@
+#pragma once
+
+#include "lumivex/net/FramePool.h"
+#include "lumivex/streaming/StreamingSocket.h"
+
+#include <cstdint>
+#include <set>
+
+namespace lumivex {
+
+// The application end of the camera streaming link: connects to its device's `address`:`port`,
+// asks for the device's model, mirrors it into the local device (its cameras and stereo pairs
+// too), acknowledges every frame as soon as it is decoded and hands it to the cameras, and
+// forwards the local IR dimmer and shutter commands. Frames refer into their received packet.
+class ClientStreamingSocket : public StreamingSocket {
+    Q_OBJECT
+
+public:
+    explicit ClientStreamingSocket(Device* device, QObject* parent = nullptr);
+
+    bool deviceReceived() const { return _deviceReceived; }
+    bool cameraReceived() const { return _cameraReceived; }
+    bool connectionDone() const { return _connectionDone; }
+    bool exclusiveConnection() const { return _exclusiveConnection; }
+    // The device's `isSuperUser` when the socket was made; never sent.
+    bool isSuperUser() const { return _isSuperUser; }
+    bool useUniqueTransactionCounterPerCamera() const { return _useUniqueTransactionCounterPerCamera; }
+    bool serverOffersPerCameraCounters() const { return _serverOffersPerCameraCounters; }
+    const net::FramePool& framePool() const { return _framePool; }
+
+    using StreamingSocket::start;
+
+    SharedStreamingPacket createConnectionRequest();
+    SharedStreamingPacket createFrameAck(const net::Frame& frame);
+    SharedStreamingPacket createDepthMapAck(const net::Frame& frame);
+    SharedStreamingPacket createDeviceFrameAck(const net::DeviceFrame& deviceFrame);
+    SharedStreamingPacket createDeviceFrameAck(const net::Frame& frame);
+
+public Q_SLOTS:
+    bool start() override;
+    bool setConnected(const bool& value) override;
+    void setExclusiveConnection(bool value);
+    void setUseUniqueTransactionCounterPerCamera(bool value);
+
+protected:
+    void onMessage(const fbs::ConnectionRequest* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::Device* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::Camera* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const net::fbs::DeviceFrame* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const net::fbs::Frame* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::DeviceFrameAck* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::FrameAck* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::ErrorReport* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::CameraConfig* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::DeviceConfig* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::FundamentalStereoMatrix* table, const SharedStreamingPacket& packet) override;
+    void onMessage(const fbs::ConnectionDone* table, const SharedStreamingPacket& packet) override;
+    void onMessageDepthMap(const net::fbs::Frame* table, const SharedStreamingPacket& packet) override;
+    void onMessageDepthMap(const fbs::FrameAck* table, const SharedStreamingPacket& packet) override;
+    void onConnectionDone() override;
+    using StreamingSocket::onMessage;
+
+private:
+    // Frames need the device and a camera first; false, after a restart, when they are missing.
+    bool readyForFrames(const char* what);
+    // A frame decoded from its packet, stamped with the reception time; null (after a restart) when
+    // the table is corrupted.
+    net::SharedFrame inflate(const net::fbs::Frame* table, const SharedStreamingPacket& packet, net::FramePool& pool,
+        const char* corrupted);
+    void refuse(const char* message);
+    SharedStreamingPacket createAck(StreamingType type, const net::Frame& frame);
+    void sendAck(const SharedStreamingPacket& ack, const char* failure);
+
+    bool _deviceReceived = false;
+    bool _cameraReceived = false;
+    bool _connectionDone = false;
+    std::set<std::uint32_t> _receivedCameraUids;
+    bool _exclusiveConnection = true;
+    const bool _isSuperUser;
+    bool _useUniqueTransactionCounterPerCamera = true;
+    bool _serverOffersPerCameraCounters = false;
+    net::FramePool _framePool;
+    net::FramePool _depthMapPool;
+};
+
+} // namespace lumivex

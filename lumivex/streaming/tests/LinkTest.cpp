@@ -1,0 +1,249 @@
+#include "lumivex/Crc.h"
+#include "lumivex/Logger.h"
+#include "lumivex/streaming/ClientStreamingSocket.h"
+#include "lumivex/streaming/DeviceServer.h"
+#include "lumivex/streaming/ServerStreamingSocket.h"
+#include "lumivex/streaming/StreamingHeader.h"
+#include "lumivex/streaming/StreamingServer.h"
+#include "lumivex/streaming/testing/StreamingHarness.h"
+
+#include "net/tcp/tests/TcpTestSupport.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/WaitFor.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include "common/testing/ParamNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace lumivex::testing {
+namespace {
+
+using common::testing::waitFor;
+using Log = common::testing::LogCapture<Logger>;
+using Types = std::vector<StreamingType>;
+
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+// One application mirroring the test device.
+struct Application {
+    Application(quint16 port, bool useWorkerThread, bool exclusive = true)
+    {
+        device.setAddress(QStringLiteral("127.0.0.1"));
+        device.setPort(port);
+        device.setExclusiveConnection(exclusive);
+        socket = std::make_unique<ClientStreamingSocket>(&device);
+        socket->setUseWorkerThread(useWorkerThread);
+        socket->setWatchdogPeriod(50);
+        QObject::connect(socket.get(), &StreamingSocket::received,
+            [this](const SharedStreamingPacket& packet) { received.push_back(packet->type()); });
+    }
+    ~Application() { socket.reset(); }
+
+    Device device;
+    std::unique_ptr<ClientStreamingSocket> socket;
+    Types received;
+};
+
+// The test device served on loopback, its announcements kept on loopback too; worker threads on
+// both ends, or on none.
+class Link : public ::testing::TestWithParam<bool> {
+protected:
+    Link()
+    {
+        fillTestDevice(served);
+        server.setDevice(&served);
+        server.setNotifyAddress(QStringLiteral("127.0.0.1"));
+        server.setNotifyPort(freeUdpPort());
+        server.setMaxClientCount(2);
+        server.streamingServer()->onInserted(&server, [this](::net::tcp::Socket* socket) {
+            QObject::connect(static_cast<StreamingSocket*>(socket), &StreamingSocket::received,
+                [this](const SharedStreamingPacket& packet) { atServer.push_back(packet->type()); });
+        });
+    }
+
+    void startServer(Device* device = nullptr)
+    {
+        if (device)
+            server.setDevice(device);
+        port = ::net::tcp::testing::freePort();
+        ASSERT_TRUE(server.start(QStringLiteral("127.0.0.1"), port));
+        server.streamingServer()->setUseWorkerThread(GetParam());
+        ASSERT_TRUE(waitFor([this] { return server.isStreamingListening(); }));
+    }
+
+    std::unique_ptr<Application> connect(bool exclusive = true)
+    {
+        auto application = std::make_unique<Application>(port, GetParam(), exclusive);
+        EXPECT_TRUE(application->socket->start());
+        EXPECT_TRUE(waitFor([&] { return application->socket->connectionDone(); }));
+        return application;
+    }
+
+    Device served;
+    DeviceServer server;
+    quint16 port = 0;
+    // What the device side's sockets received.
+    Types atServer;
+};
+
+TEST_P(Link, HandshakeMirrorsTheDeviceAndStartsItsCapture)
+{
+    startServer();
+    EXPECT_FALSE(served.isRunning());
+    const auto application = connect();
+    const Types handshake {StreamingType::Device, StreamingType::Camera, StreamingType::Camera,
+        StreamingType::FundamentalStereoMatrix, StreamingType::ConnectionDone};
+    ASSERT_GE(application->received.size(), handshake.size());
+    EXPECT_EQ(Types(application->received.begin(), application->received.begin() + 5), handshake);
+
+    auto& mirror = application->device;
+    EXPECT_EQ(mirror.name(), QStringLiteral("test device"));
+    ASSERT_EQ(mirror.cameras()->rows().size(), 2u);
+    EXPECT_EQ(mirror.cameras()->item(5)->name(), QStringLiteral("camera 5"));
+    EXPECT_EQ(mirror.cameras()->item(2)->width(), 8);
+    EXPECT_NE(mirror.getFundamentalStereoMatrix(2, 5), nullptr);
+    EXPECT_TRUE(application->socket->serverOffersPerCameraCounters());
+    EXPECT_TRUE(served.isRunning());
+    EXPECT_TRUE(served.capture());
+    EXPECT_EQ(server.clientCount(), 1);
+
+    application->socket->stop();
+    EXPECT_TRUE(waitFor([&] { return !served.isRunning(); })) << "the last client left";
+    EXPECT_EQ(server.clientCount(), 0);
+}
+
+TEST_P(Link, AfterTheHandshakeEachEndSendsWhatItOwnsOnce)
+{
+    startServer();
+    const auto application = connect();
+    // The request, then the IR dimmer and the whole model once, in any order.
+    Types opening {StreamingType::ConnectionRequest, StreamingType::Device, StreamingType::Camera,
+        StreamingType::Camera, StreamingType::DeviceSetIRDimmer};
+    ASSERT_TRUE(waitFor([&] { return atServer.size() >= opening.size(); }));
+    std::sort(atServer.begin(), atServer.end());
+    EXPECT_EQ(atServer, opening);
+
+    auto* camera = application->device.cameras()->item(2);
+    const std::size_t before = atServer.size();
+    for (int i = 1; i <= 5; ++i) {
+        camera->setMasterGain(i);
+        camera->setRedGain(i);
+    }
+    camera->setTemperature(55);
+    bool opened = false;
+    QObject::connect(&served, &IDevice::openHardwareShutterRequested, [&] { opened = true; });
+    // Sent after the edits' packet, so once it is in, so is anything the edits caused.
+    QTimer::singleShot(0, [&] { Q_EMIT application->device.openHardwareShutterRequested(); });
+    ASSERT_TRUE(waitFor([&] { return opened; }));
+    EXPECT_EQ(Types(atServer.begin() + long(before), atServer.end()),
+        (Types {StreamingType::Camera, StreamingType::DeviceSetShutter}));
+    EXPECT_EQ(served.cameras()->item(2)->masterGain(), 5);
+    EXPECT_EQ(served.cameras()->item(2)->redGain(), 5);
+    EXPECT_NE(served.cameras()->item(2)->temperature(), 55) << "the device side owns it";
+
+    const std::size_t atApplication = application->received.size();
+    application->device.setHardwareIRDimmer(12);
+    ASSERT_TRUE(waitFor([&] { return served.hardwareIRDimmer() == 12; }));
+    served.setTemperatureAvailable(true);
+    served.setTemperature(33);
+    ASSERT_TRUE(waitFor([&] { return application->device.temperature() == 33; }));
+    EXPECT_EQ(Types(application->received.begin() + long(atApplication), application->received.end()),
+        Types {StreamingType::Device})
+        << "nothing came back for the edits, the shutter or the dimmer";
+}
+
+TEST_P(Link, ApplicationErasesTheCamerasTheDeviceLacks)
+{
+    Device lacking;
+    for (const std::uint32_t uid : {1u, 3u})
+        lacking.cameras()->insert(uid);
+    startServer(&lacking);
+    Application application(port, GetParam());
+    for (const std::uint32_t uid : {1u, 2u, 3u})
+        application.device.cameras()->insert(uid);
+    Log log;
+    ASSERT_TRUE(application.socket->start());
+    ASSERT_TRUE(waitFor([&] { return application.socket->connectionDone(); }));
+    EXPECT_EQ(application.device.cameras()->rows().size(), 2u);
+    EXPECT_EQ(application.device.cameras()->item(2), nullptr);
+    EXPECT_EQ(log.count("Connection & Initialization with Server done. Cleanup unused cameras"), 1);
+    EXPECT_EQ(log.count("Erase camera 2 that isn't present on server"), 1);
+    EXPECT_EQ(log.count("Erase camera"), 1);
+}
+
+TEST_P(Link, ExclusiveClientEvictsTheOthersAndKeepsNewOnesOut)
+{
+    startServer();
+    const auto shared = connect(false);
+    Log log;
+    const auto exclusive = connect(true);
+    EXPECT_TRUE(waitFor([&] { return server.streamingServer()->hasExclusiveClient() && server.clientCount() == 1; }));
+    EXPECT_EQ(log.count("asked for an exclusive connection: close the client"), 1);
+    EXPECT_TRUE(exclusive->socket->isConnected());
+
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(waitFor([&] { return late.state() == QAbstractSocket::UnconnectedState; })) << "refused";
+    EXPECT_EQ(server.clientCount(), 1);
+}
+
+TEST_P(Link, HeaderBeyondTheCapClosesTheConnection)
+{
+    startServer();
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(peer.waitForConnected(common::testing::GENEROUS_CAP_MS));
+    ASSERT_TRUE(waitFor([&] { return server.clientCount() == 1; }));
+    const auto header = StreamingHeader {0xFFFFFFFFu, 1, 0}.encode();
+    peer.write(reinterpret_cast<const char*>(header.data()), qint64(header.size()));
+    EXPECT_TRUE(waitFor([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return server.clientCount() == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streaming, Link, ::testing::Bool(),
+    common::testing::ByThreading());
+
+// The application's request as it leaves: CRC-protected, "TCRT", no CRC asked, no power claimed.
+TEST(StreamingRequest, CarriesItsCrcWhateverTheSetting)
+{
+    QTcpServer fakeDevice;
+    ASSERT_TRUE(fakeDevice.listen(QHostAddress::LocalHost, 0));
+    Application application(fakeDevice.serverPort(), false);
+    application.device.setFrameSynchronized(true);
+    ASSERT_TRUE(application.socket->start());
+    ASSERT_TRUE(waitFor([&] { return fakeDevice.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> peer(fakeDevice.nextPendingConnection());
+    ASSERT_TRUE(waitFor([&] { return peer->bytesAvailable() >= qint64(StreamingHeader::SIZE); }));
+    const auto headerBytes = peer->read(StreamingHeader::SIZE);
+    const auto header = StreamingHeader::decode(reinterpret_cast<const std::uint8_t*>(headerBytes.constData()));
+    EXPECT_EQ(header.type, 1u);
+    ASSERT_TRUE(waitFor([&] { return peer->bytesAvailable() >= qint64(header.length); }));
+    const auto payload = peer->read(header.length);
+    EXPECT_EQ(header.crc, Crc::compute(payload.constData(), std::size_t(payload.size())));
+    ASSERT_TRUE(flatbuffers::BufferHasIdentifier(payload.constData(), "TCRT"));
+    const auto* request = flatbuffers::GetRoot<fbs::ConnectionRequest>(payload.constData());
+    EXPECT_FALSE(request->enableCrc());
+    EXPECT_FALSE(request->powerUser());
+    EXPECT_TRUE(request->exclusiveConnection());
+    EXPECT_TRUE(request->frameSynchronized());
+    EXPECT_TRUE(request->useUniqueTransactionPerCamera());
+    ASSERT_NE(request->version(), nullptr);
+}
+
+} // namespace
+} // namespace lumivex::testing
