@@ -3,6 +3,7 @@
 #include "lumivex/Logger.h"
 #include "lumivex/Timestamp.h"
 #include "lumivex/net/RecycledFrame.h"
+#include "lumivex/streaming/ClientStreamingSocket.h"
 #include "lumivex/streaming/ServerStreamingSocket.h"
 #include "lumivex/streaming/testing/StreamingHarness.h"
 
@@ -200,6 +201,47 @@ TEST_F(FlowControl, AFrameTheProcessorDropsGivesItsPlaceBack)
     EXPECT_TRUE(sentFrames().empty());
     EXPECT_EQ(socket().cameraInfo(camera(2))->frameInTransferCount, 0u);
     EXPECT_FALSE(log.contains("bottleneck")) << log.text();
+}
+
+struct PowerClaim {
+    const char* name;
+    QStringList powerUserAddresses;
+    bool applied;
+};
+
+class PowerUser : public FlowControl, public ::testing::WithParamInterface<PowerClaim> { };
+
+// An application claiming power-user rights changes the stereo pairs only from a listed address.
+TEST_P(PowerUser, GrantedOnlyToListedPeers)
+{
+    socket().setPeerAddress(QStringLiteral("192.0.2.9"));
+    socket().setPowerUserAddresses(GetParam().powerUserAddresses);
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(fbs::CreateConnectionRequest(builder, 0, false, false, true), "TCRT");
+    harness.deliver(packetOf(StreamingType::ConnectionRequest, bytesOf(builder)));
+    EXPECT_EQ(socket().powerUser(), GetParam().applied);
+    harness.deliver(packetOf(StreamingType::FundamentalStereoMatrix, samplePayload(StreamingType::FundamentalStereoMatrix)));
+    EXPECT_EQ(harness.device().getFundamentalStereoMatrix(5, 2) != nullptr, GetParam().applied);
+    EXPECT_EQ(harness.ended(), !GetParam().applied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streaming, PowerUser,
+    ::testing::Values(PowerClaim {"NobodyByDefault", {}, false},
+        PowerClaim {"OtherPeerListed", {QStringLiteral("192.0.2.10")}, false},
+        PowerClaim {"PeerListed", {QStringLiteral("192.0.2.9")}, true}),
+    common::testing::ByName());
+
+TEST_F(FlowControl, CameraUidsBeyondEightBitsAreRefusedAndIdsCutToTheirLowByte)
+{
+    Log log;
+    EXPECT_EQ(socket().createEraseCameraPacket(300), nullptr);
+    EXPECT_TRUE(log.contains("Refuse to send EraseCameraRequest for camera 300")) << log.text();
+    ClientStreamingSocket client(&harness.device());
+    net::DeviceFrame deviceFrame;
+    deviceFrame.setId(300);
+    const auto ack = client.createDeviceFrameAck(deviceFrame);
+    ASSERT_NE(ack, nullptr);
+    EXPECT_EQ(flatbuffers::GetRoot<fbs::DeviceFrameAck>(ack->buffer())->id(), 44);
 }
 
 TEST_F(FlowControl, HandshakeAnswerSendsTheModelInOrder)
