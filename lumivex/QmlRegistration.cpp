@@ -13,7 +13,11 @@
 #include "lumivex/Logger.h"
 #include "lumivex/Version.h"
 #include "lumivex/engine/CameraEngine.h"
+#include "lumivex/engine/DeviceEngine.h"
+#include "lumivex/engine/DevicesEngine.h"
 #include "lumivex/net/Packet.h"
+#include "lumivex/streaming/DeviceServer.h"
+#include "lumivex/streaming/StreamingPacket.h"
 #include "lumivex/ueye/BoardType.h"
 #include "lumivex/ueye/CameraInfo.h"
 #include "lumivex/ueye/CameraInfoMsg.h"
@@ -60,6 +64,8 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<DeviceReference>(module, major, minor, "DeviceReference");
     qmlRegisterSingletonType<DeviceModel>(module, major, minor, "DeviceModel", &DeviceModel::setDeviceModel);
     qmlRegisterType<CameraEngine>(module, major, minor, "CameraEngine");
+    qmlRegisterType<DeviceEngine>(module, major, minor, "DeviceEngine");
+    qmlRegisterType<DevicesEngine>(module, major, minor, "DevicesEngine");
     qmlRegisterSingletonType<ueye::ColorMode>(module, major, minor, "UEyeColorMode", &ueye::ColorMode::setColorMode);
     qmlRegisterSingletonType<ueye::InterfaceType>(
         module, major, minor, "UEyeInterfaceType", &ueye::InterfaceType::setInterfaceType);
@@ -72,6 +78,9 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<ueye::CameraInfo>(module, major, minor, "UEyeCameraInfo");
     qmlRegisterType<ueye::DeviceInfo>(module, major, minor, "UEyeDeviceInfo");
     qmlRegisterType<ueye::SensorInfo>(module, major, minor, "UEyeSensorInfo");
+    qmlRegisterType<DeviceServer>(module, major, minor, "DeviceServer");
+    for (const char* name : {"lumivex::SharedStreamingPacket", "SharedStreamingPacket"})
+        qRegisterMetaType<SharedStreamingPacket>(name);
     for (const char* name : {"lumivex::net::SharedPacket", "net::SharedPacket", "SharedPacket"})
         qRegisterMetaType<net::SharedPacket>(name);
     for (const char* name : {"lumivex::net::SharedFrame", "net::SharedFrame", "SharedFrame"})

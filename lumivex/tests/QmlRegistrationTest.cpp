@@ -82,9 +82,10 @@ TEST(QmlRegistration, EachRowIsCreatableSingletonOrUncreatableAsListed)
         {"FundamentalStereoMatrix", CREATABLE}, {"FundamentalStereoMatrixList", CREATABLE},
         {"FundamentalStereoMatrixReference", CREATABLE}, {"Device", CREATABLE}, {"DeviceList", CREATABLE},
         {"DeviceReference", CREATABLE}, {"DeviceModel", SINGLETON}, {"CameraEngine", CREATABLE},
+        {"DeviceEngine", CREATABLE}, {"DevicesEngine", CREATABLE},
         {"UEyeColorMode", SINGLETON}, {"UEyeInterfaceType", SINGLETON}, {"UEyeBoardType", SINGLETON},
         {"UEyePixelColorMode", SINGLETON}, {"UEyeCameraInfo", CREATABLE}, {"UEyeDeviceInfo", CREATABLE},
-        {"UEyeSensorInfo", CREATABLE}};
+        {"UEyeSensorInfo", CREATABLE}, {"DeviceServer", CREATABLE}};
     QQmlEngine engine;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -106,7 +107,7 @@ TEST(QmlRegistration, EachRowIsCreatableSingletonOrUncreatableAsListed)
 TEST(QmlRegistration, QueuedSignalTypesResolveByEveryName)
 {
     registerQmlTypes("LumivexMetaTypes", 1, 0);
-    for (const char* name : {"lumivex::net::SharedPacket", "net::SharedPacket", "SharedPacket", "lumivex::net::SharedFrame",
+    for (const char* name : {"lumivex::SharedStreamingPacket", "SharedStreamingPacket", "lumivex::net::SharedPacket", "net::SharedPacket", "SharedPacket", "lumivex::net::SharedFrame",
              "net::SharedFrame", "SharedFrame", "lumivex::net::SharedDeviceFrame", "net::SharedDeviceFrame",
              "SharedDeviceFrame", "SharedSensorInfoMsg", "SharedDeviceInfoMsg", "SharedCameraInfoMsg"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
