@@ -11,6 +11,9 @@
 #include "lumivex/DeviceReference.h"
 #include "lumivex/FundamentalStereoMatrixReference.h"
 #include "lumivex/Logger.h"
+#include "lumivex/NotifyDeviceClient.h"
+#include "lumivex/NotifyDeviceList.h"
+#include "lumivex/NotifySocket.h"
 #include "lumivex/Version.h"
 #include "lumivex/engine/CameraEngine.h"
 #include "lumivex/engine/DeviceEngine.h"
@@ -78,7 +81,11 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<ueye::CameraInfo>(module, major, minor, "UEyeCameraInfo");
     qmlRegisterType<ueye::DeviceInfo>(module, major, minor, "UEyeDeviceInfo");
     qmlRegisterType<ueye::SensorInfo>(module, major, minor, "UEyeSensorInfo");
+    qmlRegisterType<NotifySocket>(module, major, minor, "NotifySocket");
+    qmlRegisterType<NotifyDeviceClient>(module, major, minor, "NotifyDeviceClient");
     qmlRegisterType<DeviceServer>(module, major, minor, "DeviceServer");
+    qmlRegisterType<NotifyDevice>(module, major, minor, "NotifyDevice");
+    qmlRegisterType<NotifyDeviceList>(module, major, minor, "NotifyDeviceList");
     for (const char* name : {"lumivex::SharedStreamingPacket", "SharedStreamingPacket"})
         qRegisterMetaType<SharedStreamingPacket>(name);
     for (const char* name : {"lumivex::net::SharedPacket", "net::SharedPacket", "SharedPacket"})
