@@ -11,6 +11,7 @@
 #include "lumivex/net/fbs/Camera_generated.h"
 
 #include <array>
+#include <memory>
 
 namespace lumivex {
 
@@ -18,12 +19,18 @@ namespace rec = bapi::lumivexio::v1;
 
 namespace {
 
-// A struct of a table's object form, replaced by a newly allocated one (shared or unique pointer).
-template <class Pointer, class... Values>
-void assignStruct(Pointer& pointer, Values... values)
+// A struct of a table's object form, replaced by a newly allocated one: one allocation each,
+// since the video providers write the intrinsics once per displayed frame.
+template <class Struct, class... Values>
+void assignStruct(std::shared_ptr<Struct>& pointer, Values... values)
 {
-    using Struct = typename Pointer::element_type;
-    pointer.reset(new Struct(values...));
+    pointer = std::make_shared<Struct>(values...);
+}
+
+template <class Struct, class... Values>
+void assignStruct(std::unique_ptr<Struct>& pointer, Values... values)
+{
+    pointer = std::make_unique<Struct>(values...);
 }
 
 template <class Pointer>
