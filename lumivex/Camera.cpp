@@ -1,5 +1,7 @@
 #include "lumivex/Camera.h"
 
+#include "lumivex/CameraTableValues.h"
+
 #include "common/Assign.h"
 
 #include <opencv2/calib3d.hpp>
@@ -8,38 +10,6 @@
 #include <limits>
 
 namespace lumivex {
-
-namespace {
-
-// Tracking-core codes of a frame's configuration.
-std::uint8_t frameType(int type)
-{
-    switch (type) {
-    case 2: // InfraRed
-        return 1;
-    case 3: // Thermal
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-std::uint8_t frameFormat(int format)
-{
-    return format >= 1 && format <= 4 ? static_cast<std::uint8_t>(format - 1) : 1;
-}
-
-// A calibration size as stored in a frame: not finite or not positive gives 0 (the frame then
-// takes the camera's size), too large is clamped.
-std::uint32_t calibrationSize(double value)
-{
-    if (!std::isfinite(value) || value <= 0)
-        return 0;
-    constexpr double max = std::numeric_limits<std::uint32_t>::max();
-    return value >= max ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(value);
-}
-
-} // namespace
 
 Camera::Camera(QObject* parent) : ICamera(parent)
 {
@@ -145,8 +115,8 @@ void Camera::sanitizeFrame(net::Frame& frame) const
         frame.hasConfiguration = true;
         frame.width = static_cast<std::uint32_t>(width());
         frame.height = static_cast<std::uint32_t>(height());
-        frame.type = frameType(type());
-        frame.format = frameFormat(format());
+        frame.type = cameraTypeToTable(type());
+        frame.format = cameraFormatToTable(format());
         frame.pixelDepth = static_cast<std::uint8_t>(pixelDepth());
     }
     if (!frame.hasExtrinsic || _alwaysPatchFrame) {
@@ -177,8 +147,8 @@ void Camera::sanitizeFrame(net::Frame& frame) const
         frame.rmsError = intrinsicRmsError();
         frame.meanError = intrinsicMeanError();
         frame.undistortAlpha = intrinsicUndistortAlpha();
-        frame.calibrationWidth = calibrationSize(intrinsicWidth());
-        frame.calibrationHeight = calibrationSize(intrinsicHeight());
+        frame.calibrationWidth = sizeToTable(intrinsicWidth());
+        frame.calibrationHeight = sizeToTable(intrinsicHeight());
     }
     if (frame.calibrationWidth == 0 || frame.calibrationHeight == 0) {
         frame.calibrationWidth = static_cast<std::uint32_t>(width());

@@ -20,4 +20,14 @@ ICamera* CameraDriverFactory::createDriver(unsigned int kind, QObject* parent)
     return entry == entries.end() ? nullptr : entry->second->create(parent);
 }
 
+void CameraDriverFactory::registerEntry(unsigned int kind, std::unique_ptr<CameraDriverFactoryEntry> entry)
+{
+    factory()->_entries[kind] = std::move(entry);
+}
+
+void CameraDriverFactory::removeEntry(unsigned int kind)
+{
+    factory()->_entries.erase(kind);
+}
+
 } // namespace lumivex

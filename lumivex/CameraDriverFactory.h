@@ -20,6 +20,9 @@ public:
     static bool isAvailable(unsigned int kind);
     // A new driver of that kind with `parent`, or null when the kind has no creator.
     static ICamera* createDriver(unsigned int kind, QObject* parent);
+    // Where a driver library (or a test) adds its kind; replaces an entry of the same kind.
+    static void registerEntry(unsigned int kind, std::unique_ptr<CameraDriverFactoryEntry> entry);
+    static void removeEntry(unsigned int kind);
 
 private:
     CameraDriverFactory() = default;

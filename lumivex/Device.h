@@ -12,6 +12,16 @@
 
 #include <functional>
 
+namespace lumivex::net::fbs {
+struct Device;
+struct DeviceT;
+} // namespace lumivex::net::fbs
+
+namespace bapi::lumivexio::v1 {
+struct Device;
+struct DeviceT;
+} // namespace bapi::lumivexio::v1
+
 namespace lumivex {
 
 // One capture rig: the state of IDevice plus its cameras, calibration markers and layout and the
@@ -79,6 +89,18 @@ public:
     const fbs::DeviceHierarchy* verifiedDeviceHierarchy(const std::uint8_t* data, std::size_t size) const;
     static std::shared_ptr<flatbuffers::JsonParser> jsonParserDeviceHierarchy();
 
+    // The tracking-core and record device tables, cameras and pairs in local uid order. Reading
+    // creates the cameras the table lists and the device lacks, leaves the cameras it already
+    // has unchanged (the show's calibration wins), erases the ones the table does not list, and
+    // replaces the pairs. Readers take verified tables; null reads nothing.
+    void write(net::fbs::DeviceT& table) const;
+    void write(bapi::lumivexio::v1::DeviceT& table) const;
+    void read(const net::fbs::Device* table);
+    void read(const bapi::lumivexio::v1::Device* table);
+    // A finished tracking-core or record device buffer, read only when it verifies.
+    bool readNetworkBuffer(const std::uint8_t* data, std::size_t size);
+    bool readRecordBuffer(const std::uint8_t* data, std::size_t size);
+
     // The calibration file: device pose, layout, and each camera's pose and calibration points.
     QJsonObject exportDeviceCalibrationToJson() const;
     // Applies what the object holds; mistyped members and unknown uids are skipped. Always true.
@@ -120,6 +142,10 @@ Q_SIGNALS:
 
 private:
     void connectToCameras();
+    template <class Table> void writeForeign(Table& table) const;
+    template <class CameraTables, class MatrixTables>
+    void readForeign(const flatbuffers::String* name, const flatbuffers::String* serial, const CameraTables* cameras,
+        const MatrixTables* matrices);
     void assembleFrame(const Camera& camera, const net::SharedFrame& frame);
     // Logs `error` once per distinct text.
     void reportJsonError(const std::string& error, const char* what);

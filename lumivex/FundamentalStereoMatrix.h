@@ -12,6 +12,16 @@
 
 #include <cstdint>
 
+namespace lumivex::net::fbs {
+struct FundamentalStereoMatrix;
+struct FundamentalStereoMatrixT;
+} // namespace lumivex::net::fbs
+
+namespace bapi::lumivexio::v1 {
+struct StereoCameraMatrix;
+struct StereoCameraMatrixT;
+} // namespace bapi::lumivexio::v1
+
 namespace lumivex {
 
 // One stereo pair of a device's cameras: the left and right camera uids, the fundamental matrix,
@@ -69,6 +79,13 @@ public:
     // The process's shared parser while nobody else holds it, else a new one that becomes shared.
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
+    // The tracking-core and record tables. Readers take verified tables; null reads nothing.
+    // Without a matrix they set the identity; without a vector they keep the stored one.
+    void write(net::fbs::FundamentalStereoMatrixT& table) const;
+    void write(bapi::lumivexio::v1::StereoCameraMatrixT& table) const;
+    void read(const net::fbs::FundamentalStereoMatrix* table);
+    void read(const bapi::lumivexio::v1::StereoCameraMatrix* table);
+
 signals:
     void leftIdChanged(uint leftId);
     void rightIdChanged(uint rightId);
@@ -82,6 +99,9 @@ protected:
 
 private:
     void onConfigurationTriggered();
+    template <class MatrixStruct, class VectorStruct>
+    void readForeign(std::int32_t leftUid, std::int32_t rightUid, const MatrixStruct* matrix, const VectorStruct* rotation,
+        const VectorStruct* translation);
     bool assignPose(Vector3d& field, const Vector3d& value, void (FundamentalStereoMatrix::*changed)(QVector3D));
 
     std::uint32_t _leftId = 0;

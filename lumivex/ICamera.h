@@ -14,6 +14,28 @@
 #include <array>
 #include <cstdint>
 
+namespace lumivex::net::fbs {
+struct Camera;
+struct CameraT;
+struct IntrinsicParameters;
+struct IntrinsicParametersT;
+struct ExtrinsicParameters;
+struct ExtrinsicParametersT;
+struct CameraCalibration;
+struct CameraCalibrationT;
+} // namespace lumivex::net::fbs
+
+namespace bapi::lumivexio::v1 {
+struct Camera;
+struct CameraT;
+struct CameraIntrinsicParameters;
+struct CameraIntrinsicParametersT;
+struct CameraExtrinsicParameters;
+struct CameraExtrinsicParametersT;
+struct CameraCalibration;
+struct CameraCalibrationT;
+} // namespace bapi::lumivexio::v1
+
 namespace lumivex {
 
 // The replicated, QML-visible state of one camera of a capture device: what the device reports,
@@ -75,6 +97,29 @@ public:
     // Shared by every camera.
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
+    // The tracking-core tables: what registers a device with the core, and the intrinsics a
+    // video provider undistorts with. Readers take verified tables; null reads nothing.
+    void write(net::fbs::CameraT& table) const;
+    void write(net::fbs::IntrinsicParametersT& table) const;
+    void write(net::fbs::ExtrinsicParametersT& table) const;
+    void write(net::fbs::CameraCalibrationT& table) const;
+    void read(const net::fbs::Camera* table);
+    void read(const net::fbs::IntrinsicParameters* table);
+    void read(const net::fbs::ExtrinsicParameters* table);
+    void read(const net::fbs::CameraCalibration* table);
+    // The record tables: a recorded device's cameras.
+    void write(bapi::lumivexio::v1::CameraT& table) const;
+    void write(bapi::lumivexio::v1::CameraIntrinsicParametersT& table) const;
+    void write(bapi::lumivexio::v1::CameraExtrinsicParametersT& table) const;
+    void write(bapi::lumivexio::v1::CameraCalibrationT& table) const;
+    void read(const bapi::lumivexio::v1::Camera* table);
+    void read(const bapi::lumivexio::v1::CameraIntrinsicParameters* table);
+    void read(const bapi::lumivexio::v1::CameraExtrinsicParameters* table);
+    void read(const bapi::lumivexio::v1::CameraCalibration* table);
+    // A finished tracking-core or record camera buffer, read only when it verifies.
+    bool readNetworkBuffer(const std::uint8_t* data, std::size_t size);
+    bool readRecordBuffer(const std::uint8_t* data, std::size_t size);
+
 public Q_SLOTS:
     virtual bool start() = 0;
     virtual bool stop() = 0;
@@ -93,6 +138,14 @@ protected:
 private:
     void readIntrinsic(const fbs::CameraIntrinsicParameters& intrinsic);
     void readMask(const fbs::CameraGrayImage& mask);
+    // Rows of `width` bytes from the top; false (mask kept) when the length is not width × height.
+    bool applyMaskBytes(const std::uint8_t* bytes, std::uint64_t length, std::uint64_t width, std::uint64_t height);
+    template <class Table> void readForeignCamera(const Table& table);
+    template <class Table> void readForeignIntrinsic(const Table& table);
+    template <class Table> void readForeignCalibration(const Table& table);
+    template <class Table> void writeForeignCamera(Table& table) const;
+    template <class Table> void writeForeignIntrinsic(Table& table) const;
+    template <class Table> void writeForeignCalibration(Table& table) const;
 
     net::SharedFrame _depthMap;
 };

@@ -1,6 +1,7 @@
 // The "TCAM" table of a camera: writing by attribute group, reading in four modes.
 #include "lumivex/ICamera.h"
 
+#include "lumivex/DistortionReading.h"
 #include "lumivex/Logger.h"
 
 #include "common/qt/FbsText.h"
@@ -464,24 +465,10 @@ void ICamera::readIntrinsic(const fbs::CameraIntrinsicParameters& intrinsic)
         setIntrinsicOpticCenterInternal(vector2);
     if (pick(intrinsic.opticFocal(), intrinsic.opticFocal_deprecated(), vector2))
         setIntrinsicOpticFocalInternal(vector2);
-    if (const auto* d = intrinsic.distortion()) {
-        setIntrinsicDistortionK1(d->k1());
-        setIntrinsicDistortionK2(d->k2());
-        setIntrinsicDistortionP1(d->p1());
-        setIntrinsicDistortionP2(d->p2());
-        setIntrinsicDistortionK3(d->k3());
-    }
-    if (const auto* e = intrinsic.distortion_extra()) {
-        setIntrinsicDistortionK4(e->k4());
-        setIntrinsicDistortionK5(e->k5());
-        setIntrinsicDistortionK6(e->k6());
-        setIntrinsicDistortionS1(e->s1());
-        setIntrinsicDistortionS2(e->s2());
-        setIntrinsicDistortionS3(e->s3());
-        setIntrinsicDistortionS4(e->s4());
-        setIntrinsicDistortionTauX(e->tau_x());
-        setIntrinsicDistortionTauY(e->tau_y());
-    }
+    if (const auto* d = intrinsic.distortion())
+        readDistortion(*this, *d);
+    if (const auto* e = intrinsic.distortion_extra())
+        readDistortionExtra(*this, *e);
     setIntrinsicRmsError(intrinsic.rmsError());
     setIntrinsicMeanError(intrinsic.meanError());
     setIntrinsicUndistortAlpha(intrinsic.undistort_alpha());
@@ -498,28 +485,30 @@ void ICamera::readIntrinsic(const fbs::CameraIntrinsicParameters& intrinsic)
 void ICamera::readMask(const fbs::CameraGrayImage& mask)
 {
     const std::uint64_t length = mask.data() ? mask.data()->size() : 0;
-    const std::uint64_t width = mask.width();
-    const std::uint64_t height = mask.height();
-    if (length != width * height) {
-        qWarning("Fail to read corrupted mask with size %llu and resolution %llux%llu", static_cast<unsigned long long>(length),
-            static_cast<unsigned long long>(width), static_cast<unsigned long long>(height));
-        return;
-    }
+    if (!applyMaskBytes(mask.data() ? mask.data()->data() : nullptr, length, mask.width(), mask.height()))
+        qWarning("Fail to read corrupted mask with size %llu and resolution %ux%u", static_cast<unsigned long long>(length),
+            mask.width(), mask.height());
+}
+
+bool ICamera::applyMaskBytes(const std::uint8_t* bytes, std::uint64_t length, std::uint64_t width, std::uint64_t height)
+{
+    if (length != width * height)
+        return false;
     if (length == 0) {
         setMask(QImage());
-        return;
+        return true;
     }
     // A buffer holds less than 2 GiB, so both sides fit an int here.
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_Grayscale8);
     if (image.isNull()) {
         qWarning("Fail to read mask of resolution %llux%llu", static_cast<unsigned long long>(width),
             static_cast<unsigned long long>(height));
-        return;
+        return true;
     }
-    const std::uint8_t* bytes = mask.data()->data();
     for (std::uint64_t y = 0; y < height; ++y)
         std::copy_n(bytes + y * width, width, image.scanLine(static_cast<int>(y)));
     setMask(image);
+    return true;
 }
 
 } // namespace lumivex

@@ -11,11 +11,26 @@
 #include "lumivex/DeviceReference.h"
 #include "lumivex/FundamentalStereoMatrixReference.h"
 #include "lumivex/Logger.h"
+#include "lumivex/NotifyDeviceClient.h"
+#include "lumivex/NotifyDeviceList.h"
+#include "lumivex/NotifySocket.h"
 #include "lumivex/Version.h"
+#include "lumivex/engine/CameraEngine.h"
+#include "lumivex/engine/DeviceEngine.h"
+#include "lumivex/engine/DevicesEngine.h"
+#include "lumivex/net/Packet.h"
+#include "lumivex/streaming/DeviceServer.h"
+#include "lumivex/streaming/StreamingPacket.h"
 #include "lumivex/ueye/BoardType.h"
+#include "lumivex/ueye/CameraInfo.h"
+#include "lumivex/ueye/CameraInfoMsg.h"
 #include "lumivex/ueye/ColorMode.h"
+#include "lumivex/ueye/DeviceInfo.h"
+#include "lumivex/ueye/DeviceInfoMsg.h"
 #include "lumivex/ueye/InterfaceType.h"
 #include "lumivex/ueye/PixelColorMode.h"
+#include "lumivex/ueye/SensorInfo.h"
+#include "lumivex/ueye/SensorInfoMsg.h"
 
 #include "common/qt/ModuleName.h"
 
@@ -51,12 +66,30 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<DeviceList>(module, major, minor, "DeviceList");
     qmlRegisterType<DeviceReference>(module, major, minor, "DeviceReference");
     qmlRegisterSingletonType<DeviceModel>(module, major, minor, "DeviceModel", &DeviceModel::setDeviceModel);
+    qmlRegisterType<CameraEngine>(module, major, minor, "CameraEngine");
+    qmlRegisterType<DeviceEngine>(module, major, minor, "DeviceEngine");
+    qmlRegisterType<DevicesEngine>(module, major, minor, "DevicesEngine");
     qmlRegisterSingletonType<ueye::ColorMode>(module, major, minor, "UEyeColorMode", &ueye::ColorMode::setColorMode);
     qmlRegisterSingletonType<ueye::InterfaceType>(
         module, major, minor, "UEyeInterfaceType", &ueye::InterfaceType::setInterfaceType);
     qmlRegisterSingletonType<ueye::BoardType>(module, major, minor, "UEyeBoardType", &ueye::BoardType::setBoardType);
     qmlRegisterSingletonType<ueye::PixelColorMode>(
         module, major, minor, "UEyePixelColorMode", &ueye::PixelColorMode::setPixelColorMode);
+    qRegisterMetaType<ueye::SharedSensorInfoMsg>("SharedSensorInfoMsg");
+    qRegisterMetaType<ueye::SharedDeviceInfoMsg>("SharedDeviceInfoMsg");
+    qRegisterMetaType<ueye::SharedCameraInfoMsg>("SharedCameraInfoMsg");
+    qmlRegisterType<ueye::CameraInfo>(module, major, minor, "UEyeCameraInfo");
+    qmlRegisterType<ueye::DeviceInfo>(module, major, minor, "UEyeDeviceInfo");
+    qmlRegisterType<ueye::SensorInfo>(module, major, minor, "UEyeSensorInfo");
+    qmlRegisterType<NotifySocket>(module, major, minor, "NotifySocket");
+    qmlRegisterType<NotifyDeviceClient>(module, major, minor, "NotifyDeviceClient");
+    qmlRegisterType<DeviceServer>(module, major, minor, "DeviceServer");
+    qmlRegisterType<NotifyDevice>(module, major, minor, "NotifyDevice");
+    qmlRegisterType<NotifyDeviceList>(module, major, minor, "NotifyDeviceList");
+    for (const char* name : {"lumivex::SharedStreamingPacket", "SharedStreamingPacket"})
+        qRegisterMetaType<SharedStreamingPacket>(name);
+    for (const char* name : {"lumivex::net::SharedPacket", "net::SharedPacket", "SharedPacket"})
+        qRegisterMetaType<net::SharedPacket>(name);
     for (const char* name : {"lumivex::net::SharedFrame", "net::SharedFrame", "SharedFrame"})
         qRegisterMetaType<net::SharedFrame>(name);
     for (const char* name : {"lumivex::net::SharedDeviceFrame", "net::SharedDeviceFrame", "SharedDeviceFrame"})

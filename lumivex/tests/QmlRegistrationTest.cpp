@@ -65,5 +65,55 @@ TEST(QmlRegistration, ADeviceShowsNineCameraRolesAndALoneListEveryProperty)
     EXPECT_TRUE(all.count("temperature") && all.count("extrinsicPosition") && all.count("qtObject"));
 }
 
+// Every row under its own module, as QML sees it: made, shared or refused.
+TEST(QmlRegistration, EachRowIsCreatableSingletonOrUncreatableAsListed)
+{
+    registerQmlTypes("LumivexRows", 1, 0);
+    enum Kind { CREATABLE, SINGLETON, UNCREATABLE };
+    struct Row {
+        const char* name;
+        Kind kind;
+    };
+    const Row rows[] = {{"Version", SINGLETON}, {"CalibrationLayout", UNCREATABLE}, {"CalibrationMarker", CREATABLE},
+        {"CalibrationMarkerList", CREATABLE}, {"CalibrationMarkerReference", CREATABLE}, {"CalibrationPoint", CREATABLE},
+        {"CalibrationPointList", CREATABLE}, {"CalibrationPointReference", CREATABLE}, {"Camera", CREATABLE},
+        {"CameraType", SINGLETON}, {"CameraFormat", SINGLETON}, {"CameraShutterMode", SINGLETON},
+        {"CameraDriver", SINGLETON}, {"CameraList", CREATABLE}, {"CameraReference", CREATABLE},
+        {"FundamentalStereoMatrix", CREATABLE}, {"FundamentalStereoMatrixList", CREATABLE},
+        {"FundamentalStereoMatrixReference", CREATABLE}, {"Device", CREATABLE}, {"DeviceList", CREATABLE},
+        {"DeviceReference", CREATABLE}, {"DeviceModel", SINGLETON}, {"CameraEngine", CREATABLE},
+        {"DeviceEngine", CREATABLE}, {"DevicesEngine", CREATABLE},
+        {"UEyeColorMode", SINGLETON}, {"UEyeInterfaceType", SINGLETON}, {"UEyeBoardType", SINGLETON},
+        {"UEyePixelColorMode", SINGLETON}, {"UEyeCameraInfo", CREATABLE}, {"UEyeDeviceInfo", CREATABLE},
+        {"UEyeSensorInfo", CREATABLE}, {"NotifySocket", CREATABLE}, {"NotifyDeviceClient", CREATABLE},
+        {"DeviceServer", CREATABLE}, {"NotifyDevice", CREATABLE}, {"NotifyDeviceList", CREATABLE}};
+    QQmlEngine engine;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray name(row.name);
+        QString errors;
+        if (row.kind == SINGLETON) {
+            const auto object = create(engine, "import QtQml 2.12\nimport LumivexRows 1.0\nQtObject { property var a: " + name +
+                "; property var b: " + name + " }", &errors);
+            ASSERT_NE(object, nullptr) << errors.toStdString();
+            EXPECT_NE(qvariant_cast<QObject*>(object->property("a")), nullptr);
+            EXPECT_EQ(object->property("a"), object->property("b"));
+        } else {
+            const auto object = create(engine, "import LumivexRows 1.0\n" + name + " {}", &errors);
+            EXPECT_EQ(object != nullptr, row.kind == CREATABLE) << errors.toStdString();
+        }
+    }
+}
+
+TEST(QmlRegistration, QueuedSignalTypesResolveByEveryName)
+{
+    registerQmlTypes("LumivexMetaTypes", 1, 0);
+    for (const char* name : {"lumivex::SharedStreamingPacket", "SharedStreamingPacket", "lumivex::net::SharedPacket", "net::SharedPacket", "SharedPacket", "lumivex::net::SharedFrame",
+             "net::SharedFrame", "SharedFrame", "lumivex::net::SharedDeviceFrame", "net::SharedDeviceFrame",
+             "SharedDeviceFrame", "SharedSensorInfoMsg", "SharedDeviceInfoMsg", "SharedCameraInfoMsg"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    EXPECT_EQ(QMetaType::type("SharedFrame"), qMetaTypeId<net::SharedFrame>());
+}
+
 } // namespace
 } // namespace lumivex
