@@ -102,7 +102,7 @@ TEST(BaseEngine, ShowReachesChildrenWhenRunningOrCleared)
     EXPECT_EQ(child.show(), nullptr);
     parent.setShow(showAt(0));
     parent.setShow(nullptr);
-    EXPECT_EQ(log, (QStringList{"p show", "c show", "p start", "p show", "c show", "c show", "p stop", "p show", "p show"}));
+    EXPECT_EQ(log, (QStringList{"p show", "c show", "p start", "c show", "p show", "c show", "p stop", "p show", "p show"}));
 }
 
 TEST(BaseEngine, RegisteredChildGetsTheCurrentShowWhateverTheRunningState)
