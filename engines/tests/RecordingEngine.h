@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <ostream>
 
 namespace tesmir::testing {
@@ -26,7 +27,15 @@ public:
 
     void onStart() override { record("start"); }
     void onStop() override { record("stop"); }
-    void onUpdate(qulonglong dt) override { record(QStringLiteral("update %1").arg(dt)); }
+    void onUpdate(qulonglong dt) override
+    {
+        record(QStringLiteral("update %1").arg(dt));
+        if (work)
+            work();
+    }
+
+    // Runs inside each update, to stand for the time a child's work takes.
+    std::function<void()> work;
 
 private:
     void record(const QString& what) { _log->append(_name + ' ' + what); }
