@@ -1,9 +1,7 @@
 #include "engines/TargetEngine.h"
+#include "engines/tests/FusionInputs.h"
 
-#include "model/TargetList.h"
-#include "model/Timestamp.h"
 
-#include "common/testing/ManualClock.h"
 
 #include <QSignalSpy>
 
@@ -19,15 +17,10 @@ inline void PrintTo(const QVector3D& v, std::ostream* os)
 namespace tesmir {
 namespace {
 
-using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
+using testing::Clock;
 
 // One target engine over its own lists, ticked by hand.
-struct Rig {
-    Clock clock{100'000};
-    TrackerList trackers;
-    UwbTagList tags;
-    TargetList targets;
-    ActionAreaList areas;
+struct Rig : testing::FusionInputs {
     Target* target = targets.append();
     TargetEngine engine;
 

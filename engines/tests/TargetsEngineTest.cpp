@@ -1,9 +1,8 @@
 #include "engines/TargetEngine.h"
 #include "engines/TargetsEngine.h"
+#include "engines/tests/FusionInputs.h"
 
-#include "model/Timestamp.h"
 
-#include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 
 #include <QPointer>
@@ -17,14 +16,9 @@
 namespace tesmir {
 namespace {
 
-using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
+using testing::Clock;
 
-struct TargetsRig {
-    Clock clock{100'000};
-    TrackerList trackers;
-    UwbTagList tags;
-    TargetList targets;
-    ActionAreaList areas;
+struct TargetsRig : testing::FusionInputs {
     TargetsEngine engine;
 
     // As the root hands them out: after the start, action areas last.
