@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Show.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -7,14 +9,13 @@
 
 namespace tesmir {
 
-class Show;
-
 // What every engine of an open show is: a running flag, the show it works on, the engines it
 // hands that show to, and the tick that turns a timer timeout into the milliseconds since this
 // engine's own previous tick. Main thread only.
 class BaseEngine : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(tesmir::Show* show READ show WRITE setShow NOTIFY showChanged)
 
 public:
     // Longest step an engine is ever told of: a stall or a clock going backwards counts as this.

@@ -274,6 +274,7 @@ void Engine::disconnectFromShow()
     if (!show() || !_connectedToShow)
         return;
     _connectedToShow = false;
+    disconnect(show(), nullptr, this, nullptr);
     handOut(nullptr);
 }
 

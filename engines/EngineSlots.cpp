@@ -1,5 +1,10 @@
 #include "engines/EngineSlots.h"
 
+#include "engines/SelectionEngine.h"
+#include "engines/TargetsEngine.h"
+
+#include "model/Show.h"
+
 namespace tesmir {
 
 namespace {
@@ -35,6 +40,22 @@ const char* EngineSlots::objectName(EngineSlotId id)
 EngineSlots::Tick EngineSlots::tick(EngineSlotId id)
 {
     return DESCRIPTIONS[static_cast<std::size_t>(id)].tick;
+}
+
+EngineSlots EngineSlots::ownEngines()
+{
+    EngineSlots places;
+    places.fill(
+        EngineSlotId::Target, [](QObject* parent) { return new TargetsEngine(parent); },
+        [](BaseEngine& engine, Show* show) {
+            auto& targets = static_cast<TargetsEngine&>(engine);
+            targets.setTrackers(show ? show->trackerList() : nullptr);
+            targets.setTags(show ? show->uwbObject()->tags() : nullptr);
+            targets.setTargets(show ? show->targetList() : nullptr);
+            targets.setActionAreas(show ? show->actionAreaList() : nullptr);
+        });
+    places.fill(EngineSlotId::Selection, [](QObject* parent) { return new SelectionEngine(parent); });
+    return places;
 }
 
 void EngineSlots::fill(EngineSlotId id, Factory factory, HandOut handOut)

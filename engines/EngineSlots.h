@@ -39,6 +39,9 @@ public:
         EngineSlotId::SessionRecorder, EngineSlotId::Timecode, EngineSlotId::Eliko, EngineSlotId::Selection,
         EngineSlotId::Player};
 
+    // The places this folder fills itself: the targets and selection engines.
+    static EngineSlots ownEngines();
+
     void fill(EngineSlotId id, Factory factory, HandOut handOut = {});
     const Slot& slot(EngineSlotId id) const { return _slots[static_cast<std::size_t>(id)]; }
 

@@ -345,7 +345,10 @@ void TargetEngine::updateActionAreaOverlap()
 
 TargetEngine::TagSettings TargetEngine::tagSettings() const
 {
-    return {};
+    const Show* s = show();
+    if (!s)
+        return {};
+    return {s->usedKitName(), s->delayBeforeUsingPlaybackTag(), s->timecodeObject()->playbackEnabled()};
 }
 
 } // namespace tesmir

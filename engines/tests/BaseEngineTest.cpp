@@ -15,12 +15,11 @@ namespace {
 using testing::RecordingEngine;
 using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
 
-// Base engines only keep and compare the show pointer, so any two distinct addresses serve.
-Show* showAt(int index)
-{
-    static char shows[2];
-    return reinterpret_cast<Show*>(&shows[index]);
-}
+// Two shows for the engines to pass around.
+struct Shows {
+    Show items[2];
+    Show* at(int index) { return &items[index]; }
+};
 
 TEST(BaseEngine, TickReportsTheElapsedMillisecondsWithinTheRule)
 {
@@ -83,6 +82,7 @@ TEST(BaseEngine, StartAndStopRunHandlersOnRealChangesOnly)
 
 TEST(BaseEngine, ShowReachesChildrenWhenRunningOrCleared)
 {
+    Shows shows;
     QStringList log;
     RecordingEngine parent("p", &log);
     RecordingEngine child("c", &log);
@@ -90,33 +90,35 @@ TEST(BaseEngine, ShowReachesChildrenWhenRunningOrCleared)
     parent.registerChildEngine(&child);
     EXPECT_EQ(parent.childEngines().size(), 1u);
 
-    EXPECT_TRUE(parent.setShow(showAt(0)));
-    EXPECT_FALSE(parent.setShow(showAt(0)));
+    EXPECT_TRUE(parent.setShow(shows.at(0)));
+    EXPECT_FALSE(parent.setShow(shows.at(0)));
     EXPECT_EQ(child.show(), nullptr) << "a stopped engine keeps a new show to itself";
     parent.start();
-    EXPECT_EQ(child.show(), showAt(0));
+    EXPECT_EQ(child.show(), shows.at(0));
     EXPECT_FALSE(child.running()) << "start hands the show out but starts no child";
-    parent.setShow(showAt(1));
-    EXPECT_EQ(child.show(), showAt(1));
+    parent.setShow(shows.at(1));
+    EXPECT_EQ(child.show(), shows.at(1));
     parent.stop();
     EXPECT_EQ(child.show(), nullptr);
-    parent.setShow(showAt(0));
+    parent.setShow(shows.at(0));
     parent.setShow(nullptr);
     EXPECT_EQ(log, (QStringList{"p show", "c show", "p start", "c show", "p show", "c show", "p stop", "p show", "p show"}));
 }
 
 TEST(BaseEngine, RegisteredChildGetsTheCurrentShowWhateverTheRunningState)
 {
+    Shows shows;
     QStringList log;
     RecordingEngine parent("p", &log);
-    parent.setShow(showAt(0));
+    parent.setShow(shows.at(0));
     RecordingEngine child("c", &log);
     parent.registerChildEngine(&child);
-    EXPECT_EQ(child.show(), showAt(0));
+    EXPECT_EQ(child.show(), shows.at(0));
 }
 
 TEST(BaseEngine, ChildLeavesTheSetWhenDestroyedOrUnregistered)
 {
+    Shows shows;
     QStringList log;
     RecordingEngine parent("p", &log);
     auto destroyed = std::make_unique<RecordingEngine>("d", &log);
@@ -128,10 +130,10 @@ TEST(BaseEngine, ChildLeavesTheSetWhenDestroyedOrUnregistered)
     destroyed.reset();
     parent.unRegisterChildEngine(&dropped);
     EXPECT_EQ(parent.childEngines(), (std::unordered_set<BaseEngine*>{&kept}));
-    parent.setShow(showAt(1));
+    parent.setShow(shows.at(1));
     parent.start();
     EXPECT_EQ(dropped.show(), nullptr);
-    EXPECT_EQ(kept.show(), showAt(1));
+    EXPECT_EQ(kept.show(), shows.at(1));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "engines/Engine.h"
+#include "engines/TargetsEngine.h"
 #include "engines/tests/RecordingEngine.h"
 
 #include "model/Timestamp.h"
+#include "model/User.h"
+#include "model/UserPage.h"
+#include "model/UserScreen.h"
 
 #include "common/testing/ManualClock.h"
 
@@ -15,12 +19,6 @@ namespace {
 
 using testing::RecordingEngine;
 using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
-
-Show* aShow()
-{
-    static char show;
-    return reinterpret_cast<Show*>(&show);
-}
 
 // Places whose children receive lists from the show.
 bool receivesLists(EngineSlotId id)
@@ -57,13 +55,14 @@ QStringList linesOf(const QStringList& log, const QString& kind)
 
 struct RootRig {
     Clock clock{1000};
+    Show show;
     QStringList log;
     Engine root{recordingSlots(&log)};
 
     RecordingEngine& child(EngineSlotId id) { return static_cast<RecordingEngine&>(*root.child(id)); }
     void startWithShow()
     {
-        root.setShow(aShow());
+        root.setShow(&show);
         root.start();
     }
     void tickAt(std::int64_t sinceArmed)
@@ -147,7 +146,7 @@ TEST(Engine, StartHandOutAndStopRunInTheirOrders)
     EXPECT_EQ(linesOf(rig.log, "lists"), lists);
     EXPECT_LT(rig.log.indexOf(starts.last()), rig.log.indexOf(lists.first())) << "lists after every start";
     for (EngineSlotId id : EngineSlots::ALL)
-        EXPECT_EQ(rig.root.child(id)->show(), aShow());
+        EXPECT_EQ(rig.root.child(id)->show(), &rig.show);
 
     rig.log.clear();
     rig.root.stop();
@@ -198,13 +197,13 @@ TEST(Engine, FlagSwitchedWhileRunningMovesOnlyItsChild)
     rig.log.clear();
     rig.root.setEnableImu(true);
     EXPECT_EQ(rig.log, (QStringList{"imuEngine start"}));
-    EXPECT_EQ(rig.root.child(EngineSlotId::Imu)->show(), aShow());
+    EXPECT_EQ(rig.root.child(EngineSlotId::Imu)->show(), &rig.show);
 }
 
 TEST(Engine, ListsAreHandedOutOncePerRun)
 {
     RootRig rig;
-    rig.root.setShow(aShow());
+    rig.root.setShow(&rig.show);
     EXPECT_TRUE(linesOf(rig.log, "lists").isEmpty()) << "a stopped root hands nothing";
     EXPECT_EQ(rig.root.child(EngineSlotId::Vorn)->show(), nullptr);
     rig.root.start();
@@ -220,18 +219,56 @@ TEST(Engine, ListsAreHandedOutOncePerRun)
 TEST(Engine, EmptyPlacesAreSkipped)
 {
     Clock clock(1000);
+    Show show;
     QStringList log;
     EngineSlots places;
     places.fill(EngineSlotId::Selection, [&log](QObject* parent) { return new RecordingEngine("s", &log, parent); });
     Engine root(places);
     EXPECT_EQ(root.child(EngineSlotId::Target), nullptr);
-    root.setShow(aShow());
+    root.setShow(&show);
     root.start();
     root.setEnableTarget(false);
     clock.advance(33);
     root.update();
     root.stop();
     EXPECT_EQ(log, (QStringList{"s show", "s start", "s update 500", "s show", "s stop"}));
+}
+
+TEST(Engine, OwnEnginesWorkOnTheShowsLists)
+{
+    Clock clock(1000);
+    Show show;
+    show.targetList()->append();
+    show.targetList()->append();
+    UserPage* page = show.userList()->append()->screenList()->append()->pageList()->append();
+    show.actionAreaList()->insert(5);
+    Engine root(EngineSlots::ownEngines());
+    EXPECT_EQ(root.child(EngineSlotId::Vorn), nullptr);
+    ASSERT_NE(root.child(EngineSlotId::Selection), nullptr);
+    auto* targets = qobject_cast<TargetsEngine*>(root.child(EngineSlotId::Target));
+    ASSERT_NE(targets, nullptr);
+    root.setShow(&show);
+    root.start();
+    EXPECT_EQ(targets->trackers(), show.trackerList());
+    EXPECT_EQ(targets->tags(), show.uwbObject()->tags());
+    EXPECT_EQ(targets->targets(), show.targetList());
+    EXPECT_EQ(targets->actionAreas(), show.actionAreaList());
+    EXPECT_EQ(targets->engineCount(), 2u);
+
+    clock.advance(33);
+    root.update();
+    EXPECT_EQ(page->actionAreaUid(), 5u) << "the selection engine ticked";
+
+    root.setEnableTarget(false);
+    EXPECT_EQ(targets->engineCount(), 0u);
+    EXPECT_EQ(targets->targets(), show.targetList()) << "the list stays until the root stops";
+    root.setEnableTarget(true);
+    EXPECT_EQ(targets->engineCount(), 2u);
+
+    root.stop();
+    EXPECT_EQ(targets->targets(), nullptr);
+    EXPECT_EQ(targets->trackers(), nullptr);
+    EXPECT_EQ(targets->engineCount(), 0u);
 }
 
 } // namespace

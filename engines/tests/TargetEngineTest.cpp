@@ -31,6 +31,7 @@ struct Rig : testing::FusionInputs {
         engine.setTags(&tags);
         engine.setTarget(target);
         engine.setActionAreas(&areas);
+        engine.setShow(&show);
         engine.start();
         engine.update(); // the first tick since construction, capped
     }
@@ -174,6 +175,59 @@ const Case CASES[] = {
                 r.tick(100);
             }
             EXPECT_EQ(r.target->position(), QVector3D(1, 0, 0));
+        }},
+    {"tags of another kit are not used",
+        [](Rig& r) {
+            r.show.setUsedKitName("stage");
+            UwbTag& other = *r.tag("A");
+            other.setKitName("rehearsal");
+            UwbTag& same = *r.tag("B");
+            same.setKitName("stage");
+            UwbTag& unnamed = *r.tag("C");
+            for (int sequence : {1, 2}) {
+                Rig::measure(other, sequence, {9, 0, 0});
+                Rig::measure(same, sequence, {1, 0, 0});
+                Rig::measure(unnamed, sequence, {2, 0, 0});
+                r.tick(100);
+            }
+            EXPECT_EQ(r.target->position(), QVector3D(1.5f, 0, 0));
+        }},
+    {"replayed tags only past the delay without live measures",
+        [](Rig& r) {
+            struct Delay {
+                int seconds;
+                std::uint64_t waited;
+            };
+            // A delay below a second counts as one.
+            for (const Delay& delay : {Delay{2, 2000}, Delay{0, 1000}}) {
+                SCOPED_TRACE(delay.seconds);
+                r.show.setDelayBeforeUsingPlaybackTag(delay.seconds);
+                r.show.timecodeObject()->setPlaybackEnabled(true);
+                UwbTag& tag = *r.tag(QString::number(delay.seconds));
+                tag.setConnectedTimecode(true);
+                tag.setPositionTimecode({5, 0, 0});
+                int sequence = 0;
+                const auto tickWith = [&](std::uint64_t ms) {
+                    tag.setTimecodeSequenceNumber(++sequence);
+                    r.tick(ms);
+                };
+                Rig::measure(tag, 1, {1, 0, 0});
+                tickWith(100);
+                Rig::measure(tag, 2, {1, 0, 0});
+                tickWith(100);
+                ASSERT_EQ(r.target->position(), QVector3D(1, 0, 0));
+                tickWith(delay.waited / 2);
+                tickWith(delay.waited / 2);
+                EXPECT_EQ(r.target->position(), QVector3D(1, 0, 0)) << "not more than the delay yet";
+                r.show.timecodeObject()->setPlaybackEnabled(false);
+                tickWith(1);
+                EXPECT_EQ(r.target->position(), QVector3D(1, 0, 0)) << "playback off";
+                r.show.timecodeObject()->setPlaybackEnabled(true);
+                tickWith(1);
+                EXPECT_EQ(r.target->position(), QVector3D(5, 0, 0));
+                tag.setConnected(false);
+                tag.setConnectedTimecode(false);
+            }
         }},
     {"tag filter coasts without measures",
         [](Rig& r) {
