@@ -7,7 +7,7 @@
 #include "model/Tracker.h"
 #include "model/UwbAnchor.h"
 #include "model/UwbTag.h"
-#include "model/tests/TestSupport.h"
+#include "model/tests/ObjectTestSupport.h"
 
 #include "replication/Logger.h"
 
@@ -122,21 +122,18 @@ class QuietLogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Damaged password hashes read as clear text and are hashed again: cheaply here.
-        _cost = PasswordHasher::cost();
-        PasswordHasher::setCost(PasswordHasher::minimumCost());
         for (const auto& logger : netrep::Logger::loggers())
             logger->set_level(spdlog::level::off);
     }
     void TearDown() override
     {
-        PasswordHasher::setCost(_cost);
         for (const auto& logger : netrep::Logger::loggers())
             logger->set_level(spdlog::level::info);
     }
 
 private:
-    PasswordHasher::Cost _cost{};
+    // Damaged password hashes read as clear text and are hashed again.
+    test::CheapPasswordHashing _cheap;
 };
 
 // Every truncation and single-byte change is refused or read; a refused buffer leaves the fresh

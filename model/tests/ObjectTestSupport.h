@@ -2,6 +2,8 @@
 
 #include "model/tests/TestSupport.h"
 
+#include "model/PasswordHasher.h"
+
 #include "replication/Flags.h"
 
 #include <QDebug>
@@ -36,6 +38,18 @@ inline std::map<std::string, QVariant> ownPropertiesOf(const QObject& object, QS
     except.unite({"objectName", "uid", "path", "jsonError"});
     return propertiesOf(object, except);
 }
+
+// Passwords are hashed at the cheapest cost while it lives (the cost is the program's setting).
+class CheapPasswordHashing {
+public:
+    CheapPasswordHashing() : _cost(PasswordHasher::cost()) { PasswordHasher::setCost(PasswordHasher::minimumCost()); }
+    ~CheapPasswordHashing() { PasswordHasher::setCost(_cost); }
+    CheapPasswordHashing(const CheapPasswordHashing&) = delete;
+    CheapPasswordHashing& operator=(const CheapPasswordHashing&) = delete;
+
+private:
+    PasswordHasher::Cost _cost;
+};
 
 } // namespace tesmir::test
 

@@ -14,16 +14,7 @@ using test::Bytes;
 
 class ShowFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        _cost = PasswordHasher::cost();
-        PasswordHasher::setCost(PasswordHasher::minimumCost());
-    }
-    void TearDown() override
-    {
-        PasswordHasher::setCost(_cost);
-        quiet(spdlog::level::info);
-    }
+    void TearDown() override { quiet(spdlog::level::info); }
 
     static void quiet(spdlog::level::level_enum level)
     {
@@ -34,7 +25,7 @@ protected:
     }
 
 private:
-    PasswordHasher::Cost _cost{};
+    test::CheapPasswordHashing _cheap;
 };
 
 // A show with something in every kind of layout object, and settings off their defaults.

@@ -16,17 +16,8 @@ using test::Bytes;
 
 class Sanitize : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        _cost = PasswordHasher::cost();
-        PasswordHasher::setCost(PasswordHasher::minimumCost());
-    }
-    void TearDown() override { PasswordHasher::setCost(_cost); }
-
+    test::CheapPasswordHashing cheap;
     Show show;
-
-private:
-    PasswordHasher::Cost _cost{};
 };
 
 TEST_F(Sanitize, EmptyShowGetsItsAdministratorLayoutAndTrackers)

@@ -20,18 +20,8 @@ using test::finishedBuffer;
 using test::readBytes;
 using test::slot;
 
-// Hashing at the cheapest cost keeps these tests fast; the cost is the program's setting.
 class Passwords : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        _cost = PasswordHasher::cost();
-        PasswordHasher::setCost(PasswordHasher::minimumCost());
-    }
-    void TearDown() override { PasswordHasher::setCost(_cost); }
-
-private:
-    PasswordHasher::Cost _cost{};
+    test::CheapPasswordHashing _cheap;
 };
 
 bool contains(const Bytes& bytes, const std::string& text)
