@@ -1,0 +1,118 @@
+#include "engines/ObjectKalmanFilter.h"
+
+#include "engines/okf/PositionMeasurementModel.h"
+#include "engines/okf/SystemModel.h"
+#include "platform/ukf/UnscentedKalmanFilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace tesmir {
+
+namespace {
+
+constexpr double MIN_VARIANCE = 1e-6;
+
+Eigen::Vector3d toEigen(const ObjectKalmanFilter::Vector3& v) { return {v.x(), v.y(), v.z()}; }
+ObjectKalmanFilter::Vector3 toVector3(const Eigen::Vector3d& v) { return {v.x(), v.y(), v.z()}; }
+
+// Below the floor or not a number: the floor.
+double variance(double noise) { return noise >= MIN_VARIANCE ? noise : MIN_VARIANCE; }
+
+void reportFailure(const ukf::ComputationError& error, const char* step)
+{
+    std::cerr << "Computation error : " << error.what() << ", fail to " << step << " 3d kalman" << std::endl;
+}
+
+} // namespace
+
+struct ObjectKalmanFilter::Private {
+    okf::SystemModel system;
+    ukf::UnscentedKalmanFilter<6> filter{1, 2, 0};
+    okf::PositionMeasurementModel measurement;
+    bool predicted = false;
+    std::uint64_t delta = 1;
+
+    void predictStep(std::uint64_t ms)
+    {
+        delta = ms;
+        system.setDt(static_cast<double>(ms) / 1000);
+        try {
+            filter.predict([this](const okf::State<double>& x) { return system.f(x); }, system.q);
+            predicted = true;
+        } catch (const ukf::ComputationError& error) {
+            reportFailure(error, "predict");
+        }
+    }
+};
+
+ObjectKalmanFilter::ObjectKalmanFilter()
+    : _d(std::make_unique<Private>())
+{
+}
+
+ObjectKalmanFilter::~ObjectKalmanFilter() = default;
+
+void ObjectKalmanFilter::init(const Vector3& position, const Vector3& speed)
+{
+    _d->filter.state() << toEigen(position), toEigen(speed);
+    _d->predicted = false;
+    _d->delta = 1;
+    _d->system.setDt(0.001);
+}
+
+void ObjectKalmanFilter::predict(std::uint64_t elapsedMs)
+{
+    if (elapsedMs == 0)
+        return;
+    _d->predictStep(elapsedMs);
+}
+
+void ObjectKalmanFilter::update(const Vector3& position, const Vector3& noise)
+{
+    // Only the first correction after a seeding pays this millisecond.
+    if (!_d->predicted)
+        _d->predictStep(1);
+    _d->measurement.r = Eigen::Vector3d(variance(noise.x()), variance(noise.y()), variance(noise.z())).asDiagonal();
+    const Eigen::Vector3d z = toEigen(position);
+    try {
+        _d->filter.update<3>([this](const okf::State<double>& x) { return _d->measurement.h(x); }, z, _d->measurement.r);
+    } catch (const ukf::ComputationError& error) {
+        reportFailure(error, "update");
+        // Reseeded on the measure, velocity kept: the target stays where it was seen.
+        _d->filter.state().head<3>() = z;
+        _d->predicted = false;
+        _d->delta = 1;
+        _d->system.setDt(0.001);
+    }
+}
+
+ObjectKalmanFilter::Vector3 ObjectKalmanFilter::position() const { return toVector3(_d->filter.state().head<3>()); }
+ObjectKalmanFilter::Vector3 ObjectKalmanFilter::speed() const { return toVector3(_d->filter.state().tail<3>()); }
+std::uint64_t ObjectKalmanFilter::delta() const { return _d->delta; }
+const ObjectKalmanFilter::Covariance& ObjectKalmanFilter::covariance() const { return _d->filter.covariance(); }
+void ObjectKalmanFilter::setCovariance(const Covariance& covariance) { _d->filter.covariance() = covariance; }
+
+ObjectKalmanFilter::Vector3 ObjectKalmanFilter::systemNoiseAccelerationStandardDeviation() const
+{
+    return toVector3(_d->system.systemNoiseAccelerationStandardDeviation);
+}
+
+void ObjectKalmanFilter::setSystemNoiseAccelerationStandardDeviation(const Vector3& deviation)
+{
+    _d->system.setSystemNoiseAccelerationStandardDeviation(toEigen(deviation));
+}
+
+double ObjectKalmanFilter::maximumXYSpeed() const { return _d->system.maximumXYSpeed; }
+void ObjectKalmanFilter::setMaximumXYSpeed(double speed) { _d->system.maximumXYSpeed = speed; }
+ObjectKalmanFilter::Vector3 ObjectKalmanFilter::constantDeceleration() const
+{
+    return toVector3(_d->system.constantDeceleration);
+}
+void ObjectKalmanFilter::setConstantDeceleration(const Vector3& deceleration)
+{
+    _d->system.constantDeceleration = toEigen(deceleration);
+}
+
+} // namespace tesmir

@@ -1,0 +1,354 @@
+#include "engines/TargetEngine.h"
+
+#include "model/Timestamp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tesmir {
+
+namespace {
+
+ObjectKalmanFilter::Vector3 toFilter(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
+
+QVector3D fromFilter(const ObjectKalmanFilter::Vector3& v)
+{
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+
+// Deviations given per axis become the variances of a correction.
+ObjectKalmanFilter::Vector3 squared(const QVector3D& deviation) { return toFilter(deviation * deviation); }
+
+} // namespace
+
+TargetEngine::TargetEngine(QObject* parent)
+    : BaseEngine(parent)
+{
+}
+
+bool TargetEngine::setTrackers(TrackerList* trackers)
+{
+    if (trackers == _trackers)
+        return false;
+    _trackers = trackers;
+    emit trackersChanged();
+    return true;
+}
+
+bool TargetEngine::setTags(UwbTagList* tags)
+{
+    if (tags == _tags)
+        return false;
+    _tags = tags;
+    emit tagsChanged();
+    return true;
+}
+
+bool TargetEngine::setTarget(Target* target)
+{
+    if (target == _target)
+        return false;
+    if (_target)
+        disconnect(_target, nullptr, this, nullptr);
+    _target = target;
+    connectToTarget();
+    emit targetChanged();
+    return true;
+}
+
+bool TargetEngine::setActionAreas(ActionAreaList* actionAreas)
+{
+    if (actionAreas == _actionAreas)
+        return false;
+    disconnectFromActionAreas();
+    _actionAreas = actionAreas;
+    connectToActionAreas();
+    emit actionAreasChanged();
+    return true;
+}
+
+void TargetEngine::setMaxSpeedCount(std::uint64_t count)
+{
+    _maxSpeedCount = count;
+    if (_speeds.size() > count)
+        _speeds.resize(count);
+}
+
+void TargetEngine::setSpeedSamples(int samples)
+{
+    setMaxSpeedCount(static_cast<std::uint64_t>(std::clamp<int>(samples, 1, MAX_SPEED_SAMPLES)));
+}
+
+void TargetEngine::connectToTarget()
+{
+    if (!_target)
+        return;
+    connect(_target, &Target::setManualPositionDeprecated, this, [this](QVector3D worldPosition) {
+        _manualPosition = worldPosition;
+        _manualPositionInitialised = true;
+    });
+    const auto requestReset = [this](bool on) {
+        if (on)
+            _manualFilterResetRequested = true;
+    };
+    connect(_target, &Target::manualChanged, this, requestReset);
+    connect(_target, &Target::manualSmoothingEnabledChanged, this, requestReset);
+    connect(_target, &Target::predictionSamplesChanged, this, &TargetEngine::setSpeedSamples);
+    setSpeedSamples(_target->predictionSamples());
+}
+
+void TargetEngine::connectToActionAreas()
+{
+    if (!_actionAreas)
+        return;
+    // A removed area is forgotten without an end of overlap.
+    connect(_actionAreas, &netrep::model::BaseList::objectRemoved, this,
+        [this](QObject*, uint uid) { _overlaps.erase(uid); });
+}
+
+void TargetEngine::disconnectFromActionAreas()
+{
+    _overlaps.clear();
+    if (_actionAreas)
+        disconnect(_actionAreas, nullptr, this, nullptr);
+}
+
+void TargetEngine::onStop()
+{
+    _overlaps.clear();
+}
+
+void TargetEngine::onUpdate(qulonglong dt)
+{
+    if (!_target)
+        return;
+    updatePrediction(dt);
+    updateActionAreaOverlap();
+}
+
+void TargetEngine::updatePrediction(qulonglong elapsed)
+{
+    const float dt = static_cast<float>(elapsed) / 1000.0f;
+    seedAndPredict(elapsed);
+    const QVector3D before = _target->position();
+    if (_target->manual() || _target->pendingDragged())
+        applyManual(before, dt);
+    else
+        applyTracker(before, dt);
+    if (_target->tagEnabled())
+        applyTags(before, dt);
+    updateSpeedWindow(before);
+    _target->setPredictedPosition(smooth(lookAhead(), elapsed));
+}
+
+void TargetEngine::seedAndPredict(qulonglong elapsed)
+{
+    Target& target = *_target;
+    if (target.manualSmoothingEnabled())
+        _manualFilter.setSystemNoiseAccelerationStandardDeviation(toFilter(target.accelerationStandardDeviationManual()));
+    if (target.predictionSmoothingEnabled())
+        _predictionFilter.setSystemNoiseAccelerationStandardDeviation(
+            toFilter(target.accelerationStandardDeviationPrediction()));
+    if (target.tagKalmanEnabled())
+        _tagFilter.setSystemNoiseAccelerationStandardDeviation(toFilter(target.tagAccelerationStandardDeviation()));
+    if (!_manualPositionInitialised) {
+        _manualPosition = target.manualPosition();
+        _manualPositionInitialised = true;
+    }
+    const auto position = toFilter(target.position());
+    const auto speed = toFilter(target.speed());
+    if (_manualFilterResetRequested) {
+        _manualFilter.init(position, speed);
+        _manualFilterResetRequested = false;
+    }
+    _predictionFilter.init(position, speed);
+    _tagFilter.init(position, speed);
+    if (target.manualSmoothingEnabled())
+        _manualFilter.predict(elapsed);
+    if (target.predictionSmoothingEnabled())
+        _predictionFilter.predict(elapsed);
+    if (target.tagKalmanEnabled())
+        _tagFilter.predict(elapsed);
+}
+
+void TargetEngine::applyManual(const QVector3D& before, float dt)
+{
+    Target& target = *_target;
+    // Validity is a ratio: a manual position is certain.
+    target.setValidity(1.0);
+    if (target.manualSmoothingEnabled()) {
+        _manualFilter.update(toFilter(_manualPosition), squared(target.manualStandardDeviation()));
+        target.setManualPosition(fromFilter(_manualFilter.position()));
+        target.setSpeed(fromFilter(_manualFilter.speed()));
+    } else {
+        target.setManualPosition(_manualPosition);
+        target.setSpeed((_manualPosition - before) / dt);
+    }
+    target.setPosition(_manualPosition);
+}
+
+void TargetEngine::applyTracker(const QVector3D& before, float dt)
+{
+    if (!_trackers)
+        return;
+    const Tracker* tracker = _trackers->item(_target->trackerUid());
+    if (!tracker || !tracker->trackerReceivedOnce())
+        return;
+    Target& target = *_target;
+    target.setPosition(tracker->position());
+    target.setManualPosition(tracker->position());
+    target.setValidity(tracker->validity());
+    target.setTrackerReceivedOnce(tracker->trackerReceivedOnce());
+    target.setSpeed(target.useRawPrediction() ? (tracker->position() - before) / dt : tracker->speed());
+}
+
+const std::vector<TargetEngine::TagMeasure>& TargetEngine::chooseTagMeasures()
+{
+    const TagSettings settings = tagSettings();
+    _liveMeasures.clear();
+    _timecodeMeasures.clear();
+    if (_tags) {
+        const QStringList serials = _target->uwbTagSerials();
+        // A serial seen for the first time is only remembered: its first measure is never used.
+        const auto fresh = [](QHash<QString, std::uint8_t>& memory, const QString& serial, int sequence) {
+            const auto sequenceByte = static_cast<std::uint8_t>(sequence);
+            const auto known = memory.constFind(serial);
+            const bool isFresh = known != memory.constEnd() && *known != sequenceByte;
+            memory.insert(serial, sequenceByte);
+            return isFresh;
+        };
+        for (const auto& row : _tags->rows()) {
+            const UwbTag& tag = *row.item;
+            if (!settings.usedKitName.isEmpty() && !tag.kitName().isEmpty() && tag.kitName() != settings.usedKitName)
+                continue;
+            if (!serials.contains(tag.serial()))
+                continue;
+            if (tag.connected() && fresh(_liveSequences, tag.serial(), tag.sequenceNumber()))
+                _liveMeasures.push_back({tag.position(), tag.standardDeviation()});
+            if (tag.connectedTimecode() && fresh(_timecodeSequences, tag.serial(), tag.timecodeSequenceNumber()))
+                _timecodeMeasures.push_back({tag.positionTimecode(), tag.standardDeviationTimecode()});
+        }
+    }
+    const std::uint64_t now = Timestamp::now();
+    if (!_liveMeasures.empty()) {
+        _lastLiveTagTime = now;
+        return _liveMeasures;
+    }
+    const auto delayMs = static_cast<std::uint64_t>(std::max(1, settings.delayBeforeUsingPlaybackTag)) * 1000;
+    if (settings.playbackEnabled && now - _lastLiveTagTime > delayMs)
+        return _timecodeMeasures;
+    _timecodeMeasures.clear();
+    return _timecodeMeasures;
+}
+
+void TargetEngine::applyTags(const QVector3D& before, float dt)
+{
+    Target& target = *_target;
+    const std::vector<TagMeasure>& chosen = chooseTagMeasures();
+    if (target.tagKalmanEnabled()) {
+        for (const TagMeasure& measure : chosen) {
+            const QVector3D noise = measure.deviation * target.tagStandardDeviationScale() + target.tagStandardDeviationOffset();
+            _tagFilter.update(toFilter(measure.position), toFilter(noise));
+        }
+        // Even without a measure: the target coasts on the tag filter's prediction.
+        const QVector3D filtered = fromFilter(_tagFilter.position());
+        target.setTagReceivedOnce(true);
+        target.setManualPosition(filtered);
+        target.setPosition(filtered);
+        target.setSpeed(fromFilter(_tagFilter.speed()));
+        _manualPosition = filtered;
+        return;
+    }
+    if (chosen.empty())
+        return;
+    QVector3D mean;
+    for (const TagMeasure& measure : chosen)
+        mean += measure.position;
+    mean /= static_cast<float>(chosen.size());
+    target.setTagReceivedOnce(true);
+    target.setPosition(mean);
+    target.setManualPosition(mean);
+    _manualPosition = before;
+    target.setSpeed(_previousTagMeanSet ? (mean - _previousTagMean) / dt : QVector3D());
+    _previousTagMeanSet = true;
+    _previousTagMean = mean;
+}
+
+void TargetEngine::updateSpeedWindow(const QVector3D& before)
+{
+    const float jump = (before - _target->position()).length();
+    _speeds.push_back(_target->speed());
+    if (_speeds.size() > _maxSpeedCount)
+        _speeds.pop_front();
+    if (_target->trackerUid() != _lastTrackerUid || jump > _target->resetPredictionDistanceJump()) {
+        _lastTrackerUid = _target->trackerUid();
+        _speeds.clear();
+    }
+}
+
+QVector3D TargetEngine::lookAhead()
+{
+    const Target& target = *_target;
+    if (target.prediction() <= 0)
+        return target.manualPosition();
+    QVector3D speed;
+    for (const QVector3D& sample : _speeds)
+        speed += sample;
+    if (!_speeds.empty())
+        speed /= static_cast<float>(_speeds.size());
+    const double minSpeed = target.minPredictedSpeed();
+    const double maxSpeed = target.maxPredictedSpeed();
+    const double factor =
+        minSpeed == maxSpeed ? 0.0 : std::clamp((speed.length() - minSpeed) / (maxSpeed - minSpeed), 0.0, 1.0);
+    QVector3D offset = speed * static_cast<float>(target.prediction() / 1000.0 * factor * factor);
+    const double maxDistance = target.maxPredictionDistance();
+    if (maxDistance > 0 && offset.length() > maxDistance)
+        offset = offset.normalized() * static_cast<float>(maxDistance);
+    QVector3D point = target.manualPosition() + offset;
+    if (target.predictionSmoothingEnabled()) {
+        _predictionFilter.update(toFilter(point), squared(target.predictionStandardDeviation()));
+        point = fromFilter(_predictionFilter.position());
+    }
+    return point;
+}
+
+QVector3D TargetEngine::smooth(const QVector3D& point, qulonglong elapsed)
+{
+    // A negative time (scripts may write one) smooths over nothing rather than growing forever.
+    _smoothing.setDuration(static_cast<std::uint64_t>(std::max(0, _target->smoothingTime())));
+    _smoothing.age(elapsed);
+    _smoothing.push(point);
+    return _smoothing.mean();
+}
+
+void TargetEngine::updateActionAreaOverlap()
+{
+    if (!_actionAreas)
+        return;
+    const QVector3D position = _target->position();
+    const quint32 targetUid = _target->uid();
+    // By index: a script reacting to a report may add or remove areas.
+    const auto& rows = _actionAreas->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ActionArea& area = *rows[i].item;
+        bool& inside = _overlaps[rows[i].uid];
+        const bool now = area.isInside(position);
+        if (now == inside)
+            continue;
+        inside = now;
+        if (now)
+            area.triggerTargetBeginOverlap(targetUid);
+        else
+            area.triggerTargetEndOverlap(targetUid);
+    }
+}
+
+TargetEngine::TagSettings TargetEngine::tagSettings() const
+{
+    const Show* s = show();
+    if (!s)
+        return {};
+    return {s->usedKitName(), s->delayBeforeUsingPlaybackTag(), s->timecodeObject()->playbackEnabled()};
+}
+
+} // namespace tesmir

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engines/BaseEngine.h"
+#include "engines/ObjectKalmanFilter.h"
+#include "engines/TemporalSeries.h"
+
+#include "model/ActionAreaList.h"
+#include "model/Target.h"
+#include "model/TrackerList.h"
+#include "model/UwbTagList.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector3D>
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+namespace tesmir {
+
+// Turns the raw inputs of one performer (manual commands, the tracker the tracking core assigned,
+// the UWB tags worn) into the target's filtered position, speed and predicted position at every
+// tick, and reports on each action area when the target enters or leaves it. Main thread.
+class TargetEngine : public BaseEngine {
+    Q_OBJECT
+    Q_PROPERTY(tesmir::TrackerList* trackers READ trackers WRITE setTrackers NOTIFY trackersChanged)
+    Q_PROPERTY(tesmir::UwbTagList* tags READ tags WRITE setTags NOTIFY tagsChanged)
+    Q_PROPERTY(tesmir::Target* target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(tesmir::ActionAreaList* actionAreas READ actionAreas WRITE setActionAreas NOTIFY actionAreasChanged)
+
+public:
+    static constexpr std::uint64_t MAX_SPEED_SAMPLES = 1000;
+
+    explicit TargetEngine(QObject* parent = nullptr);
+
+    TrackerList* trackers() const { return _trackers; }
+    UwbTagList* tags() const { return _tags; }
+    Target* target() const { return _target; }
+    ActionAreaList* actionAreas() const { return _actionAreas; }
+    std::uint64_t maxSpeedCount() const { return _maxSpeedCount; }
+    std::size_t speedCount() const { return _speeds.size(); }
+
+    virtual bool setTrackers(TrackerList* trackers);
+    virtual bool setTags(UwbTagList* tags);
+    virtual bool setTarget(Target* target);
+    virtual bool setActionAreas(ActionAreaList* actionAreas);
+    // Keeps the oldest `count` speeds when the window holds more.
+    void setMaxSpeedCount(std::uint64_t count);
+
+    void onStart() override {}
+    void onStop() override;
+    void onUpdate(qulonglong dt) override;
+
+signals:
+    void trackersChanged();
+    void tagsChanged();
+    void targetChanged();
+    void actionAreasChanged();
+
+private:
+    // What the tag step reads of the show.
+    struct TagSettings {
+        QString usedKitName;
+        int delayBeforeUsingPlaybackTag = 0;
+        bool playbackEnabled = false;
+    };
+    struct TagMeasure {
+        QVector3D position;
+        QVector3D deviation;
+    };
+
+    void connectToTarget();
+    void connectToActionAreas();
+    void disconnectFromActionAreas();
+    void setSpeedSamples(int samples);
+
+    void updatePrediction(qulonglong elapsed);
+    void seedAndPredict(qulonglong elapsed);
+    void applyManual(const QVector3D& before, float dt);
+    void applyTracker(const QVector3D& before, float dt);
+    void applyTags(const QVector3D& before, float dt);
+    // The fresh measures this tick uses: live ones, else replayed ones past the delay, else none.
+    const std::vector<TagMeasure>& chooseTagMeasures();
+    void updateSpeedWindow(const QVector3D& before);
+    QVector3D lookAhead();
+    QVector3D smooth(const QVector3D& point, qulonglong elapsed);
+    void updateActionAreaOverlap();
+    TagSettings tagSettings() const;
+
+    TrackerList* _trackers = nullptr;
+    UwbTagList* _tags = nullptr;
+    Target* _target = nullptr;
+    ActionAreaList* _actionAreas = nullptr;
+
+    std::unordered_map<std::uint32_t, bool> _overlaps;
+    std::deque<QVector3D> _speeds;
+    std::uint32_t _lastTrackerUid = 0;
+    std::uint64_t _maxSpeedCount = 10;
+    bool _manualFilterResetRequested = true;
+    QVector3D _manualPosition;
+    bool _manualPositionInitialised = false;
+    ObjectKalmanFilter _manualFilter;
+    ObjectKalmanFilter _predictionFilter;
+    TemporalSeries<QVector3D> _smoothing;
+    QHash<QString, std::uint8_t> _liveSequences;
+    QHash<QString, std::uint8_t> _timecodeSequences;
+    std::uint64_t _lastLiveTagTime = 0;
+    bool _previousTagMeanSet = false;
+    QVector3D _previousTagMean;
+    ObjectKalmanFilter _tagFilter;
+    // This tick's fresh measures, kept to reuse their storage.
+    std::vector<TagMeasure> _liveMeasures;
+    std::vector<TagMeasure> _timecodeMeasures;
+};
+
+} // namespace tesmir

@@ -1,0 +1,428 @@
+#include "engines/TargetEngine.h"
+#include "engines/tests/FusionInputs.h"
+
+
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+inline void PrintTo(const QVector3D& v, std::ostream* os)
+{
+    *os << '(' << v.x() << ", " << v.y() << ", " << v.z() << ')';
+}
+
+namespace tesmir {
+namespace {
+
+using testing::Clock;
+
+// One target engine over its own lists, ticked by hand.
+struct Rig : testing::FusionInputs {
+    Target* target = targets.append();
+    TargetEngine engine;
+
+    Rig()
+    {
+        target->setManualSmoothingEnabled(false);
+        engine.setTrackers(&trackers);
+        engine.setTags(&tags);
+        engine.setTarget(target);
+        engine.setActionAreas(&areas);
+        engine.setShow(&show);
+        engine.start();
+        engine.update(); // the first tick since construction, capped
+    }
+
+    void tick(std::uint64_t ms)
+    {
+        clock.advance(ms);
+        engine.update();
+    }
+
+    Tracker* tracker(std::uint32_t uid, const QVector3D& position, const QVector3D& speed, double validity)
+    {
+        Tracker* tracker = trackers.insert(uid);
+        tracker->setPosition(position);
+        tracker->setSpeed(speed);
+        tracker->setValidity(validity);
+        tracker->setTrackerReceivedOnce(true);
+        return tracker;
+    }
+
+    UwbTag* tag(const QString& serial)
+    {
+        UwbTag* tag = tags.append();
+        tag->setSerial(serial);
+        tag->setConnected(true);
+        target->setUwbTagSerials(target->uwbTagSerials() << serial);
+        target->setTagEnabled(true);
+        return tag;
+    }
+
+    static void measure(UwbTag& tag, int sequence, const QVector3D& position)
+    {
+        tag.setSequenceNumber(sequence);
+        tag.setPosition(position);
+    }
+
+    ActionArea* area(const QVector3D& position)
+    {
+        ActionArea* area = areas.append();
+        area->setPosition(position);
+        return area;
+    }
+};
+
+bool near(const QVector3D& a, const QVector3D& b, float tolerance = 1e-5f) { return (a - b).length() <= tolerance; }
+
+struct Case {
+    const char* name;
+    std::function<void(Rig&)> run;
+};
+
+const Case CASES[] = {
+    {"manual without smoothing",
+        [](Rig& r) {
+            r.target->setManual(true);
+            r.tick(50);
+            emit r.target->setManualPositionDeprecated({1, 2, 0});
+            r.tick(50);
+            EXPECT_EQ(r.target->position(), QVector3D(1, 2, 0));
+            EXPECT_EQ(r.target->manualPosition(), QVector3D(1, 2, 0));
+            EXPECT_TRUE(near(r.target->speed(), QVector3D(20, 40, 0)));
+            EXPECT_EQ(r.target->validity(), 1.0);
+            r.tick(50);
+            EXPECT_EQ(r.target->speed(), QVector3D());
+        }},
+    {"manual with smoothing",
+        [](Rig& r) {
+            r.target->setManualSmoothingEnabled(true);
+            r.target->setManualStandardDeviation({0.5, 0.5, 0.5});
+            r.target->setManual(true);
+            emit r.target->setManualPositionDeprecated({1, 0, 0});
+            r.tick(33);
+            EXPECT_EQ(r.target->position(), QVector3D(1, 0, 0));
+            EXPECT_GT(r.target->manualPosition().x(), 0.0f);
+            EXPECT_LT(r.target->manualPosition().x(), 0.9f);
+            r.tick(33);
+            EXPECT_GT(r.target->manualPosition().x(), 0.0f);
+            EXPECT_LT(r.target->manualPosition().x(), 1.0f);
+        }},
+    {"tracker never received or missing",
+        [](Rig& r) {
+            r.target->setPosition({1, 2, 3});
+            r.target->setSpeed({0.5, 0, 0});
+            r.target->setValidity(0.25);
+            r.tracker(5, {9, 9, 0}, {1, 1, 0}, 0.9)->setTrackerReceivedOnce(false);
+            for (uint uid : {5u, 7u}) {
+                r.target->setTrackerUid(uid);
+                r.tick(33);
+                EXPECT_EQ(r.target->position(), QVector3D(1, 2, 3));
+                EXPECT_EQ(r.target->speed(), QVector3D(0.5, 0, 0));
+                EXPECT_EQ(r.target->validity(), 0.25);
+                EXPECT_FALSE(r.target->trackerReceivedOnce());
+            }
+        }},
+    {"tracker followed, raw speed on request",
+        [](Rig& r) {
+            r.tracker(4, {2, 1, 0}, {1, 0, 0}, 0.75);
+            r.target->setTrackerUid(4);
+            r.tick(100);
+            EXPECT_EQ(r.target->position(), QVector3D(2, 1, 0));
+            EXPECT_EQ(r.target->manualPosition(), QVector3D(2, 1, 0));
+            EXPECT_EQ(r.target->speed(), QVector3D(1, 0, 0));
+            EXPECT_EQ(r.target->validity(), 0.75);
+            EXPECT_TRUE(r.target->trackerReceivedOnce());
+            r.target->setUseRawPrediction(true);
+            r.trackers.item(4)->setPosition({2, 2, 0});
+            r.tick(100);
+            EXPECT_TRUE(near(r.target->speed(), QVector3D(0, 10, 0)));
+        }},
+    {"first tag measure ignored, then means and their speed",
+        [](Rig& r) {
+            UwbTag& tag = *r.tag("A");
+            Rig::measure(tag, 1, {1, 1, 0});
+            r.tick(100);
+            EXPECT_EQ(r.target->position(), QVector3D());
+            EXPECT_FALSE(r.target->tagReceivedOnce());
+            Rig::measure(tag, 2, {2, 1, 0});
+            r.tick(100);
+            EXPECT_EQ(r.target->position(), QVector3D(2, 1, 0));
+            EXPECT_EQ(r.target->speed(), QVector3D()) << "the first mean sets no speed";
+            EXPECT_TRUE(r.target->tagReceivedOnce());
+            tag.setPosition({5, 5, 5});
+            r.tick(100);
+            EXPECT_EQ(r.target->position(), QVector3D(2, 1, 0)) << "the same sequence number is no new measure";
+            Rig::measure(tag, 258, {3, 1, 0}); // 2 in the low byte: not new either
+            r.tick(100);
+            EXPECT_EQ(r.target->position(), QVector3D(2, 1, 0));
+            Rig::measure(tag, 4, {3, 1, 0});
+            r.tick(100);
+            EXPECT_TRUE(near(r.target->speed(), QVector3D(10, 0, 0)));
+        }},
+    {"tags of other serials are not used",
+        [](Rig& r) {
+            UwbTag& worn = *r.tag("A");
+            UwbTag* other = r.tags.append();
+            other->setSerial("B");
+            other->setConnected(true);
+            for (int sequence : {1, 2}) {
+                Rig::measure(worn, sequence, {1, 0, 0});
+                Rig::measure(*other, sequence, {3, 0, 0});
+                r.tick(100);
+            }
+            EXPECT_EQ(r.target->position(), QVector3D(1, 0, 0));
+        }},
+    {"tags of another kit are not used",
+        [](Rig& r) {
+            r.show.setUsedKitName("stage");
+            UwbTag& other = *r.tag("A");
+            other.setKitName("rehearsal");
+            UwbTag& same = *r.tag("B");
+            same.setKitName("stage");
+            UwbTag& unnamed = *r.tag("C");
+            for (int sequence : {1, 2}) {
+                Rig::measure(other, sequence, {9, 0, 0});
+                Rig::measure(same, sequence, {1, 0, 0});
+                Rig::measure(unnamed, sequence, {2, 0, 0});
+                r.tick(100);
+            }
+            EXPECT_EQ(r.target->position(), QVector3D(1.5f, 0, 0));
+        }},
+    {"replayed tags only past the delay without live measures",
+        [](Rig& r) {
+            struct Delay {
+                int seconds;
+                std::uint64_t waited;
+            };
+            // A delay below a second counts as one.
+            for (const Delay& delay : {Delay{2, 2000}, Delay{0, 1000}}) {
+                SCOPED_TRACE(delay.seconds);
+                r.show.setDelayBeforeUsingPlaybackTag(delay.seconds);
+                r.show.timecodeObject()->setPlaybackEnabled(true);
+                UwbTag& tag = *r.tag(QString::number(delay.seconds));
+                tag.setConnectedTimecode(true);
+                tag.setPositionTimecode({5, 0, 0});
+                int sequence = 0;
+                const auto tickWith = [&](std::uint64_t ms) {
+                    tag.setTimecodeSequenceNumber(++sequence);
+                    r.tick(ms);
+                };
+                Rig::measure(tag, 1, {1, 0, 0});
+                tickWith(100);
+                Rig::measure(tag, 2, {1, 0, 0});
+                tickWith(100);
+                ASSERT_EQ(r.target->position(), QVector3D(1, 0, 0));
+                tickWith(delay.waited / 2);
+                tickWith(delay.waited / 2);
+                EXPECT_EQ(r.target->position(), QVector3D(1, 0, 0)) << "not more than the delay yet";
+                r.show.timecodeObject()->setPlaybackEnabled(false);
+                tickWith(1);
+                EXPECT_EQ(r.target->position(), QVector3D(1, 0, 0)) << "playback off";
+                r.show.timecodeObject()->setPlaybackEnabled(true);
+                tickWith(1);
+                EXPECT_EQ(r.target->position(), QVector3D(5, 0, 0));
+                tag.setConnected(false);
+                tag.setConnectedTimecode(false);
+            }
+        }},
+    {"tag filter coasts without measures",
+        [](Rig& r) {
+            r.target->setTagEnabled(true);
+            r.target->setTagKalmanEnabled(true);
+            r.target->setSpeed({1, 0, 0});
+            r.target->setManual(true);
+            r.tick(100);
+            const float first = r.target->position().x();
+            EXPECT_GT(first, 0.05f);
+            EXPECT_LT(r.target->speed().x(), 1.0f);
+            EXPECT_GT(r.target->speed().x(), 0.5f);
+            EXPECT_TRUE(r.target->tagReceivedOnce());
+            r.tick(100);
+            EXPECT_GT(r.target->position().x(), first);
+            EXPECT_LT(r.target->speed().x(), 0.9f);
+        }},
+    {"speed window emptied on a new tracker or a jump",
+        [](Rig& r) {
+            r.tracker(1, {0, 0, 0}, {1, 0, 0}, 1);
+            r.tracker(2, {0, 0, 0}, {1, 0, 0}, 1);
+            r.target->setTrackerUid(1);
+            r.target->setPredictionSamples(5);
+            r.tick(33);
+            EXPECT_EQ(r.engine.speedCount(), 0u) << "tracker 1 is new";
+            r.tick(33);
+            r.tick(33);
+            EXPECT_EQ(r.engine.speedCount(), 2u);
+            r.target->setTrackerUid(2);
+            r.tick(33);
+            EXPECT_EQ(r.engine.speedCount(), 0u);
+            r.tick(33);
+            r.target->setResetPredictionDistanceJump(0);
+            r.tick(33);
+            EXPECT_EQ(r.engine.speedCount(), 2u) << "no movement, no jump";
+            r.trackers.item(2)->setPosition({0.001f, 0, 0});
+            r.tick(33);
+            EXPECT_EQ(r.engine.speedCount(), 0u);
+        }},
+    {"look-ahead clamped to the longest distance, 0 for no limit",
+        [](Rig& r) {
+            r.tracker(3, {1, 1, 0}, {2, 0, 0}, 1);
+            r.target->setTrackerUid(3);
+            r.target->setPrediction(1000);
+            r.target->setMinPredictedSpeed(0);
+            r.target->setMaxPredictedSpeed(1);
+            r.target->setMaxPredictionDistance(0.1);
+            r.tick(33);
+            EXPECT_EQ(r.target->predictedPosition(), QVector3D(1, 1, 0)) << "empty window: no look-ahead";
+            r.tick(33);
+            EXPECT_TRUE(near(r.target->predictedPosition(), QVector3D(1.1f, 1, 0)));
+            r.target->setMaxPredictionDistance(0);
+            r.tick(33);
+            EXPECT_TRUE(near(r.target->predictedPosition(), QVector3D(3, 1, 0)));
+            r.target->setPrediction(0);
+            r.tick(33);
+            EXPECT_EQ(r.target->predictedPosition(), QVector3D(1, 1, 0));
+        }},
+    {"look-ahead scales with the speed between min and max",
+        [](Rig& r) {
+            r.tracker(3, {0, 0, 0}, {0, 1, 0}, 1);
+            r.target->setTrackerUid(3);
+            r.target->setPrediction(500);
+            r.target->setMaxPredictionDistance(0);
+            r.target->setMinPredictedSpeed(0.5);
+            r.target->setMaxPredictedSpeed(1.5);
+            r.tick(33);
+            r.tick(33);
+            // f = (1 - 0.5) / (1.5 - 0.5), offset = v * 0.5 s * f^2
+            EXPECT_TRUE(near(r.target->predictedPosition(), QVector3D(0, 0.125f, 0)));
+        }},
+    {"min equal to max speed: no look-ahead",
+        [](Rig& r) {
+            r.tracker(3, {1, 1, 0}, {2, 0, 0}, 1);
+            r.target->setTrackerUid(3);
+            r.target->setPrediction(1000);
+            r.target->setMinPredictedSpeed(1);
+            r.target->setMaxPredictedSpeed(1);
+            r.tick(33);
+            r.tick(33);
+            EXPECT_EQ(r.target->predictedPosition(), QVector3D(1, 1, 0));
+        }},
+    {"smoothing over time, 0 and negative keep only the present point",
+        [](Rig& r) {
+            Tracker* tracker = r.tracker(3, {0, 0, 0}, {}, 1);
+            r.target->setTrackerUid(3);
+            r.target->setSmoothingTime(100);
+            r.tick(101); // past the constructor's point
+            tracker->setPosition({1, 0, 0});
+            r.tick(40);
+            EXPECT_TRUE(near(r.target->predictedPosition(), QVector3D(0.5f, 0, 0)));
+            tracker->setPosition({2, 0, 0});
+            r.tick(40);
+            EXPECT_TRUE(near(r.target->predictedPosition(), QVector3D(1, 0, 0)));
+            r.tick(21);
+            EXPECT_TRUE(near(r.target->predictedPosition(), QVector3D(5.0f / 3, 0, 0))) << "the first point is past 100 ms";
+            for (int time : {0, -50}) {
+                r.target->setSmoothingTime(time);
+                tracker->setPosition({3.0f + time, 0, 0});
+                r.tick(40);
+                EXPECT_EQ(r.target->predictedPosition(), QVector3D(3.0f + time, 0, 0));
+                r.tick(40);
+                EXPECT_EQ(r.target->predictedPosition(), QVector3D(3.0f + time, 0, 0));
+            }
+        }},
+    {"speed samples clamped to 1..1000",
+        [](Rig& r) {
+            for (auto [samples, kept] : {std::pair{0, 1u}, {-3, 1u}, {1, 1u}, {1000, 1000u}, {1001, 1000u}}) {
+                r.target->setPredictionSamples(samples);
+                EXPECT_EQ(r.engine.maxSpeedCount(), kept) << samples;
+            }
+            r.tracker(3, {0, 0, 0}, {1, 0, 0}, 1);
+            r.target->setTrackerUid(3);
+            r.target->setPredictionSamples(4);
+            for (int i = 0; i < 6; ++i)
+                r.tick(33);
+            EXPECT_EQ(r.engine.speedCount(), 4u);
+            r.target->setPredictionSamples(2);
+            EXPECT_EQ(r.engine.speedCount(), 2u);
+        }},
+    {"two areas begin and end",
+        [](Rig& r) {
+            ActionArea* a = r.area({-1, -1, -1});
+            ActionArea* b = r.area({-0.5f, -0.5f, -0.5f});
+            ActionArea* far = r.area({10, 0, 0});
+            QSignalSpy beginA(a, &ActionArea::targetBeginOverlap);
+            QSignalSpy beginB(b, &ActionArea::targetBeginOverlap);
+            QSignalSpy endA(a, &ActionArea::targetEndOverlap);
+            QSignalSpy endB(b, &ActionArea::targetEndOverlap);
+            QSignalSpy farBegin(far, &ActionArea::targetBeginOverlap);
+            r.tick(33);
+            r.tick(33);
+            EXPECT_EQ(beginA.count(), 1);
+            EXPECT_EQ(beginB.count(), 1);
+            EXPECT_EQ(beginA.at(0).at(0).toUInt(), r.target->uid());
+            Tracker* tracker = r.tracker(3, {5, 5, 0}, {}, 1);
+            r.target->setTrackerUid(3);
+            r.tick(33);
+            tracker->setPosition({6, 5, 0});
+            r.tick(33);
+            EXPECT_EQ(endA.count(), 1);
+            EXPECT_EQ(endB.count(), 1);
+            EXPECT_EQ(farBegin.count(), 0);
+        }},
+    {"removed area forgotten without an end report",
+        [](Rig& r) {
+            ActionArea* a = r.area({0, 0, 0});
+            const uint uid = a->uid();
+            QSignalSpy end(a, &ActionArea::targetEndOverlap);
+            r.tick(33);
+            r.areas.eraseImpl(uid);
+            r.tick(33);
+            EXPECT_EQ(end.count(), 0);
+            ActionArea* again = r.areas.insert(uid);
+            QSignalSpy begin(again, &ActionArea::targetBeginOverlap);
+            r.tick(33);
+            EXPECT_EQ(begin.count(), 1) << "the new area at that uid starts from outside";
+        }},
+};
+
+TEST(TargetEngine, FusesItsInputsIntoTheTarget)
+{
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        c.run(rig);
+    }
+}
+
+TEST(TargetEngine, StopOrNewAreaListForgetsOverlapsWithoutEndReports)
+{
+    Rig rig;
+    ActionArea* area = rig.area({0, 0, 0});
+    QSignalSpy begin(area, &ActionArea::targetBeginOverlap);
+    QSignalSpy end(area, &ActionArea::targetEndOverlap);
+    rig.tick(33);
+    rig.engine.stop();
+    rig.engine.start();
+    rig.tick(33);
+    ActionAreaList other;
+    rig.engine.setActionAreas(&other);
+    rig.engine.setActionAreas(&rig.areas);
+    rig.tick(33);
+    EXPECT_EQ(begin.count(), 3);
+    EXPECT_EQ(end.count(), 0);
+}
+
+TEST(TargetEngine, WithoutTargetTicksDoNothing)
+{
+    Clock clock(100'000);
+    TargetEngine engine;
+    engine.start();
+    engine.update();
+    EXPECT_EQ(engine.speedCount(), 0u);
+}
+
+} // namespace
+} // namespace tesmir
