@@ -1,4 +1,6 @@
 #include "model/ActionArea.h"
+#include "model/PasswordHasher.h"
+#include "model/Show.h"
 #include "model/ImuBeacon.h"
 #include "model/Target.h"
 #include "model/Timecode.h"
@@ -75,6 +77,39 @@ std::vector<Table> tables()
                 t.setBattery(0.5);
                 t.setTrackUid(2);
             }},
+        {"TSHW", maker<Show>(),
+            [](netrep::model::Object& o) {
+                auto& s = static_cast<Show&>(o);
+                s.setName("tour");
+                s.setShowUid(QUuid(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+                s.setElikoXYZOffset({1, 2, 3});
+                s.setLumivexShowMaskColor(QColor(1, 2, 3));
+                s.setEnabled(false);
+            }},
+        {"TARV", maker<Area>(),
+            [](netrep::model::Object& o) {
+                auto& a = static_cast<Area&>(o);
+                a.setArea(QRect(0, 500, 1000, 500));
+                a.setViewId(3);
+                a.setLeftPanelOpened(true);
+            }},
+        {"TUSP", maker<UserPage>(),
+            [](netrep::model::Object& o) {
+                auto& p = static_cast<UserPage&>(o);
+                p.setName("Cues");
+                p.setColor(QColor(4, 5, 6));
+                p.setActionGroupUid(3);
+                p.setActionUid(7);
+                p.setDeviceUid(2);
+                p.setCameraUid(1);
+            }},
+        {"TUSS", maker<UserScreen>(), [](netrep::model::Object& o) { static_cast<UserScreen&>(o).setFullScreenView(2); }},
+        {"TUST", maker<UserTheme>(), [](netrep::model::Object& o) { static_cast<UserTheme&>(o).setAreaPadding(3); }},
+        {"TUSR", maker<User>(),
+            [](netrep::model::Object& o) {
+                static_cast<User&>(o).setName("ana");
+                static_cast<User&>(o).setPassword("stage");
+            }},
         {"TANC", maker<UwbAnchor>(),
             [](netrep::model::Object& o) {
                 static_cast<UwbAnchor&>(o).setName("A1");
@@ -87,14 +122,21 @@ class QuietLogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Damaged password hashes read as clear text and are hashed again: cheaply here.
+        _cost = PasswordHasher::cost();
+        PasswordHasher::setCost(PasswordHasher::minimumCost());
         for (const auto& logger : netrep::Logger::loggers())
             logger->set_level(spdlog::level::off);
     }
     void TearDown() override
     {
+        PasswordHasher::setCost(_cost);
         for (const auto& logger : netrep::Logger::loggers())
             logger->set_level(spdlog::level::info);
     }
+
+private:
+    PasswordHasher::Cost _cost{};
 };
 
 // Every truncation and single-byte change is refused or read; a refused buffer leaves the fresh
