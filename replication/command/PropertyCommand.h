@@ -22,6 +22,34 @@ QVariant exactVariant(const QVariant& value)
     return converted;
 }
 
+// How a property of type T is held in a command's variants: wrapped as itself, except that a
+// 16-bit unsigned value is widened to an int (so that its text and its buffer form are a
+// number's), and a QVariant property holds its value as it is.
+template <class T>
+struct PropertyValue {
+    static QVariant wrap(const T& value) { return QVariant::fromValue(value); }
+    static T unwrap(const QVariant& held) { return held.value<T>(); }
+    static QVariant exact(const QVariant& value) { return exactVariant<T>(value); }
+};
+
+template <>
+struct PropertyValue<unsigned short> {
+    static QVariant wrap(const unsigned short& value) { return QVariant(static_cast<int>(value)); }
+    static unsigned short unwrap(const QVariant& held) { return static_cast<unsigned short>(held.toUInt()); }
+    static QVariant exact(const QVariant& value)
+    {
+        const QVariant held = exactVariant<int>(value);
+        return held.isValid() && held.toInt() >= 0 && held.toInt() <= 0xFFFF ? held : QVariant();
+    }
+};
+
+template <>
+struct PropertyValue<QVariant> {
+    static QVariant wrap(const QVariant& value) { return value; }
+    static QVariant unwrap(const QVariant& held) { return held; }
+    static QVariant exact(const QVariant& value) { return value; }
+};
+
 // A property command bound to one property of one object class: `Getter` is a const member
 // function returning the value, `Setter` a member function taking it by const reference and
 // returning true when the value changed, `Key` the class's merge key from the program's table
@@ -34,7 +62,7 @@ public:
     static constexpr std::uint32_t KEY = Key;
 
     PropertyCommand(obj::Path path, const T& value, Command* parent = nullptr)
-        : BasePropertyCommand(std::move(path), QVariant::fromValue(value), parent)
+        : BasePropertyCommand(std::move(path), PropertyValue<T>::wrap(value), parent)
     {
     }
 
@@ -52,7 +80,7 @@ public:
             return;
         }
         _oldValue = currentValue(*object);
-        if (!std::invoke(Setter, *object, _newValue.template value<T>()))
+        if (!std::invoke(Setter, *object, PropertyValue<T>::unwrap(_newValue)))
             setObsolete(true);
     }
 
@@ -64,14 +92,14 @@ public:
             setObsolete(true);
             return;
         }
-        std::invoke(Setter, *object, _oldValue.template value<T>());
+        std::invoke(Setter, *object, PropertyValue<T>::unwrap(_oldValue));
     }
 
 protected:
-    QVariant exactValue(const QVariant& value) const override { return exactVariant<T>(value); }
+    QVariant exactValue(const QVariant& value) const override { return PropertyValue<T>::exact(value); }
 
 private:
-    static QVariant currentValue(const Object& object) { return QVariant::fromValue<T>(std::invoke(Getter, object)); }
+    static QVariant currentValue(const Object& object) { return PropertyValue<T>::wrap(std::invoke(Getter, object)); }
 };
 
 } // namespace netrep::command

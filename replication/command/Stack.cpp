@@ -33,10 +33,12 @@ void Stack::setRoot(obj::Object* root)
     clear();
 }
 
-void Stack::setUserUid(std::uint32_t userUid)
+bool Stack::setUserUid(std::uint32_t userUid)
 {
+    const bool changed = userUid != _userUid;
     _userUid = userUid;
     clear();
+    return changed;
 }
 
 bool Stack::hasAuthority() const

@@ -30,7 +30,9 @@ public:
     // it was stamped with. A network stack whose chain of stacks leads back here is refused.
     bool setNetworkStack(IStack* networkStack);
     void setRoot(obj::Object* root);
-    void setUserUid(std::uint32_t userUid);
+    // Returns whether the uid changed. Virtual, so that a stack that publishes its user's uid
+    // sees every change of it.
+    virtual bool setUserUid(std::uint32_t userUid);
 
     bool hasAuthority() const override;
     void push(Command* command) override;

@@ -400,6 +400,46 @@ TEST(PropertyBuffer, NotANumberIsUndoneAndRedoneLikeAnyValue)
     expectUndoneAndRedone<QRectF>("rectangle", QVariant(QRectF(0, 0, nan, 2)), QRectF(1, 2, 3, 4));
 }
 
+// A 16-bit unsigned property is held as an int: a value read from bytes must fit 16 bits. A
+// variant property takes any typed value as it is.
+TEST(PropertyBuffer, PortsMustFitSixteenBitsAndVariantsTakeAnyTypedValue)
+{
+    struct Case {
+        const char* name;
+        QVariant sent;
+        bool accepted;
+    };
+    const Case ports[] = {
+        {"56565", QVariant(56565), true},
+        {"65536", QVariant(65536), false},
+        {"-1", QVariant(-1), false},
+        {"80.5", QVariant(80.5), false},
+    };
+    for (const Case& port : ports) {
+        auto command = std::make_unique<SetHeld<unsigned short>>(obj::Path(), 0);
+        const bool accepted = readInto(*command, propertyBuffer(obj::Path{3}, [&](auto& b) { return fbs::flatbuffersWriteVariant(b, port.sent); }));
+        EXPECT_EQ(accepted, port.accepted) << port.name;
+        if (accepted) {
+            EXPECT_EQ(command->newValue(), QVariant(port.sent.toInt())) << port.name;
+        }
+    }
+
+    obj::Object root;
+    Held<QVariant> held;
+    root.registerReplicatedChild(3, &held);
+    Stack stack;
+    stack.setRoot(&root);
+    auto* command = new SetHeld<QVariant>(obj::Path(), QVariant());
+    ASSERT_TRUE(readInto(*command, propertyBuffer(obj::Path{3}, [](auto& b) {
+        return fbs::flatbuffersWriteVariant(b, QVariant(QStringLiteral("cue")));
+    })));
+    stack.push(command);
+    EXPECT_EQ(held.value(), QVariant(QStringLiteral("cue")));
+    stack.undo();
+    EXPECT_FALSE(held.value().isValid());
+    root.unRegisterReplicatedChild(&held);
+}
+
 // Every reader, given every truncation and every single-byte change of its own valid buffer,
 // refuses or reads without touching memory outside the buffer (AddressSanitizer watches).
 TEST(CommandBuffers, EveryTruncationAndSingleByteChangeIsSafe)

@@ -35,5 +35,32 @@ TEST(CommandKeys, TheUniquenessCheckFindsTwoEntriesSharingAKey)
     EXPECT_EQ((LIBRARY_COMMAND_KEYS + reused).firstDuplicate(), 2u);
 }
 
+TEST(CommandKeys, OnlyClassesKeyedByTheSameTextShareAKey)
+{
+    constexpr auto sharing = commandKeys(namedKey("Split"), sharedKey("SplitWithDrag", "Split"),
+        sharedKey("DuplicateA", "Duplicate"), sharedKey("DuplicateB", "Duplicate"));
+    static_assert(sharing.valid());
+    static_assert(sharing["SplitWithDrag"] == commandKey("Split") && sharing["DuplicateB"] == commandKey("Duplicate"));
+
+    struct Case {
+        CommandKeys<2> table;
+        std::size_t duplicate;
+    };
+    const Case cases[] = {
+        // The same class twice, even with its own key both times.
+        {commandKeys(namedKey("Split"), namedKey("Split")), 1},
+        // A key shared without naming the text it comes from.
+        {commandKeys(namedKey("Split"), CommandKey{"Other", commandKey("Split")}), 1},
+        {commandKeys(sharedKey("A", "Split"), sharedKey("B", "Merge")), 2},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(test.table.firstDuplicate(), test.duplicate) << test.table.entries[1].name;
+
+    // Id -1 would switch merging off for the class.
+    constexpr auto allOnes = commandKeys(namedKey("SetA"), CommandKey{"Broken", 0xFFFFFFFFu});
+    static_assert(allOnes.unique() && !allOnes.valid());
+    EXPECT_EQ(allOnes.firstAllOnes(), 1u);
+}
+
 } // namespace
 } // namespace netrep::command::test

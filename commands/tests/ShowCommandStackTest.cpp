@@ -1,0 +1,171 @@
+#include "FamilyTestObject.h"
+
+#include "commands/ShowCommandStack.h"
+#include "common/testing/LogCapture.h"
+#include "model/Logger.h"
+#include "replication/command/MacroCommand.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tesmir::command::test {
+namespace {
+
+using LogCapture = common::testing::LogCapture<tesmir::Logger>;
+
+// A station whose master flag the test sets; the show-file operations are not used here.
+class FakeStation : public IStation {
+public:
+    bool isMaster() const override { return master; }
+    void setMaster(bool value)
+    {
+        master = value;
+        emit isMasterChanged(value);
+    }
+    bool newShow() override { return false; }
+    bool openShow(const QString&) override { return false; }
+    bool saveShow() override { return false; }
+    bool saveShowAs(const QString&) override { return false; }
+    bool saveShowToCache() override { return false; }
+
+    bool master = true;
+};
+
+// A count edit that shows what the stack stamped on it.
+class StampedCount : public SetSampleCount {
+public:
+    using SetSampleCount::SetSampleCount;
+    netrep::obj::Object* stampedRoot() const { return rootObject(); }
+    std::uint32_t stampedUser() const { return userUid(); }
+};
+
+class ShowCommandStackTest : public ::testing::Test {
+protected:
+    ShowCommandStackTest()
+    {
+        edited = root.add(2);
+        stack.setRoot(&root);
+    }
+
+    // Pushes a plain count edit of the edited object.
+    void pushCount(int value) { stack.push(new SetSampleCount(path, value)); }
+
+    Sample root;
+    Sample* edited = nullptr;
+    const netrep::obj::Path path{2};
+    ShowCommandStack stack;
+};
+
+TEST_F(ShowCommandStackTest, ANewStackHasAuthorityAndNoUser)
+{
+    ShowCommandStack fresh;
+    EXPECT_EQ(fresh.userUid(), 0u);
+    EXPECT_EQ(fresh.property("userUid").toInt(), 0);
+    EXPECT_EQ(fresh.station(), nullptr);
+    EXPECT_TRUE(fresh.hasAuthority());
+    EXPECT_TRUE(fresh.property("hasAuthority").toBool());
+    EXPECT_EQ(fresh.count(), 0);
+    EXPECT_EQ(fresh.adapter().userUid(), 0u);
+    EXPECT_EQ(fresh.networkStack(), &fresh.adapter());
+}
+
+// The station's master flag over time, and what a push does at each step.
+TEST_F(ShowCommandStackTest, EditsApplyWithoutAStationOrWhileItIsTheMaster)
+{
+    struct Step {
+        const char* what;
+        bool attach;
+        bool master;
+        bool applied;
+    };
+    const Step steps[] = {
+        {"no station", false, true, true},
+        {"master", true, true, true},
+        {"not master", true, false, false},
+        {"master again", true, true, true},
+    };
+    FakeStation station;
+    QSignalSpy refused(&stack, &ShowCommandStack::editRefused);
+    QSignalSpy authority(&stack, &ShowCommandStack::hasAuthorityChanged);
+    LogCapture log;
+    int value = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.attach && stack.station() != &station)
+            stack.setStation(&station);
+        station.setMaster(step.master);
+        EXPECT_EQ(stack.hasAuthority(), step.applied);
+        const int before = stack.count();
+        const int refusals = refused.count();
+        pushCount(++value);
+        EXPECT_EQ(edited->count() == value, step.applied);
+        EXPECT_EQ(stack.count(), before + (step.applied ? 1 : 0));
+        EXPECT_EQ(refused.count(), refusals + (step.applied ? 0 : 1));
+    }
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toString(), "Set Count 3");
+    EXPECT_EQ(log.count("Refused the edit \"Set Count 3\": this station is not the master"), 1);
+    // Notified on each change only: lost, then regained.
+    ASSERT_EQ(authority.count(), 2);
+    EXPECT_FALSE(authority.at(0).at(0).toBool());
+    EXPECT_TRUE(authority.at(1).at(0).toBool());
+}
+
+TEST_F(ShowCommandStackTest, AStationThatGoesAwayLeavesTheStackWithAuthority)
+{
+    auto station = std::make_unique<FakeStation>();
+    station->master = false;
+    QSignalSpy authority(&stack, &ShowCommandStack::hasAuthorityChanged);
+    stack.setStation(station.get());
+    EXPECT_FALSE(stack.hasAuthority());
+    station.reset();
+    EXPECT_TRUE(stack.hasAuthority());
+    EXPECT_EQ(authority.count(), 2);
+    pushCount(1);
+    EXPECT_EQ(edited->count(), 1);
+}
+
+TEST_F(ShowCommandStackTest, TheUserUidIsPublishedCopiedAndStamped)
+{
+    QSignalSpy changed(&stack, &ShowCommandStack::userUidChanged);
+    pushCount(1);
+    EXPECT_FALSE(stack.setUserUid(0));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(stack.count(), 1) << "the same uid keeps the history";
+
+    EXPECT_TRUE(stack.setUserUid(7));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 7);
+    EXPECT_EQ(stack.property("userUid").toInt(), 7);
+    EXPECT_EQ(stack.adapter().userUid(), 7u);
+    EXPECT_EQ(stack.count(), 0) << "commands stamped with another user leave";
+
+    // A group and each of its children carry the stack's root and user.
+    auto* group = new netrep::command::MacroCommand(QStringLiteral("group"));
+    auto* first = new StampedCount(path, 5, group);
+    auto* second = new StampedCount(netrep::obj::Path{}, 6, group);
+    stack.push(group);
+    for (const StampedCount* child : {first, second}) {
+        EXPECT_EQ(child->stampedRoot(), &root);
+        EXPECT_EQ(child->stampedUser(), 7u);
+    }
+    EXPECT_EQ(edited->count(), 5);
+    EXPECT_EQ(root.count(), 6);
+}
+
+TEST_F(ShowCommandStackTest, AStationChangeKeepsTheHistoryARootChangeClearsIt)
+{
+    FakeStation station;
+    pushCount(1);
+    stack.setStation(&station);
+    stack.setStation(nullptr);
+    EXPECT_EQ(stack.count(), 1);
+    stack.setRoot(&root);
+    EXPECT_EQ(stack.count(), 0);
+}
+
+} // namespace
+} // namespace tesmir::command::test
