@@ -60,31 +60,27 @@ QColor readBack(const QColor& color)
 
 TEST(Color, ReadsBackInItsOwnModel)
 {
+    // QColor equality also compares the colour model, so each expectation names the model read back.
     struct Case {
         const char* name;
         QColor written;
-        QColor::Spec model;
         QColor expected;
     };
     const Case cases[] = {
-        {"rgb", QColor(10, 20, 30, 40), QColor::Rgb, QColor(10, 20, 30, 40)},
-        {"16-bit rgb keeps 8 bits", QColor::fromRgba64(0x1234, 0x5678, 0x9ABC, 0xFFFF), QColor::Rgb,
-            QColor(0x12, 0x56, 0x9A)},
-        {"hsv", QColor::fromHsv(200, 100, 50, 25), QColor::Hsv, QColor::fromHsv(200, 100, 50, 25)},
-        {"hsl", QColor::fromHsl(255, 1, 2, 3), QColor::Hsl, QColor::fromHsl(255, 1, 2, 3)},
-        {"cmyk", QColor::fromCmyk(1, 2, 3, 4, 5), QColor::Cmyk, QColor::fromCmyk(1, 2, 3, 4, 5)},
-        {"extended rgb", QColor::fromRgbF(1.5, -0.25, 0.5, 1.0), QColor::ExtendedRgb,
-            QColor::fromRgbF(1.5, -0.25, 0.5, 1.0)},
-        {"hsv hue above a byte", QColor::fromHsv(300, 200, 100, 50), QColor::Rgb, QColor::fromHsv(300, 200, 100, 50)},
-        {"achromatic hsl", QColor::fromHsl(-1, 0, 128), QColor::Rgb, QColor::fromHsl(-1, 0, 128)},
-        {"invalid", QColor(), QColor::Invalid, QColor()},
+        {"rgb", QColor(10, 20, 30, 40), QColor(10, 20, 30, 40)},
+        {"16-bit rgb keeps 8 bits", QColor::fromRgba64(0x1234, 0x5678, 0x9ABC, 0xFFFF), QColor(0x12, 0x56, 0x9A)},
+        {"hsv", QColor::fromHsv(200, 100, 50, 25), QColor::fromHsv(200, 100, 50, 25)},
+        {"hsl", QColor::fromHsl(255, 1, 2, 3), QColor::fromHsl(255, 1, 2, 3)},
+        {"cmyk", QColor::fromCmyk(1, 2, 3, 4, 5), QColor::fromCmyk(1, 2, 3, 4, 5)},
+        {"extended rgb", QColor::fromRgbF(1.5, -0.25, 0.5, 1.0), QColor::fromRgbF(1.5, -0.25, 0.5, 1.0)},
+        {"hsv hue above a byte", QColor::fromHsv(300, 200, 100, 50), QColor::fromHsv(300, 200, 100, 50).toRgb()},
+        {"achromatic hsl", QColor::fromHsl(-1, 0, 128), QColor::fromHsl(-1, 0, 128).toRgb()},
+        {"invalid", QColor(), QColor()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QColor read = readBack(c.written);
-        EXPECT_EQ(read.spec(), c.model) << "colour model";
-        EXPECT_EQ(read.rgba64(), c.expected.rgba64()) << "same 16-bit components";
-        EXPECT_EQ(read.isValid(), c.expected.isValid());
+        EXPECT_EQ(read, c.expected) << qPrintable(read.name(QColor::HexArgb));
     }
 }
 
