@@ -148,7 +148,9 @@ void loadBench(benchmark::State& state, Fill fillRoot)
     for (auto _ : state) {
         if (!load(root, bytes))
             state.SkipWithError("the show did not load");
-        // Items replaced by the next load are deleted from the event loop.
+        // The turn a program would run next: merged signals delivered, replaced items deleted
+        // (outside an event loop only an explicit request sends deferred deletes).
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     report(state, counter.allocations(), bytes.size());

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <cstddef>
+
 namespace common::qt {
 
 class SignalMergerBatch;
@@ -33,6 +35,8 @@ private:
 
     bool _pending = false;
     SignalMergerBatch* _batch = nullptr;
+    // Where the batch keeps this merger, so that leaving it costs no search.
+    std::size_t _batchSlot = 0;
 };
 
 } // namespace common::qt

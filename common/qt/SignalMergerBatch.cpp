@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QThreadStorage>
 
-#include <algorithm>
 #include <utility>
 
 namespace common::qt {
@@ -37,14 +36,26 @@ void SignalMergerBatch::add(SignalMerger* merger)
 {
     if (_mergers.empty())
         QCoreApplication::postEvent(this, new QEvent(DELIVER_EVENT));
+    merger->_batchSlot = _mergers.size();
     _mergers.push_back(merger);
 }
 
+// A waiting merger sits at its slot in exactly one list: the waiting one or one being delivered
+// (delivery keeps the positions). Many mergers die in one turn when a show is replaced.
 void SignalMergerBatch::remove(SignalMerger* merger)
 {
-    std::replace(_mergers.begin(), _mergers.end(), merger, static_cast<SignalMerger*>(nullptr));
+    const auto clearIn = [merger](std::vector<SignalMerger*>& list) {
+        const std::size_t slot = merger->_batchSlot;
+        if (slot >= list.size() || list[slot] != merger)
+            return false;
+        list[slot] = nullptr;
+        return true;
+    };
+    if (clearIn(_mergers))
+        return;
     for (std::vector<SignalMerger*>* list : _delivering)
-        std::replace(list->begin(), list->end(), merger, static_cast<SignalMerger*>(nullptr));
+        if (clearIn(*list))
+            return;
 }
 
 bool SignalMergerBatch::event(QEvent* event)

@@ -90,6 +90,33 @@ TEST(SignalMerger, MergersOfOneTurnDeliverInTriggerOrderAndADeletedOneNever)
     EXPECT_EQ(order, (std::vector<int>{3, 2}));
 }
 
+TEST(SignalMerger, DeletingManyWaitingOnesInAnyOrderSparesTheOthers)
+{
+    // Deleted before the turn, from inside it, and one triggered again by a receiver.
+    std::vector<std::unique_ptr<SignalMerger>> mergers;
+    for (int i = 0; i < 12; ++i)
+        mergers.push_back(std::make_unique<SignalMerger>());
+    std::vector<int> order;
+    for (int i = 0; i < 12; ++i)
+        QObject::connect(mergers[i].get(), &SignalMerger::triggered, [&, i] {
+            order.push_back(i);
+            if (i == 1) {
+                mergers[7].reset();
+                mergers[1]->trigger();
+                mergers[11]->trigger(); // already waiting: stays in its place
+            }
+        });
+    for (int i = 0; i < 12; ++i)
+        mergers[i]->trigger();
+    for (const int i : {10, 0, 4})
+        mergers[i].reset();
+    runQueued();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 11}));
+    mergers[1].reset(); // waits for the next turn, then leaves
+    runQueued();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 11}));
+}
+
 TEST(SignalMerger, MovedToAnotherThreadWhileWaitingDeliversThere)
 {
     QThread thread;
