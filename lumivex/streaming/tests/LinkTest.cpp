@@ -1,5 +1,6 @@
 #include "lumivex/Crc.h"
 #include "lumivex/Logger.h"
+#include "lumivex/net/RecycledFrame.h"
 #include "lumivex/streaming/ClientStreamingSocket.h"
 #include "lumivex/streaming/DeviceServer.h"
 #include "lumivex/streaming/ServerStreamingSocket.h"
@@ -10,6 +11,7 @@
 #include "net/tcp/tests/TcpTestSupport.h"
 
 #include "common/testing/LogCapture.h"
+#include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
 
 #include <QTcpServer>
@@ -213,6 +215,43 @@ TEST_P(Link, HeaderBeyondTheCapClosesTheConnection)
     peer.write(reinterpret_cast<const char*>(header.data()), qint64(header.size()));
     EXPECT_TRUE(waitFor([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_TRUE(waitFor([&] { return server.clientCount() == 0; }));
+}
+
+// Full-sensor frames, three in flight, cross the link without a copy of their pixels on either
+// end: once rings and pools are warm, the heap sees far less than one frame per frame.
+TEST_P(Link, FullSensorFramesCrossWithoutACopy)
+{
+    constexpr std::uint32_t width = 1920;
+    constexpr std::uint32_t height = 1200;
+    constexpr int inFlight = 3;
+    constexpr int warm = 40;
+    constexpr int counted = 10;
+    startServer();
+    const auto application = connect();
+    auto* sender = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(0));
+    auto* source = served.cameras()->item(2);
+    auto frame = std::make_shared<net::RecycledFrame>(width * height);
+    frame->cameraUid = 2;
+    frame->hasConfiguration = true;
+    frame->width = width;
+    frame->height = height;
+    int delivered = 0;
+    QObject::connect(application->device.cameras()->item(2), &ICamera::frameChanged, [&] {
+        if (++delivered + inFlight <= warm + counted)
+            sender->sendCameraFrame(source, frame);
+    });
+    for (int i = 0; i < inFlight; ++i)
+        sender->sendCameraFrame(source, frame);
+    ASSERT_TRUE(waitFor([&] { return delivered >= warm; }));
+
+    std::size_t allocated = 0;
+    {
+        common::testing::MallocCounter counter;
+        ASSERT_TRUE(waitFor([&] { return delivered >= warm + counted; }));
+        allocated = counter.allocatedBytes();
+    }
+    EXPECT_LT(allocated / counted, std::size_t(64 * 1024)) << "bytes allocated per frame of " << width * height;
+    EXPECT_EQ(application->device.cameras()->item(2)->frame()->width, width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Streaming, Link, ::testing::Bool(),
