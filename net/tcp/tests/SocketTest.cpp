@@ -279,8 +279,9 @@ TEST(Socket, LargeWritesWaitHeldByTheirOwnersAndArriveInOrder)
     auto* reader = pair.accepted.lastWorker.data();
     const auto block = [](int seed) {
         auto bytes = std::make_shared<QByteArray>(blockSize, Qt::Uninitialized);
+        char* data = bytes->data();
         for (int i = 0; i < blockSize; ++i)
-            (*bytes)[i] = char(seed + i * 7 + (i >> 13));
+            data[i] = char(seed + i * 7 + (i >> 13));
         return bytes;
     };
     auto first = block(1);
