@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumivex::testing {
@@ -236,9 +237,11 @@ TEST_P(Link, FullSensorFramesCrossWithoutACopy)
     frame->width = width;
     frame->height = height;
     int delivered = 0;
-    QObject::connect(application->device.cameras()->item(2), &ICamera::frameChanged, [&] {
-        if (++delivered + inFlight <= warm + counted)
-            sender->sendCameraFrame(source, frame);
+    // A frame sent before the acknowledgement is seen waits in place of the last one: the stream
+    // goes on until the test has counted its frames.
+    const auto next = QObject::connect(application->device.cameras()->item(2), &ICamera::frameChanged, [&] {
+        ++delivered;
+        sender->sendCameraFrame(source, frame);
     });
     for (int i = 0; i < inFlight; ++i)
         sender->sendCameraFrame(source, frame);
@@ -250,8 +253,104 @@ TEST_P(Link, FullSensorFramesCrossWithoutACopy)
         ASSERT_TRUE(waitFor([&] { return delivered >= warm + counted; }));
         allocated = counter.allocatedBytes();
     }
+    QObject::disconnect(next);
     EXPECT_LT(allocated / counted, std::size_t(64 * 1024)) << "bytes allocated per frame of " << width * height;
     EXPECT_EQ(application->device.cameras()->item(2)->frame()->width, width);
+}
+
+// The device server's processing settings reach every socket, an entry of a served camera takes
+// that camera's gain settings and follows them, and the JSON form goes both ways.
+TEST_P(Link, ProcessorSettingsReachEverySocketAndFollowTheirCameras)
+{
+    startServer();
+    const auto application = connect(false);
+    // Gain settings belong to the application: set there, they reach the device's camera.
+    auto* mirror = application->device.cameras()->item(2);
+    mirror->setAgcStatic(true);
+    mirror->setAgcLowerBound(0.25f);
+    mirror->setAgcUpperBound(0.75f);
+    mirror->setAgcRenderUpperBound(false);
+    mirror->setAgcWindow(0.125f);
+    auto* camera = served.cameras()->item(2);
+    ASSERT_TRUE(waitFor([&] { return camera->agcWindow() == 0.125f && camera->agcLowerBound() == 0.25f; }));
+    FrameProcessorSettingsEntry served2;
+    served2.uid = 2;
+    served2.quality = 50;
+    FrameProcessorSettingsEntry stranger;
+    stranger.uid = 9;
+    stranger.agcStatic = true;
+    stranger.agcLowerBound = 0.5f;
+    server.addProcessorSettings(served2);
+    server.addProcessorSettings(stranger);
+    auto* first = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(0));
+
+    const auto expectFollowsCamera = [&](ServerStreamingSocket* socket) {
+        const auto* entry = socket->getSettings(2);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->quality, 50);
+        EXPECT_EQ(entry->agcStatic, camera->agcStatic());
+        EXPECT_FLOAT_EQ(entry->agcLowerBound, camera->agcLowerBound());
+        EXPECT_FLOAT_EQ(entry->agcUpperBound, 0.75f);
+        EXPECT_FALSE(entry->agcRenderUpperBound);
+        EXPECT_EQ(entry->agcWindow, std::optional<float>(0.125f));
+        const auto* other = socket->getSettings(9);
+        ASSERT_NE(other, nullptr);
+        EXPECT_FLOAT_EQ(other->agcLowerBound, 0.5f) << "no camera 9: the entry keeps its own values";
+    };
+    expectFollowsCamera(first);
+    EXPECT_FALSE(server.getProcessorSettings(2)->agcStatic) << "the server keeps the entry as given";
+    mirror->setAgcLowerBound(0.3f);
+    ASSERT_TRUE(waitFor([&] { return camera->agcLowerBound() == 0.3f; }));
+    expectFollowsCamera(first);
+
+    const auto second = connect(false);
+    ASSERT_EQ(server.streamingServer()->count(), 2);
+    auto* later = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(1));
+    expectFollowsCamera(later);
+
+    const QString json = server.jsonWriteFrameProcessorSettings();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"quality\": 50"))) << json.toStdString();
+    server.removeProcessorSettings(9);
+    EXPECT_EQ(later->getSettings(9), nullptr);
+    server.clearProcessorSettings();
+    EXPECT_EQ(first->getSettings(2), nullptr);
+    EXPECT_EQ(server.getProcessorSettings(2), nullptr);
+
+    EXPECT_TRUE(server.jsonReadFrameProcessorSettings(json));
+    expectFollowsCamera(first);
+    expectFollowsCamera(later);
+    first->removeProcessorSettings(9);
+    EXPECT_FALSE(server.jsonReadFrameProcessorSettings(QStringLiteral("{ \"settings\": [")));
+    EXPECT_NE(first->getSettings(9), nullptr) << "a failed read still gives every socket the settings";
+}
+
+// Frames of a camera with an entry go out processed (here compressed); others as they are.
+TEST_P(Link, FramesGoThroughTheSocketsProcessor)
+{
+    startServer();
+    const auto application = connect();
+    FrameProcessorSettingsEntry compress;
+    compress.uid = 2;
+    compress.agc = false;
+    compress.debayer = false;
+    compress.quality = 80;
+    server.addProcessorSettings(compress);
+    auto* sender = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(0));
+    for (const std::uint32_t uid : {2u, 5u}) {
+        SCOPED_TRACE(uid);
+        auto frame = std::make_shared<net::RecycledFrame>(64u * 48u);
+        frame->cameraUid = uid;
+        frame->hasConfiguration = true;
+        frame->width = 64;
+        frame->height = 48;
+        frame->pixelDepth = 8;
+        frame->format = std::uint8_t(net::fbs::Format::Mono);
+        auto* mirror = application->device.cameras()->item(uid);
+        sender->sendCameraFrame(served.cameras()->item(uid), frame);
+        ASSERT_TRUE(waitFor([&] { return mirror->frame() != nullptr; }));
+        const auto expected = uid == 2 ? net::fbs::Format::Jpeg : net::fbs::Format::Mono;
+        EXPECT_EQ(mirror->frame()->format, std::uint8_t(expected));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streaming, Link, ::testing::Bool(),
