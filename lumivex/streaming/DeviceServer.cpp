@@ -242,4 +242,38 @@ void DeviceServer::evaluateIfaceAndMaskFromAddress()
     setMask(0);
 }
 
+const FrameProcessorSettingsEntry* DeviceServer::getProcessorSettings(std::uint32_t uid) const
+{
+    return _streamingServer->getProcessorSettings(uid);
+}
+
+void DeviceServer::addProcessorSettings(const FrameProcessorSettingsEntry& entry)
+{
+    _streamingServer->addProcessorSettings(entry);
+}
+
+void DeviceServer::removeProcessorSettings(std::uint32_t uid) { _streamingServer->removeProcessorSettings(uid); }
+
+void DeviceServer::clearProcessorSettings() { _streamingServer->clearProcessorSettings(); }
+
+bool DeviceServer::isUniqueTransactionCounterAvailableInServer() const
+{
+    return _streamingServer->isUniqueTransactionCounterAvailableInServer();
+}
+
+bool DeviceServer::setIsUniqueTransactionCounterAvailableInServer(bool value)
+{
+    return _streamingServer->setIsUniqueTransactionCounterAvailableInServer(value);
+}
+
+bool DeviceServer::jsonReadFrameProcessorSettings(const QString& json)
+{
+    return _streamingServer->jsonReadFrameProcessorSettings(json);
+}
+
+QString DeviceServer::jsonWriteFrameProcessorSettings() const
+{
+    return _streamingServer->jsonWriteFrameProcessorSettings();
+}
+
 } // namespace lumivex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumivex/fbs/NotifyDevice_generated.h"
+#include "lumivex/media/FrameProcessorSettingsEntry.h"
 #include "lumivex/streaming/IDeviceServer.h"
 
 #include <QMetaObject>
@@ -32,11 +33,21 @@ public:
     // The announcement of the moment: a NotifyDevice buffer, then its CRC trailer.
     std::vector<std::uint8_t> createNotify() const;
 
+    // Handed to the streaming server as they stand.
+    const FrameProcessorSettingsEntry* getProcessorSettings(std::uint32_t uid) const;
+    void addProcessorSettings(const FrameProcessorSettingsEntry& entry);
+    void removeProcessorSettings(std::uint32_t uid);
+    void clearProcessorSettings();
+    bool isUniqueTransactionCounterAvailableInServer() const;
+    bool setIsUniqueTransactionCounterAvailableInServer(bool value);
+
 public Q_SLOTS:
     bool start() override;
     bool start(quint16 port) override;
     bool start(const QString& address, quint16 port) override;
     bool stop() override;
+    bool jsonReadFrameProcessorSettings(const QString& json);
+    QString jsonWriteFrameProcessorSettings() const;
 
 private:
     flatbuffers::Offset<fbs::NotifyDevice> flatbuffersWrite(flatbuffers::FlatBufferBuilder& builder) const;

@@ -29,6 +29,7 @@ std::string requestText(const fbs::ConnectionRequest* table)
 
 ServerStreamingSocket::ServerStreamingSocket(Device* device, QObject* parent)
     : StreamingSocket(device, true, parent)
+    , _frameProcessor(new FrameProcessor(this))
 {
     if (!device)
         return;
@@ -50,10 +51,57 @@ ServerStreamingSocket::ServerStreamingSocket(Device* device, QObject* parent)
         },
         Qt::QueuedConnection);
     device->cameras()->onRemoved(this, [this](Camera* camera, std::uint32_t) { forget(camera); });
+    for (const auto& row : device->cameras()->rows())
+        followGainSettings(row.item);
+    device->cameras()->onInserted(this, [this](Camera* camera) { followGainSettings(camera); });
+}
+
+void ServerStreamingSocket::followGainSettings(Camera* camera)
+{
+    injectCameraConfigToFrameSettings(camera);
+    const auto inject = [this, camera] { injectCameraConfigToFrameSettings(camera); };
+    connect(camera, &ICamera::agcStaticChanged, this, inject);
+    connect(camera, &ICamera::agcLowerBoundChanged, this, inject);
+    connect(camera, &ICamera::agcUpperBoundChanged, this, inject);
+    connect(camera, &ICamera::agcRenderUpperBoundChanged, this, inject);
+}
+
+void ServerStreamingSocket::injectCameraConfigToFrameSettings(Camera* camera)
+{
+    auto* entry = camera ? getSettings(camera->uid()) : nullptr;
+    if (!entry)
+        return;
+    entry->agcStatic = camera->agcStatic();
+    entry->agcLowerBound = camera->agcLowerBound();
+    entry->agcUpperBound = camera->agcUpperBound();
+    entry->agcRenderUpperBound = camera->agcRenderUpperBound();
+    entry->agcWindow = camera->agcWindow();
+}
+
+void ServerStreamingSocket::injectConfigToFrameSettings()
+{
+    if (!device())
+        return;
+    for (const auto& row : device()->cameras()->rows())
+        injectCameraConfigToFrameSettings(row.item);
+}
+
+void ServerStreamingSocket::setProcessorSettings(const FrameProcessorSettings& settings)
+{
+    _frameProcessor->setSettings(settings);
+    injectConfigToFrameSettings();
+}
+
+void ServerStreamingSocket::addProcessorSettings(const FrameProcessorSettingsEntry& entry)
+{
+    _frameProcessor->addSettings(entry);
+    if (device())
+        injectCameraConfigToFrameSettings(device()->cameras()->item(entry.uid));
 }
 
 void ServerStreamingSocket::forget(Camera* camera)
 {
+    disconnect(camera, nullptr, this, nullptr);
     _cameraInfos.erase(std::remove_if(_cameraInfos.begin(), _cameraInfos.end(),
                            [camera](const auto& entry) { return entry.first == camera; }),
         _cameraInfos.end());
@@ -262,19 +310,19 @@ void ServerStreamingSocket::sendCameraFrame(Camera* camera, const net::SharedFra
         ++info.frameInTransferCount;
     else
         ++_frameInTransferCount;
-    if (!_processor) {
-        sendProcessed(frame);
-        return;
-    }
-    _processor->process(frame, [self = QPointer<ServerStreamingSocket>(this), cameraRef = QPointer<Camera>(camera)](
-                                   net::SharedFrame processed) {
+    IFrameProcessor::Done done = [self = QPointer<ServerStreamingSocket>(this), cameraRef = QPointer<Camera>(camera)](
+                                     net::SharedFrame processed) {
         if (!self)
             return;
         if (processed)
             self->sendProcessed(processed);
         else
             self->onFrameDropped(cameraRef);
-    });
+    };
+    if (_processor)
+        _processor->process(frame, std::move(done));
+    else
+        _frameProcessor->processWith(frame, std::move(done));
 }
 
 void ServerStreamingSocket::sendProcessed(const net::SharedFrame& frame)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumivex/media/FrameProcessor.h"
 #include "lumivex/streaming/IFrameProcessor.h"
 #include "lumivex/streaming/StreamingSocket.h"
 
@@ -20,7 +21,8 @@ class Camera;
 // device frames (and, counted per connection, camera frames) are in transfer; counted per camera,
 // 3 camera frames and 2 depth maps per camera. A saturated camera keeps only its newest waiting
 // frame; an acknowledgement sends the waiting frame of the camera served longest ago. Device
-// frames that find the connection saturated are dropped. Main thread.
+// frames that find the connection saturated are dropped. Camera frames go through the socket's
+// frame processor first, whose entries follow the gain settings of their cameras. Main thread.
 class ServerStreamingSocket : public StreamingSocket {
     Q_OBJECT
 
@@ -53,7 +55,18 @@ public:
     void setIsUniqueTransactionCounterAvailableInServer(bool value) { _perCameraAvailable = value; }
     // Peers whose request for power-user rights is granted; nobody by default.
     void setPowerUserAddresses(const QStringList& addresses) { _powerUserAddresses = addresses; }
+    // In place of the socket's own frame processor.
     void setFrameProcessor(std::shared_ptr<IFrameProcessor> processor) { _processor = std::move(processor); }
+
+    FrameProcessor* frameProcessor() const { return _frameProcessor; }
+    // The processor's entry for that camera uid, or null.
+    FrameProcessorSettingsEntry* getSettings(std::uint32_t uid) { return _frameProcessor->getSettings(uid); }
+    void setProcessorSettings(const FrameProcessorSettings& settings);
+    void addProcessorSettings(const FrameProcessorSettingsEntry& entry);
+    void removeProcessorSettings(std::uint32_t uid) { _frameProcessor->removeSettings(uid); }
+    // Copies the camera's gain settings into the processor's entry of its uid, if there is one.
+    void injectCameraConfigToFrameSettings(Camera* camera);
+    void injectConfigToFrameSettings();
 
     CameraInfo& getCameraInfo(Camera* camera);
     // Null when the camera has none yet.
@@ -99,6 +112,8 @@ private:
     void onFrameDropped(Camera* camera);
     CameraInfos::iterator findByUid(std::uint32_t cameraUid);
     void forget(Camera* camera);
+    // Keeps the camera's entry in step with its gain settings.
+    void followGainSettings(Camera* camera);
 
     std::uint32_t _frameInTransferCount = 0;
     bool _requestAccepted = false;
@@ -110,6 +125,7 @@ private:
     // In the order cameras were first served: ties between equal times go to the earlier one.
     CameraInfos _cameraInfos;
     std::shared_ptr<IFrameProcessor> _processor;
+    FrameProcessor* _frameProcessor;
 };
 
 } // namespace lumivex

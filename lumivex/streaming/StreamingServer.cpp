@@ -4,6 +4,8 @@
 #include "lumivex/Logger.h"
 #include "lumivex/streaming/ServerStreamingSocket.h"
 
+#include <utility>
+
 namespace lumivex {
 
 namespace {
@@ -82,10 +84,57 @@ bool StreamingServer::canAcceptNewClient() const
     socket->setUseWorkerThread(_useStreamingSocketWorkerThread);
     socket->setPowerUserAddresses(_powerUserAddresses);
     socket->setFrameProcessor(_processor);
+    socket->setProcessorSettings(_processorSettings);
     _sockets.insert(socket);
     connect(socket, &ServerStreamingSocket::connectionExclusiveReceived, this, [this, socket] { onExclusive(socket); });
     connect(socket, &QObject::destroyed, this, [this, socket] { _sockets.remove(socket); });
     return socket;
+}
+
+const FrameProcessorSettingsEntry* StreamingServer::getProcessorSettings(std::uint32_t uid) const
+{
+    return _processorSettings.getSettings(uid);
+}
+
+void StreamingServer::addProcessorSettings(const FrameProcessorSettingsEntry& entry)
+{
+    _processorSettings.addSettings(entry);
+    for (auto* socket : std::as_const(_sockets))
+        socket->addProcessorSettings(entry);
+}
+
+void StreamingServer::removeProcessorSettings(std::uint32_t uid)
+{
+    _processorSettings.removeSettings(uid);
+    for (auto* socket : std::as_const(_sockets))
+        socket->removeProcessorSettings(uid);
+}
+
+void StreamingServer::clearProcessorSettings()
+{
+    _processorSettings.clearSettings();
+    pushProcessorSettings();
+}
+
+bool StreamingServer::jsonReadFrameProcessorSettings(const QString& json)
+{
+    const bool read = _processorSettings.jsonRead(json.toStdString(), 0);
+    pushProcessorSettings();
+    return read;
+}
+
+QString StreamingServer::jsonWriteFrameProcessorSettings() const
+{
+    std::string text;
+    if (!_processorSettings.jsonWrite(text, netrep::ALL_ATTRIBUTES, 0))
+        return {};
+    return QString::fromStdString(text);
+}
+
+void StreamingServer::pushProcessorSettings()
+{
+    for (auto* socket : std::as_const(_sockets))
+        socket->setProcessorSettings(_processorSettings);
 }
 
 void StreamingServer::onExclusive(ServerStreamingSocket* socket)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumivex/Device.h"
+#include "lumivex/media/FrameProcessorSettings.h"
 #include "lumivex/streaming/IFrameProcessor.h"
 #include "lumivex/streaming/ServerStreamingSocket.h"
 
@@ -18,7 +19,8 @@ namespace lumivex {
 // ServerStreamingSocket each. The device captures while at least one client is connected. A
 // client asking for an exclusive connection makes the others leave and keeps new ones out
 // until it leaves (each eviction is logged). Power-user rights (stereo pairs taken from the
-// client) go only to peers listed in `powerUserAddresses`. Main thread.
+// client) go only to peers listed in `powerUserAddresses`. The frame processing settings kept
+// here reach every socket's processor. Main thread.
 class StreamingServer : public ::net::tcp::Server {
     Q_OBJECT
 
@@ -31,8 +33,20 @@ public:
     bool isUniqueTransactionCounterAvailableInServer() const { return _uniqueTransactionCounterAvailable; }
     bool useStreamingSocketWorkerThread() const { return _useStreamingSocketWorkerThread; }
     QStringList powerUserAddresses() const { return _powerUserAddresses; }
-    // Given to each new socket.
+    // Given to each new socket, in place of its own frame processor.
     void setFrameProcessor(std::shared_ptr<IFrameProcessor> processor) { _processor = std::move(processor); }
+
+    const FrameProcessorSettings& processorSettings() const { return _processorSettings; }
+    // The entry of that camera uid, or null.
+    const FrameProcessorSettingsEntry* getProcessorSettings(std::uint32_t uid) const;
+    void addProcessorSettings(const FrameProcessorSettingsEntry& entry);
+    void removeProcessorSettings(std::uint32_t uid);
+    void clearProcessorSettings();
+    // Reads "TDFP" JSON into the settings, then gives every socket the settings as they stand,
+    // whether or not the text was read.
+    bool jsonReadFrameProcessorSettings(const QString& json);
+    // Empty when the settings cannot be written.
+    QString jsonWriteFrameProcessorSettings() const;
 
 public Q_SLOTS:
     bool setDevice(lumivex::Device* device);
@@ -47,6 +61,7 @@ protected:
 private:
     void onExclusive(ServerStreamingSocket* socket);
     void restartIfRunning();
+    void pushProcessorSettings();
 
     QPointer<Device> _device;
     QPointer<ServerStreamingSocket> _exclusive;
@@ -55,6 +70,7 @@ private:
     bool _useStreamingSocketWorkerThread = true;
     QStringList _powerUserAddresses;
     std::shared_ptr<IFrameProcessor> _processor;
+    FrameProcessorSettings _processorSettings;
 };
 
 } // namespace lumivex

@@ -40,7 +40,9 @@ void StreamingSocketWorker::send(SharedStreamingPacket packet)
         Logger::STREAMING_SOCKET->error("[{}] Fail to write header", address(this));
         return;
     }
-    if (length > 0 && write(packet->buffer(), qint64(length)) != qint64(length))
+    // The packet stays held until the system has taken it: no copy of a large payload.
+    const auto* payload = packet->buffer();
+    if (length > 0 && write(std::move(packet), payload, qint64(length)) != qint64(length))
         Logger::STREAMING_SOCKET->error("[{}] Fail to write packet", address(this));
 }
 

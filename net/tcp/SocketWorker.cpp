@@ -8,7 +8,12 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 namespace net::tcp {
@@ -16,6 +21,15 @@ namespace net::tcp {
 namespace {
 
 const auto& log() { return Logger::SOCKET_WORKER; }
+
+// The socket's own read buffer stays one small block, reused; the rest of a large transfer goes
+// from the system straight into the reader's memory.
+constexpr qint64 READ_BUFFER_SIZE = 16 * 1024;
+
+// When the system takes no more, this much of what waits goes through the socket's own buffer:
+// the socket then says when the system takes bytes again (bytesWritten), and reports a failure
+// the usual way.
+constexpr qint64 WAKE_PIECE_SIZE = 4 * 1024;
 
 } // namespace
 
@@ -37,12 +51,14 @@ void SocketWorker::onStart()
     }
     _socket = socket;
     _running = true;
+    socket->setReadBufferSize(READ_BUFFER_SIZE);
     // Signals are wired before connecting, as a refused loopback connect may fail at once.
     connect(socket, &QAbstractSocket::errorOccurred, this, &SocketWorker::onSocketError);
     connect(socket, &QAbstractSocket::stateChanged, this, &SocketWorker::onSocketStateChanged);
     connect(socket, &QAbstractSocket::connected, this, &SocketWorker::onConnected);
     connect(socket, &QAbstractSocket::disconnected, this, &SocketWorker::onDisconnected);
     connect(socket, &QIODevice::readyRead, this, &SocketWorker::onDataAvailable);
+    connect(socket, &QIODevice::bytesWritten, this, &SocketWorker::sendPending);
     if (isClient())
         socket->connectToHost(_peerAddress, _peerPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     else if (socket->state() == QAbstractSocket::ConnectedState)
@@ -64,6 +80,7 @@ void SocketWorker::closeSocket()
     if (!_socket || _closing)
         return;
     _closing = true;
+    dropPending();
     disconnect(_socket, nullptr, this, nullptr);
     disconnect(this, nullptr, _socket, nullptr);
     onDisconnected();
@@ -152,6 +169,7 @@ void SocketWorker::onConnected()
 
 void SocketWorker::onDisconnected()
 {
+    dropPending();
     if (!_connected)
         return;
     _connected = false;
@@ -183,15 +201,35 @@ void SocketWorker::stopWatchdog()
     _watchdog = nullptr;
 }
 
-qint64 SocketWorker::bytesAvailable() const { return _socket ? _socket->bytesAvailable() : 0; }
+qint64 SocketWorker::bytesAvailable() const
+{
+    if (!_socket)
+        return 0;
+    int inSystem = 0;
+    const auto fd = _socket->socketDescriptor();
+    if (fd == -1 || ::ioctl(int(fd), FIONREAD, &inSystem) != 0 || inSystem < 0)
+        inSystem = 0;
+    return _socket->bytesAvailable() + inSystem;
+}
 
-qint64 SocketWorker::bytesToWrite() const { return _socket ? _socket->bytesToWrite() : 0; }
+qint64 SocketWorker::bytesToWrite() const { return _pendingBytes + (_socket ? _socket->bytesToWrite() : 0); }
 
 qint64 SocketWorker::read(char* data, qint64 maxLength)
 {
     if (!_socket)
         return 0;
-    const qint64 count = _socket->read(data, maxLength);
+    // What the socket buffered comes first; the socket sees the end of the stream by itself.
+    qint64 count = _socket->read(data, maxLength);
+    if (count < 0)
+        return count;
+    const auto fd = _socket->socketDescriptor();
+    while (fd != -1 && count < maxLength) {
+        const auto n = ::recv(int(fd), data + count, std::size_t(maxLength - count), MSG_DONTWAIT);
+        if (n > 0)
+            count += n;
+        else if (!(n < 0 && errno == EINTR))
+            break;
+    }
     if (count > 0)
         _rx += qulonglong(count);
     return count;
@@ -199,11 +237,23 @@ qint64 SocketWorker::read(char* data, qint64 maxLength)
 
 qint64 SocketWorker::read(std::uint8_t* data, qint64 maxLength) { return read(reinterpret_cast<char*>(data), maxLength); }
 
-qint64 SocketWorker::write(const char* data, qint64 length)
+qint64 SocketWorker::write(const char* data, qint64 length) { return queue(nullptr, data, length); }
+
+qint64 SocketWorker::write(const std::uint8_t* data, qint64 length)
+{
+    return queue(nullptr, reinterpret_cast<const char*>(data), length);
+}
+
+qint64 SocketWorker::write(std::shared_ptr<const void> owner, const std::uint8_t* data, qint64 length)
+{
+    return queue(std::move(owner), reinterpret_cast<const char*>(data), length);
+}
+
+qint64 SocketWorker::queue(std::shared_ptr<const void> owner, const char* data, qint64 length)
 {
     if (!_socket || !_socket->isValid() || length <= 0)
         return 0;
-    const auto waiting = qulonglong(_socket->bytesToWrite());
+    const auto waiting = qulonglong(bytesToWrite());
     if (waiting + qulonglong(length) > _maxBytesToWrite) {
         const auto description = QStringLiteral("%1 bytes already wait for the peer; %2 more would pass the limit of %3")
                                      .arg(waiting)
@@ -214,22 +264,66 @@ qint64 SocketWorker::write(const char* data, qint64 length)
         closeAndRestart();
         return 0;
     }
-    for (qint64 written = 0; written < length;) {
-        const qint64 count = _socket->write(data + written, length - written);
-        if (count <= 0) {
-            log()->error("[{}] Fail to write to socket", fmt::ptr(this));
-            closeAndRestart();
-            return 0;
+    const qint64 sent = waiting == 0 ? sendNow(data, length) : 0;
+    if (sent < length) {
+        PendingWrite rest {std::move(owner), data + sent, length - sent};
+        if (!rest.owner) {
+            std::shared_ptr<char[]> copy(new char[std::size_t(rest.length)]);
+            std::memcpy(copy.get(), rest.data, std::size_t(rest.length));
+            rest.data = copy.get();
+            rest.owner = std::move(copy);
         }
-        written += count;
+        _pendingBytes += rest.length;
+        _pending.push_back(std::move(rest));
+        sendPending();
+        if (!_socket)
+            return 0;
     }
     _tx += qulonglong(length);
     return length;
 }
 
-qint64 SocketWorker::write(const std::uint8_t* data, qint64 length)
+qint64 SocketWorker::sendNow(const char* data, qint64 length)
 {
-    return write(reinterpret_cast<const char*>(data), length);
+    const auto fd = _socket->socketDescriptor();
+    qint64 sent = 0;
+    while (fd != -1 && sent < length) {
+        const auto n = ::send(int(fd), data + sent, std::size_t(length - sent), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
+        else if (!(n < 0 && errno == EINTR))
+            break;
+    }
+    return sent;
+}
+
+void SocketWorker::sendPending()
+{
+    // Nothing passes the bytes the socket still holds itself; their bytesWritten comes back here.
+    while (_socket && !_pending.empty() && _socket->bytesToWrite() == 0) {
+        auto& front = _pending.front();
+        qint64 taken = sendNow(front.data, front.length);
+        if (taken < front.length) {
+            const auto piece = std::min(front.length - taken, WAKE_PIECE_SIZE);
+            if (_socket->write(front.data + taken, piece) != piece) {
+                log()->error("[{}] Fail to write to socket", fmt::ptr(this));
+                closeAndRestart();
+                return;
+            }
+            taken += piece;
+        }
+        front.data += taken;
+        front.length -= taken;
+        _pendingBytes -= taken;
+        if (front.length == 0)
+            _pending.pop_front();
+    }
+}
+
+void SocketWorker::dropPending()
+{
+    _pending.clear();
+    _pendingBytes = 0;
 }
 
 void SocketWorker::applyNoDelayOption()

@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <memory>
 
 class QTcpSocket;
 class QTimer;
@@ -18,6 +20,10 @@ class Socket;
 // it lives in. A client reconnects after `watchdogPeriod` ms whenever a connect fails or
 // the connection is lost; an adopted descriptor is never reopened. Protocols derive from it,
 // read in `onDataAvailable` and write with `write`.
+//
+// Large payloads pass without a copy: writes go to the system at once from the caller's bytes,
+// and only what it cannot take yet waits here (copied, or held through the caller's owner); reads
+// take the socket's small buffer first, then the system's bytes straight into the caller's memory.
 class SocketWorker : public QObject {
     Q_OBJECT
 
@@ -56,10 +62,14 @@ protected:
     qint64 bytesToWrite() const;
     qint64 read(char* data, qint64 maxLength);
     qint64 read(std::uint8_t* data, qint64 maxLength);
-    // Returns `length` once everything is queued, or 0 when nothing could be written: then
-    // the connection is closed (and, for a client, re-established after the watchdog).
+    // Returns `length` once everything is sent or queued (what waits is copied), or 0 when
+    // nothing could be written: then the connection is closed (and, for a client,
+    // re-established after the watchdog).
     qint64 write(const char* data, qint64 length);
     qint64 write(const std::uint8_t* data, qint64 length);
+    // The same without a copy: `owner` keeps `data` alive and unchanged until the system has
+    // taken every byte or the connection ends.
+    qint64 write(std::shared_ptr<const void> owner, const std::uint8_t* data, qint64 length);
     void applyNoDelayOption();
     void startBytesCounter();
     virtual void stopBytesCounter();
@@ -67,7 +77,19 @@ protected:
 private:
     friend class Socket;
 
+    // Bytes accepted by `write` that wait for room in the system, in order.
+    struct PendingWrite {
+        std::shared_ptr<const void> owner;
+        const char* data = nullptr;
+        qint64 length = 0;
+    };
+
     bool isClient() const { return _socketDescriptor == 0; }
+    qint64 queue(std::shared_ptr<const void> owner, const char* data, qint64 length);
+    // Sends as much as the system takes now; stops at the first refusal.
+    qint64 sendNow(const char* data, qint64 length);
+    void sendPending();
+    void dropPending();
 
     // All fields are used in the worker's thread only; `Socket` sets the settings before
     // that thread starts and afterwards reaches them through queued slots.
@@ -85,6 +107,8 @@ private:
     QTimer* _bytesCounter = nullptr;
     qulonglong _rx = 0;
     qulonglong _tx = 0;
+    std::deque<PendingWrite> _pending;
+    qint64 _pendingBytes = 0;
 };
 
 } // namespace net::tcp

@@ -66,6 +66,9 @@ bool RecordFile::readT(std::uint64_t offset, Type type, Object& object)
     const auto* table = getVerifiedTableRoot<Table>(buffer.get(), length);
     if (!table)
         return false;
+    // UnPackTo leaves absent strings, structs and sub-records as they were: start from a fresh
+    // record so nothing of an earlier read stays.
+    object = Object();
     table->UnPackTo(&object);
     return true;
 }

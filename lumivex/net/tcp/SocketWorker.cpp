@@ -75,7 +75,7 @@ void SocketWorker::writeToSocket(std::shared_ptr<ITransaction> packet)
         useCrc() ? Crc::compute(outgoing->buffer(), outgoing->length()) : 0u};
     const auto bytes = header.encode();
     if (write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()))
-        write(outgoing->buffer(), qint64(outgoing->length()));
+        write(outgoing, outgoing->buffer(), qint64(outgoing->length()));
 }
 
 } // namespace lumivex::net::tcp

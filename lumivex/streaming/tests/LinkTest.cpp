@@ -1,5 +1,6 @@
 #include "lumivex/Crc.h"
 #include "lumivex/Logger.h"
+#include "lumivex/net/RecycledFrame.h"
 #include "lumivex/streaming/ClientStreamingSocket.h"
 #include "lumivex/streaming/DeviceServer.h"
 #include "lumivex/streaming/ServerStreamingSocket.h"
@@ -10,6 +11,7 @@
 #include "net/tcp/tests/TcpTestSupport.h"
 
 #include "common/testing/LogCapture.h"
+#include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
 
 #include <QTcpServer>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumivex::testing {
@@ -213,6 +216,141 @@ TEST_P(Link, HeaderBeyondTheCapClosesTheConnection)
     peer.write(reinterpret_cast<const char*>(header.data()), qint64(header.size()));
     EXPECT_TRUE(waitFor([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_TRUE(waitFor([&] { return server.clientCount() == 0; }));
+}
+
+// Full-sensor frames, three in flight, cross the link without a copy of their pixels on either
+// end: once rings and pools are warm, the heap sees far less than one frame per frame.
+TEST_P(Link, FullSensorFramesCrossWithoutACopy)
+{
+    constexpr std::uint32_t width = 1920;
+    constexpr std::uint32_t height = 1200;
+    constexpr int inFlight = 3;
+    constexpr int warm = 40;
+    constexpr int counted = 10;
+    startServer();
+    const auto application = connect();
+    auto* sender = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(0));
+    auto* source = served.cameras()->item(2);
+    auto frame = std::make_shared<net::RecycledFrame>(width * height);
+    frame->cameraUid = 2;
+    frame->hasConfiguration = true;
+    frame->width = width;
+    frame->height = height;
+    int delivered = 0;
+    // A frame sent before the acknowledgement is seen waits in place of the last one: the stream
+    // goes on until the test has counted its frames.
+    const auto next = QObject::connect(application->device.cameras()->item(2), &ICamera::frameChanged, [&] {
+        ++delivered;
+        sender->sendCameraFrame(source, frame);
+    });
+    for (int i = 0; i < inFlight; ++i)
+        sender->sendCameraFrame(source, frame);
+    ASSERT_TRUE(waitFor([&] { return delivered >= warm; }));
+
+    std::size_t allocated = 0;
+    {
+        common::testing::MallocCounter counter;
+        ASSERT_TRUE(waitFor([&] { return delivered >= warm + counted; }));
+        allocated = counter.allocatedBytes();
+    }
+    QObject::disconnect(next);
+    EXPECT_LT(allocated / counted, std::size_t(64 * 1024)) << "bytes allocated per frame of " << width * height;
+    EXPECT_EQ(application->device.cameras()->item(2)->frame()->width, width);
+}
+
+// The device server's processing settings reach every socket, an entry of a served camera takes
+// that camera's gain settings and follows them, and the JSON form goes both ways.
+TEST_P(Link, ProcessorSettingsReachEverySocketAndFollowTheirCameras)
+{
+    startServer();
+    const auto application = connect(false);
+    // Gain settings belong to the application: set there, they reach the device's camera.
+    auto* mirror = application->device.cameras()->item(2);
+    mirror->setAgcStatic(true);
+    mirror->setAgcLowerBound(0.25f);
+    mirror->setAgcUpperBound(0.75f);
+    mirror->setAgcRenderUpperBound(false);
+    mirror->setAgcWindow(0.125f);
+    auto* camera = served.cameras()->item(2);
+    ASSERT_TRUE(waitFor([&] { return camera->agcWindow() == 0.125f && camera->agcLowerBound() == 0.25f; }));
+    FrameProcessorSettingsEntry served2;
+    served2.uid = 2;
+    served2.quality = 50;
+    FrameProcessorSettingsEntry stranger;
+    stranger.uid = 9;
+    stranger.agcStatic = true;
+    stranger.agcLowerBound = 0.5f;
+    server.addProcessorSettings(served2);
+    server.addProcessorSettings(stranger);
+    auto* first = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(0));
+
+    const auto expectFollowsCamera = [&](ServerStreamingSocket* socket) {
+        const auto* entry = socket->getSettings(2);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->quality, 50);
+        EXPECT_EQ(entry->agcStatic, camera->agcStatic());
+        EXPECT_FLOAT_EQ(entry->agcLowerBound, camera->agcLowerBound());
+        EXPECT_FLOAT_EQ(entry->agcUpperBound, 0.75f);
+        EXPECT_FALSE(entry->agcRenderUpperBound);
+        EXPECT_EQ(entry->agcWindow, std::optional<float>(0.125f));
+        const auto* other = socket->getSettings(9);
+        ASSERT_NE(other, nullptr);
+        EXPECT_FLOAT_EQ(other->agcLowerBound, 0.5f) << "no camera 9: the entry keeps its own values";
+    };
+    expectFollowsCamera(first);
+    EXPECT_FALSE(server.getProcessorSettings(2)->agcStatic) << "the server keeps the entry as given";
+    mirror->setAgcLowerBound(0.3f);
+    ASSERT_TRUE(waitFor([&] { return camera->agcLowerBound() == 0.3f; }));
+    expectFollowsCamera(first);
+
+    const auto second = connect(false);
+    ASSERT_EQ(server.streamingServer()->count(), 2);
+    auto* later = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(1));
+    expectFollowsCamera(later);
+
+    const QString json = server.jsonWriteFrameProcessorSettings();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"quality\": 50"))) << json.toStdString();
+    server.removeProcessorSettings(9);
+    EXPECT_EQ(later->getSettings(9), nullptr);
+    server.clearProcessorSettings();
+    EXPECT_EQ(first->getSettings(2), nullptr);
+    EXPECT_EQ(server.getProcessorSettings(2), nullptr);
+
+    EXPECT_TRUE(server.jsonReadFrameProcessorSettings(json));
+    expectFollowsCamera(first);
+    expectFollowsCamera(later);
+    first->removeProcessorSettings(9);
+    EXPECT_FALSE(server.jsonReadFrameProcessorSettings(QStringLiteral("{ \"settings\": [")));
+    EXPECT_NE(first->getSettings(9), nullptr) << "a failed read still gives every socket the settings";
+}
+
+// Frames of a camera with an entry go out processed (here compressed); others as they are.
+TEST_P(Link, FramesGoThroughTheSocketsProcessor)
+{
+    startServer();
+    const auto application = connect();
+    FrameProcessorSettingsEntry compress;
+    compress.uid = 2;
+    compress.agc = false;
+    compress.debayer = false;
+    compress.quality = 80;
+    server.addProcessorSettings(compress);
+    auto* sender = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(0));
+    for (const std::uint32_t uid : {2u, 5u}) {
+        SCOPED_TRACE(uid);
+        auto frame = std::make_shared<net::RecycledFrame>(64u * 48u);
+        frame->cameraUid = uid;
+        frame->hasConfiguration = true;
+        frame->width = 64;
+        frame->height = 48;
+        frame->pixelDepth = 8;
+        frame->format = std::uint8_t(net::fbs::Format::Mono);
+        auto* mirror = application->device.cameras()->item(uid);
+        sender->sendCameraFrame(served.cameras()->item(uid), frame);
+        ASSERT_TRUE(waitFor([&] { return mirror->frame() != nullptr; }));
+        const auto expected = uid == 2 ? net::fbs::Format::Jpeg : net::fbs::Format::Mono;
+        EXPECT_EQ(mirror->frame()->format, std::uint8_t(expected));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streaming, Link, ::testing::Bool(),

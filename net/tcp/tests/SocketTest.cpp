@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
 
 using namespace net::tcp;
 using namespace net::tcp::testing;
@@ -263,6 +266,76 @@ TEST(Socket, WritesAreCountedAndReachThePeer)
     pair.accepted.clearCounters();
     EXPECT_EQ(pair.accepted.rxBytesTotal(), 0u);
     EXPECT_EQ(pair.accepted.rxBytesPerSeconds(), 0u);
+}
+
+// Two large blocks around a small one while the peer does not read yet: what the system cannot
+// take waits, the blocks held by their owners instead of copied; everything arrives in order,
+// read past the socket's small buffer, and each owner is let go once its bytes are taken.
+TEST(Socket, LargeWritesWaitHeldByTheirOwnersAndArriveInOrder)
+{
+    static constexpr int blockSize = 8 << 20;
+    ConnectedPair pair;
+    auto* writer = pair.client.lastWorker.data();
+    auto* reader = pair.accepted.lastWorker.data();
+    const auto block = [](int seed) {
+        auto bytes = std::make_shared<QByteArray>(blockSize, Qt::Uninitialized);
+        char* data = bytes->data();
+        for (int i = 0; i < blockSize; ++i)
+            data[i] = char(seed + i * 7 + (i >> 13));
+        return bytes;
+    };
+    auto first = block(1);
+    auto second = block(2);
+    const QByteArray between("between");
+    const QByteArray expected = *first + between + *second;
+    const std::weak_ptr<QByteArray> firstHeld = first;
+    const std::weak_ptr<QByteArray> secondHeld = second;
+    const auto bytesOf = [](const QByteArray& b) { return reinterpret_cast<const std::uint8_t*>(b.constData()); };
+
+    EXPECT_EQ(writer->write(first, bytesOf(*first), blockSize), blockSize);
+    EXPECT_EQ(writer->write(between.constData(), between.size()), between.size());
+    EXPECT_EQ(writer->write(second, bytesOf(*second), blockSize), blockSize);
+    first.reset();
+    second.reset();
+    // No loopback connection holds 16 MiB unread.
+    EXPECT_FALSE(secondHeld.expired());
+    EXPECT_GT(writer->bytesToWrite(), 0);
+
+    QByteArray received(expected.size(), '\0');
+    int got = 0;
+    ASSERT_TRUE(waitFor([&] {
+        got += int(std::max<qint64>(reader->read(received.data() + got, received.size() - got), 0));
+        return got == received.size();
+    }));
+    EXPECT_TRUE(received == expected);
+    EXPECT_TRUE(firstHeld.expired());
+    EXPECT_TRUE(waitFor([&] { return secondHeld.expired() && writer->bytesToWrite() == 0; }));
+    EXPECT_TRUE(waitFor([&] { return pair.client.txBytesTotal() == qulonglong(expected.size()); }));
+}
+
+// Whatever still waits is let go with the connection.
+TEST(Socket, WaitingBlocksAreReleasedWhenTheConnectionEnds)
+{
+    constexpr int blockSize = 16 << 20;
+    struct Case {
+        const char* name;
+        std::function<void(ConnectedPair&)> end;
+    };
+    const Case cases[] = {
+        {"writer stops", [](ConnectedPair& pair) { pair.client.stop(); }},
+        {"peer stops", [](ConnectedPair& pair) { pair.accepted.stop(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectedPair pair;
+        auto bytes = std::make_shared<QByteArray>(blockSize, 'z');
+        const std::weak_ptr<QByteArray> held = bytes;
+        auto* data = reinterpret_cast<const std::uint8_t*>(bytes->constData());
+        EXPECT_EQ(pair.client.lastWorker->write(std::move(bytes), data, blockSize), blockSize);
+        ASSERT_FALSE(held.expired());
+        c.end(pair);
+        EXPECT_TRUE(waitFor([&] { return held.expired(); }));
+    }
 }
 
 TEST(Socket, WriteWithoutConnectionCountsNothing)

@@ -212,6 +212,33 @@ TEST_F(LegacyTypedBlocks, ValidBlocksReadTheSameWithoutVerification)
     EXPECT_EQ(packed(read), packed(meta()));
 }
 
+// A record read again holds only what the second block says: no name, serial, resolution or
+// sub-record of the first stays behind.
+TEST_F(LegacyTypedBlocks, ARecordReadAgainKeepsNothingOfTheFirstBlock)
+{
+    auto first = device(7, {1, 2, 3});
+    first.serial = "S-7";
+    auto second = device(8, {1});
+    second.name.clear();
+    second.cameras[0]->resolution.reset();
+    second.cameras[0]->intrinsic_parameters.reset();
+    second.cameras[0]->calibration.reset();
+    std::int64_t secondOffset = 0;
+    {
+        RecordFile file;
+        ASSERT_TRUE(file.open(path, Mode::Write));
+        ASSERT_EQ(file.write(first), 0);
+        secondOffset = file.write(second);
+        ASSERT_GT(secondOffset, 0);
+    }
+    RecordFile file;
+    ASSERT_TRUE(file.open(path, Mode::Read));
+    fbs::DeviceT read;
+    ASSERT_TRUE(file.read(0, read)) << file.error();
+    ASSERT_TRUE(file.read(static_cast<std::uint64_t>(secondOffset), read)) << file.error();
+    EXPECT_EQ(packed(read), packed(second));
+}
+
 TEST_F(LegacyTypedBlocks, AReadWriteWriteLandsRightAfterTheBlockJustRead)
 {
     auto roomy = beacon(2, 2);
