@@ -108,9 +108,9 @@ TEST(CvProcAgc, dynamicBoundsTakeImageExtremes)
 
 TEST(CvProcAgc, medianWindowPlacesRangeAroundMedian)
 {
-    // Sorted: 100 29399 30000 30000 30709 30710 65000; the median (index 3) is 30000, so with
-    // window 0.02 the range is 29400 to 30710.
-    const std::vector<std::uint16_t> samples = {65000, 30000, 29399, 30709, 30710, 100, 30000};
+    // Sorted: 100 29399 29405 29406 30000 30000 30709 30710 65000; the median (index 4) is 30000,
+    // so with window 0.02 the range is 29400 to 30710: 29405 still maps to 0, 29406 to 1.
+    const std::vector<std::uint16_t> samples = {65000, 30000, 29399, 30709, 30710, 100, 30000, 29405, 29406};
     FrameProcessorSettingsEntry entry;
     entry.agcWindow = 0.02f;
     for (const bool render : {true, false}) {
@@ -118,7 +118,7 @@ TEST(CvProcAgc, medianWindowPlacesRangeAroundMedian)
         cv::Mat output;
         ASSERT_TRUE(cvproc::doProcess(*thermal16(samples), output, entry, false));
         const std::uint8_t top = render ? 255 : 0;
-        EXPECT_EQ(row(output), (std::vector<std::uint8_t> {top, 117, 0, 255, top, 0, 117}));
+        EXPECT_EQ(row(output), (std::vector<std::uint8_t> {top, 117, 0, 255, top, 0, 117, 0, 1}));
     }
     entry.agcStatic = true;
     cv::Mat output;
