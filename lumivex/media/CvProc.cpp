@@ -134,11 +134,12 @@ std::uint16_t nthSample(const cv::Mat& input, std::size_t index)
     return 0xFFFF;
 }
 
-// ((v − lower) × 65535 / range) >> 8 is ⌊x × 65535 / (256 × range)⌋ for x = v − lower: in
-// double the product is within 1e-13 of the quotient, and a quotient that is not a whole number
-// lies at least 1 / (256 × 65535) below the next one, so adding 1e-9 before truncating gives
-// the formula's value for every sample (checked on every range and sample). A sample at or
-// above `upper` is clamped to x = range, whose value is 255. Built for wide vector units too.
+// ((v − lower) × 65535 / range) >> 8 is ⌊x × 65535 / (256 × range)⌋ for x = v − lower. With
+// m = ⌈2^40 × 65535 / (256 × range)⌉, x × m / 2^40 exceeds that quotient by less than
+// 2^16 / 2^40 = 2^-24, while a quotient that is not a whole number lies at least
+// 1 / (256 × range) > 2^-24 below the next one: (x × m) >> 40 is the formula's value for every
+// sample (checked on every range and sample), and x × m < 2^16 × 2^48 fits 64 bits. A sample at
+// or above `upper` is clamped to x = range, whose value is 255. Built for wide vector units too.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #endif
@@ -146,11 +147,12 @@ void mapRow16(const std::uint16_t* __restrict samples, std::uint8_t* __restrict 
     int upper, bool renderUpperBound)
 {
     const int range = upper - lower;
-    const double scale = 65535.0 / (256.0 * range);
+    const std::uint64_t divisor = 256u * std::uint64_t(range);
+    const std::uint64_t scale = ((std::uint64_t(65535) << 40) + divisor - 1) / divisor;
     const int renderMask = renderUpperBound ? -1 : 0;
     for (int column = 0; column < count; ++column) {
         const int x = std::min(std::max(int(samples[column]) - lower, 0), range);
-        const int value = int(double(x) * scale + 1e-9);
+        const int value = int((std::uint64_t(x) * scale) >> 40);
         mapped[column] = std::uint8_t(value & (-int(x < range) | renderMask));
     }
 }
