@@ -7,7 +7,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -71,8 +70,23 @@ void prepareOutput(const cv::Mat& input, cv::Mat& output, bool allocate, bool co
         output = input;
         return;
     }
-    // Always new storage: `output` may be a matrix over the frame's own buffer.
-    output = collapsed ? cv::Mat(cv::Mat::zeros(input.size(), CV_8UC1)) : cv::Mat(input.size(), CV_8UC1);
+    // Storage of the input's own is never written (it may be the frame's buffer); other storage
+    // of the output's size and type is reused, as OpenCV's own outputs are.
+    if (output.data == input.data || output.size() != input.size() || output.type() != CV_8UC1)
+        output = cv::Mat(input.size(), CV_8UC1);
+    if (collapsed)
+        output.setTo(0);
+}
+
+// What the matrix's pixels are, for a frame that carries them.
+void describe(const net::Frame& source, const cv::Mat& image, net::Frame& destination)
+{
+    copy(source, destination);
+    if (!isType(source, Type::Visible))
+        destination.format = static_cast<std::uint8_t>(Format::Mono);
+    else
+        destination.format = static_cast<std::uint8_t>(image.type() == CV_8UC3 ? Format::Rgb : Format::Bayer);
+    destination.pixelDepth = std::uint8_t(8 * image.elemSize1());
 }
 
 // Bounds of an 8-bit image: static ones from the entry's fractions, else the image's extremes.
@@ -120,6 +134,29 @@ std::uint16_t nthSample(const cv::Mat& input, std::size_t index)
     return 0xFFFF;
 }
 
+// ((v − lower) × 65535 / range) >> 8 is ⌊x × 65535 / (256 × range)⌋ for x = v − lower. With
+// m = ⌈2^40 × 65535 / (256 × range)⌉, x × m / 2^40 exceeds that quotient by less than
+// 2^16 / 2^40 = 2^-24, while a quotient that is not a whole number lies at least
+// 1 / (256 × range) > 2^-24 below the next one: (x × m) >> 40 is the formula's value for every
+// sample (checked on every range and sample), and x × m < 2^16 × 2^48 fits 64 bits. A sample at
+// or above `upper` is clamped to x = range, whose value is 255. Built for wide vector units too.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+void mapRow16(const std::uint16_t* __restrict samples, std::uint8_t* __restrict mapped, int count, int lower,
+    int upper, bool renderUpperBound)
+{
+    const int range = upper - lower;
+    const std::uint64_t divisor = 256u * std::uint64_t(range);
+    const std::uint64_t scale = ((std::uint64_t(65535) << 40) + divisor - 1) / divisor;
+    const int renderMask = renderUpperBound ? -1 : 0;
+    for (int column = 0; column < count; ++column) {
+        const int x = std::min(std::max(int(samples[column]) - lower, 0), range);
+        const int value = int((std::uint64_t(x) * scale) >> 40);
+        mapped[column] = std::uint8_t(value & (-int(x < range) | renderMask));
+    }
+}
+
 } // namespace
 
 namespace helper {
@@ -159,9 +196,13 @@ bool createMat(const net::Frame& frame, cv::Mat& output, bool clone)
 bool doDebayer(const cv::Mat& input, cv::Mat& output, bool)
 {
     const cv::Mat source = input;
-    cv::Mat result;
-    cv::cvtColor(source, result, DEBAYER_CODE);
-    output = result;
+    if (output.data == source.data) {
+        cv::Mat result;
+        cv::cvtColor(source, result, DEBAYER_CODE);
+        output = result;
+    } else {
+        cv::cvtColor(source, output, DEBAYER_CODE);
+    }
     return true;
 }
 
@@ -213,24 +254,8 @@ void autoGainControl16To8(const cv::Mat& input, cv::Mat& output, std::uint16_t l
 {
     if (lower >= upper)
         return;
-    // One table for the whole image: output k starts where (v − lower) × 65535 first reaches
-    // 256 × k × range, so 256 divisions replace one per sample and the result is the formula's.
-    std::array<std::uint8_t, SAMPLES_16> table;
-    const std::uint64_t range = upper - lower;
-    std::memset(table.data(), 0, lower);
-    std::uint64_t start = 0;
-    for (std::uint64_t k = 0; k < 256 && start < range; ++k) {
-        const std::uint64_t next = std::min<std::uint64_t>((256 * (k + 1) * range + 65534) / 65535, range);
-        std::memset(table.data() + lower + start, int(k), next - start);
-        start = next;
-    }
-    std::memset(table.data() + upper, renderUpperBound ? 255 : 0, SAMPLES_16 - upper);
-    for (int row = 0; row < input.rows; ++row) {
-        const auto* samples = input.ptr<std::uint16_t>(row);
-        auto* mapped = output.ptr<std::uint8_t>(row);
-        for (int column = 0; column < input.cols; ++column)
-            mapped[column] = table[samples[column]];
-    }
+    for (int row = 0; row < input.rows; ++row)
+        mapRow16(input.ptr<std::uint16_t>(row), output.ptr<std::uint8_t>(row), input.cols, lower, upper, renderUpperBound);
 }
 
 void autoGainControl8To8(const cv::Mat& input, cv::Mat& output, std::uint8_t lower, std::uint8_t upper,
@@ -317,13 +342,38 @@ net::SharedFrame createFrame(const net::Frame& source, const cv::Mat& image, con
         return nullptr;
     for (int row = 0; row < image.rows; ++row)
         std::memcpy(frame->buffer() + row * rowBytes, image.ptr(row), rowBytes);
-    copy(source, *frame);
-    if (!isType(source, Type::Visible))
-        frame->format = static_cast<std::uint8_t>(Format::Mono);
-    else
-        frame->format = static_cast<std::uint8_t>(image.type() == CV_8UC3 ? Format::Rgb : Format::Bayer);
-    frame->pixelDepth = std::uint8_t(8 * image.elemSize1());
+    describe(source, image, *frame);
     return frame;
+}
+
+net::SharedFrame doProcessToFrame(const net::Frame& frame, const FrameProcessorSettingsEntry& entry,
+    const net::Frame::Factory& factory)
+{
+    const bool agc = helper::needAgc(frame, entry);
+    const bool debayer = helper::needDebayer(frame, entry);
+    cv::Mat image;
+    if (entry.undistortAlpha || agc == debayer)
+        return doProcess(frame, image, entry, false) ? createFrame(frame, image, factory) : nullptr;
+    if (!factory || !createMat(frame, image, false))
+        return nullptr;
+    if (image.type() != CV_8UC1 && !(agc && image.type() == CV_16UC1))
+        return nullptr;
+    const int type = debayer ? CV_8UC3 : CV_8UC1;
+    const std::uint64_t bytes = std::uint64_t(image.total()) * CV_ELEM_SIZE(type);
+    if (bytes > UINT32_MAX)
+        return nullptr;
+    auto result = factory(std::uint32_t(bytes));
+    if (!result || result->length() < bytes)
+        return nullptr;
+    cv::Mat into(image.size(), type, result->buffer());
+    if (debayer)
+        doDebayer(image, into);
+    else
+        doAgc(image, into, entry, true, true);
+    if (into.data != result->buffer())
+        return createFrame(frame, into, factory);
+    describe(frame, into, *result);
+    return result;
 }
 
 void copy(const net::Frame& source, net::Frame& destination) { source.copyConfiguration(destination); }

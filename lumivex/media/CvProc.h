@@ -26,7 +26,8 @@ bool needCompression(const FrameProcessorSettingsEntry& entry);
 // False for an unsupported format or depth, or a buffer shorter than the image.
 bool createMat(const net::Frame& frame, cv::Mat& output, bool clone);
 
-// Bayer mosaic to three channels (OpenCV conversion code 48); the output never shares storage.
+// Bayer mosaic to three channels (OpenCV conversion code 48); the output never shares the input's
+// storage, and other storage of its size and type is reused.
 bool doDebayer(const cv::Mat& input, cv::Mat& output, bool unused = false);
 
 // Gain control with the variant the entry asks for: around the median for a 16-bit image with
@@ -34,7 +35,8 @@ bool doDebayer(const cv::Mat& input, cv::Mat& output, bool unused = false);
 bool doAgc(const cv::Mat& input, cv::Mat& output, const FrameProcessorSettingsEntry& entry, bool allocate,
     bool rescale);
 // Gain control to 8 bits with static bounds (fractions, clamped into [0, 1]) or the image's own
-// extremes. `allocate` gives a new 8-bit output, otherwise the input is mapped in place (8-bit
+// extremes. `allocate` gives an 8-bit output apart from the input (storage of the output's
+// own reused when it has the size), otherwise the input is mapped in place (8-bit
 // only); `rescale` reads static bounds of an 8-bit image on the 0.3 to 0.4 scale. Input and
 // output may be the same matrix. False for an image that is neither 8-bit nor 16-bit grey.
 bool doAgc(const cv::Mat& input, cv::Mat& output, bool agcStatic, float lowerBound, float upperBound,
@@ -65,6 +67,10 @@ bool isHwJpegEncodeAvailable();
 // A frame from `factory` holding the image's pixels with the source's configuration; null
 // without a factory or when it gives no frame.
 net::SharedFrame createFrame(const net::Frame& source, const cv::Mat& image, const net::Frame::Factory& factory);
+// doProcess and createFrame in one: gain control or debayering, when it is the last step, writes
+// straight into the new frame's buffer (no image-sized matrix between them).
+net::SharedFrame doProcessToFrame(const net::Frame& frame, const FrameProcessorSettingsEntry& entry,
+    const net::Frame::Factory& factory);
 // The source's configuration into the destination.
 void copy(const net::Frame& source, net::Frame& destination);
 

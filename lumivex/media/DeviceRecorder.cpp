@@ -62,7 +62,6 @@ bool DeviceRecorder::record()
 
     const QString name = QDateTime::currentDateTime().toString(fileNameFormat());
     setFileName(name + QStringLiteral(".lumivex"));
-    // An empty destination would put the file at the root folder.
     setFullPath(destination() + QStringLiteral("/") + fileName());
     const auto refuse = [this](const QString& why) {
         emit error(DeviceMediaError::FailOpenFile, QStringLiteral("Fail to open file ") + fullPath() + ", " + why);
@@ -71,6 +70,7 @@ bool DeviceRecorder::record()
     };
     if (!isSinglePathComponent(name))
         return refuse(QStringLiteral("the file name format must give one file name"));
+    // An empty destination would put the file at the root folder.
     if (destination().isEmpty() || !QDir(destination()).exists())
         return refuse(QStringLiteral("the destination folder does not exist"));
     try {

@@ -76,12 +76,12 @@ net::SharedFrame processAndCompress(net::SharedFrame frame, FrameProcessorSettin
     if (!frame)
         return nullptr;
     try {
+        if (!cvproc::helper::needCompression(entry))
+            return cvproc::doProcessToFrame(*frame, entry, makePooledFrame);
         cv::Mat image;
         if (!cvproc::doProcess(*frame, image, entry, false))
             return nullptr;
-        if (cvproc::helper::needCompression(entry))
-            return encoded(*frame, image, entry.quality);
-        return cvproc::createFrame(*frame, image, makePooledFrame);
+        return encoded(*frame, image, entry.quality);
     } catch (const std::exception& e) {
         logProcessingError(frame->cameraUid, e.what());
     }

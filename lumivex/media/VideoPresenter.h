@@ -36,7 +36,6 @@ public:
     // with an RGB32 format of the size. True on a change.
     bool resize(const QSize& size);
     void setSurfaceFormat(const QSize& size, QVideoFrame::PixelFormat format);
-    const QVideoSurfaceFormat& surfaceFormat() const { return _format; }
 
     // Starts `conversion` on the pool unless `maxJobs` (unsigned: negative never limits) run.
     bool startJob(int maxJobs, Conversion conversion);

@@ -71,7 +71,7 @@ TEST(CvProcAgc, staticBoundsMapSixteenBitSamplesExactly)
     }
 }
 
-TEST(CvProcAgc, tableMappingEqualsFormulaOnEverySample)
+TEST(CvProcAgc, mappingEqualsFormulaOnEverySample)
 {
     cv::Mat every(256, 256, CV_16UC1);
     std::iota(every.begin<std::uint16_t>(), every.end<std::uint16_t>(), std::uint16_t(0));
@@ -108,9 +108,9 @@ TEST(CvProcAgc, dynamicBoundsTakeImageExtremes)
 
 TEST(CvProcAgc, medianWindowPlacesRangeAroundMedian)
 {
-    // Sorted: 100 29399 30000 30000 30709 30710 65000; the median (index 3) is 30000, so with
-    // window 0.02 the range is 29400 to 30710.
-    const std::vector<std::uint16_t> samples = {65000, 30000, 29399, 30709, 30710, 100, 30000};
+    // Sorted: 100 29399 29405 29406 30000 30000 30709 30710 65000; the median (index 4) is 30000,
+    // so with window 0.02 the range is 29400 to 30710: 29405 still maps to 0, 29406 to 1.
+    const std::vector<std::uint16_t> samples = {65000, 30000, 29399, 30709, 30710, 100, 30000, 29405, 29406};
     FrameProcessorSettingsEntry entry;
     entry.agcWindow = 0.02f;
     for (const bool render : {true, false}) {
@@ -118,7 +118,7 @@ TEST(CvProcAgc, medianWindowPlacesRangeAroundMedian)
         cv::Mat output;
         ASSERT_TRUE(cvproc::doProcess(*thermal16(samples), output, entry, false));
         const std::uint8_t top = render ? 255 : 0;
-        EXPECT_EQ(row(output), (std::vector<std::uint8_t> {top, 117, 0, 255, top, 0, 117}));
+        EXPECT_EQ(row(output), (std::vector<std::uint8_t> {top, 117, 0, 255, top, 0, 117, 0, 1}));
     }
     entry.agcStatic = true;
     cv::Mat output;
@@ -315,6 +315,58 @@ TEST(CvProcSteps, createFrameCopiesPixelsAndConfiguration)
     EXPECT_EQ(deep->format, std::uint8_t(Format::Mono));
     EXPECT_EQ(deep->pixelDepth, 16);
     EXPECT_EQ(deep->buffer2()[1], 7);
+}
+
+// Writing straight into the new frame gives what processing then copying gives, fills the one
+// frame the factory made, and leaves the source frame as it was.
+TEST(CvProcSteps, processToFrameEqualsProcessThenCreateFrame)
+{
+    FrameProcessorSettingsEntry debayer;
+    debayer.debayer = true;
+    FrameProcessorSettingsEntry median;
+    median.agcWindow = 0.5f;
+    FrameProcessorSettingsEntry grey;
+    grey.agcPixelDepthThreshold = 0;
+    const std::vector<std::uint16_t> deep {0, 9000, 16383, 30000, 49151, 65535, 20000, 40000};
+    const struct {
+        std::shared_ptr<net::RecycledFrame> frame;
+        FrameProcessorSettingsEntry entry;
+        int factoryCalls;
+    } cases[] = {
+        {frameOf(Type::Thermal, Format::Mono, 16, 4, 2, deep), staticEntry(0.25f, 0.75f, true), 1},
+        {frameOf(Type::Thermal, Format::Mono, 16, 4, 2, deep), staticEntry(0.25f, 0.75f, false), 1},
+        {frameOf(Type::Thermal, Format::Mono, 16, 4, 2, deep), staticEntry(0.5f, 0.5f, true), 1},
+        {frameOf(Type::Thermal, Format::Mono, 16, 4, 2, deep), median, 1},
+        {frameOf(Type::Thermal, Format::Mono, 8, 6, 4, gradient(6, 4)), grey, 1},
+        {frameOf(Type::Visible, Format::Bayer, 8, 6, 4, gradient(6, 4)), debayer, 1},
+        {frameOf(Type::InfraRed, Format::Mono, 8, 6, 4, gradient(6, 4)), debayer, 1},
+        {frameOf(Type::Visible, Format::Bayer, 9, 6, 4, gradient(6, 4)), debayer, 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> before(c.frame->buffer(), c.frame->buffer() + c.frame->length());
+        std::vector<std::shared_ptr<net::RecycledFrame>> made;
+        const net::Frame::Factory factory = [&made](std::uint32_t length) {
+            made.push_back(std::make_shared<net::RecycledFrame>(length));
+            return made.back();
+        };
+        const auto direct = cvproc::doProcessToFrame(*c.frame, c.entry, factory);
+        ASSERT_EQ(int(made.size()), c.factoryCalls) << int(c.frame->type) << " " << int(c.frame->pixelDepth);
+        EXPECT_EQ(std::vector<std::uint8_t>(c.frame->buffer(), c.frame->buffer() + c.frame->length()), before);
+        if (c.factoryCalls == 0) {
+            EXPECT_EQ(direct, nullptr);
+            continue;
+        }
+        ASSERT_EQ(direct, made.front());
+        cv::Mat image;
+        ASSERT_TRUE(cvproc::doProcess(*c.frame, image, c.entry, false));
+        const auto copied = cvproc::createFrame(*c.frame, image, factory);
+        ASSERT_EQ(direct->length(), copied->length());
+        EXPECT_TRUE(std::equal(direct->buffer(), direct->buffer() + direct->length(), copied->buffer()));
+        EXPECT_EQ(direct->format, copied->format);
+        EXPECT_EQ(direct->pixelDepth, copied->pixelDepth);
+        EXPECT_EQ(direct->frameUid, c.frame->frameUid);
+    }
+    EXPECT_EQ(cvproc::doProcessToFrame(*cases[0].frame, cases[0].entry, {}), nullptr);
 }
 
 } // namespace
