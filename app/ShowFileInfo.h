@@ -19,7 +19,7 @@ class ShowFileInfo : public QObject {
     Q_PROPERTY(QString categoryString READ categoryString NOTIFY dateChanged)
 
 public:
-    enum DateCategory {
+    enum DateCategory : int {
         Future,
         Today,
         Yesterday,

@@ -305,28 +305,35 @@ TEST_F(ApplicationFixture, CommandsRunOnlyWhenAllowed)
     EXPECT_TRUE(log.contains("output: a;b $HOME\n. exit code 0"));
 }
 
+std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& body)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport Tesmir 1.0\nQtObject {\n" + body + "}\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    return object;
+}
+
+// The instance singletons serve one engine; the Logger and Version providers serve them all.
 TEST_F(ApplicationFixture, QmlSeesTheModuleAndOneLoggerForEveryEngine)
 {
     app->registerToQml();
-    QObject* loggers[2] = {};
-    for (QObject*& logger : loggers) {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\nimport Tesmir 1.0\nQtObject {\n"
-                          "  property var logger: Logger\n"
-                          "  property string version: Application.version\n"
-                          "  property bool master: Station.isMaster\n"
-                          "  property string showName: Show.name\n"
-                          "}\n",
-            QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        ASSERT_TRUE(object) << component.errorString().toStdString();
-        EXPECT_EQ(object->property("version").toString(), QStringLiteral("1.5.6"));
-        EXPECT_TRUE(object->property("master").toBool());
-        logger = object->property("logger").value<QObject*>();
-    }
-    EXPECT_NE(loggers[0], nullptr);
-    EXPECT_EQ(loggers[0], loggers[1]);
+    QQmlEngine first;
+    const auto application = createQml(first,
+        "  property string version: Application.version\n"
+        "  property bool master: Station.isMaster\n"
+        "  property string showName: Show.name\n"
+        "  property var logger: Logger\n");
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->property("version").toString(), QStringLiteral("1.5.6"));
+    EXPECT_TRUE(application->property("master").toBool());
+    EXPECT_EQ(application->property("showName").toString(), app->showObject()->name());
+    QQmlEngine second;
+    const auto other = createQml(second, "  property var logger: Logger\n  property string version: Version.readable\n");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->property("version").toString(), QStringLiteral("1.5.6"));
+    EXPECT_NE(application->property("logger").value<QObject*>(), nullptr);
+    EXPECT_EQ(application->property("logger").value<QObject*>(), other->property("logger").value<QObject*>());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/Show.h"
 #include "net/session/tests/NetworkNamespace.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -31,6 +32,12 @@ protected:
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             environment.insert(QString::fromLatin1(name), QString::fromLocal8Bit(qgetenv(name)));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Qt's offscreen platform keeps its screen until the process ends.
+        QFile suppressions(home.path("lsan.supp"));
+        ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+        suppressions.write("leak:libqoffscreen\nleak:QPlatformScreen\nleak:QPlatformIntegration\n");
+        suppressions.close();
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions.fileName());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
     }

@@ -45,6 +45,7 @@ protected:
     StationFiles()
     {
         StartUp::initialize();
+        show.sanitize();
         station.setShow(&show);
     }
     ~StationFiles() override { station.setShow(nullptr); }

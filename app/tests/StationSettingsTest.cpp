@@ -27,7 +27,11 @@ using Log = common::testing::LogCapture<Logger>;
 
 class StationSettings : public ::testing::Test {
 protected:
-    StationSettings() { station.setShow(&show); }
+    StationSettings()
+    {
+        show.sanitize();
+        station.setShow(&show);
+    }
     ~StationSettings() override { station.setShow(nullptr); }
 
     testing::TemporaryHome home;
