@@ -1,0 +1,21 @@
+#pragma once
+
+#include "lumivex/net/fbs/Message_generated.h"
+
+namespace tesmir {
+
+class KeypointCamerasModel;
+class KeypointModel;
+
+// Turns the core's description of its pose classes for one camera into keypoint models: one
+// camera model per device and camera, one keypoint model per class, keypoints by index without
+// gaps and joints between known keypoints. A later description of a class replaces it.
+class KeypointClassesReader {
+public:
+    static void read(KeypointCamerasModel& cameras, const lumivex::net::fbs::ClassesInfo& info);
+
+private:
+    static void readClass(KeypointModel& model, const lumivex::net::fbs::ClassInfo& info);
+};
+
+} // namespace tesmir

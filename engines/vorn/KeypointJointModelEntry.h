@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+namespace tesmir {
+
+// One joint of a pose class, between two keypoints named by their names.
+class KeypointJointModelEntry : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString fromKeypoint READ fromKeypoint WRITE setFromKeypoint NOTIFY fromKeypointChanged)
+    Q_PROPERTY(QString toKeypoint READ toKeypoint WRITE setToKeypoint NOTIFY toKeypointChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    using QObject::QObject;
+
+    QString fromKeypoint() const { return _fromKeypoint; }
+    QString toKeypoint() const { return _toKeypoint; }
+    QColor color() const { return _color; }
+
+    bool setFromKeypoint(const QString& value) { return store(_fromKeypoint, value, &KeypointJointModelEntry::fromKeypointChanged); }
+    bool setToKeypoint(const QString& value) { return store(_toKeypoint, value, &KeypointJointModelEntry::toKeypointChanged); }
+    bool setColor(const QColor& value)
+    {
+        if (value == _color)
+            return false;
+        _color = value;
+        emit colorChanged(_color);
+        return true;
+    }
+
+signals:
+    void fromKeypointChanged(QString fromKeypoint);
+    void toKeypointChanged(QString toKeypoint);
+    void colorChanged(QColor color);
+
+private:
+    bool store(QString& field, const QString& value, void (KeypointJointModelEntry::*changed)(QString))
+    {
+        if (value == field)
+            return false;
+        field = value;
+        emit(this->*changed)(field);
+        return true;
+    }
+
+    QString _fromKeypoint;
+    QString _toKeypoint;
+    QColor _color;
+};
+
+} // namespace tesmir
