@@ -4,6 +4,7 @@
 
 #include "common/Assign.h"
 #include "engines/Engine.h"
+#include "engines/lumivex/LumivexEngine.h"
 #include "model/LogEntryModel.h"
 #include "model/LogEntryModelList.h"
 #include "model/LogEntryModelListList.h"
@@ -247,13 +248,38 @@ void Application::connectToEngine()
 {
     if (!_engine)
         return;
+    if (auto* lumivex = qobject_cast<LumivexEngine*>(_engine->child(EngineSlotId::Lumivex)))
+        connectToLumivexEngine(lumivex);
     setTimecodeInputDevice(QSettings().value(TIMECODE_INPUT_KEY, QString()).toString());
+}
+
+// A device announcement names the show's device by serial; the first in uid order answers.
+void Application::connectToLumivexEngine(LumivexEngine* lumivex)
+{
+    const auto uidOf = [this](const QString& serial) -> uint {
+        for (const auto& row : _show->lumivexDeviceList()->rows()) {
+            if (row.item->serial() == serial)
+                return row.uid;
+        }
+        return 0;
+    };
+    connect(lumivex, &LumivexEngine::deviceDetected, this, [this, uidOf](const QString& serial) {
+        if (const uint uid = uidOf(serial))
+            emit lumivexDeviceDetected(uid);
+    });
+    connect(lumivex, &LumivexEngine::deviceLost, this, [this, uidOf](const QString& serial) {
+        if (const uint uid = uidOf(serial))
+            emit lumivexDeviceLost(uid);
+    });
 }
 
 void Application::disconnectFromEngine()
 {
-    if (_engine)
-        disconnect(_engine, nullptr, this, nullptr);
+    if (!_engine)
+        return;
+    if (QObject* lumivex = _engine->child(EngineSlotId::Lumivex))
+        disconnect(lumivex, nullptr, this, nullptr);
+    disconnect(_engine, nullptr, this, nullptr);
 }
 
 } // namespace tesmir

@@ -17,6 +17,7 @@ namespace tesmir {
 
 class Engine;
 class LogEntryModel;
+class LumivexEngine;
 class LogEntryModelList;
 class LogEntryModelListList;
 class Show;
@@ -135,6 +136,7 @@ private:
     void onQuit();
     void connectToEngine();
     void disconnectFromEngine();
+    void connectToLumivexEngine(LumivexEngine* lumivex);
     bool commandAllowed(const QString& command) const;
 
     Show* _show;

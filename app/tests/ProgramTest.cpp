@@ -4,6 +4,7 @@
 #include "app/tests/TemporaryHome.h"
 
 #include "common/testing/WaitFor.h"
+#include "engines/vorn/testing/FakeVornCore.h"
 #include "model/Show.h"
 #include "net/session/tests/NetworkNamespace.h"
 
@@ -111,11 +112,16 @@ TEST_F(Program, HeadlessRunsUntilInterruptedOrTerminated)
     }
 }
 
-TEST_F(Program, AShowOpenedHeadlessIsCachedAtTermination)
+// The show of the last run, named on the command line, links to the tracking core its settings
+// name; a termination request then saves the settings and the show cache.
+TEST_F(Program, AHeadlessShowLinksToItsTrackingCoreAndIsCachedAtTermination)
 {
+    tesmir::testing::FakeVornCore core;
     Show show;
     show.sanitize();
     show.setName(QStringLiteral("headless"));
+    show.vornObject()->setAddress(QStringLiteral("127.0.0.1"));
+    show.vornObject()->setPort(core.port());
     const QString path = home.path("headless.tesmir");
     {
         Station writer;
@@ -125,11 +131,17 @@ TEST_F(Program, AShowOpenedHeadlessIsCachedAtTermination)
     }
     lastRunHadShowOpen(path);
     start({QStringLiteral("--no-gui"), path});
-    ASSERT_TRUE(waitForOutput("Success Load Show from path")) << output.constData();
+    ASSERT_TRUE(waitFor([&] { return core.requestTypes().size() >= 2 || process.state() == QProcess::NotRunning; }, 120000))
+        << process.readAll().constData();
+    const auto types = core.requestTypes();
+    ASSERT_GE(types.size(), 2u);
+    EXPECT_EQ(types.at(0), lumivex::net::fbs::Request::UpdateVornSettingsRequest);
+    EXPECT_EQ(types.at(1), lumivex::net::fbs::Request::SetUwbTagConfigRequest);
+
     ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(finishes());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << output.constData();
-
     const QSettings settings(home.settingsFile(), QSettings::IniFormat);
     EXPECT_TRUE(settings.value(QStringLiteral("station/showOpened")).toBool());
     EXPECT_EQ(settings.value(QStringLiteral("station/showPath")).toString(), path);
@@ -138,6 +150,7 @@ TEST_F(Program, AShowOpenedHeadlessIsCachedAtTermination)
     reader.setShow(&cached);
     EXPECT_TRUE(reader.openShowFromFile(home.dataFolder() + QStringLiteral("/.show/cache.tesmir")));
     EXPECT_EQ(cached.name(), QStringLiteral("headless"));
+    EXPECT_EQ(cached.vornObject()->port(), core.port());
     reader.setShow(nullptr);
 }
 
