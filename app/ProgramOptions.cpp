@@ -40,7 +40,6 @@ ProgramOptions ProgramOptions::fromParser(const QCommandLineParser& parser)
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty())
         options.showPath = QUrl::fromLocalFile(positional.first()).toLocalFile();
-    options.logSentry = parser.isSet(QStringLiteral("log-sentry"));
     options.noGui = parser.isSet(QStringLiteral("no-gui"));
     options.kiosk = parser.isSet(QStringLiteral("kiosk"));
     options.customQml = parser.isSet(QStringLiteral("qml"));

@@ -14,7 +14,6 @@ struct ProgramOptions {
     static constexpr const char* KIOSK_URL = "qrc:/Tesmir/MainKiosk.qml";
 
     QString showPath;
-    bool logSentry = false;
     bool noGui = false;
     bool kiosk = false;
     bool customQml = false;

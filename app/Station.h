@@ -219,6 +219,8 @@ private:
     void disconnectFrom(Show* show);
     void feedback(bool success, const char* successText, const char* failureText, const QString& argument = {});
     bool refuseUnsafeName(const QString& name, const char* operation) const;
+    bool mayCreateInternalShow(const QString& name) const;
+    bool saveNewInternalShow(const QString& name);
     static QList<QFileInfo> scanInternalShows(const QString& folder);
     void updateInternalShowsList(const QList<QFileInfo>& entries);
     void pruneBackups(const QString& name);

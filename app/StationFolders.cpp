@@ -210,37 +210,40 @@ bool Station::saveInternalShow(const QString& name)
     return saved;
 }
 
-bool Station::newInternalShow(const QString& name)
+bool Station::mayCreateInternalShow(const QString& name) const
 {
     if (!_show) {
         Logger::STATION->error("[{}] No show, fail to create new show", address());
         return false;
     }
     Logger::STATION->info("[{}] Create new internal show {}", address(), text(name));
-    if (refuseUnsafeName(name, "create"))
-        return false;
-    newShow();
+    return !refuseUnsafeName(name, "create");
+}
+
+bool Station::saveNewInternalShow(const QString& name)
+{
     const bool saved = saveInternalShow(name);
     feedback(saved, "New show created %1", "Fail to save new show %1", name);
     return saved;
 }
 
+bool Station::newInternalShow(const QString& name)
+{
+    if (!mayCreateInternalShow(name))
+        return false;
+    newShow();
+    return saveNewInternalShow(name);
+}
+
 bool Station::newInternalDemoShow(const QString& name)
 {
-    if (!_show) {
-        Logger::STATION->error("[{}] No show, fail to create new show", address());
-        return false;
-    }
-    Logger::STATION->info("[{}] Create new internal show {}", address(), text(name));
-    if (refuseUnsafeName(name, "create"))
+    if (!mayCreateInternalShow(name))
         return false;
     if (!newDemoShow()) {
         Logger::STATION->error("[{}] Fail to create new demo show", address());
         return false;
     }
-    const bool saved = saveInternalShow(name);
-    feedback(saved, "New show created %1", "Fail to save new show %1", name);
-    return saved;
+    return saveNewInternalShow(name);
 }
 
 void Station::deleteInternalShow(const QString& name)
