@@ -111,6 +111,8 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
         }
         EXPECT_EQ(log.contains("Try to load show from cache"), c.errorLogged);
         EXPECT_EQ(application.rootEngine() != nullptr, !c.opened.isEmpty());
+        // The folder scan logs from a pool thread: it ends before the capture does.
+        ASSERT_TRUE(waitFor([&] { return !application.stationObject()->fetchingShows(); }));
         application.stop();
     }
 }
