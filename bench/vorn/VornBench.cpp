@@ -3,6 +3,7 @@
 // frames of 8 cameras sent and answered through the engine over an in-process link; the frame
 // limiter's push and pop.
 #include "engines/vorn/VornEngine.h"
+#include "engines/vorn/testing/CoreRequestMessage.h"
 #include "engines/vorn/testing/InProcessVornSocket.h"
 
 #include "lumivex/net/RecycledFrame.h"
@@ -38,16 +39,6 @@ lumivex::net::SharedPacket packetOf(const QByteArray& bytes)
     return packet;
 }
 
-template <class Object>
-QByteArray requestMessage(std::uint32_t id, const Object& request)
-{
-    flatbuffers::FlatBufferBuilder builder;
-    const auto table = Object::TableType::Pack(builder, &request);
-    const auto member = fbs::CreateMessageRequest(builder, fbs::RequestTraits<typename Object::TableType>::enum_value, table.Union());
-    builder.Finish(fbs::CreateMessage(builder, id, member));
-    return QByteArray(reinterpret_cast<const char*>(builder.GetBufferPointer()), int(builder.GetSize()));
-}
-
 // The positions of round r (0 or 1), so that every setter changes something each time.
 QVector3D positionOf(std::uint32_t uid, int round) { return QVector3D(float(uid), float(round), 1.5f); }
 
@@ -81,7 +72,7 @@ void BM_UpdateTrackers(benchmark::State& state)
             tracker->validity = round ? 0.5 : 0.75;
             request.trackers.push_back(tracker);
         }
-        packets.push_back(packetOf(requestMessage(std::uint32_t(round + 1), request)));
+        packets.push_back(packetOf(testing::coreRequestMessage(std::uint32_t(round + 1), request)));
     }
     common::testing::MallocCounter counter;
     std::size_t i = 0;

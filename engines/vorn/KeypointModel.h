@@ -11,8 +11,8 @@ namespace tesmir {
 class KeypointModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int classId READ classId WRITE setClassId NOTIFY classIdChanged)
-    Q_PROPERTY(tesmir::KeypointInfoModel* infoModel READ infoModel NOTIFY infoModelChanged)
-    Q_PROPERTY(tesmir::KeypointJointModel* jointModel READ jointModel NOTIFY jointModelChanged)
+    Q_PROPERTY(tesmir::KeypointInfoModel* infoModel READ infoModel CONSTANT)
+    Q_PROPERTY(tesmir::KeypointJointModel* jointModel READ jointModel CONSTANT)
 
 public:
     // Null sub-models are allowed (for the reader's sake): a class description is then refused.
@@ -46,8 +46,6 @@ public:
 
 signals:
     void classIdChanged(int classId);
-    void infoModelChanged();
-    void jointModelChanged();
 
 private:
     int _classId = 0;

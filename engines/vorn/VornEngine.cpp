@@ -17,6 +17,7 @@
 #include <QMetaProperty>
 
 #include <array>
+#include <functional>
 
 namespace tesmir {
 
@@ -237,113 +238,88 @@ void VornEngine::disconnectFromShow()
 
 // Inputs
 
-bool VornEngine::setSettings(Vorn* settings)
-{
-    if (settings == _settings)
-        return false;
-    disconnectFromSettings();
-    _settings = settings;
-    connectToSettings();
-    emit settingsChanged();
-    return true;
-}
-
-bool VornEngine::setDevices(lumivex::DeviceList* devices)
-{
-    if (devices == _devices)
-        return false;
-    disconnectFromDevices();
-    _devices = devices;
-    connectToDevices();
-    emit devicesChanged();
-    return true;
-}
-
-// The handlers of the core's requests read the list; nothing follows it.
-bool VornEngine::setTrackers(TrackerList* trackers)
-{
-    if (trackers == _trackers)
-        return false;
-    _trackers = trackers;
-    emit trackersChanged();
-    return true;
-}
-
-bool VornEngine::setActionAreas(ActionAreaList* actionAreas)
-{
-    if (actionAreas == _actionAreas)
-        return false;
-    disconnectFromActionAreas();
-    _actionAreas = actionAreas;
-    connectToActionAreas();
-    emit actionAreasChanged();
-    return true;
-}
-
-bool VornEngine::setImuBeacons(ImuBeaconList* imuBeacons)
-{
-    if (imuBeacons == _imuBeacons)
-        return false;
-    disconnectFromImuBeacons();
-    _imuBeacons = imuBeacons;
-    connectToImuBeacons();
-    emit imuBeaconsChanged();
-    return true;
-}
-
-bool VornEngine::setUwbTags(UwbTagList* uwbTags)
-{
-    if (uwbTags == _uwbTags)
-        return false;
-    disconnectFromUwbTags();
-    _uwbTags = uwbTags;
-    connectToUwbTags();
-    emit uwbTagsChanged();
-    return true;
-}
-
 namespace {
 
-template <class Model, class Engine, class Signal>
-bool storeModel(Model*& field, Model* value, Engine* engine, Signal changed)
+// The engine input rule: an equal value changes nothing; otherwise the old value is let go
+// while still stored, the new one stored and followed, and the change announced.
+template <class Value>
+bool replaceInput(VornEngine& engine, Value*& field, Value* value, void (VornEngine::*changed)(),
+    void (VornEngine::*letGo)() = nullptr, void (VornEngine::*follow)() = nullptr)
 {
     if (value == field)
         return false;
+    if (letGo)
+        std::invoke(letGo, engine);
     field = value;
-    emit(engine->*changed)();
+    if (follow)
+        std::invoke(follow, engine);
+    emit std::invoke(changed, engine);
     return true;
 }
 
 } // namespace
 
+bool VornEngine::setSettings(Vorn* settings)
+{
+    return replaceInput(*this, _settings, settings, &VornEngine::settingsChanged, &VornEngine::disconnectFromSettings,
+        &VornEngine::connectToSettings);
+}
+
+bool VornEngine::setDevices(lumivex::DeviceList* devices)
+{
+    return replaceInput(*this, _devices, devices, &VornEngine::devicesChanged, &VornEngine::disconnectFromDevices,
+        &VornEngine::connectToDevices);
+}
+
+// The handlers of the core's requests read the list; nothing follows it.
+bool VornEngine::setTrackers(TrackerList* trackers) { return replaceInput(*this, _trackers, trackers, &VornEngine::trackersChanged); }
+
+bool VornEngine::setActionAreas(ActionAreaList* actionAreas)
+{
+    return replaceInput(*this, _actionAreas, actionAreas, &VornEngine::actionAreasChanged,
+        &VornEngine::disconnectFromActionAreas, &VornEngine::connectToActionAreas);
+}
+
+bool VornEngine::setImuBeacons(ImuBeaconList* imuBeacons)
+{
+    return replaceInput(*this, _imuBeacons, imuBeacons, &VornEngine::imuBeaconsChanged,
+        &VornEngine::disconnectFromImuBeacons, &VornEngine::connectToImuBeacons);
+}
+
+bool VornEngine::setUwbTags(UwbTagList* uwbTags)
+{
+    return replaceInput(*this, _uwbTags, uwbTags, &VornEngine::uwbTagsChanged, &VornEngine::disconnectFromUwbTags,
+        &VornEngine::connectToUwbTags);
+}
+
 bool VornEngine::setDetection2DModel(IDetection2DModel* model)
 {
-    return storeModel(_detection2DModel, model, this, &VornEngine::detection2DModelChanged);
+    return replaceInput(*this, _detection2DModel, model, &VornEngine::detection2DModelChanged);
 }
 
 bool VornEngine::setTrack2DModel(ITrack2DModel* model)
 {
-    return storeModel(_track2DModel, model, this, &VornEngine::track2DModelChanged);
+    return replaceInput(*this, _track2DModel, model, &VornEngine::track2DModelChanged);
 }
 
 bool VornEngine::setDetection3DModel(IDetection3DModel* model)
 {
-    return storeModel(_detection3DModel, model, this, &VornEngine::detection3DModelChanged);
+    return replaceInput(*this, _detection3DModel, model, &VornEngine::detection3DModelChanged);
 }
 
 bool VornEngine::setPoseDetection2DModel(IDetection2DModel* model)
 {
-    return storeModel(_poseDetection2DModel, model, this, &VornEngine::poseDetection2DModelChanged);
+    return replaceInput(*this, _poseDetection2DModel, model, &VornEngine::poseDetection2DModelChanged);
 }
 
 bool VornEngine::setPoseTrack2DModel(ITrack2DModel* model)
 {
-    return storeModel(_poseTrack2DModel, model, this, &VornEngine::poseTrack2DModelChanged);
+    return replaceInput(*this, _poseTrack2DModel, model, &VornEngine::poseTrack2DModelChanged);
 }
 
 bool VornEngine::setPoseKeypointModel(KeypointCamerasModel* model)
 {
-    return storeModel(_poseKeypointModel, model, this, &VornEngine::poseKeypointModelChanged);
+    return replaceInput(*this, _poseKeypointModel, model, &VornEngine::poseKeypointModelChanged);
 }
 
 // Settings

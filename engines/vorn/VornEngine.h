@@ -147,7 +147,6 @@ protected:
 private:
     using Answer = lumivex::net::SharedTransactionAnswer;
 
-    void construct();
     bool writeTransaction(const lumivex::net::SharedTransaction& transaction);
     void onSocketError(int error, const QString& description);
     void onResetState();

@@ -5,10 +5,10 @@
 #include "engines/vorn/ITrack2DModel.h"
 #include "engines/vorn/KeypointCamerasModel.h"
 #include "engines/vorn/VornEngine.h"
+#include "engines/vorn/testing/CoreRequestMessage.h"
 #include "engines/vorn/testing/InProcessVornSocket.h"
 
 #include "lumivex/net/TRecycledPacket.h"
-#include "lumivex/net/TransactionT.h"
 
 #include <QCoreApplication>
 
@@ -81,11 +81,8 @@ lumivex::net::SharedPacket packetOf(const std::uint8_t* data, std::size_t size)
 template <class Object>
 Bytes requestMessage(const Object& request)
 {
-    flatbuffers::FlatBufferBuilder builder;
-    const auto table = Object::TableType::Pack(builder, &request);
-    const auto member = fbs::CreateMessageRequest(builder, fbs::RequestTraits<typename Object::TableType>::enum_value, table.Union());
-    builder.Finish(fbs::CreateMessage(builder, 21, member));
-    return Bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    const QByteArray message = testing::coreRequestMessage(21, request);
+    return Bytes(message.begin(), message.end());
 }
 
 std::shared_ptr<fbs::Vector3> vector(double x, double y, double z) { return std::make_shared<fbs::Vector3>(x, y, z); }

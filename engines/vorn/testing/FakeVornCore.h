@@ -3,6 +3,8 @@
 #include "lumivex/net/fbs/Message_generated.h"
 #include "lumivex/net/testing/FakeTrackingCore.h"
 
+#include "engines/vorn/testing/CoreRequestMessage.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -63,12 +65,7 @@ public:
     template <class Object>
     static QByteArray requestMessage(std::uint32_t id, const Object& request)
     {
-        flatbuffers::FlatBufferBuilder builder;
-        const auto table = Object::TableType::Pack(builder, &request);
-        const auto member = lumivex::net::fbs::CreateMessageRequest(
-            builder, lumivex::net::fbs::RequestTraits<typename Object::TableType>::enum_value, table.Union());
-        builder.Finish(lumivex::net::fbs::CreateMessage(builder, id, member));
-        return QByteArray(reinterpret_cast<const char*>(builder.GetBufferPointer()), int(builder.GetSize()));
+        return coreRequestMessage(id, request);
     }
 
 private:
