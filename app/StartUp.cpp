@@ -9,6 +9,12 @@
 
 #include <mutex>
 
+// The resource of the built-in demo show; Q_INIT_RESOURCE works at file scope only.
+static void loadDemoShowResource()
+{
+    Q_INIT_RESOURCE(TesmirDemo);
+}
+
 namespace tesmir {
 
 void StartUp::initialize()
@@ -19,6 +25,7 @@ void StartUp::initialize()
         psn::loadQmlResources();
         netudp::loadQmlResources();
         stringify::loadQmlResources();
+        loadDemoShowResource();
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     });
 }

@@ -1,0 +1,285 @@
+#include "app/Application.h"
+
+#include "app/Station.h"
+
+#include "common/Assign.h"
+#include "engines/Engine.h"
+#include "engines/lumivex/LumivexEngine.h"
+#include "model/LogEntryModel.h"
+#include "model/LogEntryModelList.h"
+#include "model/LogEntryModelListList.h"
+#include "model/Logger.h"
+#include "model/Show.h"
+#include "model/Version.h"
+
+#include <QCoreApplication>
+#include <QFileSystemWatcher>
+#include <QSettings>
+#include <QTimer>
+
+namespace tesmir {
+
+Application::Application(const EngineSlots& places, QObject* parent)
+    : QObject(parent)
+    , _show(new Show(this))
+    , _station(new Station(this))
+    , _places(places)
+    , _applicationLogEntry(new LogEntryModel(this))
+    , _debugActionsLogEntries(new LogEntryModelList(this))
+    , _modulesLogEntries(new LogEntryModelList(this))
+    , _actionsLogEntries(new LogEntryModelListList(this))
+{
+    setObjectName(QStringLiteral("application"));
+    _applicationLogEntry->setLogsAppendPeriod(200);
+    _debugActionsLogEntries->setLogsAppendPeriod(100);
+    _modulesLogEntries->setLogsAppendPeriod(100);
+    _actionsLogEntries->setLogsAppendPeriod(100);
+    _applicationLogEntry->setObjectName(QStringLiteral("applicationLogEntry"));
+    _debugActionsLogEntries->setObjectName(QStringLiteral("debugActionsLogEntries"));
+    _modulesLogEntries->setObjectName(QStringLiteral("modulesLogEntries"));
+    _actionsLogEntries->setObjectName(QStringLiteral("actionsLogEntries"));
+    _show->sanitize();
+    _show->setObjectName(QStringLiteral("show"));
+    injectStation();
+    connect(this, &Application::timecodeInputDeviceChanged, this,
+        [](const QString& device) { QSettings().setValue(TIMECODE_INPUT_KEY, device); });
+}
+
+Application::~Application()
+{
+    stop();
+    deinjectStation();
+}
+
+QString Application::version()
+{
+    return Version::instance()->readable();
+}
+
+QString Application::sha()
+{
+    return QStringLiteral("0x") + QString::number(Version::instance()->tag(), 16);
+}
+
+QString Application::qtVersion()
+{
+    return QStringLiteral(QT_VERSION_STR);
+}
+
+QObject* Application::show() const
+{
+    return _show;
+}
+
+QObject* Application::station() const
+{
+    return _station;
+}
+
+QObject* Application::engine() const
+{
+    return _engine;
+}
+
+QObject* Application::applicationLogEntry() const
+{
+    return _applicationLogEntry;
+}
+
+QObject* Application::debugActionsLogEntries() const
+{
+    return _debugActionsLogEntries;
+}
+
+QObject* Application::modulesLogEntries() const
+{
+    return _modulesLogEntries;
+}
+
+QObject* Application::actionsLogEntries() const
+{
+    return _actionsLogEntries;
+}
+
+bool Application::setTimecodeInputDevice(const QString& value)
+{
+    return common::assignAndNotify(this, _timecodeInputDevice, value, &Application::timecodeInputDeviceChanged);
+}
+
+bool Application::setAvailableTimecodeInputDevices(const QStringList& value)
+{
+    return common::assignAndNotify(
+        this, _availableTimecodeInputDevices, value, &Application::availableTimecodeInputDevicesChanged);
+}
+
+bool Application::setRender3DWithCustomShader(const bool& value)
+{
+    return common::assignAndNotify(
+        this, _render3DWithCustomShader, value, &Application::render3DWithCustomShaderChanged);
+}
+
+void Application::injectStation()
+{
+    _station->setShow(_show);
+    _station->setObjectName(QStringLiteral("station"));
+    connect(_station, &Station::snackBarFeedback, this, &Application::snackBarFeedback);
+    connect(_station, &Station::showOpenedChanged, this, &Application::startOrStopEngine);
+    connect(_show, &Show::enabledChanged, this, &Application::startOrStopEngine);
+}
+
+void Application::deinjectStation()
+{
+    _station->setShow(nullptr);
+    disconnect(_station, nullptr, this, nullptr);
+    disconnect(_show, &Show::enabledChanged, this, &Application::startOrStopEngine);
+}
+
+void Application::loadSettings()
+{
+    _station->loadSettings();
+}
+
+void Application::saveSettings()
+{
+    _station->saveSettings();
+}
+
+void Application::start(QCoreApplication* app, const QString& showPath)
+{
+    _show->sanitize();
+    loadSettings();
+    if (_station->showShouldBeOpened() && !(!showPath.isEmpty() && _station->openShow(showPath))) {
+        Logger::TESMIR->error(
+            "[{}] Fail to open show from {}. Try to load show from cache", address(), showPath.toStdString());
+        if (!_station->openShowFromCache())
+            Logger::TESMIR->error("[{}] Fail to load show from cache", address());
+    }
+    if (app)
+        connect(app, &QCoreApplication::aboutToQuit, this, &Application::onQuit);
+    start();
+}
+
+void Application::start()
+{
+    _show->start();
+    _station->makeInternalShowsLocation();
+    _station->fetchInternalShows();
+    _watcher = new QFileSystemWatcher(this);
+    _watcher->setObjectName(QStringLiteral("fileSystemWatcher"));
+    _watcher->addPath(Station::internalShowsLocation());
+    _rescanTimer = new QTimer(this);
+    _rescanTimer->setObjectName(QStringLiteral("delayFetchInternalShows"));
+    _rescanTimer->setSingleShot(true);
+    _rescanTimer->setInterval(INTERNAL_SHOWS_RESCAN_DELAY_MS);
+    connect(_rescanTimer, &QTimer::timeout, _station, &Station::fetchInternalShows);
+    connect(_watcher, &QFileSystemWatcher::directoryChanged, this, &Application::onInternalShowsFolderChanged);
+    _station->start();
+}
+
+void Application::onInternalShowsFolderChanged(const QString& path)
+{
+    if (_rescanTimer && path == Station::internalShowsLocation() && !_rescanTimer->isActive())
+        _rescanTimer->start(INTERNAL_SHOWS_RESCAN_DELAY_MS);
+}
+
+void Application::stop()
+{
+    stopEngine();
+    _show->stop();
+    _station->stop();
+    for (QObject* helper : {static_cast<QObject*>(_watcher), static_cast<QObject*>(_rescanTimer)}) {
+        if (!helper)
+            continue;
+        helper->disconnect(this);
+        disconnect(helper, nullptr, this, nullptr);
+        helper->deleteLater();
+    }
+    _watcher = nullptr;
+    _rescanTimer = nullptr;
+}
+
+// Without an open show the cache keeps the last show that was open.
+void Application::onQuit()
+{
+    saveSettings();
+    if (_station->showOpened())
+        _station->saveShowToCache();
+    stop();
+    deinjectStation();
+}
+
+void Application::startOrStopEngine()
+{
+    const bool wanted = _station->showOpened() && _show->enabled();
+    const bool running = _engine && _engine->running();
+    if (wanted && !running) {
+        _applicationLogEntry->addInfo(QStringLiteral("Start Engine"), QStringLiteral("tesmir"));
+        startEngine();
+    } else if (!wanted && running) {
+        _applicationLogEntry->addInfo(QStringLiteral("Stop Engine"), QStringLiteral("tesmir"));
+        stopEngine();
+    }
+}
+
+void Application::startEngine()
+{
+    stopEngine();
+    _engine = new Engine(_places, this);
+    _engine->setObjectName(QStringLiteral("engine"));
+    connectToEngine();
+    _engine->setShow(_show);
+    _engine->start();
+    emit engineChanged();
+}
+
+void Application::stopEngine()
+{
+    if (!_engine)
+        return;
+    disconnectFromEngine();
+    _engine->stop();
+    _engine->setShow(nullptr);
+    _engine->deleteLater();
+    _engine = nullptr;
+    emit engineChanged();
+}
+
+void Application::connectToEngine()
+{
+    if (!_engine)
+        return;
+    if (auto* lumivex = qobject_cast<LumivexEngine*>(_engine->child(EngineSlotId::Lumivex)))
+        connectToLumivexEngine(lumivex);
+    setTimecodeInputDevice(QSettings().value(TIMECODE_INPUT_KEY, QString()).toString());
+}
+
+// A device announcement names the show's device by serial; the first in uid order answers.
+void Application::connectToLumivexEngine(LumivexEngine* lumivex)
+{
+    const auto uidOf = [this](const QString& serial) -> uint {
+        for (const auto& row : _show->lumivexDeviceList()->rows()) {
+            if (row.item->serial() == serial)
+                return row.uid;
+        }
+        return 0;
+    };
+    connect(lumivex, &LumivexEngine::deviceDetected, this, [this, uidOf](const QString& serial) {
+        if (const uint uid = uidOf(serial))
+            emit lumivexDeviceDetected(uid);
+    });
+    connect(lumivex, &LumivexEngine::deviceLost, this, [this, uidOf](const QString& serial) {
+        if (const uint uid = uidOf(serial))
+            emit lumivexDeviceLost(uid);
+    });
+}
+
+void Application::disconnectFromEngine()
+{
+    if (!_engine)
+        return;
+    if (QObject* lumivex = _engine->child(EngineSlotId::Lumivex))
+        disconnect(lumivex, nullptr, this, nullptr);
+    disconnect(_engine, nullptr, this, nullptr);
+}
+
+} // namespace tesmir

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engines/EngineSlots.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+class QCoreApplication;
+class QFileSystemWatcher;
+class QTimer;
+
+namespace tesmir {
+
+class Engine;
+class LogEntryModel;
+class LumivexEngine;
+class LogEntryModelList;
+class LogEntryModelListList;
+class Show;
+class Station;
+
+// The one object that builds and wires the running program: it owns the show, the station and
+// the operator logs, runs the root engine exactly while a show is open and enabled, opens the
+// show at start-up and saves the settings and the show cache at quit. QML singleton
+// "Application". Main thread.
+//
+// The sources follow the concerns: Application.cpp life cycle and engine, ApplicationOperations.cpp
+// the operations the user interface invokes, ApplicationQml.cpp the QML registration.
+class Application : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* show READ show NOTIFY showChanged)
+    Q_PROPERTY(QObject* station READ station NOTIFY stationChanged)
+    Q_PROPERTY(QObject* engine READ engine NOTIFY engineChanged)
+    Q_PROPERTY(QObject* applicationLogEntry READ applicationLogEntry NOTIFY applicationLogEntryChanged)
+    Q_PROPERTY(QObject* debugActionsLogEntries READ debugActionsLogEntries NOTIFY debugActionsLogEntriesChanged)
+    Q_PROPERTY(QObject* modulesLogEntries READ modulesLogEntries NOTIFY modulesLogEntriesChanged)
+    Q_PROPERTY(QObject* actionsLogEntries READ actionsLogEntries NOTIFY actionsLogEntriesChanged)
+    Q_PROPERTY(QString timecodeInputDevice READ timecodeInputDevice WRITE setTimecodeInputDevice RESET
+            resetTimecodeInputDevice NOTIFY timecodeInputDeviceChanged)
+    Q_PROPERTY(QStringList availableTimecodeInputDevices READ availableTimecodeInputDevices NOTIFY
+            availableTimecodeInputDevicesChanged)
+    Q_PROPERTY(bool render3DWithCustomShader READ render3DWithCustomShader WRITE setRender3DWithCustomShader RESET
+            resetRender3DWithCustomShader NOTIFY render3DWithCustomShaderChanged)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString sha READ sha CONSTANT)
+    Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
+
+public:
+    static constexpr const char* TIMECODE_INPUT_KEY = "app/timecodeInput";
+    // Programs executeBashCommand may start, by absolute path; a setting of this machine only.
+    static constexpr const char* ALLOWED_COMMANDS_KEY = "app/allowedCommands";
+    static constexpr int INTERNAL_SHOWS_RESCAN_DELAY_MS = 1000;
+    static constexpr int COMMAND_TIMEOUT_MS = 30000;
+
+    // `places` are what the root engine builds each time a show opens.
+    explicit Application(const EngineSlots& places, QObject* parent = nullptr);
+    ~Application() override;
+
+    static QString version();
+    static QString sha();
+    static QString qtVersion();
+
+    Show* showObject() const { return _show; }
+    Station* stationObject() const { return _station; }
+    Engine* rootEngine() const { return _engine; }
+    LogEntryModel* applicationLog() const { return _applicationLogEntry; }
+    QObject* show() const;
+    QObject* station() const;
+    QObject* engine() const;
+    QObject* applicationLogEntry() const;
+    QObject* debugActionsLogEntries() const;
+    QObject* modulesLogEntries() const;
+    QObject* actionsLogEntries() const;
+    QString timecodeInputDevice() const { return _timecodeInputDevice; }
+    QStringList availableTimecodeInputDevices() const { return _availableTimecodeInputDevices; }
+    bool render3DWithCustomShader() const { return _render3DWithCustomShader; }
+    const QTimer* internalShowsRescanTimer() const { return _rescanTimer; }
+
+    virtual bool setTimecodeInputDevice(const QString& value);
+    virtual bool setAvailableTimecodeInputDevices(const QStringList& value);
+    virtual bool setRender3DWithCustomShader(const bool& value);
+    void resetTimecodeInputDevice() { setTimecodeInputDevice({}); }
+    void resetRender3DWithCustomShader() { setRender3DWithCustomShader(false); }
+
+    void registerToQml();
+    // Opens the show (the one named, else the cache) when the last run ended with one open,
+    // and saves settings and cache when `app` quits.
+    void start(QCoreApplication* app, const QString& showPath);
+    void start();
+    void stop();
+    void loadSettings();
+    void saveSettings();
+    void startOrStopEngine();
+    void startEngine();
+    void stopEngine();
+    // A change of the internal shows folder: one rescan a second after the first of a burst.
+    void onInternalShowsFolderChanged(const QString& path);
+
+public slots:
+    void executeBashCommand(const QString& command, const QStringList& arguments);
+    void executeBashCommand(const QString& command);
+    void exportActionAreasJson(const QVariant& path, const QString& fileName);
+    void setCursorPosition(double x, double y);
+    void importCameraMask(int deviceUid, int cameraUid, const QUrl& file);
+    void importScriptFromFile(const QString& path);
+    void importScriptsFromFiles(const QStringList& paths);
+    void selectActionGroup(uint groupUid);
+    void selectAction(uint groupUid, uint actionUid);
+    QColor getColorFromIdx(int index) const;
+
+signals:
+    void showChanged();
+    void stationChanged();
+    void engineChanged();
+    void applicationLogEntryChanged();
+    void debugActionsLogEntriesChanged();
+    void modulesLogEntriesChanged();
+    void actionsLogEntriesChanged();
+    void timecodeInputDeviceChanged(QString timecodeInputDevice);
+    void availableTimecodeInputDevicesChanged(QStringList availableTimecodeInputDevices);
+    void render3DWithCustomShaderChanged(bool render3DWithCustomShader);
+    void lumivexDeviceDetected(uint uid);
+    void lumivexDeviceLost(uint serial);
+    void snackBarFeedback(int level, QString message);
+
+private:
+    static constexpr int ERROR_LEVEL = 3;
+
+    const void* address() const { return this; }
+    void injectStation();
+    void deinjectStation();
+    void onQuit();
+    void connectToEngine();
+    void disconnectFromEngine();
+    void connectToLumivexEngine(LumivexEngine* lumivex);
+    bool commandAllowed(const QString& command) const;
+
+    Show* _show;
+    Station* _station;
+    Engine* _engine = nullptr;
+    EngineSlots _places;
+    LogEntryModel* _applicationLogEntry;
+    LogEntryModelList* _debugActionsLogEntries;
+    LogEntryModelList* _modulesLogEntries;
+    LogEntryModelListList* _actionsLogEntries;
+    QString _timecodeInputDevice;
+    QStringList _availableTimecodeInputDevices;
+    bool _render3DWithCustomShader = false;
+    QFileSystemWatcher* _watcher = nullptr;
+    QTimer* _rescanTimer = nullptr;
+};
+
+} // namespace tesmir

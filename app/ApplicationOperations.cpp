@@ -1,0 +1,195 @@
+// What the user interface invokes on the application: imports, exports, selections, the
+// colour of a new target and the allowed external commands.
+#include "app/Application.h"
+
+#include "app/ActionAreaJson.h"
+#include "app/ScriptHeader.h"
+
+#include "lumivex/Camera.h"
+#include "lumivex/Device.h"
+#include "model/LogEntryModel.h"
+#include "model/Logger.h"
+#include "model/Show.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QThreadPool>
+
+#include <array>
+
+namespace tesmir {
+namespace {
+
+// QString's conversion would keep what follows a NUL byte.
+QString utf8UpToNul(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+}
+
+template <class Function>
+void forEachPage(const Show& show, Function function)
+{
+    for (const auto& user : show.userList()->rows())
+        for (const auto& screen : user.item->screenList()->rows())
+            for (const auto& page : screen.item->pageList()->rows())
+                function(*page.item);
+}
+
+} // namespace
+
+QColor Application::getColorFromIdx(int index) const
+{
+    static const std::array<QColor, 32> palette = [] {
+        const std::array<const char*, 32> names = {"#F44336", "#4CAF50", "#2196F3", "#FFC107", "#AB47BC", "#5C6BC0",
+            "#009688", "#E91E63", "#FFEB3B", "#00BCD4", "#795548", "#CDDC39", "#607D8B", "#9E9E9E", "#E57373",
+            "#81C784", "#64B5F6", "#FFB74D", "#BA68C8", "#7986CB", "#A1887F", "#9575CD", "#4FC3F7", "#33691E",
+            "#E65100", "#880E4F", "#263238", "#827717", "#BF360C", "#311B92", "#D500F9", "#76FF03"};
+        std::array<QColor, 32> colors;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            colors[i] = QColor(names[i]);
+        return colors;
+    }();
+    if (index == 0)
+        return QColor(QStringLiteral("#CFD8DC"));
+    // In 64 bits: index - 1 of INT_MIN would overflow.
+    const auto entry = ((std::int64_t(index) - 1) % 32 + 32) % 32;
+    return palette[std::size_t(entry)];
+}
+
+void Application::importScriptFromFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        emit snackBarFeedback(ERROR_LEVEL, tr("File %1 doesn't exists").arg(path));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit snackBarFeedback(ERROR_LEVEL, tr("Fail to open file %1").arg(path));
+        return;
+    }
+    const QByteArray content = file.readAll();
+    const ActionScriptIOInfo info = extractInfoFromScript(std::string_view(content.constData(), std::size_t(content.size())));
+    _show->actionScriptList()->append([&](ActionScript* script) {
+        if (info.name)
+            script->setName(QString::fromStdString(*info.name));
+        if (info.category)
+            script->setCategory(QString::fromStdString(*info.category));
+        if (info.description)
+            script->setDescription(QString::fromStdString(*info.description));
+        script->setScript(utf8UpToNul(content));
+    });
+}
+
+void Application::importScriptsFromFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        importScriptFromFile(path);
+}
+
+void Application::exportActionAreasJson(const QVariant& path, const QString& fileName)
+{
+    const auto* areas = qobject_cast<const ActionAreaList*>(_show->getObject(path));
+    if (!areas) {
+        Logger::TESMIR->error("[{}] Fail to find action areas to export", address());
+        return;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        Logger::TESMIR->error("[{}] Fail to open file {}", address(), fileName.toStdString());
+        return;
+    }
+    file.write(toJson(areas));
+}
+
+void Application::setCursorPosition(double x, double y)
+{
+    QCursor::setPos(int(x), int(y));
+}
+
+void Application::importCameraMask(int deviceUid, int cameraUid, const QUrl& file)
+{
+    if (!file.isLocalFile()) {
+        _applicationLogEntry->addError(tr("File can only be read from a local file"), QString());
+        return;
+    }
+    QString path = file.toLocalFile();
+    qDebug() << "localFilename is " << path << ", from url " << file;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".png");
+        qWarning() << "Append .png after filename " << path;
+    }
+    const QImage image(path);
+    if (image.isNull()) {
+        _applicationLogEntry->addError(tr("Fail to read image %1").arg(path), QString());
+        return;
+    }
+    lumivex::Device* device = _show->getLumivexDevice(deviceUid);
+    if (!device) {
+        _applicationLogEntry->addError(tr("Fail to get device %1").arg(deviceUid), QString());
+        return;
+    }
+    lumivex::Camera* camera = cameraUid > 0 ? device->cameras()->item(std::uint32_t(cameraUid)) : nullptr;
+    if (!camera) {
+        _applicationLogEntry->addError(tr("Fail to get camera %1 of device %2").arg(cameraUid).arg(deviceUid), QString());
+        return;
+    }
+    camera->setMask(image.convertToFormat(QImage::Format_Grayscale8));
+}
+
+void Application::selectActionGroup(uint groupUid)
+{
+    forEachPage(*_show, [&](UserPage& page) { page.setActionGroupUid(groupUid); });
+}
+
+void Application::selectAction(uint groupUid, uint actionUid)
+{
+    forEachPage(*_show, [&](UserPage& page) {
+        page.setActionGroupUid(groupUid);
+        page.setActionUid(actionUid);
+    });
+}
+
+void Application::executeBashCommand(const QString& command)
+{
+    executeBashCommand(command, {});
+}
+
+bool Application::commandAllowed(const QString& command) const
+{
+    if (!QDir::isAbsolutePath(command))
+        return false;
+    const QStringList allowed = QSettings().value(ALLOWED_COMMANDS_KEY).toStringList();
+    return allowed.contains(QDir::cleanPath(command));
+}
+
+// Any QML could call this, so only programs this machine's settings list may run, never
+// through a shell.
+void Application::executeBashCommand(const QString& command, const QStringList& arguments)
+{
+    if (!commandAllowed(command)) {
+        Logger::TESMIR->error("[{}] Refuse to execute {}: not listed in the setting {}", address(),
+            command.toStdString(), ALLOWED_COMMANDS_KEY);
+        return;
+    }
+    const QString program = QDir::cleanPath(command);
+    const void* self = address();
+    QThreadPool::globalInstance()->start([program, arguments, self] {
+        QString joined;
+        for (const QString& argument : arguments)
+            joined += argument + QLatin1Char(' ');
+        Logger::TESMIR->info("[{}] Execute {} {}", self, program.toStdString(), joined.toStdString());
+        QProcess process;
+        process.start(program, arguments, QIODevice::ReadWrite);
+        process.waitForFinished(COMMAND_TIMEOUT_MS);
+        const QString output = utf8UpToNul(process.readAllStandardOutput());
+        Logger::TESMIR->info("[{}] Execute {} done, output: {}. exit code {}, error: {}", self, program.toStdString(),
+            output.toStdString(), process.exitCode(), process.errorString().toStdString());
+    });
+}
+
+} // namespace tesmir

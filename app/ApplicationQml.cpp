@@ -1,0 +1,67 @@
+// The QML module "Tesmir" 1.0 as the application offers it, and the libraries' own modules.
+#include "app/Application.h"
+
+#include "app/ShowFileInfoList.h"
+#include "app/Station.h"
+
+#include "lumivex/QmlRegistration.h"
+#include "lumivex/net/tcp/QmlRegistration.h"
+#include "model/LogEntryModel.h"
+#include "model/LogEntryModelList.h"
+#include "model/LogEntryModelListList.h"
+#include "model/LogEntryModelListReference.h"
+#include "model/LogEntryModelReference.h"
+#include "model/QmlTypes.h"
+#include "model/Version.h"
+#include "net/iface/NetIface.h"
+#include "net/session/Qml.h"
+#include "net/tcp/QmlRegistration.h"
+#include "net/udp/NetUdp.h"
+#include "psn/Psn.h"
+
+#include <QtQml>
+
+namespace tesmir {
+namespace {
+
+constexpr const char* MODULE = "Tesmir";
+
+void registerShowToQml()
+{
+    registerQmlTypes(MODULE, 1, 0);
+    qmlRegisterType<LogEntryModel>(MODULE, 1, 0, "LogEntryModel");
+    qmlRegisterType<LogEntryModelList>(MODULE, 1, 0, "LogEntryModelList");
+    qmlRegisterType<LogEntryModelReference>(MODULE, 1, 0, "LogEntryModelReference");
+    qmlRegisterType<LogEntryModelListList>(MODULE, 1, 0, "LogEntryModelListList");
+    qmlRegisterType<LogEntryModelListReference>(MODULE, 1, 0, "LogEntryModelListReference");
+    qmlRegisterType<ShowFileInfo>(MODULE, 1, 0, "ShowFileInfo");
+    qmlRegisterType<ShowFileInfoList>(MODULE, 1, 0, "ShowFileInfoList");
+}
+
+void registerDependenciesToQml()
+{
+    netudp::registerQmlTypes();
+    netudp::loadQmlResources();
+    net::tcp::registerQmlTypes(nullptr, 1, 0);
+    netsession::registerQmlTypes();
+    netiface::registerQmlTypes("NetIface");
+    netiface::loadQmlResources();
+    psn::registerQmlTypes();
+    psn::loadQmlResources();
+    lumivex::registerQmlTypes();
+    lumivex::net::tcp::registerQmlTypes();
+}
+
+} // namespace
+
+void Application::registerToQml()
+{
+    registerShowToQml();
+    registerDependenciesToQml();
+    qmlRegisterSingletonType<Version>(MODULE, 1, 0, "Version", &Version::setVersion);
+    qmlRegisterSingletonInstance<Application>(MODULE, 1, 0, "Application", this);
+    registerQmlShow(_show, MODULE, 1, 0);
+    qmlRegisterSingletonInstance<Station>(MODULE, 1, 0, "Station", _station);
+}
+
+} // namespace tesmir

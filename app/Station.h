@@ -1,0 +1,256 @@
+#pragma once
+
+#include "replication/obj/Manager.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <cstddef>
+#include <cstdint>
+
+class QTimer;
+
+namespace netsession {
+class Session;
+}
+
+namespace lumivex {
+class Device;
+}
+
+namespace tesmir {
+
+class Show;
+class ShowFileInfoList;
+class UserReference;
+
+// The station of this running program: it creates, opens, saves, backs up and caches the show
+// (one "Objs" buffer per file, written atomically), lists the internal shows, keeps the settings
+// between runs, announces itself on the LAN and writes a backup every auto-save period.
+// Operations whose names begin with an underscore do the work silently; their twins report to
+// the operator through snackBarFeedback. Main thread, except the scan of the shows folder.
+//
+// The sources follow the concerns: Station.cpp properties, settings, session and auto-save;
+// StationFiles.cpp the show files; StationFolders.cpp internal shows, backups, cache and JSON.
+class Station : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool standby READ standby WRITE setStandby RESET resetStandby NOTIFY standbyChanged)
+    Q_PROPERTY(uchar priority READ priority WRITE setPriority RESET resetPriority NOTIFY priorityChanged)
+    Q_PROPERTY(QString sessionName READ sessionName WRITE setSessionName RESET resetSessionName NOTIFY sessionNameChanged)
+    // Written by the program only: QML could otherwise take the edit authority away.
+    Q_PROPERTY(bool isMaster READ isMaster NOTIFY isMasterChanged)
+    Q_PROPERTY(QString masterAddress READ masterAddress WRITE setMasterAddress RESET resetMasterAddress NOTIFY
+            masterAddressChanged)
+    Q_PROPERTY(ushort masterPort READ masterPort WRITE setMasterPort RESET resetMasterPort NOTIFY masterPortChanged)
+    Q_PROPERTY(QObject* userRef READ userRef NOTIFY userRefChanged)
+    Q_PROPERTY(QObject* session READ session NOTIFY sessionChanged)
+    Q_PROPERTY(QObject* showsList READ showsList CONSTANT)
+    Q_PROPERTY(bool fetchingShows READ fetchingShows NOTIFY fetchingShowsChanged)
+    Q_PROPERTY(bool showOpened READ showOpened NOTIFY showOpenedChanged)
+    Q_PROPERTY(bool showShouldBeOpened READ showShouldBeOpened NOTIFY showShouldBeOpenedChanged)
+    Q_PROPERTY(QString showPath READ showPath NOTIFY showPathChanged)
+    Q_PROPERTY(QString cachedShowPath READ cachedShowPath NOTIFY cachedShowPathChanged)
+    Q_PROPERTY(QString internalShowsLocation READ internalShowsLocation CONSTANT)
+    Q_PROPERTY(bool isShowInternal READ isShowInternal NOTIFY showPathChanged)
+    Q_PROPERTY(bool autoSaveEnabled READ autoSaveEnabled WRITE setAutoSaveEnabled RESET resetAutoSaveEnabled NOTIFY
+            autoSaveEnabledChanged)
+    Q_PROPERTY(int autoSavePeriod READ autoSavePeriod WRITE setAutoSavePeriod RESET resetAutoSavePeriod NOTIFY
+            autoSavePeriodChanged)
+
+public:
+    static constexpr ushort DEFAULT_MASTER_PORT = 1234;
+    static constexpr uchar DEFAULT_PRIORITY = 1;
+    static constexpr int DEFAULT_AUTO_SAVE_PERIOD = 600000;
+    static constexpr int DEFAULT_BACKUPS_KEPT = 50;
+    static constexpr int MAX_SHOW_NAME_LENGTH = 200;
+    static constexpr const char* DEMO_SHOW_PATH = ":/Tesmir/Data/show.tesmir";
+    static constexpr const char* APP_IDENTIFIER = "com.brelvane.tesmir";
+    static constexpr const char* NOTIFY_ADDRESS = "239.231.1.2";
+    static constexpr ushort NOTIFY_PORT = 9983;
+    static constexpr const char* SHOW_OPENED_KEY = "station/showOpened";
+    static constexpr const char* SHOW_PATH_KEY = "station/showPath";
+    static constexpr const char* BACKUPS_KEPT_KEY = "station/backupsKept";
+
+    explicit Station(QObject* parent = nullptr);
+    ~Station() override;
+
+    bool standby() const { return _standby; }
+    uchar priority() const { return _priority; }
+    QString sessionName() const { return _sessionName; }
+    bool isMaster() const { return _isMaster; }
+    QString masterAddress() const { return _masterAddress; }
+    ushort masterPort() const { return _masterPort; }
+    UserReference* userReference() const { return _userRef; }
+    QObject* userRef() const;
+    netsession::Session* lanSession() const { return _session; }
+    QObject* session() const;
+    ShowFileInfoList* showFileInfoList() const { return _showsList; }
+    QObject* showsList() const;
+    bool fetchingShows() const { return _fetchingShows; }
+    bool showOpened() const { return _showOpened; }
+    bool showShouldBeOpened() const { return _showShouldBeOpened; }
+    QString showPath() const { return _showPath; }
+    QString cachedShowPath() const { return _cachedShowPath; }
+    bool autoSaveEnabled() const { return _autoSaveEnabled; }
+    int autoSavePeriod() const { return _autoSavePeriod; }
+    bool isShowInternal() const;
+    QTimer* autoSaveTimer() const { return _autoSaveTimer; }
+
+    virtual bool setStandby(const bool& value);
+    virtual bool setPriority(const uchar& value);
+    virtual bool setSessionName(const QString& value);
+    virtual bool setIsMaster(const bool& value);
+    virtual bool setMasterAddress(const QString& value);
+    virtual bool setMasterPort(const ushort& value);
+    virtual bool setFetchingShows(const bool& value);
+    virtual bool setShowOpened(const bool& value);
+    virtual bool setShowShouldBeOpened(const bool& value);
+    virtual bool setShowPath(const QString& value);
+    virtual bool setCachedShowPath(const QString& value);
+    virtual bool setAutoSaveEnabled(const bool& value);
+    virtual bool setAutoSavePeriod(const int& value);
+    void resetStandby() { setStandby(false); }
+    void resetPriority() { setPriority(DEFAULT_PRIORITY); }
+    void resetSessionName() { setSessionName({}); }
+    void resetMasterAddress() { setMasterAddress({}); }
+    void resetMasterPort() { setMasterPort(DEFAULT_MASTER_PORT); }
+    void resetAutoSaveEnabled() { setAutoSaveEnabled(true); }
+    void resetAutoSavePeriod() { setAutoSavePeriod(DEFAULT_AUTO_SAVE_PERIOD); }
+
+    Show* show() const { return _show; }
+    void setShow(Show* show);
+    void sanitize();
+
+    // Folders and names
+    static QString internalShowsLocation();
+    static QString backupShowsLocation();
+    static QString getInternalShowPath(const QString& name);
+    static QString getBackupShowPath(const QString& name);
+    // A name the show dialogs accept: 1 to 200 of [0-9a-zA-Z -_.], neither "." nor "..".
+    static bool isSafeShowName(const QString& name);
+    // The name with every character outside the dialog rule replaced by "_" (never empty).
+    static QString backupShowName(const QString& name);
+    static bool makeLocation(const QString& path);
+    void makeInternalShowsLocation();
+    void makeBackupShowsLocation();
+
+    // Show files
+    bool openShowFromFile(const QString& path);
+    bool saveShowToFile(const QString& path);
+    // Reads one show buffer into the show; a refused buffer leaves the show as it was.
+    bool openShowFromBytes(const QByteArray& bytes, const QString& origin);
+    // The show's whole tree as one finished "Objs" buffer; empty when it cannot be written.
+    QByteArray showBytes() const;
+
+    void fetchInternalShowsBlocking();
+    bool exportJsonFile(const QString& path, const QJsonObject& object);
+    QJsonObject importJsonFile(const QString& path);
+
+public slots:
+    void start();
+    void stop();
+    void loadSettings();
+    void saveSettings();
+    void loadShowSettings();
+    void saveShowSettings();
+    // Points userRef at the user of that name when the password matches; changes nothing else.
+    bool login(const QString& user, const QString& password);
+
+    QString defaultShowName() const;
+    void fetchInternalShows();
+    bool isInternalShowPresent(const QString& name) const;
+    bool newInternalShow(const QString& name);
+    bool newInternalDemoShow(const QString& name);
+    bool saveInternalShow(const QString& name);
+    void deleteInternalShow(const QString& name);
+    bool openInternalShow(const QString& name);
+    void closeShow();
+    bool saveBackup();
+    void newShow();
+    bool newDemoShow();
+    bool openShow(const QString& path);
+    bool saveShow();
+    bool saveShowAs(const QString& path);
+    bool generateCacheLocation();
+    bool openShowFromCache();
+    bool saveShowToCache();
+    bool exportDeviceCalibrationToJson(const QVariant& devicePath, const QString& filePath);
+    bool importDeviceCalibrationFromJson(const QVariant& devicePath, const QString& filePath);
+
+signals:
+    void standbyChanged(bool standby);
+    void priorityChanged(uchar priority);
+    void sessionNameChanged(QString sessionName);
+    void isMasterChanged(bool isMaster);
+    void masterAddressChanged(QString masterAddress);
+    void masterPortChanged(ushort masterPort);
+    void userRefChanged();
+    void sessionChanged();
+    void fetchingShowsChanged(bool fetchingShows);
+    void showOpenedChanged(bool showOpened);
+    void showShouldBeOpenedChanged(bool showShouldBeOpened);
+    void showPathChanged(QString showPath);
+    void cachedShowPathChanged(QString cachedShowPath);
+    void autoSaveEnabledChanged(bool autoSaveEnabled);
+    void autoSavePeriodChanged(int autoSavePeriod);
+    void snackBarFeedback(int level, QString message);
+
+private slots:
+    bool _openShow(const QString& path);
+    bool _openInternalShow(const QString& name);
+    bool _saveShowAs(const QString& path);
+    bool _saveShow();
+    bool _saveInternalShow(const QString& name);
+    bool load();
+
+private:
+    static constexpr int INFO_LEVEL = 1;
+    static constexpr int ERROR_LEVEL = 3;
+
+    const void* address() const { return this; }
+    void initSession();
+    void connectTo(Show* show);
+    void disconnectFrom(Show* show);
+    void feedback(bool success, const char* successText, const char* failureText, const QString& argument = {});
+    bool refuseUnsafeName(const QString& name, const char* operation) const;
+    bool mayCreateInternalShow(const QString& name) const;
+    bool saveNewInternalShow(const QString& name);
+    static QList<QFileInfo> scanInternalShows(const QString& folder);
+    void updateInternalShowsList(const QList<QFileInfo>& entries);
+    void pruneBackups(const QString& name);
+    lumivex::Device* deviceAt(const QVariant& devicePath) const;
+
+    bool _standby = false;
+    uchar _priority = DEFAULT_PRIORITY;
+    QString _sessionName;
+    bool _isMaster = true;
+    QString _masterAddress;
+    ushort _masterPort = DEFAULT_MASTER_PORT;
+    UserReference* _userRef;
+    netsession::Session* _session;
+    ShowFileInfoList* _showsList;
+    bool _fetchingShows = false;
+    bool _showOpened = false;
+    bool _showShouldBeOpened = false;
+    QString _showPath;
+    QString _cachedShowPath;
+    bool _autoSaveEnabled = true;
+    int _autoSavePeriod = DEFAULT_AUTO_SAVE_PERIOD;
+    Show* _show = nullptr;
+    netrep::obj::Manager _manager;
+    QTimer* _autoSaveTimer;
+    QFutureWatcher<QList<QFileInfo>> _scanWatcher;
+};
+
+namespace fuzz {
+// Opens a show file's bytes into the station's live show, as opening a file would.
+bool openShowBytes(Station& station, const std::uint8_t* data, std::size_t size);
+} // namespace fuzz
+
+} // namespace tesmir

@@ -1,0 +1,118 @@
+// The program `tesmir`: prepares the process, starts the application with the show named on
+// the command line, then runs headless or loads a QML front end.
+#include "app/Application.h"
+#include "app/ProgramEngines.h"
+#include "app/ProgramOptions.h"
+#include "app/QuitSignals.h"
+#include "app/Sentry.h"
+#include "app/SentrySink.h"
+#include "app/StartUp.h"
+
+#include "lumivex/Logger.h"
+#include "model/Logger.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QScreen>
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr const char* SUPPORT_ADDRESS = "support@brelvane.com";
+
+void prepareEnvironment(int argc, char** argv)
+{
+    const QByteArray scale = qgetenv("TESMIR_SCALE_FACTOR");
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale);
+    // Headless runs need no display server: a machine without one would refuse to start.
+    bool noGui = false;
+    for (int i = 1; i < argc; ++i)
+        noGui = noGui || std::strcmp(argv[i], "--no-gui") == 0;
+    if (noGui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setOrganizationName(QStringLiteral("Brelvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tesmir"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("brelvane.com"));
+    QCoreApplication::setApplicationVersion(tesmir::Application::version());
+}
+
+void attachSinks()
+{
+    auto terminal = std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic);
+    tesmir::Logger::registerSink(terminal);
+    lumivex::Logger::registerSink(terminal);
+    auto breadcrumbs = std::make_shared<tesmir::SentrySink>();
+    breadcrumbs->set_pattern("%v");
+    tesmir::Logger::registerSink(breadcrumbs);
+    lumivex::Logger::registerSink(breadcrumbs);
+}
+
+// With a screen only: an offscreen or headless run has nobody to press OK.
+void showFailureBox()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !QGuiApplication::primaryScreen())
+        return;
+    QMessageBox::critical(nullptr, QStringLiteral("Tesmir"),
+        QCoreApplication::translate("main",
+            "Fail to load user interface.\nTry to reinstall Tesmir to fix the problem.\nIf problem persist, send email to ")
+            + QStringLiteral("'%1'").arg(QString::fromLatin1(SUPPORT_ADDRESS)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tesmir::StartUp::initialize();
+    prepareEnvironment(argc, argv);
+    const tesmir::Sentry sentry(tesmir::Sentry::handlerPathBesideExecutable(), tesmir::ProgramOptions::rawLogSentry(argc, argv));
+
+    QApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tesmir/Images/tesmir-app.svg")));
+    engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/"),
+        QStringLiteral("qrc:/qt-project.org/imports")});
+
+    QCommandLineParser parser;
+    tesmir::ProgramOptions::describe(parser);
+    parser.process(app);
+    const auto options = tesmir::ProgramOptions::fromParser(parser);
+    if (!options.showPath.isEmpty())
+        tesmir::Logger::TESMIR->info("Show file to open : {}", options.showPath.toStdString());
+
+    attachSinks();
+    tesmir::Logger::TESMIR->info("Tesmir v{}", tesmir::Application::version().toStdString());
+    tesmir::Logger::TESMIR->info("Git Sha : {}", tesmir::Application::sha().toStdString());
+
+    tesmir::Application application(tesmir::programEnginePlaces());
+    application.registerToQml();
+    application.setRender3DWithCustomShader(true);
+    const tesmir::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &tesmir::QuitSignals::quitRequested, &app, [](int number) {
+        tesmir::Logger::TESMIR->info("Signal {} received, quitting", number);
+        QCoreApplication::quit();
+    });
+    application.start(&app, options.showPath);
+
+    if (options.noGui)
+        return QApplication::exec();
+
+    const QUrl url = options.rootUrl();
+    engine.load(url);
+    if (engine.rootObjects().isEmpty()) {
+        tesmir::Logger::TESMIR->error("Fail to load Main Qml file {}", url.toString().toStdString());
+        tesmir::Sentry::sendEventFatal("tesmir", "Fail to load qml ui");
+        showFailureBox();
+        return -1;
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,342 @@
+#include "app/Application.h"
+#include "app/ShowFileInfoList.h"
+#include "app/StartUp.h"
+#include "app/Station.h"
+#include "app/tests/TemporaryHome.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/WaitFor.h"
+#include "engines/Engine.h"
+#include "model/LogEntryModel.h"
+#include "model/Logger.h"
+#include "model/Show.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tesmir {
+namespace {
+
+using common::testing::waitFor;
+using Log = common::testing::LogCapture<Logger>;
+
+QStringList logLines(LogEntryModel& model)
+{
+    model.finishPendingAppend();
+    QStringList lines;
+    for (int row = 0; row < model.count(); ++row)
+        lines << model.getLog(row);
+    return lines;
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The application without engines of its own: the tests follow its engine life cycle only.
+class ApplicationFixture : public ::testing::Test {
+protected:
+    ApplicationFixture() { StartUp::initialize(); }
+
+    // A show file on disk with the given name.
+    QString showFile(const char* file, const QString& name)
+    {
+        Show show;
+        show.sanitize();
+        show.setName(name);
+        Station writer;
+        writer.setShow(&show);
+        const QString path = home.path(file);
+        EXPECT_TRUE(writer.saveShowToFile(path));
+        writer.setShow(nullptr);
+        return path;
+    }
+
+    testing::TemporaryHome home;
+    std::unique_ptr<Application> app = std::make_unique<Application>(EngineSlots{});
+};
+
+TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
+{
+    struct Case {
+        const char* label;
+        bool lastRunOpen;
+        const char* path; // "" none, "good", "bad"
+        bool cache;
+        QString opened; // name of the open show, empty for none
+        bool errorLogged;
+    };
+    for (const Case& c : {Case{"closed last time", false, "good", true, {}, false},
+             Case{"path given", true, "good", true, QStringLiteral("file"), false},
+             Case{"no path: cache", true, "", true, QStringLiteral("cache"), true},
+             Case{"bad path: cache", true, "bad", true, QStringLiteral("cache"), true},
+             Case{"nothing to open", true, "bad", false, {}, true}}) {
+        SCOPED_TRACE(c.label);
+        testing::TemporaryHome caseHome;
+        StartUp::initialize();
+        QSettings().setValue(Station::SHOW_OPENED_KEY, c.lastRunOpen);
+        const QString good = showFile("good.tesmir", QStringLiteral("file"));
+        if (c.cache) {
+            Show cached;
+            cached.sanitize();
+            cached.setName(QStringLiteral("cache"));
+            Station writer;
+            writer.setShow(&cached);
+            ASSERT_TRUE(writer.saveShowToCache());
+            writer.setShow(nullptr);
+        }
+        const QString path = QString::fromLatin1(c.path) == QLatin1String("good")
+                                 ? good
+                                 : (QString::fromLatin1(c.path) == QLatin1String("bad") ? home.path("bad.tesmir") : QString());
+        Application application(EngineSlots{});
+        const Log log;
+        application.start(nullptr, path);
+        EXPECT_EQ(application.stationObject()->showOpened(), !c.opened.isEmpty());
+        if (!c.opened.isEmpty()) {
+            EXPECT_EQ(application.showObject()->name(), c.opened);
+        }
+        EXPECT_EQ(log.contains("Try to load show from cache"), c.errorLogged);
+        EXPECT_EQ(application.rootEngine() != nullptr, !c.opened.isEmpty());
+        // The folder scan logs from a pool thread: it ends before the capture does.
+        ASSERT_TRUE(waitFor([&] { return !application.stationObject()->fetchingShows(); }));
+        application.stop();
+    }
+}
+
+TEST_F(ApplicationFixture, TheEngineRunsWhileTheShowIsOpenAndEnabled)
+{
+    Show& show = *app->showObject();
+    Station& station = *app->stationObject();
+    EXPECT_EQ(app->rootEngine(), nullptr);
+    ASSERT_TRUE(station.openShow(showFile("show.tesmir", QStringLiteral("s"))));
+    Engine* first = app->rootEngine();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->running());
+    EXPECT_EQ(first->show(), &show);
+    EXPECT_EQ(first->objectName(), QStringLiteral("engine"));
+
+    show.setEnabled(false);
+    EXPECT_EQ(app->rootEngine(), nullptr);
+    show.setEnabled(true);
+    ASSERT_NE(app->rootEngine(), nullptr);
+    EXPECT_TRUE(app->rootEngine()->running());
+    station.closeShow();
+    EXPECT_EQ(app->rootEngine(), nullptr);
+    EXPECT_EQ(logLines(*app->applicationLog()),
+        (QStringList{QStringLiteral("Start Engine"), QStringLiteral("Stop Engine"), QStringLiteral("Start Engine"),
+            QStringLiteral("Stop Engine")}));
+}
+
+// Quitting saves the settings and the cache, stops the engine, then detaches the station.
+TEST_F(ApplicationFixture, QuitSavesSettingsAndCacheAfterStoppingTheEngine)
+{
+    const QString path = showFile("show.tesmir", QStringLiteral("quit"));
+    QSettings().setValue(Station::SHOW_OPENED_KEY, true);
+    app->start(QCoreApplication::instance(), path);
+    ASSERT_NE(app->rootEngine(), nullptr);
+    QPointer<Engine> engine = app->rootEngine();
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_EQ(app->rootEngine(), nullptr);
+    EXPECT_TRUE(!engine || !engine->running());
+    EXPECT_EQ(app->stationObject()->show(), nullptr);
+    QSettings settings;
+    EXPECT_TRUE(settings.value(Station::SHOW_OPENED_KEY).toBool());
+    EXPECT_EQ(settings.value(Station::SHOW_PATH_KEY).toString(), path);
+    EXPECT_TRUE(QFileInfo::exists(home.dataFolder() + QStringLiteral("/.show/cache.tesmir")));
+}
+
+TEST_F(ApplicationFixture, NoCacheIsWrittenAtQuitWithoutAnOpenShow)
+{
+    app->start(QCoreApplication::instance(), QString());
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_FALSE(QFileInfo::exists(home.dataFolder() + QStringLiteral("/.show/cache.tesmir")));
+    EXPECT_FALSE(QSettings().value(Station::SHOW_OPENED_KEY).toBool());
+}
+
+TEST_F(ApplicationFixture, ABurstOfFolderChangesGivesOneRescan)
+{
+    app->start(nullptr, QString());
+    Station& station = *app->stationObject();
+    ASSERT_TRUE(waitFor([&] { return !station.fetchingShows(); }));
+    const Log log;
+    writeAll(Station::getInternalShowPath(QStringLiteral("new")), "x");
+    for (int i = 0; i < 5; ++i)
+        app->onInternalShowsFolderChanged(Station::internalShowsLocation());
+    app->onInternalShowsFolderChanged(QStringLiteral("/elsewhere"));
+    EXPECT_TRUE(app->internalShowsRescanTimer()->isActive());
+    ASSERT_TRUE(waitFor([&] { return station.isInternalShowPresent(QStringLiteral("new")); }));
+    ASSERT_TRUE(waitFor([&] { return !app->internalShowsRescanTimer()->isActive() && !station.fetchingShows(); }));
+    // The watcher itself may have seen the file too: still one rescan for the whole burst.
+    EXPECT_EQ(log.count("Scan for show file took"), 1);
+}
+
+TEST_F(ApplicationFixture, TimecodeInputIsStoredWithoutAnEngine)
+{
+    app->setTimecodeInputDevice(QStringLiteral("LTC in"));
+    EXPECT_EQ(QSettings().value(Application::TIMECODE_INPUT_KEY).toString(), QStringLiteral("LTC in"));
+}
+
+TEST_F(ApplicationFixture, ConstantTexts)
+{
+    EXPECT_EQ(Application::version(), QStringLiteral("1.5.6"));
+    EXPECT_EQ(Application::sha(), QStringLiteral("0x0"));
+    EXPECT_EQ(Application::qtVersion(), QStringLiteral(QT_VERSION_STR));
+}
+
+TEST_F(ApplicationFixture, PaletteOfNewTargets)
+{
+    struct Case {
+        int index;
+        const char* colour;
+    };
+    for (const Case& c : {Case{0, "#cfd8dc"}, Case{1, "#f44336"}, Case{2, "#4caf50"}, Case{32, "#76ff03"},
+             Case{33, "#f44336"}, Case{-1, "#d500f9"}, Case{-31, "#f44336"}, Case{INT_MIN, "#76ff03"},
+             Case{INT_MAX, "#d500f9"}}) {
+        EXPECT_EQ(app->getColorFromIdx(c.index).name().toStdString(), c.colour) << c.index;
+    }
+}
+
+TEST_F(ApplicationFixture, SelectionsReachEveryPageOfEveryUser)
+{
+    Show& show = *app->showObject();
+    show.userList()->insert(2);
+    show.sanitize();
+    app->selectAction(3, 7);
+    int pages = 0;
+    for (const auto& user : show.userList()->rows())
+        for (const auto& screen : user.item->screenList()->rows())
+            for (const auto& page : screen.item->pageList()->rows()) {
+                ++pages;
+                EXPECT_EQ(page.item->actionGroupUid(), 3u);
+            }
+    EXPECT_EQ(pages, 12);
+    app->selectActionGroup(5);
+    EXPECT_EQ(show.getUserPage(2, 1, 6)->actionGroupUid(), 5u);
+}
+
+TEST_F(ApplicationFixture, ScriptImports)
+{
+    writeAll(home.path("header.js"), "// Name : Follow\n// Category : Light\n// Description : Moves\nrun();\n");
+    writeAll(home.path("plain.js"), "plain();\n");
+    writeAll(home.path("nul.js"), QByteArray("before\0after", 12));
+    QSignalSpy feedback(app.get(), &Application::snackBarFeedback);
+    app->importScriptsFromFiles({home.path("header.js"), home.path("missing.js"), home.path("plain.js"), home.path("nul.js")});
+    ASSERT_EQ(feedback.count(), 1);
+    EXPECT_EQ(feedback.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(feedback.at(0).at(1).toString(), QStringLiteral("File %1 doesn't exists").arg(home.path("missing.js")));
+
+    const ActionScriptList& scripts = *app->showObject()->actionScriptList();
+    ASSERT_EQ(scripts.count(), 3);
+    const ActionScript fresh;
+    const ActionScript* header = scripts.rows().at(0).item;
+    EXPECT_EQ(header->name(), QStringLiteral("Follow"));
+    EXPECT_EQ(header->category(), QStringLiteral("Light"));
+    EXPECT_EQ(header->description(), QStringLiteral("Moves"));
+    const ActionScript* plain = scripts.rows().at(1).item;
+    EXPECT_EQ(plain->name(), fresh.name());
+    EXPECT_EQ(plain->category(), fresh.category());
+    EXPECT_EQ(plain->script(), QStringLiteral("plain();\n"));
+    EXPECT_EQ(scripts.rows().at(2).item->script(), QStringLiteral("before"));
+}
+
+TEST_F(ApplicationFixture, ActionAreaExportFailures)
+{
+    {
+        const Log log;
+        app->exportActionAreasJson(QStringLiteral("1"), home.path("areas.json"));
+        EXPECT_TRUE(log.contains("Fail to find action areas to export"));
+        EXPECT_FALSE(QFileInfo::exists(home.path("areas.json")));
+    }
+    const Log log;
+    const QString areas = QString::number(Show::ACTION_AREAS_UID);
+    app->exportActionAreasJson(areas, home.path("no/folder/areas.json"));
+    EXPECT_TRUE(log.contains("Fail to open file"));
+    app->exportActionAreasJson(areas, home.path("areas.json"));
+    EXPECT_TRUE(QFileInfo::exists(home.path("areas.json")));
+}
+
+TEST_F(ApplicationFixture, CameraMasksComeFromLocalFilesOfKnownCameras)
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(home.path("mask.png")));
+    struct Case {
+        QUrl url;
+        const char* error;
+    };
+    for (const Case& c : {Case{QUrl(QStringLiteral("http://host/mask.png")), "File can only be read from a local file"},
+             Case{QUrl::fromLocalFile(home.path("none.png")), "Fail to read image"},
+             Case{QUrl::fromLocalFile(home.path("mask")), "Fail to get device 9"}}) {
+        SCOPED_TRACE(c.error);
+        app->applicationLog()->clear();
+        app->importCameraMask(9, 1, c.url);
+        const QStringList lines = logLines(*app->applicationLog());
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines.first().startsWith(QString::fromLatin1(c.error))) << lines.first().toStdString();
+    }
+}
+
+// Only programs listed by absolute path in this machine's settings run, never through a shell.
+TEST_F(ApplicationFixture, CommandsRunOnlyWhenAllowed)
+{
+    for (const QString& refused : {QStringLiteral("/bin/echo"), QStringLiteral("echo"), QStringLiteral("sh")}) {
+        const Log log;
+        app->executeBashCommand(refused, {QStringLiteral("hi")});
+        EXPECT_TRUE(log.contains("Refuse to execute")) << refused.toStdString();
+    }
+    QSettings().setValue(Application::ALLOWED_COMMANDS_KEY, QStringList{QStringLiteral("/bin/echo")});
+    const Log log;
+    app->executeBashCommand(QStringLiteral("/bin/echo"), {QStringLiteral("a;b"), QStringLiteral("$HOME")});
+    ASSERT_TRUE(waitFor([&] { return log.contains("Execute /bin/echo done"); }));
+    EXPECT_TRUE(log.contains("output: a;b $HOME\n. exit code 0"));
+}
+
+std::unique_ptr<QObject> createQml(QQmlEngine& engine, const QByteArray& body)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nimport Tesmir 1.0\nQtObject {\n" + body + "}\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    return object;
+}
+
+// The instance singletons serve one engine; the Logger and Version providers serve them all.
+TEST_F(ApplicationFixture, QmlSeesTheModuleAndOneLoggerForEveryEngine)
+{
+    app->registerToQml();
+    QQmlEngine first;
+    const auto application = createQml(first,
+        "  property string version: Application.version\n"
+        "  property bool master: Station.isMaster\n"
+        "  property string showName: Show.name\n"
+        "  property var logger: Logger\n");
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->property("version").toString(), QStringLiteral("1.5.6"));
+    EXPECT_TRUE(application->property("master").toBool());
+    EXPECT_EQ(application->property("showName").toString(), app->showObject()->name());
+    QQmlEngine second;
+    const auto other = createQml(second, "  property var logger: Logger\n  property string version: Version.readable\n");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->property("version").toString(), QStringLiteral("1.5.6"));
+    EXPECT_NE(application->property("logger").value<QObject*>(), nullptr);
+    EXPECT_EQ(application->property("logger").value<QObject*>(), other->property("logger").value<QObject*>());
+}
+
+} // namespace
+} // namespace tesmir

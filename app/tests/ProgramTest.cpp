@@ -1,0 +1,158 @@
+// The program itself, started as a child process with a home of its own, on a private
+// loopback network so that its LAN announcements reach nobody.
+#include "app/Station.h"
+#include "app/tests/TemporaryHome.h"
+
+#include "common/testing/WaitFor.h"
+#include "engines/vorn/testing/FakeVornCore.h"
+#include "model/Show.h"
+#include "net/session/tests/NetworkNamespace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace tesmir {
+namespace {
+
+using common::testing::waitFor;
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!netsession::testing::enterPrivateNetwork(why))
+            GTEST_SKIP() << "no private network namespace for the program's LAN session: " << why;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            environment.insert(QString::fromLatin1(name), QString::fromLocal8Bit(qgetenv(name)));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Qt's offscreen platform keeps its screen until the process ends.
+        QFile suppressions(home.path("lsan.supp"));
+        ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+        suppressions.write("leak:libqoffscreen\nleak:QPlatformScreen\nleak:QPlatformIntegration\n");
+        suppressions.close();
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions.fileName());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+
+    void TearDown() override
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    void start(const QStringList& arguments)
+    {
+        process.start(QStringLiteral(TESMIR_PROGRAM), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    bool waitForOutput(const char* text)
+    {
+        return waitFor([&] {
+            output += process.readAll();
+            return output.contains(text) || process.state() == QProcess::NotRunning;
+        }, 120000) && output.contains(text);
+    }
+
+    bool finishes()
+    {
+        const bool finished = waitFor([&] { return process.state() == QProcess::NotRunning; }, 120000);
+        output += process.readAll();
+        return finished;
+    }
+
+    // A show file written by the program's own station, through the settings of the last run.
+    void lastRunHadShowOpen(const QString& showPath)
+    {
+        QSettings settings(home.settingsFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("station/showOpened"), true);
+        settings.setValue(QStringLiteral("station/showPath"), showPath);
+    }
+
+    testing::TemporaryHome home;
+    QProcess process;
+    QByteArray output;
+};
+
+TEST_F(Program, AMissingRootQmlFileEndsWithMinusOne)
+{
+    start({QStringLiteral("--qml"), QStringLiteral("file:/missing.qml")});
+    ASSERT_TRUE(finishes()) << output.constData();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 255) << output.constData();
+    EXPECT_TRUE(output.contains("Fail to load Main Qml file file:///missing.qml")) << output.constData();
+}
+
+// A fresh machine: the empty show, the folders in the user's data folder, Ctrl-C or a
+// termination request ends it with 0.
+TEST_F(Program, HeadlessRunsUntilInterruptedOrTerminated)
+{
+    for (const int number : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(number);
+        output.clear();
+        start({QStringLiteral("--no-gui")});
+        ASSERT_TRUE(waitForOutput("Scan for show file took")) << output.constData();
+        EXPECT_TRUE(QFileInfo(home.dataFolder() + QStringLiteral("/shows")).isDir());
+        ::kill(pid_t(process.processId()), number);
+        ASSERT_TRUE(finishes()) << output.constData();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << output.constData();
+        EXPECT_FALSE(QSettings(home.settingsFile(), QSettings::IniFormat).value(QStringLiteral("station/showOpened")).toBool());
+    }
+}
+
+// The show of the last run, named on the command line, links to the tracking core its settings
+// name; a termination request then saves the settings and the show cache.
+TEST_F(Program, AHeadlessShowLinksToItsTrackingCoreAndIsCachedAtTermination)
+{
+    tesmir::testing::FakeVornCore core;
+    Show show;
+    show.sanitize();
+    show.setName(QStringLiteral("headless"));
+    show.vornObject()->setAddress(QStringLiteral("127.0.0.1"));
+    show.vornObject()->setPort(core.port());
+    const QString path = home.path("headless.tesmir");
+    {
+        Station writer;
+        writer.setShow(&show);
+        ASSERT_TRUE(writer.saveShowToFile(path));
+        writer.setShow(nullptr);
+    }
+    lastRunHadShowOpen(path);
+    start({QStringLiteral("--no-gui"), path});
+    ASSERT_TRUE(waitFor([&] { return core.requestTypes().size() >= 2 || process.state() == QProcess::NotRunning; }, 120000))
+        << process.readAll().constData();
+    const auto types = core.requestTypes();
+    ASSERT_GE(types.size(), 2u);
+    EXPECT_EQ(types.at(0), lumivex::net::fbs::Request::UpdateVornSettingsRequest);
+    EXPECT_EQ(types.at(1), lumivex::net::fbs::Request::SetUwbTagConfigRequest);
+
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
+    const QSettings settings(home.settingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(settings.value(QStringLiteral("station/showOpened")).toBool());
+    EXPECT_EQ(settings.value(QStringLiteral("station/showPath")).toString(), path);
+    Show cached;
+    Station reader;
+    reader.setShow(&cached);
+    EXPECT_TRUE(reader.openShowFromFile(home.dataFolder() + QStringLiteral("/.show/cache.tesmir")));
+    EXPECT_EQ(cached.name(), QStringLiteral("headless"));
+    EXPECT_EQ(cached.vornObject()->port(), core.port());
+    reader.setShow(nullptr);
+}
+
+} // namespace
+} // namespace tesmir

@@ -1,0 +1,302 @@
+#include "app/ShowFileInfoList.h"
+#include "app/StartUp.h"
+#include "app/Station.h"
+#include "app/tests/TemporaryHome.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/WaitFor.h"
+#include "model/Logger.h"
+#include "model/Show.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tesmir {
+namespace {
+
+using common::testing::waitFor;
+using Log = common::testing::LogCapture<Logger>;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class StationFiles : public ::testing::Test {
+protected:
+    StationFiles()
+    {
+        StartUp::initialize();
+        show.sanitize();
+        station.setShow(&show);
+    }
+    ~StationFiles() override { station.setShow(nullptr); }
+
+    // Every file below the temporary home.
+    QStringList filesUnderHome() const
+    {
+        QStringList files;
+        QDirIterator it(home.root(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
+
+    testing::TemporaryHome home;
+    Show show;
+    Station station;
+};
+
+TEST_F(StationFiles, SaveAddsTheExtensionOnlyWhenThereIsNoSuffixAndOpenNeverDoes)
+{
+    show.setName(QStringLiteral("first"));
+    ASSERT_TRUE(station.saveShowAs(home.path("Gala")));
+    EXPECT_TRUE(QFileInfo::exists(home.path("Gala.tesmir")));
+    EXPECT_EQ(station.showPath(), home.path("Gala"));
+    ASSERT_TRUE(station.saveShowToFile(home.path("Gala.old")));
+    EXPECT_TRUE(QFileInfo::exists(home.path("Gala.old")));
+    EXPECT_FALSE(QFileInfo::exists(home.path("Gala.old.tesmir")));
+
+    Show other;
+    Station reader;
+    reader.setShow(&other);
+    EXPECT_FALSE(reader.openShow(home.path("Gala")));
+    EXPECT_TRUE(reader.openShow(home.path("Gala.tesmir")));
+    EXPECT_EQ(other.name(), QStringLiteral("first"));
+    EXPECT_EQ(other.showUuid(), show.showUuid());
+    EXPECT_TRUE(reader.showOpened());
+    reader.setShow(nullptr);
+}
+
+TEST_F(StationFiles, AnAttributeTheFileLacksGetsItsDefaultNotThePreviousValue)
+{
+    ASSERT_TRUE(station.saveShowToFile(home.path("plain.tesmir")));
+    show.setName(QStringLiteral("edited"));
+    show.setEnabled(false);
+    ASSERT_TRUE(station.openShow(home.path("plain.tesmir")));
+    EXPECT_EQ(show.name(), Show().name());
+    EXPECT_TRUE(show.enabled());
+}
+
+// A refused file leaves the open show, showOpened and showPath as they were.
+TEST_F(StationFiles, RefusedFilesChangeNothing)
+{
+    ASSERT_TRUE(station.saveShowAs(home.path("good.tesmir")));
+    ASSERT_TRUE(station.openShow(home.path("good.tesmir")));
+    show.setName(QStringLiteral("kept"));
+    const QByteArray before = station.showBytes();
+    QByteArray wrongIdentifier = readAll(home.path("good.tesmir"));
+    wrongIdentifier.replace(4, 4, "Objx");
+    writeAll(home.path("eleven.tesmir"), QByteArray(11, '\0'));
+    writeAll(home.path("wrong.tesmir"), wrongIdentifier);
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    for (const Case& c : {Case{"eleven.tesmir", "seems to be corrupted"}, Case{"wrong.tesmir", "seems to be corrupted"},
+             Case{"missing.tesmir", "Couldn't open show file"}}) {
+        SCOPED_TRACE(c.file);
+        const Log log;
+        QSignalSpy feedback(&station, &Station::snackBarFeedback);
+        EXPECT_FALSE(station.openShow(home.path(c.file)));
+        EXPECT_TRUE(log.contains(c.message));
+        EXPECT_EQ(station.showBytes(), before);
+        EXPECT_TRUE(station.showOpened());
+        EXPECT_EQ(station.showPath(), home.path("good.tesmir"));
+        ASSERT_EQ(feedback.count(), 1);
+        EXPECT_EQ(feedback.at(0).at(0).toInt(), 3);
+    }
+}
+
+TEST_F(StationFiles, AFailedSaveKeepsThePreviousFileAndShowPath)
+{
+    ASSERT_TRUE(station.saveShowAs(home.path("show.tesmir")));
+    const QByteArray previous = readAll(home.path("show.tesmir"));
+    show.setName(QStringLiteral("changed"));
+    EXPECT_FALSE(station.saveShowAs(home.path("no/such/folder/show.tesmir")));
+    EXPECT_EQ(station.showPath(), home.path("show.tesmir"));
+    EXPECT_EQ(readAll(home.path("show.tesmir")), previous);
+    EXPECT_FALSE(station.saveShowToFile(QString()));
+}
+
+TEST_F(StationFiles, SaveShowNeedsAnOpenShowAndAPath)
+{
+    ASSERT_TRUE(station.saveInternalShow(QStringLiteral("Gala")));
+    station.newShow();
+    {
+        const Log log;
+        EXPECT_FALSE(station.saveShow());
+        EXPECT_TRUE(log.contains("Fail to save show to unknown location"));
+    }
+    station.closeShow();
+    const Log log;
+    EXPECT_FALSE(station.saveShow());
+    EXPECT_TRUE(log.contains("Fail to save show, no show opened"));
+    EXPECT_FALSE(station.showOpened());
+}
+
+TEST_F(StationFiles, InternalShowsTakeTheirNameAndLieInTheShowsFolder)
+{
+    ASSERT_TRUE(station.saveInternalShow(QStringLiteral("Gala")));
+    EXPECT_TRUE(QFileInfo::exists(Station::internalShowsLocation() + QStringLiteral("/Gala.tesmir")));
+    station.newShow();
+    ASSERT_TRUE(station.openInternalShow(QStringLiteral("Gala")));
+    EXPECT_EQ(show.name(), QStringLiteral("Gala"));
+    EXPECT_EQ(station.showPath(), Station::getInternalShowPath(QStringLiteral("Gala")));
+    EXPECT_TRUE(station.isShowInternal());
+    station.deleteInternalShow(QStringLiteral("Gala"));
+    EXPECT_FALSE(QFileInfo::exists(Station::getInternalShowPath(QStringLiteral("Gala"))));
+}
+
+// Names from QML never reach outside the shows folder, whatever they hold.
+TEST_F(StationFiles, UnsafeInternalShowNamesTouchNothing)
+{
+    ASSERT_TRUE(station.saveInternalShow(QStringLiteral("safe")));
+    writeAll(home.path("data/Brelvane/Tesmir/x.tesmir"), "outside");
+    writeAll(home.path("x.tesmir"), "outside");
+    const QByteArray before = station.showBytes();
+    const QStringList files = filesUnderHome();
+    const QString longName(201, QLatin1Char('a'));
+    for (const QString& name : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("../../../x"),
+             QStringLiteral("bad\nname"), QStringLiteral("tab\tname"), QStringLiteral(".."), QStringLiteral("."),
+             QString(), longName, QStringLiteral("caf\u00e9")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(Station::isSafeShowName(name));
+        EXPECT_FALSE(station.saveInternalShow(name));
+        EXPECT_FALSE(station.openInternalShow(name));
+        EXPECT_FALSE(station.newInternalShow(name));
+        station.deleteInternalShow(name);
+        EXPECT_EQ(filesUnderHome(), files);
+        EXPECT_EQ(station.showBytes(), before);
+    }
+    EXPECT_TRUE(Station::isSafeShowName(QString(200, QLatin1Char('a'))));
+    EXPECT_TRUE(Station::isSafeShowName(QStringLiteral("Gala 2024-v1.final_cut")));
+}
+
+TEST_F(StationFiles, ALinkInTheShowsFolderCannotLeadOutside)
+{
+    station.makeInternalShowsLocation();
+    ASSERT_TRUE(station.saveShowToFile(home.path("target.tesmir")));
+    const QByteArray target = readAll(home.path("target.tesmir"));
+    ASSERT_TRUE(QFile::link(home.path("target.tesmir"), Station::getInternalShowPath(QStringLiteral("link"))));
+    EXPECT_FALSE(station.openInternalShow(QStringLiteral("link")));
+    EXPECT_FALSE(station.saveInternalShow(QStringLiteral("link")));
+    station.deleteInternalShow(QStringLiteral("link"));
+    EXPECT_EQ(readAll(home.path("target.tesmir")), target);
+}
+
+TEST_F(StationFiles, BackupsMapUnsafeCharactersAndKeepTheNewestOfEachShow)
+{
+    QSettings().setValue(Station::BACKUPS_KEPT_KEY, 3);
+    show.setName(QStringLiteral("a/b:c"));
+    ASSERT_TRUE(station.saveShowAs(home.path("open.tesmir")));
+    ASSERT_TRUE(station.openShow(home.path("open.tesmir")));
+    const QString folder = Station::backupShowsLocation();
+    const QStringList old = {QStringLiteral("a_b_c-2001-01-01T00-00-00.tesmir"),
+        QStringLiteral("a_b_c-2002-01-01T00-00-00.tesmir"), QStringLiteral("a_b_c-2003-01-01T00-00-00.tesmir"),
+        QStringLiteral("a_b_c-2004-01-01T00-00-00.tesmir"), QStringLiteral("other-2001-01-01T00-00-00.tesmir"),
+        QStringLiteral("a_b_c-notes.tesmir")};
+    for (const QString& name : old)
+        writeAll(folder + QLatin1Char('/') + name, "old");
+
+    ASSERT_TRUE(station.saveBackup());
+
+    QStringList kept = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), 5) << kept.join(' ').toStdString();
+    EXPECT_EQ(kept.at(0), QStringLiteral("a_b_c-2003-01-01T00-00-00.tesmir"));
+    EXPECT_EQ(kept.at(1), QStringLiteral("a_b_c-2004-01-01T00-00-00.tesmir"));
+    EXPECT_TRUE(kept.at(2).startsWith(QStringLiteral("a_b_c-20")));
+    EXPECT_EQ(kept.at(3), QStringLiteral("a_b_c-notes.tesmir"));
+    EXPECT_EQ(kept.at(4), QStringLiteral("other-2001-01-01T00-00-00.tesmir"));
+    EXPECT_EQ(station.showPath(), home.path("open.tesmir"));
+    EXPECT_EQ(Station::backupShowName(QStringLiteral("..")), QStringLiteral("_.."));
+}
+
+TEST_F(StationFiles, NoBackupWithoutAnOpenShow)
+{
+    const Log log;
+    EXPECT_FALSE(station.saveBackup());
+    EXPECT_TRUE(log.contains("Show is not opened, fail to save backup"));
+    EXPECT_FALSE(QDir(Station::backupShowsLocation()).exists());
+}
+
+TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
+{
+    ASSERT_TRUE(station.saveShowAs(home.path("file.tesmir")));
+    show.setName(QStringLiteral("cached"));
+    ASSERT_TRUE(station.saveShowToCache());
+    EXPECT_EQ(station.cachedShowPath(), home.dataFolder() + QStringLiteral("/.show/cache.tesmir"));
+    EXPECT_EQ(station.showPath(), home.path("file.tesmir"));
+
+    Show other;
+    Station reader;
+    reader.setShow(&other);
+    ASSERT_TRUE(reader.openShowFromCache());
+    EXPECT_EQ(other.name(), QStringLiteral("cached"));
+    // The per-show setting gives the empty path the file the show was saved to.
+    EXPECT_EQ(reader.showPath(), home.path("file.tesmir"));
+    reader.setShow(nullptr);
+}
+
+TEST_F(StationFiles, AScanKeepsTheRowsOfFilesThatStay)
+{
+    station.makeInternalShowsLocation();
+    for (const char* name : {"B", "C"})
+        writeAll(Station::getInternalShowPath(QString::fromLatin1(name)), "x");
+    station.fetchInternalShowsBlocking();
+    ShowFileInfoList& list = *station.showFileInfoList();
+    ASSERT_EQ(list.count(), 2);
+    ShowFileInfo* b = list.get(0)->name() == QStringLiteral("B") ? list.get(0) : list.get(1);
+
+    QFile::remove(Station::getInternalShowPath(QStringLiteral("C")));
+    writeAll(Station::getInternalShowPath(QStringLiteral("A")), "longer");
+    writeAll(Station::getInternalShowPath(QStringLiteral("B")), "bb");
+    QDir().mkpath(Station::internalShowsLocation() + QStringLiteral("/folder.tesmir"));
+    const Log log;
+    station.fetchInternalShows();
+    station.fetchInternalShows();
+    ASSERT_TRUE(waitFor([&] { return !station.fetchingShows(); }));
+    EXPECT_EQ(log.count("Scan for show file took"), 1);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.get(0), b);
+    EXPECT_EQ(b->size(), 2);
+    EXPECT_EQ(list.get(1)->name(), QStringLiteral("A"));
+    EXPECT_EQ(list.get(1)->path(), Station::getInternalShowPath(QStringLiteral("A")));
+    EXPECT_TRUE(station.isInternalShowPresent(QStringLiteral("A")));
+    EXPECT_FALSE(station.isInternalShowPresent(QStringLiteral("a")));
+}
+
+TEST_F(StationFiles, CalibrationFilesNeedACameraDevice)
+{
+    const QString file = home.path("calibration.json");
+    EXPECT_FALSE(station.exportDeviceCalibrationToJson(QStringLiteral("1"), file));
+    EXPECT_FALSE(station.importDeviceCalibrationFromJson(QStringLiteral("1"), file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".json")));
+
+    ASSERT_TRUE(station.exportJsonFile(home.path("plain"), QJsonObject{{QStringLiteral("a"), 1}}));
+    EXPECT_EQ(station.importJsonFile(home.path("plain.json")), (QJsonObject{{QStringLiteral("a"), 1}}));
+    EXPECT_TRUE(station.importJsonFile(home.path("none.json")).isEmpty());
+}
+
+} // namespace
+} // namespace tesmir
