@@ -5,7 +5,7 @@ Usage: catalogue.py <catalogue.csv> <output folder>
 
 The output folder receives, per object class, a header of the property command classes (one
 alias of a command template each, its label and key) and a source with their explicit
-instantiations; the list classes, the method classes and the key table of every class likewise;
+instantiations; per list its six classes, the method classes and the key table likewise;
 and the table of cases the catalogue's test walks. Files are rewritten only when their text
 changes. The names of the sources written go to standard output, one a line, for CMake.
 
@@ -108,7 +108,7 @@ def template_arguments(row):
     obj = row["object"]
     setter = row["setter"] or "set" + upper(row["property"])
     return (f"{obj}, {TYPES[row['type']]}, &{obj}::{row['property']}, &{obj}::{setter}, "
-            f"SHOW_COMMAND_KEYS[\"{row['class']}\"]")
+            f"tesmir::command::SHOW_COMMAND_KEYS[\"{row['class']}\"]")
 
 
 def command_template(row):
@@ -120,43 +120,42 @@ def property_files(part, rows):
                       | {f'#include "{include_of(rows[0]["object"])}"'})
     header = ["#pragma once", "", GENERATED] + includes + ['#include "commands/ShowCommandKeys.h"', "",
                                                        "namespace tesmir::command {", ""]
-    source = [GENERATED, f'#include "commands/generated/{part}Commands.h"', "", "namespace tesmir::command {", ""]
+    source = [GENERATED, f'#include "commands/generated/{part}Commands.h"', ""]
+    instances = []
     for r in rows:
         label = constant(r["class"]) + "_LABEL"
         full = f"{command_template(r)}<{template_arguments(r)}, {label}>"
+        qualified = f"tesmir::command::{command_template(r)}<{template_arguments(r)}, tesmir::command::{label}>"
         chain = [f"netrep::command::PropertyCommand<{template_arguments(r)}>"]
         if r["flag"] == "admin":
-            chain.append(f"SetCommand<{template_arguments(r)}, {label}>")
-        chain.append(full)
+            chain.append(f"tesmir::command::SetCommand<{template_arguments(r)}, tesmir::command::{label}>")
+        chain.append(qualified)
         header.append(f"inline constexpr char {label}[] = \"{r['label']}\";")
         header.append(f"using {r['class']} = {full};")
-        header += [f"extern template class {c};" for c in chain]
-        source += [f"template class {c};" for c in chain]
-    header += ["", "} // namespace tesmir::command", ""]
-    source += ["", "} // namespace tesmir::command", ""]
-    return "\n".join(header), "\n".join(source)
+        instances += chain
+    return closed(header, source, instances)
 
 
-def list_files(rows):
-    includes = sorted({f'#include "{include_of(r["object"])}"' for r in rows})
-    header = (["#pragma once", "", GENERATED] + includes
+def list_files(r):
+    header = (["#pragma once", "", GENERATED, f'#include "{include_of(r["object"])}"']
               + ['#include "commands/ShowAppendCommand.h"', '#include "commands/ShowClearCommand.h"',
                  '#include "commands/ShowCommandKeys.h"', '#include "commands/ShowListCommand.h"',
                  '#include "replication/command/MoveCommand.h"', '#include "replication/command/SwapCommand.h"',
                  "", "namespace tesmir::command {", ""])
-    source = [GENERATED, '#include "commands/generated/ListCommands.h"', "", "namespace tesmir::command {", ""]
-    for r in rows:
-        element = constant(r["label"]) + "_ELEMENT"
-        header.append(f"inline constexpr char {element}[] = \"{r['label']}\";")
-        for operation, template, verb in OPERATIONS:
-            name = r["class"] + operation
-            full = (f"ShowListCommand<{template}<{r['object']}, SHOW_COMMAND_KEYS[\"{name}\"]>, {verb}, {element}>")
-            header.append(f"using {name} = {full};")
-            header.append(f"extern template class {full};")
-            source.append(f"template class {full};")
-    header += ["", "} // namespace tesmir::command", ""]
-    source += ["", "} // namespace tesmir::command", ""]
-    return "\n".join(header), "\n".join(source)
+    source = [GENERATED, f'#include "commands/generated/{r["class"]}Commands.h"', ""]
+    instances = []
+    element = constant(r["label"]) + "_ELEMENT"
+    header.append(f"inline constexpr char {element}[] = \"{r['label']}\";")
+    for operation, template, verb in OPERATIONS:
+        name = r["class"] + operation
+        if not template.startswith("netrep::"):
+            template = "tesmir::command::" + template
+        full = (f"tesmir::command::ShowListCommand<{template}<{r['object']}, "
+                f"tesmir::command::SHOW_COMMAND_KEYS[\"{name}\"]>, tesmir::command::{verb}, "
+                f"tesmir::command::{element}>")
+        header.append(f"using {name} = {full};")
+        instances.append(full)
+    return closed(header, source, instances)
 
 
 def method_files(rows):
@@ -164,21 +163,27 @@ def method_files(rows):
     header = (["#pragma once", "", GENERATED] + includes
               + ['#include "commands/DuplicateCommand.h"', '#include "commands/RequestCommand.h"',
                  '#include "commands/ShowCommandKeys.h"', "", "namespace tesmir::command {", ""])
-    source = [GENERATED, '#include "commands/generated/MethodCommands.h"', "", "namespace tesmir::command {", ""]
+    source = [GENERATED, '#include "commands/generated/MethodCommands.h"', ""]
+    instances = []
     for r in rows:
-        label = constant(r["class"]) + "_LABEL"
-        key = f"SHOW_COMMAND_KEYS[\"{r['class']}\"]"
+        label = "tesmir::command::" + constant(r["class"]) + "_LABEL"
+        key = f"tesmir::command::SHOW_COMMAND_KEYS[\"{r['class']}\"]"
         if r["property"]:
-            full = f"RequestCommand<{r['object']}, &{r['object']}::{r['property']}, {key}, {label}>"
+            full = f"tesmir::command::RequestCommand<{r['object']}, &{r['object']}::{r['property']}, {key}, {label}>"
         else:
-            full = f"DuplicateCommand<{r['object']}, {key}, {label}>"
-        header.append(f"inline constexpr char {label}[] = \"{r['label']}\";")
+            full = f"tesmir::command::DuplicateCommand<{r['object']}, {key}, {label}>"
+        header.append(f"inline constexpr char {constant(r['class'])}_LABEL[] = \"{r['label']}\";")
         header.append(f"using {r['class']} = {full};")
-        header.append(f"extern template class {full};")
-        source.append(f"template class {full};")
-    header += ["", "} // namespace tesmir::command", ""]
-    source += ["", "} // namespace tesmir::command", ""]
-    return "\n".join(header), "\n".join(source)
+        instances.append(full)
+    return closed(header, source, instances)
+
+
+def closed(header, source, instances):
+    """Ends the namespace of the header's declarations; the explicit instantiations follow at
+    global scope, declared in the header and made once in the source."""
+    header = header + ["", "} // namespace tesmir::command", ""] + [f"extern template class {i};" for i in instances]
+    source = source + [f"template class {i};" for i in instances]
+    return "\n".join(header) + "\n", "\n".join(source) + "\n"
 
 
 def keys_file(rows):
@@ -249,9 +254,9 @@ def test_table(rows):
     return "\n".join(out)
 
 
-def catalogue_header(parts):
-    includes = [f'#include "commands/generated/{p}Commands.h"' for p in parts]
-    includes += ['#include "commands/generated/ListCommands.h"', '#include "commands/generated/MethodCommands.h"']
+def catalogue_header(parts, lists):
+    includes = [f'#include "commands/generated/{p}Commands.h"' for p in parts + lists]
+    includes.append('#include "commands/generated/MethodCommands.h"')
     return "\n".join(["#pragma once", "", GENERATED] + includes + [""])
 
 
@@ -284,13 +289,15 @@ def main():
         write(os.path.join(folder, f"{part}Commands.h"), header)
         write(os.path.join(folder, f"{part}Commands.cpp"), source)
         sources.append(f"{part}Commands.cpp")
-    for name, (header, source) in (("ListCommands", list_files([r for r in rows if r["family"] == "list"])),
-                                   ("MethodCommands", method_files([r for r in rows if r["family"] == "method"]))):
+    generated = [(r["class"] + "Commands", list_files(r)) for r in rows if r["family"] == "list"]
+    generated.append(("MethodCommands", method_files([r for r in rows if r["family"] == "method"])))
+    for name, (header, source) in generated:
         write(os.path.join(folder, f"{name}.h"), header)
         write(os.path.join(folder, f"{name}.cpp"), source)
         sources.append(f"{name}.cpp")
     write(os.path.join(folder, "CatalogueKeys.h"), keys_file(rows))
-    write(os.path.join(folder, "Catalogue.h"), catalogue_header(parts))
+    lists = [r["class"] for r in rows if r["family"] == "list"]
+    write(os.path.join(folder, "Catalogue.h"), catalogue_header(list(parts), lists))
     write(os.path.join(folder, "CatalogueTestTable.h"), test_table(rows))
     print("\n".join(sources))
 
