@@ -207,10 +207,12 @@ def quoted(text):
 
 
 def test_table(rows):
+    """Constant tables (no code runs to build them): the property rows point at one instance of
+    the test's makeCommand and readProperty templates each, the list rows at listCommands."""
     out = ["#pragma once", "", GENERATED, '#include "commands/generated/Catalogue.h"', "",
            "namespace tesmir::command::test {", ""]
     out.append("// Every class of the catalogue: family, class, the class whose key it answers with, twin.")
-    out.append("inline const std::vector<CatalogueClass> CATALOGUE_CLASSES = {")
+    out.append("inline constexpr CatalogueClass CATALOGUE_CLASSES[] = {")
     for r in rows:
         names = [r["class"] + operation for operation, _, _ in OPERATIONS] if r["family"] == "list" else [r["class"]]
         for name in names:
@@ -218,37 +220,25 @@ def test_table(rows):
     out.append("};")
     out.append("")
     out.append("// The property rows with the command each builds and the getter each reads.")
-    out.append("inline const std::vector<PropertyRow> PROPERTY_ROWS = {")
+    out.append("inline constexpr PropertyRow PROPERTY_ROWS[] = {")
     for r in rows:
         if r["family"] != "property":
             continue
         t = TYPES[r["type"]]
-        value = f"netrep::command::PropertyValue<{t}>"
         out.append(
             f"    {{{quoted(r['class'])}, {quoted(object_part(r))}, {quoted(r['type'])}, {r['group']}, "
-            f"{quoted(r['label'])}, {str(bool(r['twin'])).lower()}, {quoted(r['flag'])}, {r['class']}::KEY,\n"
-            f"        [](const netrep::obj::Path& path, const QVariant& value) -> netrep::command::BasePropertyCommand* {{ "
-            f"return new {r['class']}(path, {value}::unwrap(value)); }},\n"
-            f"        [](const netrep::obj::Object* object) {{ const auto* typed = dynamic_cast<const {r['object']}*>(object); "
-            f"return typed ? {value}::wrap(typed->{r['property']}()) : QVariant(); }}}},")
+            f"{quoted(r['label'])}, {str(bool(r['twin'])).lower()}, {quoted(r['flag'])}, {r['class']}::KEY, "
+            f"&makeCommand<{r['class']}, {t}>, &readProperty<{r['object']}, {t}, &{r['object']}::{r['property']}>}},")
     out.append("};")
     out.append("")
     out.append("// The list rows with their six commands.")
-    out.append("inline const std::vector<ListRow> LIST_ROWS = {")
+    out.append("inline constexpr ListRow LIST_ROWS[] = {")
     for r in rows:
         if r["family"] != "list":
             continue
         c = r["class"]
-        out.append(
-            f"    {{{quoted(c)}, {quoted(r['label'])},\n"
-            f"        [](const netrep::obj::Object* list) {{ const auto* typed = dynamic_cast<const {r['object']}*>(list); "
-            f"return typed ? static_cast<int>(typed->rows().size()) : -1; }},\n"
-            f"        [](const Path& p, const QString& json) -> Command* {{ return new {c}Append(p, json); }},\n"
-            f"        [](const Path& p, std::uint32_t uid, const QString& json) -> Command* {{ return new {c}Insert(p, uid, json); }},\n"
-            f"        [](const Path& p, std::uint32_t a, std::uint32_t b) -> Command* {{ return new {c}Move(p, a, b); }},\n"
-            f"        [](const Path& p, std::uint32_t a, std::uint32_t b) -> Command* {{ return new {c}Swap(p, a, b); }},\n"
-            f"        [](const Path& p, std::uint32_t uid) -> Command* {{ return new {c}Erase(p, uid); }},\n"
-            f"        [](const Path& p) -> Command* {{ return new {c}Clear(p); }}}},")
+        out.append(f"    listCommands<{r['object']}, {c}Append, {c}Insert, {c}Move, {c}Swap, {c}Erase, {c}Clear>"
+                   f"({quoted(c)}, {quoted(r['label'])}),")
     out.append("};")
     out += ["", "} // namespace tesmir::command::test", ""]
     return "\n".join(out)

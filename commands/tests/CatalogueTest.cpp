@@ -12,8 +12,11 @@
 
 #include <zlib.h>
 
+#include <functional>
+#include <iterator>
 #include <map>
-#include <set>
+#include <string>
+#include <string_view>
 
 namespace tesmir::command::test {
 namespace {
@@ -28,11 +31,14 @@ TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
     std::map<std::string, int> families;
     int twins = 0;
     std::map<std::uint32_t, std::string> owners;
+    std::map<std::string_view, std::uint32_t> keys;
+    for (const auto& key : SHOW_COMMAND_KEYS.entries)
+        keys[key.name] = key.key;
     for (const CatalogueClass& entry : CATALOGUE_CLASSES) {
         ++families[entry.family];
         twins += entry.twin ? 1 : 0;
-        const std::string keyName = entry.keyOf.empty() ? entry.name : entry.keyOf;
-        const std::uint32_t key = SHOW_COMMAND_KEYS[entry.name];
+        const std::string keyName = *entry.keyOf ? entry.keyOf : entry.name;
+        const std::uint32_t key = keys.at(entry.name);
         EXPECT_EQ(key, zlibCrc(keyName)) << entry.name;
         EXPECT_NE(static_cast<int>(key), -1) << entry.name;
         const auto [owner, fresh] = owners.emplace(key, keyName);
@@ -40,7 +46,7 @@ TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
     }
     EXPECT_EQ(families, (std::map<std::string, int>{{"property", 238}, {"list", 78}, {"method", 9}, {"mask", 2}, {"area", 4}}));
     EXPECT_EQ(twins, 72);
-    EXPECT_EQ(SHOW_COMMAND_KEYS.entries.size(), CATALOGUE_CLASSES.size());
+    EXPECT_EQ(SHOW_COMMAND_KEYS.entries.size(), std::size(CATALOGUE_CLASSES));
     // Each generated class answers with its own row's key.
     for (const PropertyRow& row : PROPERTY_ROWS)
         EXPECT_EQ(row.key, zlibCrc(row.name)) << row.name;
@@ -53,25 +59,26 @@ TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
 // A value of the row's type other than `current`; `step` tells two samples apart.
 QVariant sample(const PropertyRow& row, const QVariant& current, int step)
 {
-    if (row.flag == "secret")
+    const std::string_view type = row.type;
+    if (std::string_view(row.flag) == "secret")
         return PasswordHasher::hash(QStringLiteral("sample %1").arg(step));
-    if (row.type == "bool")
+    if (type == "bool")
         return !current.toBool();
-    if (row.type == "int" || row.type == "ushort")
+    if (type == "int" || type == "ushort")
         return current.toInt() + 7 * step;
-    if (row.type == "uint")
+    if (type == "uint")
         return current.toUInt() + 7u * static_cast<unsigned>(step);
-    if (row.type == "double")
+    if (type == "double")
         return current.toDouble() + 1.5 * step;
-    if (row.type == "QString")
+    if (type == "QString")
         return QStringLiteral("Intro \u2603 %1").arg(step);
-    if (row.type == "QColor")
+    if (type == "QColor")
         return QColor(255, 128, 10 * step);
-    if (row.type == "QVector3D")
+    if (type == "QVector3D")
         return current.value<QVector3D>() + QVector3D(1, 2, 3) * float(step);
-    if (row.type == "QRect")
+    if (type == "QRect")
         return QRect(0, 0, 500, 1000 - 100 * step);
-    if (row.type == "QImage") {
+    if (type == "QImage") {
         QImage image(2, 2, QImage::Format_RGB32);
         image.fill(QColor(255, 0, 10 * step));
         return image;
@@ -81,9 +88,9 @@ QVariant sample(const PropertyRow& row, const QVariant& current, int step)
 
 QString expectedText(const PropertyRow& row, const QVariant& value)
 {
-    if (row.flag == "secret")
-        return QString::fromStdString(row.label);
-    return QString::fromStdString(row.label) + QLatin1Char(' ') + value.toString();
+    if (std::string_view(row.flag) == "secret")
+        return QString::fromUtf8(row.label);
+    return QString::fromUtf8(row.label) + QLatin1Char(' ') + value.toString();
 }
 
 class PropertyRowTest : public ::testing::TestWithParam<PropertyRow> {
@@ -125,7 +132,7 @@ TEST_P(PropertyRowTest, SetsItsPropertyMarksItsGroupUndoesAndMergesOnlyAsATwin)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PropertyRowTest, ::testing::ValuesIn(PROPERTY_ROWS),
-    [](const ::testing::TestParamInfo<PropertyRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PropertyRow>& row) { return row.param.name; });
 
 class ListRowTest : public ::testing::TestWithParam<ListRow> {
 protected:
@@ -138,7 +145,7 @@ protected:
     {
         SCOPED_TRACE(verb);
         const int before = count();
-        EXPECT_EQ(command->text(), QString::fromLatin1(verb) + QLatin1Char(' ') + QString::fromStdString(GetParam().element));
+        EXPECT_EQ(command->text(), QString::fromLatin1(verb) + QLatin1Char(' ') + QString::fromUtf8(GetParam().element));
         fixture.stack.push(command);
         ASSERT_EQ(fixture.stack.count(), 1);
         done();
@@ -182,7 +189,7 @@ TEST_P(ListRowTest, EachOperationRoundTrips)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ListRowTest, ::testing::ValuesIn(LIST_ROWS),
-    [](const ::testing::TestParamInfo<ListRow>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ListRow>& row) { return row.param.name; });
 
 } // namespace
 } // namespace tesmir::command::test

@@ -1,8 +1,5 @@
-#include "model/Logger.h"
 #include "model/testing/ViewStates.h"
-#include "model/tests/TestSupport.h"
-
-#include "replication/Logger.h"
+#include "model/tests/BufferCorruption.h"
 
 #include <QSignalSpy>
 
@@ -117,45 +114,14 @@ TEST(ViewState, CamerasAndActionsAreRememberedPerDeviceAndGroup)
     EXPECT_EQ(read.currentToolUid(), 4464) << "the tool is stored in 16 bits";
 }
 
-class ViewStateBytes : public ::testing::Test {
-protected:
-    void SetUp() override { setLevel(spdlog::level::off); }
-    void TearDown() override { setLevel(spdlog::level::info); }
+using ViewStateBytes = test::QuietLoggers;
 
-    static void setLevel(spdlog::level::level_enum level)
-    {
-        for (const auto& logger : netrep::Logger::loggers())
-            logger->set_level(level);
-        for (const auto& logger : Logger::loggers())
-            logger->set_level(level);
-    }
-};
-
-// Every truncation and single-byte change of a valid buffer is refused, leaving the object as it
-// was, or reads into a state that writes a valid buffer again.
 TEST_F(ViewStateBytes, EveryTruncationAndSingleByteChangeIsRefusedOrReadSafely)
 {
     for (const auto& [selector, sample] : testing::viewStateSamples()) {
         SCOPED_TRACE(sample->metaObject()->className());
-        const Bytes good = finishedBuffer(*sample);
-        const Bytes untouched = finishedBuffer(*testing::makeViewState(selector));
-        const auto tryRead = [&, selector = selector](const Bytes& bytes) {
-            const auto fresh = testing::makeViewState(selector);
-            if (!readBytes(*fresh, bytes)) {
-                EXPECT_EQ(finishedBuffer(*fresh), untouched) << "a refused buffer changes nothing";
-                return;
-            }
-            EXPECT_TRUE(readBytes(*testing::makeViewState(selector), finishedBuffer(*fresh)));
-        };
-        for (std::size_t size = 0; size < good.size(); ++size)
-            tryRead(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
-        for (std::size_t at = 0; at < good.size(); ++at) {
-            for (const std::uint8_t replacement : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t(good[at] + 1)}) {
-                Bytes changed = good;
-                changed[at] = replacement;
-                tryRead(changed);
-            }
-        }
+        test::expectEveryCorruptionRefusedOrReadSafely(
+            [selector = selector] { return testing::makeViewState(selector); }, finishedBuffer(*sample));
     }
 }
 
