@@ -43,7 +43,10 @@ CatalogueShow::CatalogueShow()
     add("ActionList", group->actions());
     Action* action = group->actions()->insert(1);
     add("Action", action);
-    add("ActionParam", action->params()->insert(1));
+    ActionParam* param = action->params()->insert(1);
+    // A parameter's value starts invalid; the catalogue's test reads the class through a valid one.
+    param->setValue(0);
+    add("ActionParam", param);
     add("LumivexDeviceList", show.lumivexDeviceList());
     lumivex::Device* device = show.lumivexDeviceList()->insert(1);
     add("LumivexDevice", device);

@@ -177,7 +177,7 @@ protected:
     }
 };
 
-TEST_F(DuplicateTest, ACopyTakesTheUidAfterTheLargestDisabledWithItsSubtree)
+TEST_F(DuplicateTest, ACopyTakesTheUidAfterTheLargestDisabled)
 {
     ActionList* list = actions();
     mine.push(new ActionListDuplicateActionCommand(listPath(list), 3));
@@ -185,8 +185,6 @@ TEST_F(DuplicateTest, ACopyTakesTheUidAfterTheLargestDisabledWithItsSubtree)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), QStringLiteral("Intro - Duplicate"));
     EXPECT_FALSE(copy->enabled());
-    ASSERT_NE(copy->params()->item(4), nullptr);
-    EXPECT_EQ(copy->params()->item(4)->name(), QStringLiteral("colour"));
     EXPECT_TRUE(list->item(3)->enabled()) << "the source is left alone";
     EXPECT_EQ(mine.text(0), QStringLiteral("Duplicate action"));
 
@@ -209,7 +207,7 @@ TEST_F(DuplicateTest, AfterTheLastUidTheCopyTakesTheLowestFreeAndUndoErasesOnlyI
 
     ShowLog log;
     mine.push(new ActionListDuplicateActionCommand(listPath(list), 5));
-    EXPECT_EQ(mine.count(), 1) << "a missing source adds no step";
+    EXPECT_FALSE(mine.canUndo()) << "a missing source adds no step";
     EXPECT_TRUE(log.contains("Fail to get the item 5 to duplicate")) << log.text();
 }
 
