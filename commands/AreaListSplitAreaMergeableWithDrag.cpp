@@ -1,6 +1,6 @@
 #include "commands/AreaListSplitAreaMergeableWithDrag.h"
 
-#include "commands/SetAreaArea.h"
+#include "commands/generated/AreaCommands.h"
 #include "replication/command/UniqueCommand.h"
 
 namespace tesmir::command {

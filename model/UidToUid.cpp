@@ -10,6 +10,17 @@ std::uint32_t UidToUid::valueUid(std::uint32_t key) const
     return found == _map.end() ? 0 : found->second;
 }
 
+bool UidToUid::setValueUid(std::uint32_t key, std::uint32_t value)
+{
+    const auto [entry, inserted] = _map.emplace(key, value);
+    if (inserted)
+        return true;
+    if (entry->second == value)
+        return false;
+    entry->second = value;
+    return true;
+}
+
 flatbuffers::Offset<UidToUid::Entries> UidToUid::flatbuffersWrite(flatbuffers::FlatBufferBuilder& builder) const
 {
     if (_map.empty())

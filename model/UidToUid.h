@@ -14,8 +14,8 @@ public:
 
     // The value at `key`, 0 when there is no entry.
     std::uint32_t valueUid(std::uint32_t key) const;
-    // Inserts or replaces; a value 0 is an entry like any other.
-    void setValueUid(std::uint32_t key, std::uint32_t value) { _map[key] = value; }
+    // Inserts or replaces; a value 0 is an entry like any other. Whether the map changed.
+    bool setValueUid(std::uint32_t key, std::uint32_t value);
     const std::map<std::uint32_t, std::uint32_t>& entries() const { return _map; }
 
     // 0 for an empty map, else the vector of the entries in key order.

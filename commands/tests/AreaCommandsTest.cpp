@@ -4,7 +4,7 @@
 #include "commands/AreaListMergeArea.h"
 #include "commands/AreaListSplitArea.h"
 #include "commands/AreaListSplitAreaMergeableWithDrag.h"
-#include "commands/SetAreaArea.h"
+#include "commands/generated/AreaCommands.h"
 #include "commands/ShowCommandStack.h"
 #include "model/AreaList.h"
 #include "replication/command/UniqueCommand.h"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "commands/ItemJson.h"
+#include "model/User.h"
+#include "replication/command/InsertCommand.h"
+
+#include <type_traits>
+
+namespace tesmir::command {
+
+// Creates an item in a show list (uid 0: the lowest free uid) with properties from a JSON text
+// that is never logged; a new user's clear password is kept only as its hash.
+template <class ListClass, std::uint32_t Key>
+class ShowInsertCommand : public netrep::command::InsertCommand<ListClass, Key> {
+public:
+    using Item = typename ListClass::Item;
+
+    ShowInsertCommand(const netrep::obj::Path& listPath, const std::uint32_t& uid, const QString& json,
+        netrep::command::Command* parent = nullptr)
+        : netrep::command::InsertCommand<ListClass, Key>(listPath, uid, kept(json), parent)
+    {
+    }
+
+protected:
+    void redoOn(ListClass& list) override
+    {
+        netrep::obj::List_<Item>& items = list;
+        const auto init = [this](Item* item) { applyItemJson(item, this->json()); };
+        Item* created = this->_uid != 0 ? items.insert(this->_uid, init) : items.append(init);
+        if (created)
+            this->_insertedUid = created->netrep::obj::Object::uid();
+        else
+            this->fail();
+    }
+
+private:
+    static QString kept(const QString& json)
+    {
+        if constexpr (std::is_base_of_v<User, Item>)
+            return withPasswordHashed(json);
+        else
+            return json;
+    }
+};
+
+} // namespace tesmir::command
