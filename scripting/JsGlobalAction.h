@@ -50,17 +50,17 @@ public slots:
     void onEnable(const QJSValue& callback);
     void onUpdate(const QJSValue& callback);
     void onDisable(const QJSValue& callback);
-    QJSValue addBool(const QJSValue& configuration);
-    QJSValue addInt(const QJSValue& configuration);
-    QJSValue addDouble(const QJSValue& configuration);
-    QJSValue addString(const QJSValue& configuration);
-    QJSValue addTrigger(const QJSValue& configuration);
-    QJSValue addColor(const QJSValue& configuration);
-    QJSValue addVector2D(const QJSValue& configuration);
-    QJSValue addVector3D(const QJSValue& configuration);
-    QJSValue addTarget(const QJSValue& configuration);
-    QJSValue addModule(const QJSValue& configuration);
-    QJSValue addActionArea(const QJSValue& configuration);
+    QJSValue addBool(const QJSValue& configuration = QJSValue());
+    QJSValue addInt(const QJSValue& configuration = QJSValue());
+    QJSValue addDouble(const QJSValue& configuration = QJSValue());
+    QJSValue addString(const QJSValue& configuration = QJSValue());
+    QJSValue addTrigger(const QJSValue& configuration = QJSValue());
+    QJSValue addColor(const QJSValue& configuration = QJSValue());
+    QJSValue addVector2D(const QJSValue& configuration = QJSValue());
+    QJSValue addVector3D(const QJSValue& configuration = QJSValue());
+    QJSValue addTarget(const QJSValue& configuration = QJSValue());
+    QJSValue addModule(const QJSValue& configuration = QJSValue());
+    QJSValue addActionArea(const QJSValue& configuration = QJSValue());
 
 private:
     QJSValue _enableCallback;

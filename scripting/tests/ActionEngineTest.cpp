@@ -13,7 +13,8 @@ namespace {
 
 using common::testing::runQueued;
 using jstest::ConsoleRecord;
-using jstest::ShowRig;
+using jstest::EngineRig;
+using jstest::joined;
 
 const QString FIXTURE = QStringLiteral(R"(
 console.log("evaluated");
@@ -24,36 +25,21 @@ action.onUpdate(function (dt) { total += dt; console.log("tick " + total); });
 action.onDisable(function () { console.log("disabled"); });
 )");
 
-struct EngineRig : ShowRig {
-    explicit EngineRig(const QString& source)
-        : ShowRig(source)
-    {
-        engine.setShow(&show);
-        engine.setAction(action);
-        engine.setScripts(show.actionScriptList());
-    }
-
-    ActionParam* param(const QString& name) const { return action->getParam(name); }
-
-    ActionEngine engine;
-    ConsoleRecord console { engine };
-};
-
 TEST(ActionEngine, RunsTheScriptThroughItsLifeCycle)
 {
     EngineRig rig(FIXTURE);
     rig.engine.start();
     EXPECT_EQ(rig.engine.state(), PluginEngine::Enabled);
-    EXPECT_EQ(rig.console.take(), QStringList({"log evaluated", "debug Enable Action act", "log enabled 2"}));
+    EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"log evaluated", "debug Enable Action act", "log enabled 2"})));
 
     rig.engine.onUpdate(16);
     rig.engine.onUpdate(17);
-    EXPECT_EQ(rig.console.take(), QStringList({"log tick 16", "log tick 33"}));
+    EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"log tick 16", "log tick 33"})));
 
     rig.action->setEnabled(false);
     EXPECT_TRUE(rig.console.lines.isEmpty()) << "the action's switch takes effect on a later turn";
     runQueued();
-    EXPECT_EQ(rig.console.take(), QStringList({"debug Disable Action act", "log disabled"}));
+    EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"debug Disable Action act", "log disabled"})));
     rig.engine.onUpdate(16);
     EXPECT_TRUE(rig.console.take().isEmpty());
     rig.action->setEnabled(true);
@@ -64,9 +50,8 @@ TEST(ActionEngine, RunsTheScriptThroughItsLifeCycle)
     rig.console.take();
     rig.script->setScript(FIXTURE + QStringLiteral("console.log('edited')"));
     runQueued();
-    EXPECT_EQ(rig.console.take(),
-        QStringList({"debug Disable Action act", "log disabled", "log evaluated", "log edited",
-            "debug Enable Action act", "log enabled 7"}));
+    EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"debug Disable Action act", "log disabled", "log evaluated", "log edited",
+            "debug Enable Action act", "log enabled 7"})));
     EXPECT_EQ(rig.param("speed")->value(), QVariant(7.0));
 
     // A reload starts every parameter from its declared default.
@@ -84,7 +69,7 @@ TEST(ActionEngine, OwnSwitchCallsTheCallbacksWithoutEvaluatingAgain)
     rig.console.take();
     rig.engine.setEnabled(false);
     rig.engine.setEnabled(true);
-    EXPECT_EQ(rig.console.take(), QStringList({"log disabled", "log enabled 2"}));
+    EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"log disabled", "log enabled 2"})));
 }
 
 TEST(ActionEngine, TopLevelThrowFillsTheErrorAndKeepsEarlierParameters)

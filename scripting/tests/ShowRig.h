@@ -6,11 +6,21 @@
 #include "model/ActionScript.h"
 #include "model/ActionScriptList.h"
 #include "model/Show.h"
-#include "scripting/PluginEngine.h"
+#include "scripting/ActionEngine.h"
+#include "model/ActionParam.h"
+#include "model/ActionParamList.h"
 
 #include <QStringList>
 
+#include <string>
+
 namespace tesmir::jstest {
+
+// Lines as one text, so that a failure shows them readably.
+inline std::string joined(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
 
 // A show with one script, one group and one action running that script.
 struct ShowRig {
@@ -54,6 +64,22 @@ public:
     }
 
     QStringList lines;
+};
+
+// An action engine over the rig's action, ready to start, with its console recorded.
+struct EngineRig : ShowRig {
+    explicit EngineRig(const QString& source)
+        : ShowRig(source)
+    {
+        engine.setShow(&show);
+        engine.setAction(action);
+        engine.setScripts(show.actionScriptList());
+    }
+
+    ActionParam* param(const QString& name) const { return action->getParam(name); }
+
+    ActionEngine engine;
+    ConsoleRecord console { engine };
 };
 
 } // namespace tesmir::jstest
