@@ -23,8 +23,8 @@ public:
     QJSValue targets() const;
 
 public slots:
-    QJSValue getTracker(const QJSValue& jsValue) const;
-    QJSValue getTarget(const QJSValue& jsValue) const;
+    QJSValue getTracker(const QJSValue& jsValue = QJSValue()) const;
+    QJSValue getTarget(const QJSValue& jsValue = QJSValue()) const;
 
 signals:
     void nameChanged();
