@@ -2,7 +2,12 @@
 #include "scripting/ActionGroupEngine.h"
 #include "scripting/ActionGroupsEngine.h"
 #include "scripting/ActionsEngine.h"
+#include "scripting/ScriptEngineSlots.h"
 #include "scripting/tests/ShowRig.h"
+
+#include "engines/Engine.h"
+#include "model/Timestamp.h"
+#include "common/testing/ManualClock.h"
 
 #include "common/testing/WaitFor.h"
 #include "model/ActionGroupList.h"
@@ -184,6 +189,31 @@ TEST(ActionManagers, SwitchesReachEveryActionEngine)
     EXPECT_FALSE(actions->getEngine(1)->enabled());
     EXPECT_EQ(actions->getEngine(1)->state(), PluginEngine::Disabled);
     EXPECT_TRUE(rig.actionsOf(2)->getEngine(1)->enabled());
+}
+
+TEST(ActionManagers, RootEngineRunsTheShowsActions)
+{
+    common::testing::ManualClock<Timestamp, std::uint64_t> clock(1000);
+    ManagersRig rig;
+    rig.script->setScript(QStringLiteral("action.onUpdate(function (dt) { console.log('tick ' + dt); })"));
+    rig.addAction(rig.addGroup(1), 1);
+    EngineSlots places;
+    ScriptEngineSlots::fill(places);
+    Engine root(places);
+    auto* groups = static_cast<ActionGroupsEngine*>(root.child(EngineSlotId::Actions));
+    QStringList lines;
+    QObject::connect(groups, &ActionGroupsEngine::consoleLog,
+        [&lines](uint group, uint action, const QString& msg) { lines << QStringLiteral("%1/%2 %3").arg(group).arg(action).arg(msg); });
+    root.setShow(&rig.show);
+    root.start();
+    root.update();
+    clock.advance(20);
+    root.update();
+    EXPECT_EQ(joined(lines), joined({"1/1 tick 500", "1/1 tick 20"})) << "a first tick counts as the longest step";
+    ASSERT_NE(root.child(EngineSlotId::DebugActions), nullptr);
+    EXPECT_TRUE(root.child(EngineSlotId::DebugActions)->running());
+    root.stop();
+    EXPECT_TRUE(groups->engines().isEmpty());
 }
 
 } // namespace
