@@ -29,7 +29,7 @@ void JsParamDouble::setValue(double value)
 
 double JsParamDouble::from() const
 {
-    return param() ? static_cast<double>(param()->from()) : 0.0;
+    return param() ? jsparam::bound<double>(param()->from()) : 0.0;
 }
 
 void JsParamDouble::setFrom(double from)
@@ -39,7 +39,7 @@ void JsParamDouble::setFrom(double from)
 
 double JsParamDouble::to() const
 {
-    return param() ? static_cast<double>(param()->to()) : 0.0;
+    return param() ? jsparam::bound<double>(param()->to()) : 0.0;
 }
 
 void JsParamDouble::setTo(double to)

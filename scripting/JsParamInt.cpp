@@ -29,7 +29,7 @@ void JsParamInt::setValue(int value)
 
 int JsParamInt::from() const
 {
-    return param() ? static_cast<int>(param()->from()) : 0;
+    return param() ? jsparam::bound<int>(param()->from()) : 0;
 }
 
 void JsParamInt::setFrom(int from)
@@ -39,7 +39,7 @@ void JsParamInt::setFrom(int from)
 
 int JsParamInt::to() const
 {
-    return param() ? static_cast<int>(param()->to()) : 0;
+    return param() ? jsparam::bound<int>(param()->to()) : 0;
 }
 
 void JsParamInt::setTo(int to)

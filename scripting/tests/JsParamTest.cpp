@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tesmir {
 namespace {
 
@@ -182,6 +184,9 @@ TEST(JsParam, IntBoundsDragTheValue)
     }
     EXPECT_EQ(param->from(), 5.0);
     EXPECT_EQ(param->to(), 100.0);
+    param->setTo(1e20);
+    param->setFrom(std::nan(""));
+    EXPECT_EQ(rig.run("[p.from, p.to].join()"), "0,2147483647") << "bounds out of int's range read at its ends";
 }
 
 TEST(JsParam, EachChangeIsDeliveredOnALaterTurnWithTheCurrentValue)
