@@ -104,7 +104,8 @@ void ActionEngine::registerGlobals()
         Logger::ACTIONENGINE->error("[{}] ActionEngine fail to register JsVector3D", fmt::ptr(this));
         return;
     }
-    (new JsGlobalAction(_action, show(), _jsEngine))->registerAsGlobal();
+    _globalAction = new JsGlobalAction(_action, show(), _jsEngine);
+    _globalAction->registerAsGlobal();
     if (show())
         (new JsGlobalShow(show(), _jsEngine))->registerAsGlobal();
     else
@@ -123,7 +124,10 @@ void ActionEngine::deinitPlugin()
 
 JsGlobalAction* ActionEngine::globalAction() const
 {
-    return _jsEngine ? qobject_cast<JsGlobalAction*>(_jsEngine->getGlobalObject(QStringLiteral("action"))) : nullptr;
+    // Missing once the script destroyed it or assigned another value to `action`.
+    if (!_jsEngine || !_globalAction || _globalAction->replacedByScript())
+        return nullptr;
+    return _globalAction;
 }
 
 bool ActionEngine::evaluateScript()

@@ -2,6 +2,8 @@
 
 #include "scripting/PluginEngine.h"
 
+#include <QPointer>
+
 namespace tesmir {
 
 class Action;
@@ -71,6 +73,7 @@ private:
     ActionScript* _script = nullptr;
     ActionScriptReference* const _scriptReference;
     JavaScriptEngine* _jsEngine = nullptr;
+    QPointer<JsGlobalAction> _globalAction;
 };
 
 } // namespace tesmir

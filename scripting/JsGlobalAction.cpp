@@ -5,11 +5,13 @@
 #include "model/ActionParamList.h"
 #include "scripting/JavaScriptEngine.h"
 #include "scripting/JsParamFactory.h"
+#include "scripting/JsGlobalActionGuard.h"
 #include "scripting/JsParamObject.h"
 #include "scripting/JsVector2D.h"
 #include "scripting/JsVector3D.h"
 
 #include <QHash>
+#include <QJSEngine>
 
 namespace tesmir {
 
@@ -98,12 +100,25 @@ JsGlobalAction::JsGlobalAction(Action* action, Show* show, JavaScriptEngine* eng
     : JsObject(engine)
     , _action(action)
     , _show(show)
+    , _guard(new JsGlobalActionGuard(this))
 {
 }
 
 QJSValue JsGlobalAction::registerAsGlobal()
 {
-    return engine()->newGlobalObject(QStringLiteral("action"), this);
+    // A fixed text: the object, the guard and the global object come in as values.
+    static const QString define = QStringLiteral(
+        "(function (g, a, guard) { Object.defineProperty(g, 'action', { enumerable: true, configurable: false,"
+        " get: function () { return a; }, set: function (v) { a = v; guard.markReplaced(); } }); })");
+    QJSValue wrapper = engine()->newQObject(this);
+    QJSValue install = engine()->unsafeEvaluate(define);
+    install.call({engine()->jsEngine()->globalObject(), wrapper, engine()->newQObject(_guard)});
+    return wrapper;
+}
+
+bool JsGlobalAction::replacedByScript() const
+{
+    return _guard->replaced();
 }
 
 bool JsGlobalAction::callOnEnable()
@@ -113,7 +128,9 @@ bool JsGlobalAction::callOnEnable()
 
 bool JsGlobalAction::callOnUpdate(int dt)
 {
-    return safeCall(_updateCallback, {QJSValue(dt)});
+    // One argument list for every tick: the hot path allocates nothing here.
+    _updateArguments[0] = QJSValue(dt);
+    return safeCall(_updateCallback, _updateArguments);
 }
 
 bool JsGlobalAction::callOnDisable()

@@ -10,6 +10,7 @@
 namespace tesmir {
 
 class Action;
+class JsGlobalActionGuard;
 class ActionParam;
 class Show;
 
@@ -35,7 +36,10 @@ public:
 
     JsGlobalAction(Action* action, Show* show, JavaScriptEngine* engine);
 
+    // Publishes `action` as a global whose assignment is noticed, so that the engine's ticks
+    // find this object without a property lookup and still learn that a script replaced it.
     QJSValue registerAsGlobal();
+    bool replacedByScript() const;
     bool callOnEnable();
     bool callOnUpdate(int dt);
     bool callOnDisable();
@@ -66,9 +70,11 @@ private:
     QJSValue _enableCallback;
     QJSValue _updateCallback;
     QJSValue _disableCallback;
+    QJSValueList _updateArguments { QJSValue() };
     Action* const _action;
     Show* const _show;
     bool _paramDeclarationAllowed = false;
+    JsGlobalActionGuard* const _guard;
 };
 
 } // namespace tesmir

@@ -26,7 +26,6 @@ public:
     void setList(List* list) { _reference->setList(list); }
     void setUid(uint uid) { _reference->setRefId(uid); }
     List* list() const { return _reference->list(); }
-    Ref* reference() const { return _reference; }
     Item* bound() const { return _bound; }
 
     bool isValid() const override { return _bound != nullptr; }

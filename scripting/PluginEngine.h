@@ -38,7 +38,6 @@ public:
     virtual bool setInternalLogs(bool internalLogs);
     void resetInternalLogs() { setInternalLogs(true); }
     State state() const { return _state; }
-    ActionParamList* properties() const { return _properties; }
 
     void startPlugin();
     void stopPlugin();

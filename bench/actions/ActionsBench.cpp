@@ -104,14 +104,16 @@ void BareCalls(benchmark::State& state)
     const int count = int(state.range(0));
     std::vector<std::unique_ptr<QJSEngine>> engines;
     std::vector<QJSValue> callbacks;
+    // An argument belongs to the interpreter it was first passed to.
+    std::vector<QJSValueList> arguments;
     for (int i = 0; i < count; ++i) {
         engines.push_back(std::make_unique<QJSEngine>());
         callbacks.push_back(engines.back()->evaluate(BARE_ADD_DT));
+        arguments.push_back({ engines.back()->toScriptValue(TICK_MS) });
     }
-    const QJSValueList arguments { QJSValue(TICK_MS) };
     measure(state, clock, [&] {
-        for (QJSValue& callback : callbacks)
-            benchmark::DoNotOptimize(callback.call(arguments));
+        for (int i = 0; i < count; ++i)
+            benchmark::DoNotOptimize(callbacks[std::size_t(i)].call(arguments[std::size_t(i)]));
     });
     state.SetItemsProcessed(state.iterations() * count);
 }
