@@ -128,8 +128,12 @@ bool JsGlobalAction::callOnEnable()
 
 bool JsGlobalAction::callOnUpdate(int dt)
 {
-    // One argument list for every tick: the hot path allocates nothing here.
-    _updateArguments[0] = QJSValue(dt);
+    // One argument list for every tick, its value remade only when dt changes: a steady tick
+    // allocates nothing here.
+    if (_updateArgumentDt != dt) {
+        _updateArguments[0] = QJSValue(dt);
+        _updateArgumentDt = dt;
+    }
     return safeCall(_updateCallback, _updateArguments);
 }
 

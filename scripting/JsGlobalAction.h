@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace tesmir {
 
 class Action;
@@ -71,6 +73,7 @@ private:
     QJSValue _updateCallback;
     QJSValue _disableCallback;
     QJSValueList _updateArguments { QJSValue() };
+    std::optional<int> _updateArgumentDt;
     Action* const _action;
     Show* const _show;
     bool _paramDeclarationAllowed = false;

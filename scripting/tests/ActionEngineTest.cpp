@@ -32,9 +32,12 @@ TEST(ActionEngine, RunsTheScriptThroughItsLifeCycle)
     EXPECT_EQ(rig.engine.state(), PluginEngine::Enabled);
     EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"log evaluated", "debug Enable Action act", "log enabled 2"})));
 
+    // The same dt twice, a new one, the first again: each call sees its own dt.
+    rig.engine.onUpdate(16);
     rig.engine.onUpdate(16);
     rig.engine.onUpdate(17);
-    EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"log tick 16", "log tick 33"})));
+    rig.engine.onUpdate(16);
+    EXPECT_EQ(joined(rig.console.take()), joined(QStringList({"log tick 16", "log tick 32", "log tick 49", "log tick 65"})));
 
     rig.action->setEnabled(false);
     EXPECT_TRUE(rig.console.lines.isEmpty()) << "the action's switch takes effect on a later turn";
