@@ -1,0 +1,13 @@
+#include "scripting/JsParamTarget.h"
+
+#include "model/Show.h"
+
+namespace tesmir {
+
+JsParamTarget::JsParamTarget(const QString& name, ActionParamList* list, Show* show, JavaScriptEngine* engine)
+    : JsParamShowObjectValue<JsParamValueTarget, TargetReference>(name, fbs::ActionParamType::Target, list, show, engine,
+        show ? show->targetList() : nullptr, "Target")
+{
+}
+
+} // namespace tesmir
