@@ -1,6 +1,7 @@
 #include "model/DuplicateObject.h"
 
 #include "replication/obj/Manager.h"
+#include "replication/serialization/BufferCheck.h"
 
 #include <flatbuffers/flatbuffers.h>
 
@@ -21,7 +22,9 @@ bool duplicateObject(const netrep::obj::Object* source, netrep::obj::Object* des
             return false;
         builder.Finish(flatbuffers::Offset<void>(root), netrep::obj::Manager::flatbuffersIdentifier());
     }
-    const auto* tree = netrep::obj::Manager::flatbuffersReadRoot({builder.GetBufferPointer(), builder.GetSize()});
+    // A tree of 4-byte fields finishes on a 4-byte boundary; the reader wants 8.
+    netrep::serialization::AlignedBytes aligned;
+    const auto* tree = netrep::obj::Manager::flatbuffersReadRoot(aligned.of(builder.GetBufferPointer(), builder.GetSize()));
     if (!tree)
         return false;
     netrep::obj::Manager reader;

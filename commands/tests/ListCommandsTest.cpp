@@ -185,6 +185,9 @@ TEST_F(DuplicateTest, ACopyTakesTheUidAfterTheLargestDisabled)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), QStringLiteral("Intro - Duplicate"));
     EXPECT_FALSE(copy->enabled());
+    ASSERT_EQ(copy->params()->size(), 2);
+    EXPECT_EQ(copy->params()->item(1)->name(), QStringLiteral("speed"));
+    EXPECT_EQ(copy->params()->item(4)->name(), QStringLiteral("colour"));
     EXPECT_TRUE(list->item(3)->enabled()) << "the source is left alone";
     EXPECT_EQ(mine.text(0), QStringLiteral("Duplicate action"));
 
