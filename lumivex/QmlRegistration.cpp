@@ -18,6 +18,10 @@
 #include "lumivex/engine/CameraEngine.h"
 #include "lumivex/engine/DeviceEngine.h"
 #include "lumivex/engine/DevicesEngine.h"
+#include "lumivex/media/DeviceRecorder.h"
+#include "lumivex/media/ImageRecorder.h"
+#include "lumivex/media/VideoDepthMapProvider.h"
+#include "lumivex/media/VideoProvider.h"
 #include "lumivex/net/Packet.h"
 #include "lumivex/streaming/DeviceServer.h"
 #include "lumivex/streaming/StreamingPacket.h"
@@ -81,6 +85,10 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<ueye::CameraInfo>(module, major, minor, "UEyeCameraInfo");
     qmlRegisterType<ueye::DeviceInfo>(module, major, minor, "UEyeDeviceInfo");
     qmlRegisterType<ueye::SensorInfo>(module, major, minor, "UEyeSensorInfo");
+    qmlRegisterType<DeviceRecorder>(module, major, minor, "DeviceRecorder");
+    qmlRegisterType<VideoProvider>(module, major, minor, "VideoProvider");
+    qmlRegisterType<VideoDepthMapProvider>(module, major, minor, "VideoDepthMapProvider");
+    qmlRegisterType<ImageRecorder>(module, major, minor, "ImageRecorder");
     qmlRegisterType<NotifySocket>(module, major, minor, "NotifySocket");
     qmlRegisterType<NotifyDeviceClient>(module, major, minor, "NotifyDeviceClient");
     qmlRegisterType<DeviceServer>(module, major, minor, "DeviceServer");

@@ -85,7 +85,8 @@ TEST(QmlRegistration, EachRowIsCreatableSingletonOrUncreatableAsListed)
         {"DeviceEngine", CREATABLE}, {"DevicesEngine", CREATABLE},
         {"UEyeColorMode", SINGLETON}, {"UEyeInterfaceType", SINGLETON}, {"UEyeBoardType", SINGLETON},
         {"UEyePixelColorMode", SINGLETON}, {"UEyeCameraInfo", CREATABLE}, {"UEyeDeviceInfo", CREATABLE},
-        {"UEyeSensorInfo", CREATABLE}, {"NotifySocket", CREATABLE}, {"NotifyDeviceClient", CREATABLE},
+        {"UEyeSensorInfo", CREATABLE}, {"DeviceRecorder", CREATABLE}, {"VideoProvider", CREATABLE},
+        {"VideoDepthMapProvider", CREATABLE}, {"ImageRecorder", CREATABLE}, {"NotifySocket", CREATABLE}, {"NotifyDeviceClient", CREATABLE},
         {"DeviceServer", CREATABLE}, {"NotifyDevice", CREATABLE}, {"NotifyDeviceList", CREATABLE}};
     QQmlEngine engine;
     for (const Row& row : rows) {
