@@ -2,7 +2,7 @@
 // actions, action groups, parameters and action scripts; what was read must survive a buffer
 // round trip, and a refused buffer must change nothing. The first byte picks the class.
 #include "fuzz/support/Fuzz.h"
-#include "fuzz/support/TreeState.h"
+#include "fuzz/support/SelectedBuffer.h"
 
 #include "model/Logger.h"
 #include "model/testing/ActionObjects.h"
@@ -17,34 +17,14 @@ void setUp()
 
 std::vector<Bytes> seeds()
 {
-    std::vector<Bytes> seeds;
-    const auto add = [&](std::uint8_t selector, const netrep::model::Object& object) {
-        const Bytes own = ownBuffer(object);
-        seeds.push_back(Bytes{selector});
-        seeds.back().insert(seeds.back().end(), own.begin(), own.end());
-    };
-    for (std::uint8_t selector = 0; selector < testing::ACTION_OBJECT_CLASSES; ++selector)
-        add(selector, *testing::makeActionObject(selector));
-    for (const auto& [selector, sample] : testing::actionObjectSamples())
-        add(selector, *sample);
-    return seeds;
+    return selectedBufferSeeds(testing::ACTION_OBJECT_CLASSES, testing::makeActionObject, testing::actionObjectSamples());
 }
 
 } // namespace tesmir::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace tesmir::fuzz;
-    if (size == 0)
-        return 0;
-    {
-        const auto object = tesmir::testing::makeActionObject(data[0]);
-        const Bytes before = ownBuffer(*object);
-        if (readOwnBuffer(*object, data + 1, size - 1))
-            checkBufferRoundTrip(*object, *tesmir::testing::makeActionObject(data[0]));
-        else
-            require(ownBuffer(*object) == before, "a refused buffer changes nothing");
-    }
-    runPostedEvents();
+    tesmir::fuzz::checkSelectedBuffer(tesmir::testing::makeActionObject, data, size);
+    tesmir::fuzz::runPostedEvents();
     return 0;
 }
