@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Assign.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -20,19 +22,11 @@ public:
 
     bool setName(const QString& value)
     {
-        if (value == _name)
-            return false;
-        _name = value;
-        emit nameChanged(_name);
-        return true;
+        return common::assignAndNotify(this, _name, value, &KeypointInfoModelEntry::nameChanged);
     }
     bool setColor(const QColor& value)
     {
-        if (value == _color)
-            return false;
-        _color = value;
-        emit colorChanged(_color);
-        return true;
+        return common::assignAndNotify(this, _color, value, &KeypointInfoModelEntry::colorChanged);
     }
 
 signals:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Assign.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -20,15 +22,17 @@ public:
     QString toKeypoint() const { return _toKeypoint; }
     QColor color() const { return _color; }
 
-    bool setFromKeypoint(const QString& value) { return store(_fromKeypoint, value, &KeypointJointModelEntry::fromKeypointChanged); }
-    bool setToKeypoint(const QString& value) { return store(_toKeypoint, value, &KeypointJointModelEntry::toKeypointChanged); }
+    bool setFromKeypoint(const QString& value)
+    {
+        return common::assignAndNotify(this, _fromKeypoint, value, &KeypointJointModelEntry::fromKeypointChanged);
+    }
+    bool setToKeypoint(const QString& value)
+    {
+        return common::assignAndNotify(this, _toKeypoint, value, &KeypointJointModelEntry::toKeypointChanged);
+    }
     bool setColor(const QColor& value)
     {
-        if (value == _color)
-            return false;
-        _color = value;
-        emit colorChanged(_color);
-        return true;
+        return common::assignAndNotify(this, _color, value, &KeypointJointModelEntry::colorChanged);
     }
 
 signals:
@@ -37,15 +41,6 @@ signals:
     void colorChanged(QColor color);
 
 private:
-    bool store(QString& field, const QString& value, void (KeypointJointModelEntry::*changed)(QString))
-    {
-        if (value == field)
-            return false;
-        field = value;
-        emit(this->*changed)(field);
-        return true;
-    }
-
     QString _fromKeypoint;
     QString _toKeypoint;
     QColor _color;
