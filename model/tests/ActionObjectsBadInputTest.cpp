@@ -1,8 +1,5 @@
-#include "model/Logger.h"
 #include "model/testing/ActionObjects.h"
-#include "model/tests/TestSupport.h"
-
-#include "replication/Logger.h"
+#include "model/tests/BufferCorruption.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +9,7 @@ namespace {
 using test::Bytes;
 using test::finishedBuffer;
 
-class ActionObjectBytes : public ::testing::Test {
-protected:
-    void SetUp() override { setLevel(spdlog::level::off); }
-    void TearDown() override { setLevel(spdlog::level::info); }
-
-    static void setLevel(spdlog::level::level_enum level)
-    {
-        for (const auto& logger : netrep::Logger::loggers())
-            logger->set_level(level);
-        for (const auto& logger : Logger::loggers())
-            logger->set_level(level);
-    }
-};
+using ActionObjectBytes = test::QuietLoggers;
 
 // Every truncation and every single-byte change of a valid buffer is refused, leaving the fresh
 // object as it was, or reads into a state that writes a valid buffer again.
@@ -32,35 +17,12 @@ TEST_F(ActionObjectBytes, EveryTruncationAndSingleByteChangeIsRefusedOrReadSafel
 {
     for (const auto& [selector, sample] : testing::actionObjectSamples()) {
         SCOPED_TRACE(sample->metaObject()->className());
+        const auto make = [selector = selector] { return testing::makeActionObject(selector); };
         const Bytes good = finishedBuffer(*sample);
-        const Bytes untouched = finishedBuffer(*testing::makeActionObject(selector));
-        const auto tryRead = [&, selector = selector](const Bytes& bytes) {
-            const auto fresh = testing::makeActionObject(selector);
-            if (!testing::readActionObject(*fresh, test::viewOf(bytes))) {
-                EXPECT_EQ(finishedBuffer(*fresh), untouched) << "a refused buffer changes nothing";
-                return false;
-            }
-            EXPECT_TRUE(test::readBytes(*testing::makeActionObject(selector), finishedBuffer(*fresh)));
-            return true;
-        };
-        ASSERT_TRUE(tryRead(good));
-        EXPECT_EQ(finishedBuffer(*[&] {
-            auto copy = testing::makeActionObject(selector);
-            test::readBytes(*copy, good);
-            return copy;
-        }()),
-            good)
-            << "the sample reads back whole";
-        // A cut through trailing padding may still verify; what matters is that nothing faults.
-        for (std::size_t size = 0; size < good.size(); ++size)
-            tryRead(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
-        for (std::size_t at = 0; at < good.size(); ++at) {
-            for (const std::uint8_t replacement : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t(good[at] + 1)}) {
-                Bytes changed = good;
-                changed[at] = replacement;
-                tryRead(changed);
-            }
-        }
+        const auto copy = make();
+        ASSERT_TRUE(test::readBytes(*copy, good));
+        EXPECT_EQ(finishedBuffer(*copy), good) << "the sample reads back whole";
+        test::expectEveryCorruptionRefusedOrReadSafely(make, good);
     }
 }
 
