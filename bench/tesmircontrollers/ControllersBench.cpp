@@ -13,6 +13,7 @@
 #include "model/Show.h"
 #include "model/TargetList.h"
 #include "model/UserList.h"
+#include "replication/model/QmlPath.h"
 
 #include "common/testing/MallocCounter.h"
 
@@ -47,10 +48,7 @@ struct Edited {
     }
     QVariant qmlPath(const netrep::obj::Object* object) const
     {
-        QVariantList uids;
-        for (const std::uint32_t uid : netrep::obj::Path::pathBetweenObjects(&show, object)->uids())
-            uids << uid;
-        return uids;
+        return netrep::model::getPathBetweenObjects(&show, object);
     }
 
     tesmir::Show show;

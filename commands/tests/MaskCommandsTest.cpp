@@ -72,10 +72,15 @@ TEST_F(MaskCommandTest, AnAdditiveStrokePaintsBlackAndACentreDotHasTheBrushWidth
 {
     draw({0.5f, 0.5f, 0.5f, 0.5f, 5}, true, 1);
     const QImage mask = camera.mask();
+    int row = 0;
+    for (int x = 0; x < WIDTH; ++x)
+        row += qGray(mask.pixel(x, HEIGHT / 2)) == 0;
     EXPECT_EQ(qGray(mask.pixel(WIDTH / 2, HEIGHT / 2)), 0);
-    EXPECT_EQ(qGray(mask.pixel(WIDTH / 2 + 2, HEIGHT / 2)), 0);
+    EXPECT_GE(row, 4);
+    EXPECT_LE(row, 6);
     EXPECT_EQ(qGray(mask.pixel(WIDTH / 2 + 4, HEIGHT / 2)), 255);
     EXPECT_EQ(qGray(mask.pixel(WIDTH / 2, HEIGHT / 2 - 4)), 255);
+    EXPECT_LE(blackPixels(), 25);
 }
 
 TEST_F(MaskCommandTest, StrokesOfOneTouchMergeAndOthersDoNot)

@@ -72,7 +72,7 @@ TEST_F(BaseShowUserControllerTest, BindsTheStackOfItsUserWheneverItComesOrGoes)
 
 TEST_F(BaseShowUserControllerTest, PathsResolveFromTheShowOrNotAtAll)
 {
-    const std::uint32_t targets = catalogue.path("TargetList").uids().front();
+    const std::uint32_t targets = path("TargetList").toList().value(0).toUInt();
     const QString text = QString::number(targets);
     struct Case {
         const char* name;
@@ -121,9 +121,7 @@ TEST_F(BaseShowUserControllerTest, AGestureOnASplitHandleIsOneStepPerDragUid)
     first->setArea(QRect(QPoint(0, 0), QPoint(499, 999)));
     areas->insert(2)->setArea(QRect(QPoint(500, 0), QPoint(999, 999)));
     const Path firstPath = catalogue.path("Area");
-    Path secondPath = firstPath;
-    secondPath.takeOwnership(true);
-    secondPath.mutableUids().back() = 2;
+    const Path secondPath = *Path::pathBetweenObjects(&catalogue.show, areas->item(2));
     const auto step = [&](std::uint32_t dragUid, int right) {
         user.beginDragSplitHandle(dragUid);
         user.dragSplitHandleMacroPartResizeArea(firstPath, QRect(QPoint(0, 0), QPoint(right, 999)));

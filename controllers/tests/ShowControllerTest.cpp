@@ -140,7 +140,7 @@ TEST_F(ShowControllerTest, SetIndexUndoesAndRedoesOneUser)
     controller.setShow(&show);
     rename(1, QStringLiteral("a"));
     rename(1, QStringLiteral("b"));
-    rename(2, QStringLiteral("c"));
+    controller.push(2, new command::SetShowEnabled(netrep::obj::Path{}, !show.enabled()));
     controller.setIndex(1, 0);
     EXPECT_EQ(controller.getUserStack(1)->index(), 0);
     EXPECT_EQ(controller.getUserStack(2)->index(), 1);

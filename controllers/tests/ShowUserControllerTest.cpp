@@ -187,7 +187,7 @@ TEST_F(ShowUserControllerTest, OnlyMergeableSetsOfOnePropertyOfOneObjectMerge)
 {
     catalogue.show.targetList()->insert(2);
     const QVariant first = path("Target");
-    const QVariant second = QVariantList{catalogue.path("TargetList").uids().front(), 2};
+    const QVariant second = QVariantList{path("TargetList").toList().value(0), 2};
     struct Case {
         const char* name;
         std::function<void(int)> set;

@@ -5,8 +5,9 @@
 
 #include "controllers/ShowController.h"
 #include "controllers/generated/ShowUserController.h"
+#include "replication/model/QmlPath.h"
 
-#include <QVariantList>
+#include <QVariant>
 
 namespace tesmir::test {
 
@@ -24,12 +25,9 @@ public:
 
     ShowCommandStack& stack() const { return *controller.getUserStack(1); }
     // The QML form of the path of a catalogue object ("Target", "TargetList").
-    QVariant path(const std::string& name) const
+    QVariant path(const std::string& name)
     {
-        QVariantList uids;
-        for (const std::uint32_t uid : catalogue.path(name).uids())
-            uids << uid;
-        return uids;
+        return netrep::model::getPathBetweenObjects(&catalogue.show, catalogue.object(name));
     }
 
     command::test::CatalogueShow catalogue;
