@@ -105,7 +105,8 @@ void BM_StackTwin(benchmark::State& state)
 }
 BENCHMARK(BM_StackTwin);
 
-// One iteration is one segment; every 500 segments a new touch starts on a fresh history.
+// One iteration is one segment; every 500 segments a new touch starts on a fresh history and a
+// camera without mask, so that every segment changes pixels.
 void BM_MaskStroke(benchmark::State& state)
 {
     Edited edited;
@@ -115,6 +116,7 @@ void BM_MaskStroke(benchmark::State& state)
         if (i % SEGMENTS == 0) {
             state.PauseTiming();
             edited.user.clear();
+            edited.camera->setMask(QImage());
             state.ResumeTiming();
         }
         const Segment s = segment(i % SEGMENTS);
