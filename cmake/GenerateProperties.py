@@ -7,7 +7,11 @@ The header is a fragment included inside the class body: the Q_PROPERTY lines, g
 setters, resets, change signals and storage. The source defines the setters. Setters of
 replicated properties mark their attribute group; local ones only emit.
 """
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import write_if_changed  # noqa: E402
 
 CPP = {"bool": "bool", "int": "int", "float": "float", "double": "double", "u16": "quint16",
        "u64": "quint64", "i64": "qint64", "uint": "uint", "QString": "QString", "QImage": "QImage", "QColor": "QColor",
@@ -93,14 +97,7 @@ def main():
     table, cls, header_out, source_out, include = sys.argv[1:6]
     rows = read(table)
     for path, text in ((header_out, header(rows)), (source_out, source(rows, cls, include))):
-        try:
-            with open(path) as f:
-                if f.read() == text:
-                    continue
-        except FileNotFoundError:
-            pass
-        with open(path, "w") as f:
-            f.write(text)
+        write_if_changed(path, text)
 
 
 if __name__ == "__main__":

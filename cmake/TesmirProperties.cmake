@@ -21,6 +21,7 @@ function(tesmir_add_properties target)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${ARG_TABLE}: the properties could not be generated")
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}" "${TESMIR_PROPERTY_GENERATOR}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}" "${TESMIR_PROPERTY_GENERATOR}"
+    "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/generated_file.py")
   target_sources(${target} PRIVATE "${header}" "${source}")
 endfunction()

@@ -19,6 +19,9 @@ import re
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "cmake"))
+from generated_file import write_if_changed  # noqa: E402
+
 TYPES = {"bool": "bool", "int": "int", "uint": "unsigned int", "ushort": "unsigned short", "double": "double",
          "QString": "QString", "QColor": "QColor", "QVector3D": "QVector3D", "QRect": "QRect", "QImage": "QImage",
          "QVariant": "QVariant"}
@@ -76,7 +79,7 @@ def check(rows):
             fail(f"unknown family {row['family']!r}")
         if not row["label"].strip():
             fail("empty label")
-        names = [row["class"] + operation for operation, _, _ in OPERATIONS] if row["family"] == "list" else [row["class"]]
+        names = class_names(row)
         for name in names:
             if name in seen:
                 fail(f"{name} repeats line {seen[name]}")
@@ -88,6 +91,8 @@ def check(rows):
             if key in keys and keys[key][0] != source:
                 fail(f"its key repeats the key of {keys[key][1]}")
             keys.setdefault(key, (source, name))
+        if row["gate"] not in ("", "admin"):
+            fail(f"unknown gate {row['gate']!r}")
         if row["family"] != "property":
             continue
         if row["type"] not in TYPES:
@@ -98,6 +103,13 @@ def check(rows):
             fail("a property command is named Set{Object}{Property}")
         if row["flag"] not in ("", "secret", "admin"):
             fail(f"unknown flag {row['flag']!r}")
+
+
+def class_names(row):
+    """The classes a row declares: six for a list, one otherwise."""
+    if row["family"] == "list":
+        return [row["class"] + operation for operation, _, _ in OPERATIONS]
+    return [row["class"]]
 
 
 def object_part(row):
@@ -189,7 +201,7 @@ def closed(header, source, instances):
 def keys_file(rows):
     entries = []
     for r in rows:
-        names = [r["class"] + operation for operation, _, _ in OPERATIONS] if r["family"] == "list" else [r["class"]]
+        names = class_names(r)
         for name in names:
             if r["key_of"]:
                 entries.append(f'    netrep::command::sharedKey("{name}", "{r["key_of"]}")')
@@ -214,7 +226,7 @@ def test_table(rows):
     out.append("// Every class of the catalogue: family, class, the class whose key it answers with, twin.")
     out.append("inline constexpr CatalogueClass CATALOGUE_CLASSES[] = {")
     for r in rows:
-        names = [r["class"] + operation for operation, _, _ in OPERATIONS] if r["family"] == "list" else [r["class"]]
+        names = class_names(r)
         for name in names:
             out.append(f"    {{{quoted(r['family'])}, {quoted(name)}, {quoted(r['key_of'])}, {str(bool(r['twin'])).lower()}}},")
     out.append("};")
@@ -250,17 +262,6 @@ def catalogue_header(parts, lists):
     return "\n".join(["#pragma once", "", GENERATED] + includes + [""])
 
 
-def write(path, text):
-    try:
-        with open(path) as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(path, "w") as f:
-        f.write(text)
-
-
 def main():
     table, folder = sys.argv[1:3]
     rows = read(table)
@@ -276,19 +277,19 @@ def main():
     sources = []
     for part, part_rows in parts.items():
         header, source = property_files(part, part_rows)
-        write(os.path.join(folder, f"{part}Commands.h"), header)
-        write(os.path.join(folder, f"{part}Commands.cpp"), source)
+        write_if_changed(os.path.join(folder, f"{part}Commands.h"), header)
+        write_if_changed(os.path.join(folder, f"{part}Commands.cpp"), source)
         sources.append(f"{part}Commands.cpp")
     generated = [(r["class"] + "Commands", list_files(r)) for r in rows if r["family"] == "list"]
     generated.append(("MethodCommands", method_files([r for r in rows if r["family"] == "method"])))
     for name, (header, source) in generated:
-        write(os.path.join(folder, f"{name}.h"), header)
-        write(os.path.join(folder, f"{name}.cpp"), source)
+        write_if_changed(os.path.join(folder, f"{name}.h"), header)
+        write_if_changed(os.path.join(folder, f"{name}.cpp"), source)
         sources.append(f"{name}.cpp")
-    write(os.path.join(folder, "CatalogueKeys.h"), keys_file(rows))
+    write_if_changed(os.path.join(folder, "CatalogueKeys.h"), keys_file(rows))
     lists = [r["class"] for r in rows if r["family"] == "list"]
-    write(os.path.join(folder, "Catalogue.h"), catalogue_header(list(parts), lists))
-    write(os.path.join(folder, "CatalogueTestTable.h"), test_table(rows))
+    write_if_changed(os.path.join(folder, "Catalogue.h"), catalogue_header(list(parts), lists))
+    write_if_changed(os.path.join(folder, "CatalogueTestTable.h"), test_table(rows))
     print("\n".join(sources))
 
 

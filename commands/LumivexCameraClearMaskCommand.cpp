@@ -1,0 +1,29 @@
+#include "commands/LumivexCameraClearMaskCommand.h"
+
+#include "commands/MaskCommandTarget.h"
+
+namespace tesmir::command {
+
+LumivexCameraClearMaskCommand::LumivexCameraClearMaskCommand(netrep::obj::Path cameraPath, netrep::command::Command* parent)
+    : netrep::command::Command(QStringLiteral("Clear Mask"), parent)
+    , _cameraPath(std::move(cameraPath))
+{
+}
+
+void LumivexCameraClearMaskCommand::redo(netrep::obj::Object* root, const std::uint32_t&)
+{
+    lumivex::Camera* camera = maskCommandTarget(_cameraPath, root);
+    if (!camera || camera->mask().isNull()) {
+        fail();
+        return;
+    }
+    _previousMask = camera->mask();
+    camera->setMask(QImage());
+}
+
+void LumivexCameraClearMaskCommand::undo(netrep::obj::Object* root, const std::uint32_t&)
+{
+    restoreMask(_cameraPath, root, _previousMask, *this);
+}
+
+} // namespace tesmir::command

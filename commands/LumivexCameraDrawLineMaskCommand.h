@@ -1,0 +1,51 @@
+#pragma once
+
+#include "commands/ShowCommandKeys.h"
+#include "replication/command/Command.h"
+#include "replication/obj/Path.h"
+
+#include <QImage>
+#include <QVector>
+
+namespace tesmir::command {
+
+// Pen strokes painted onto a camera's mask: black when additive, white otherwise. The strokes of
+// one touch (same touch id, camera and mode) merge into one undo step, whose undo restores the
+// mask from before the touch and whose redo repaints every stroke onto it. Exists only on the
+// local stack: it is never serialised.
+class LumivexCameraDrawLineMaskCommand : public netrep::command::Command {
+public:
+    static constexpr std::uint32_t KEY = SHOW_COMMAND_KEYS["LumivexCameraDrawLineMaskCommand"];
+
+    // Ends given as fractions of the mask's width and height, the brush width in mask pixels.
+    struct DrawOp {
+        float fromX;
+        float fromY;
+        float toX;
+        float toY;
+        float brushWidth;
+    };
+
+    LumivexCameraDrawLineMaskCommand(netrep::obj::Path cameraPath, const DrawOp& stroke, bool additive, int touchId,
+        netrep::command::Command* parent = nullptr);
+
+    using netrep::command::Command::redo;
+    using netrep::command::Command::undo;
+    void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    bool mergeWith(const QUndoCommand* other) override;
+    std::uint32_t key() const override { return KEY; }
+
+    const QVector<DrawOp>& strokes() const { return _strokes; }
+
+private:
+    void paint(QImage& image) const;
+
+    netrep::obj::Path _cameraPath;
+    QVector<DrawOp> _strokes;
+    bool _additive;
+    int _touchId;
+    QImage _previousMask;
+};
+
+} // namespace tesmir::command

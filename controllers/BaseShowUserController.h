@@ -1,0 +1,170 @@
+#pragma once
+
+#include "commands/AreaListAreaDragMacro.h"
+#include "commands/ShowCommandStack.h"
+#include "controllers/ShowController.h"
+#include "model/Logger.h"
+#include "replication/command/IStack.h"
+#include "replication/obj/Path.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace tesmir {
+
+// The part of the front end's edit controller that does not depend on the property edited: it
+// binds to the stack of its user in the show controller, resolves QML paths, pushes commands
+// with a debug line, and offers the edits that are more than one property change (drag, selection
+// and mask-page macros; area split and merge; requests; duplicates; mask painting).
+//
+// Nobody edits unbound: the user uid starts, and resets, at 0, which no stack has. A path that
+// names no object builds no command, so a stale path never falls back on the show itself. Edits
+// of what the views offer only in admin mode are refused, with a warning, while the show's admin
+// flag is off. Main thread only.
+class BaseShowUserController : public QObject, public netrep::command::IStack {
+    Q_OBJECT
+    Q_INTERFACES(netrep::command::IStack)
+    Q_PROPERTY(int userUid READ userUid WRITE setUserUid RESET resetUserUid NOTIFY userUidChanged)
+    Q_PROPERTY(tesmir::ShowController* controller READ controller WRITE setController NOTIFY controllerChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
+
+public:
+    explicit BaseShowUserController(QObject* parent = nullptr);
+    ~BaseShowUserController() override;
+
+    int userUid() const { return _userUid; }
+    virtual bool setUserUid(int userUid);
+    void resetUserUid() { setUserUid(0); }
+    ShowController* controller() const { return _controller; }
+    void setController(ShowController* controller);
+    ShowCommandStack* stack() const { return _stack; }
+    void setStack(ShowCommandStack* stack);
+    bool canUndo() const { return _stack && _stack->canUndo(); }
+    bool canRedo() const { return _stack && _stack->canRedo(); }
+
+    // The object path a QML value names from the bound stack's root: a list of uids or names,
+    // or a text of them joined by "/". Nothing without a stack or when a step finds no object
+    // (uid 0 included); the empty list names the show itself.
+    std::optional<netrep::obj::Path> getPath(const QVariant& path) const;
+    // The compact JSON text of a QML object; null for anything else and for an empty object.
+    static QString getJson(const QVariant& value);
+
+    // Takes the command: onto the bound stack, with a debug line, or deleted when none is bound.
+    void push(netrep::command::Command* command) override;
+    bool hasAuthority() const override;
+
+    // One step of a split-handle drag: begin, one resize per area beside the handle, end. The
+    // steps of one gesture (one non-zero drag uid) merge into one undo step.
+    void beginDragSplitHandle(std::uint32_t dragUid);
+    void dragSplitHandleMacroPartResizeArea(const netrep::obj::Path& areaPath, const QRect& area);
+    void endDragSplitHandle();
+
+    void areaListSplitArea(const netrep::obj::Path& path, uint areaUid, bool horizontal, double position);
+    void areaListSplitAreaMergeableWithDrag(
+        const netrep::obj::Path& path, uint areaUid, bool horizontal, double position, uint dragUid);
+    void areaListMergeArea(const netrep::obj::Path& path, uint areaUidFrom, uint areaUidTo);
+    void cameraVideoViewSelectDeviceAndCameraMacroCommand(const netrep::obj::Path& path, uint deviceUid, uint cameraUid);
+    void showExplorerViewSelectDeviceAndCameraMacroCommand(const netrep::obj::Path& path, uint deviceUid, uint cameraUid);
+
+public slots:
+    void undo();
+    void redo();
+    void clear();
+    void actionRequestReload(const QVariant& path);
+    void actionRequestClearLog(const QVariant& path);
+    void actionListDuplicateAction(const QVariant& path, uint actionUid);
+    void actionGroupListDuplicateActionGroup(const QVariant& path, uint actionGroupUid);
+    void actionParamTrigger(const QVariant& path);
+    void actionScriptRequestTestLive(const QVariant& path);
+    void actionScriptRequestStopLive(const QVariant& path);
+    void actionScriptRequestReload(const QVariant& path);
+    void actionScriptRequestClearLog(const QVariant& path);
+    void areaListSplitArea(const QVariant& path, uint areaUid, bool horizontal, double position);
+    void areaListSplitAreaMergeableWithDrag(
+        const QVariant& path, uint areaUid, bool horizontal, double position, uint dragUid);
+    void areaListMergeArea(const QVariant& path, uint areaUidFrom, uint areaUidTo);
+    void cameraVideoViewSelectLumivexDevice(const QVariant& path, uint deviceUid);
+    void cameraVideoViewSelectLumivexCamera(const QVariant& path, uint deviceUid, uint cameraUid);
+    void showExplorerViewSelectLumivexDevice(const QVariant& path, uint deviceUid);
+    void showExplorerViewSelectLumivexCamera(const QVariant& path, uint deviceUid, uint cameraUid);
+    void pushDrawMaskPage(const QVariant& userScreenPath, uint deviceUid, uint cameraUid);
+    void drawLineMask(const QVariant& path, double fromX, double fromY, double toX, double toY, double brushWidth,
+        bool additive, int touchId);
+    void clearMask(const QVariant& path);
+    void findStackInController();
+
+signals:
+    void userUidChanged(int userUid);
+    void controllerChanged();
+    void canUndoChanged();
+    void canRedoChanged();
+
+protected:
+    // The path of an edit named `slot`; nothing, with a debug line, when it names no object.
+    std::optional<netrep::obj::Path> resolve(const char* slot, const QVariant& path) const;
+    // False, with a warning, while the show's admin flag is off: the views offer such an edit
+    // only in admin mode.
+    bool inAdminMode(const char* slot) const;
+
+    // A property edit: one command of `SetClass` for the object at `path`.
+    template <class SetClass, class T>
+    void pushProperty(const char* slot, const QVariant& path, const T& value, bool mergeable)
+    {
+        if (auto resolved = resolve(slot, path)) {
+            auto* command = new SetClass(std::move(*resolved), value);
+            command->mergeable = mergeable;
+            push(command);
+        }
+    }
+
+    // A password edit: the command carries the stored form only, never the clear text.
+    template <class SetClass>
+    void pushSecret(const char* slot, const QVariant& path, const QString& clear)
+    {
+        if (auto resolved = resolve(slot, path)) {
+            if (auto stored = storedPassword(slot, clear))
+                push(new SetClass(std::move(*resolved), *stored));
+        }
+    }
+    // The stored form of a clear password (empty for no password); nothing, with a warning,
+    // when it cannot be hashed.
+    std::optional<QString> storedPassword(const char* slot, const QString& clear) const;
+    // False, with a warning, for a value that does not fit a port: narrowing would wrap it.
+    bool isPort(const char* slot, int value) const;
+
+    // A command built from the resolved path and `arguments`.
+    template <class CommandClass, class... Arguments>
+    void pushOnPath(const char* slot, const QVariant& path, Arguments&&... arguments)
+    {
+        if (auto resolved = resolve(slot, path))
+            push(new CommandClass(std::move(*resolved), std::forward<Arguments>(arguments)...));
+    }
+
+    // The same, refused outside admin mode.
+    template <class CommandClass, class... Arguments>
+    void pushAdminOnPath(const char* slot, const QVariant& path, Arguments&&... arguments)
+    {
+        if (inAdminMode(slot))
+            pushOnPath<CommandClass>(slot, path, std::forward<Arguments>(arguments)...);
+    }
+
+private:
+    template <class DeviceCommand, class CameraCommand>
+    void selectDeviceAndCamera(const netrep::obj::Path& path, uint deviceUid, uint cameraUid);
+    void connectToController();
+    void disconnectFromController();
+
+    int _userUid = 0;
+    QPointer<ShowController> _controller;
+    QPointer<ShowCommandStack> _stack;
+    std::unique_ptr<command::AreaListAreaDragMacro> _pendingDrag;
+};
+
+} // namespace tesmir

@@ -1,0 +1,231 @@
+#include "SlotRows.h"
+#include "UserControllerFixture.h"
+
+#include "CatalogueRows.h"
+
+#include "commands/generated/ShowCommands.h"
+#include "common/testing/LogCapture.h"
+#include "model/Logger.h"
+#include "replication/Logger.h"
+#include "replication/command/BasePropertyCommand.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace tesmir::test {
+namespace {
+
+using LogCapture = common::testing::LogCapture<tesmir::Logger>;
+using netrep::obj::Path;
+
+class BaseShowUserControllerTest : public ::testing::Test, public UserControllerFixture {
+protected:
+    // The texts of the children of the undo step at `index`.
+    QStringList childTexts(int index) const
+    {
+        QStringList texts;
+        const QUndoCommand* step = stack().command(index);
+        for (int i = 0; i < step->childCount(); ++i)
+            texts << step->child(i)->text();
+        return texts;
+    }
+};
+
+TEST(BaseShowUserControllerBinding, NobodyEditsUnbound)
+{
+    ShowUserController user;
+    EXPECT_EQ(user.userUid(), 0);
+    EXPECT_EQ(user.stack(), nullptr);
+    EXPECT_FALSE(user.canUndo() || user.canRedo() || user.hasAuthority());
+    user.setUserUid(3);
+    user.resetUserUid();
+    EXPECT_EQ(user.userUid(), 0);
+    LogCapture log;
+    user.push(new command::SetShowName(Path{}, QStringLiteral("lost")));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(BaseShowUserControllerTest, BindsTheStackOfItsUserWheneverItComesOrGoes)
+{
+    QSignalSpy undoChanges(&user, &ShowUserController::canUndoChanged);
+    QSignalSpy redoChanges(&user, &ShowUserController::canRedoChanged);
+    EXPECT_EQ(user.stack(), &stack());
+    user.setUserUid(3);
+    EXPECT_EQ(user.stack(), nullptr);
+    EXPECT_EQ(undoChanges.count(), 1);
+    EXPECT_EQ(redoChanges.count(), 1);
+    catalogue.show.userList()->insert(3);
+    EXPECT_EQ(user.stack(), controller.getUserStack(3));
+    catalogue.show.userList()->eraseImpl(3);
+    EXPECT_EQ(user.stack(), nullptr);
+
+    ShowController other;
+    user.setController(&other);
+    catalogue.show.userList()->insert(3);
+    EXPECT_EQ(user.stack(), nullptr);
+    user.setController(&controller);
+    EXPECT_EQ(user.stack(), controller.getUserStack(3));
+}
+
+TEST_F(BaseShowUserControllerTest, PathsResolveFromTheShowOrNotAtAll)
+{
+    const std::uint32_t targets = path("TargetList").toList().value(0).toUInt();
+    const QString text = QString::number(targets);
+    struct Case {
+        const char* name;
+        QVariant path;
+        std::optional<Path> expected;
+    };
+    const Case cases[] = {
+        {"uids", QVariantList{targets, 1}, Path{targets, 1}},
+        {"text", text + "/1", Path{targets, 1}},
+        {"doubled slash", text + "//1", Path{targets, 1}},
+        {"uid 0", QVariantList{targets, 0}, std::nullopt},
+        {"digits as names", QVariantList{text, "1"}, std::nullopt},
+        {"null", QVariant(), std::nullopt},
+        {"the show", QVariantList{}, Path{}},
+        {"stale", QVariantList{targets, 99}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(user.getPath(c.path), c.expected);
+    }
+}
+
+TEST(BaseShowUserControllerJson, OnlyAnObjectWithMembersGivesJson)
+{
+    EXPECT_EQ(BaseShowUserController::getJson(QVariantMap{{"name", "Alice"}, {"uid", 4}}),
+        QStringLiteral(R"({"name":"Alice","uid":4})"));
+    for (const QVariant& value : {QVariant(QVariantMap{}), QVariant(QVariantList{1, 2}), QVariant()})
+        EXPECT_TRUE(BaseShowUserController::getJson(value).isNull());
+}
+
+TEST_F(BaseShowUserControllerTest, PushLogsTheUndoTextOnlyWithDebugOn)
+{
+    LogCapture log;
+    user.setShowName(path("Show"), QStringLiteral("quiet"));
+    EXPECT_TRUE(log.lines().empty());
+    Logger::CONTROLLER->set_level(spdlog::level::debug);
+    user.setShowName(path("Show"), QStringLiteral("loud"));
+    Logger::CONTROLLER->set_level(spdlog::level::info);
+    EXPECT_EQ(log.onlyLineWithoutAddress(), "debug Exec Set Show Name loud");
+}
+
+TEST_F(BaseShowUserControllerTest, AGestureOnASplitHandleIsOneStepPerDragUid)
+{
+    AreaList* areas = catalogue.show.userList()->item(1)->screenList()->item(1)->pageList()->item(1)->areaList();
+    Area* first = areas->item(1);
+    first->setArea(QRect(QPoint(0, 0), QPoint(499, 999)));
+    areas->insert(2)->setArea(QRect(QPoint(500, 0), QPoint(999, 999)));
+    const Path firstPath = catalogue.path("Area");
+    const Path secondPath = *Path::pathBetweenObjects(&catalogue.show, areas->item(2));
+    const auto step = [&](std::uint32_t dragUid, int right) {
+        user.beginDragSplitHandle(dragUid);
+        user.dragSplitHandleMacroPartResizeArea(firstPath, QRect(QPoint(0, 0), QPoint(right, 999)));
+        user.dragSplitHandleMacroPartResizeArea(secondPath, QRect(QPoint(right + 1, 0), QPoint(999, 999)));
+        user.endDragSplitHandle();
+    };
+    step(5, 400);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().command(0)->childCount(), 3);
+    for (int right = 401; right <= 410; ++right)
+        step(5, right);
+    EXPECT_EQ(stack().count(), 1);
+    EXPECT_EQ(first->area().right(), 410);
+    step(6, 300);
+    EXPECT_EQ(stack().count(), 2);
+
+    user.dragSplitHandleMacroPartResizeArea(firstPath, QRect(QPoint(0, 0), QPoint(200, 999)));
+    ASSERT_EQ(stack().count(), 3);
+    EXPECT_EQ(stack().text(2), QStringLiteral("Set Area Size & Position "));
+    EXPECT_TRUE(dynamic_cast<const netrep::command::BasePropertyCommand*>(stack().command(2))->mergeable);
+
+    LogCapture log;
+    user.beginDragSplitHandle(7);
+    user.beginDragSplitHandle(8);
+    EXPECT_EQ(log.onlyLineWithoutAddress(), "error begin macro while old macro is not done yet");
+    user.endDragSplitHandle();
+}
+
+TEST_F(BaseShowUserControllerTest, SelectionsAndTheMaskPageAreOneStepEach)
+{
+    user.cameraVideoViewSelectLumivexDevice(path("CameraVideoView"), 4);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(childTexts(0), (QStringList{"Set Selected Device 4", "Set Selected Camera 0"}));
+    user.showExplorerViewSelectLumivexCamera(path("ShowExplorerView"), 1, 1);
+    EXPECT_EQ(stack().count(), 2);
+
+    user.pushDrawMaskPage(path("UserScreen"), 1, 1);
+    ASSERT_EQ(stack().count(), 3);
+    EXPECT_EQ(childTexts(2).value(0), QStringLiteral("Set UserScreen View 7"));
+    EXPECT_EQ(catalogue.show.userList()->item(1)->screenList()->item(1)->fullScreenView(), 7);
+}
+
+TEST_F(BaseShowUserControllerTest, EveryListSlotMakesItsOperation)
+{
+    for (const command::test::ListRow& list : command::test::LIST_ROWS) {
+        SCOPED_TRACE(list.name);
+        const std::string name = list.name;
+        const QVariant at = path(name);
+        const QByteArray prefix = QByteArray(list.name).left(1).toLower() + QByteArray(list.name).mid(1);
+        const auto call = [&](const char* operation, auto... arguments) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(&user, prefix + operation, Q_ARG(QVariant, at), arguments...));
+        };
+        const auto has = [&](std::uint32_t uid) { return catalogue.object(name)->getReplicatedChild(uid) != nullptr; };
+        stack().clear();
+        call("Append", Q_ARG(QVariant, QVariant()));
+        EXPECT_TRUE(has(2));
+        call("Insert", Q_ARG(uint, 50), Q_ARG(QVariant, QVariant()));
+        EXPECT_TRUE(has(50));
+        call("Move", Q_ARG(uint, 50), Q_ARG(uint, 60));
+        EXPECT_TRUE(has(60) && !has(50));
+        call("Swap", Q_ARG(uint, 60), Q_ARG(uint, 2));
+        call("Erase", Q_ARG(uint, 60));
+        EXPECT_FALSE(has(60));
+        // Clearing the users would take the editing user's stack with them.
+        if (name != "UserList") {
+            call("Clear");
+            EXPECT_EQ(list.count(catalogue.object(name)), 0);
+        }
+        QStringList texts;
+        for (int i = 0; i < stack().count(); ++i)
+            texts << stack().text(i);
+        const QString element = list.element;
+        QStringList expected{"Append " + element, "Insert " + element, "Move " + element, "Swap " + element,
+            "Erase " + element};
+        if (name != "UserList")
+            expected << "Clear " + element;
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+TEST_F(BaseShowUserControllerTest, ListEditsFollowTheListsRules)
+{
+    const QVariant targets = path("TargetList");
+    const auto* list = catalogue.show.targetList();
+    user.targetListInsert(targets, 0, QVariantMap{{"name", "Bob"}});
+    ASSERT_NE(list->item(2), nullptr);
+    EXPECT_EQ(list->item(2)->name(), QStringLiteral("Bob"));
+
+    common::testing::LogCapture<netrep::Logger> log;
+    const int steps = stack().count();
+    user.targetListInsert(targets, 1, QVariant());
+    EXPECT_EQ(stack().count(), steps);
+    EXPECT_TRUE(log.contains("AlreadyExists"));
+
+    user.targetListErase(targets, 0);
+    EXPECT_TRUE(list->rows().empty());
+
+    // Members apply in ascending key order, the avatar before the name.
+    user.targetListAppend(targets, QVariantMap{{"name", "Zoe"}, {"avatarPath", "zoe.png"}});
+    const Target* zoe = list->item(1);
+    ASSERT_NE(zoe, nullptr);
+    EXPECT_EQ(zoe->name(), QStringLiteral("Zoe"));
+    EXPECT_EQ(zoe->avatarPath(), QStringLiteral("zoe.png"));
+}
+
+} // namespace
+} // namespace tesmir::test

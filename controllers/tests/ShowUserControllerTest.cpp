@@ -1,0 +1,216 @@
+#include "SlotRows.h"
+#include "UserControllerFixture.h"
+
+#include "CatalogueRows.h"
+
+#include "common/testing/LogCapture.h"
+#include "model/Logger.h"
+#include "model/PasswordHasher.h"
+#include "replication/command/BasePropertyCommand.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMetaMethod>
+#include <QVector3D>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace tesmir::test {
+namespace {
+
+using LogCapture = common::testing::LogCapture<tesmir::Logger>;
+
+const command::test::PropertyRow& propertyRow(const std::string& commandClass)
+{
+    static const auto rows = [] {
+        std::map<std::string, const command::test::PropertyRow*> byName;
+        for (const auto& row : command::test::PROPERTY_ROWS)
+            byName[row.name] = &row;
+        return byName;
+    }();
+    return *rows.at(commandClass);
+}
+
+// A value of the slot's type that differs from `current`.
+QVariant sampleBeside(const QString& type, const QVariant& current)
+{
+    if (type == "bool")
+        return !current.toBool();
+    if (type == "int" || type == "ushort")
+        return current.toInt() + 1;
+    if (type == "uint")
+        return current.toUInt() + 1;
+    if (type == "double")
+        return current.toDouble() + 0.5;
+    if (type == "QString")
+        return current.toString() + "x";
+    if (type == "QColor")
+        return current.value<QColor>() == QColor(Qt::red) ? QColor(Qt::blue) : QColor(Qt::red);
+    if (type == "QVector3D")
+        return current.value<QVector3D>() + QVector3D(1, 2, 3);
+    if (type == "QImage") {
+        QImage image(2, 2, QImage::Format_Grayscale8);
+        image.fill(Qt::gray);
+        return image;
+    }
+    return current.toString() + "sample";
+}
+
+// Calls the slot by its name, as QML does; `type` is the value's type in the table.
+void invoke(QObject& object, const char* slot, const QVariant& path, const QString& type, const QVariant& value)
+{
+    const QGenericArgument argument =
+        type == "QVariant" ? Q_ARG(QVariant, value) : QGenericArgument(value.typeName(), value.constData());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&object, slot, Q_ARG(QVariant, path), argument)) << slot;
+}
+
+class ShowUserControllerTest : public ::testing::Test, public UserControllerFixture {
+protected:
+    ShowUserControllerTest() { PasswordHasher::setCost(PasswordHasher::minimumCost()); }
+    ~ShowUserControllerTest() override { PasswordHasher::setCost(cost); }
+
+    const PasswordHasher::Cost cost = PasswordHasher::cost();
+};
+
+TEST_F(ShowUserControllerTest, SlotsStandInTheOrderOfTheTable)
+{
+    const QMetaObject& meta = ShowUserController::staticMetaObject;
+    std::vector<std::string> declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        declared.emplace_back(meta.method(i).name().constData());
+    std::vector<std::string> table;
+    for (const SlotRow& row : SLOT_ROWS)
+        table.emplace_back(row.slot);
+    EXPECT_EQ(declared, table);
+}
+
+TEST_F(ShowUserControllerTest, EveryPropertySlotPushesOneCommandOfItsClass)
+{
+    for (const SlotRow& row : SLOT_ROWS) {
+        if (row.kind != SlotKind::Plain && row.kind != SlotKind::Mergeable)
+            continue;
+        SCOPED_TRACE(row.slot);
+        const auto& property = propertyRow(row.commandClass);
+        const QVariant value = sampleBeside(row.type, property.get(catalogue.object(row.object)));
+        const int before = stack().count();
+        invoke(user, row.slot, path(row.object), row.type, value);
+        ASSERT_EQ(stack().count(), before + 1);
+        const auto* pushed = dynamic_cast<const netrep::command::BasePropertyCommand*>(stack().command(before));
+        ASSERT_NE(pushed, nullptr);
+        EXPECT_EQ(pushed->key(), property.key);
+        EXPECT_EQ(pushed->mergeable, row.kind == SlotKind::Mergeable);
+        const QString text = QString::fromUtf8(property.label);
+        EXPECT_EQ(pushed->text(), QString(property.flag) == "secret" ? text : text + " " + value.toString());
+    }
+}
+
+TEST_F(ShowUserControllerTest, ThePasswordReachesNeitherCommandNorLog)
+{
+    LogCapture log;
+    Logger::CONTROLLER->set_level(spdlog::level::debug);
+    user.setUserPassword(path("User"), QStringLiteral("s3cret-word"));
+    Logger::CONTROLLER->set_level(spdlog::level::info);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().text(0), QStringLiteral("Set User Password"));
+    const auto* stored = catalogue.show.userList()->item(1);
+    EXPECT_TRUE(PasswordHasher::isStoredForm(stored->password()));
+    EXPECT_TRUE(stored->checkPassword(QStringLiteral("s3cret-word")));
+    EXPECT_FALSE(log.contains("s3cret-word"));
+    EXPECT_TRUE(log.contains("Exec Set User Password"));
+}
+
+TEST_F(ShowUserControllerTest, PortsOutsideTheirRangeAreRefused)
+{
+    LogCapture log;
+    for (const int port : {70000, -1})
+        user.setVornPort(path("Vorn"), port);
+    EXPECT_EQ(stack().count(), 0);
+    EXPECT_EQ(log.count("is no port"), 2);
+    user.setVornPort(path("Vorn"), 65535);
+    EXPECT_EQ(catalogue.show.vornObject()->port(), 65535);
+}
+
+TEST_F(ShowUserControllerTest, AdminEditsAreRefusedOutsideAdminMode)
+{
+    catalogue.show.setAdmin(false);
+    LogCapture log;
+    for (const SlotRow& row : SLOT_ROWS) {
+        if (!row.admin || (row.kind != SlotKind::Plain && row.kind != SlotKind::Clear))
+            continue;
+        SCOPED_TRACE(row.slot);
+        if (row.kind == SlotKind::Clear)
+            ASSERT_TRUE(QMetaObject::invokeMethod(&user, row.slot, Q_ARG(QVariant, path(row.object))));
+        else
+            invoke(user, row.slot, path(row.object), row.type,
+                sampleBeside(row.type, propertyRow(row.commandClass).get(catalogue.object(row.object))));
+    }
+    user.clearMask(path("LumivexDevice"));
+    EXPECT_EQ(stack().count(), 0);
+    EXPECT_TRUE(log.contains("Refused clearMask: the show is not in admin mode"));
+    user.setShowName(path("Show"), QStringLiteral("still editable"));
+    EXPECT_EQ(stack().count(), 1);
+}
+
+TEST_F(ShowUserControllerTest, AnUnresolvedPathBuildsNoCommand)
+{
+    const QVariant paths[] = {QVariant(), QVariantList{99}, QVariantList{0}, QStringLiteral("no/such/object")};
+    for (const QVariant& unresolved : paths)
+        user.setShowName(unresolved, QStringLiteral("edited"));
+    EXPECT_EQ(stack().count(), 0);
+    user.setShowName(QVariantList{}, QStringLiteral("edited"));
+    EXPECT_EQ(catalogue.show.name(), QStringLiteral("edited"));
+}
+
+TEST_F(ShowUserControllerTest, AGestureOfMergeableSetsIsOneStep)
+{
+    const QVariant target = path("Target");
+    const int before = catalogue.show.targetList()->item(1)->prediction();
+    for (int value = 50; value <= 500; value += 50)
+        user.setTargetPredictionMergeable(target, value);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().text(0), QStringLiteral("Set Target Prediction (Ms) 50"));
+    stack().undo();
+    EXPECT_EQ(catalogue.show.targetList()->item(1)->prediction(), before);
+    stack().redo();
+    EXPECT_EQ(catalogue.show.targetList()->item(1)->prediction(), 500);
+    user.setTargetPrediction(target, 550);
+    EXPECT_EQ(stack().count(), 1);
+    user.setTargetPredictionMergeable(target, 600);
+    EXPECT_EQ(stack().count(), 2);
+}
+
+TEST_F(ShowUserControllerTest, OnlyMergeableSetsOfOnePropertyOfOneObjectMerge)
+{
+    catalogue.show.targetList()->insert(2);
+    const QVariant first = path("Target");
+    const QVariant second = QVariantList{path("TargetList").toList().value(0), 2};
+    struct Case {
+        const char* name;
+        std::function<void(int)> set;
+    };
+    const Case cases[] = {
+        {"plain sets", [&](int v) { user.setTargetPrediction(first, v); }},
+        {"two targets", [&](int v) { user.setTargetPredictionMergeable(v % 2 ? first : second, v); }},
+        {"two properties",
+            [&](int v) {
+                if (v % 2)
+                    user.setTargetPredictionMergeable(first, v);
+                else
+                    user.setTargetSmoothingTimeMergeable(first, v);
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stack().clear();
+        for (int v = 101; v <= 110; ++v)
+            c.set(v);
+        EXPECT_EQ(stack().count(), 10);
+    }
+}
+
+} // namespace
+} // namespace tesmir::test
