@@ -125,7 +125,7 @@ private:
         if (found == _runs.end())
             return false;
         --_available;
-        const auto it = _runs.erase(found, found);
+        const auto it = _runs.erase(found, found); // erases nothing: the run, now editable
         const T first = it->first;
         const T last = it->second;
         if (first == last) {
