@@ -27,8 +27,6 @@ bool inUnitRange(float v)
 ActionArea::ActionArea(QObject* parent)
     : TableObject(parent)
 {
-    for (const auto changed : {&ActionArea::positionChanged, &ActionArea::rotationChanged, &ActionArea::scaleChanged})
-        connect(this, changed, this, &ActionArea::markModelDirty);
 }
 
 bool ActionArea::setEnabled(const bool& value)
@@ -53,17 +51,27 @@ bool ActionArea::setType(const int& value)
 
 bool ActionArea::setPosition(const QVector3D& value)
 {
-    return common::assignReplicated(this, _position, value, &ActionArea::positionChanged, TRANSFORM_GROUP);
+    return setTransform(_position, value, &ActionArea::positionChanged);
 }
 
 bool ActionArea::setRotation(const QVector3D& value)
 {
-    return common::assignReplicated(this, _rotation, value, &ActionArea::rotationChanged, TRANSFORM_GROUP);
+    return setTransform(_rotation, value, &ActionArea::rotationChanged);
 }
 
 bool ActionArea::setScale(const QVector3D& value)
 {
-    return common::assignReplicated(this, _scale, value, &ActionArea::scaleChanged, TRANSFORM_GROUP);
+    return setTransform(_scale, value, &ActionArea::scaleChanged);
+}
+
+// The cache goes stale before anyone hears of the change, so receivers of the signal already
+// query the new geometry. Marked here rather than by connecting the signals: an area is made per
+// row of a loaded show, and each connection is a heap block.
+bool ActionArea::setTransform(QVector3D& field, const QVector3D& value, void (ActionArea::*changed)(QVector3D))
+{
+    if (!(field == value))
+        markModelDirty();
+    return common::assignReplicated(this, field, value, changed, TRANSFORM_GROUP);
 }
 
 QVector3D ActionArea::worldToLocal(const QVector3D& worldLocation) const

@@ -90,6 +90,7 @@ protected:
     bool flatbuffersReadTable(const fbs::ActionArea& table, const netrep::Flags& flags) override;
 
 private:
+    bool setTransform(QVector3D& field, const QVector3D& value, void (ActionArea::*changed)(QVector3D));
     const ActionAreaPrivate& computed() const
     {
         if (_d.dirty)

@@ -92,6 +92,28 @@ TEST(ActionArea, RebuildsItsMatricesOncePerBurstOfChanges)
     EXPECT_EQ(area.cache().rebuilds, 2u);
 }
 
+// Receivers of a transform signal query the area from inside the emission.
+TEST(ActionArea, ReceiversOfATransformChangeSeeTheNewGeometry)
+{
+    struct Case {
+        bool (ActionArea::*set)(const QVector3D&);
+        void (ActionArea::*changed)(QVector3D);
+        QVector3D value; // moves the point out of the box
+    };
+    const Case cases[] = {{&ActionArea::setPosition, &ActionArea::positionChanged, {10, 10, 10}},
+        {&ActionArea::setRotation, &ActionArea::rotationChanged, {0, 0, 90}},
+        {&ActionArea::setScale, &ActionArea::scaleChanged, {0.5f, 0.5f, 0.5f}}};
+    const QVector3D point{1.5f, 1.5f, 1.5f};
+    for (const auto& c : cases) {
+        ActionArea area;
+        ASSERT_TRUE(area.isInside(point));
+        bool inside = true;
+        QObject::connect(&area, c.changed, [&] { inside = area.isInside(point); });
+        (area.*c.set)(c.value);
+        EXPECT_FALSE(inside) << c.value.x() << " " << c.value.y() << " " << c.value.z();
+    }
+}
+
 TEST(ActionArea, SettersFollowTheSetterRule)
 {
     ActionArea a;

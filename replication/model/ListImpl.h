@@ -115,6 +115,9 @@ protected:
     void repaintInModel(int row) override;
 
 private:
+    // What QMetaObject::connect takes for "all signals of the sender".
+    static constexpr int ANY_SIGNAL = -1;
+
     // A number QML gives as a uid: an integer from 1 to 2147483646, never wrapped; else 0.
     static std::uint32_t validUid(double number);
 
@@ -486,10 +489,11 @@ void ListImpl<T>::connectToInsertedObject(T* item)
     ItemRelay* relay = ItemRelay::of(item);
     if (!relay)
         relay = new ItemRelay(item, [this, item](int signalIndex) { onItemSignal(item, signalIndex); });
-    // By index: the slot takes no argument, so every signal fits it, and matching signatures
-    // again for each item and signal was most of what an insertion cost.
-    for (auto it = _notifySignalRoles.constBegin(); it != _notifySignalRoles.constEnd(); ++it)
-        QMetaObject::connect(item, it.key(), relay, relaySlot, Qt::UniqueConnection);
+    // One connection to every signal of the item (Qt's signal index -1) rather than one per
+    // notify signal: each connection is a heap block, and loading a show inserts items by the
+    // ten thousand. The slot takes no argument, so every signal fits it; the relay's handler
+    // passes over the signals that name no role.
+    QMetaObject::connect(item, ANY_SIGNAL, relay, relaySlot, Qt::UniqueConnection);
 }
 
 // The relay stays with the item, silent, since it may be the one running right now.

@@ -1,5 +1,7 @@
 #include "replication/unique/IdProvider.h"
 
+#include "common/testing/MallocCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -112,6 +114,23 @@ TEST(IdProvider, FarJumpIsCheap)
     unique.releaseId(4294967294u);
     EXPECT_EQ(unique.nextId(), 1u);
     EXPECT_EQ(unique.availableCount(), 0u);
+}
+
+// A tree read back takes its ids depth first, so a list's items from the top of a run down;
+// other orders eat a run from its bottom. Neither allocates per id.
+TEST(IdProvider, TakingARunFromEitherEndAllocatesNothing)
+{
+    LocalUids provider;
+    ASSERT_TRUE(provider.takeId(1000));
+    ASSERT_TRUE(provider.takeId(2000));
+    const common::testing::MallocCounter counter;
+    for (unsigned id = 999; id >= 1; --id)
+        ASSERT_TRUE(provider.takeId(id)) << id;
+    for (unsigned id = 1001; id < 2000; ++id)
+        ASSERT_TRUE(provider.takeId(id)) << id;
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(provider.availableCount(), 0u);
+    EXPECT_EQ(provider.lowestFreeId(), 2001u);
 }
 
 // The provider against a plain set of taken ids over many random operations.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace unique {
 
@@ -116,19 +117,28 @@ private:
         _runs.emplace_hint(after, first, last);
     }
 
+    // Trims or splits the run in place: ids taken from either end of a run (a tree registered
+    // in order or in reverse) allocate nothing.
     bool takeAvailable(T id)
     {
-        const auto it = runOf(id);
-        if (it == _runs.end())
+        const auto found = runOf(id);
+        if (found == _runs.end())
             return false;
+        --_available;
+        const auto it = _runs.erase(found, found); // erases nothing: the run, now editable
         const T first = it->first;
         const T last = it->second;
-        auto hint = _runs.erase(it);
-        if (id < last)
-            hint = _runs.emplace_hint(hint, static_cast<T>(id + 1), last);
-        if (id > first)
-            _runs.emplace_hint(hint, first, static_cast<T>(id - 1));
-        --_available;
+        if (first == last) {
+            _runs.erase(it);
+        } else if (id == first) {
+            auto node = _runs.extract(it);
+            node.key() = static_cast<T>(id + 1);
+            _runs.insert(std::move(node));
+        } else {
+            it->second = static_cast<T>(id - 1);
+            if (id < last)
+                _runs.emplace_hint(std::next(it), static_cast<T>(id + 1), last);
+        }
         return true;
     }
 

@@ -208,6 +208,8 @@ TEST_F(ModelListTest, PropertyChangesRepaintOnlyTheirRoleAtTheItemsCurrentRow)
     changes.clear();
     second->setName("y"); // now at uid 1, row 0
     EXPECT_EQ(last(), std::make_pair(0, QVector<int>{261, 0}));
+    emit second->destroyed(second); // a signal that names no role
+    EXPECT_TRUE(changes.isEmpty());
     ASSERT_TRUE(displayed.eraseImpl(0x7ffffffe));
     first->setName("gone");
     EXPECT_TRUE(changes.isEmpty());
