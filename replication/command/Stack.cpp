@@ -16,7 +16,12 @@ Stack::Stack(QObject* parent)
     connect(this, &QUndoStack::indexChanged, this, &Stack::settleTexts, Qt::DirectConnection);
 }
 
-Stack::~Stack() = default;
+// QUndoStack's destructor clears the history and signals an index of its own, after this part
+// is gone.
+Stack::~Stack()
+{
+    disconnect(this, &QUndoStack::indexChanged, this, &Stack::settleTexts);
+}
 
 bool Stack::setNetworkStack(IStack* networkStack)
 {

@@ -260,9 +260,9 @@ TEST_F(StackTest, CommandsMergeOnlyWithTheSameKeyAndNeverWithKeyAllOnes)
 
 TEST_F(StackTest, ADeferredTextIsBuiltOnceForWhatIsKeptOrReadAndNeverForAMergedStep)
 {
+    std::vector<QString> announced;
     Stack stack;
     stack.setRoot(&root);
-    std::vector<QString> announced;
     QObject::connect(&stack, &QUndoStack::undoTextChanged, [&](const QString& text) { announced.push_back(text); });
     stack.push(new LateText("kept", &journal));
     stack.push(new LateText("merged", &journal));
