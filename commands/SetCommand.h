@@ -16,8 +16,11 @@ public:
     SetCommand(netrep::obj::Path path, const T& value, netrep::command::Command* parent = nullptr)
         : netrep::command::PropertyCommand<Object, T, Getter, Setter, Key>(std::move(path), value, parent)
     {
-        this->setText(propertyCommandText(Label, this->newValue()));
+        this->deferText();
     }
+
+protected:
+    QString deferredText() const override { return propertyCommandText(Label, this->newValue()); }
 };
 
 } // namespace tesmir::command

@@ -80,6 +80,7 @@ bool BasePropertyCommand::mergeWith(const QUndoCommand* other)
     if (!canMergeWith(other))
         return false;
     const auto* newer = static_cast<const BasePropertyCommand*>(other);
+    settleText();
     _newValue = newer->_newValue;
     mergeable = newer->mergeable;
     return true;
@@ -108,6 +109,7 @@ bool BasePropertyCommand::readTable(const fbs::PropertyCommand& table)
     }
     fbs::flatbuffersReadPath(table.path(), _path);
     mergeable = table.mergeable();
+    settleText();
     _newValue = std::move(value);
     return true;
 }

@@ -4,15 +4,58 @@ namespace netrep::command {
 
 Command::Command(Command* parent)
     : QUndoCommand(parent)
+    , _child(parent != nullptr)
 {
 }
 
 Command::Command(const QString& text, Command* parent)
     : QUndoCommand(text, parent)
+    , _child(parent != nullptr)
 {
 }
 
 Command::~Command() = default;
+
+QString Command::text() const
+{
+    settleText();
+    return QUndoCommand::text();
+}
+
+QString Command::actionText() const
+{
+    settleText();
+    return QUndoCommand::actionText();
+}
+
+void Command::setText(const QString& text)
+{
+    _textDeferred = false;
+    QUndoCommand::setText(text);
+}
+
+void Command::deferText()
+{
+    if (_child)
+        QUndoCommand::setText(deferredText());
+    else
+        _textDeferred = true;
+}
+
+QString Command::deferredText() const
+{
+    return {};
+}
+
+// The text is state the command keeps, built late: settling it changes nothing observable.
+void Command::settleText() const
+{
+    if (!_textDeferred)
+        return;
+    auto* self = const_cast<Command*>(this);
+    self->_textDeferred = false;
+    self->QUndoCommand::setText(deferredText());
+}
 
 void Command::undo()
 {

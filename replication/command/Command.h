@@ -26,6 +26,12 @@ public:
     explicit Command(const QString& text, Command* parent = nullptr);
     ~Command() override;
 
+    // The undo text, built on first read when the command deferred it. Qt reads QUndoCommand's
+    // own text, which the stack settles as the command enters its history.
+    QString text() const;
+    QString actionText() const;
+    void setText(const QString& text);
+
     void undo() override;
     void redo() override;
     // The key, so that Qt's stack offers a merge exactly to commands of the same class.
@@ -58,6 +64,13 @@ protected:
     std::uint32_t userUid() const { return _userUid; }
     // Marks the command obsolete because its redo could not make the edit.
     void fail();
+    // Leaves the undo text to deferredText() until it is read, so that a drag step merged away
+    // never builds one. Called from the constructor of the class that overrides deferredText;
+    // a child builds its text at once, as nothing settles a child's text before Qt reads it.
+    void deferText();
+    virtual QString deferredText() const;
+    // Builds a deferred text now: before a change of what the text is made from.
+    void settleText() const;
 
 private:
     friend class Stack;
@@ -65,6 +78,8 @@ private:
     Command* commandChild(int index) const;
     void undoChildrenBefore(int end);
 
+    const bool _child;
+    bool _textDeferred = false;
     obj::Object* _root = nullptr;
     std::uint32_t _userUid = 0;
     std::int64_t _timestamp = 0;

@@ -8,12 +8,20 @@
 
 namespace netrep::command {
 
+// Qt emits indexChanged before it reads the undo and redo texts, and this connection is the
+// first: a deferred text is settled before anyone reads it through QUndoCommand.
 Stack::Stack(QObject* parent)
     : QUndoStack(parent)
 {
+    connect(this, &QUndoStack::indexChanged, this, &Stack::settleTexts, Qt::DirectConnection);
 }
 
-Stack::~Stack() = default;
+// QUndoStack's destructor clears the history and signals an index of its own, after this part
+// is gone.
+Stack::~Stack()
+{
+    disconnect(this, &QUndoStack::indexChanged, this, &Stack::settleTexts);
+}
 
 bool Stack::setNetworkStack(IStack* networkStack)
 {
@@ -89,6 +97,14 @@ void Stack::injectCommand(Command* command) const
     command->_timestamp = Timestamp::now();
     command->_userUid = _userUid;
     command->doOnChildren([this](Command* child) { injectCommand(child); });
+}
+
+void Stack::settleTexts(int index) const
+{
+    for (const int at : {index - 1, index}) {
+        if (const auto* entry = dynamic_cast<const Command*>(command(at)))
+            entry->settleText();
+    }
 }
 
 bool Stack::forwardsBackHere(IStack* networkStack) const

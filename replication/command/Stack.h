@@ -40,6 +40,8 @@ public:
     void injectCommand(Command* command) const;
 
 private:
+    // Builds the deferred texts of the commands on either side of the history's index.
+    void settleTexts(int index) const;
     bool forwardsBackHere(IStack* networkStack) const;
 
     IStack* _networkStack = nullptr;

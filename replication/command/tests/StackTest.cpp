@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,23 @@ public:
     std::string name;
     std::vector<std::string>* journal;
     std::uint32_t keyValue = 0x2000;
+};
+
+// Leaves its text, its name, to be built when read, and notes each build.
+class LateText : public Probe {
+public:
+    LateText(std::string probeName, std::vector<std::string>* probeJournal, Command* parent = nullptr)
+        : Probe(std::move(probeName), probeJournal, parent)
+    {
+        deferText();
+    }
+
+protected:
+    QString deferredText() const override
+    {
+        journal->push_back("text " + name);
+        return QString::fromStdString(name);
+    }
 };
 
 // A sink that answers authority as told and keeps what it is handed.
@@ -237,6 +256,31 @@ TEST_F(StackTest, CommandsMergeOnlyWithTheSameKeyAndNeverWithKeyAllOnes)
     push(0xFFFFFFFF);
     push(0xFFFFFFFF);
     EXPECT_EQ(stack.count(), 4);
+}
+
+TEST_F(StackTest, ADeferredTextIsBuiltOnceForWhatIsKeptOrReadAndNeverForAMergedStep)
+{
+    std::vector<QString> announced;
+    Stack stack;
+    stack.setRoot(&root);
+    QObject::connect(&stack, &QUndoStack::undoTextChanged, [&](const QString& text) { announced.push_back(text); });
+    stack.push(new LateText("kept", &journal));
+    stack.push(new LateText("merged", &journal));
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.text(0), "kept");
+    EXPECT_EQ(announced, (std::vector<QString>{"kept", "kept"}));
+    stack.undo();
+    EXPECT_EQ(stack.redoText(), "kept");
+
+    LateText parent("parent", &journal);
+    new LateText("child", &journal, &parent);
+    EXPECT_EQ(parent.child(0)->text(), "child");
+    EXPECT_EQ(parent.text(), "parent");
+    EXPECT_EQ(parent.actionText(), "parent");
+    std::vector<std::string> built;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(built),
+        [](const std::string& entry) { return entry.rfind("text ", 0) == 0; });
+    EXPECT_EQ(built, (std::vector<std::string>{"text kept", "text child", "text parent"}));
 }
 
 TEST_F(StackTest, ChildrenRunOnlyWhenAskedRedoForwardUndoBackward)
