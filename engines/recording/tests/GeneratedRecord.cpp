@@ -38,6 +38,7 @@ void GeneratedRecord::write(const std::string& path) const
     v1::DeviceT device;
     device.uid = DEVICE_UID;
     device.name = "device";
+    device.serial = serial;
     for (std::uint32_t c = 1; c <= cameras; ++c) {
         device.cameras.push_back(std::make_unique<v1::CameraT>());
         device.cameras.back()->uid = c;

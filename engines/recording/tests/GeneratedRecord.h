@@ -22,6 +22,7 @@ struct GeneratedRecord {
     std::uint32_t frameBytes = 16;
     // The last camera records only every this many entries.
     int lastCameraEvery = 1;
+    std::string serial = "rig";
 
     void write(const std::string& path) const;
     int entryCount() const { return durationMs / intervalMs + 1; }
