@@ -46,7 +46,6 @@ Q_SIGNALS:
 protected:
     bool startReadTimer();
     bool stopReadTimer();
-    bool isReadTimerRunning() const { return _readTimer != nullptr; }
 
     bool asyncSeekPending = false;
     int asyncSeekMs = 0;
