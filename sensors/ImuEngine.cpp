@@ -7,6 +7,8 @@
 #include "model/Logger.h"
 #include "model/Timestamp.h"
 
+#include "net/stringify/TextScan.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,17 +21,6 @@ namespace tesmir {
 namespace {
 
 constexpr const char* MAC_KEY = "MAC address";
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The exact key, else the last key in ascending order that holds the name in any case.
 QVector3D sensorVector(const QJsonObject& object, const QString& name)
@@ -92,22 +83,16 @@ void ImuEngine::onUpdate(qulonglong) {}
 
 std::optional<std::uint64_t> ImuEngine::parseMacAddress(const QByteArray& text)
 {
-    const QList<QByteArray> groups = text.split(':');
-    if (groups.size() != 6)
-        return std::nullopt;
+    stringify::scan::Cursor cursor(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     std::uint64_t identifier = 0;
-    for (const QByteArray& group : groups) {
-        if (group.isEmpty() || group.size() > 2)
+    for (int group = 0; group < 6; ++group) {
+        unsigned byte = 0;
+        if ((group > 0 && !cursor.take(':')) || cursor.hexadecimal(2, byte) == 0)
             return std::nullopt;
-        std::uint64_t byte = 0;
-        for (const char c : group) {
-            const int digit = hexDigit(c);
-            if (digit < 0)
-                return std::nullopt;
-            byte = byte * 16 + static_cast<std::uint64_t>(digit);
-        }
         identifier = identifier << 8 | byte;
     }
+    if (!cursor.atEnd())
+        return std::nullopt;
     return identifier;
 }
 

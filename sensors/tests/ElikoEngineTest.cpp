@@ -53,6 +53,7 @@ struct ElikoFixture : ::testing::Test {
         ASSERT_TRUE(connectAndReadSequence());
         server.send({info(timeNow), "OK", "OK", "OK"});
         tickWhenReceived(4);
+        ASSERT_TRUE(server.waitForLines(CONNECT_SEQUENCE.size() + FIRST_POLLS.size()));
     }
 
     void tickWhenReceived(std::size_t sentences, qulonglong dt = 33)
@@ -112,7 +113,7 @@ TEST_F(ElikoFixture, UpdateRateGivesTheSampleInterval)
 {
     ASSERT_TRUE(connectAndReadSequence());
     int lines = CONNECT_SEQUENCE.size();
-    const std::pair<double, const char*> cases[] = {{0.5, "1000"}, {15.0001, "66"}, {1.0, "1000"}, {30.0, "33"}};
+    const std::pair<double, const char*> cases[] = {{0.5, "1000"}, {15.0, "66"}, {1.0, "1000"}, {30.0, "33"}};
     for (const auto& [rate, interval] : cases) {
         show.setElikoUpdateRate(rate);
         ASSERT_TRUE(server.waitForLines(++lines)) << rate;
@@ -143,7 +144,6 @@ TEST_F(ElikoFixture, CoordEReportMakesAConnectedTagWithTheOffset)
 TEST_F(ElikoFixture, AnswersToThePollsKeepTagsAndAnchors)
 {
     answerSequence("1672671845.5");
-    ASSERT_TRUE(server.waitForLines(9));
     server.send({"COORD_E,1,FRESH,0,0,0,ok,0,x,0,0,0", "COORD_E,1,STALE,0,0,0,ok,0,x,0,0,0",
         // tags: 5.0 s behind stays, 5.1 s behind is stale, the same serial twice, the second wins
         "TAG,FRESH,Fresh,3D,0,0,1672671840.5,1,1,1", "TAG,STALE,Stale,3D,0,0,1672671840.4,2,2,2",
