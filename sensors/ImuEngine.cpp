@@ -14,13 +14,56 @@
 #include <QJsonObject>
 #include <QVector3D>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tesmir {
 
 namespace {
 
 constexpr const char* MAC_KEY = "MAC address";
+
+// Qt's JSON reader leaks the earlier value of a key that an object repeats, so such messages
+// are refused before it reads them. Keys are compared as written; a key with an escape could
+// spell a repeat in another way and is refused as well (HyperIMU sends neither).
+bool hasRepeatedOrEscapedKey(const QByteArray& json)
+{
+    struct Level {
+        bool object;
+        bool expectKey;
+        std::vector<QByteArray> keys;
+    };
+    std::vector<Level> levels;
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            const int start = i + 1;
+            bool escaped = false;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (json[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            }
+            if (levels.empty() || !levels.back().object || !levels.back().expectKey)
+                continue;
+            const QByteArray key = json.mid(start, i - start);
+            auto& keys = levels.back().keys;
+            if (escaped || std::find(keys.begin(), keys.end(), key) != keys.end())
+                return true;
+            keys.push_back(key);
+            levels.back().expectKey = false;
+        } else if (c == '{' || c == '[') {
+            levels.push_back({c == '{', c == '{', {}});
+        } else if ((c == '}' || c == ']') && !levels.empty()) {
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectKey = true;
+        }
+    }
+    return false;
+}
 
 // The exact key, else the last key in ascending order that holds the name in any case.
 QVector3D sensorVector(const QJsonObject& object, const QString& name)
@@ -106,6 +149,11 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         return;
     }
     QJsonParseError error{};
+    if (hasRepeatedOrEscapedKey(json)) {
+        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self,
+            "repeated or escaped key");
+        return;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (document.isNull()) {
         Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self,

@@ -91,6 +91,8 @@ TEST_F(ImuFixture, RefusedMessagesChangeNothingAndSayWhy)
         {"[1,2]", "Receive packet without 'MAD address field'"},
         {R"({"MAC address":"a0:b1:c2:d3:e4:zz"})", "Fail to parse mac address"},
         {R"({"MAC address":5})", "Fail to parse mac address"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","gravity":[1,2,3],"gravity":[1,2,3]})", "repeated or escaped key"},
+        {R"({"MAC addr\u0065ss":"a0:b1:c2:d3:e4:f5"})", "repeated or escaped key"},
     };
     for (const auto& [json, message] : cases) {
         engine.handleHyperIMUBytes(json);
