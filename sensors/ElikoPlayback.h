@@ -34,9 +34,6 @@ public:
         replayAt(show, timecodeMs());
     }
 
-    const lumivexio::UwbTagModel& uwbTagModel() const { return _uwbTagModel; }
-    const lumivexio::AnnotatedTrackerModel& annotatedTrackerModel() const { return _annotatedTrackerModel; }
-
 private:
     static bool playing(const Show& show);
     static void stopTimecodeMeasures(Show& show);
