@@ -2,6 +2,9 @@
 
 #include "engines/lumivex/LumivexEngine.h"
 #include "engines/vorn/VornEngine.h"
+#include "sensors/ElikoEngine.h"
+#include "sensors/ImuEngine.h"
+#include "sensors/TimecodeEngine.h"
 
 namespace tesmir {
 
@@ -10,6 +13,9 @@ EngineSlots programEnginePlaces()
     EngineSlots places = EngineSlots::ownEngines();
     VornEngine::fillSlot(places);
     LumivexEngine::fillSlot(places);
+    ImuEngine::fillSlot(places);
+    TimecodeEngine::fillSlot(places);
+    ElikoEngine::fillSlot(places);
     return places;
 }
 

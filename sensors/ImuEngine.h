@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engines/BaseEngine.h"
+#include "engines/EngineSlots.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace nettcpjson {
+class Server;
+}
+
+namespace tesmir {
+
+class ImuBeaconList;
+
+// The HyperIMU input: phones stream one JSON object per sample to a JSON stream server, and each
+// phone, known by its MAC address, keeps one IMU beacon of the list up to date. Nothing happens
+// at the tick. Main thread only.
+class ImuEngine : public BaseEngine {
+    Q_OBJECT
+    Q_PROPERTY(quint16 jsonServerPort READ jsonServerPort WRITE setJsonServerPort RESET resetJsonServerPort NOTIFY
+            jsonServerPortChanged)
+    Q_PROPERTY(tesmir::ImuBeaconList* beacons READ beacons WRITE setBeacons RESET resetBeacons NOTIFY beaconsChanged)
+
+public:
+    static constexpr quint16 DEFAULT_PORT = 2055;
+    // Phones beyond this many are not given a beacon: a stray sender must not fill the show.
+    static constexpr int MAX_BEACONS = 64;
+    static constexpr std::uint64_t DROP_WARNING_PERIOD_MS = 1000;
+
+    explicit ImuEngine(QObject* parent = nullptr);
+    // Makes this engine the root engine's HyperIMU place.
+    static void fillSlot(EngineSlots& places);
+
+    quint16 jsonServerPort() const { return _jsonServerPort; }
+    ImuBeaconList* beacons() const { return _beacons; }
+    nettcpjson::Server* server() const { return _server; }
+
+    virtual bool setJsonServerPort(const quint16& value);
+    virtual bool setBeacons(ImuBeaconList* value);
+    void resetJsonServerPort() { setJsonServerPort(DEFAULT_PORT); }
+    void resetBeacons() { setBeacons(nullptr); }
+
+    // The 48-bit identifier of "aa:bb:cc:dd:ee:ff" (one or two hexadecimal digits per group).
+    static std::optional<std::uint64_t> parseMacAddress(const QByteArray& text);
+
+    // One message as received, whatever its bytes.
+    void handleHyperIMUBytes(const QByteArray& json);
+
+public slots:
+    void handleHyperIMUJson(QString json);
+
+    void onStart() override;
+    void onStop() override;
+    void onUpdate(qulonglong dt) override;
+
+signals:
+    void jsonServerPortChanged(quint16 jsonServerPort);
+    void beaconsChanged();
+
+private:
+    void warnDropped(std::uint64_t identifier);
+
+    quint16 _jsonServerPort = DEFAULT_PORT;
+    QPointer<ImuBeaconList> _beacons;
+    nettcpjson::Server* _server;
+    std::optional<std::uint64_t> _lastDropWarning;
+};
+
+} // namespace tesmir
