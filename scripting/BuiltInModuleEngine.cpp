@@ -4,7 +4,6 @@
 #include "model/ActionParamList.h"
 #include "model/Logger.h"
 #include "model/ParamLookup.h"
-#include "model/Show.h"
 
 #include <fmt/format.h>
 

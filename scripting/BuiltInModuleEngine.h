@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Show.h"
 #include "tesmir/fbs/ActionParam_generated.h"
 
 #include <QHash>
@@ -16,7 +17,6 @@ namespace tesmir {
 
 class ActionParam;
 class ActionParamList;
-class Show;
 
 // The base of every native module: seven hooks the module engine calls in a fixed order, the
 // functions, callbacks and parameters a module may declare only inside the hook meant for them,

@@ -2,7 +2,6 @@
 
 #include "scripting/BuiltInModuleEngine.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -63,7 +62,7 @@ private:
     quint16 validPort(const ActionParam* param, quint16& kept);
     void onStatusChanged(bool isError, const QString& status);
 
-    QPointer<OscUdpServer> _udpServer;
+    OscUdpServer* _udpServer = nullptr;
     quint16 _outputPort = 0;
     quint16 _inputPort = 0;
 };

@@ -20,6 +20,7 @@ using common::testing::runQueued;
 using common::testing::waitFor;
 using testing::LOOPBACK;
 using testing::Peer;
+using testing::Bytes;
 
 // A running Osc module that sends to a peer and listens on a loopback port of its own, with a
 // script that sees it as `m` and logs what its "onReceive" handler gets.

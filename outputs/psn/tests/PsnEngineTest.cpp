@@ -6,6 +6,10 @@
 #include "model/Show.h"
 #include "model/Target.h"
 #include "model/TargetList.h"
+#include "net/session/tests/NetworkNamespace.h"
+#include "psn/Client.h"
+#include "psn/ClientList.h"
+#include "psn/MulticastServer.h"
 #include "psn/Server.h"
 #include "psn/Tracker.h"
 #include "psn/TrackerList.h"
@@ -18,6 +22,7 @@ namespace tesmir {
 namespace {
 
 using common::testing::runQueued;
+using common::testing::waitFor;
 
 // A PosiStageNet module with its parameters declared on a module of its own and a show.
 struct PsnRig {
@@ -119,9 +124,25 @@ TEST(PsnEngine, SendsOnlyTargetsWorthSending)
     EXPECT_EQ(tracker.posX(), 7.f) << "the manual z is taken before remapping";
 }
 
-TEST(PsnEngine, TargetsBecomeTrackersAndEnablingAgainDoublesNothing)
-{
+// Enabling starts a multicast sender: these tests run in a network namespace of their own with
+// only loopback, so nothing leaves the machine.
+class PsnEngineOnline : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!netsession::testing::enterPrivateNetwork(why))
+            GTEST_SKIP() << "no private network namespace for multicast: " << why;
+        port = netsession::testing::freeUdpPort();
+        rig.set("output_port", int(port));
+    }
+
+    ushort port = 0;
     PsnRig rig;
+};
+
+TEST_F(PsnEngineOnline, TargetsBecomeTrackersAndEnablingAgainDoublesNothing)
+{
     rig.show.targetList()->insert(1, [](Target* t) { t->setManual(true); });
     rig.show.targetList()->insert(4);
     for (int round = 0; round < 3; ++round) {
@@ -152,6 +173,49 @@ TEST(PsnEngine, TargetsBecomeTrackersAndEnablingAgainDoublesNothing)
     EXPECT_EQ(rig.engine.server()->infoTimer()->interval(), 1000);
     rig.engine.onDisable();
     EXPECT_NE(rig.tracker(1), nullptr) << "trackers stay for the next enable";
+}
+
+TEST_F(PsnEngineOnline, TargetsReachAReceiverAsTheTrackersOfTheirUids)
+{
+    psn::MulticastServer adapter;
+    psn::ClientList clients;
+    psn::Server receiver;
+    receiver.setMulticastGroup(QStringLiteral("236.10.10.10"));
+    receiver.setMulticastPort(port);
+    receiver.setAdapter(&adapter);
+    receiver.setClients(&clients);
+    receiver.setInputEnabled(true);
+    ASSERT_TRUE(receiver.start());
+    ASSERT_TRUE(waitFor([&] { return receiver.isBounded(); }));
+
+    rig.set("x_remap", "Y");
+    rig.set("y_remap", "X");
+    for (uint uid : {1u, 4u}) {
+        rig.show.targetList()->insert(uid, [uid](Target* t) {
+            t->setName(QStringLiteral("t%1").arg(uid));
+            t->setTrackerReceivedOnce(true);
+            t->setValidity(1);
+            t->setPredictedPosition(QVector3D(float(uid), 2, 3));
+        });
+    }
+    rig.engine.onEnable();
+    ASSERT_TRUE(waitFor([&] { return rig.engine.server()->isBounded(); }));
+    const auto source = [&]() -> psn::Client* {
+        return clients.count() == 1 ? qobject_cast<psn::Client*>(clients.getAtModelId(QJSValue(0))) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        const psn::Client* client = source();
+        return client && client->trackers()->item(2) && client->trackers()->item(5) &&
+            client->trackers()->item(5)->name() == QStringLiteral("t4");
+    }));
+    const psn::TrackerList* received = source()->trackers();
+    EXPECT_EQ(received->item(2)->trackerId(), 1u);
+    EXPECT_EQ(received->item(5)->trackerId(), 4u);
+    EXPECT_EQ(QVector3D(received->item(5)->posX(), received->item(5)->posY(), received->item(5)->posZ()), QVector3D(2, 4, 3));
+    EXPECT_EQ(rig.engine.connectionState(), 3);
+    EXPECT_GT(rig.engine.packetSentCount(), 0u);
+    rig.engine.onDisable();
+    receiver.stop();
 }
 
 TEST(PsnEngine, OutOfRangeSettingsAreRefused)
