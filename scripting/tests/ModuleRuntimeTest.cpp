@@ -321,7 +321,7 @@ TEST(ModuleRuntime, DeclarationsAreHonouredOnlyInTheirPhase)
     EXPECT_TRUE(log.contains("Callback cb doesn't exist"));
 }
 
-TEST(ModuleRuntime, ParameterHandlersRunOnceNextTurnWithTheRestoredValue)
+TEST(ModuleRuntime, ParameterHandlersRunOnTheNextTurnWithTheCurrentValue)
 {
     Module module;
     QList<int> seen;
