@@ -5,7 +5,8 @@ namespace tesmir {
 class EngineSlots;
 
 // The root engine's places that this folder fills: the live tests, which follow the show by
-// themselves, and the action groups, handed the show's scripts and groups.
+// themselves, the modules, handed the show's module list, and the action groups, handed the
+// show's scripts and groups.
 class ScriptEngineSlots {
 public:
     static void fill(EngineSlots& places);

@@ -1,0 +1,157 @@
+#include "outputs/OutputModules.h"
+#include "outputs/osc/OscEngine.h"
+#include "outputs/osc/tests/EndpointSupport.h"
+
+#include "model/ActionParam.h"
+#include "model/Module.h"
+#include "model/ModuleList.h"
+#include "model/Show.h"
+#include "scripting/BuiltInModuleEngineFactory.h"
+#include "scripting/JavaScriptEngine.h"
+#include "scripting/JsModule.h"
+#include "scripting/ModuleEngine.h"
+
+#include <QTimer>
+
+namespace tesmir {
+namespace {
+
+using common::testing::runQueued;
+using common::testing::waitFor;
+using testing::LOOPBACK;
+using testing::Peer;
+using testing::Bytes;
+
+// A running Osc module that sends to a peer and listens on a loopback port of its own, with a
+// script that sees it as `m` and logs what its "onReceive" handler gets.
+struct OscModuleRig {
+    OscModuleRig()
+    {
+        registerOutputModules();
+        inputPort = Peer().port();
+        module = show.moduleList()->insert(1, [this](Module* m) {
+            m->setPluginUidBuiltIn(fbs::ModuleBuiltInUid::Osc);
+            preset(m, "outputPort", int(peer.port()));
+            preset(m, "inputAddress", LOOPBACK);
+            preset(m, "inputPort", int(inputPort));
+        });
+        engine.setInternalLogs(false);
+        engine.setShow(&show);
+        engine.setModule(module);
+        engine.start();
+        script.registerConsole();
+        QObject::connect(&script, &JavaScriptEngine::consoleLog, [this](const QString& line) { console << line; });
+        auto* view = new JsModule(&script);
+        script.newGlobalObject(QStringLiteral("m"), view);
+        view->setShow(&show);
+        view->setUid(1);
+        view->setList(show.moduleList());
+        script.evaluate(QStringLiteral("m.onReceive(function (msg) { console.log('got ' + msg.address); })"));
+    }
+
+    // Saved values the module keeps when it declares its parameters.
+    static void preset(Module* m, const char* name, const QVariant& value)
+    {
+        m->properties()->append([&](ActionParam* p) {
+            p->setName(QString::fromLatin1(name));
+            p->setType(value.type() == QVariant::Int ? fbs::ActionParamType::Int : fbs::ActionParamType::String);
+            p->setValue(value);
+        });
+    }
+
+    void set(const char* name, const QVariant& value)
+    {
+        module->getProperty(QString::fromLatin1(name))->setValue(value);
+        runQueued();
+    }
+    void send(const char* address)
+    {
+        script.evaluate(QStringLiteral("m.send({ address: '%1' })").arg(QString::fromLatin1(address)));
+    }
+    OscEngine* native() const { return qobject_cast<OscEngine*>(engine.builtInEngine()); }
+
+    // Sends `address` to the module until its script reports it.
+    bool deliver(const char* address)
+    {
+        const QString expected = QStringLiteral("got ") + QString::fromLatin1(address);
+        Bytes bytes(64);
+        QString error;
+        const auto size = OscController::makePacket(
+            { { QStringLiteral("address"), QString::fromLatin1(address) } }, bytes.data(), bytes.size(), error);
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            sender.socket.writeDatagram(
+                reinterpret_cast<const char*>(bytes.data()), qint64(size), QHostAddress(LOOPBACK), inputPort);
+        });
+        timer.start(20);
+        return waitFor([&] { return console.contains(expected); });
+    }
+
+    Peer peer;
+    Peer sender;
+    quint16 inputPort = 0;
+    Show show;
+    Module* module = nullptr;
+    ModuleEngine engine;
+    JavaScriptEngine script;
+    QStringList console;
+};
+
+TEST(OscModule, RegisteredKindsAreTheOutputModules)
+{
+    registerOutputModules();
+    EXPECT_TRUE(BuiltInModuleEngineFactory::isAvailable(fbs::ModuleBuiltInUid::Osc));
+    EXPECT_TRUE(BuiltInModuleEngineFactory::isAvailable(fbs::ModuleBuiltInUid::HelloWorld));
+    EXPECT_FALSE(BuiltInModuleEngineFactory::isAvailable(fbs::ModuleBuiltInUid::OscQuery));
+}
+
+TEST(OscModule, ScriptSendsAndReceivesThroughTheModule)
+{
+    OscModuleRig rig;
+    ASSERT_NE(rig.native(), nullptr);
+    EXPECT_EQ(rig.module->functionNames(), QStringList({"send"}));
+    EXPECT_EQ(rig.module->callbackNames(), QStringList({"onReceive"}));
+    EXPECT_TRUE(rig.module->txAvailable());
+    EXPECT_TRUE(rig.module->rxAvailable());
+
+    rig.send("/hello");
+    EXPECT_EQ(rig.peer.nextAddress(), "/hello");
+    ASSERT_TRUE(rig.deliver("/back"));
+    EXPECT_TRUE(waitFor([&] { return rig.module->connectionState() == 3; }));
+    EXPECT_EQ(rig.module->infoMessage(), QStringLiteral("Successfully bounded to port %1").arg(rig.inputPort));
+    EXPECT_GT(rig.module->packetReceivedCount(), 0u);
+
+    rig.module->setEnabled(false);
+    runQueued();
+    EXPECT_EQ(rig.native()->udpServer(), nullptr);
+    EXPECT_EQ(rig.module->connectionState(), 0);
+}
+
+TEST(OscModule, SwitchesAndInvalidPortsKeepTheEndpointSound)
+{
+    OscModuleRig rig;
+    rig.set("outputEnabled", false);
+    EXPECT_FALSE(rig.module->txAvailable());
+    rig.send("/dropped");
+    rig.set("outputEnabled", true);
+    rig.send("/after");
+    EXPECT_EQ(rig.peer.nextAddress(), "/after") << "nothing left while the output was off";
+
+    rig.set("outputPort", 70000);
+    EXPECT_EQ(rig.module->infoMessage(), "Invalid port 70000");
+    EXPECT_EQ(rig.module->infoType(), 3);
+    rig.send("/kept");
+    EXPECT_EQ(rig.peer.nextAddress(), "/kept") << "the last valid port stays, never 4464";
+
+    ASSERT_TRUE(rig.deliver("/first"));
+    rig.set("inputEnabled", false);
+    EXPECT_FALSE(rig.module->rxAvailable());
+    EXPECT_FALSE(rig.module->connectionAvailable());
+    const auto counted = rig.module->packetReceivedCount();
+    Peer().socket.writeDatagram(QByteArray("/ignored\0\0\0\0,\0\0\0", 16), QHostAddress(LOOPBACK), rig.inputPort);
+    ASSERT_TRUE(waitFor([&] { return rig.module->packetReceivedCount() > counted; }));
+    EXPECT_FALSE(rig.console.contains("got /ignored"));
+}
+
+} // namespace
+} // namespace tesmir

@@ -1,0 +1,239 @@
+#include "outputs/psn/PsnEngine.h"
+
+#include "common/testing/WaitFor.h"
+#include "model/ActionParam.h"
+#include "model/Module.h"
+#include "model/Show.h"
+#include "model/Target.h"
+#include "model/TargetList.h"
+#include "net/session/tests/NetworkNamespace.h"
+#include "psn/Client.h"
+#include "psn/ClientList.h"
+#include "psn/MulticastServer.h"
+#include "psn/Server.h"
+#include "psn/Tracker.h"
+#include "psn/TrackerList.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace tesmir {
+namespace {
+
+using common::testing::runQueued;
+using common::testing::waitFor;
+
+// A PosiStageNet module with its parameters declared on a module of its own and a show.
+struct PsnRig {
+    PsnRig()
+    {
+        engine.setParams(module.properties());
+        engine.onInit();
+        engine.callOnInitProperties();
+        engine.setShow(&show);
+    }
+
+    void set(const char* name, const QVariant& value)
+    {
+        module.getProperty(QString::fromLatin1(name))->setValue(value);
+        runQueued();
+    }
+    psn::Tracker* tracker(uint targetUid) const { return engine.trackers()->item(targetUid + 1); }
+
+    Show show;
+    Module module;
+    PsnEngine engine;
+};
+
+TEST(PsnEngine, RemapsEachAxisFromItsText)
+{
+    struct Case {
+        const char* x;
+        const char* y;
+        const char* z;
+        QVector3D expected;
+    };
+    const Case cases[] = {
+        {"X", "Y", "Z", {1, 2, 3}},
+        {"-X", "y", "Z", {-1, 2, 3}},
+        {"XY", "", "-", {1, 2, 3}},
+        {"X", "Y", "Z-", {1, 2, -3}},
+        {"Y", "X", "Z", {2, 1, 3}},
+        {"Z", "Y", "-X", {3, 2, -1}},
+        {"Z", "Z", "Z", {3, 3, 3}},
+    };
+    PsnRig rig;
+    for (const Case& c : cases) {
+        rig.set("x_remap", c.x);
+        rig.set("y_remap", c.y);
+        rig.set("z_remap", c.z);
+        EXPECT_EQ(rig.engine.getRemappedXyz({1, 2, 3}), c.expected) << c.x << ' ' << c.y << ' ' << c.z;
+    }
+}
+
+TEST(PsnEngine, SendsOnlyTargetsWorthSending)
+{
+    struct Case {
+        bool trackerReceived;
+        bool tagReceived;
+        bool manual;
+        double validity;
+        bool onlyValid;
+        bool sent;
+        float sentValidity;
+    };
+    const Case cases[] = {
+        {true, false, false, 0.0, false, true, 0.f},
+        {true, false, false, 0.0, true, false, 0.f},
+        {true, false, false, 0.5, true, true, 0.5f},
+        {false, true, false, 0.0, true, true, 0.f},
+        {false, false, true, 0.5, true, true, 1.f},
+        {false, false, false, 0.9, false, false, 0.f},
+    };
+    for (const Case& c : cases) {
+        PsnRig rig;
+        rig.set("output_send_only_valid", c.onlyValid);
+        Target target;
+        target.setName(QString(40, QLatin1Char('n')));
+        target.setTrackerReceivedOnce(c.trackerReceived);
+        target.setTagReceivedOnce(c.tagReceived);
+        target.setManual(c.manual);
+        target.setValidity(c.validity);
+        target.setPredictedPosition({1, 2, 3});
+        psn::Tracker tracker;
+        rig.engine.updateTrackerFromTarget(&target, &tracker);
+        EXPECT_EQ(tracker.isEnabled(), c.sent) << c.trackerReceived << c.tagReceived << c.manual << c.validity << c.onlyValid;
+        EXPECT_EQ(tracker.usePos(), c.sent);
+        if (!c.sent)
+            continue;
+        EXPECT_EQ(tracker.validity(), c.sentValidity);
+        EXPECT_EQ(tracker.name().size(), 32);
+        EXPECT_EQ(QVector3D(tracker.posX(), tracker.posY(), tracker.posZ()), QVector3D(1, 2, 3));
+    }
+
+    PsnRig rig;
+    Target flat;
+    flat.setManual(true);
+    flat.setMode2D(true);
+    flat.setManualZ(7);
+    flat.setPredictedPosition({1, 2, 3});
+    rig.set("x_remap", "Z");
+    psn::Tracker tracker;
+    rig.engine.updateTrackerFromTarget(&flat, &tracker);
+    EXPECT_EQ(tracker.posX(), 7.f) << "the manual z is taken before remapping";
+}
+
+// Enabling starts a multicast sender: these tests run in a network namespace of their own with
+// only loopback, so nothing leaves the machine.
+class PsnEngineOnline : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!netsession::testing::enterPrivateNetwork(why))
+            GTEST_SKIP() << "no private network namespace for multicast: " << why;
+        port = netsession::testing::freeUdpPort();
+        rig.set("output_port", int(port));
+    }
+
+    ushort port = 0;
+    PsnRig rig;
+};
+
+TEST_F(PsnEngineOnline, TargetsBecomeTrackersAndEnablingAgainDoublesNothing)
+{
+    rig.show.targetList()->insert(1, [](Target* t) { t->setManual(true); });
+    rig.show.targetList()->insert(4);
+    for (int round = 0; round < 3; ++round) {
+        rig.engine.onEnable();
+        if (round < 2)
+            rig.engine.onDisable();
+    }
+    ASSERT_NE(rig.tracker(1), nullptr);
+    ASSERT_NE(rig.tracker(4), nullptr);
+    EXPECT_EQ(rig.tracker(1)->trackerId(), 1u);
+    EXPECT_EQ(rig.tracker(4)->trackerId(), 4u);
+
+    QSignalSpy validity(rig.tracker(1), &psn::AbstractTracker::validityChanged);
+    rig.show.targetList()->item(1)->setValidity(0.5);
+    rig.show.targetList()->item(1)->setPredictedPosition({1, 0, 0});
+    runQueued();
+    EXPECT_EQ(validity.count(), 2) << "0.5 then 1.0, once per update";
+    EXPECT_EQ(rig.tracker(1)->posX(), 1.f);
+
+    rig.show.targetList()->eraseImpl(4);
+    EXPECT_EQ(rig.tracker(4), nullptr);
+    rig.show.targetList()->insert(6);
+    EXPECT_NE(rig.tracker(6), nullptr);
+
+    ASSERT_NE(rig.engine.server()->dataTimer(), nullptr);
+    ASSERT_NE(rig.engine.server()->infoTimer(), nullptr);
+    EXPECT_EQ(rig.engine.server()->dataTimer()->interval(), 33);
+    EXPECT_EQ(rig.engine.server()->infoTimer()->interval(), 1000);
+    rig.engine.onDisable();
+    EXPECT_NE(rig.tracker(1), nullptr) << "trackers stay for the next enable";
+}
+
+TEST_F(PsnEngineOnline, TargetsReachAReceiverAsTheTrackersOfTheirUids)
+{
+    psn::MulticastServer adapter;
+    psn::ClientList clients;
+    psn::Server receiver;
+    receiver.setMulticastGroup(QStringLiteral("236.10.10.10"));
+    receiver.setMulticastPort(port);
+    receiver.setAdapter(&adapter);
+    receiver.setClients(&clients);
+    receiver.setInputEnabled(true);
+    ASSERT_TRUE(receiver.start());
+    ASSERT_TRUE(waitFor([&] { return receiver.isBounded(); }));
+
+    rig.set("x_remap", "Y");
+    rig.set("y_remap", "X");
+    for (uint uid : {1u, 4u}) {
+        rig.show.targetList()->insert(uid, [uid](Target* t) {
+            t->setName(QStringLiteral("t%1").arg(uid));
+            t->setTrackerReceivedOnce(true);
+            t->setValidity(1);
+            t->setPredictedPosition(QVector3D(float(uid), 2, 3));
+        });
+    }
+    rig.engine.onEnable();
+    ASSERT_TRUE(waitFor([&] { return rig.engine.server()->isBounded(); }));
+    const auto source = [&]() -> psn::Client* {
+        return clients.count() == 1 ? qobject_cast<psn::Client*>(clients.getAtModelId(QJSValue(0))) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        const psn::Client* client = source();
+        return client && client->trackers()->item(2) && client->trackers()->item(5) &&
+            client->trackers()->item(5)->name() == QStringLiteral("t4");
+    }));
+    const psn::TrackerList* received = source()->trackers();
+    EXPECT_EQ(received->item(2)->trackerId(), 1u);
+    EXPECT_EQ(received->item(5)->trackerId(), 4u);
+    EXPECT_EQ(QVector3D(received->item(5)->posX(), received->item(5)->posY(), received->item(5)->posZ()), QVector3D(2, 4, 3));
+    EXPECT_EQ(rig.engine.connectionState(), 3);
+    EXPECT_GT(rig.engine.packetSentCount(), 0u);
+    rig.engine.onDisable();
+    receiver.stop();
+}
+
+TEST(PsnEngine, OutOfRangeSettingsAreRefused)
+{
+    PsnRig rig;
+    rig.set("output_port", 7000);
+    rig.set("output_ttl", 4);
+    for (const auto& [param, value, message] : {std::tuple {"output_port", 70000, "Invalid port 70000"},
+             std::tuple {"output_port", 0, "Invalid port 0"}, std::tuple {"output_ttl", 300, "Invalid ttl 300"},
+             std::tuple {"output_ttl", -1, "Invalid ttl -1"}}) {
+        rig.set(param, value);
+        EXPECT_EQ(rig.engine.infoMessage(), message);
+        EXPECT_EQ(rig.engine.infoType(), 3);
+    }
+    EXPECT_EQ(rig.engine.server()->multicastPort(), 7000);
+    EXPECT_EQ(rig.engine.server()->multicastTxPort(), 7000);
+    EXPECT_EQ(rig.engine.server()->multicastTtl(), 4);
+}
+
+} // namespace
+} // namespace tesmir
