@@ -2,9 +2,8 @@
 
 #include <QJSValue>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariantList>
-
-#include <vector>
 
 namespace netrep::model {
 
@@ -31,6 +30,7 @@ public:
         return false;
     }
 
+    // Two allocations: the path's shared vector and its elements.
     obj::Path path() const
     {
         obj::Path path;
@@ -49,7 +49,8 @@ private:
     }
 
     const obj::Object* _current;
-    std::vector<std::uint32_t> _rootFirst;
+    // Paths from QML are short: the steps stay on the stack and only the path allocates.
+    QVarLengthArray<std::uint32_t, 16> _rootFirst;
 };
 
 QString segmentOf(const obj::Object* object)
