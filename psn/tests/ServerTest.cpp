@@ -4,6 +4,7 @@
 #include "psn/Server.h"
 #include "psn/Timestamp.h"
 #include "psn/TrackerList.h"
+#include "psn/testing/Receiver.h"
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
@@ -193,35 +194,24 @@ TEST_F(ServerOnline, AnotherInstanceHearsTheSourceAndItsTrackers)
         tracker->setPosZ(-2.f);
     });
 
-    MulticastServer adapter;
-    adapter.setUseWorkerThread(true);
-    ClientList clients;
-    Server b;
-    b.setMulticastGroup(GROUP);
-    b.setMulticastPort(port);
-    b.setAdapter(&adapter);
-    b.setClients(&clients);
-    b.setInputEnabled(true);
+    testing::Receiver b(GROUP, port);
+    b.adapter.setUseWorkerThread(true);
     ASSERT_TRUE(b.start());
-    ASSERT_TRUE(waitFor([&] { return b.isBounded(); }));
     ASSERT_TRUE(a.server.start());
 
     const auto heard = [&] {
-        if (clients.count() != 1)
-            return false;
-        const auto* source = qobject_cast<Client*>(clients.getAtModelId(QJSValue(0)));
+        const Client* source = b.source();
         return source && source->name() == QStringLiteral("Stage") && source->trackers()->count() == 2
                && source->trackers()->item(2)->name() == QStringLiteral("Lead");
     };
     ASSERT_TRUE(waitFor(heard));
-    const auto* source = qobject_cast<Client*>(clients.getAtModelId(QJSValue(0)));
+    const Client* source = b.source();
     EXPECT_EQ(source->trackers()->item(2)->trackerId(), 1u);
     EXPECT_EQ(source->trackers()->item(2)->posX(), 1.5f);
     EXPECT_EQ(source->trackers()->item(9)->trackerId(), 8u);
     EXPECT_EQ(source->trackers()->item(9)->posZ(), -2.f);
     EXPECT_EQ(source->versionMajor(), 2);
     EXPECT_EQ(source->versionMinor(), 0);
-    b.stop();
 }
 
 TEST(ServerSettings, ValuesAreAdjustedAndForwardedToTheAdapter)

@@ -8,7 +8,7 @@
 
 #include "common/testing/WaitFor.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -183,13 +183,15 @@ TEST_F(ElikoFixture, ForeignTalkerDropsTheLinkAndReconnectsASecondLater)
     const int before = server.connections;
     server.client->write("$GPGGA,1\r\n");
     ASSERT_TRUE(waitFor([&] { return engine.pendingSentenceCount() == 1; }));
-    QElapsedTimer sinceError;
-    sinceError.start();
     engine.onUpdate(33);
     EXPECT_EQ(errors.last(), "Fail parsing NMEA message \"$GPGGA,1*4B\" : Expect \"PEKIO\" commands, got GPGGA");
     EXPECT_FALSE(engine.isConnected());
+    const auto* restart = engine.findChild<QTimer*>(QStringLiteral("restartElikoTimer"));
+    ASSERT_NE(restart, nullptr);
+    EXPECT_TRUE(restart->isActive());
+    EXPECT_EQ(restart->interval(), 1000);
+    EXPECT_EQ(server.connections, before) << "no reconnection before the delay";
     ASSERT_TRUE(waitFor([&] { return server.connections > before; }));
-    EXPECT_GE(sinceError.elapsed(), 900);
 }
 
 TEST_F(ElikoFixture, ErrorAnswerToAConfigurationRequestRepeatsTheConnectSequence)

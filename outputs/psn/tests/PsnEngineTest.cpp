@@ -8,11 +8,9 @@
 #include "model/TargetList.h"
 #include "net/session/tests/NetworkNamespace.h"
 #include "psn/Client.h"
-#include "psn/ClientList.h"
-#include "psn/MulticastServer.h"
-#include "psn/Server.h"
 #include "psn/Tracker.h"
 #include "psn/TrackerList.h"
+#include "psn/testing/Receiver.h"
 
 #include <QSignalSpy>
 
@@ -177,16 +175,8 @@ TEST_F(PsnEngineOnline, TargetsBecomeTrackersAndEnablingAgainDoublesNothing)
 
 TEST_F(PsnEngineOnline, TargetsReachAReceiverAsTheTrackersOfTheirUids)
 {
-    psn::MulticastServer adapter;
-    psn::ClientList clients;
-    psn::Server receiver;
-    receiver.setMulticastGroup(QStringLiteral("236.10.10.10"));
-    receiver.setMulticastPort(port);
-    receiver.setAdapter(&adapter);
-    receiver.setClients(&clients);
-    receiver.setInputEnabled(true);
+    psn::testing::Receiver receiver(QStringLiteral("236.10.10.10"), port);
     ASSERT_TRUE(receiver.start());
-    ASSERT_TRUE(waitFor([&] { return receiver.isBounded(); }));
 
     rig.set("x_remap", "Y");
     rig.set("y_remap", "X");
@@ -200,22 +190,18 @@ TEST_F(PsnEngineOnline, TargetsReachAReceiverAsTheTrackersOfTheirUids)
     }
     rig.engine.onEnable();
     ASSERT_TRUE(waitFor([&] { return rig.engine.server()->isBounded(); }));
-    const auto source = [&]() -> psn::Client* {
-        return clients.count() == 1 ? qobject_cast<psn::Client*>(clients.getAtModelId(QJSValue(0))) : nullptr;
-    };
     ASSERT_TRUE(waitFor([&] {
-        const psn::Client* client = source();
+        const psn::Client* client = receiver.source();
         return client && client->trackers()->item(2) && client->trackers()->item(5) &&
             client->trackers()->item(5)->name() == QStringLiteral("t4");
     }));
-    const psn::TrackerList* received = source()->trackers();
+    const psn::TrackerList* received = receiver.source()->trackers();
     EXPECT_EQ(received->item(2)->trackerId(), 1u);
     EXPECT_EQ(received->item(5)->trackerId(), 4u);
     EXPECT_EQ(QVector3D(received->item(5)->posX(), received->item(5)->posY(), received->item(5)->posZ()), QVector3D(2, 4, 3));
     EXPECT_EQ(rig.engine.connectionState(), 3);
     EXPECT_GT(rig.engine.packetSentCount(), 0u);
     rig.engine.onDisable();
-    receiver.stop();
 }
 
 TEST(PsnEngine, OutOfRangeSettingsAreRefused)
