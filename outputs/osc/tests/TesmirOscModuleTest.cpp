@@ -56,7 +56,7 @@ struct TesmirOscRig : test::TesmirOscShow {
     }
 
     TesmirOscEngine* native() const { return qobject_cast<TesmirOscEngine*>(engine.builtInEngine()); }
-    QVariant param(const char* name) const { return oscModule->getProperty(QString::fromLatin1(name))->value(); }
+    QVariant parameter(const char* name) const { return oscModule->getProperty(QString::fromLatin1(name))->value(); }
     void set(const char* name, const QVariant& value)
     {
         oscModule->getProperty(QString::fromLatin1(name))->setValue(value);
@@ -113,13 +113,13 @@ TEST(TesmirOscModule, Defaults)
     ASSERT_TRUE(BuiltInModuleEngineFactory::isAvailable(fbs::ModuleBuiltInUid::TesmirOsc));
     TesmirOscRig rig(false);
     ASSERT_NE(rig.native(), nullptr);
-    EXPECT_EQ(rig.param("inputEnabled"), QVariant(true));
-    EXPECT_EQ(rig.param("inputAddress"), QVariant(QStringLiteral("127.0.0.1")));
-    EXPECT_EQ(rig.param("inputPort"), QVariant(14000));
-    EXPECT_EQ(rig.param("outputEnabled"), QVariant(false));
-    EXPECT_EQ(rig.param("outputAddress"), QVariant(QStringLiteral("127.0.0.1")));
-    EXPECT_EQ(rig.param("outputPort"), QVariant(14001));
-    EXPECT_EQ(rig.param("feedbackPeriodMs"), QVariant(0));
+    EXPECT_EQ(rig.parameter("inputEnabled"), QVariant(true));
+    EXPECT_EQ(rig.parameter("inputAddress"), QVariant(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(rig.parameter("inputPort"), QVariant(14000));
+    EXPECT_EQ(rig.parameter("outputEnabled"), QVariant(false));
+    EXPECT_EQ(rig.parameter("outputAddress"), QVariant(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(rig.parameter("outputPort"), QVariant(14001));
+    EXPECT_EQ(rig.parameter("feedbackPeriodMs"), QVariant(0));
     EXPECT_EQ(rig.oscModule->getProperty(QStringLiteral("feedbackPeriodMs"))->unit(), QStringLiteral("ms"));
     EXPECT_TRUE(rig.oscModule->functionNames().isEmpty());
     EXPECT_TRUE(rig.oscModule->callbackNames().isEmpty());
@@ -144,14 +144,23 @@ TEST(TesmirOscModule, ReceivedEditsComeBackAsFeedback)
     EXPECT_TRUE(first.contains(QStringLiteral("/tesmir/targets/alice/prediction")));
     EXPECT_TRUE(rig.console.contains(QStringLiteral("Send : /tesmir/targets/alice/prediction i(250)")));
 
+    // The module's own traffic figures change between ticks; the target's value does not.
+    const auto addresses = [](const QSignalSpy& spy) {
+        QStringList seen;
+        for (const auto& call : spy)
+            seen << call.at(0).toMap().value(QStringLiteral("address")).toString();
+        return seen;
+    };
     QSignalSpy sent(rig.native()->feedback(), &TesmirOscFeedback::feedback);
     rig.tick();
-    EXPECT_TRUE(sent.isEmpty()) << "nothing changed";
+    EXPECT_FALSE(addresses(sent).contains(QStringLiteral("/tesmir/targets/alice/prediction")));
     rig.set("outputEnabled", false);
     rig.tick();
+    sent.clear();
     rig.set("outputEnabled", true);
     rig.tick();
     EXPECT_EQ(sent.size(), rig.native()->feedback()->entries().entries().size()) << "off and on sends all again";
+    EXPECT_TRUE(addresses(sent).contains(QStringLiteral("/tesmir/targets/alice/prediction")));
 
     rig.console.clear();
     QVariantMap unknown = prediction(250);
