@@ -319,7 +319,7 @@ TEST(TesmirOscDispatcher, EveryTruncationAndCorruptionOfADatagram)
             const int steps = rig.stack().count();
             rig.dispatcher.dispatchPacket(changed.data(), changed.size());
             ASSERT_LE(rig.stack().count(), steps + 1);
-            while (rig.stack().count() > 0)
+            while (rig.stack().canUndo())
                 rig.stack().undo();
             rig.stack().clear();
             EXPECT_EQ(rig.snapshot(), untouched) << "byte " << at;
