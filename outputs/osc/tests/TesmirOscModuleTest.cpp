@@ -194,6 +194,7 @@ TEST(TesmirOscModule, PeriodAndShowFollowTheModule)
     rig.native()->setShow(&other);
     EXPECT_EQ(rig.native()->dispatcher()->show(), &other);
     EXPECT_EQ(rig.native()->feedback()->show(), &other);
+    rig.native()->setShow(&rig.show);
 }
 
 } // namespace
