@@ -1,6 +1,7 @@
 #include "outputs/OutputModules.h"
 
 #include "outputs/osc/OscEngine.h"
+#include "outputs/osc/TesmirOscEngine.h"
 #include "outputs/psn/PsnEngine.h"
 #include "scripting/BuiltInModuleEngineFactory.h"
 #include "scripting/TBuiltInModuleEngineFactoryEntry.h"
@@ -15,11 +16,32 @@ void add(fbs::ModuleBuiltInUid uid)
     BuiltInModuleEngineFactory::registerEntry(uid, std::make_unique<TBuiltInModuleEngineFactoryEntry<T>>());
 }
 
+// Hands every TesmirOsc engine it makes the stack its edits go to.
+class TesmirOscEntry : public IBuiltInModuleEngineFactoryEntry {
+public:
+    explicit TesmirOscEntry(OscEditStackProvider editStack)
+        : _editStack(std::move(editStack))
+    {
+    }
+
+    BuiltInModuleEngine* createBuiltInModuleEngine(QObject* parent) const override
+    {
+        auto* engine = new TesmirOscEngine(parent);
+        engine->setEditStackProvider(_editStack);
+        return engine;
+    }
+
+private:
+    OscEditStackProvider _editStack;
+};
+
 } // namespace
 
-void registerOutputModules()
+void registerOutputModules(OscEditStackProvider oscEditStack)
 {
     add<OscEngine>(fbs::ModuleBuiltInUid::Osc);
+    BuiltInModuleEngineFactory::registerEntry(
+        fbs::ModuleBuiltInUid::TesmirOsc, std::make_unique<TesmirOscEntry>(std::move(oscEditStack)));
     add<PsnEngine>(fbs::ModuleBuiltInUid::Psn);
 }
 

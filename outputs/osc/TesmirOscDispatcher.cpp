@@ -1,0 +1,562 @@
+#include "outputs/osc/TesmirOscDispatcher.h"
+
+#include "outputs/osc/ModuleLogger.h"
+#include "outputs/osc/OscController.h"
+
+#include "commands/generated/ActionAreaCommands.h"
+#include "commands/generated/ActionCommands.h"
+#include "commands/generated/ActionGroupCommands.h"
+#include "commands/generated/ActionParamCommands.h"
+#include "commands/generated/LumivexDeviceCommands.h"
+#include "commands/generated/MethodCommands.h"
+#include "commands/generated/ModuleCommands.h"
+#include "commands/generated/ShowCommands.h"
+#include "commands/generated/TargetCommands.h"
+#include "commands/generated/TimecodeCommands.h"
+#include "model/ActionAreaList.h"
+#include "model/ActionGroupList.h"
+#include "model/ActionList.h"
+#include "model/ActionParamList.h"
+#include "model/ActionParamType.h"
+#include "model/ModuleList.h"
+#include "model/Show.h"
+#include "model/TargetList.h"
+#include "replication/command/IStack.h"
+#include "replication/obj/Path.h"
+
+#include "lumivex/DeviceList.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace tesmir {
+
+namespace {
+
+// The target's tracker has no edit in the front end's catalogue: its command is declared here,
+// keyed apart from every catalogue class.
+inline constexpr char SET_TARGET_TRACKER_UID_LABEL[] = "Set Target Tracker";
+constexpr auto TRACKER_UID_KEY = netrep::command::namedKey("SetTargetTrackerUid");
+
+constexpr bool keyedApart(std::uint32_t key)
+{
+    for (const auto& entry : command::SHOW_COMMAND_KEYS.entries) {
+        if (entry.key == key)
+            return false;
+    }
+    for (const auto& entry : netrep::command::LIBRARY_COMMAND_KEYS.entries) {
+        if (entry.key == key)
+            return false;
+    }
+    return key != 0xFFFFFFFFu;
+}
+static_assert(keyedApart(TRACKER_UID_KEY.key), "the tracker command's key repeats a catalogue key");
+using SetTargetTrackerUid = command::SetCommand<Target, uint, &Target::trackerUid, &Target::setTrackerUid,
+    TRACKER_UID_KEY.key, SET_TARGET_TRACKER_UID_LABEL>;
+
+const QString ADDRESS = QStringLiteral("address");
+const QString ARGS = QStringLiteral("args");
+const QString TYPE = QStringLiteral("type");
+const QString VALUE = QStringLiteral("value");
+
+constexpr int MAX_FILTER_MS = 5000;
+constexpr double MAX_MANUAL_Z = 10.0;
+
+[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+[[noreturn]] void fail(const char* text) { throw std::runtime_error(text); }
+
+QString tagOf(const QVariantMap& arg) { return arg.value(TYPE).toString(); }
+
+bool isOneOf(const QString& tag, std::initializer_list<const char*> tags)
+{
+    return std::any_of(tags.begin(), tags.end(), [&tag](const char* t) { return tag == QLatin1String(t); });
+}
+
+int clampedFilterMs(int value) { return std::clamp(value, 0, MAX_FILTER_MS); }
+
+} // namespace
+
+TesmirOscDispatcher::TesmirOscDispatcher(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool TesmirOscDispatcher::setShow(Show* value)
+{
+    if (_show == value)
+        return false;
+    disconnectFromShow();
+    _show = value;
+    connectToShow();
+    emit showChanged();
+    return true;
+}
+
+bool TesmirOscDispatcher::setPrefix(const QString& value)
+{
+    if (_prefix == value)
+        return false;
+    _prefix = value;
+    emit prefixChanged(_prefix);
+    return true;
+}
+
+bool TesmirOscDispatcher::setCaseSensitive(bool value)
+{
+    if (_caseSensitive == value)
+        return false;
+    _caseSensitive = value;
+    emit caseSensitiveChanged(_caseSensitive);
+    return true;
+}
+
+bool TesmirOscDispatcher::stringEquals(const QString& a, const QString& b) const
+{
+    const auto rule = [](const QString& text) { return text.simplified().replace(QLatin1Char(' '), QLatin1Char('_')); };
+    return rule(a).compare(rule(b), _caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
+QString TesmirOscDispatcher::dispatchPacket(const std::uint8_t* data, std::size_t size)
+{
+    QString error;
+    const QVariantMap message = OscController::handlePacket(data, size, error);
+    if (error.isEmpty())
+        dispatch(message);
+    return error;
+}
+
+void TesmirOscDispatcher::dispatch(const QVariantMap& message)
+{
+    const auto& log = ModuleLogger::MODULE;
+    if (!_show) {
+        log->error("[{}] Fail to dispatch osc message, because no show is set", fmt::ptr(this));
+        return;
+    }
+    const auto address = message.find(ADDRESS);
+    if (address == message.end()) {
+        log->error("[{}] TesmirOscEngine : Receive osc message without address", fmt::ptr(this));
+        return;
+    }
+    const QString text = address->toString();
+    if (text.isEmpty()) {
+        log->error("[{}] TesmirOscEngine : Receive empty address", fmt::ptr(this));
+        return;
+    }
+    QStringList path = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (path.isEmpty()) {
+        log->error("[{}] Fail to split address {}", fmt::ptr(this), text.toStdString());
+        return;
+    }
+    if (!stringEquals(path.takeFirst(), _prefix)) {
+        emit dispatchError(QStringLiteral("Receive uri that doesn't start with /%1.").arg(_prefix));
+        return;
+    }
+    try {
+        dispatchShow(std::move(path), message.value(ARGS).toList());
+    } catch (const std::exception& error) {
+        emit dispatchError(QStringLiteral("Fail to handle %1: %2").arg(text, QString::fromUtf8(error.what())));
+    }
+}
+
+void TesmirOscDispatcher::dispatchShow(QStringList path, const QVariantList& args)
+{
+    if (path.isEmpty())
+        fail("Uri not matching anything");
+    const QString word = path.takeFirst();
+    Show* current = _show;
+    if (stringEquals(word, QStringLiteral("action_groups")))
+        dispatchActionGroups(std::move(path), args, current->actionGroupList());
+    else if (stringEquals(word, QStringLiteral("action_areas")))
+        dispatchActionAreas(std::move(path), args, current->actionAreaList());
+    else if (stringEquals(word, QStringLiteral("targets")))
+        dispatchTargets(std::move(path), args, current->targetList());
+    else if (stringEquals(word, QStringLiteral("uwb")))
+        dispatchUwb(std::move(path), args, current);
+    else if (stringEquals(word, QStringLiteral("timecode")))
+        dispatchTimecode(std::move(path), args, current->timecodeObject());
+    else if (stringEquals(word, QStringLiteral("modules")))
+        dispatchModules(std::move(path), args, current->moduleList());
+    else if (stringEquals(word, QStringLiteral("ossels")))
+        dispatchOssels(std::move(path), args, current->lumivexDeviceList());
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+template <class List>
+typename List::Item* TesmirOscDispatcher::find(QStringList& path, List* list) const
+{
+    if (path.isEmpty())
+        fail("Uri not matching anything");
+    const QString name = path.takeFirst();
+    for (const auto& row : list->rows()) {
+        if (stringEquals(name, row.item->name()))
+            return row.item;
+    }
+    fail(QStringLiteral("Fail to find object %1").arg(name));
+}
+
+QString TesmirOscDispatcher::takeProperty(QStringList& path) const
+{
+    if (path.isEmpty())
+        fail("Uri not matching anything");
+    if (path.size() > 1)
+        fail("Uri doesn't contains any property");
+    return path.takeFirst();
+}
+
+void TesmirOscDispatcher::dispatchTargets(QStringList path, const QVariantList& args, TargetList* list)
+{
+    Target* target = find(path, list);
+    dispatchTarget(std::move(path), args, target);
+}
+
+void TesmirOscDispatcher::dispatchActionAreas(QStringList path, const QVariantList& args, ActionAreaList* list)
+{
+    ActionArea* area = find(path, list);
+    dispatchActionArea(std::move(path), args, area);
+}
+
+void TesmirOscDispatcher::dispatchActionGroups(QStringList path, const QVariantList& args, ActionGroupList* list)
+{
+    ActionGroup* group = find(path, list);
+    dispatchActionGroup(std::move(path), args, group);
+}
+
+void TesmirOscDispatcher::dispatchActions(QStringList path, const QVariantList& args, ActionList* list)
+{
+    Action* action = find(path, list);
+    dispatchAction(std::move(path), args, action);
+}
+
+void TesmirOscDispatcher::dispatchParameters(QStringList path, const QVariantList& args, ActionParamList* list)
+{
+    ActionParam* param = find(path, list);
+    dispatchParameter(std::move(path), args, param);
+}
+
+void TesmirOscDispatcher::dispatchModules(QStringList path, const QVariantList& args, ModuleList* list)
+{
+    Module* module = find(path, list);
+    dispatchModule(std::move(path), args, module);
+}
+
+void TesmirOscDispatcher::dispatchOssels(QStringList path, const QVariantList& args, lumivex::DeviceList* list)
+{
+    lumivex::Device* device = find(path, list);
+    dispatchOssel(std::move(path), args, device);
+}
+
+void TesmirOscDispatcher::dispatchTarget(QStringList path, const QVariantList& args, Target* target)
+{
+    const QString word = takeProperty(path);
+    if (stringEquals(word, QStringLiteral("enabled"))) {
+        set<command::SetTargetEnabled>(target, getBoolean(args));
+    } else if (stringEquals(word, QStringLiteral("prediction"))) {
+        set<command::SetTargetPrediction>(target, clampedFilterMs(getInt(args)));
+    } else if (stringEquals(word, QStringLiteral("smoothing"))) {
+        set<command::SetTargetSmoothingTime>(target, clampedFilterMs(getInt(args)));
+    } else if (stringEquals(word, QStringLiteral("prediction_samples"))) {
+        set<command::SetTargetPredictionSamples>(target, clampedFilterMs(getInt(args)));
+    } else if (stringEquals(word, QStringLiteral("manualZ"))) {
+        const double z = getDouble(args);
+        set<command::SetTargetManualZ>(target, std::isnan(z) ? -MAX_MANUAL_Z : std::clamp(z, -MAX_MANUAL_Z, MAX_MANUAL_Z));
+    } else if (stringEquals(word, QStringLiteral("mode2d"))) {
+        set<command::SetTargetMode2D>(target, getBoolean(args));
+    } else if (stringEquals(word, QStringLiteral("manual"))) {
+        set<command::SetTargetManual>(target, getBoolean(args));
+        if (target->manual())
+            emit target->setManualPositionDeprecated(target->position(), false);
+    } else if (stringEquals(word, QStringLiteral("tracker"))) {
+        set<SetTargetTrackerUid>(target, static_cast<uint>(getInt(args)));
+    } else if (stringEquals(word, QStringLiteral("position"))) {
+        set<command::SetTargetPosition>(target, getVector3D(args));
+    } else if (stringEquals(word, QStringLiteral("color"))) {
+        set<command::SetTargetColor>(target, getColor(args));
+    } else {
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+    }
+}
+
+void TesmirOscDispatcher::dispatchActionArea(QStringList path, const QVariantList& args, ActionArea* area)
+{
+    const QString word = takeProperty(path);
+    if (stringEquals(word, QStringLiteral("enabled")))
+        set<command::SetActionAreaEnabled>(area, getBoolean(args));
+    else if (stringEquals(word, QStringLiteral("visible")))
+        set<command::SetActionAreaVisible>(area, getBoolean(args));
+    else if (stringEquals(word, QStringLiteral("position")))
+        set<command::SetActionAreaPosition>(area, getVector3D(args));
+    else if (stringEquals(word, QStringLiteral("rotation")))
+        set<command::SetActionAreaRotation>(area, getVector3D(args));
+    else if (stringEquals(word, QStringLiteral("scale")))
+        set<command::SetActionAreaScale>(area, getVector3D(args));
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+void TesmirOscDispatcher::dispatchActionGroup(QStringList path, const QVariantList& args, ActionGroup* group)
+{
+    if (!path.isEmpty() && stringEquals(path.first(), QStringLiteral("actions"))) {
+        path.removeFirst();
+        dispatchActions(std::move(path), args, group->actions());
+        return;
+    }
+    const QString word = takeProperty(path);
+    if (stringEquals(word, QStringLiteral("enabled")))
+        set<command::SetActionGroupEnabled>(group, getBoolean(args));
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+void TesmirOscDispatcher::dispatchAction(QStringList path, const QVariantList& args, Action* action)
+{
+    if (!path.isEmpty() && stringEquals(path.first(), QStringLiteral("parameters"))) {
+        path.removeFirst();
+        dispatchParameters(std::move(path), args, action->params());
+        return;
+    }
+    const QString word = takeProperty(path);
+    if (stringEquals(word, QStringLiteral("enabled")))
+        set<command::SetActionEnabled>(action, getBoolean(args));
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+void TesmirOscDispatcher::dispatchParameter(QStringList path, const QVariantList& args, ActionParam* param)
+{
+    if (!path.isEmpty())
+        fail("Uri doesn't contains any property");
+    switch (param->type()) {
+    case ActionParamType::Bool:
+        return set<command::SetActionParamValue>(param, QVariant(getBoolean(args)));
+    case ActionParamType::Int:
+        return set<command::SetActionParamValue>(param, QVariant(getInt(args)));
+    case ActionParamType::Double:
+        return set<command::SetActionParamValue>(param, QVariant(getDouble(args)));
+    case ActionParamType::String:
+        return set<command::SetActionParamValue>(param, QVariant(getString(args)));
+    case ActionParamType::Trigger:
+        return request<command::ActionParamTriggerCommand>(param);
+    case ActionParamType::Vector2D:
+        return set<command::SetActionParamValue>(param, QVariant(getVector2D(args)));
+    case ActionParamType::Vector3D:
+        return set<command::SetActionParamValue>(param, QVariant(getVector3D(args)));
+    case ActionParamType::Color:
+    case ActionParamType::Target:
+    case ActionParamType::Module:
+    case ActionParamType::ActionArea:
+        return;
+    default:
+        fail("Fail to dispatch unknown param type");
+    }
+}
+
+void TesmirOscDispatcher::dispatchModule(QStringList path, const QVariantList& args, Module* module)
+{
+    const QString word = takeProperty(path);
+    if (stringEquals(word, QStringLiteral("enabled")))
+        set<command::SetModuleEnabled>(module, getBoolean(args));
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+void TesmirOscDispatcher::dispatchOssel(QStringList path, const QVariantList& args, lumivex::Device* device)
+{
+    const QString word = takeProperty(path);
+    if (stringEquals(word, QStringLiteral("enabled")))
+        set<command::SetLumivexDeviceConnectRequested>(device, getBoolean(args));
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+// Pieces after the property word are ignored here.
+void TesmirOscDispatcher::dispatchTimecode(QStringList path, const QVariantList& args, Timecode* timecode)
+{
+    if (path.isEmpty())
+        fail("Uri not matching anything");
+    const QString& word = path.first();
+    if (stringEquals(word, QStringLiteral("enabled")))
+        set<command::SetTimecodeEnabled>(timecode, getBoolean(args));
+    else if (stringEquals(word, QStringLiteral("playback_enabled")))
+        set<command::SetTimecodePlaybackEnabled>(timecode, getBoolean(args));
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+void TesmirOscDispatcher::dispatchUwb(QStringList path, const QVariantList& args, Show* owner)
+{
+    if (path.isEmpty())
+        fail("Uri not matching anything");
+    const QString& word = path.first();
+    if (stringEquals(word, QStringLiteral("kit_name")))
+        set<command::SetShowUsedKitName>(owner, getString(args));
+    else if (stringEquals(word, QStringLiteral("use_main_eliko_server")))
+        set<command::SetShowUseMainElikoServer>(owner, getBoolean(args));
+    else
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
+netrep::command::IStack& TesmirOscDispatcher::editStack() const
+{
+    netrep::command::IStack* stack = _editStack ? _editStack() : nullptr;
+    if (!stack || !stack->hasAuthority())
+        fail("no authority");
+    return *stack;
+}
+
+namespace {
+
+netrep::obj::Path pathFrom(const Show* show, const netrep::obj::Object* object)
+{
+    auto path = netrep::obj::Path::pathBetweenObjects(show, object);
+    if (!path)
+        fail("the object left the show");
+    return std::move(*path);
+}
+
+} // namespace
+
+template <class SetClass, class Object, class Value>
+void TesmirOscDispatcher::set(const Object* object, const Value& value)
+{
+    netrep::command::IStack& stack = editStack();
+    stack.push(new SetClass(pathFrom(_show, object), value));
+}
+
+template <class RequestClass, class Object>
+void TesmirOscDispatcher::request(const Object* object)
+{
+    netrep::command::IStack& stack = editStack();
+    stack.push(new RequestClass(pathFrom(_show, object)));
+}
+
+// Arguments
+
+bool TesmirOscDispatcher::getBoolean(const QVariantList& args)
+{
+    if (args.isEmpty())
+        fail("Fail to get boolean from empty args");
+    const QVariantMap arg = args.first().toMap();
+    const QString tag = tagOf(arg);
+    if (tag == QLatin1String("T"))
+        return true;
+    if (tag == QLatin1String("F"))
+        return false;
+    if (tag == QLatin1String("i"))
+        return arg.value(VALUE).toInt() != 0;
+    fail("Fail to cast osc args to boolean");
+}
+
+int TesmirOscDispatcher::getInt(const QVariantList& args)
+{
+    if (args.isEmpty())
+        fail("Fail to get int from empty args");
+    return getInt(args.first().toMap());
+}
+
+// A float rounds half up, as the variant conversion does; out of range it stops at the int's
+// bounds, and a NaN names no number.
+int TesmirOscDispatcher::getInt(const QVariantMap& arg)
+{
+    const QString tag = tagOf(arg);
+    if (tag == QLatin1String("i"))
+        return arg.value(VALUE).toInt();
+    if (tag == QLatin1String("f")) {
+        const double value = arg.value(VALUE).toDouble();
+        if (std::isnan(value))
+            fail("Fail to cast osc args to int");
+        constexpr double low = std::numeric_limits<int>::min();
+        constexpr double high = std::numeric_limits<int>::max();
+        return static_cast<int>(std::clamp(std::floor(value + 0.5), low, high));
+    }
+    fail("Fail to cast osc args to int");
+}
+
+double TesmirOscDispatcher::getDouble(const QVariantList& args)
+{
+    if (args.isEmpty())
+        fail("Fail to get double from empty args");
+    return getDouble(args.first().toMap());
+}
+
+double TesmirOscDispatcher::getDouble(const QVariantMap& arg)
+{
+    if (!isOneOf(tagOf(arg), {"i", "f", "d"}))
+        fail("Fail to cast osc arg to double");
+    return arg.value(VALUE).toDouble();
+}
+
+float TesmirOscDispatcher::getFloat(const QVariantList& args)
+{
+    if (args.isEmpty())
+        fail("Fail to get double from empty args");
+    return getFloat(args.first().toMap());
+}
+
+// A double beyond a float's range stops at its largest value.
+float TesmirOscDispatcher::getFloat(const QVariantMap& arg)
+{
+    const double value = getDouble(arg);
+    constexpr double largest = std::numeric_limits<float>::max();
+    return std::isnan(value) ? std::numeric_limits<float>::quiet_NaN()
+                             : static_cast<float>(std::clamp(value, -largest, largest));
+}
+
+QString TesmirOscDispatcher::getString(const QVariantList& args)
+{
+    if (args.isEmpty())
+        fail("Fail to get string from empty args");
+    return getString(args.first().toMap());
+}
+
+QString TesmirOscDispatcher::getString(const QVariantMap& arg)
+{
+    if (tagOf(arg) != QLatin1String("s"))
+        fail("Fail to cast osc arg to string");
+    return arg.value(VALUE).toString();
+}
+
+QVector2D TesmirOscDispatcher::getVector2D(const QVariantList& args)
+{
+    if (args.size() < 2)
+        fail("Fail to get vector2d, missing arguments");
+    return {getFloat(args[0].toMap()), getFloat(args[1].toMap())};
+}
+
+QVector3D TesmirOscDispatcher::getVector3D(const QVariantList& args)
+{
+    if (args.size() < 3)
+        fail("Fail to get vector3d, missing arguments");
+    return {getFloat(args[0].toMap()), getFloat(args[1].toMap()), getFloat(args[2].toMap())};
+}
+
+QVector4D TesmirOscDispatcher::getVector4D(const QVariantList& args)
+{
+    if (args.size() < 4)
+        fail("Fail to get vector4d, missing arguments");
+    return {getFloat(args[0].toMap()), getFloat(args[1].toMap()), getFloat(args[2].toMap()), getFloat(args[3].toMap())};
+}
+
+// The first argument's tag decides: integers are 8-bit components, anything else components
+// in 0..1.
+QColor TesmirOscDispatcher::getColor(const QVariantList& args)
+{
+    if (args.size() != 3 && args.size() != 4)
+        fail("Fail to get color from empty args");
+    const bool withAlpha = args.size() == 4;
+    if (tagOf(args.first().toMap()) == QLatin1String("i")) {
+        const auto component = [&args](int i) { return std::clamp(getInt(args[i].toMap()), 0, 255); };
+        return QColor(component(0), component(1), component(2), withAlpha ? component(3) : 255);
+    }
+    if (withAlpha) {
+        return QColor::fromRgbF(getFloat(args[0].toMap()), getFloat(args[1].toMap()), getFloat(args[2].toMap()),
+            getFloat(args[3].toMap()));
+    }
+    return QColor::fromRgbF(getDouble(args[0].toMap()), getDouble(args[1].toMap()), getDouble(args[2].toMap()), 1.0);
+}
+
+} // namespace tesmir

@@ -1,0 +1,379 @@
+#include "outputs/osc/TesmirOscFeedback.h"
+
+#include "model/Action.h"
+#include "model/ActionArea.h"
+#include "model/ActionAreaList.h"
+#include "model/ActionGroup.h"
+#include "model/ActionGroupList.h"
+#include "model/ActionList.h"
+#include "model/ActionParam.h"
+#include "model/ActionParamList.h"
+#include "model/Module.h"
+#include "model/ModuleList.h"
+#include "model/Show.h"
+#include "model/Target.h"
+#include "model/TargetList.h"
+#include "model/Timecode.h"
+
+#include "lumivex/Camera.h"
+#include "lumivex/CameraList.h"
+#include "lumivex/Device.h"
+#include "lumivex/DeviceList.h"
+
+#include <QVector2D>
+#include <QVector3D>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace tesmir {
+
+namespace {
+
+using Suffixes = std::initializer_list<QLatin1String>;
+
+const QString ADDRESS = QStringLiteral("address");
+const QString ARGS = QStringLiteral("args");
+const QString TYPE = QStringLiteral("type");
+const QString VALUE = QStringLiteral("value");
+
+const QString KIT_NAME = QStringLiteral("uwb/kit_name");
+const QString USE_MAIN_ELIKO_SERVER = QStringLiteral("uwb/use_main_eliko_server");
+const QString TIMECODE_ENABLED = QStringLiteral("timecode/enabled");
+const QString TIMECODE_CONNECTED = QStringLiteral("timecode/connected");
+const QString TIMECODE_PLAYBACK_ENABLED = QStringLiteral("timecode/playback_enabled");
+
+const QString TARGETS = QStringLiteral("targets/");
+const QString ACTION_GROUPS = QStringLiteral("action_groups/");
+const QString ACTION_AREAS = QStringLiteral("action_areas/");
+const QString OSSELS = QStringLiteral("ossels/");
+const QString MODULES = QStringLiteral("modules/");
+
+constexpr int CONNECTED = 3;
+
+QVariantMap argument(const char* tag, const QVariant& value)
+{
+    return {{TYPE, QString::fromLatin1(tag)}, {VALUE, value}};
+}
+
+QVariantList floats(std::initializer_list<float> values)
+{
+    QVariantList list;
+    list.reserve(int(values.size()));
+    for (const float value : values)
+        list.append(argument("f", value));
+    return list;
+}
+
+// An OSC integer is 32 bits: wider values stop at its bounds instead of wrapping.
+template <class T>
+int saturated(T value)
+{
+    if constexpr (std::numeric_limits<T>::is_signed) {
+        if (value < T(std::numeric_limits<int>::min()))
+            return std::numeric_limits<int>::min();
+    }
+    if (value > T(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(value);
+}
+
+} // namespace
+
+// The keys of each reported object, kept while its name and the key base it hangs under stay.
+class TesmirOscFeedback::KeyCache {
+public:
+    // base + escaped name + suffix, one per suffix, in order.
+    const std::vector<QString>& keys(const QObject* object, const QString& name, const QString& base, Suffixes suffixes)
+    {
+        Keys& cached = _objects[object];
+        cached.visited = true;
+        if (cached.keys.size() != suffixes.size() || cached.name != name || cached.base != base) {
+            cached.name = name;
+            cached.base = base;
+            cached.keys.clear();
+            const QString stem = base + escapeOscName(name);
+            for (const QLatin1String& suffix : suffixes)
+                cached.keys.push_back(stem + suffix);
+        }
+        return cached.keys;
+    }
+
+    // Forgets the objects the last pass did not visit.
+    void prune()
+    {
+        for (auto it = _objects.begin(); it != _objects.end();) {
+            if (!it->second.visited) {
+                it = _objects.erase(it);
+                continue;
+            }
+            it->second.visited = false;
+            ++it;
+        }
+    }
+
+    void clear() { _objects.clear(); }
+
+private:
+    struct Keys {
+        QString name;
+        QString base;
+        std::vector<QString> keys;
+        bool visited = false;
+    };
+    // Node-based: a reference to one object's keys survives the insertion of others.
+    std::unordered_map<const QObject*, Keys> _objects;
+};
+
+TesmirOscFeedback::TesmirOscFeedback(QObject* parent)
+    : QObject(parent)
+    , _keys(std::make_unique<KeyCache>())
+{
+    connect(this, &TesmirOscFeedback::showChanged, this, &TesmirOscFeedback::clear);
+}
+
+TesmirOscFeedback::~TesmirOscFeedback() = default;
+
+bool TesmirOscFeedback::setShow(Show* value)
+{
+    if (_show == value)
+        return false;
+    _show = value;
+    emit showChanged();
+    return true;
+}
+
+bool TesmirOscFeedback::setPrefix(const QString& value)
+{
+    if (_prefix == value)
+        return false;
+    _prefix = value;
+    emit prefixChanged(_prefix);
+    return true;
+}
+
+bool TesmirOscFeedback::setUpdateMs(int value)
+{
+    if (_updateMs == value)
+        return false;
+    _updateMs = value;
+    emit updateMsChanged(_updateMs);
+    return true;
+}
+
+QString TesmirOscFeedback::escapeOscName(const QString& name)
+{
+    return name.toLower().replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1String("/"), QLatin1String("\\/"));
+}
+
+QVariantList TesmirOscFeedback::toOscArguments(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QVector3D: {
+        const auto v = value.value<QVector3D>();
+        return floats({v.x(), v.y(), v.z()});
+    }
+    case QMetaType::QVector2D: {
+        const auto v = value.value<QVector2D>();
+        return floats({v.x(), v.y()});
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return {argument("f", value.toFloat())};
+    case QMetaType::Int:
+        return {argument("i", value.toInt())};
+    case QMetaType::UInt:
+        return {argument("i", saturated(value.toUInt()))};
+    case QMetaType::LongLong:
+        return {argument("i", saturated(value.toLongLong()))};
+    case QMetaType::ULongLong:
+        return {argument("i", saturated(value.toULongLong()))};
+    case QMetaType::QString:
+        return {argument("s", value.toString())};
+    case QMetaType::Bool:
+        return {argument("i", value.toBool() ? 1 : 0)};
+    default:
+        break;
+    }
+    if (!value.isValid() || value.isNull())
+        return {QVariantMap{{TYPE, QStringLiteral("N")}}};
+    throw std::invalid_argument(std::string("Unsupported variant ") + (value.typeName() ? value.typeName() : "?"));
+}
+
+void TesmirOscFeedback::clear()
+{
+    _entries.clear();
+    _keys->clear();
+}
+
+void TesmirOscFeedback::updateFromShow()
+{
+    if (!_show)
+        return;
+    _entries.push(KIT_NAME, _show->usedKitName());
+    _entries.push(USE_MAIN_ELIKO_SERVER, _show->useMainElikoServer());
+    const Timecode& timecode = *_show->timecodeObject();
+    _entries.push(TIMECODE_ENABLED, timecode.enabled());
+    _entries.push(TIMECODE_CONNECTED, timecode.connected());
+    _entries.push(TIMECODE_PLAYBACK_ENABLED, timecode.playbackEnabled());
+    pushTargets();
+    pushActionGroups();
+    pushActionAreas();
+    pushDevices();
+    pushModules();
+    _keys->prune();
+}
+
+void TesmirOscFeedback::pushTargets()
+{
+    for (const auto& row : _show->targetList()->rows()) {
+        const Target& target = *row.item;
+        const auto& keys = _keys->keys(&target, target.name(), TARGETS,
+            {QLatin1String("/prediction"), QLatin1String("/prediction_samples"), QLatin1String("/smoothing"),
+                QLatin1String("/manualz"), QLatin1String("/manual"), QLatin1String("/position")});
+        _entries.push(keys[0], target.prediction());
+        _entries.push(keys[1], target.predictionSamples());
+        _entries.push(keys[2], target.smoothingTime());
+        _entries.push(keys[3], target.manualZ());
+        _entries.push(keys[4], target.manual());
+        _entries.push(keys[5], target.position());
+    }
+}
+
+void TesmirOscFeedback::pushActionGroups()
+{
+    for (const auto& groupRow : _show->actionGroupList()->rows()) {
+        const ActionGroup& group = *groupRow.item;
+        const auto& groupKeys =
+            _keys->keys(&group, group.name(), ACTION_GROUPS, {QLatin1String("/enabled"), QLatin1String("/actions/")});
+        _entries.push(groupKeys[0], group.enabled());
+        for (const auto& actionRow : group.actions()->rows()) {
+            const Action& action = *actionRow.item;
+            const auto& actionKeys = _keys->keys(
+                &action, action.name(), groupKeys[1], {QLatin1String("/enabled"), QLatin1String("/parameters/")});
+            _entries.push(actionKeys[0], action.enabled());
+            for (const auto& paramRow : action.params()->rows()) {
+                const ActionParam& param = *paramRow.item;
+                _entries.push(_keys->keys(&param, param.name(), actionKeys[1], {QLatin1String("")})[0], param.value());
+            }
+        }
+    }
+}
+
+void TesmirOscFeedback::pushActionAreas()
+{
+    for (const auto& row : _show->actionAreaList()->rows()) {
+        const ActionArea& area = *row.item;
+        const auto& keys = _keys->keys(&area, area.name(), ACTION_AREAS,
+            {QLatin1String("/enabled"), QLatin1String("/visible"), QLatin1String("/position"),
+                QLatin1String("/rotation"), QLatin1String("/scale")});
+        _entries.push(keys[0], area.enabled());
+        _entries.push(keys[1], area.visible());
+        _entries.push(keys[2], area.position());
+        _entries.push(keys[3], area.rotation());
+        _entries.push(keys[4], area.scale());
+    }
+}
+
+void TesmirOscFeedback::pushDevices()
+{
+    for (const auto& deviceRow : _show->lumivexDeviceList()->rows()) {
+        const lumivex::Device& device = *deviceRow.item;
+        const auto& deviceKeys = _keys->keys(&device, device.name(), OSSELS,
+            {QLatin1String("/enabled"), QLatin1String("/connected"), QLatin1String("/address"),
+                QLatin1String("/port"), QLatin1String("/bandwidth"), QLatin1String("/temperature"),
+                QLatin1String("/cameras/")});
+        _entries.push(deviceKeys[0], device.connectRequested());
+        _entries.push(deviceKeys[1], device.isConnected());
+        _entries.push(deviceKeys[2], device.address());
+        _entries.push(deviceKeys[3], int(device.port()));
+        _entries.push(deviceKeys[4], qulonglong(device.bandwidth()));
+        const bool temperature = device.temperatureAvailable();
+        if (temperature)
+            _entries.push(deviceKeys[5], double(device.temperature()));
+        for (const auto& cameraRow : device.cameras()->rows()) {
+            const lumivex::Camera& camera = *cameraRow.item;
+            const auto& keys = _keys->keys(&camera, camera.name(), deviceKeys[6],
+                {QLatin1String("/connected"), QLatin1String("/bandwidth"), QLatin1String("/fps"),
+                    QLatin1String("/temperature")});
+            _entries.push(keys[0], camera.isConnected());
+            _entries.push(keys[1], qulonglong(camera.bandwidth()));
+            _entries.push(keys[2], float(camera.measuredFps()));
+            if (temperature)
+                _entries.push(keys[3], float(camera.temperature()));
+        }
+    }
+}
+
+void TesmirOscFeedback::pushModules()
+{
+    for (const auto& row : _show->moduleList()->rows()) {
+        const Module& module = *row.item;
+        const auto& keys = _keys->keys(&module, module.name(), MODULES,
+            {QLatin1String("/enabled"), QLatin1String("/description"), QLatin1String("/connected"),
+                QLatin1String("/info_message"), QLatin1String("/rx_bytes_per_second"),
+                QLatin1String("/tx_bytes_per_second")});
+        _entries.push(keys[0], module.enabled());
+        _entries.push(keys[1], module.description());
+        if (module.connectionAvailable())
+            _entries.push(keys[2], module.connectionState() == CONNECTED);
+        _entries.push(keys[3], module.infoMessage());
+        if (module.rxAvailable())
+            _entries.push(keys[4], qulonglong(module.rxBytesPerSeconds()));
+        if (module.txAvailable())
+            _entries.push(keys[5], qulonglong(module.txBytesPerSeconds()));
+    }
+}
+
+void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
+{
+    updateFromShow();
+    // Emitted after the walk, so that a receiver may clear or refill the store.
+    std::vector<QVariantMap> messages;
+    QStringList errors;
+    auto& entries = _entries.entries();
+    for (auto it = entries.begin(); it != entries.end();) {
+        OscEntry& entry = it.value();
+        if (!entry.seen) {
+            it = entries.erase(it);
+            continue;
+        }
+        entry.seen = false;
+        if (!entry.elapsed || isDue(*entry.elapsed, elapsed)) {
+            entry.elapsed = std::chrono::milliseconds(0);
+            if (auto message = messageOf(it.key(), entry, errors))
+                messages.push_back(std::move(*message));
+        }
+        ++it;
+    }
+    for (const QVariantMap& message : messages)
+        emit feedback(message);
+    for (const QString& error : errors)
+        emit feedbackError(error);
+}
+
+bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono::milliseconds elapsed) const
+{
+    if (_updateMs < 1)
+        return false;
+    sinceSent += elapsed;
+    return sinceSent.count() >= _updateMs;
+}
+
+// A value that cannot be sent counts as sent, so it is tried again only when it changes or its
+// period runs out, and it is reported only once.
+std::optional<QVariantMap> TesmirOscFeedback::messageOf(const QString& key, OscEntry& entry, QStringList& errors)
+{
+    try {
+        return QVariantMap{{ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {ARGS, toOscArguments(entry.value)}};
+    } catch (const std::invalid_argument& error) {
+        if (!entry.reported) {
+            entry.reported = true;
+            errors.append(QString::fromUtf8(error.what()));
+        }
+        return std::nullopt;
+    }
+}
+
+} // namespace tesmir

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "outputs/osc/OscEntries.h"
+
+#include "model/Show.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace tesmir {
+
+
+// The sending half of the program's own OSC protocol. Each pass reads a fixed set of the show's
+// values into a store keyed by address and emits one message for every value that is new or
+// changed since it was sent, and, with a period, for every value whose period ran out.
+//
+// Keys are built once per object and again only when its name, or the key of what holds it,
+// changes: an unchanged show is read without building a text or a variant. Main thread only.
+class TesmirOscFeedback : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(tesmir::Show* show READ show WRITE setShow RESET resetShow NOTIFY showChanged)
+    Q_PROPERTY(QString prefix READ prefix WRITE setPrefix RESET resetPrefix NOTIFY prefixChanged)
+    Q_PROPERTY(int updateMs READ updateMs WRITE setUpdateMs RESET resetUpdateMs NOTIFY updateMsChanged)
+
+public:
+    explicit TesmirOscFeedback(QObject* parent = nullptr);
+    ~TesmirOscFeedback() override;
+
+    Show* show() const { return _show; }
+    QString prefix() const { return _prefix; }
+    int updateMs() const { return _updateMs; }
+
+    const OscEntries& entries() const { return _entries; }
+
+    // Lower case; a blank becomes "_" and a "/" becomes "\/".
+    static QString escapeOscName(const QString& name);
+    // The arguments of one value; throws std::invalid_argument for a type OSC cannot carry.
+    // Integers beyond 32 bits saturate.
+    static QVariantList toOscArguments(const QVariant& value);
+
+public slots:
+    virtual bool setShow(tesmir::Show* value);
+    virtual bool setPrefix(const QString& value);
+    virtual bool setUpdateMs(int value);
+    void resetShow() { setShow(nullptr); }
+    void resetPrefix() { setPrefix(QStringLiteral("tesmir")); }
+    void resetUpdateMs() { setUpdateMs(30000); }
+
+    void clear();
+    // Pushes every key of the show into the store.
+    void updateFromShow();
+    // One pass after `elapsed` since the previous one.
+    void update(std::chrono::milliseconds elapsed);
+
+signals:
+    void showChanged();
+    void prefixChanged(QString prefix);
+    void updateMsChanged(int updateMs);
+    void feedback(QVariantMap osc);
+    // A value that cannot be sent, once per key.
+    void feedbackError(QString message);
+
+private:
+    class KeyCache;
+
+    void pushTargets();
+    void pushActionGroups();
+    void pushActionAreas();
+    void pushDevices();
+    void pushModules();
+    // Adds `elapsed` to the time since a value was sent; true when its period has run out.
+    bool isDue(std::chrono::milliseconds& sinceSent, std::chrono::milliseconds elapsed) const;
+    std::optional<QVariantMap> messageOf(const QString& key, OscEntry& entry, QStringList& errors);
+
+    QPointer<Show> _show;
+    QString _prefix = QStringLiteral("tesmir");
+    int _updateMs = 30000;
+    OscEntries _entries;
+    std::unique_ptr<KeyCache> _keys;
+};
+
+} // namespace tesmir

@@ -1,0 +1,190 @@
+#include "outputs/osc/TesmirOscFeedback.h"
+#include "outputs/osc/tests/TesmirOscShow.h"
+
+#include <QVector2D>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+
+namespace tesmir {
+namespace {
+
+using namespace std::chrono_literals;
+
+QVariantMap arg(const char* type, const QVariant& value)
+{
+    return {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("value"), value}};
+}
+
+// The fixture's show reported by a feedback that records every message of a pass.
+struct FeedbackRig : test::TesmirOscShow {
+    FeedbackRig()
+    {
+        feedback.setUpdateMs(0);
+        feedback.setShow(&show);
+        QObject::connect(&feedback, &TesmirOscFeedback::feedback, [this](const QVariantMap& osc) {
+            sent.insert(osc.value(QStringLiteral("address")).toString(), osc.value(QStringLiteral("args")).toList());
+        });
+        QObject::connect(&feedback, &TesmirOscFeedback::feedbackError, [this](const QString& e) { errors << e; });
+    }
+
+    // The messages of one pass, by address.
+    QMap<QString, QVariantList> pass(std::chrono::milliseconds elapsed = 33ms)
+    {
+        sent.clear();
+        feedback.update(elapsed);
+        return sent;
+    }
+
+    TesmirOscFeedback feedback;
+    QMap<QString, QVariantList> sent;
+    QStringList errors;
+};
+
+TEST(TesmirOscFeedback, SendsNewAndChangedValuesOnly)
+{
+    FeedbackRig rig;
+    rig.alice->setPosition({1, 2, 3});
+    rig.mainStage->setManual(true);
+    rig.upperA->setPrediction(1);
+    rig.lowerA->setPrediction(2);
+    const auto first = rig.pass();
+    EXPECT_EQ(first.value("/tesmir/targets/alice/position"), QVariantList({arg("f", 1.f), arg("f", 2.f), arg("f", 3.f)}));
+    EXPECT_EQ(first.value("/tesmir/targets/main_stage/manual"), QVariantList({arg("i", 1)}));
+    EXPECT_EQ(first.value("/tesmir/targets/a/prediction"), QVariantList({arg("i", 1)})) << "the first of A and a";
+    EXPECT_EQ(first.value("/tesmir/uwb/use_main_eliko_server"), QVariantList({arg("i", 1)}));
+    EXPECT_EQ(first.value("/tesmir/ossels/cam_left/port"), QVariantList({arg("i", 9124)}));
+    EXPECT_TRUE(first.contains("/tesmir/ossels/cam_left/cameras/ir_1/fps"));
+    EXPECT_TRUE(first.contains("/tesmir/action_groups/lights/actions/fade/enabled"));
+    EXPECT_TRUE(first.contains("/tesmir/modules/lamp_desk/info_message"));
+    EXPECT_FALSE(first.contains("/tesmir/modules/lamp_desk/connected")) << "no connection state offered";
+    EXPECT_FALSE(first.contains("/tesmir/ossels/cam_left/temperature"));
+    EXPECT_FALSE(first.contains("/tesmir/ossels/cam_left/cameras/ir_1/temperature"));
+    EXPECT_EQ(first.size(), rig.feedback.entries().entries().size());
+
+    EXPECT_TRUE(rig.pass().isEmpty()) << "a still show sends nothing";
+    rig.alice->setPosition({1, 2, 4});
+    const auto moved = rig.pass();
+    EXPECT_EQ(moved.keys(), QStringList{"/tesmir/targets/alice/position"});
+
+    rig.feedback.clear();
+    EXPECT_EQ(rig.pass().size(), first.size()) << "after a clear everything goes again";
+}
+
+TEST(TesmirOscFeedback, PeriodRepeatsUnchangedValues)
+{
+    FeedbackRig rig;
+    rig.feedback.setUpdateMs(1000);
+    rig.pass();
+    const QString key = QStringLiteral("/tesmir/targets/alice/position");
+    std::vector<int> repeatedAt;
+    for (int tick = 1; tick <= 70; ++tick) {
+        if (rig.pass(33ms).contains(key))
+            repeatedAt.push_back(tick);
+    }
+    EXPECT_EQ(repeatedAt, std::vector<int>({31, 62})) << "on the first tick that reaches 1000 ms, then from 0 again";
+}
+
+TEST(TesmirOscFeedback, KeysFollowNames)
+{
+    FeedbackRig rig;
+    rig.lowerA->setPosition({5, 5, 5});
+    rig.alice->setName(QStringLiteral("Front Stage/Left"));
+    EXPECT_TRUE(rig.pass().contains("/tesmir/targets/front_stage\\/left/position"));
+
+    rig.upperA->setName(QStringLiteral("B"));
+    const auto renamed = rig.pass();
+    EXPECT_TRUE(renamed.contains("/tesmir/targets/b/position"));
+    EXPECT_TRUE(renamed.contains("/tesmir/targets/a/position")) << "a now reports the other target";
+    rig.lowerA->setName(QStringLiteral("C"));
+    const auto gone = rig.pass();
+    EXPECT_FALSE(gone.contains("/tesmir/targets/a/position"));
+    EXPECT_TRUE(gone.contains("/tesmir/targets/c/position"));
+    EXPECT_EQ(rig.feedback.entries().entries().count(QStringLiteral("targets/a/position")), 0);
+
+    rig.group->setName(QStringLiteral("Sound"));
+    EXPECT_TRUE(rig.pass().contains("/tesmir/action_groups/sound/actions/fade/enabled")) << "nested keys follow too";
+}
+
+TEST(TesmirOscFeedback, ConditionalKeysAndWideIntegers)
+{
+    FeedbackRig rig;
+    rig.device->setTemperatureAvailable(true);
+    rig.device->setTemperature(41.5);
+    rig.device->setBandwidth(5'000'000'000ull);
+    rig.camera->setTemperature(30.f);
+    rig.module->setConnectionAvailable(true);
+    rig.module->setConnectionState(3);
+    rig.module->setRxAvailable(true);
+    rig.module->setRxBytesPerSeconds(std::numeric_limits<quint64>::max());
+    const auto first = rig.pass();
+    EXPECT_EQ(first.value("/tesmir/ossels/cam_left/temperature"), QVariantList({arg("f", 41.5f)}));
+    EXPECT_EQ(first.value("/tesmir/ossels/cam_left/cameras/ir_1/temperature"), QVariantList({arg("f", 30.f)}));
+    EXPECT_EQ(first.value("/tesmir/ossels/cam_left/bandwidth"), QVariantList({arg("i", 2147483647)}));
+    EXPECT_EQ(first.value("/tesmir/modules/lamp_desk/connected"), QVariantList({arg("i", 1)}));
+    EXPECT_EQ(first.value("/tesmir/modules/lamp_desk/rx_bytes_per_second"), QVariantList({arg("i", 2147483647)}));
+
+    rig.device->setTemperatureAvailable(false);
+    rig.pass();
+    const auto& entries = rig.feedback.entries().entries();
+    EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/temperature")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/cameras/ir_1/temperature")));
+}
+
+TEST(TesmirOscFeedback, AnUnsendableValueIsReportedOnceAndTheRestStillGoes)
+{
+    FeedbackRig rig;
+    rig.feedback.setUpdateMs(100);
+    rig.param(1, "tint", fbs::ActionParamType::Color, QColor(Qt::red));
+    rig.param(2, "level", fbs::ActionParamType::Int, 4);
+    const auto first = rig.pass();
+    EXPECT_EQ(rig.errors, QStringList{"Unsupported variant QColor"});
+    EXPECT_FALSE(first.contains("/tesmir/action_groups/lights/actions/fade/parameters/tint"));
+    EXPECT_EQ(first.value("/tesmir/action_groups/lights/actions/fade/parameters/level"), QVariantList({arg("i", 4)}));
+    EXPECT_TRUE(first.contains("/tesmir/targets/alice/position"));
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_TRUE(rig.pass(100ms).contains("/tesmir/targets/alice/position")) << "the period repeats the others";
+    rig.action->params()->item(1)->setValue(QColor(Qt::blue));
+    rig.pass();
+    EXPECT_EQ(rig.errors.size(), 1);
+}
+
+TEST(TesmirOscFeedback, WithoutAShowTheStoreEmpties)
+{
+    FeedbackRig rig;
+    rig.pass();
+    rig.feedback.setShow(nullptr);
+    EXPECT_TRUE(rig.pass().isEmpty());
+    EXPECT_TRUE(rig.feedback.entries().entries().isEmpty());
+    rig.feedback.setShow(&rig.show);
+    EXPECT_FALSE(rig.pass().isEmpty());
+}
+
+TEST(TesmirOscFeedback, Arguments)
+{
+    const auto N = QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("N")}}};
+    const std::vector<std::pair<QVariant, QVariantList>> cases = {
+        {QVector3D(1, 2, 3), {arg("f", 1.f), arg("f", 2.f), arg("f", 3.f)}},
+        {QVector2D(1, 2), {arg("f", 1.f), arg("f", 2.f)}},
+        {0.5, {arg("f", 0.5f)}},
+        {1.5f, {arg("f", 1.5f)}},
+        {-7, {arg("i", -7)}},
+        {4'000'000'000u, {arg("i", 2147483647)}},
+        {qlonglong(-5'000'000'000), {arg("i", std::numeric_limits<int>::min())}},
+        {qulonglong(12), {arg("i", 12)}},
+        {QStringLiteral("x"), {arg("s", QStringLiteral("x"))}},
+        {false, {arg("i", 0)}},
+        {QVariant(), N},
+    };
+    for (const auto& [value, args] : cases) {
+        SCOPED_TRACE(value.typeName() ? value.typeName() : "invalid");
+        EXPECT_EQ(TesmirOscFeedback::toOscArguments(value), args);
+    }
+    EXPECT_THROW(TesmirOscFeedback::toOscArguments(QColor(Qt::red)), std::invalid_argument);
+    EXPECT_EQ(TesmirOscFeedback::escapeOscName(QStringLiteral(" Front Stage/Left")), QStringLiteral("_front_stage\\/left"));
+}
+
+} // namespace
+} // namespace tesmir

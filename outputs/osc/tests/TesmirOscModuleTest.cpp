@@ -1,0 +1,201 @@
+#include "outputs/OutputModules.h"
+#include "outputs/osc/TesmirOscEngine.h"
+#include "outputs/osc/TesmirOscFeedback.h"
+#include "outputs/osc/tests/EndpointSupport.h"
+#include "outputs/osc/tests/TesmirOscShow.h"
+
+#include "scripting/BuiltInModuleEngineFactory.h"
+#include "scripting/ModuleEngine.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace tesmir {
+namespace {
+
+using common::testing::runQueued;
+using common::testing::waitFor;
+using testing::Bytes;
+using testing::LOOPBACK;
+using testing::Peer;
+
+// A running TesmirOsc module of the fixture's show (module uid 2) that listens on a loopback
+// port of its own and sends its feedback to a peer; its edits go to the designated user's stack.
+struct TesmirOscRig : test::TesmirOscShow {
+    explicit TesmirOscRig(bool presetPorts = true)
+    {
+        registerOutputModules();
+        inputPort = Peer().port();
+        oscModule = show.moduleList()->insert(2, [&](Module* m) {
+            m->setName(QStringLiteral("Remote"));
+            m->setPluginUidBuiltIn(fbs::ModuleBuiltInUid::TesmirOsc);
+            m->setLogOutgoing(true);
+            if (!presetPorts)
+                return;
+            preset(m, "inputAddress", LOOPBACK);
+            preset(m, "inputPort", int(inputPort));
+            preset(m, "outputPort", int(peer.port()));
+        });
+        engine.setInternalLogs(false);
+        engine.setShow(&show);
+        engine.setModule(oscModule);
+        engine.start();
+        runQueued();
+        native()->setEditStackProvider([this] { return editStack(); });
+        QObject::connect(native(), &BuiltInModuleEngine::consoleError, [this](const QString& e) { console << e; });
+        QObject::connect(native(), &BuiltInModuleEngine::consoleLog, [this](const QString& e) { console << e; });
+    }
+
+    static void preset(Module* m, const char* name, const QVariant& value)
+    {
+        m->properties()->append([&](ActionParam* p) {
+            p->setName(QString::fromLatin1(name));
+            p->setType(value.type() == QVariant::Int ? fbs::ActionParamType::Int : fbs::ActionParamType::String);
+            p->setValue(value);
+        });
+    }
+
+    TesmirOscEngine* native() const { return qobject_cast<TesmirOscEngine*>(engine.builtInEngine()); }
+    QVariant parameter(const char* name) const { return oscModule->getProperty(QString::fromLatin1(name))->value(); }
+    void set(const char* name, const QVariant& value)
+    {
+        oscModule->getProperty(QString::fromLatin1(name))->setValue(value);
+        runQueued();
+    }
+    void tick() { engine.onUpdate(33); }
+
+    // Sends the message to the module until `applied` holds.
+    bool deliver(const QVariantMap& message, const std::function<bool()>& applied)
+    {
+        Bytes bytes(256);
+        QString error;
+        const auto size = OscController::makePacket(message, bytes.data(), bytes.size(), error);
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            sender.socket.writeDatagram(
+                reinterpret_cast<const char*>(bytes.data()), qint64(size), QHostAddress(LOOPBACK), inputPort);
+        });
+        timer.start(20);
+        return waitFor(applied);
+    }
+
+    // The addresses the peer receives until `address` comes.
+    QStringList receiveUntil(const QString& address)
+    {
+        QStringList seen;
+        while (!seen.contains(address)) {
+            const QString next = peer.nextAddress();
+            if (next.isEmpty())
+                break;
+            seen << next;
+        }
+        return seen;
+    }
+
+    Peer peer;
+    Peer sender;
+    quint16 inputPort = 0;
+    Module* oscModule = nullptr;
+    ModuleEngine engine;
+    QStringList console;
+};
+
+QVariantMap prediction(int value)
+{
+    return {{QStringLiteral("address"), QStringLiteral("/tesmir/targets/Alice/prediction")},
+        {QStringLiteral("args"),
+            QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("i")}, {QStringLiteral("value"), value}}}}};
+}
+
+TEST(TesmirOscModule, Defaults)
+{
+    registerOutputModules();
+    ASSERT_TRUE(BuiltInModuleEngineFactory::isAvailable(fbs::ModuleBuiltInUid::TesmirOsc));
+    TesmirOscRig rig(false);
+    ASSERT_NE(rig.native(), nullptr);
+    EXPECT_EQ(rig.parameter("inputEnabled"), QVariant(true));
+    EXPECT_EQ(rig.parameter("inputAddress"), QVariant(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(rig.parameter("inputPort"), QVariant(14000));
+    EXPECT_EQ(rig.parameter("outputEnabled"), QVariant(false));
+    EXPECT_EQ(rig.parameter("outputAddress"), QVariant(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(rig.parameter("outputPort"), QVariant(14001));
+    EXPECT_EQ(rig.parameter("feedbackPeriodMs"), QVariant(0));
+    EXPECT_EQ(rig.oscModule->getProperty(QStringLiteral("feedbackPeriodMs"))->unit(), QStringLiteral("ms"));
+    EXPECT_TRUE(rig.oscModule->functionNames().isEmpty());
+    EXPECT_TRUE(rig.oscModule->callbackNames().isEmpty());
+    EXPECT_FALSE(rig.oscModule->txAvailable());
+    EXPECT_EQ(rig.native()->feedback()->updateMs(), 0);
+
+    rig.tick();
+    EXPECT_TRUE(rig.native()->feedback()->entries().entries().isEmpty()) << "no feedback while the output is off";
+}
+
+TEST(TesmirOscModule, ReceivedEditsComeBackAsFeedback)
+{
+    TesmirOscRig rig;
+    ASSERT_TRUE(rig.deliver(prediction(250), [&] { return rig.alice->prediction() == 250; }));
+    EXPECT_EQ(rig.stack().count(), 1);
+    rig.tick();
+    EXPECT_EQ(rig.oscModule->packetSentCount(), 0u) << "the output is off by default";
+
+    rig.set("outputEnabled", true);
+    rig.tick();
+    const QStringList first = rig.receiveUntil(QStringLiteral("/tesmir/targets/alice/prediction"));
+    EXPECT_TRUE(first.contains(QStringLiteral("/tesmir/targets/alice/prediction")));
+    EXPECT_TRUE(rig.console.contains(QStringLiteral("Send : /tesmir/targets/alice/prediction i(250)")));
+
+    // The module's own traffic figures change between ticks; the target's value does not.
+    const auto addresses = [](const QSignalSpy& spy) {
+        QStringList seen;
+        for (const auto& call : spy)
+            seen << call.at(0).toMap().value(QStringLiteral("address")).toString();
+        return seen;
+    };
+    QSignalSpy sent(rig.native()->feedback(), &TesmirOscFeedback::feedback);
+    rig.tick();
+    EXPECT_FALSE(addresses(sent).contains(QStringLiteral("/tesmir/targets/alice/prediction")));
+    rig.set("outputEnabled", false);
+    rig.tick();
+    sent.clear();
+    rig.set("outputEnabled", true);
+    rig.tick();
+    EXPECT_EQ(sent.size(), rig.native()->feedback()->entries().entries().size()) << "off and on sends all again";
+    EXPECT_TRUE(addresses(sent).contains(QStringLiteral("/tesmir/targets/alice/prediction")));
+
+    rig.console.clear();
+    QVariantMap unknown = prediction(250);
+    unknown.insert(QStringLiteral("address"), QStringLiteral("/tesmir/targets/Bob/enabled"));
+    ASSERT_TRUE(rig.deliver(unknown, [&] { return !rig.console.filter(QStringLiteral("Fail to handle")).isEmpty(); }));
+    EXPECT_TRUE(rig.console.contains(QStringLiteral("Fail to handle /tesmir/targets/Bob/enabled: Fail to find object Bob")));
+}
+
+TEST(TesmirOscModule, WithoutAuthorityTheModuleReportsAndChangesNothing)
+{
+    TesmirOscRig rig;
+    rig.station.setMaster(false);
+    ASSERT_TRUE(rig.deliver(prediction(250), [&] {
+        return rig.console.contains(QStringLiteral("Fail to handle /tesmir/targets/Alice/prediction: no authority"));
+    }));
+    EXPECT_EQ(rig.alice->prediction(), 0);
+    EXPECT_EQ(rig.stack().count(), 0);
+}
+
+TEST(TesmirOscModule, PeriodAndShowFollowTheModule)
+{
+    TesmirOscRig rig;
+    rig.set("feedbackPeriodMs", 1000);
+    EXPECT_EQ(rig.native()->feedback()->updateMs(), 1000);
+    rig.oscModule->setEnabled(false);
+    runQueued();
+    rig.set("feedbackPeriodMs", 250);
+    EXPECT_EQ(rig.native()->feedback()->updateMs(), 250) << "also while disabled";
+
+    Show other;
+    rig.native()->setShow(&other);
+    EXPECT_EQ(rig.native()->dispatcher()->show(), &other);
+    EXPECT_EQ(rig.native()->feedback()->show(), &other);
+    rig.native()->setShow(&rig.show);
+}
+
+} // namespace
+} // namespace tesmir

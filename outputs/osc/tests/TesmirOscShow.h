@@ -1,0 +1,124 @@
+#pragma once
+
+#include "commands/IStation.h"
+#include "controllers/ShowController.h"
+#include "controllers/generated/ShowUserController.h"
+#include "model/Action.h"
+#include "model/ActionArea.h"
+#include "model/ActionAreaList.h"
+#include "model/ActionGroup.h"
+#include "model/ActionGroupList.h"
+#include "model/ActionList.h"
+#include "model/ActionParam.h"
+#include "model/ActionParamList.h"
+#include "model/Module.h"
+#include "model/ModuleList.h"
+#include "model/Show.h"
+#include "model/Target.h"
+#include "model/TargetList.h"
+#include "model/Timecode.h"
+#include "model/UserList.h"
+
+#include "lumivex/Camera.h"
+#include "lumivex/CameraList.h"
+#include "lumivex/Device.h"
+#include "lumivex/DeviceList.h"
+
+#include "replication/obj/Manager.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace tesmir::test {
+
+// A station whose master flag the test sets.
+class MasterSwitch : public IStation {
+public:
+    bool isMaster() const override { return master; }
+    void setMaster(bool value)
+    {
+        master = value;
+        emit isMasterChanged(master);
+    }
+    bool newShow() override { return false; }
+    bool openShow(const QString&) override { return false; }
+    bool saveShow() override { return false; }
+    bool saveShowAs(const QString&) override { return false; }
+    bool saveShowToCache() override { return false; }
+
+    bool master = true;
+};
+
+// A show with a few objects of every addressed kind, edited as the program edits it: through
+// the show controller, on the stack of user 1 (the station's designated user), bound by a user
+// controller.
+struct TesmirOscShow {
+    TesmirOscShow()
+    {
+        show.userList()->insert(1);
+        alice = target(1, "Alice");
+        mainStage = target(2, "Main Stage");
+        upperA = target(3, "A");
+        lowerA = target(4, "a");
+        group = show.actionGroupList()->insert(1, [](ActionGroup* g) { g->setName(QStringLiteral("Lights")); });
+        action = group->actions()->insert(1, [](Action* a) { a->setName(QStringLiteral("Fade")); });
+        area = show.actionAreaList()->insert(1, [](ActionArea* a) { a->setName(QStringLiteral("Front")); });
+        module = show.moduleList()->insert(1, [](Module* m) { m->setName(QStringLiteral("Lamp Desk")); });
+        device = show.lumivexDeviceList()->insert(1, [](lumivex::Device* d) { d->setName(QStringLiteral("Cam Left")); });
+        camera = device->cameras()->insert(1, [](lumivex::Camera* c) { c->setName(QStringLiteral("Ir 1")); });
+
+        controller.setShow(&show);
+        controller.setStation(&station);
+        user.setController(&controller);
+        user.setUserUid(1);
+    }
+
+    Target* target(std::uint32_t uid, const char* name)
+    {
+        return show.targetList()->insert(uid, [name](Target* t) { t->setName(QString::fromUtf8(name)); });
+    }
+
+    ActionParam* param(std::uint32_t uid, const char* name, fbs::ActionParamType type, const QVariant& value = {})
+    {
+        return action->params()->insert(uid, [&](ActionParam* p) {
+            p->setName(QString::fromUtf8(name));
+            p->setType(type);
+            p->setValue(value);
+        });
+    }
+
+    // The whole tree as the show file holds it.
+    std::vector<std::uint8_t> snapshot()
+    {
+        netrep::obj::Manager manager;
+        manager.setRoot(&show);
+        flatbuffers::FlatBufferBuilder builder;
+        const auto offset = manager.flatbuffersWrite(builder, 0);
+        builder.Finish(flatbuffers::Offset<void>(offset), netrep::obj::Manager::flatbuffersIdentifier());
+        manager.clearRoot();
+        return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+    }
+
+    ShowCommandStack& stack() const { return *controller.getUserStack(1); }
+    // What the dispatcher is given: the user controller of the designated user.
+    netrep::command::IStack* editStack() { return &user; }
+
+    Show show;
+    Target* alice = nullptr;
+    Target* mainStage = nullptr;
+    Target* upperA = nullptr;
+    Target* lowerA = nullptr;
+    ActionGroup* group = nullptr;
+    Action* action = nullptr;
+    ActionArea* area = nullptr;
+    Module* module = nullptr;
+    lumivex::Device* device = nullptr;
+    lumivex::Camera* camera = nullptr;
+    MasterSwitch station;
+    ShowController controller;
+    ShowUserController user;
+};
+
+} // namespace tesmir::test
