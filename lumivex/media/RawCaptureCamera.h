@@ -42,8 +42,8 @@ public:
 
     // The timestamp of the current chunk; 0 when it cannot be read.
     std::uint64_t readTimestamp();
-    // The timestamp at a byte offset; nothing when the file cannot be positioned there or holds
-    // fewer than 8 bytes from it.
+    // The timestamp at a byte offset, into `timestamp` only when read; says whether the file
+    // could be positioned there and held 8 bytes from it.
     enum class ReadResult {
         Read,
         SeekFailed,
