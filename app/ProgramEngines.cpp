@@ -1,6 +1,7 @@
 #include "app/ProgramEngines.h"
 
 #include "engines/lumivex/LumivexEngine.h"
+#include "engines/recording/PlayerEngine.h"
 #include "engines/vorn/VornEngine.h"
 #include "sensors/ElikoEngine.h"
 #include "sensors/ImuEngine.h"
@@ -16,6 +17,7 @@ EngineSlots programEnginePlaces()
     ImuEngine::fillSlot(places);
     TimecodeEngine::fillSlot(places);
     ElikoEngine::fillSlot(places);
+    PlayerEngine::fillSlot(places);
     return places;
 }
 

@@ -31,6 +31,11 @@ PlayerEngine::PlayerEngine(QObject* parent)
 
 PlayerEngine::~PlayerEngine() = default;
 
+void PlayerEngine::fillSlot(EngineSlots& places)
+{
+    places.fill(EngineSlotId::Player, [](QObject* parent) { return new PlayerEngine(parent); });
+}
+
 // The next tick opens the show's file, even one that failed before.
 void PlayerEngine::onStart() { _lastOpened.reset(); }
 

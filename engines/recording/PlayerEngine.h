@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/BaseEngine.h"
+#include "engines/EngineSlots.h"
 #include "engines/recording/Player.h"
 #include "engines/recording/PlayerToDevicesAdapter.h"
 #include "lumivex/DeviceList.h"
@@ -23,6 +24,10 @@ class PlayerEngine : public BaseEngine {
 public:
     explicit PlayerEngine(QObject* parent = nullptr);
     ~PlayerEngine() override;
+
+    // The root engine's last place: the engine reads the show on each tick, so it is handed no
+    // lists.
+    static void fillSlot(EngineSlots& places);
 
     tvex::Player* player() const { return _player; }
     tvex::PlayerToDevicesAdapter* adapter() const { return _adapter; }

@@ -1,3 +1,4 @@
+#include "engines/Engine.h"
 #include "engines/recording/AbstractPlayerWorker.h"
 #include "engines/recording/PlayerEngine.h"
 #include "engines/recording/tests/GeneratedRecord.h"
@@ -8,6 +9,7 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/Timestamp.h"
 #include "model/Show.h"
+#include "model/Timestamp.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,36 @@ TEST(PlayerEngineAnnotationPathTest, LiesBesideTheRecordNamedUpToTheFirstDot)
     };
     for (const auto& [source, expected] : cases)
         EXPECT_EQ(PlayerEngine::annotationPathFor(source), expected) << source.toStdString();
+}
+
+TEST(PlayerEngineSlotTest, TheRootEngineReplaysTheShowsRecordThroughItsLastPlace)
+{
+    common::testing::ManualClock<Timestamp, std::uint64_t> clock(1000);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("take.lumivex");
+    GeneratedRecord record;
+    record.write(path.toStdString());
+    EngineSlots places;
+    PlayerEngine::fillSlot(places);
+    Engine root{places};
+    auto* engine = qobject_cast<PlayerEngine*>(root.child(EngineSlotId::Player));
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->objectName(), "playerEngine");
+
+    Show show;
+    show.setPlaybackSimulatorFilepath(path);
+    root.setShow(&show);
+    root.start();
+    clock.advance(33);
+    root.update();
+    common::testing::runQueued();
+    EXPECT_EQ(engine->player()->source(), path);
+    EXPECT_TRUE(engine->player()->isOpen());
+    EXPECT_EQ(engine->player()->duration(), record.durationMs);
+
+    root.stop();
+    EXPECT_FALSE(engine->player()->isOpen());
 }
 
 // A running player engine on a show with devices of uid 1 ("S1") and 4 ("S4").
