@@ -1,10 +1,12 @@
 #include "app/ProgramEngines.h"
 
 #include "engines/lumivex/LumivexEngine.h"
+#include "engines/recording/SessionRecorderEngine.h"
 #include "engines/vorn/VornEngine.h"
 #include "sensors/ElikoEngine.h"
 #include "sensors/ImuEngine.h"
 #include "sensors/TimecodeEngine.h"
+#include "sensors/TimecodeFilterEngine.h"
 
 namespace tesmir {
 
@@ -16,6 +18,7 @@ EngineSlots programEnginePlaces()
     ImuEngine::fillSlot(places);
     TimecodeEngine::fillSlot(places);
     ElikoEngine::fillSlot(places);
+    SessionRecorderEngine::fillSlot(places, [] { return std::make_unique<TimecodeFilterEngine>(); });
     return places;
 }
 
