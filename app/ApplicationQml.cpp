@@ -3,6 +3,7 @@
 
 #include "app/ShowFileInfoList.h"
 #include "app/Station.h"
+#include "engines/recording/SessionRecorderEngine.h"
 
 #include "lumivex/QmlRegistration.h"
 #include "lumivex/net/tcp/QmlRegistration.h"
@@ -29,6 +30,7 @@ constexpr const char* MODULE = "Tesmir";
 void registerShowToQml()
 {
     registerQmlTypes(MODULE, 1, 0);
+    SessionRecorderEngine::registerQmlTypes();
     qmlRegisterType<LogEntryModel>(MODULE, 1, 0, "LogEntryModel");
     qmlRegisterType<LogEntryModelList>(MODULE, 1, 0, "LogEntryModelList");
     qmlRegisterType<LogEntryModelReference>(MODULE, 1, 0, "LogEntryModelReference");

@@ -2,10 +2,12 @@
 
 #include "engines/lumivex/LumivexEngine.h"
 #include "engines/recording/PlayerEngine.h"
+#include "engines/recording/SessionRecorderEngine.h"
 #include "engines/vorn/VornEngine.h"
 #include "sensors/ElikoEngine.h"
 #include "sensors/ImuEngine.h"
 #include "sensors/TimecodeEngine.h"
+#include "sensors/TimecodeFilterEngine.h"
 
 namespace tesmir {
 
@@ -18,6 +20,7 @@ EngineSlots programEnginePlaces()
     TimecodeEngine::fillSlot(places);
     ElikoEngine::fillSlot(places);
     PlayerEngine::fillSlot(places);
+    SessionRecorderEngine::fillSlot(places, [] { return std::make_unique<TimecodeFilterEngine>(); });
     return places;
 }
 

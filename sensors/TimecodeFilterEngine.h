@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/ITimecodeClock.h"
 #include "platform/ukf/UnscentedKalmanFilter.h"
 
 #include <QObject>
@@ -9,13 +10,11 @@
 
 namespace tesmir {
 
-class Timecode;
-
 // A smooth millisecond clock over the show's timecode: LTC frames come in bursts every 33 to
 // 40 ms, so a two-state unscented filter (timecode position and rate against the local clock)
 // follows them and extrapolates between and after them. Each user owns one. Main thread only;
 // reading the clock advances the filter, and no step allocates.
-class TimecodeFilterEngine : public QObject {
+class TimecodeFilterEngine : public QObject, public ITimecodeClock {
     Q_OBJECT
     Q_PROPERTY(tesmir::Timecode* timecode READ timecode WRITE setTimecode NOTIFY timecodeChanged)
 
@@ -23,10 +22,10 @@ public:
     explicit TimecodeFilterEngine(QObject* parent = nullptr);
 
     Timecode* timecode() const { return _timecode; }
-    virtual bool setTimecode(Timecode* timecode);
+    bool setTimecode(Timecode* timecode) override;
 
     // The filtered timecode at `tesmir::Timestamp::now()`, truncated; 0 before any timecode.
-    std::uint64_t timecodeMs();
+    std::uint64_t timecodeMs() override;
 
 signals:
     void timecodeChanged();
