@@ -1,26 +1,59 @@
 #pragma once
 
-#include "commands/PropertyCommandText.h"
+#include "commands/ShowPropertyCommand.h"
 #include "replication/command/PropertyCommand.h"
+
+#include <functional>
 
 namespace tesmir::command {
 
-// The show's property commands: a replicated property command whose undo text is its label
-// and the new value. `Label` names a constant text, so that a class is one declaration:
+// The property of one class, read and written as a held value (PropertyValue's form).
+template <class Object, class T, auto Getter, auto Setter>
+struct HeldProperty {
+    static bool read(const netrep::obj::Object* object, QVariant& value)
+    {
+        const auto* typed = dynamic_cast<const Object*>(object);
+        if (typed)
+            value = netrep::command::PropertyValue<T>::wrap(std::invoke(Getter, *typed));
+        return typed != nullptr;
+    }
+
+    static bool write(netrep::obj::Object* object, const QVariant& value)
+    {
+        auto* typed = dynamic_cast<Object*>(object);
+        return typed && std::invoke(Setter, *typed, netrep::command::PropertyValue<T>::unwrap(value));
+    }
+};
+
+template <class Object, class T, auto Getter, auto Setter, std::uint32_t Key, const char* Label>
+inline constexpr PropertyAccess PROPERTY_ACCESS{Key, Label, &HeldProperty<Object, T, Getter, Setter>::read,
+    &HeldProperty<Object, T, Getter, Setter>::write, &netrep::command::PropertyValue<T>::exact};
+
+// A property command class of the show, one declaration (`Label` names a constant text):
 //   inline constexpr char SET_AREA_AREA[] = "Set Area Size & Position";
 //   using SetAreaArea = SetCommand<Area, QRect, &Area::area, &Area::setArea,
 //       SHOW_COMMAND_KEYS["SetAreaArea"], SET_AREA_AREA>;
-template <class Object, class T, auto Getter, auto Setter, std::uint32_t Key, const char* Label>
-class SetCommand : public netrep::command::PropertyCommand<Object, T, Getter, Setter, Key> {
+// `Getter` is a const member function returning the value, `Setter` a member function taking it
+// and returning true when the value changed. All behaviour is ShowPropertyCommand's; `KindOf`
+// picks the text and who may apply it.
+template <class Object, class T, auto Getter, auto Setter, std::uint32_t Key, const char* Label,
+    ShowPropertyCommand::Kind KindOf = ShowPropertyCommand::Kind::Plain>
+class SetCommand : public ShowPropertyCommand {
 public:
-    SetCommand(netrep::obj::Path path, const T& value, netrep::command::Command* parent = nullptr)
-        : netrep::command::PropertyCommand<Object, T, Getter, Setter, Key>(std::move(path), value, parent)
-    {
-        this->deferText();
-    }
+    static constexpr std::uint32_t KEY = Key;
 
-protected:
-    QString deferredText() const override { return propertyCommandText(Label, this->newValue()); }
+    SetCommand(netrep::obj::Path path, const T& value, netrep::command::Command* parent = nullptr);
 };
+
+// Out of the class, so that a class instantiated once in the catalogue's sources is only called
+// elsewhere.
+template <class Object, class T, auto Getter, auto Setter, std::uint32_t Key, const char* Label,
+    ShowPropertyCommand::Kind KindOf>
+SetCommand<Object, T, Getter, Setter, Key, Label, KindOf>::SetCommand(
+    netrep::obj::Path path, const T& value, netrep::command::Command* parent)
+    : ShowPropertyCommand(std::move(path), netrep::command::PropertyValue<T>::wrap(value),
+        PROPERTY_ACCESS<Object, T, Getter, Setter, Key, Label>, KindOf, parent)
+{
+}
 
 } // namespace tesmir::command

@@ -1,0 +1,55 @@
+#include "commands/ShowPropertyCommand.h"
+
+#include "commands/PropertyCommandText.h"
+#include "model/Logger.h"
+
+#include <QCoreApplication>
+
+namespace tesmir::command {
+
+ShowPropertyCommand::ShowPropertyCommand(netrep::obj::Path path, QVariant newValue, const PropertyAccess& access,
+    Kind kind, netrep::command::Command* parent)
+    : BasePropertyCommand(std::move(path), std::move(newValue), parent)
+    , _access(access)
+    , _kind(kind)
+{
+    if (kind == Kind::Secret)
+        setText(QCoreApplication::translate("QObject", access.label));
+    else
+        deferText();
+}
+
+void ShowPropertyCommand::redo(netrep::obj::Object* root, const std::uint32_t& userUid)
+{
+    if (_kind == Kind::Administrator && userUid != ADMINISTRATOR_UID) {
+        Logger::TESMIR->warn(
+            "Refused \"{}\" from user {}: only the administrator may change it", text().toStdString(), userUid);
+        setObsolete(true);
+        return;
+    }
+    netrep::obj::Object* object = _path.find(root);
+    if (!object || !_access.read(object, _oldValue)) {
+        fail();
+        return;
+    }
+    if (!_access.write(object, _newValue))
+        setObsolete(true);
+}
+
+void ShowPropertyCommand::undo(netrep::obj::Object* root, const std::uint32_t&)
+{
+    netrep::obj::Object* object = _path.find(root);
+    QVariant current;
+    if (!object || !_access.read(object, current) || !netrep::command::sameValue(current, _newValue)) {
+        setObsolete(true);
+        return;
+    }
+    _access.write(object, _oldValue);
+}
+
+QString ShowPropertyCommand::deferredText() const
+{
+    return propertyCommandText(_access.label, newValue());
+}
+
+} // namespace tesmir::command

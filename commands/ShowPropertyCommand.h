@@ -1,0 +1,57 @@
+#pragma once
+
+#include "replication/command/BasePropertyCommand.h"
+
+#include <cstdint>
+
+namespace tesmir::command {
+
+// The show's user 1, which sanitising keeps as "admin".
+inline constexpr std::uint32_t ADMINISTRATOR_UID = 1;
+
+// What one property command class adds to the shared body: its key and label, and its property
+// read and written through the object its path finds, the value held as a QVariant. One constant
+// table per class, so that a class costs the build two small functions, not a command's body.
+struct PropertyAccess {
+    std::uint32_t key;
+    const char* label;
+    // The property of `object` as held; false when `object` is not of the class.
+    bool (*read)(const netrep::obj::Object* object, QVariant& value);
+    // Sets the property to a held value; true when it changed, false also for another class.
+    bool (*write)(netrep::obj::Object* object, const QVariant& value);
+    // `value` as the property's type when it converts exactly; invalid otherwise.
+    QVariant (*exact)(const QVariant& value);
+};
+
+// The body every property command of the show shares: redo and undo through the class's
+// access, merging, and the undo text. Plain commands read "label value"; a secret's text is the
+// translated label alone, so that neither the history nor the log shows the value; an
+// administrator's command applies only on the administrator's stack, elsewhere it is refused
+// with a warning and never enters the history.
+class ShowPropertyCommand : public netrep::command::BasePropertyCommand {
+public:
+    enum class Kind { Plain, Secret, Administrator };
+
+    ShowPropertyCommand(netrep::obj::Path path, QVariant newValue, const PropertyAccess& access, Kind kind,
+        netrep::command::Command* parent = nullptr);
+
+    using netrep::command::Command::redo;
+    using netrep::command::Command::undo;
+
+    std::uint32_t key() const override { return _access.key; }
+
+    // Changing nothing leaves no undo step.
+    void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    // A property changed by someone else since is left as it is, and the step is dropped.
+    void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+
+protected:
+    QVariant exactValue(const QVariant& value) const override { return _access.exact(value); }
+    QString deferredText() const override;
+
+private:
+    const PropertyAccess& _access;
+    const Kind _kind;
+};
+
+} // namespace tesmir::command
