@@ -9,7 +9,7 @@ find_package(fmt REQUIRED)
 find_program(FLATC_EXECUTABLE flatc REQUIRED)
 
 if(TESMIR_BUILD_TESTS)
-  find_package(Qt5 5.15 REQUIRED COMPONENTS Gui Quick Test)
+  find_package(Qt5 5.15 REQUIRED COMPONENTS Gui Quick QuickTest Test)
   find_package(GTest REQUIRED)
 endif()
 if(TESMIR_BUILD_BENCHMARKS)

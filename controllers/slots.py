@@ -129,14 +129,19 @@ def chunks(rows):
         yield chunk
 
 
-def main():
-    table, folder = sys.argv[1:3]
+def edit_rows(table):
+    """The checked rows of the table that give the controller its generated slots, in order."""
     rows = catalogue.read(table)
     try:
         catalogue.check(rows)
     except catalogue.TableError as error:
         sys.exit(f"{table}:{error}")
-    rows = [r for r in rows if r["family"] in ("property", "list") and r["slot"] != "-"]
+    return [r for r in rows if r["family"] in ("property", "list") and r["slot"] != "-"]
+
+
+def main():
+    table, folder = sys.argv[1:3]
+    rows = edit_rows(table)
     os.makedirs(folder, exist_ok=True)
     write_if_changed(os.path.join(folder, "ShowUserController.h"), header(rows))
     sources = []
