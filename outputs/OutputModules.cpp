@@ -1,5 +1,6 @@
 #include "outputs/OutputModules.h"
 
+#include "outputs/grandma2/GrandMa2TelnetEngine.h"
 #include "outputs/osc/OscEngine.h"
 #include "outputs/psn/PsnEngine.h"
 #include "scripting/BuiltInModuleEngineFactory.h"
@@ -19,6 +20,7 @@ void add(fbs::ModuleBuiltInUid uid)
 
 void registerOutputModules()
 {
+    add<GrandMa2TelnetEngine>(fbs::ModuleBuiltInUid::GrandMa2Telnet);
     add<OscEngine>(fbs::ModuleBuiltInUid::Osc);
     add<PsnEngine>(fbs::ModuleBuiltInUid::Psn);
 }
