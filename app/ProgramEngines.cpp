@@ -2,6 +2,8 @@
 
 #include "engines/lumivex/LumivexEngine.h"
 #include "engines/vorn/VornEngine.h"
+#include "outputs/OutputModules.h"
+#include "scripting/ScriptEngineSlots.h"
 #include "sensors/ElikoEngine.h"
 #include "sensors/ImuEngine.h"
 #include "sensors/TimecodeEngine.h"
@@ -10,12 +12,15 @@ namespace tesmir {
 
 EngineSlots programEnginePlaces()
 {
+    // The modules engine makes each module's driver through the factory: the drivers first.
+    registerOutputModules();
     EngineSlots places = EngineSlots::ownEngines();
     VornEngine::fillSlot(places);
     LumivexEngine::fillSlot(places);
     ImuEngine::fillSlot(places);
     TimecodeEngine::fillSlot(places);
     ElikoEngine::fillSlot(places);
+    ScriptEngineSlots::fill(places);
     return places;
 }
 
