@@ -112,7 +112,8 @@ TEST(GrandMa2Module, RegisteredAndDeclaredWithSafeDefaults)
     EXPECT_EQ(rig.module->getProperty("port")->value().toInt(), 30000);
     EXPECT_EQ(rig.native()->client()->peerPort(), 30000);
     EXPECT_EQ(rig.module->getProperty("userPassword")->description(), "Password that will be used with 'Login' keyword.");
-    EXPECT_EQ(rig.native()->controller()->userName(), "guest");
+    runQueued();
+    EXPECT_EQ(rig.native()->controller()->userName(), "guest") << "handed in by the parameter's handler";
     EXPECT_EQ(rig.native()->controller()->userPassword(), QString());
     EXPECT_TRUE(rig.native()->client()->useWorkerThread());
 }
@@ -163,7 +164,7 @@ TEST(GrandMa2Module, ConsoleSessionThroughLoginErrorsAndWrongUser)
         EXPECT_EQ(rig.module->connectionState(), step.state) << step.line;
     }
     EXPECT_EQ(rig.module->packetSentCount(), replies);
-    EXPECT_GT(rig.module->rxBytesTotal(), 0u);
+    EXPECT_TRUE(waitFor([&] { return rig.module->rxBytesTotal() > 0; }));
     EXPECT_TRUE(waitFor([&] { return rig.module->txBytesTotal() > 0; }));
 }
 
