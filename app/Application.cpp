@@ -248,6 +248,7 @@ void Application::connectToEngine()
 {
     if (!_engine)
         return;
+    connectConsoles();
     if (auto* lumivex = qobject_cast<LumivexEngine*>(_engine->child(EngineSlotId::Lumivex)))
         connectToLumivexEngine(lumivex);
     setTimecodeInputDevice(QSettings().value(TIMECODE_INPUT_KEY, QString()).toString());
@@ -277,6 +278,7 @@ void Application::disconnectFromEngine()
 {
     if (!_engine)
         return;
+    disconnectConsoles();
     if (QObject* lumivex = _engine->child(EngineSlotId::Lumivex))
         disconnect(lumivex, nullptr, this, nullptr);
     disconnect(_engine, nullptr, this, nullptr);

@@ -15,11 +15,15 @@ class QTimer;
 
 namespace tesmir {
 
+class ActionGroupsLogEntryModelConnector;
+class DebugActionsLogEntryModelConnector;
 class Engine;
+class EngineLogEntryModelConnector;
 class LogEntryModel;
 class LumivexEngine;
 class LogEntryModelList;
 class LogEntryModelListList;
+class ModulesLogEntryModelConnector;
 class Show;
 class Station;
 
@@ -28,8 +32,9 @@ class Station;
 // show at start-up and saves the settings and the show cache at quit. QML singleton
 // "Application". Main thread.
 //
-// The sources follow the concerns: Application.cpp life cycle and engine, ApplicationOperations.cpp
-// the operations the user interface invokes, ApplicationQml.cpp the QML registration.
+// The sources follow the concerns: Application.cpp life cycle and engine, ApplicationConsoles.cpp
+// the engines' console lines, ApplicationOperations.cpp the operations the user interface
+// invokes, ApplicationQml.cpp the QML registration.
 class Application : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* show READ show NOTIFY showChanged)
@@ -137,6 +142,9 @@ private:
     void connectToEngine();
     void disconnectFromEngine();
     void connectToLumivexEngine(LumivexEngine* lumivex);
+    // ApplicationConsoles.cpp: the engines' console lines into the operator logs.
+    void connectConsoles();
+    void disconnectConsoles();
     bool commandAllowed(const QString& command) const;
 
     Show* _show;
@@ -147,6 +155,10 @@ private:
     LogEntryModelList* _debugActionsLogEntries;
     LogEntryModelList* _modulesLogEntries;
     LogEntryModelListList* _actionsLogEntries;
+    EngineLogEntryModelConnector* _engineLogConnector = nullptr;
+    DebugActionsLogEntryModelConnector* _debugActionsConnector = nullptr;
+    ModulesLogEntryModelConnector* _modulesConnector = nullptr;
+    ActionGroupsLogEntryModelConnector* _actionsConnector = nullptr;
     QString _timecodeInputDevice;
     QStringList _availableTimecodeInputDevices;
     bool _render3DWithCustomShader = false;

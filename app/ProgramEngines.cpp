@@ -4,6 +4,8 @@
 #include "engines/recording/PlayerEngine.h"
 #include "engines/recording/SessionRecorderEngine.h"
 #include "engines/vorn/VornEngine.h"
+#include "outputs/OutputModules.h"
+#include "scripting/ScriptEngineSlots.h"
 #include "sensors/ElikoEngine.h"
 #include "sensors/ImuEngine.h"
 #include "sensors/TimecodeEngine.h"
@@ -13,6 +15,8 @@ namespace tesmir {
 
 EngineSlots programEnginePlaces()
 {
+    // The modules engine makes each module's driver through the factory: the drivers first.
+    registerOutputModules();
     EngineSlots places = EngineSlots::ownEngines();
     VornEngine::fillSlot(places);
     LumivexEngine::fillSlot(places);
@@ -21,6 +25,7 @@ EngineSlots programEnginePlaces()
     ElikoEngine::fillSlot(places);
     PlayerEngine::fillSlot(places);
     SessionRecorderEngine::fillSlot(places, [] { return std::make_unique<TimecodeFilterEngine>(); });
+    ScriptEngineSlots::fill(places);
     return places;
 }
 

@@ -1,5 +1,6 @@
 #include "outputs/OutputModules.h"
 
+#include "outputs/grandma2/GrandMa2TelnetEngine.h"
 #include "outputs/osc/OscEngine.h"
 #include "outputs/osc/TesmirOscEngine.h"
 #include "outputs/psn/PsnEngine.h"
@@ -39,6 +40,7 @@ private:
 
 void registerOutputModules(OscEditStackProvider oscEditStack)
 {
+    add<GrandMa2TelnetEngine>(fbs::ModuleBuiltInUid::GrandMa2Telnet);
     add<OscEngine>(fbs::ModuleBuiltInUid::Osc);
     BuiltInModuleEngineFactory::registerEntry(
         fbs::ModuleBuiltInUid::TesmirOsc, std::make_unique<TesmirOscEntry>(std::move(oscEditStack)));

@@ -7,6 +7,7 @@
 #include "psn/MulticastServer.h"
 #include "psn/Server.h"
 #include "psn/TrackerList.h"
+#include "scripting/ParamRange.h"
 
 #include <optional>
 #include <tuple>
@@ -26,16 +27,6 @@ const QString Z_REMAP = QStringLiteral("z_remap");
 const QString SEND_ONLY_VALID = QStringLiteral("output_send_only_valid");
 
 const QStringList AXES = {"X", "Y", "Z", "-X", "-Y", "-Z"};
-
-// The value as a whole number within [min, max], or nothing.
-std::optional<uint> inRange(const QVariant& value, qlonglong min, qlonglong max)
-{
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok || number < min || number > max)
-        return std::nullopt;
-    return static_cast<uint>(number);
-}
 
 } // namespace
 
@@ -119,7 +110,7 @@ void PsnEngine::setIpAddress(const QVariant& value) { _server->setMulticastGroup
 
 void PsnEngine::setIpPort(const QVariant& value)
 {
-    const auto port = inRange(value, 1, 65535);
+    const auto port = wholeNumberIn(value, 1, 65535);
     if (!port)
         return setInfoError(tr("Invalid port %1").arg(value.toString()));
     _server->setMulticastTxPort(static_cast<ushort>(*port));
@@ -128,7 +119,7 @@ void PsnEngine::setIpPort(const QVariant& value)
 
 void PsnEngine::setTtl(const QVariant& value)
 {
-    const auto ttl = inRange(value, 0, 255);
+    const auto ttl = wholeNumberIn(value, 0, 255);
     if (!ttl)
         return setInfoError(tr("Invalid ttl %1").arg(value.toString()));
     _server->setMulticastTtl(static_cast<uchar>(*ttl));

@@ -1,68 +1,21 @@
 #include "net/telnet/Socket.h"
 #include "net/telnet/SocketWorker.h"
+#include "net/telnet/tests/FakeConsole.h"
 
 #include "common/testing/ParamNames.h"
 #include "common/testing/WaitFor.h"
-
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 using common::testing::waitFor;
+using telnet::testing::FakeConsole;
 
 namespace {
 
 // Outgoing strings are encoded in the local 8-bit encoding: the tests pin it before Qt reads it.
 const bool utf8Locale = [] { return ::setenv("LC_ALL", "C.UTF-8", 1) == 0; }();
-
-// A console on 127.0.0.1: takes one connection at a time, records what it receives.
-class FakeConsole {
-public:
-    FakeConsole()
-    {
-        _server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
-            _client = _server.nextPendingConnection();
-            ++_connections;
-        });
-    }
-
-    quint16 port() const { return _server.serverPort(); }
-    int connections() const { return _connections; }
-
-    bool waitForClient(int count = 1)
-    {
-        return waitFor([this, count] { return _connections >= count && _client; });
-    }
-    void send(const QByteArray& bytes) { _client->write(bytes); }
-    void drop()
-    {
-        _client->disconnectFromHost();
-        _client.clear();
-    }
-
-    // The next `count` bytes received.
-    QByteArray receive(int count)
-    {
-        waitFor([this, count] {
-            _received += _client ? _client->readAll() : QByteArray();
-            return _received.size() >= count;
-        });
-        const auto bytes = _received.left(count);
-        _received.remove(0, count);
-        return bytes;
-    }
-
-private:
-    QTcpServer _server;
-    QPointer<QTcpSocket> _client;
-    int _connections = 0;
-    QByteArray _received;
-};
 
 // Every signal of the socket, in order.
 void record(telnet::Socket& socket, std::vector<std::string>& events)
