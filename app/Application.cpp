@@ -11,6 +11,7 @@
 #include "model/Logger.h"
 #include "model/Show.h"
 #include "model/Version.h"
+#include "sensors/TimecodeEngine.h"
 
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
@@ -41,8 +42,11 @@ Application::Application(const EngineSlots& places, QObject* parent)
     _show->sanitize();
     _show->setObjectName(QStringLiteral("show"));
     injectStation();
-    connect(this, &Application::timecodeInputDeviceChanged, this,
-        [](const QString& device) { QSettings().setValue(TIMECODE_INPUT_KEY, device); });
+    connect(this, &Application::timecodeInputDeviceChanged, this, [this](const QString& device) {
+        if (TimecodeEngine* timecode = timecodeEngine())
+            timecode->setTimecodeInputDevice(device);
+        QSettings().setValue(TIMECODE_INPUT_KEY, device);
+    });
 }
 
 Application::~Application()
@@ -251,7 +255,18 @@ void Application::connectToEngine()
     connectConsoles();
     if (auto* lumivex = qobject_cast<LumivexEngine*>(_engine->child(EngineSlotId::Lumivex)))
         connectToLumivexEngine(lumivex);
+    TimecodeEngine* timecode = timecodeEngine();
+    if (timecode)
+        setAvailableTimecodeInputDevices(timecode->availableTimecodeInputDevices());
     setTimecodeInputDevice(QSettings().value(TIMECODE_INPUT_KEY, QString()).toString());
+    // The setting may equal the device already held, which notifies nobody.
+    if (timecode)
+        timecode->setTimecodeInputDevice(_timecodeInputDevice);
+}
+
+TimecodeEngine* Application::timecodeEngine() const
+{
+    return _engine ? qobject_cast<TimecodeEngine*>(_engine->child(EngineSlotId::Timecode)) : nullptr;
 }
 
 // A device announcement names the show's device by serial; the first in uid order answers.

@@ -26,6 +26,7 @@ class LogEntryModelListList;
 class ModulesLogEntryModelConnector;
 class Show;
 class Station;
+class TimecodeEngine;
 
 // The one object that builds and wires the running program: it owns the show, the station and
 // the operator logs, runs the root engine exactly while a show is open and enabled, opens the
@@ -115,6 +116,9 @@ public slots:
     void importScriptsFromFiles(const QStringList& paths);
     void selectActionGroup(uint groupUid);
     void selectAction(uint groupUid, uint actionUid);
+    // Imports the UWB tag assignments of a YAML file as one edit of `editor`, the importing
+    // user's edit controller (or command stack); without one nothing is imported.
+    void importElikoConfig(const QString& filepath, QObject* editor);
     QColor getColorFromIdx(int index) const;
 
 signals:
@@ -145,6 +149,8 @@ private:
     // ApplicationConsoles.cpp: the engines' console lines into the operator logs.
     void connectConsoles();
     void disconnectConsoles();
+    // The root engine's timecode engine, when there is one.
+    TimecodeEngine* timecodeEngine() const;
     bool commandAllowed(const QString& command) const;
 
     Show* _show;

@@ -10,6 +10,8 @@
 #include "model/LogEntryModel.h"
 #include "model/Logger.h"
 #include "model/Show.h"
+#include "replication/command/IStack.h"
+#include "sensors/ElikoConfigImport.h"
 
 #include <QCursor>
 #include <QDir>
@@ -152,6 +154,16 @@ void Application::selectAction(uint groupUid, uint actionUid)
         page.setActionGroupUid(groupUid);
         page.setActionUid(actionUid);
     });
+}
+
+void Application::importElikoConfig(const QString& filepath, QObject* editor)
+{
+    ElikoConfigImport import;
+    import.show = _show;
+    import.stack = qobject_cast<netrep::command::IStack*>(editor);
+    import.log = _applicationLogEntry;
+    import.feedback = [this](int level, const QString& message) { emit snackBarFeedback(level, message); };
+    importElikoConfigFromYamlFile(import, filepath.toStdString());
 }
 
 void Application::executeBashCommand(const QString& command)

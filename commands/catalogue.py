@@ -23,11 +23,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 from generated_file import write_if_changed  # noqa: E402
 
 TYPES = {"bool": "bool", "int": "int", "uint": "unsigned int", "ushort": "unsigned short", "double": "double",
-         "QString": "QString", "QColor": "QColor", "QVector3D": "QVector3D", "QRect": "QRect", "QImage": "QImage",
-         "QVariant": "QVariant"}
+         "QString": "QString", "QStringList": "QStringList", "QColor": "QColor", "QVector3D": "QVector3D",
+         "QRect": "QRect", "QImage": "QImage", "QVariant": "QVariant"}
 NUMBERS = {"int", "uint", "double"}
 QML = {"bool": "bool", "int": "int", "uint": "int", "ushort": "int", "double": "double", "QString": "string",
-       "QColor": "color", "QVector3D": "vector3d", "QImage": "var", "QVariant": "var"}
+       "QStringList": "var", "QColor": "color", "QVector3D": "vector3d", "QImage": "var", "QVariant": "var"}
 FAMILIES = ("property", "list", "method", "mask", "area")
 OPERATIONS = (("Append", "ShowAppendCommand", "APPEND_OPERATION"), ("Insert", "ShowInsertCommand", "INSERT_OPERATION"),
               ("Move", "netrep::command::MoveCommand", "MOVE_OPERATION"),

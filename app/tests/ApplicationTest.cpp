@@ -6,10 +6,13 @@
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
+#include "commands/ShowCommandStack.h"
 #include "engines/Engine.h"
 #include "model/LogEntryModel.h"
 #include "model/Logger.h"
 #include "model/Show.h"
+#include "model/TargetList.h"
+#include "sensors/TimecodeEngine.h"
 
 #include <QFile>
 #include <QImage>
@@ -190,6 +193,63 @@ TEST_F(ApplicationFixture, TimecodeInputIsStoredWithoutAnEngine)
 {
     app->setTimecodeInputDevice(QStringLiteral("LTC in"));
     EXPECT_EQ(QSettings().value(Application::TIMECODE_INPUT_KEY).toString(), QStringLiteral("LTC in"));
+}
+
+// Audio inputs as the machine would list them; none of them captures.
+class FakeAudioInputs : public ITimecodeAudioInputFactory {
+public:
+    QStringList deviceNames() const override { return {QStringLiteral("LTC in"), QStringLiteral("Mic")}; }
+    std::unique_ptr<TimecodeAudioInput> open(const QString&, const QAudioFormat&) override { return nullptr; }
+};
+
+TEST_F(ApplicationFixture, TheTimecodeEngineDecodesTheChosenInput)
+{
+    QSettings().setValue(Application::TIMECODE_INPUT_KEY, QStringLiteral("Mic"));
+    EngineSlots places;
+    places.fill(EngineSlotId::Timecode,
+        [](QObject* parent) { return new TimecodeEngine(parent, std::make_shared<FakeAudioInputs>()); });
+    app = std::make_unique<Application>(places);
+    const auto timecode = [&] { return qobject_cast<TimecodeEngine*>(app->rootEngine()->child(EngineSlotId::Timecode)); };
+    ASSERT_TRUE(app->stationObject()->openShow(showFile("show.tesmir", QStringLiteral("s"))));
+    ASSERT_NE(timecode(), nullptr);
+    EXPECT_EQ(app->availableTimecodeInputDevices(), (QStringList{QStringLiteral("LTC in"), QStringLiteral("Mic")}));
+    EXPECT_EQ(timecode()->timecodeInputDevice(), QStringLiteral("Mic"));
+
+    app->setTimecodeInputDevice(QStringLiteral("LTC in"));
+    EXPECT_EQ(timecode()->timecodeInputDevice(), QStringLiteral("LTC in"));
+    EXPECT_EQ(QSettings().value(Application::TIMECODE_INPUT_KEY).toString(), QStringLiteral("LTC in"));
+
+    // A new engine gets the device the application already holds.
+    app->showObject()->setEnabled(false);
+    app->showObject()->setEnabled(true);
+    ASSERT_NE(app->rootEngine(), nullptr);
+    EXPECT_EQ(timecode()->timecodeInputDevice(), QStringLiteral("LTC in"));
+}
+
+TEST_F(ApplicationFixture, UwbTagsAreImportedOnlyThroughTheImportersStack)
+{
+    Show& show = *app->showObject();
+    Target& target = *show.targetList()->append();
+    target.setName(QStringLiteral("Ana"));
+    const QString path = home.path(QStringLiteral("tags.yaml"));
+    writeAll(path, "targets: [{name: Ana, tags: [T1]}]");
+    QSignalSpy feedback(app.get(), &Application::snackBarFeedback);
+
+    app->importElikoConfig(path, nullptr);
+    EXPECT_TRUE(target.uwbTagSerials().isEmpty());
+    ASSERT_EQ(feedback.count(), 1);
+    EXPECT_EQ(feedback.at(0).at(0).toInt(), 3);
+
+    ShowCommandStack stack;
+    stack.setRoot(&show);
+    stack.setUserUid(1);
+    app->importElikoConfig(path, &stack);
+    EXPECT_EQ(target.uwbTagSerials(), QStringList{QStringLiteral("T1")});
+    EXPECT_EQ(stack.count(), 1);
+    ASSERT_EQ(feedback.count(), 2);
+    EXPECT_EQ(feedback.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(feedback.at(1).at(1).toString(), QStringLiteral("Success load ") + path);
+    EXPECT_TRUE(logLines(*app->applicationLog()).contains(QStringLiteral("Associate T1 to target Ana")));
 }
 
 TEST_F(ApplicationFixture, ConstantTexts)

@@ -16,6 +16,7 @@
 #include "model/UserList.h"
 #include "model/UserPageList.h"
 #include "model/UserScreenList.h"
+#include "model/UwbTagList.h"
 
 namespace tesmir::command::test {
 
@@ -31,6 +32,8 @@ CatalogueShow::CatalogueShow()
     add("Tracker", show.trackerList()->insert(1));
     add("ImuBeaconList", show.imuBeaconList());
     add("ImuBeacon", show.imuBeaconList()->insert(1));
+    add("UwbTagList", show.uwbObject()->tags());
+    add("UwbTag", show.uwbObject()->tags()->insert(1));
     add("ActionAreaList", show.actionAreaList());
     add("ActionArea", show.actionAreaList()->insert(1));
     add("ActionScriptList", show.actionScriptList());

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 #include <QVector3D>
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
         const auto [owner, fresh] = owners.emplace(key, keyName);
         EXPECT_TRUE(fresh || owner->second == keyName) << entry.name << " shares the key of " << owner->second;
     }
-    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 238}, {"list", 78}, {"method", 9}, {"mask", 2}, {"area", 4}}));
+    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 244}, {"list", 84}, {"method", 9}, {"mask", 2}, {"area", 4}}));
     EXPECT_EQ(twins, 72);
     EXPECT_EQ(SHOW_COMMAND_KEYS.entries.size(), std::size(CATALOGUE_CLASSES));
     // Each generated class answers with its own row's key.
@@ -72,6 +73,8 @@ QVariant sample(const PropertyRow& row, const QVariant& current, int step)
         return current.toDouble() + 1.5 * step;
     if (type == "QString")
         return QStringLiteral("Intro \u2603 %1").arg(step);
+    if (type == "QStringList")
+        return QStringList{QStringLiteral("tag \u2603 %1").arg(step), QStringLiteral("tag 2")};
     if (type == "QColor")
         return QColor(255, 128, 10 * step);
     if (type == "QVector3D")
