@@ -268,7 +268,7 @@ def test_table(rows):
             continue
         c = r["class"]
         out.append(f"    listCommands<{r['object']}, {c}Append, {c}Insert, {c}Move, {c}Swap, {c}Erase, {c}Clear>"
-                   f"({quoted(c)}, {quoted(r['label'])}),")
+                   f"({quoted(c)}, {quoted(r['label'])}, {'false' if r['slot'] == '-' else 'true'}),")
     out.append("};")
     out += ["", "} // namespace tesmir::command::test", ""]
     return "\n".join(out)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector3D>
 
-class QMetaObject;
+struct QMetaObject;
 
 namespace tesmir {
 

@@ -52,6 +52,8 @@ QVariant readProperty(const netrep::obj::Object* object)
 struct ListRow {
     const char* name;
     const char* element;
+    // False for a list only macros edit: the user controller has no slots for it.
+    bool hasSlots;
     // The number of items; -1 for an object of another class.
     int (*count)(const netrep::obj::Object* list);
     Command* (*append)(const Path& list, const QString& json);
@@ -63,9 +65,9 @@ struct ListRow {
 };
 
 template <class List, class Append, class Insert, class Move, class Swap, class Erase, class Clear>
-constexpr ListRow listCommands(const char* name, const char* element)
+constexpr ListRow listCommands(const char* name, const char* element, bool hasSlots)
 {
-    return {name, element,
+    return {name, element, hasSlots,
         [](const netrep::obj::Object* list) {
             const auto* typed = dynamic_cast<const List*>(list);
             return typed ? static_cast<int>(typed->rows().size()) : -1;

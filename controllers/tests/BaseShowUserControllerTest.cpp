@@ -167,6 +167,8 @@ TEST_F(BaseShowUserControllerTest, SelectionsAndTheMaskPageAreOneStepEach)
 TEST_F(BaseShowUserControllerTest, EveryListSlotMakesItsOperation)
 {
     for (const command::test::ListRow& list : command::test::LIST_ROWS) {
+        if (!list.hasSlots)
+            continue;
         SCOPED_TRACE(list.name);
         const std::string name = list.name;
         const QVariant at = path(name);
