@@ -58,6 +58,9 @@ protected:
     void onMessageDepthMap(const net::fbs::Frame* table, const SharedStreamingPacket& packet) override;
     void onMessageDepthMap(const fbs::FrameAck* table, const SharedStreamingPacket& packet) override;
     void onConnectionDone() override;
+    // Until the handshake ends the local model is the device's echo; the observer's
+    // initialisation at its end sends it once.
+    bool mirroring() const override { return _connectionDone; }
     using StreamingSocket::onMessage;
 
 private:

@@ -40,9 +40,14 @@ StreamingSocket::StreamingSocket(Device* device, bool isServer, QObject* parent)
     _observer->setIsServer(isServer);
     _observer->setDevice(device);
     connect(_observer, &StreamingDeviceObserver::sendDeviceRequest, this,
-        [this] { sendDevicePacket(_observer->updatedDeviceAttributes()); });
-    connect(_observer, &StreamingDeviceObserver::sendCameraRequest, this,
-        [this](uint uid) { sendCameraPacket(uid, _observer->updatedCameraAttributes(uid)); });
+        [this] {
+            if (mirroring())
+                sendDevicePacket(_observer->updatedDeviceAttributes());
+        });
+    connect(_observer, &StreamingDeviceObserver::sendCameraRequest, this, [this](uint uid) {
+        if (mirroring())
+            sendCameraPacket(uid, _observer->updatedCameraAttributes(uid));
+    });
     connect(_observer, &StreamingDeviceObserver::sendEraseCameraRequest, this, &StreamingSocket::sendEraseCameraPacket);
     connect(_observer, &StreamingDeviceObserver::sendFundamentalStereoMatrixRequest, this,
         &StreamingSocket::sendFundamentalStereoMatrix);

@@ -109,6 +109,8 @@ protected:
     virtual void onMessage(const fbs::DeviceSetIRDimmer* table, const SharedStreamingPacket& packet);
     virtual void onMessage(const fbs::DeviceSetShutter* table, const SharedStreamingPacket& packet);
     virtual void onConnectionDone() = 0;
+    // Whether the observer's model changes go out now.
+    virtual bool mirroring() const { return true; }
 
     // Whether a camera uid fits the 8-bit fields; logs the refusal when not.
     bool acceptsCameraUid(std::uint32_t cameraUid, const char* what) const;

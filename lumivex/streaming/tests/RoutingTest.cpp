@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <string>
 
 namespace lumivex::testing {
@@ -198,6 +201,31 @@ TEST(StreamingRouting, FramePayloadsNeedNoIdentifierAndElevenBytesNeverVerify)
     EXPECT_TRUE(harness.ended());
     EXPECT_TRUE(log.contains("error [")) << log.text();
     EXPECT_EQ(log.count("Received unverified flatbuffer"), 1);
+}
+
+// A worker thread hands the handshake over in several event-loop turns; the cameras it creates
+// still go back once, when the handshake ends, not also while it runs.
+TEST(StreamingRouting, ApplicationSendsItsModelOnceWhenTheHandshakeSpansTurns)
+{
+    StreamingHarness harness(false);
+    Device served;
+    fillTestDevice(served);
+    ServerStreamingSocket server(&served);
+    for (const auto& packet : {server.createDevicePacket(0), server.createCameraPacket(2, 0),
+             server.createCameraPacket(5, 0), server.createFundamentalStereoMatrix(2, 5)}) {
+        harness.deliver(packet);
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(harness.sentTypes(), std::vector {StreamingType::ConnectionRequest});
+
+    harness.deliver(server.createConnectionDone());
+    QCoreApplication::sendPostedEvents();
+    auto sent = harness.sentTypes();
+    std::sort(sent.begin(), sent.end());
+    std::vector expected {StreamingType::ConnectionRequest, StreamingType::Device, StreamingType::Camera,
+        StreamingType::Camera, StreamingType::DeviceSetIRDimmer};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sent, expected);
 }
 
 } // namespace
