@@ -35,13 +35,10 @@ Target::Target(QObject* parent)
     setPredictionStandardDeviation({0.5f, 0.5f, 1.0f});
     setMinPredictedSpeed(0.6);
     setMaxPredictedSpeed(2.0);
-    for (const auto changed : {&Target::positionChanged, &Target::predictedPositionChanged, &Target::speedChanged,
-             &Target::accelerationChanged, &Target::orientationChanged})
-        connect(this, changed, _merger, &SignalMerger::trigger);
-    connect(this, &Target::validityChanged, _merger, &SignalMerger::trigger);
-    for (const auto changed : {&Target::trackerReceivedOnceChanged, &Target::manualChanged, &Target::tagReceivedOnceChanged})
-        connect(this, changed, _merger, &SignalMerger::trigger);
-    connect(_merger, &SignalMerger::triggered, this, &Target::updated);
+    _merger->triggerOn(this, &Target::positionChanged, &Target::predictedPositionChanged, &Target::speedChanged,
+        &Target::accelerationChanged, &Target::orientationChanged, &Target::validityChanged,
+        &Target::trackerReceivedOnceChanged, &Target::manualChanged, &Target::tagReceivedOnceChanged);
+    _merger->forwardTo(this, &Target::updated);
 }
 
 bool Target::setName(const QString& value)

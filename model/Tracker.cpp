@@ -21,11 +21,9 @@ Tracker::Tracker(QObject* parent)
     : TableObject(parent)
     , _merger(new SignalMerger(this))
 {
-    for (const auto changed : {&Tracker::positionChanged, &Tracker::speedChanged, &Tracker::accelerationChanged,
-             &Tracker::orientationChanged})
-        connect(this, changed, _merger, &SignalMerger::trigger);
-    connect(this, &Tracker::validityChanged, _merger, &SignalMerger::trigger);
-    connect(_merger, &SignalMerger::triggered, this, &Tracker::updated);
+    _merger->triggerOn(this, &Tracker::positionChanged, &Tracker::speedChanged, &Tracker::accelerationChanged,
+        &Tracker::orientationChanged, &Tracker::validityChanged);
+    _merger->forwardTo(this, &Tracker::updated);
 }
 
 QColor Tracker::color() const

@@ -24,6 +24,18 @@ void SignalMerger::trigger()
     _batch->add(this);
 }
 
+void SignalMerger::connectTrigger(const QObject* sender, int signalIndex)
+{
+    static const int slot = staticMetaObject.indexOfSlot("trigger()");
+    QMetaObject::connect(sender, signalIndex, this, slot);
+}
+
+void SignalMerger::connectForward(const QObject* receiver, int signalIndex)
+{
+    static const int triggered = QMetaMethod::fromSignal(&SignalMerger::triggered).methodIndex();
+    QMetaObject::connect(this, triggered, receiver, signalIndex);
+}
+
 void SignalMerger::deliver()
 {
     _pending = false;

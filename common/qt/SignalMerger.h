@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 
 #include <cstddef>
@@ -22,6 +23,20 @@ public:
 
     bool pending() const { return _pending; }
 
+    // Triggers on each of `changes`, signals of `sender`; passes `triggered` on as `signal` of
+    // `receiver`. Connected by method index: no slot object per connection, which counts where
+    // every item of a long list has a merger.
+    template <class... Signals>
+    void triggerOn(const QObject* sender, Signals... changes)
+    {
+        (connectTrigger(sender, QMetaMethod::fromSignal(changes).methodIndex()), ...);
+    }
+    template <class Receiver>
+    void forwardTo(const Receiver* receiver, void (Receiver::*signal)())
+    {
+        connectForward(receiver, QMetaMethod::fromSignal(signal).methodIndex());
+    }
+
 public Q_SLOTS:
     void trigger();
 
@@ -32,6 +47,8 @@ private:
     friend class SignalMergerBatch;
 
     void deliver();
+    void connectTrigger(const QObject* sender, int signalIndex);
+    void connectForward(const QObject* receiver, int signalIndex);
 
     bool _pending = false;
     SignalMergerBatch* _batch = nullptr;

@@ -7,6 +7,8 @@
 
 namespace netrep::model {
 
+class Object;
+
 // What QML sees of every replicated list: a list model with one row per item, its counts, its
 // editing slots taking one JavaScript object, and a signal for each insertion, removal, move and
 // swap. The template list implements it; lines go to "net.rep.model.list" with the list's address.
@@ -52,9 +54,11 @@ signals:
     void objectSwapped(QObject* object1, QObject* object2);
     void objectRemoved(QObject* object, uint uid);
 
-protected slots:
-    // Receives the notify signals of the items' properties.
-    virtual void onItemPropertyChanged() = 0;
+protected:
+    friend class Object;
+
+    // Every signal of a shown item, by its index in the item's meta-object.
+    virtual void onItemSignal(Object* item, int signalIndex) = 0;
 };
 
 } // namespace netrep::model

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "replication/model/BaseList.h"
-#include "replication/model/ItemRelay.h"
+#include "replication/model/Object.h"
 #include "replication/model/QmlPath.h"
 #include "replication/obj/List.h"
 
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace netrep::model {
 
@@ -35,6 +36,8 @@ namespace netrep::model {
 // Main thread only, like the tree.
 template <class T>
 class ListImpl : public BaseList, public obj::List<T> {
+    static_assert(std::is_base_of_v<model::Object, T>, "list items are replicated QML objects");
+
 public:
     using ObjList = obj::List<T>;
     using obj::List_<T>::append;
@@ -100,7 +103,7 @@ public:
     std::string toStdString(const QJSValue& value) const;
 
 protected:
-    void onItemPropertyChanged() override;
+    void onItemSignal(model::Object* item, int signalIndex) override;
 
     void connectToInsertedObject(T* item) override;
     void disconnectFromRemovedObject(T* item) override;
@@ -122,7 +125,6 @@ private:
     static std::uint32_t validUid(double number);
 
     void buildRoles(const QList<QByteArray>& exposedRoles);
-    void onItemSignal(T* item, int signalIndex);
     std::uint32_t uidProperty(const QJSValue& parameters, const char* name) const;
     static QObject* qtObject(T* item) { return item; }
     static T* typed(QObject* object) { return static_cast<T*>(T::staticMetaObject.cast(object)); }
@@ -457,24 +459,17 @@ std::string ListImpl<T>::toStdString(const QJSValue& value) const
     return document.toJson(QJsonDocument::Compact).toStdString();
 }
 
-template <class T>
-void ListImpl<T>::onItemPropertyChanged()
-{
-    if (QObject* sender = T::staticMetaObject.cast(QObject::sender()))
-        onItemSignal(static_cast<T*>(sender), senderSignalIndex());
-}
-
 // While the list moves or swaps items, an item's uid names a row that still holds another
 // item, or none: what the item says then is absorbed, and the rows are repainted whole once
 // the exchange is over.
 template <class T>
-void ListImpl<T>::onItemSignal(T* item, int signalIndex)
+void ListImpl<T>::onItemSignal(model::Object* item, int signalIndex)
 {
     const auto changed = _changedRolesBySignal.constFind(signalIndex);
     if (changed == _changedRolesBySignal.constEnd())
         return;
     const int row = this->modelId(static_cast<const obj::Object*>(item)->uid());
-    if (row < 0 || this->itemAt(row) != item)
+    if (row < 0 || this->itemAt(row) != static_cast<T*>(item))
         return;
     const QModelIndex at = index(row, 0, emptyModelIndex());
     emit dataChanged(at, at, *changed);
@@ -485,18 +480,15 @@ void ListImpl<T>::connectToInsertedObject(T* item)
 {
     if (!item || _notifySignalRoles.isEmpty())
         return;
-    static const int relaySlot = ItemRelay::staticMetaObject.indexOfSlot("relay()");
-    ItemRelay* relay = ItemRelay::of(item);
-    if (!relay)
-        relay = new ItemRelay(item, [this, item](int signalIndex) { onItemSignal(item, signalIndex); });
-    // One connection to every signal of the item (Qt's signal index -1) rather than one per
-    // notify signal: each connection is a heap block, and loading a show inserts items by the
-    // ten thousand. The slot takes no argument, so every signal fits it; the relay's handler
-    // passes over the signals that name no role.
-    QMetaObject::connect(item, ANY_SIGNAL, relay, relaySlot, Qt::UniqueConnection);
+    // One connection of the item to itself for every signal (Qt's signal index -1) rather than
+    // one per notify signal: each connection is a heap block, and loading a show inserts items
+    // by the ten thousand. The slot takes no argument, so every signal fits it; signals that
+    // name no role are passed over.
+    static_cast<model::Object*>(item)->_signalList = this;
+    QMetaObject::connect(item, ANY_SIGNAL, item, model::Object::relaySlot(), Qt::UniqueConnection);
 }
 
-// The relay stays with the item, silent, since it may be the one running right now.
+// The item may be the one signalling right now: Qt keeps a connection alive while it runs.
 template <class T>
 void ListImpl<T>::disconnectFromRemovedObject(T* item)
 {
@@ -504,8 +496,11 @@ void ListImpl<T>::disconnectFromRemovedObject(T* item)
         return;
     QObject::disconnect(this, nullptr, item, nullptr);
     QObject::disconnect(item, nullptr, this, nullptr);
-    if (ItemRelay* relay = ItemRelay::of(item))
-        QObject::disconnect(item, nullptr, relay, nullptr);
+    model::Object* object = item;
+    if (object->_signalList == this) {
+        object->_signalList = nullptr;
+        QMetaObject::disconnect(item, ANY_SIGNAL, item, model::Object::relaySlot());
+    }
 }
 
 template <class T>

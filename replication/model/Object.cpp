@@ -1,5 +1,6 @@
 #include "replication/model/Object.h"
 
+#include "replication/model/BaseList.h"
 #include "replication/model/QmlPath.h"
 
 #include <QJsonDocument>
@@ -18,6 +19,9 @@ Object::Object(QObject* parent)
 Object::~Object()
 {
     forceDisconnectFromObserverDestructor();
+    // QObject would still pass on `destroyed`, to this object's own slot, once this part is gone.
+    if (_signalList)
+        QMetaObject::disconnect(this, -1, this, relaySlot());
 }
 
 std::string Object::replicatedObjectName() const
@@ -37,6 +41,18 @@ bool Object::setJsonError(const std::string& error) const
     // The error text is state of the JSON form, not of the object: it changes on const paths.
     emit const_cast<Object*>(this)->lastJsonErrorChanged(lastJsonError());
     return true;
+}
+
+int Object::relaySlot()
+{
+    static const int index = staticMetaObject.indexOfSlot("relayToList()");
+    return index;
+}
+
+void Object::relayToList()
+{
+    if (_signalList)
+        _signalList->onItemSignal(this, senderSignalIndex());
 }
 
 QString Object::lastJsonError() const

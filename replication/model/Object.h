@@ -9,6 +9,8 @@
 
 namespace netrep::model {
 
+class BaseList;
+
 // The form in which QML and Qt code see a replicated object: its local uid, its path from the
 // root and its last JSON error, with the JSON form callable from QML. The object's name for
 // paths is its objectName. Main thread only, like the tree it lives in.
@@ -42,6 +44,22 @@ public slots:
 signals:
     void uidChanged(uint uid = 0);
     void lastJsonErrorChanged(const QString& value);
+
+private slots:
+    // Every signal of an item a list shows comes here, through one connection of the item to
+    // itself: a receiver with one sender finds the signal index at once, and the list needs no
+    // relay object per item.
+    void relayToList();
+
+private:
+    template <class>
+    friend class ListImpl;
+
+    // The method index of relayToList().
+    static int relaySlot();
+
+    // The list told of this item's signals, while it shows the item.
+    BaseList* _signalList = nullptr;
 };
 
 } // namespace netrep::model

@@ -16,6 +16,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace netrep::obj {
 
@@ -127,6 +128,8 @@ private:
     static bool debugLogged() { return Logger::OBJECT_LIST->should_log(spdlog::level::debug); }
     T* createFor(std::uint32_t uid);
     T* unregisteredItem(std::uint32_t uid) const;
+    // Drops the waiting entry of `uid` when it is `item`.
+    void forgetWaiting(std::uint32_t uid, T* item);
     void placeQuietly(T* item, Object* parent, std::uint32_t uid);
     typename Rows::iterator lowerBound(std::uint32_t uid);
     typename Rows::const_iterator lowerBound(std::uint32_t uid) const;
@@ -139,7 +142,9 @@ private:
     Rows _rows;
     std::unordered_map<const Object*, Created> _itemsByObject;
     // Created for a uid and not registered yet: what a whole-tree read or an insert picks up.
-    std::unordered_map<std::uint32_t, T*> _unregisteredItems;
+    // A read registers or disposes of each item it creates before the next one, so this holds
+    // one item or none, and a short array spares a heap block per item read.
+    std::vector<Created> _unregisteredItems;
     UidProvider _uidProvider;
     fbs::Status _lastStatus = fbs::Status::Ok;
 };
@@ -150,7 +155,7 @@ List_<T>::~List_()
     forceDisconnectFromObserverDestructor();
     unRegisterAllReplicatedChildren();
     while (!_unregisteredItems.empty())
-        eraseObject(_unregisteredItems.begin()->second);
+        eraseObject(_unregisteredItems.back().item);
 }
 
 template <class T>
@@ -349,9 +354,7 @@ void List_<T>::notifyObserverObjectsRegistered(Object* child)
     beginInsertInModel(static_cast<int>(position - _rows.begin()), 1);
     _uidProvider.takeId(uid);
     _rows.insert(position, Row{uid, added});
-    const auto waiting = _unregisteredItems.find(createdFor);
-    if (waiting != _unregisteredItems.end() && waiting->second == added)
-        _unregisteredItems.erase(waiting);
+    forgetWaiting(createdFor, added);
     connectToInsertedObject(added);
     setModelCount(_rows.size());
     endInsertInModel();
@@ -426,9 +429,7 @@ void List_<T>::eraseObject(T* item)
     const auto it = _itemsByObject.find(static_cast<const Object*>(item));
     if (it == _itemsByObject.end())
         return;
-    const auto waiting = _unregisteredItems.find(it->second.uid);
-    if (waiting != _unregisteredItems.end() && waiting->second == item)
-        _unregisteredItems.erase(waiting);
+    forgetWaiting(it->second.uid, item);
     _itemsByObject.erase(it);
     destroyObject(item);
 }
@@ -472,15 +473,27 @@ T* List_<T>::createFor(std::uint32_t uid)
         return nullptr;
     }
     _itemsByObject.emplace(static_cast<const Object*>(created), Created{created, uid});
-    _unregisteredItems.emplace(uid, created);
+    _unregisteredItems.push_back(Created{created, uid});
     return created;
 }
 
 template <class T>
 T* List_<T>::unregisteredItem(std::uint32_t uid) const
 {
-    const auto it = _unregisteredItems.find(uid);
-    return it == _unregisteredItems.end() ? nullptr : it->second;
+    const auto it = std::find_if(_unregisteredItems.begin(), _unregisteredItems.end(),
+        [uid](const Created& waiting) { return waiting.uid == uid; });
+    return it == _unregisteredItems.end() ? nullptr : it->item;
+}
+
+template <class T>
+void List_<T>::forgetWaiting(std::uint32_t uid, T* item)
+{
+    const auto it = std::find_if(_unregisteredItems.begin(), _unregisteredItems.end(),
+        [uid](const Created& waiting) { return waiting.uid == uid; });
+    if (it == _unregisteredItems.end() || it->item != item)
+        return;
+    *it = _unregisteredItems.back();
+    _unregisteredItems.pop_back();
 }
 
 // Lets an init function see the item where it is going to be, without telling anyone.

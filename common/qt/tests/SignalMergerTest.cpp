@@ -33,6 +33,21 @@ TEST(SignalMerger, TriggersOfOneTurnGiveOneSignalOnALaterTurn)
     }
 }
 
+TEST(SignalMerger, FollowsTheSignalsItIsGivenAndForwardsAsTheReceiversSignal)
+{
+    QObject sender;
+    SignalMerger merger;
+    SignalMerger receiver;
+    QSignalSpy forwarded(&receiver, &SignalMerger::triggered);
+    merger.triggerOn(&sender, &QObject::objectNameChanged, &QObject::destroyed);
+    merger.forwardTo(&receiver, &SignalMerger::triggered);
+    sender.setObjectName(QStringLiteral("a"));
+    sender.setObjectName(QStringLiteral("b"));
+    EXPECT_TRUE(merger.pending());
+    runQueued();
+    EXPECT_EQ(forwarded.count(), 1);
+}
+
 TEST(SignalMerger, ReceiversSeeItClearedAndATriggerFromOneGivesOneMoreLater)
 {
     SignalMerger merger;
