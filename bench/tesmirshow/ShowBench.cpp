@@ -89,15 +89,22 @@ void fill(Show& show, const Shape& shape)
         show.actionAreaList()->append([i](tesmir::ActionArea* a) { a->setName(QStringLiteral("area %1").arg(i)); });
 }
 
+// What the station does: its manager holds the show all along and writes the tree on each save.
+Bytes save(const netrep::obj::Manager& manager)
+{
+    flatbuffers::FlatBufferBuilder builder(1024);
+    const auto offset = manager.flatbuffersWrite(builder, 0);
+    builder.Finish(flatbuffers::Offset<void>(offset), netrep::obj::Manager::flatbuffersIdentifier());
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
 Bytes save(netrep::obj::Object& root)
 {
     netrep::obj::Manager manager;
     manager.setRoot(&root);
-    flatbuffers::FlatBufferBuilder builder(1024);
-    const auto offset = manager.flatbuffersWrite(builder, 0);
-    builder.Finish(flatbuffers::Offset<void>(offset), netrep::obj::Manager::flatbuffersIdentifier());
+    auto bytes = save(manager);
     manager.clearRoot();
-    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+    return bytes;
 }
 
 bool load(netrep::obj::Object& root, const Bytes& bytes)
@@ -123,14 +130,17 @@ void saveBench(benchmark::State& state, Fill fillRoot)
     ensureApplication();
     Root root;
     fillRoot(root, Shape(int(state.range(0))));
+    netrep::obj::Manager manager;
+    manager.setRoot(&root);
     std::size_t size = 0;
     common::testing::MallocCounter counter;
     for (auto _ : state) {
-        const Bytes bytes = save(root);
+        const Bytes bytes = save(manager);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
     report(state, counter.allocations(), size);
+    manager.clearRoot();
 }
 
 template <class Root, class Fill>
