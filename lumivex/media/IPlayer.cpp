@@ -1,8 +1,8 @@
-#include "engines/recording/IPlayer.h"
+#include "lumivex/media/IPlayer.h"
 
 #include <cmath>
 
-namespace tvex {
+namespace lumivex {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool IPlayer::seekEnd() { return seek(_duration); }
 
 void IPlayer::resetPlaying() { setPlaying(false); }
 
-} // namespace tvex
+} // namespace lumivex
