@@ -1,5 +1,7 @@
 #include "lumivex/media/AbstractPlayerFront.h"
 
+#include "common/Assign.h"
+
 #include <QFileInfo>
 #include <QThread>
 
@@ -18,11 +20,7 @@ AbstractPlayerFront::~AbstractPlayerFront() { killWorker(); }
 
 bool AbstractPlayerFront::setUseWorkerThread(const bool& value)
 {
-    if (_useWorkerThread == value)
-        return false;
-    _useWorkerThread = value;
-    Q_EMIT useWorkerThreadChanged(value);
-    return true;
+    return common::assignAndNotify(this, _useWorkerThread, value, &AbstractPlayerFront::useWorkerThreadChanged);
 }
 
 bool AbstractPlayerFront::open(const QString& source) { return IPlayer::open(source); }

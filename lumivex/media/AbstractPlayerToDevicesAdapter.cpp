@@ -1,5 +1,6 @@
 #include "lumivex/media/AbstractPlayerToDevicesAdapter.h"
 
+#include "common/Assign.h"
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/Device.h"
@@ -45,20 +46,12 @@ bool AbstractPlayerToDevicesAdapter::setDevices(DeviceList* devices)
 
 bool AbstractPlayerToDevicesAdapter::setAllowInsert(const bool& value)
 {
-    if (_allowInsert == value)
-        return false;
-    _allowInsert = value;
-    Q_EMIT allowInsertChanged(value);
-    return true;
+    return common::assignAndNotify(this, _allowInsert, value, &AbstractPlayerToDevicesAdapter::allowInsertChanged);
 }
 
 bool AbstractPlayerToDevicesAdapter::setAllowErase(const bool& value)
 {
-    if (_allowErase == value)
-        return false;
-    _allowErase = value;
-    Q_EMIT allowEraseChanged(value);
-    return true;
+    return common::assignAndNotify(this, _allowErase, value, &AbstractPlayerToDevicesAdapter::allowEraseChanged);
 }
 
 void AbstractPlayerToDevicesAdapter::onPlayerClosed() { removeAllOwnedDevices(); }

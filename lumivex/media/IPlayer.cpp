@@ -1,58 +1,60 @@
 #include "lumivex/media/IPlayer.h"
 
+#include "common/Assign.h"
+
 #include <cmath>
 
 namespace lumivex {
 
-namespace {
-
-template <class T, class Signal>
-bool assign(IPlayer* player, T& member, const T& value, Signal signal)
-{
-    if (member == value)
-        return false;
-    member = value;
-    (player->*signal)(value);
-    return true;
-}
-
-} // namespace
+using common::assignAndNotify;
 
 IPlayer::IPlayer(QObject* parent)
     : QObject(parent)
 {
 }
 
-bool IPlayer::setOpen(const bool& value) { return assign(this, _isOpen, value, &IPlayer::isOpenChanged); }
-bool IPlayer::setPlaying(const bool& value) { return assign(this, _isPlaying, value, &IPlayer::isPlayingChanged); }
-bool IPlayer::setSource(const QString& value) { return assign(this, _source, value, &IPlayer::sourceChanged); }
+bool IPlayer::setOpen(const bool& value) { return assignAndNotify(this, _isOpen, value, &IPlayer::isOpenChanged); }
+bool IPlayer::setPlaying(const bool& value)
+{
+    return assignAndNotify(this, _isPlaying, value, &IPlayer::isPlayingChanged);
+}
+bool IPlayer::setSource(const QString& value) { return assignAndNotify(this, _source, value, &IPlayer::sourceChanged); }
 bool IPlayer::setSourceSize(const quint64& value)
 {
-    return assign(this, _sourceSize, std::uint64_t{value}, &IPlayer::sourceSizeChanged);
+    return assignAndNotify(this, _sourceSize, std::uint64_t{value}, &IPlayer::sourceSizeChanged);
 }
 bool IPlayer::setSpeed(const double& value)
 {
     if (!(value > 0.0))
         return false;
-    return assign(this, _speed, value, &IPlayer::speedChanged);
+    return assignAndNotify(this, _speed, value, &IPlayer::speedChanged);
 }
-bool IPlayer::setDuration(const int& value) { return assign(this, _duration, value, &IPlayer::durationChanged); }
-bool IPlayer::setPosition(const int& value) { return assign(this, _position, value, &IPlayer::positionChanged); }
-bool IPlayer::setPeriod(const int& value) { return assign(this, _period, value, &IPlayer::periodChanged); }
-bool IPlayer::setLoop(const bool& value) { return assign(this, _loop, value, &IPlayer::loopChanged); }
+bool IPlayer::setDuration(const int& value)
+{
+    return assignAndNotify(this, _duration, value, &IPlayer::durationChanged);
+}
+bool IPlayer::setPosition(const int& value)
+{
+    return assignAndNotify(this, _position, value, &IPlayer::positionChanged);
+}
+bool IPlayer::setPeriod(const int& value) { return assignAndNotify(this, _period, value, &IPlayer::periodChanged); }
+bool IPlayer::setLoop(const bool& value) { return assignAndNotify(this, _loop, value, &IPlayer::loopChanged); }
 bool IPlayer::setBackwardPlay(const bool& value)
 {
-    return assign(this, _backwardPlay, value, &IPlayer::backwardPlayChanged);
+    return assignAndNotify(this, _backwardPlay, value, &IPlayer::backwardPlayChanged);
 }
 bool IPlayer::setTryFetchCompleteFrame(const bool& value)
 {
-    return assign(this, _tryFetchCompleteFrame, value, &IPlayer::tryFetchCompleteFrameChanged);
+    return assignAndNotify(this, _tryFetchCompleteFrame, value, &IPlayer::tryFetchCompleteFrameChanged);
 }
 bool IPlayer::setVerifyFlatbuffers(const bool& value)
 {
-    return assign(this, _verifyFlatbuffers, value, &IPlayer::verifyFlatbuffersChanged);
+    return assignAndNotify(this, _verifyFlatbuffers, value, &IPlayer::verifyFlatbuffersChanged);
 }
-bool IPlayer::setVerifyCrc(const bool& value) { return assign(this, _verifyCrc, value, &IPlayer::verifyCrcChanged); }
+bool IPlayer::setVerifyCrc(const bool& value)
+{
+    return assignAndNotify(this, _verifyCrc, value, &IPlayer::verifyCrcChanged);
+}
 
 bool IPlayer::open(const QString& source)
 {
