@@ -116,5 +116,24 @@ TEST_F(LumivexPlayerTest, RawCaptureErrorIsLoggedRelayedAndCloses)
     EXPECT_EQ(log.count("] [6] No frame files availables"), 1) << log.text();
 }
 
+// The camera library's worker writes its warnings to its own log, at error level.
+TEST_F(LumivexPlayerTest, LateTickIsLoggedOnTheDevicePlayerLog)
+{
+    const auto record = dir.filePath("show.lumivex");
+    test::GeneratedRecord().write(record.toStdString());
+    LumivexPlayerWorker worker;
+    worker.setSource(record);
+    ASSERT_TRUE(worker.open());
+    ASSERT_TRUE(worker.play());
+    // The first read of the tick takes longer than the tick's wall time.
+    QObject::connect(&worker, &AbstractPlayerWorker::recordEntryAvailable, [this] { clock.advance(20); });
+    log.clear();
+    EXPECT_EQ(worker.readFramesFor(45, 16), 5u);
+    EXPECT_EQ(log.count("error ["), 1) << log.text();
+    EXPECT_TRUE(log.contains(
+        "] Read of 45 ms took more than 16 ms. Only 10 ms have been fetched. Go to position to avoid accumulating latency"))
+        << log.text();
+}
+
 } // namespace
 } // namespace lumivex
