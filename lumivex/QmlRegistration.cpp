@@ -20,6 +20,8 @@
 #include "lumivex/engine/DevicesEngine.h"
 #include "lumivex/media/DeviceRecorder.h"
 #include "lumivex/media/ImageRecorder.h"
+#include "lumivex/media/Player.h"
+#include "lumivex/media/PlayerToDevicesAdapter.h"
 #include "lumivex/media/VideoDepthMapProvider.h"
 #include "lumivex/media/VideoProvider.h"
 #include "lumivex/net/Packet.h"
@@ -86,6 +88,8 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<ueye::DeviceInfo>(module, major, minor, "UEyeDeviceInfo");
     qmlRegisterType<ueye::SensorInfo>(module, major, minor, "UEyeSensorInfo");
     qmlRegisterType<DeviceRecorder>(module, major, minor, "DeviceRecorder");
+    qmlRegisterType<Player>(module, major, minor, "Player");
+    qmlRegisterType<PlayerToDevicesAdapter>(module, major, minor, "PlayerToDevicesAdapter");
     qmlRegisterType<VideoProvider>(module, major, minor, "VideoProvider");
     qmlRegisterType<VideoDepthMapProvider>(module, major, minor, "VideoDepthMapProvider");
     qmlRegisterType<ImageRecorder>(module, major, minor, "ImageRecorder");
@@ -102,6 +106,10 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
         qRegisterMetaType<net::SharedFrame>(name);
     for (const char* name : {"lumivex::net::SharedDeviceFrame", "net::SharedDeviceFrame", "SharedDeviceFrame"})
         qRegisterMetaType<net::SharedDeviceFrame>(name);
+    registerPlayerMetaTypes();
+    qRegisterMetaType<DevicePtrs>("std::vector<std::shared_ptr<bapi::lumivexio::v1::DeviceT>>");
+    qRegisterMetaType<PlayerRecordEntryPtr>("std::shared_ptr<lumivex::PlayerRecordEntry>");
+    qRegisterMetaType<UwbTagMetas>("std::vector<bapi::lumivexio::v1::UwbTagMetaT>");
 }
 
 } // namespace lumivex

@@ -2,59 +2,24 @@
 
 #include "engines/recording/IPlayer.h"
 #include "engines/recording/PlayerRecordEntry.h"
-
-#include <cstdint>
-
-class QTimer;
+#include "lumivex/media/AbstractPacedWorker.h"
 
 namespace tvex {
 
-// Base of the workers that read a source: paces playback with a 16 ms timer that samples the
-// steady clock (a late tick reads more, the remainder is carried), coalesces seek requests
-// into one queued seek, rewinds when play starts at an end and handles the end of the record.
-class AbstractPlayerWorker : public IPlayer {
+// Base of the player library's workers: the camera library's pacing with the data signals of
+// this library's entries, UWB systems and anchors included.
+class AbstractPlayerWorker : public lumivex::AbstractPacedWorker {
     Q_OBJECT
 
 public:
     explicit AbstractPlayerWorker(QObject* parent = nullptr);
 
-    static constexpr int READ_INTERVAL_MS = 16;
-
-public Q_SLOTS:
-    bool setBackwardPlay(const bool& value) override;
-    bool play() override;
-    bool pause() override;
-    bool seek(int ms) override;
-    bool stop() override;
-    // Coalesced: requests made before the queued seek runs only replace its target.
-    bool asyncSeek(int ms);
-    virtual void onFinishRead();
-    // Reads `ms` of record within about `timeout` ms of wall time; returns the record time left.
-    virtual std::uint64_t readFramesFor(std::uint64_t ms, std::uint64_t timeout) = 0;
-    // One tick of the read timer.
-    void readTick();
-
 Q_SIGNALS:
-    void finishRead();
-    void queueAsyncSeek(int ms);
     void devicesAvailable(const tvex::DevicePtrs& devices);
     void uwbAnchorsAvailable(const tvex::UwbAnchorMetas& anchors);
     void uwbTagsAvailable(const tvex::UwbTagMetas& tags);
     void uwbSystemsAvailable(const tvex::UwbSystemMetas& systems);
     void recordEntryAvailable(const tvex::PlayerRecordEntryPtr& entry);
-
-protected:
-    bool startReadTimer();
-    bool stopReadTimer();
-
-    bool asyncSeekPending = false;
-    int asyncSeekMs = 0;
-    bool completeRequested = false;
-
-private:
-    QTimer* _readTimer = nullptr;
-    std::int64_t _lastTickMs = 0;
-    std::uint64_t _carryMs = 0;
 };
 
 } // namespace tvex

@@ -4,9 +4,8 @@ namespace tvex {
 
 void registerPlayerMetaTypes()
 {
+    lumivex::registerPlayerMetaTypes();
     qRegisterMetaType<PlayerRecordEntryPtr>();
-    qRegisterMetaType<DevicePtrs>();
-    qRegisterMetaType<UwbTagMetas>();
     qRegisterMetaType<UwbSystemMetas>();
     qRegisterMetaType<UwbAnchorMetas>();
 }

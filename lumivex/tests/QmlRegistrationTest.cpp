@@ -1,5 +1,6 @@
 #include "lumivex/Device.h"
 #include "lumivex/QmlRegistration.h"
+#include "lumivex/media/PlayerRecordEntry.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -85,7 +86,8 @@ TEST(QmlRegistration, EachRowIsCreatableSingletonOrUncreatableAsListed)
         {"DeviceEngine", CREATABLE}, {"DevicesEngine", CREATABLE},
         {"UEyeColorMode", SINGLETON}, {"UEyeInterfaceType", SINGLETON}, {"UEyeBoardType", SINGLETON},
         {"UEyePixelColorMode", SINGLETON}, {"UEyeCameraInfo", CREATABLE}, {"UEyeDeviceInfo", CREATABLE},
-        {"UEyeSensorInfo", CREATABLE}, {"DeviceRecorder", CREATABLE}, {"VideoProvider", CREATABLE},
+        {"UEyeSensorInfo", CREATABLE}, {"DeviceRecorder", CREATABLE}, {"Player", CREATABLE},
+        {"PlayerToDevicesAdapter", CREATABLE}, {"VideoProvider", CREATABLE},
         {"VideoDepthMapProvider", CREATABLE}, {"ImageRecorder", CREATABLE}, {"NotifySocket", CREATABLE}, {"NotifyDeviceClient", CREATABLE},
         {"DeviceServer", CREATABLE}, {"NotifyDevice", CREATABLE}, {"NotifyDeviceList", CREATABLE}};
     QQmlEngine engine;
@@ -111,9 +113,12 @@ TEST(QmlRegistration, QueuedSignalTypesResolveByEveryName)
     registerQmlTypes("LumivexMetaTypes", 1, 0);
     for (const char* name : {"lumivex::SharedStreamingPacket", "SharedStreamingPacket", "lumivex::net::SharedPacket", "net::SharedPacket", "SharedPacket", "lumivex::net::SharedFrame",
              "net::SharedFrame", "SharedFrame", "lumivex::net::SharedDeviceFrame", "net::SharedDeviceFrame",
-             "SharedDeviceFrame", "SharedSensorInfoMsg", "SharedDeviceInfoMsg", "SharedCameraInfoMsg"})
+             "SharedDeviceFrame", "SharedSensorInfoMsg", "SharedDeviceInfoMsg", "SharedCameraInfoMsg",
+             "std::vector<std::shared_ptr<bapi::lumivexio::v1::DeviceT>>", "std::shared_ptr<lumivex::PlayerRecordEntry>",
+             "std::vector<bapi::lumivexio::v1::UwbTagMetaT>"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
     EXPECT_EQ(QMetaType::type("SharedFrame"), qMetaTypeId<net::SharedFrame>());
+    EXPECT_EQ(QMetaType::type("std::shared_ptr<lumivex::PlayerRecordEntry>"), qMetaTypeId<PlayerRecordEntryPtr>());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engines/Engine.h"
 #include "engines/recording/AbstractPlayerWorker.h"
 #include "engines/recording/PlayerEngine.h"
-#include "engines/recording/tests/GeneratedRecord.h"
+#include "lumivex/media/tests/GeneratedRecord.h"
 
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
@@ -20,7 +20,7 @@
 namespace tesmir {
 namespace {
 
-using tvex::test::GeneratedRecord;
+using lumivex::test::GeneratedRecord;
 using Clock = common::testing::ManualClock<lumivex::Timestamp, std::int64_t>;
 
 TEST(PlayerEngineAnnotationPathTest, LiesBesideTheRecordNamedUpToTheFirstDot)

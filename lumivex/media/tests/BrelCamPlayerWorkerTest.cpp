@@ -1,4 +1,4 @@
-#include "engines/recording/BrelCamPlayerWorker.h"
+#include "lumivex/media/BrelCamPlayerWorker.h"
 #include "lumivex/media/tests/RawCaptureFiles.h"
 
 #include "common/testing/LogCapture.h"
@@ -29,9 +29,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QObject::connect(&worker, &BrelCamPlayerWorker::framesAvailable,
             [this](const RawCaptureFrames& frames) { emitted.push_back(frames); });
-        QObject::connect(&worker, &tvex::IPlayer::error,
+        QObject::connect(&worker, &IPlayer::error,
             [this](int code, const QString& text) { errors.push_back({code, text}); });
-        QObject::connect(&worker, &tvex::AbstractPlayerWorker::finishRead, [this] { ++finished; });
+        QObject::connect(&worker, &AbstractPlayerWorker::finishRead, [this] { ++finished; });
     }
 
     bool open(const std::vector<CaptureCamera>& cameras)

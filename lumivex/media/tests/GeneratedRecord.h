@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tvex::test {
+namespace lumivex::test {
 
 namespace v1 = bapi::lumivexio::v1;
 
@@ -34,4 +34,4 @@ struct GeneratedRecord {
     std::uint64_t timestampOf(int index) const { return START_MS + std::uint64_t(index) * std::uint64_t(intervalMs); }
 };
 
-} // namespace tvex::test
+} // namespace lumivex::test

@@ -1,10 +1,10 @@
-#include "engines/recording/BapiCameraFrameTWrapper.h"
+#include "lumivex/media/BapiCameraFrameTWrapper.h"
 
 #include <gsl/narrow>
 
 #include <stdexcept>
 
-namespace tvex {
+namespace lumivex {
 
 namespace v1 = bapi::lumivexio::v1;
 
@@ -100,4 +100,4 @@ std::uint32_t BapiCameraFrameTWrapper::length() const { return gsl::narrow<std::
 
 bool BapiCameraFrameTWrapper::setLength(std::uint32_t) { throw std::runtime_error("Not supported"); }
 
-} // namespace tvex
+} // namespace lumivex

@@ -1,8 +1,8 @@
-#include "engines/recording/tests/GeneratedRecord.h"
+#include "lumivex/media/tests/GeneratedRecord.h"
 
 #include "lumivexio/Recorder.h"
 
-namespace tvex::test {
+namespace lumivex::test {
 
 v1::CameraFrameT GeneratedRecord::frame(int index, std::uint32_t camera) const
 {
@@ -78,4 +78,4 @@ void GeneratedRecord::write(const std::string& path) const
     recorder.close();
 }
 
-} // namespace tvex::test
+} // namespace lumivex::test

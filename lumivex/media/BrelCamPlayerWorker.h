@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/recording/AbstractPlayerWorker.h"
+#include "lumivex/media/AbstractPlayerWorker.h"
 #include "lumivex/media/RawCapture.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@ namespace lumivex {
 // tick moves at most one period); after opening, every step and every seek it emits one frame
 // of every camera at the current instant. Times are the frame files' own, in ms; `position` is
 // measured from the start of the span. Lives and reads on one thread, the player's worker thread.
-class BrelCamPlayerWorker : public tvex::AbstractPlayerWorker {
+class BrelCamPlayerWorker : public AbstractPlayerWorker {
     Q_OBJECT
 
 public:

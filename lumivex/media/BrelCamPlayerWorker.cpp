@@ -1,4 +1,4 @@
-#include "engines/recording/BrelCamPlayerWorker.h"
+#include "lumivex/media/BrelCamPlayerWorker.h"
 
 #include "lumivex/Logger.h"
 
