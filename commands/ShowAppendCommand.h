@@ -5,11 +5,13 @@
 namespace tesmir::command {
 
 // Creates an item at the show list's lowest free uid, chosen afresh at every redo.
-template <class ListClass, std::uint32_t Key>
-class ShowAppendCommand : public ShowInsertCommand<ListClass, Key> {
+template <class ListClass>
+class ShowAppendCommand : public ShowInsertCommand<ListClass> {
 public:
+    using Parameters = void(const netrep::obj::Path&, const QString&);
+
     ShowAppendCommand(const netrep::obj::Path& listPath, const QString& json, netrep::command::Command* parent = nullptr)
-        : ShowInsertCommand<ListClass, Key>(listPath, 0, json, parent)
+        : ShowInsertCommand<ListClass>(listPath, 0, json, parent)
     {
     }
 };

@@ -5,11 +5,13 @@
 namespace tesmir::command {
 
 // Erases every item of a show list; an empty list leaves nothing to undo.
-template <class ListClass, std::uint32_t Key>
-class ShowClearCommand : public ShowEraseCommand<ListClass, Key> {
+template <class ListClass>
+class ShowClearCommand : public ShowEraseCommand<ListClass> {
 public:
+    using Parameters = void(const netrep::obj::Path&);
+
     explicit ShowClearCommand(const netrep::obj::Path& listPath, netrep::command::Command* parent = nullptr)
-        : ShowEraseCommand<ListClass, Key>(listPath, 0, parent)
+        : ShowEraseCommand<ListClass>(listPath, 0, parent)
     {
     }
 };

@@ -11,12 +11,12 @@ namespace tesmir::command {
 // its subtree. An item whose uid was taken meanwhile (by another user's edit) returns under the
 // lowest free uid with a warning rather than being lost, and the redo that follows erases it
 // there.
-template <class ListClass, std::uint32_t Key>
-class ShowEraseCommand : public netrep::command::EraseCommand<ListClass, Key> {
+template <class ListClass>
+class ShowEraseCommand : public netrep::command::EraseOperation<ListClass> {
 public:
     using Item = typename ListClass::Item;
     using Items = netrep::obj::List_<Item>;
-    using netrep::command::EraseCommand<ListClass, Key>::EraseCommand;
+    using netrep::command::EraseOperation<ListClass>::EraseOperation;
 
 protected:
     // Items go back to their own uids first, so that one moved aside takes no uid another needs.

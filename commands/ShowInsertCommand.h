@@ -10,14 +10,14 @@ namespace tesmir::command {
 
 // Creates an item in a show list (uid 0: the lowest free uid) with properties from a JSON text
 // that is never logged; a new user's clear password is kept only as its hash.
-template <class ListClass, std::uint32_t Key>
-class ShowInsertCommand : public netrep::command::InsertCommand<ListClass, Key> {
+template <class ListClass>
+class ShowInsertCommand : public netrep::command::InsertOperation<ListClass> {
 public:
     using Item = typename ListClass::Item;
 
     ShowInsertCommand(const netrep::obj::Path& listPath, const std::uint32_t& uid, const QString& json,
         netrep::command::Command* parent = nullptr)
-        : netrep::command::InsertCommand<ListClass, Key>(listPath, uid, kept(json), parent)
+        : netrep::command::InsertOperation<ListClass>(listPath, uid, kept(json), parent)
     {
     }
 

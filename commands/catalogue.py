@@ -30,8 +30,8 @@ QML = {"bool": "bool", "int": "int", "uint": "int", "ushort": "int", "double": "
        "QStringList": "var", "QColor": "color", "QVector3D": "vector3d", "QImage": "var", "QVariant": "var"}
 FAMILIES = ("property", "list", "method", "mask", "area")
 OPERATIONS = (("Append", "ShowAppendCommand", "APPEND_OPERATION"), ("Insert", "ShowInsertCommand", "INSERT_OPERATION"),
-              ("Move", "netrep::command::MoveCommand", "MOVE_OPERATION"),
-              ("Swap", "netrep::command::SwapCommand", "SWAP_OPERATION"),
+              ("Move", "netrep::command::MoveOperation", "MOVE_OPERATION"),
+              ("Swap", "netrep::command::SwapOperation", "SWAP_OPERATION"),
               ("Erase", "ShowEraseCommand", "ERASE_OPERATION"), ("Clear", "ShowClearCommand", "CLEAR_OPERATION"))
 FOLDERS = {"tesmir": "model", "lumivex": "lumivex"}
 CLASSES_PER_SOURCE = 110
@@ -159,8 +159,8 @@ def list_files(r):
         name = r["class"] + operation
         if not template.startswith("netrep::"):
             template = "tesmir::command::" + template
-        full = (f"tesmir::command::ShowListCommand<{template}<{r['object']}, "
-                f"tesmir::command::SHOW_COMMAND_KEYS[\"{name}\"]>, tesmir::command::{verb}, "
+        full = (f"tesmir::command::ShowListCommand<{template}<{r['object']}>, "
+                f"tesmir::command::SHOW_COMMAND_KEYS[\"{name}\"], tesmir::command::{verb}, "
                 f"tesmir::command::{element}>")
         header.append(f"using {name} = {full};")
         instances.append(full)

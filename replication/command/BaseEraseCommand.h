@@ -14,6 +14,8 @@ namespace netrep::command {
 // erased item and its subtree so that undo puts them back at their uids. Buffer "CmdE".
 class BaseEraseCommand : public TableCommand<fbs::EraseCommand> {
 public:
+    // What the constructor takes before `parent`, for classes that pass it on.
+    using Parameters = void(const obj::Path&, const std::uint32_t&);
     using UidFunction = std::function<void(const std::uint32_t&)>;
 
     BaseEraseCommand(const obj::Path& listPath, const std::uint32_t& uid, Command* parent = nullptr);

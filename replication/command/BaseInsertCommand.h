@@ -14,6 +14,9 @@ namespace netrep::command {
 // properties from a JSON object. Buffer "CmdI".
 class BaseInsertCommand : public TableCommand<fbs::InsertCommand> {
 public:
+    // What the constructor takes before `parent`, for classes that pass it on.
+    using Parameters = void(const obj::Path&, const std::uint32_t&, const QString&);
+
     BaseInsertCommand(const obj::Path& listPath, const std::uint32_t& uid, const QString& json,
         Command* parent = nullptr);
 

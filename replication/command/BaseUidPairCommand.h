@@ -14,6 +14,9 @@ namespace netrep::command {
 template <class Table, auto Create, auto First, auto Second>
 class BaseUidPairCommand : public TableCommand<Table> {
 public:
+    // What the constructor takes before `parent`, for classes that pass it on.
+    using Parameters = void(const obj::Path&, const std::uint32_t&, const std::uint32_t&);
+
     BaseUidPairCommand(const obj::Path& listPath, const std::uint32_t& first, const std::uint32_t& second,
         Command* parent = nullptr)
         : TableCommand<Table>(parent)

@@ -5,13 +5,18 @@
 namespace netrep::command {
 
 // Erases every item of the list; an empty list leaves nothing to undo.
-template <class ListClass, std::uint32_t Key>
-class ClearCommand : public EraseCommand<ListClass, Key> {
+template <class ListClass>
+class ClearOperation : public EraseOperation<ListClass> {
 public:
-    explicit ClearCommand(const obj::Path& listPath, Command* parent = nullptr)
-        : EraseCommand<ListClass, Key>(listPath, 0, parent)
+    using Parameters = void(const obj::Path&);
+
+    explicit ClearOperation(const obj::Path& listPath, Command* parent = nullptr)
+        : EraseOperation<ListClass>(listPath, 0, parent)
     {
     }
 };
+
+template <class ListClass, std::uint32_t Key>
+using ClearCommand = KeyedCommand<ClearOperation<ListClass>, Key>;
 
 } // namespace netrep::command

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replication/command/BaseEraseCommand.h"
+#include "replication/command/KeyedCommand.h"
 #include "replication/command/ListCommand.h"
 
 namespace netrep::command {
@@ -9,12 +10,12 @@ namespace netrep::command {
 // it erases; undo re-creates the items at their uids from the snapshots. An erase that could
 // not be undone in full is not done: a failed snapshot or a failed clear leaves the list as it
 // was and the command obsolete.
-template <class ListClass, std::uint32_t Key>
-class EraseCommand : public ListCommand<BaseEraseCommand, ListClass, Key> {
+template <class ListClass>
+class EraseOperation : public ListCommand<BaseEraseCommand, ListClass> {
 public:
     using Item = typename ListClass::Item;
     using Items = obj::List_<Item>;
-    using ListCommand<BaseEraseCommand, ListClass, Key>::ListCommand;
+    using ListCommand<BaseEraseCommand, ListClass>::ListCommand;
 
 protected:
     void redoOn(ListClass& list) override
@@ -68,5 +69,8 @@ private:
         });
     }
 };
+
+template <class ListClass, std::uint32_t Key>
+using EraseCommand = KeyedCommand<EraseOperation<ListClass>, Key>;
 
 } // namespace netrep::command

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "replication/command/BaseInsertCommand.h"
+#include "replication/command/KeyedCommand.h"
 #include "replication/command/ListCommand.h"
 
 namespace netrep::command {
 
 // Creates an item in a list of class `ListClass`; undo erases it again.
-template <class ListClass, std::uint32_t Key>
-class InsertCommand : public ListCommand<BaseInsertCommand, ListClass, Key> {
+template <class ListClass>
+class InsertOperation : public ListCommand<BaseInsertCommand, ListClass> {
 public:
     using Item = typename ListClass::Item;
 
-    InsertCommand(const obj::Path& listPath, const std::uint32_t& uid, const QString& json, Command* parent = nullptr)
-        : ListCommand<BaseInsertCommand, ListClass, Key>(listPath, uid, json, parent)
+    InsertOperation(const obj::Path& listPath, const std::uint32_t& uid, const QString& json, Command* parent = nullptr)
+        : ListCommand<BaseInsertCommand, ListClass>(listPath, uid, json, parent)
     {
     }
 
@@ -47,5 +48,8 @@ protected:
 
     std::uint32_t _insertedUid = 0;
 };
+
+template <class ListClass, std::uint32_t Key>
+using InsertCommand = KeyedCommand<InsertOperation<ListClass>, Key>;
 
 } // namespace netrep::command

@@ -13,7 +13,7 @@ target_sources(netrep PRIVATE
   ${netrepCommandDir}/BaseInsertCommand.cpp ${netrepCommandDir}/BaseInsertCommand.h
   ${netrepCommandDir}/BaseUidPairCommand.h ${netrepCommandDir}/BaseMoveCommand.h ${netrepCommandDir}/BaseSwapCommand.h
   ${netrepCommandDir}/BaseEraseCommand.cpp ${netrepCommandDir}/BaseEraseCommand.h
-  ${netrepCommandDir}/ListCommand.h
+  ${netrepCommandDir}/ListCommand.h ${netrepCommandDir}/KeyedCommand.h
   ${netrepCommandDir}/InsertCommand.h ${netrepCommandDir}/AppendCommand.h
   ${netrepCommandDir}/MoveCommand.h ${netrepCommandDir}/SwapCommand.h
   ${netrepCommandDir}/EraseCommand.h ${netrepCommandDir}/ClearCommand.h)
