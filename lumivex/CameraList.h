@@ -23,3 +23,5 @@ public:
 };
 
 } // namespace lumivex
+
+NETREP_EXTERN_LIST(lumivex::Camera);

@@ -19,3 +19,5 @@ public:
 };
 
 } // namespace lumivex
+
+NETREP_EXTERN_LIST(lumivex::FundamentalStereoMatrix);

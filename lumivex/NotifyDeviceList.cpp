@@ -10,3 +10,5 @@ NotifyDeviceList::NotifyDeviceList(QObject* parent)
 }
 
 } // namespace lumivex
+
+NETREP_DEFINE_LIST(lumivex::NotifyDevice);

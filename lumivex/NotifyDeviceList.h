@@ -15,3 +15,5 @@ public:
 };
 
 } // namespace lumivex
+
+NETREP_EXTERN_LIST(lumivex::NotifyDevice);

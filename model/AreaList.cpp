@@ -186,3 +186,5 @@ uint AreaList::findBottomViewUid(uint areaUid) const { return uidOf(findBottomVi
 uint AreaList::findTopViewUid(uint areaUid) const { return uidOf(findTopView(areaUid)); }
 
 } // namespace tesmir
+
+NETREP_DEFINE_LIST(tesmir::Area);

@@ -56,3 +56,5 @@ private:
 };
 
 } // namespace tesmir
+
+NETREP_EXTERN_LIST(tesmir::Area);

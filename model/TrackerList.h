@@ -19,3 +19,5 @@ public:
 };
 
 } // namespace tesmir
+
+NETREP_EXTERN_LIST(tesmir::Tracker);

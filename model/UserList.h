@@ -21,3 +21,5 @@ public:
 };
 
 } // namespace tesmir
+
+NETREP_EXTERN_LIST(tesmir::User);

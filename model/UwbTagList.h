@@ -20,3 +20,5 @@ public:
 };
 
 } // namespace tesmir
+
+NETREP_EXTERN_LIST(tesmir::UwbTag);

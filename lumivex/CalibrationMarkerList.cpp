@@ -1,0 +1,3 @@
+#include "lumivex/CalibrationMarkerList.h"
+
+NETREP_DEFINE_LIST(lumivex::CalibrationMarker);

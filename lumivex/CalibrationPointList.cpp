@@ -1,0 +1,3 @@
+#include "lumivex/CalibrationPointList.h"
+
+NETREP_DEFINE_LIST(lumivex::CalibrationPoint);

@@ -1,0 +1,3 @@
+#include "lumivex/CameraList.h"
+
+NETREP_DEFINE_LIST(lumivex::Camera);

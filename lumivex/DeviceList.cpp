@@ -1,0 +1,3 @@
+#include "lumivex/DeviceList.h"
+
+NETREP_DEFINE_LIST(lumivex::Device);

@@ -1,0 +1,3 @@
+#include "lumivex/FundamentalStereoMatrixList.h"
+
+NETREP_DEFINE_LIST(lumivex::FundamentalStereoMatrix);

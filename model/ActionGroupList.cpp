@@ -1,0 +1,3 @@
+#include "model/ActionGroupList.h"
+
+NETREP_DEFINE_LIST(tesmir::ActionGroup);

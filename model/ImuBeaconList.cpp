@@ -1,0 +1,3 @@
+#include "model/ImuBeaconList.h"
+
+NETREP_DEFINE_LIST(tesmir::ImuBeacon);

@@ -1,0 +1,3 @@
+#include "model/TrackerList.h"
+
+NETREP_DEFINE_LIST(tesmir::Tracker);

@@ -1,0 +1,3 @@
+#include "model/UserList.h"
+
+NETREP_DEFINE_LIST(tesmir::User);

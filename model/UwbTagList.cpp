@@ -1,0 +1,3 @@
+#include "model/UwbTagList.h"
+
+NETREP_DEFINE_LIST(tesmir::UwbTag);
