@@ -111,10 +111,14 @@ bool BaseShowUserController::hasAuthority() const
     return _stack && _stack->hasAuthority();
 }
 
-std::optional<netrep::obj::Path> BaseShowUserController::resolve(const char* slot, const QVariant& path) const
+std::optional<netrep::obj::Path> BaseShowUserController::resolve(const char* slot, const QVariant& path)
 {
-    auto resolved = getPath(path);
-    if (!resolved && _stack)
+    if (!_stack)
+        return std::nullopt;
+    auto resolved = netrep::model::getPath(_stack->root(), path, _lastPath);
+    if (resolved)
+        _lastPath = *resolved;
+    else
         Logger::CONTROLLER->debug("[{}] {}: the path names no object, nothing is edited", address(this), slot);
     return resolved;
 }

@@ -108,7 +108,9 @@ signals:
 
 protected:
     // The path of an edit named `slot`; nothing, with a debug line, when it names no object.
-    std::optional<netrep::obj::Path> resolve(const char* slot, const QVariant& path) const;
+    // Edits of the object edited last share its path's storage, as copies of a path do: a
+    // gesture's many steps build one path.
+    std::optional<netrep::obj::Path> resolve(const char* slot, const QVariant& path);
     // False, with a warning, while the show's admin flag is off: the views offer such an edit
     // only in admin mode.
     bool inAdminMode(const char* slot) const;
@@ -165,6 +167,8 @@ private:
     QPointer<ShowController> _controller;
     QPointer<ShowCommandStack> _stack;
     std::unique_ptr<command::AreaListAreaDragMacro> _pendingDrag;
+    // The path resolve() returned last.
+    netrep::obj::Path _lastPath;
 };
 
 } // namespace tesmir

@@ -183,6 +183,31 @@ TEST_F(ShowUserControllerTest, AGestureOfMergeableSetsIsOneStep)
     EXPECT_EQ(stack().count(), 2);
 }
 
+// One path is shared by the edits of the object edited last: each edit still lands on the object
+// its own path names, also when the path before named a sibling, a parent or nothing.
+TEST_F(ShowUserControllerTest, EachEditReachesTheObjectItsPathNames)
+{
+    const Target* firstTarget = catalogue.show.targetList()->item(1);
+    const Target* secondTarget = catalogue.show.targetList()->insert(2);
+    const int firstBefore = firstTarget->prediction();
+    const int secondBefore = secondTarget->prediction();
+    const QVariant list = path("TargetList").toList().value(0);
+    const QVariant first = path("Target");
+    const QVariant second = QVariantList{list, 2};
+    const QVariant steps[] = {first, first, second, QVariantList{list}, first, QVariantList{list, 99}, second, first};
+    int value = 100;
+    for (const QVariant& step : steps)
+        user.setTargetPredictionMergeable(step, ++value);
+    EXPECT_EQ(firstTarget->prediction(), 108);
+    EXPECT_EQ(secondTarget->prediction(), 107);
+    // The list is no target and target 99 does not exist: neither leaves a step.
+    EXPECT_EQ(stack().count(), 5);
+    while (stack().canUndo())
+        stack().undo();
+    EXPECT_EQ(firstTarget->prediction(), firstBefore);
+    EXPECT_EQ(secondTarget->prediction(), secondBefore);
+}
+
 TEST_F(ShowUserControllerTest, OnlyMergeableSetsOfOnePropertyOfOneObjectMerge)
 {
     catalogue.show.targetList()->insert(2);

@@ -5,6 +5,8 @@
 #include <QVarLengthArray>
 #include <QVariantList>
 
+#include <algorithm>
+
 namespace netrep::model {
 
 namespace {
@@ -30,9 +32,12 @@ public:
         return false;
     }
 
-    // Two allocations: the path's shared vector and its elements.
-    obj::Path path() const
+    // A copy of `known` when it holds the steps taken; otherwise a new path, which costs two
+    // allocations: its shared vector and the vector's elements.
+    obj::Path path(const obj::Path* known) const
     {
+        if (known && std::equal(_rootFirst.rbegin(), _rootFirst.rend(), known->uids().begin(), known->uids().end()))
+            return *known;
         obj::Path path;
         path.mutableUids().assign(_rootFirst.rbegin(), _rootFirst.rend());
         return path;
@@ -66,6 +71,58 @@ QVariant unwrapped(const QVariant& value)
     if (value.userType() == qMetaTypeId<QJSValue>())
         return value.value<QJSValue>().toVariant();
     return value;
+}
+
+// The path forms, each given the path to share when the walk ends on its uids (or null).
+
+std::optional<obj::Path> pathOfText(const obj::Object* start, const QString& text, const obj::Path* known)
+{
+    if (!start)
+        return std::nullopt;
+    Walk walk(start);
+    for (const QString& segment : text.split('/', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const uint uid = segment.toUInt(&isNumber, 10);
+        if (!(isNumber ? walk.toUid(uid) : walk.toName(segment)))
+            return std::nullopt;
+    }
+    return walk.path(known);
+}
+
+std::optional<obj::Path> pathOfSegments(
+    const obj::Object* start, const QList<QVariant>& segments, const obj::Path* known)
+{
+    if (!start)
+        return std::nullopt;
+    Walk walk(start);
+    for (const QVariant& segment : segments) {
+        if (segment.userType() == QMetaType::QString) {
+            const QString name = segment.toString();
+            if (!name.isEmpty() && !walk.toName(name))
+                return std::nullopt;
+            continue;
+        }
+        bool isNumber = false;
+        const uint uid = segment.toUInt(&isNumber);
+        if (!isNumber || !walk.toUid(uid))
+            return std::nullopt;
+    }
+    return walk.path(known);
+}
+
+std::optional<obj::Path> pathOfValue(const obj::Object* start, const QVariant& given, const obj::Path* known)
+{
+    const QVariant value = unwrapped(given);
+    // Strings first: QML hands its empty string over as a null QString.
+    if (value.userType() == QMetaType::QString)
+        return pathOfText(start, value.toString(), known);
+    if (!start || value.isNull())
+        return std::nullopt;
+    if (value.canConvert<QVariantList>())
+        return pathOfSegments(start, value.toList(), known);
+    if (value.canConvert<QString>())
+        return pathOfText(start, value.toString(), known);
+    return std::nullopt;
 }
 
 } // namespace
@@ -106,53 +163,24 @@ QString getUriFromRoot(const obj::Object* object)
     return getUriBetweenObjects(nullptr, object);
 }
 
-std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& given)
+std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& value)
 {
-    const QVariant value = unwrapped(given);
-    // Strings first: QML hands its empty string over as a null QString.
-    if (value.userType() == QMetaType::QString)
-        return getPath(start, value.toString());
-    if (!start || value.isNull())
-        return std::nullopt;
-    if (value.canConvert<QVariantList>())
-        return getPath(start, value.toList());
-    if (value.canConvert<QString>())
-        return getPath(start, value.toString());
-    return std::nullopt;
+    return pathOfValue(start, value, nullptr);
+}
+
+std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& value, const obj::Path& known)
+{
+    return pathOfValue(start, value, &known);
 }
 
 std::optional<obj::Path> getPath(const obj::Object* start, const QString& text)
 {
-    if (!start)
-        return std::nullopt;
-    Walk walk(start);
-    for (const QString& segment : text.split('/', Qt::SkipEmptyParts)) {
-        bool isNumber = false;
-        const uint uid = segment.toUInt(&isNumber, 10);
-        if (!(isNumber ? walk.toUid(uid) : walk.toName(segment)))
-            return std::nullopt;
-    }
-    return walk.path();
+    return pathOfText(start, text, nullptr);
 }
 
 std::optional<obj::Path> getPath(const obj::Object* start, const QList<QVariant>& segments)
 {
-    if (!start)
-        return std::nullopt;
-    Walk walk(start);
-    for (const QVariant& segment : segments) {
-        if (segment.userType() == QMetaType::QString) {
-            const QString name = segment.toString();
-            if (!name.isEmpty() && !walk.toName(name))
-                return std::nullopt;
-            continue;
-        }
-        bool isNumber = false;
-        const uint uid = segment.toUInt(&isNumber);
-        if (!isNumber || !walk.toUid(uid))
-            return std::nullopt;
-    }
-    return walk.path();
+    return pathOfSegments(start, segments, nullptr);
 }
 
 } // namespace netrep::model

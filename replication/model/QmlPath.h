@@ -32,6 +32,9 @@ QString getUriFromRoot(const obj::Object* object);
 // a number as its decimal text. Nothing when `start` is null, the value is null or undefined, or
 // a segment has no object.
 std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& value);
+// The same; when the value names the uids `known` holds, a copy of `known`, sharing its storage
+// as copies of a path do, so that editing one object again builds no new path.
+std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& value, const obj::Path& known);
 // Empty segments are skipped; a segment that reads as a decimal number is a uid, any other a name.
 std::optional<obj::Path> getPath(const obj::Object* start, const QString& text);
 // Strings are names, even when made of digits; other elements are uids.

@@ -161,6 +161,36 @@ TEST_F(QmlPath, StringListsHoldNamesOnly)
     EXPECT_FALSE(getPath(tree.root(), QVariant(QStringList{"2", "7"})));
 }
 
+// Given the path resolved before, a value that names the same uids shares its storage; any
+// other value, a prefix or an extension of it included, gets a path of its own.
+TEST_F(QmlPath, AKnownPathIsSharedOnlyForItsOwnUids)
+{
+    struct Case {
+        const char* value; // a JS expression
+        obj::Path known;
+        std::optional<obj::Path> resolved;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"[2, 7]", {2, 7}, obj::Path{2, 7}, true},
+        {"'show/target'", {2, 7}, obj::Path{2, 7}, true},
+        {"[]", {}, obj::Path(), true},
+        {"[2]", {2, 7}, obj::Path{2}, false},
+        {"[2, 7]", {2}, obj::Path{2, 7}, false},
+        {"[2, 7]", {7, 2}, obj::Path{2, 7}, false},
+        {"[]", {2}, obj::Path(), false},
+        {"[3, 4]", {2, 7}, obj::Path{3, 4}, false},
+        // the walk decides: a value that names nothing is nothing, whatever is known
+        {"[2, 99]", {2, 99}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::optional<obj::Path> path = getPath(tree.root(), engine.evaluate(c.value).toVariant(), c.known);
+        EXPECT_EQ(path, c.resolved);
+        EXPECT_EQ(path && &path->uids() == &c.known.uids(), c.shared);
+    }
+}
+
 TEST_F(QmlPath, EveryPathPropertyLeadsBackToItsObject)
 {
     for (Object* object : {tree.root(), tree.show, tree.target, tree.unnamed, tree.digits, tree.firstA, tree.secondA}) {
