@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/StartUp.h"
 #include "app/Station.h"
+#include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
 #include "commands/ShowCommandStack.h"
@@ -60,12 +61,7 @@ protected:
             });
         }
         written.targetList()->insert(3, [](Target* t) { t->setName(QStringLiteral("Ana")); });
-        Station writer;
-        writer.setShow(&written);
-        const QString path = home.path(file);
-        EXPECT_TRUE(writer.saveShowToFile(path));
-        writer.setShow(nullptr);
-        return path;
+        return testing::writeShowFile(written, home.path(file));
     }
 
     QString yamlFile(const QByteArray& text)

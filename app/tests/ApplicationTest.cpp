@@ -2,6 +2,7 @@
 #include "app/ShowFileInfoList.h"
 #include "app/StartUp.h"
 #include "app/Station.h"
+#include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
 #include "common/testing/LogCapture.h"
@@ -63,12 +64,7 @@ protected:
         Show show;
         show.sanitize();
         show.setName(name);
-        Station writer;
-        writer.setShow(&show);
-        const QString path = home.path(file);
-        EXPECT_TRUE(writer.saveShowToFile(path));
-        writer.setShow(nullptr);
-        return path;
+        return testing::writeShowFile(show, home.path(file));
     }
 
     testing::TemporaryHome home;

@@ -2,6 +2,7 @@
 #include "app/ProgramEngines.h"
 #include "app/StartUp.h"
 #include "app/Station.h"
+#include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
 #include "common/testing/WaitFor.h"
@@ -80,12 +81,7 @@ QString writeShow(testing::TemporaryHome& home, quint16 consolePort)
         a->setName(QStringLiteral("spot"));
         a->setScriptUid(script->uid());
     });
-    Station writer;
-    writer.setShow(&show);
-    const QString path = home.path("program.tesmir");
-    EXPECT_TRUE(writer.saveShowToFile(path));
-    writer.setShow(nullptr);
-    return path;
+    return testing::writeShowFile(show, home.path("program.tesmir"));
 }
 
 TEST(ProgramEngines, TheRootEngineHoldsItsEnginesInTheirPlaces)
@@ -153,12 +149,7 @@ QString writeOscShow(testing::TemporaryHome& home, quint16 inputPort)
             });
         }
     });
-    Station writer;
-    writer.setShow(&show);
-    const QString path = home.path("osc.tesmir");
-    EXPECT_TRUE(writer.saveShowToFile(path));
-    writer.setShow(nullptr);
-    return path;
+    return testing::writeShowFile(show, home.path("osc.tesmir"));
 }
 
 // Sends OSC messages over loopback to a port that was free when it was made.
