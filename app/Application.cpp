@@ -3,6 +3,7 @@
 #include "app/Station.h"
 
 #include "common/Assign.h"
+#include "controllers/ShowController.h"
 #include "engines/Engine.h"
 #include "engines/lumivex/LumivexEngine.h"
 #include "model/LogEntryModel.h"
@@ -10,6 +11,7 @@
 #include "model/LogEntryModelListList.h"
 #include "model/Logger.h"
 #include "model/Show.h"
+#include "model/UserReference.h"
 #include "model/Version.h"
 #include "sensors/TimecodeEngine.h"
 
@@ -24,6 +26,7 @@ Application::Application(const EngineSlots& places, QObject* parent)
     : QObject(parent)
     , _show(new Show(this))
     , _station(new Station(this))
+    , _showController(new ShowController(this))
     , _places(places)
     , _applicationLogEntry(new LogEntryModel(this))
     , _debugActionsLogEntries(new LogEntryModelList(this))
@@ -42,6 +45,7 @@ Application::Application(const EngineSlots& places, QObject* parent)
     _show->sanitize();
     _show->setObjectName(QStringLiteral("show"));
     injectStation();
+    injectShowController();
     connect(this, &Application::timecodeInputDeviceChanged, this, [this](const QString& device) {
         if (TimecodeEngine* timecode = timecodeEngine())
             timecode->setTimecodeInputDevice(device);
@@ -53,6 +57,7 @@ Application::~Application()
 {
     stop();
     deinjectStation();
+    deinjectShowController();
 }
 
 QString Application::version()
@@ -80,6 +85,11 @@ QObject* Application::station() const
     return _station;
 }
 
+QObject* Application::showController() const
+{
+    return _showController;
+}
+
 QObject* Application::engine() const
 {
     return _engine;
@@ -103,6 +113,15 @@ QObject* Application::modulesLogEntries() const
 QObject* Application::actionsLogEntries() const
 {
     return _actionsLogEntries;
+}
+
+bool Application::setShowController(ShowController* value)
+{
+    if (value == _showController)
+        return false;
+    _showController = value;
+    emit showControllerChanged();
+    return true;
 }
 
 bool Application::setTimecodeInputDevice(const QString& value)
@@ -136,6 +155,30 @@ void Application::deinjectStation()
     _station->setShow(nullptr);
     disconnect(_station, nullptr, this, nullptr);
     disconnect(_show, &Show::enabledChanged, this, &Application::startOrStopEngine);
+}
+
+void Application::injectShowController()
+{
+    _showController->setObjectName(QStringLiteral("showController"));
+    _showController->setShow(_show);
+    _showController->setStation(_station);
+}
+
+// Its stacks go with the show's users, before the show and the station they point to do.
+void Application::deinjectShowController()
+{
+    if (!_showController)
+        return;
+    _showController->setShow(nullptr);
+    _showController->setStation(nullptr);
+}
+
+netrep::command::IStack* Application::loggedInUserStack() const
+{
+    const UserReference* user = _station->userReference();
+    if (!_showController || !user->ref())
+        return nullptr;
+    return _showController->getUserStack(user->refId());
 }
 
 void Application::loadSettings()
@@ -210,6 +253,7 @@ void Application::onQuit()
         _station->saveShowToCache();
     stop();
     deinjectStation();
+    deinjectShowController();
 }
 
 void Application::startOrStopEngine()

@@ -13,6 +13,10 @@ class QCoreApplication;
 class QFileSystemWatcher;
 class QTimer;
 
+namespace netrep::command {
+class IStack;
+}
+
 namespace tesmir {
 
 class ActionGroupsLogEntryModelConnector;
@@ -25,11 +29,12 @@ class LogEntryModelList;
 class LogEntryModelListList;
 class ModulesLogEntryModelConnector;
 class Show;
+class ShowController;
 class Station;
 class TimecodeEngine;
 
-// The one object that builds and wires the running program: it owns the show, the station and
-// the operator logs, runs the root engine exactly while a show is open and enabled, opens the
+// The one object that builds and wires the running program: it owns the show, the station, the
+// show controller (one command stack per show user) and the operator logs, runs the root engine exactly while a show is open and enabled, opens the
 // show at start-up and saves the settings and the show cache at quit. QML singleton
 // "Application". Main thread.
 //
@@ -40,6 +45,7 @@ class Application : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* show READ show NOTIFY showChanged)
     Q_PROPERTY(QObject* station READ station NOTIFY stationChanged)
+    Q_PROPERTY(QObject* showController READ showController NOTIFY showControllerChanged)
     Q_PROPERTY(QObject* engine READ engine NOTIFY engineChanged)
     Q_PROPERTY(QObject* applicationLogEntry READ applicationLogEntry NOTIFY applicationLogEntryChanged)
     Q_PROPERTY(QObject* debugActionsLogEntries READ debugActionsLogEntries NOTIFY debugActionsLogEntriesChanged)
@@ -72,10 +78,12 @@ public:
 
     Show* showObject() const { return _show; }
     Station* stationObject() const { return _station; }
+    ShowController* showControllerObject() const { return _showController; }
     Engine* rootEngine() const { return _engine; }
     LogEntryModel* applicationLog() const { return _applicationLogEntry; }
     QObject* show() const;
     QObject* station() const;
+    QObject* showController() const;
     QObject* engine() const;
     QObject* applicationLogEntry() const;
     QObject* debugActionsLogEntries() const;
@@ -85,7 +93,12 @@ public:
     QStringList availableTimecodeInputDevices() const { return _availableTimecodeInputDevices; }
     bool render3DWithCustomShader() const { return _render3DWithCustomShader; }
     const QTimer* internalShowsRescanTimer() const { return _rescanTimer; }
+    // The command stack of the user the station is logged in as, asked afresh at each call: null
+    // without such a user, or once the controller is detached at quit. Where the program's edits
+    // that come from outside (OSC, imports) go.
+    netrep::command::IStack* loggedInUserStack() const;
 
+    virtual bool setShowController(ShowController* value);
     virtual bool setTimecodeInputDevice(const QString& value);
     virtual bool setAvailableTimecodeInputDevices(const QStringList& value);
     virtual bool setRender3DWithCustomShader(const bool& value);
@@ -116,14 +129,15 @@ public slots:
     void importScriptsFromFiles(const QStringList& paths);
     void selectActionGroup(uint groupUid);
     void selectAction(uint groupUid, uint actionUid);
-    // Imports the UWB tag assignments of a YAML file as one edit of `editor`, the importing
-    // user's edit controller (or command stack); without one nothing is imported.
-    void importElikoConfig(const QString& filepath, QObject* editor);
+    // Imports the UWB tag assignments of a YAML file as one edit on the logged-in user's stack;
+    // without one nothing is imported.
+    void importElikoConfig(const QString& filepath);
     QColor getColorFromIdx(int index) const;
 
 signals:
     void showChanged();
     void stationChanged();
+    void showControllerChanged();
     void engineChanged();
     void applicationLogEntryChanged();
     void debugActionsLogEntriesChanged();
@@ -142,6 +156,8 @@ private:
     const void* address() const { return this; }
     void injectStation();
     void deinjectStation();
+    void injectShowController();
+    void deinjectShowController();
     void onQuit();
     void connectToEngine();
     void disconnectFromEngine();
@@ -155,6 +171,7 @@ private:
 
     Show* _show;
     Station* _station;
+    ShowController* _showController;
     Engine* _engine = nullptr;
     EngineSlots _places;
     LogEntryModel* _applicationLogEntry;

@@ -10,7 +10,6 @@
 #include "model/LogEntryModel.h"
 #include "model/Logger.h"
 #include "model/Show.h"
-#include "replication/command/IStack.h"
 #include "sensors/ElikoConfigImport.h"
 
 #include <QCursor>
@@ -156,11 +155,11 @@ void Application::selectAction(uint groupUid, uint actionUid)
     });
 }
 
-void Application::importElikoConfig(const QString& filepath, QObject* editor)
+void Application::importElikoConfig(const QString& filepath)
 {
     ElikoConfigImport import;
     import.show = _show;
-    import.stack = qobject_cast<netrep::command::IStack*>(editor);
+    import.stack = loggedInUserStack();
     import.log = _applicationLogEntry;
     import.feedback = [this](int level, const QString& message) { emit snackBarFeedback(level, message); };
     importElikoConfigFromYamlFile(import, filepath.toStdString());

@@ -3,6 +3,7 @@
 
 #include "app/ShowFileInfoList.h"
 #include "app/Station.h"
+#include "controllers/ControllerQmlTypes.h"
 #include "engines/recording/SessionRecorderEngine.h"
 
 #include "lumivex/QmlRegistration.h"
@@ -63,6 +64,7 @@ void Application::registerToQml()
     qmlRegisterSingletonType<Version>(MODULE, 1, 0, "Version", &Version::setVersion);
     qmlRegisterSingletonInstance<Application>(MODULE, 1, 0, "Application", this);
     registerQmlShow(_show, MODULE, 1, 0);
+    registerControllerQmlTypes(_showController, MODULE, 1, 0);
     qmlRegisterSingletonInstance<Station>(MODULE, 1, 0, "Station", _station);
 }
 

@@ -1,5 +1,7 @@
 #include "app/ProgramEngines.h"
 
+#include "app/Application.h"
+
 #include "engines/lumivex/LumivexEngine.h"
 #include "engines/recording/PlayerEngine.h"
 #include "engines/recording/SessionRecorderEngine.h"
@@ -11,12 +13,14 @@
 #include "sensors/TimecodeEngine.h"
 #include "sensors/TimecodeFilterEngine.h"
 
+#include <QPointer>
+
 namespace tesmir {
 
-EngineSlots programEnginePlaces()
+EngineSlots programEnginePlaces(OscEditStackProvider oscEditStack)
 {
     // The modules engine makes each module's driver through the factory: the drivers first.
-    registerOutputModules();
+    registerOutputModules(std::move(oscEditStack));
     EngineSlots places = EngineSlots::ownEngines();
     VornEngine::fillSlot(places);
     LumivexEngine::fillSlot(places);
@@ -27,6 +31,17 @@ EngineSlots programEnginePlaces()
     SessionRecorderEngine::fillSlot(places, [] { return std::make_unique<TimecodeFilterEngine>(); });
     ScriptEngineSlots::fill(places);
     return places;
+}
+
+std::unique_ptr<Application> programApplication()
+{
+    // The factory keeps the provider past the application: it then finds no stack.
+    auto application = std::make_shared<QPointer<Application>>();
+    auto program = std::make_unique<Application>(programEnginePlaces([application]() -> netrep::command::IStack* {
+        return *application ? (*application)->loggedInUserStack() : nullptr;
+    }));
+    *application = program.get();
+    return program;
 }
 
 } // namespace tesmir

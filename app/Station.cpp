@@ -15,7 +15,7 @@
 namespace tesmir {
 
 Station::Station(QObject* parent)
-    : QObject(parent)
+    : IStation(parent)
     , _userRef(new UserReference(this))
     , _session(new netsession::Session(this))
     , _showsList(new ShowFileInfoList(this))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/IStation.h"
 #include "replication/obj/Manager.h"
 
 #include <QByteArray>
@@ -38,13 +39,13 @@ class UserReference;
 //
 // The sources follow the concerns: Station.cpp properties, settings, session and auto-save;
 // StationFiles.cpp the show files; StationFolders.cpp internal shows, backups, cache and JSON.
-class Station : public QObject {
+// It is the station of the show controller's command stacks: its master flag is their authority.
+class Station : public IStation {
     Q_OBJECT
     Q_PROPERTY(bool standby READ standby WRITE setStandby RESET resetStandby NOTIFY standbyChanged)
     Q_PROPERTY(uchar priority READ priority WRITE setPriority RESET resetPriority NOTIFY priorityChanged)
     Q_PROPERTY(QString sessionName READ sessionName WRITE setSessionName RESET resetSessionName NOTIFY sessionNameChanged)
-    // Written by the program only: QML could otherwise take the edit authority away.
-    Q_PROPERTY(bool isMaster READ isMaster NOTIFY isMasterChanged)
+    // isMaster is the interface's property, written by the program only.
     Q_PROPERTY(QString masterAddress READ masterAddress WRITE setMasterAddress RESET resetMasterAddress NOTIFY
             masterAddressChanged)
     Q_PROPERTY(ushort masterPort READ masterPort WRITE setMasterPort RESET resetMasterPort NOTIFY masterPortChanged)
@@ -83,7 +84,7 @@ public:
     bool standby() const { return _standby; }
     uchar priority() const { return _priority; }
     QString sessionName() const { return _sessionName; }
-    bool isMaster() const { return _isMaster; }
+    bool isMaster() const override { return _isMaster; }
     QString masterAddress() const { return _masterAddress; }
     ushort masterPort() const { return _masterPort; }
     UserReference* userReference() const { return _userRef; }
@@ -172,14 +173,15 @@ public slots:
     bool openInternalShow(const QString& name);
     void closeShow();
     bool saveBackup();
-    void newShow();
+    // False only without a show.
+    bool newShow() override;
     bool newDemoShow();
-    bool openShow(const QString& path);
-    bool saveShow();
-    bool saveShowAs(const QString& path);
+    bool openShow(const QString& path) override;
+    bool saveShow() override;
+    bool saveShowAs(const QString& path) override;
     bool generateCacheLocation();
     bool openShowFromCache();
-    bool saveShowToCache();
+    bool saveShowToCache() override;
     bool exportDeviceCalibrationToJson(const QVariant& devicePath, const QString& filePath);
     bool importDeviceCalibrationFromJson(const QVariant& devicePath, const QString& filePath);
 
@@ -187,7 +189,6 @@ signals:
     void standbyChanged(bool standby);
     void priorityChanged(uchar priority);
     void sessionNameChanged(QString sessionName);
-    void isMasterChanged(bool isMaster);
     void masterAddressChanged(QString masterAddress);
     void masterPortChanged(ushort masterPort);
     void userRefChanged();

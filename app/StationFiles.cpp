@@ -198,16 +198,17 @@ bool Station::saveShow()
     return saved;
 }
 
-void Station::newShow()
+bool Station::newShow()
 {
     if (!_show)
-        return;
+        return false;
     Logger::STATION->info("[{}] Clear Show", address());
     _show->clear();
     _show->generateShowUuid();
     setShowPath({});
     Logger::STATION->info("[{}] Sanitize Show", address());
     _show->sanitize();
+    return true;
 }
 
 void Station::closeShow()

@@ -93,7 +93,8 @@ int main(int argc, char** argv)
     tesmir::Logger::TESMIR->info("Tesmir v{}", tesmir::Application::version().toStdString());
     tesmir::Logger::TESMIR->info("Git Sha : {}", tesmir::Application::sha().toStdString());
 
-    tesmir::Application application(tesmir::programEnginePlaces());
+    const std::unique_ptr<tesmir::Application> program = tesmir::programApplication();
+    tesmir::Application& application = *program;
     application.registerToQml();
     application.setRender3DWithCustomShader(true);
     const tesmir::QuitSignals quitSignals;

@@ -9,6 +9,8 @@ namespace tesmir {
 // station allowed to edit), and the show-file operations, each answering whether it worked.
 class IStation : public QObject {
     Q_OBJECT
+    // Read-only: whoever holds the station could otherwise take the edit authority.
+    Q_PROPERTY(bool isMaster READ isMaster NOTIFY isMasterChanged)
 
 public:
     using QObject::QObject;

@@ -2,16 +2,19 @@
 #include "app/ShowFileInfoList.h"
 #include "app/StartUp.h"
 #include "app/Station.h"
+#include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 #include "commands/ShowCommandStack.h"
+#include "controllers/ShowController.h"
 #include "engines/Engine.h"
 #include "model/LogEntryModel.h"
 #include "model/Logger.h"
 #include "model/Show.h"
 #include "model/TargetList.h"
+#include "model/UserReference.h"
 #include "sensors/TimecodeEngine.h"
 
 #include <QFile>
@@ -61,12 +64,7 @@ protected:
         Show show;
         show.sanitize();
         show.setName(name);
-        Station writer;
-        writer.setShow(&show);
-        const QString path = home.path(file);
-        EXPECT_TRUE(writer.saveShowToFile(path));
-        writer.setShow(nullptr);
-        return path;
+        return testing::writeShowFile(show, home.path(file));
     }
 
     testing::TemporaryHome home;
@@ -226,7 +224,7 @@ TEST_F(ApplicationFixture, TheTimecodeEngineDecodesTheChosenInput)
     EXPECT_EQ(timecode()->timecodeInputDevice(), QStringLiteral("LTC in"));
 }
 
-TEST_F(ApplicationFixture, UwbTagsAreImportedOnlyThroughTheImportersStack)
+TEST_F(ApplicationFixture, UwbTagsAreImportedOnlyThroughTheLoggedInUsersStack)
 {
     Show& show = *app->showObject();
     Target& target = *show.targetList()->append();
@@ -235,17 +233,17 @@ TEST_F(ApplicationFixture, UwbTagsAreImportedOnlyThroughTheImportersStack)
     writeAll(path, "targets: [{name: Ana, tags: [T1]}]");
     QSignalSpy feedback(app.get(), &Application::snackBarFeedback);
 
-    app->importElikoConfig(path, nullptr);
+    UserReference& user = *app->stationObject()->userReference();
+    user.setRefId(8);
+    app->importElikoConfig(path);
     EXPECT_TRUE(target.uwbTagSerials().isEmpty());
     ASSERT_EQ(feedback.count(), 1);
     EXPECT_EQ(feedback.at(0).at(0).toInt(), 3);
 
-    ShowCommandStack stack;
-    stack.setRoot(&show);
-    stack.setUserUid(1);
-    app->importElikoConfig(path, &stack);
+    user.setRefId(1);
+    app->importElikoConfig(path);
     EXPECT_EQ(target.uwbTagSerials(), QStringList{QStringLiteral("T1")});
-    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(app->showControllerObject()->getUserStack(1)->count(), 1);
     ASSERT_EQ(feedback.count(), 2);
     EXPECT_EQ(feedback.at(1).at(0).toInt(), 1);
     EXPECT_EQ(feedback.at(1).at(1).toString(), QStringLiteral("Success load ") + path);
@@ -385,8 +383,10 @@ TEST_F(ApplicationFixture, QmlSeesTheModuleAndOneLoggerForEveryEngine)
         "  property string version: Application.version\n"
         "  property bool master: Station.isMaster\n"
         "  property string showName: Show.name\n"
-        "  property var logger: Logger\n");
+        "  property var logger: Logger\n"
+        "  property var controller: ShowController\n");
     ASSERT_TRUE(application);
+    EXPECT_EQ(application->property("controller").value<QObject*>(), app->showControllerObject());
     EXPECT_EQ(application->property("version").toString(), QStringLiteral("1.5.6"));
     EXPECT_TRUE(application->property("master").toBool());
     EXPECT_EQ(application->property("showName").toString(), app->showObject()->name());

@@ -2,9 +2,11 @@
 #include "app/ProgramEngines.h"
 #include "app/StartUp.h"
 #include "app/Station.h"
+#include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
 #include "common/testing/WaitFor.h"
+#include "controllers/ShowController.h"
 #include "engines/Engine.h"
 #include "engines/lumivex/LumivexEngine.h"
 #include "engines/recording/PlayerEngine.h"
@@ -22,12 +24,22 @@
 #include "model/Module.h"
 #include "model/ModuleList.h"
 #include "model/Show.h"
+#include "model/Target.h"
+#include "model/TargetList.h"
+#include "model/User.h"
+#include "model/UserList.h"
+#include "model/UserReference.h"
+#include "outputs/osc/OscController.h"
 
 #include <QTcpServer>
+#include <QTimer>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -69,12 +81,7 @@ QString writeShow(testing::TemporaryHome& home, quint16 consolePort)
         a->setName(QStringLiteral("spot"));
         a->setScriptUid(script->uid());
     });
-    Station writer;
-    writer.setShow(&show);
-    const QString path = home.path("program.tesmir");
-    EXPECT_TRUE(writer.saveShowToFile(path));
-    writer.setShow(nullptr);
-    return path;
+    return testing::writeShowFile(show, home.path("program.tesmir"));
 }
 
 TEST(ProgramEngines, TheRootEngineHoldsItsEnginesInTheirPlaces)
@@ -117,6 +124,108 @@ TEST(ProgramEngines, AnOpenShowRunsItsModulesAndActions)
 
     program.stationObject()->closeShow();
     EXPECT_EQ(program.rootEngine(), nullptr);
+}
+
+// A show with a TesmirOsc module (uid 2) listening on loopback at `inputPort`, a target "Alice"
+// and a second user "stage" with the password "pw".
+QString writeOscShow(testing::TemporaryHome& home, quint16 inputPort)
+{
+    Show show;
+    show.sanitize();
+    show.userList()->insert(2, [](User* u) {
+        u->setName(QStringLiteral("stage"));
+        u->setPassword(QStringLiteral("pw"));
+    });
+    show.targetList()->insert(1, [](Target* t) { t->setName(QStringLiteral("Alice")); });
+    show.moduleList()->insert(2, [&](Module* m) {
+        m->setName(QStringLiteral("remote"));
+        m->setPluginUidBuiltIn(fbs::ModuleBuiltInUid::TesmirOsc);
+        for (const auto& [name, value] : {std::pair {"inputAddress", QVariant(QStringLiteral("127.0.0.1"))},
+                 std::pair {"inputPort", QVariant(int(inputPort))}}) {
+            m->properties()->append([&](ActionParam* p) {
+                p->setName(QString::fromLatin1(name));
+                p->setType(value.type() == QVariant::Int ? fbs::ActionParamType::Int : fbs::ActionParamType::String);
+                p->setValue(value);
+            });
+        }
+    });
+    return testing::writeShowFile(show, home.path("osc.tesmir"));
+}
+
+// Sends OSC messages over loopback to a port that was free when it was made.
+struct OscSender {
+    OscSender()
+    {
+        QUdpSocket free;
+        free.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        port = free.localPort();
+    }
+
+    quint16 port = 0;
+    QUdpSocket socket;
+
+    void send(const QString& address, const QVariantList& args = {})
+    {
+        std::vector<std::uint8_t> bytes(256);
+        QString error;
+        const auto size = OscController::makePacket(
+            {{QStringLiteral("address"), address}, {QStringLiteral("args"), args}}, bytes.data(), bytes.size(), error);
+        socket.writeDatagram(reinterpret_cast<const char*>(bytes.data()), qint64(size), QHostAddress::LocalHost, port);
+    }
+};
+
+QVariantList intArgument(int value)
+{
+    return {QVariantMap{{QStringLiteral("type"), QStringLiteral("i")}, {QStringLiteral("value"), value}}};
+}
+
+// Each edit that comes over OSC is one undo step on the stack of the user the station is logged
+// in as when it comes; without such a user it is refused.
+TEST(ProgramEngines, OscEditsLandOnTheLoggedInUsersStack)
+{
+    testing::TemporaryHome home;
+    StartUp::initialize();
+    OscSender sender;
+    ASSERT_NE(sender.port, 0);
+    const auto program = programApplication();
+    Station& station = *program->stationObject();
+    ASSERT_TRUE(station.openShow(writeOscShow(home, sender.port)));
+    auto* modules = static_cast<LogEntryModelList*>(program->modulesLogEntries());
+    const auto consoleHas = [&](const QString& line) { return hasLine(modules->getLogEntryModel(2), line); };
+
+    // A message that edits nothing, until the module answers: then it listens, and each edit
+    // below is sent once.
+    const QString unknown = QStringLiteral("Fail to handle /tesmir/targets/Bob/enabled: Fail to find object Bob");
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { sender.send(QStringLiteral("/tesmir/targets/Bob/enabled"), intArgument(1)); });
+    probe.start(20);
+    ASSERT_TRUE(waitFor([&] { return consoleHas(unknown); }));
+    probe.stop();
+
+    const Target& alice = *program->showObject()->targetList()->item(1);
+    const ShowController& controller = *program->showControllerObject();
+    const auto predict = [&](int value) {
+        sender.send(QStringLiteral("/tesmir/targets/Alice/prediction"), intArgument(value));
+        return waitFor([&] { return alice.prediction() == value; });
+    };
+    ASSERT_TRUE(predict(5));
+    EXPECT_EQ(controller.getUserStack(1)->count(), 1);
+    EXPECT_EQ(controller.getUserStack(2)->count(), 0);
+
+    ASSERT_TRUE(station.login(QStringLiteral("stage"), QStringLiteral("pw")));
+    ASSERT_TRUE(predict(9));
+    EXPECT_EQ(controller.getUserStack(1)->count(), 1);
+    EXPECT_EQ(controller.getUserStack(2)->count(), 1);
+    controller.getUserStack(2)->undo();
+    EXPECT_EQ(alice.prediction(), 5);
+
+    station.userReference()->setRefId(6);
+    sender.send(QStringLiteral("/tesmir/targets/Alice/prediction"), intArgument(12));
+    ASSERT_TRUE(waitFor([&] {
+        return consoleHas(QStringLiteral("Fail to handle /tesmir/targets/Alice/prediction: no authority"));
+    }));
+    EXPECT_EQ(alice.prediction(), 5);
+    EXPECT_EQ(controller.getUserStack(1)->count(), 1);
 }
 
 } // namespace

@@ -1,0 +1,195 @@
+#include "app/Application.h"
+#include "app/StartUp.h"
+#include "app/Station.h"
+#include "app/tests/ShowFileWriter.h"
+#include "app/tests/TemporaryHome.h"
+
+#include "commands/ShowCommandStack.h"
+#include "commands/generated/TargetCommands.h"
+#include "controllers/ShowController.h"
+#include "model/Show.h"
+#include "model/Target.h"
+#include "model/TargetList.h"
+#include "model/User.h"
+#include "model/UserList.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tesmir {
+namespace {
+
+// The uids of the users that have a stack, in the controller's order.
+std::vector<std::uint32_t> stackUsers(const ShowController& controller)
+{
+    std::vector<std::uint32_t> users;
+    controller.doForeach([&](ShowCommandStack& stack) { users.push_back(stack.userUid()); });
+    return users;
+}
+
+// An edit of the target's name, as a user's stack takes it.
+netrep::command::Command* rename(const Show& show, const Target& target, const char* name)
+{
+    return new command::SetTargetName(*netrep::obj::Path::pathBetweenObjects(&show, &target), QString::fromLatin1(name));
+}
+
+class ApplicationShowController : public ::testing::Test {
+protected:
+    ApplicationShowController() { StartUp::initialize(); }
+
+    ShowController& controller() const { return *app->showControllerObject(); }
+    Show& show() const { return *app->showObject(); }
+    Station& station() const { return *app->stationObject(); }
+
+    // A show file whose users are `uids`, each named "user<uid>" with the password "pw".
+    QString showFile(const char* file, std::initializer_list<std::uint32_t> uids)
+    {
+        Show written;
+        for (const std::uint32_t uid : uids) {
+            written.userList()->insert(uid, [uid](User* u) {
+                u->setName(QStringLiteral("user%1").arg(uid));
+                u->setPassword(QStringLiteral("pw"));
+            });
+        }
+        written.targetList()->insert(3, [](Target* t) { t->setName(QStringLiteral("Ana")); });
+        return testing::writeShowFile(written, home.path(file));
+    }
+
+    QString yamlFile(const QByteArray& text)
+    {
+        const QString path = home.path(QStringLiteral("tags.yaml"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        return path;
+    }
+
+    testing::TemporaryHome home;
+    std::unique_ptr<Application> app = std::make_unique<Application>(EngineSlots{});
+};
+
+TEST_F(ApplicationShowController, TheApplicationOwnsOneControllerOverItsShowAndStation)
+{
+    ShowController* made = app->showControllerObject();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parent(), app.get());
+    EXPECT_EQ(made->objectName(), QStringLiteral("showController"));
+    EXPECT_EQ(app->property("showController").value<QObject*>(), made);
+    EXPECT_EQ(made->show(), &show());
+    EXPECT_EQ(made->station(), app->stationObject());
+    EXPECT_EQ(stackUsers(*made), std::vector<std::uint32_t>{1});
+
+    // The station's master flag is the stacks' authority.
+    ShowCommandStack& stack = *made->getUserStack(1);
+    EXPECT_TRUE(stack.hasAuthority());
+    station().setIsMaster(false);
+    EXPECT_FALSE(stack.hasAuthority());
+
+    QSignalSpy changed(app.get(), &Application::showControllerChanged);
+    EXPECT_FALSE(app->setShowController(made));
+    EXPECT_EQ(changed.count(), 0);
+}
+
+// Every user of whatever show is open has a stack; a show opened through the station replaces
+// them with the new show's users.
+TEST_F(ApplicationShowController, UsersStacksFollowTheShow)
+{
+    show().userList()->insert(2);
+    EXPECT_EQ(stackUsers(controller()), (std::vector<std::uint32_t>{1, 2}));
+    show().userList()->eraseImpl(1);
+    EXPECT_EQ(stackUsers(controller()), std::vector<std::uint32_t>{2});
+
+    ASSERT_TRUE(station().openShow(showFile("users.tesmir", {4, 7})));
+    std::vector<std::uint32_t> opened = stackUsers(controller());
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, (std::vector<std::uint32_t>{1, 4, 7})) << "user 1 comes from sanitising the opened show";
+    EXPECT_EQ(controller().getUserStack(2), nullptr);
+    for (const std::uint32_t uid : opened)
+        EXPECT_EQ(controller().getUserStack(uid)->root(), &show());
+
+    station().newShow();
+    EXPECT_EQ(stackUsers(controller()), std::vector<std::uint32_t>{1});
+}
+
+// The import goes onto the stack of the user the station is logged in as at that moment, as one
+// undo step; without such a user or without authority the show stays as it was.
+TEST_F(ApplicationShowController, UwbTagsAreImportedOnTheLoggedInUsersStack)
+{
+    struct Case {
+        const char* label;
+        std::function<void(Application&)> before;
+        std::uint32_t stackUser; // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"designated user", [](Application&) {}, 1},
+        {"after a login", [](Application& a) { ASSERT_TRUE(a.stationObject()->login(QStringLiteral("user2"), QStringLiteral("pw"))); }, 2},
+        {"not the master", [](Application& a) { a.stationObject()->setIsMaster(false); }, 0},
+    };
+    const QString path = yamlFile("targets: [{name: Ana, tags: [T1]}]");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        app = std::make_unique<Application>(EngineSlots{});
+        ASSERT_TRUE(station().openShow(showFile("import.tesmir", {1, 2})));
+        c.before(*app);
+        Target& ana = *show().targetList()->item(3);
+        QSignalSpy feedback(app.get(), &Application::snackBarFeedback);
+
+        app->importElikoConfig(path);
+        ASSERT_FALSE(feedback.isEmpty());
+        for (const std::uint32_t uid : {1u, 2u}) {
+            EXPECT_EQ(controller().getUserStack(uid)->count(), uid == c.stackUser ? 1 : 0) << "user " << uid;
+        }
+        if (!c.stackUser) {
+            EXPECT_TRUE(ana.uwbTagSerials().isEmpty());
+            EXPECT_EQ(feedback.last().at(0).toInt(), 3);
+            continue;
+        }
+        EXPECT_EQ(feedback.last().at(1).toString(), QStringLiteral("Success load ") + path);
+        EXPECT_EQ(ana.uwbTagSerials(), QStringList{QStringLiteral("T1")});
+        controller().undo(int(c.stackUser));
+        EXPECT_TRUE(ana.uwbTagSerials().isEmpty());
+    }
+}
+
+// After quit nothing reaches a stack: the controller lets go of the show and the station.
+TEST_F(ApplicationShowController, QuitDetachesTheController)
+{
+    app->start(QCoreApplication::instance(), QString());
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_EQ(controller().show(), nullptr);
+    EXPECT_EQ(controller().station(), nullptr);
+    EXPECT_EQ(controller().stackList()->count(), 0);
+    EXPECT_EQ(app->loggedInUserStack(), nullptr);
+
+    QSignalSpy feedback(app.get(), &Application::snackBarFeedback);
+    app->importElikoConfig(yamlFile("targets: []"));
+    ASSERT_EQ(feedback.count(), 1);
+    EXPECT_EQ(feedback.at(0).at(0).toInt(), 3);
+}
+
+// The stacks, and the edits they hold, are gone before the show they point into.
+TEST_F(ApplicationShowController, TheStacksGoBeforeTheShow)
+{
+    Target& target = *show().targetList()->append();
+    controller().push(1, rename(show(), target, "before"));
+    ASSERT_EQ(target.name(), QStringLiteral("before"));
+    // The controller is the younger child: it is still there when the show goes.
+    const ShowController* made = app->showControllerObject();
+    int stacksLeft = -1;
+    QObject::connect(&show(), &QObject::destroyed, [made, &stacksLeft] { stacksLeft = made->stackList()->count(); });
+    app.reset();
+    EXPECT_EQ(stacksLeft, 0);
+}
+
+} // namespace
+} // namespace tesmir
