@@ -235,6 +235,8 @@ TEST(GrandMa2Module, InvalidPortsAreRefusedAndTheLastOneKept)
     FakeConsole console;
     Ma2Rig rig(console.port());
     ASSERT_TRUE(console.waitForClient());
+    // The connection's own report first, so that it cannot overwrite a refusal's.
+    ASSERT_TRUE(rig.waitForInfo(QStringLiteral("Success connect to GrandMA2 at 127.0.0.1:%1").arg(console.port())));
     for (const auto& value : {QVariant(70000), QVariant(0), QVariant(-1), QVariant("port")}) {
         rig.set("port", value);
         EXPECT_EQ(rig.module->infoMessage(), QStringLiteral("Invalid port %1").arg(value.toString()));
