@@ -1,6 +1,10 @@
 // Saving and loading a whole show through the object manager, against the same tree of data-less
 // objects (what the manager itself costs), at two sizes: the larger must cost about ten times the
 // smaller, not a hundred. And one password hash at the program's default cost.
+//
+// The program saves or opens a show once, between other work, so each iteration starts with the
+// caches holding something else. A hot loop would keep a thousand objects in the core's own
+// cache and ten thousand not, and compare cache sizes rather than the code.
 #include "model/PasswordHasher.h"
 #include "model/Show.h"
 
@@ -117,6 +121,18 @@ bool load(netrep::obj::Object& root, const Bytes& bytes)
     return read;
 }
 
+// Reads through more memory than the last-level cache holds, untimed.
+void evictCaches(benchmark::State& state)
+{
+    state.PauseTiming();
+    static const std::vector<std::uint8_t> sweep(std::size_t(64) << 20, 1);
+    std::uint8_t sum = 0;
+    for (std::size_t i = 0; i < sweep.size(); i += 64)
+        sum = std::uint8_t(sum + sweep[i]);
+    benchmark::DoNotOptimize(sum);
+    state.ResumeTiming();
+}
+
 void report(benchmark::State& state, std::size_t allocations, std::size_t bytes)
 {
     state.counters["objects"] = double(state.range(0));
@@ -135,6 +151,7 @@ void saveBench(benchmark::State& state, Fill fillRoot)
     std::size_t size = 0;
     common::testing::MallocCounter counter;
     for (auto _ : state) {
+        evictCaches(state);
         const Bytes bytes = save(manager);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
@@ -156,6 +173,7 @@ void loadBench(benchmark::State& state, Fill fillRoot)
     Root root;
     common::testing::MallocCounter counter;
     for (auto _ : state) {
+        evictCaches(state);
         if (!load(root, bytes))
             state.SkipWithError("the show did not load");
         // The turn a program would run next: merged signals delivered, replaced items deleted
