@@ -140,9 +140,10 @@ QString writeOscShow(testing::TemporaryHome& home, quint16 inputPort)
     show.moduleList()->insert(2, [&](Module* m) {
         m->setName(QStringLiteral("remote"));
         m->setPluginUidBuiltIn(fbs::ModuleBuiltInUid::TesmirOsc);
-        for (const auto& [name, value] : {std::pair {"inputAddress", QVariant(QStringLiteral("127.0.0.1"))},
+        for (const auto& parameter : {std::pair {"inputAddress", QVariant(QStringLiteral("127.0.0.1"))},
                  std::pair {"inputPort", QVariant(int(inputPort))}}) {
-            m->properties()->append([&](ActionParam* p) {
+            const auto& [name, value] = parameter;
+            m->properties()->append([&name = name, &value = value](ActionParam* p) {
                 p->setName(QString::fromLatin1(name));
                 p->setType(value.type() == QVariant::Int ? fbs::ActionParamType::Int : fbs::ActionParamType::String);
                 p->setValue(value);

@@ -14,8 +14,6 @@
 
 namespace fbsjson::test {
 
-namespace fbs = fbsjson::test::fbs;
-
 using SampleJson = flatbuffers::TJsonParser<fbs::Sample, fbs::CommonRc, fbs::SampleRc>;
 // The pack of Common.fbs alone declares no root type.
 using TagJson = flatbuffers::TJsonParser<fbs::Tag, fbs::CommonRc>;

@@ -132,8 +132,8 @@ TEST(DeviceCameras, PairsAreLookedUpInOrderAndFirstByUid)
 {
     Device device;
     const std::pair<std::uint32_t, std::uint32_t> pairs[] = {{1, 2}, {2, 1}, {1, 2}};
-    for (const auto& [left, right] : pairs)
-        device.fundamentalStereoMatrices()->append([&](FundamentalStereoMatrix* m) { m->setLeftId(left), m->setRightId(right); });
+    for (const auto& pair : pairs)
+        device.fundamentalStereoMatrices()->append([&](FundamentalStereoMatrix* m) { m->setLeftId(pair.first), m->setRightId(pair.second); });
     EXPECT_EQ(device.getFundamentalStereoMatrix(1, 2), device.fundamentalStereoMatrices()->item(1));
     EXPECT_EQ(device.getFundamentalStereoMatrix(2, 1), device.fundamentalStereoMatrices()->item(2));
     EXPECT_EQ(device.getFundamentalStereoMatrix(1, 3), nullptr);

@@ -112,7 +112,6 @@ struct NetworkFamily {
     using DeviceT = net::fbs::DeviceT;
     using DeviceTable = net::fbs::Device;
     static auto& matrices(DeviceT& device) { return device.fundamental_matrices; }
-    static constexpr bool HAS_MASK = true;
 };
 
 struct RecordFamily {
@@ -121,7 +120,6 @@ struct RecordFamily {
     using DeviceT = rec::DeviceT;
     using DeviceTable = rec::Device;
     static auto& matrices(DeviceT& device) { return device.stereo_matrices; }
-    static constexpr bool HAS_MASK = false;
 };
 
 template <class Family>

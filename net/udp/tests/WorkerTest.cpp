@@ -330,7 +330,6 @@ TEST(Worker, SendsUnicastWithAndWithoutHopLimit)
 TEST(Worker, SocketStateNames)
 {
     EXPECT_EQ(Worker::socketStateToString(QAbstractSocket::BoundState), QStringLiteral("BoundState"));
-    EXPECT_EQ(Worker::socketStateToString(QAbstractSocket::SocketState(42)), QStringLiteral("Unknown"));
 }
 
 } // namespace

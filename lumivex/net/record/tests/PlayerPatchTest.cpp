@@ -236,24 +236,24 @@ TEST_F(LegacyUpgrade, OnlyAPureVersionOneIndexIsUpgraded)
         bool frames;
     };
     const Case cases[] = {{"DeviceEntry", true, false, true}, {"TimestampEntry", false, true, true}, {"NoFrames", false, false, false}};
-    for (const auto& [name, withDevice, withEntry, withFrames] : cases) {
+    for (const auto& c : cases) {
         writeRecord(path, [&](RecordFile& file, fbs::RecordMetaT& meta) {
             const auto offset = static_cast<std::uint64_t>(file.write(bareDeviceFrame(7, {1}, 1)));
-            if (withFrames)
+            if (c.frames)
                 meta.frames_deprecated.emplace_back(10, offset);
-            if (withDevice) {
+            if (c.device) {
                 meta.devices.push_back(std::make_shared<fbs::RecordDeviceEntryT>());
                 meta.devices.back()->offset = static_cast<std::uint64_t>(file.write(device(7, {1})));
             }
-            if (withEntry) {
+            if (c.entry) {
                 meta.timestamp_entries.push_back(std::make_shared<fbs::RecordTimestampEntryT>());
                 meta.timestamp_entries.back()->timestamp = 30;
             }
         });
         Player player;
-        ASSERT_TRUE(player.open(path)) << name << ": " << player.error();
-        EXPECT_FALSE(player.isV1()) << name;
-        EXPECT_EQ(player.meta().timestamp_entries.size(), withEntry ? 1u : 0u) << name;
+        ASSERT_TRUE(player.open(path)) << c.name << ": " << player.error();
+        EXPECT_FALSE(player.isV1()) << c.name;
+        EXPECT_EQ(player.meta().timestamp_entries.size(), c.entry ? 1u : 0u) << c.name;
     }
 }
 
