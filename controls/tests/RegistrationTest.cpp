@@ -28,6 +28,16 @@ private slots:
         QCOMPARE(QDir(QStringLiteral(":/Corvalite/Fonts")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 3);
     }
 
+    // Qt looks for a style under QtQuick/Controls.2 of its import paths; the QML bench checks
+    // that controls then load without a warning.
+    void styleIsSelectedAndFound()
+    {
+        corvalite::loadQmlResources(true);
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Corvalite"));
+        QVERIFY(QQuickStyle::availableStyles().contains(QStringLiteral("Corvalite")));
+        QVERIFY(QFile::exists(QStringLiteral(":/qt-project.org/imports/QtQuick/Controls.2/Corvalite")));
+    }
+
     // "Icons" and "Layout" stay in "Corvalite" 1.0 whatever the module.
     void registrationOrderUnderAnotherModule()
     {

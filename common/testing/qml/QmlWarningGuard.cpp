@@ -1,26 +1,19 @@
 #include "common/testing/qml/QmlWarningGuard.h"
 
-#include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QThread>
 #include <QtTest/qtestcase.h>
 
 #include <atomic>
-#include <utility>
+#include <memory>
 
 namespace common::testing {
 
 namespace {
 
-// The handler the guard found on its first look (Qt's own), and the test log's, which the guard
-// passes every message on to.
-QtMessageHandler initialHandler = nullptr;
-std::atomic<QtMessageHandler> nextHandler{ nullptr };
-
-bool isFailure(QtMsgType type)
-{
-    return type == QtWarningMsg || type == QtCriticalMsg;
-}
+// The test log's handler, which the guard passes every message on to.
+std::atomic<QtMessageHandler> testLogHandler{ nullptr };
 
 } // namespace
 
@@ -30,25 +23,27 @@ QmlWarningGuard* QmlWarningGuard::instance()
     return &guard;
 }
 
-QmlWarningGuard::QmlWarningGuard()
-{
-    initialHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(initialHandler);
-    nextHandler = initialHandler;
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
 void QmlWarningGuard::watch(QQmlEngine* engine)
 {
-    // Until the handler is in place, the engine's own report is what tells of its warnings.
-    connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& errors) {
-        if (_handlerInPlace)
-            return;
-        for (const QQmlError& error : errors) {
-            if (isFailure(error.messageType()))
-                fail(error.toString());
-        }
-    });
+    if (_inPlace)
+        return;
+    const QtMessageHandler initial = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(initial);
+    startTestLog(engine);
+    testLogHandler = qInstallMessageHandler(&QmlWarningGuard::handleMessage);
+    if (testLogHandler == initial)
+        qFatal("The QML bench could not start Qt's test log, so warnings would pass unseen");
+    _inPlace = true;
+}
+
+// The first test case would start the log later; started here, it is not started twice.
+void QmlWarningGuard::startTestLog(QQmlEngine* engine)
+{
+    QQmlComponent component(engine);
+    component.setData("import QtTest 1.2\nTestResult {}", QUrl());
+    const std::unique_ptr<QObject> result(component.create());
+    if (!result || !QMetaObject::invokeMethod(result.get(), "startLogging"))
+        qFatal("The QML bench found no TestResult to start Qt's test log with");
 }
 
 void QmlWarningGuard::expect(const QString& text)
@@ -56,33 +51,10 @@ void QmlWarningGuard::expect(const QString& text)
     _expected.append(text);
 }
 
-// The test log installs its handler when the first test case starts, without passing messages
-// on; the guard then puts its own above it, from the event loop.
-bool QmlWarningGuard::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!_handlerInPlace)
-        takeHandlerPlace();
-    return QObject::eventFilter(watched, event);
-}
-
-void QmlWarningGuard::takeHandlerPlace()
-{
-    const QtMessageHandler current = qInstallMessageHandler(&QmlWarningGuard::handleMessage);
-    if (current == initialHandler) {
-        qInstallMessageHandler(current);
-        return;
-    }
-    nextHandler = current;
-    _handlerInPlace = true;
-    const QStringList pending = std::exchange(_pending, {});
-    for (const QString& message : pending)
-        fail(message);
-}
-
 void QmlWarningGuard::handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    nextHandler.load()(type, context, message);
-    if (!isFailure(type))
+    testLogHandler.load()(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg)
         return;
     QmlWarningGuard* guard = instance();
     if (QThread::currentThread() == guard->thread())
@@ -95,13 +67,8 @@ void QmlWarningGuard::fail(const QString& message)
 {
     if (_expected.removeOne(message))
         return;
-    if (!_handlerInPlace) {
-        _pending.append(message);
-        return;
-    }
-    const QByteArray text = QStringLiteral("Unexpected warning (QmlWarnings.expect it if it is wanted): %1")
-                                .arg(message)
-                                .toUtf8();
+    const QByteArray text =
+        QStringLiteral("Unexpected warning (QmlWarnings.expect it if it is wanted): %1").arg(message).toUtf8();
     QTest::qFail(text.constData(), __FILE__, __LINE__);
 }
 

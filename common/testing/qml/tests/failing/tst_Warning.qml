@@ -7,7 +7,7 @@ TestCase {
     when: windowShown
 
     function test_aWarningFails() {
-        console.warn("not announced")
+        console.warn("Warning not announced")
         verify(true)
     }
 }

@@ -14,6 +14,10 @@ TestCase {
         Rectangle { width: 20; height: 20; color: "#0000ff" }
     }
 
+    function test_rendersWithOpenGL() {
+        compare(row.GraphicsInfo.api, GraphicsInfo.OpenGL)
+    }
+
     function test_pixelsOfAGrab() {
         var grab = null
         row.grabToImage(function(result) { grab = result.image })
