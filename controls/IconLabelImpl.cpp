@@ -13,7 +13,8 @@ IconLabelImpl::IconLabelImpl(QQuickItem* parent)
     _positioner->_computing = false;
     connect(_positioner, &IconLabelPositioner::horizontalAlignmentChanged, this,
         &IconLabelImpl::horizontalAlignmentChanged);
-    connect(_positioner, &IconLabelPositioner::verticalAlignmentChanged, this, &IconLabelImpl::verticalAlignmentChanged);
+    connect(
+        _positioner, &IconLabelPositioner::verticalAlignmentChanged, this, &IconLabelImpl::verticalAlignmentChanged);
     connect(_positioner, &IconLabelPositioner::displayChanged, this,
         [this](IconLabelPositioner::Display value) { emit displayChanged(value); });
     connect(_positioner, &IconLabelPositioner::spacingChanged, this, &IconLabelImpl::spacingChanged);

@@ -40,8 +40,9 @@ bool TextFile::open(const QUrl& url, int mode)
     _error.clear();
     const QString path = fileUrl.toLocalFile();
     if (path.isEmpty()) {
-        setError(fileUrl.isEmpty() ? QStringLiteral("filename is empty")
-                                   : QStringLiteral("Filename ") + fileUrl.toString() + QStringLiteral("isn't a valid file url"));
+        setError(fileUrl.isEmpty()
+                ? QStringLiteral("filename is empty")
+                : QStringLiteral("Filename ") + fileUrl.toString() + QStringLiteral("isn't a valid file url"));
         return false;
     }
     QIODevice::OpenMode flags = QIODevice::ReadWrite | QIODevice::Text;

@@ -12,7 +12,8 @@ using LibraryVersion = common::LibraryVersion<1, 4, 9, 0x0CF5A5EF>;
 
 // The library's version, the QML singleton "Version": `readable` "1.4.9" and `readableWithTag`
 // "1.4.9.0x0cf5a5ef".
-class Version : public common::qt::VersionSingleton<Version, LibraryVersion, common::qt::VersionObject::Readable::NumbersOnly> {
+class Version
+    : public common::qt::VersionSingleton<Version, LibraryVersion, common::qt::VersionObject::Readable::NumbersOnly> {
     Q_OBJECT
     Q_PROPERTY(QString readableWithTag READ readableWithTag CONSTANT)
 

@@ -161,6 +161,7 @@ Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByt
 {
     // Here rather than in the class, which a list of its own kind derives from before it is complete.
     static_assert(std::is_base_of<QObject, T>::value, "the items of an Ivra list are QObjects");
+
     // A signal shared by several properties announces every role bound to it.
     for (const auto& entry : m_roleTable.notifying()) {
         QVector<int>& announced = m_notify[entry.signalIndex];

@@ -66,7 +66,8 @@ def normalised(stem, release, data):
     if (root.tag != SVG + "svg" or len(paths) != 1 or paths[0].tag != SVG + "path" or not paths[0].get("d")
             or root.get("viewBox", "0 0 24 24") != "0 0 24 24"):
         sys.exit(f"{release}: {stem}.svg is not one path drawn on a 24 x 24 view box")
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24"><path d={quoteattr(paths[0].get("d"))}/></svg>\n'
+    path = quoteattr(paths[0].get("d"))
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24"><path d={path}/></svg>\n'
 
 
 def build(stems, chosen, output):

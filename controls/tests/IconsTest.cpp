@@ -21,14 +21,17 @@ class IconsTest : public QObject {
 private:
     QStringList _stems;
 
-    static QString urlOf(const QString& stem) { return QStringLiteral("qrc:/Corvalite/Icons/") + stem + QStringLiteral(".svg"); }
+    static QString urlOf(const QString& stem)
+    {
+        return QStringLiteral("qrc:/Corvalite/Icons/") + stem + QStringLiteral(".svg");
+    }
 
     QVariant readInNewEngine(const QByteArray& expression)
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\nimport Corvalite 1.0\nQtObject { property var value: " + expression + " }",
-            QUrl());
+        component.setData(
+            "import QtQml 2.15\nimport Corvalite 1.0\nQtObject { property var value: " + expression + " }", QUrl());
         std::unique_ptr<QObject> object(component.create());
         if (!object) {
             qWarning() << component.errors();
