@@ -36,7 +36,7 @@ def holds(path, expected):
 
 def npm_pack(spec, folder):
     """The packed tarball's path, or the reason npm gave none."""
-    command = ["npm", "pack", spec, "--pack-destination", folder, "--prefer-offline", "--silent",
+    command = ["npm", "pack", spec, "--pack-destination", folder, "--prefer-offline", "--loglevel=error",
                "--fetch-retries=1", "--fetch-timeout=30000", "--no-audit", "--no-fund"]
     try:
         result = subprocess.run(command, capture_output=True, text=True, timeout=NPM_TIMEOUT_SECONDS, check=False)
@@ -46,7 +46,7 @@ def npm_pack(spec, folder):
         return None, f"npm gave no answer in {NPM_TIMEOUT_SECONDS} s"
     packed = [name for name in os.listdir(folder) if name.endswith(".tgz")]
     if result.returncode != 0 or len(packed) != 1:
-        return None, (result.stderr.strip().splitlines() or [f"npm pack ended with {result.returncode}"])[-1]
+        return None, (result.stderr.strip().splitlines() or [f"npm pack ended with {result.returncode}"])[0]
     return os.path.join(folder, packed[0]), None
 
 

@@ -1,6 +1,7 @@
 // Reading and atomically writing text files, and the errors on the way.
 #include "controls/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using corvalite::TextFile;
 
@@ -87,6 +89,27 @@ private slots:
         QVERIFY(!file.error().isEmpty());
         QCOMPARE(errors.count(), 1);
         QVERIFY(!file.isOpen());
+        QCOMPARE(contentOf(path), QByteArray("before"));
+    }
+
+    // A folder made read-only after opening refuses the commit's rename, except to root, whom
+    // the file-size case above covers.
+    void aCommitIntoAReadOnlyFolderFails()
+    {
+        if (geteuid() == 0)
+            QSKIP("root renames into read-only folders");
+        const QString folder = _folder.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/kept.txt");
+        write(path, "before");
+        TextFile file;
+        QVERIFY(file.open(QUrl::fromLocalFile(path), TextFile::Write));
+        QVERIFY(file.write(QStringLiteral("after")));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File Error : ")));
+        const bool closed = file.close();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!closed);
         QCOMPARE(contentOf(path), QByteArray("before"));
     }
 
