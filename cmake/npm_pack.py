@@ -34,9 +34,9 @@ def holds(path, expected):
     return os.path.isfile(path) and sha256(path) == expected
 
 
-def npm_pack(spec, folder):
+def npm_pack(wanted, folder):
     """The packed tarball's path, or the reason npm gave none."""
-    command = ["npm", "pack", spec, "--pack-destination", folder, "--prefer-offline", "--loglevel=error",
+    command = ["npm", "pack", wanted, "--pack-destination", folder, "--prefer-offline", "--loglevel=error",
                "--fetch-retries=1", "--fetch-timeout=30000", "--no-audit", "--no-fund"]
     try:
         result = subprocess.run(command, capture_output=True, text=True, timeout=NPM_TIMEOUT_SECONDS, check=False)
