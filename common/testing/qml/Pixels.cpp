@@ -1,6 +1,8 @@
 #include "common/testing/qml/Pixels.h"
 
 #include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QVariant>
 
@@ -19,6 +21,16 @@ QImage Pixels::imageOf(const QVariant& image)
         return image.value<QImage>();
     const auto* grab = image.value<QObject*>();
     return grab ? grab->property("image").value<QImage>() : QImage();
+}
+
+QImage Pixels::grab(QQuickItem* item) const
+{
+    if (!item || !item->window() || !item->isVisible())
+        return {};
+    const QImage window = item->window()->grabWindow();
+    const qreal ratio = window.devicePixelRatio();
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return window.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
 }
 
 int Pixels::width(const QVariant& image) const

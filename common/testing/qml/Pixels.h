@@ -6,12 +6,14 @@
 #include <QString>
 #include <QVariant>
 
+class QQuickItem;
+
 namespace common::testing {
 
-// Pixel checks for QML tests, on the image of an `Item.grabToImage` result (QML singleton
-// `Pixels`); the result itself lives only during its callback, its image as long as it is held:
-//     item.grabToImage(function(result) { image = result.image })
-//     tryVerify(function() { return image !== null })
+// Pixel checks for QML tests (QML singleton `Pixels`), on what `grab` returns or on the image of
+// an `Item.grabToImage` result (the result itself lives only during its callback, its image as
+// long as it is held):
+//     const image = Pixels.grab(item)
 //     verify(Pixels.near(Pixels.at(image, 10, 10), "#ff0000", 2))
 // Colours compare per channel within a tolerance; positions are in image pixels.
 class Pixels : public QObject {
@@ -24,6 +26,11 @@ public:
     static QImage imageOf(const QVariant& image);
 
 public slots:
+    // What the item's window shows of the item, drawn now: the window's own renderer draws it,
+    // where `grabToImage` sets up a renderer of its own (which, in Qt 5.15, keeps the bookkeeping
+    // of clipped items and canvases for good). A TestCase is invisible unless it says
+    // `visible: true`; the image is null for an item that does not show in a window.
+    QImage grab(QQuickItem* item) const;
     int width(const QVariant& image) const;
     int height(const QVariant& image) const;
     // The colour at (x, y); invalid outside the image.

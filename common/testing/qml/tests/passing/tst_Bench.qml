@@ -5,7 +5,8 @@ import TesmirTesting 1.0
 TestCase {
     name: "Bench"
     when: windowShown
-    width: 40
+    visible: true
+    width: 60
     height: 20
 
     Row {
@@ -29,6 +30,29 @@ TestCase {
         compare(Pixels.countVisible(grab), 800)
         verify(!Pixels.at(grab, 40, 0).valid)
         compare(Pixels.save(grab, "../escape"), "")
+    }
+
+    // The window's own drawing of an item placed off the origin, clipped children included.
+    Rectangle {
+        id: clipped
+        x: 40
+        width: 20
+        height: 20
+        clip: true
+        color: "#00ff00"
+        Rectangle { x: 10; width: 20; height: 20; color: "#ff0000" }
+    }
+
+    function test_pixelsOfTheWindow() {
+        const image = Pixels.grab(clipped)
+        compare(Pixels.width(image), 20)
+        compare(Pixels.height(image), 20)
+        compare(Pixels.count(image, "#00ff00", 2), 200)
+        compare(Pixels.count(image, "#ff0000", 2), 200)
+        compare(Pixels.width(Pixels.grab(null)), 0)
+        clipped.visible = false
+        compare(Pixels.width(Pixels.grab(clipped)), 0)
+        clipped.visible = true
     }
 
     function test_anExpectedWarningPasses() {
