@@ -6,6 +6,8 @@
 #include "controls/Icons.h"
 #include "controls/IconsSingleton.h"
 
+#include "ResidentMemory.h"
+
 #include "common/testing/MallocCounter.h"
 
 #include <QCoreApplication>
@@ -18,9 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -70,15 +69,6 @@ void registerMap()
         [](QQmlEngine*, QJSEngine* engine) { return engine->toScriptValue(iconMap()); });
 }
 
-long residentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 void BM_CatalogueBuildAndRegister(benchmark::State& state)
 {
     application();
@@ -117,7 +107,7 @@ void firstRead(benchmark::State& state, const QByteArray& import)
         state.PauseTiming();
         auto engine = std::make_unique<QQmlEngine>();
         QQmlComponent component(engine.get());
-        const long before = residentKiB();
+        const long before = corvalitebench::residentKiB();
         common::testing::MallocCounter counter;
         state.ResumeTiming();
         component.setData(source, QUrl());
@@ -126,7 +116,7 @@ void firstRead(benchmark::State& state, const QByteArray& import)
         if (!object || !object->property("url").toString().endsWith(QLatin1String("ab-testing.svg")))
             state.SkipWithError("the icon was not read");
         heap += double(counter.heapGrowth());
-        resident += double(residentKiB() - before);
+        resident += double(corvalitebench::residentKiB() - before);
         object.reset();
         engine.reset();
         state.ResumeTiming();

@@ -5,6 +5,8 @@
 // that shows it, and the memory the scrolled view holds (heap growth at malloc and resident set).
 #include "controls/Corvalite.h"
 
+#include "ResidentMemory.h"
+
 #include "common/testing/MallocCounter.h"
 
 #include <QGuiApplication>
@@ -19,7 +21,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,10 @@ constexpr int ROW_HEIGHT = 56;
 // Not a divisor of the row height, so rows enter and leave at every offset.
 constexpr int SCROLL_STEP = 37;
 
-const char* const corvaliteRow = R"(
+// A row of the list: a card on the list's background holding `card`, its own settings and content.
+QByteArray rowSource(const char* card)
+{
+    return QByteArray(R"(
     Rectangle {
         width: ListView.view.width
         height: 56
@@ -40,6 +44,10 @@ const char* const corvaliteRow = R"(
             anchors.margins: 6
             radius: 4
             color: C.Style.cardColor
+)") + card + "\n        }\n    }";
+}
+
+const char* const corvaliteCard = R"(
             layer.enabled: true
             layer.effect: C.ElevationEffect { elevation: 2 }
             C.IconLabel {
@@ -48,20 +56,9 @@ const char* const corvaliteRow = R"(
                 horizontalAlignment: Qt.AlignLeft
                 text: "Row " + index
                 icon.source: C.Icons.rocket
-            }
-        }
-    })";
+            })";
 
-const char* const plainRow = R"(
-    Rectangle {
-        width: ListView.view.width
-        height: 56
-        color: C.Style.backgroundColor
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: 4
-            color: C.Style.cardColor
+const char* const plainCard = R"(
             Image {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -76,9 +73,7 @@ const char* const plainRow = R"(
                 text: "Row " + index
                 color: C.Style.primaryTextColor()
                 font: C.Style.textTheme.body2
-            }
-        }
-    })";
+            })";
 
 QGuiApplication& application()
 {
@@ -97,24 +92,15 @@ QGuiApplication& application()
     return *app;
 }
 
-long residentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // A window of 800 x 600 showing the list.
 struct ListWindow {
-    explicit ListWindow(const char* row)
+    explicit ListWindow(const char* card)
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData(QByteArray("import QtQuick 2.15\nimport Corvalite 1.0 as C\n"
                               "ListView { width: 800; height: 600; model: ")
-                + QByteArray::number(ROWS) + "\n delegate: " + row + "\n}",
+                + QByteArray::number(ROWS) + "\n delegate: " + rowSource(card) + "\n}",
             QUrl());
         list.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!list)
@@ -139,12 +125,12 @@ bool scrollOneFrame(QQuickItem* list, QSignalSpy& frames)
     return frames.count() > before || frames.wait(5000);
 }
 
-void scrollList(benchmark::State& state, const char* row)
+void scrollList(benchmark::State& state, const char* card)
 {
     application();
-    const long residentBefore = residentKiB();
+    const long residentBefore = corvalitebench::residentKiB();
     common::testing::MallocCounter counter;
-    ListWindow view(row);
+    ListWindow view(card);
     if (!view.list) {
         state.SkipWithError("the list did not load");
         return;
@@ -158,7 +144,7 @@ void scrollList(benchmark::State& state, const char* row)
     for (int i = 0; i < ROWS * ROW_HEIGHT / SCROLL_STEP; ++i)
         scrollOneFrame(view.list.get(), frames);
     state.counters["heapKiB"] = double(counter.heapGrowth()) / 1024;
-    state.counters["rssKiB"] = double(residentKiB() - residentBefore);
+    state.counters["rssKiB"] = double(corvalitebench::residentKiB() - residentBefore);
     for (auto _ : state) {
         if (!scrollOneFrame(view.list.get(), frames)) {
             state.SkipWithError("a frame did not come");
@@ -170,13 +156,13 @@ void scrollList(benchmark::State& state, const char* row)
 
 void BM_IconLabelElevationList(benchmark::State& state)
 {
-    scrollList(state, corvaliteRow);
+    scrollList(state, corvaliteCard);
 }
 BENCHMARK(BM_IconLabelElevationList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 void BM_PlainTextImageList(benchmark::State& state)
 {
-    scrollList(state, plainRow);
+    scrollList(state, plainCard);
 }
 BENCHMARK(BM_PlainTextImageList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
