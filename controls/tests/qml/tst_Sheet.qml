@@ -131,6 +131,7 @@ TestCase {
         compare(count, 93)
         for (const [theme, name] of [[C.Style.Theme.Dark, "dark"], [C.Style.Theme.Light, "light"]]) {
             C.Style.theme = theme
+            // The colours fade to the theme within 300 ms; the picture is for people to look at.
             wait(500)
             const image = Pixels.grab(sheet)
             verify(Pixels.near(Pixels.at(image, sheet.width - 2, sheet.height - 2), C.Style.backgroundColor, 1))

@@ -25,6 +25,8 @@ TestCase {
         C.ProgressBar { id: progress; x: 300; y: 40; value: 0.5 }
         C.GridLabelsX { id: labelsX; x: 300; y: 100; width: 200 }
         C.GridLabelsY { id: labelsY; x: 520; y: 100; height: 100 }
+        C.ScrollBar { id: scrollBar; x: 580; height: 100; orientation: Qt.Vertical; size: 0.5 }
+        C.ScrollIndicator { id: indicator; x: 560; height: 100; orientation: Qt.Vertical; size: 0.5 }
     }
 
     function cleanup() {
@@ -161,6 +163,34 @@ TestCase {
                 heights.push([label.text, label.y + label.height / 2])
         }
         compare(heights, [["100", 0], ["75", 25], ["50", 50], ["25", 75]])
+    }
+
+    // A bar shows while in use and the content does not fit, or always with its policy.
+    function test_scrollBarShowsWhenNeeded() {
+        scrollBar.size = 1
+        scrollBar.active = true
+        compare(scrollBar.state, "", "a list that fits shows no bar")
+        compare(scrollBar.contentItem.opacity, 0)
+        scrollBar.size = 0.5
+        compare(scrollBar.state, "active")
+        tryCompare(scrollBar.contentItem, "opacity", 1)
+        compare(scrollBar.background.opacity, 1)
+        scrollBar.active = false
+        verify(scrollBar.contentItem.opacity === 1, "it lingers")
+        tryCompare(scrollBar.contentItem, "opacity", 0, 5000)
+        scrollBar.policy = C.ScrollBar.AlwaysOn
+        tryCompare(scrollBar.contentItem, "opacity", 1)
+        scrollBar.policy = C.ScrollBar.AsNeeded
+        compare(scrollBar.contentItem.implicitWidth, 12)
+        compare(scrollBar.implicitWidth, 12 + 2 * 4)
+    }
+
+    function test_scrollIndicatorShowsAtOnce() {
+        indicator.active = true
+        compare(indicator.contentItem.opacity, 0.75)
+        indicator.active = false
+        compare(indicator.contentItem.opacity, 0.75)
+        tryCompare(indicator.contentItem, "opacity", 0, 3000)
     }
 
     function test_gridPadsByClass() {
