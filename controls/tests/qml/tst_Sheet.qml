@@ -4,8 +4,9 @@ import Corvalite 1.0 as C
 import CorvaliteTesting 1.0
 import TesmirTesting 1.0
 
-// One picture of every control of the module in the dark and in the light theme, for people to
-// look at: qml-screenshots/corvalite-sheet-dark.png and corvalite-sheet-light.png.
+// Pictures of every control of the module in the dark and in the light theme, for people to look
+// at: qml-screenshots/corvalite-sheet-dark.png and corvalite-sheet-light.png, then -2 and so on
+// for the sheets that follow. Windows, popups and services have pictures of their own.
 TestCase {
     name: "Sheet"
     when: windowShown
@@ -30,6 +31,7 @@ TestCase {
     // What each control shows on the sheet; the others show their defaults.
     readonly property var samples: ({
         AppBarButton: 'icon.source: C.Icons.menu',
+        Banner: 'width: 196; text: "Banner text"; action: "Retry"; iconSource: C.Icons.rocket',
         BusyIndicator: 'running: true',
         Button: 'text: "Button"; icon.source: C.Icons.rocket',
         CaptionWithLabel: 'text: "Caption"; caption: "Label"',
@@ -41,44 +43,72 @@ TestCase {
         CardSupportingText: 'width: 170; supportingText: "Supporting text that runs over two lines and ends elided"',
         CardTitle: 'width: 170; headerText: "Card title"; subHeaderText: "Sub header"',
         CheckButton: 'text: "Check"; checked: true',
+        CheckDelegate: 'width: 196; text: "Check row"; checked: true',
+        CheckableListView: 'width: 196; height: 72; model: 3; delegate: C.ItemDelegate { width: 196; height: 24; text: "Row " + index }',
         CheckIndicator: 'checkState: Qt.Checked',
         CircularPathLabel: 'radius: 30; labelSize: 16; currentIndex: 3',
         ClipRRect: 'width: 60; height: 60; radius: 16; Rectangle { width: 60; height: 60; color: "#E91E63" }',
         ColorIcon: 'source: C.Icons.rocket; fill: true; roundColor: C.Style.accentColor',
         DebugRectangle: 'width: 60; height: 40',
+        DebugGridOverlay: 'width: 196; height: 72; opacity: 1; columns: 4; spacing: 8; leftPadding: 8; rightPadding: 8',
+        DebugGridOverlayHorizontal: 'width: 196; height: 72; columns: 3; spacing: 6; topPadding: 6; bottomPadding: 6',
+        DebugGridOverlayVertical: 'width: 196; height: 72; columns: 4; spacing: 8; leftPadding: 8; rightPadding: 8',
+        DebugObject: 'width: 196; title: "Debug"; expanded: true; content: C.Label { text: "content" }',
+        DepthStackView: 'width: 196; height: 72; initialItem: C.Label { text: "Depth stack" }',
+        DialogButtonBox: 'standardButtons: T.DialogButtonBox.Ok | T.DialogButtonBox.Cancel',
+        DoublePage: 'width: 196; height: 72; firstPage: C.Label { text: "First page" }',
         ElevatedCard: 'width: 160; height: 60',
+        EnumDelegate: 'width: 196; text: "Enum row"; secondaryText: "Second"',
         ElevationEffect: '',
         ErrorSequentialAnimation: '',
         ExtendedFabButton: 'text: "Extended"; icon.source: C.Icons.plus',
         FabButton: 'icon.source: C.Icons.plus',
         FabIconLabel: 'text: "Fab label"; icon: ({ width: 24, height: 24, source: C.Icons.plus }); color: C.Style.accentColor; spacing: 8',
+        FilledTextField: 'width: 196; title: "Filled"; text: "text"',
         FlatButton: 'text: "Flat"',
         FlatFabButton: 'icon.source: C.Icons.plus; checked: true',
         Frame: 'width: 160; height: 60; C.Label { text: "Frame" }',
         Grid: 'width: 170; Rectangle { width: 40; height: 20; color: "#2196F3" } Rectangle { width: 40; height: 20; color: "#4CAF50" }',
         GridLabelsX: 'width: 170; numberOfLabels: 4',
         GridLabelsY: 'height: 70',
+        GroupBox: 'width: 196; height: 72; title: "Group"; inlineTitle: true',
         HorizontalLineSeparator: 'width: 160',
         Icon: 'icon: C.Icons.rocket; color: C.Style.accentColor',
         IconLabel: 'text: "Icon label"; icon.source: C.Icons.rocket',
         IconLabelWithCaption: 'text: "Text"; caption: "Caption"; icon.source: C.Icons.rocket',
         ImageLabel: 'text: "Image label"; icon.source: "' + picture + '"; radius: 6',
+        ItemDelegate: 'width: 196; text: "Item"; secondaryText: "secondary"; icon.source: C.Icons.rocket',
         Label: 'text: "Label"',
         LabelWithCaption: 'text: "Text"; caption: "Caption"',
         LargeSlider: 'width: 170; value: 0.6',
         LineChart: 'width: 170; height: 70; series: [Qt.vector2d(0, 0.2), Qt.vector2d(0.3, 0.7), Qt.vector2d(0.6, 0.4), Qt.vector2d(1, 0.9)]',
+        ListDelegateBackground: 'width: 196; highlighted: true',
+        ListDelegateContent: 'width: 196; height: 56; text: "Content"; iconSource: C.Icons.rocket',
+        ListDelegateText: 'width: 196; height: 64; text: "Text"; secondaryText: "Secondary"',
+        ListSectionTitle: 'width: 196; text: "Section"; separatorVisible: true',
+        MenuBar: 'C.Menu { title: "File" } C.Menu { title: "Edit" }',
+        MenuBarItem: 'text: "Menu"',
+        MenuItem: 'text: "Menu item"; checkable: true; checked: true',
+        MenuSeparator: 'width: 196',
         MiniFabButton: 'icon.source: C.Icons.plus',
         MiniFlatFabButton: 'icon.source: C.Icons.plus',
         MiniOutlinedFabButton: 'icon.source: C.Icons.plus',
         OutlineButton: 'text: "Outline"',
+        OutlineTextField: 'width: 196; title: "Outline"; text: "text"',
         OutlinedCard: 'width: 160; height: 60',
         OutlinedFabButton: 'icon.source: C.Icons.plus; checked: true',
         OverlineWithLabel: 'text: "Overline"; caption: "Label"',
+        Page: 'width: 196; height: 72; header: C.ToolBar { C.Label { text: "Page" } }',
+        PlaceholderText: 'text: "Placeholder"',
         Pane: 'width: 160; height: 60; elevation: 4; C.Label { text: "Pane" }',
         Popup: 'visible: true; modal: false; closePolicy: T.Popup.NoAutoClose; width: 120; height: 50; C.Label { text: "Popup" }',
+        PopupMenuItem: 'text: "Copy"; icon.source: C.Icons.contentCopy',
         ProgressBar: 'width: 170; value: 0.6',
         RadioButton: 'text: "Radio"; checked: true',
+        RadioDelegate: 'width: 196; text: "Radio row"; checked: true',
+        RadioDialogDelegate: 'width: 196; text: "Choice"',
         RadioIndicator: 'control: C.RadioButton { checked: true }',
+        RadioMenuItem: 'text: "Radio item"; checked: true',
         RaisedButton: 'text: "Raised"',
         RangeSlider: 'width: 170; first.value: 0.2; second.value: 0.7',
         RangeSliderDelegate: 'width: 176; text: "Range"; secondaryText: "hint"; second.value: 0.7',
@@ -90,20 +120,36 @@ TestCase {
         ScalableOutlinedFabButton: 'icon.source: C.Icons.plus',
         ScrollBar: 'orientation: Qt.Vertical; height: 70; size: 0.3; position: 0.2; policy: T.ScrollBar.AlwaysOn',
         ScrollIndicator: 'orientation: Qt.Vertical; height: 70; size: 0.3; position: 0.2; active: true',
+        ScrollView: 'width: 196; height: 72; C.Label { text: "Scroll\\nview\\nwith\\nmore\\nlines" }',
+        ScrollablePage: 'width: 196; height: 72; C.Label { text: "Scrollable page" }',
         SideSelectIndicator: 'color: C.Style.accentColor; active: true; hovered: true',
         SideSquacleButton: 'icon.source: C.Icons.home; highlighted: true',
         SideSquacleImageButton: 'icon.source: "' + picture + '"; icon.width: 32; icon.height: 32',
         Slider: 'width: 170; value: 0.4',
         SliderDelegate: 'width: 176; text: "Slider"; secondaryText: "hint"; value: 0.5',
         SliderHandle: '',
+        Snackbar: 'width: 196; text: "Snackbar"; action: "Undo"',
+        SplashScreen: 'width: 196; height: 72; text: "Loading"; version: "1.0"',
+        SplitView: 'width: 196; height: 72; Rectangle { implicitWidth: 90; color: "#2196F3" } Rectangle { color: "#4CAF50" }',
         SquacleButton: 'icon.source: C.Icons.home',
         SquacleImageButton: 'icon.source: "' + picture + '"; icon.width: 32; icon.height: 32; highlighted: true',
         SquareButton: 'icon.source: C.Icons.pencil',
+        StackView: 'width: 196; height: 72; initialItem: C.Label { text: "Stack" }',
+        SwipeDelegate: 'width: 196; text: "Swipe row"',
+        SwipeView: 'width: 196; height: 72; C.Label { text: "Swipe 1" } C.Label { text: "Swipe 2" }',
         SwitchButton: 'text: "Switch"; checked: true',
         SwitchIndicator: 'control: C.SwitchButton { checked: true }',
+        SwitchDelegate: 'width: 196; text: "Switch row"; checked: true',
+        TextField: 'width: 196; title: "Title"; text: "text"; helperText: "helper"',
+        TextField2014: 'width: 196; placeholderText: "Placeholder"',
+        TextFieldButtonContainer: 'C.TextFieldClearButton {} C.TextFieldCopyButton {}',
+        TextFieldDelegate: 'width: 196; text: "Text row"; secondaryText: "value"',
+        TextFieldIcon: 'source: C.Icons.rocket',
+        TextFieldIconButton: 'icon.source: C.Icons.rocket',
         ToggleButton: 'icon.source: C.Icons.pencil; checked: true',
         ToggleSeparator: '',
         ToolButton: 'icon.source: C.Icons.pencil',
+        ToolBar: 'width: 196; C.Label { text: "Tool bar" }',
         ToolSeparator: '',
         VerticalLineSeparator: 'height: 60'
     })
@@ -120,23 +166,36 @@ TestCase {
             + '  Item { x: 4; y: 16; width: 196; height: 72\n    ' + control + '\n  }\n}'
     }
 
+    // Windows, popups and services, pictured elsewhere.
+    readonly property var offSheet: ["AlertDialog", "AlertIconDialog", "ApplicationWindow", "BusyIndicatorDialog",
+        "ButtonGroup", "Dialog", "DialogLoader", "DialogManagerSettings", "DoubleProgressBarDialog", "Drawer", "Menu",
+        "ModalDialog", "PopupMenu", "ProgressBarDialog", "RadioDialog", "SnackbarLoader", "SplashScreenApplication",
+        "SplashScreenWindow", "StyleSettingsDialog", "TextFieldDialog", "ToolTip", "WindowLayoutSave"]
+    // 9 columns of 11 cells.
+    readonly property int cellsPerSheet: 99
+
     function test_sheetOfEveryControl() {
-        let count = 0
-        for (const component of ModuleComponents.components()) {
-            if (component.singleton || component.name === "ButtonGroup")
-                continue
-            Qt.createQmlObject(cellSource(component.name), cells, "sheet-" + component.name)
-            ++count
+        const names = ModuleComponents.components().filter(function(component) {
+            return !component.singleton && offSheet.indexOf(component.name) < 0
+        }).map(function(component) { return component.name })
+        compare(names.length, 144)
+        for (let first = 0; first < names.length; first += cellsPerSheet) {
+            const shown = names.slice(first, first + cellsPerSheet).map(function(name) {
+                return Qt.createQmlObject(cellSource(name), cells, "sheet-" + name)
+            })
+            const suffix = first === 0 ? "" : "-" + (first / cellsPerSheet + 1)
+            for (const [theme, name] of [[C.Style.Theme.Dark, "dark"], [C.Style.Theme.Light, "light"]]) {
+                C.Style.theme = theme
+                // The colours fade to the theme within 300 ms; the picture is for people to look at.
+                wait(500)
+                const image = Pixels.grab(sheet)
+                verify(Pixels.near(Pixels.at(image, sheet.width - 2, sheet.height - 2), C.Style.backgroundColor, 1))
+                verify(Pixels.save(image, "corvalite-sheet-" + name + suffix) !== "")
+            }
+            C.Style.theme = C.Style.Theme.Dark
+            for (const cell of shown)
+                cell.destroy()
+            wait(0)
         }
-        compare(count, 93)
-        for (const [theme, name] of [[C.Style.Theme.Dark, "dark"], [C.Style.Theme.Light, "light"]]) {
-            C.Style.theme = theme
-            // The colours fade to the theme within 300 ms; the picture is for people to look at.
-            wait(500)
-            const image = Pixels.grab(sheet)
-            verify(Pixels.near(Pixels.at(image, sheet.width - 2, sheet.height - 2), C.Style.backgroundColor, 1))
-            verify(Pixels.save(image, "corvalite-sheet-" + name) !== "")
-        }
-        C.Style.theme = C.Style.Theme.Dark
     }
 }
