@@ -26,7 +26,8 @@ T.ApplicationWindow {
             Corvalite.DialogManager.dialogLoader = dialogLoader
     }
 
-    DialogLoader { id: dialogLoader }
+    // Filling the window, it centres the dialogs that are not modal.
+    DialogLoader { id: dialogLoader; anchors.fill: parent }
     SnackbarLoader { id: snackbarLoader }
 
     overlay.modal: Rectangle {

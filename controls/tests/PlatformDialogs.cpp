@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 QFileDialog* PlatformDialogs::shown()
 {
@@ -17,9 +20,12 @@ QFileDialog* PlatformDialogs::shown()
     return nullptr;
 }
 
+// Shown, mapped and holding the input focus: pressing keys or closing it before then races the
+// X server's late focus request for a window that is no longer there.
 bool PlatformDialogs::isOpen() const
 {
-    return shown() != nullptr;
+    QFileDialog* dialog = shown();
+    return dialog && dialog->windowHandle() && dialog->windowHandle()->isExposed() && dialog->isActiveWindow();
 }
 
 bool PlatformDialogs::pressEscape() const
@@ -46,4 +52,16 @@ bool PlatformDialogs::clickAccept(const QString& selection) const
         }
     }
     return false;
+}
+
+QString PlatformDialogs::folder() const
+{
+    return _folder.path();
+}
+
+QString PlatformDialogs::createFile(const QString& name) const
+{
+    const QString path = QDir(_folder.path()).filePath(name);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) ? path : QString();
 }
