@@ -9,6 +9,15 @@ T.SwipeView {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
         contentHeight + topPadding + bottomPadding)
 
+    // Pages present before the view is complete take its size only once it changes; they take it
+    // at completion here.
+    Component.onCompleted: {
+        for (let i = 0; i < count; ++i) {
+            itemAt(i).width = contentItem.width
+            itemAt(i).height = contentItem.height
+        }
+    }
+
     contentItem: ListView {
         model: control.contentModel
         interactive: control.interactive

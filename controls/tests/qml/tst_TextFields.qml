@@ -164,7 +164,7 @@ TestCase {
         type(counted, data.typed)
         compare(counter().text, data.text)
         tryCompare(counted, "errorState", data.error)
-        compare(shows(counted, "Too long"), data.error)
+        tryVerify(function() { return shows(counted, "Too long") === data.error }, 1000, "the message shows in error")
     }
 
     function test_trailingButtons() {
