@@ -371,6 +371,55 @@ TestCase {
         compare(log, ["rejected", expected])
     }
 
+    Component {
+        id: rowsComponent
+        Column {
+            property alias textRow: textRow
+            property alias enumRow: enumRow
+            width: 300
+            C.TextFieldDelegate { id: textRow; width: 300; text: "Name"; value: "Stage left"; textTitle: "Name" }
+            C.EnumDelegate { id: enumRow; width: 300; text: "Mode"; model: choices; currentIndex: 0 }
+        }
+    }
+
+    function test_rowsThatEditInADialog() {
+        const rows = createTemporaryObject(rowsComponent, loader)
+        rows.textRow.accepted.connect(function(value) { log.push(value) })
+        rows.enumRow.accepted.connect(function(value) { log.push(value) })
+        rows.enumRow.rejected.connect(function() { log.push("rejected") })
+
+        mouseClick(rows.textRow)
+        tryVerify(function() { return dialogOf(rows.textRow).opened })
+        keyClick(Qt.Key_End)
+        keyClick("!")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return !dialogOf(rows.textRow).visible })
+        compare(rows.textRow.value, "Stage left!")
+
+        mouseClick(rows.enumRow)
+        tryVerify(function() { return dialogOf(rows.enumRow).opened })
+        const dialog = dialogOf(rows.enumRow)
+        tryVerify(function() { return dialog.contentItem.itemAtIndex(2) !== null })
+        mouseClick(dialog.contentItem.itemAtIndex(2))
+        clickButton(dialog, T.Dialog.Ok)
+        tryVerify(function() { return !dialog.visible })
+        mouseClick(rows.enumRow)
+        tryVerify(function() { return dialog.opened })
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !dialog.visible })
+        compare(log, ["Stage left!", 2, "rejected"])
+        compare(rows.enumRow.value, 2)
+    }
+
+    // The dialog a row owns.
+    function dialogOf(row) {
+        for (let i = 0; i < row.data.length; ++i) {
+            if (row.data[i].standardButton !== undefined)
+                return row.data[i]
+        }
+        return null
+    }
+
     function test_screenshot() {
         C.DialogManager.showDialog({
             title: "Delete the show?",

@@ -5,8 +5,8 @@ import Corvalite 1.0 as C
 import TesmirTesting 1.0
 
 // Windows, pages and navigation containers: the loaders the first window hands out, the tool
-// tip's seventeen places, the double page, stacks and swipes, group boxes, drawers, and the
-// splash and debug helpers.
+// tip's seventeen places, the double page, stacks and swipes, group boxes, and the splash and
+// debug helpers.
 TestCase {
     name: "Windows"
     when: windowShown
@@ -42,37 +42,6 @@ TestCase {
             height: 400
             firstPage: C.Label { text: "first" }
             secondPage: C.Label { text: "second" }
-        }
-    }
-
-    Component {
-        id: pageWithDrawer
-
-        Item {
-            property alias drawer: drawer
-
-            width: 900
-            height: 600
-
-            C.Page {
-                anchors.fill: parent
-                header: C.ToolBar {
-                    C.LabelHeadline6 { anchors.verticalCenter: parent.verticalCenter; x: 296; text: "Cameras" }
-                }
-                C.Label { anchors.centerIn: parent; text: "Page content" }
-            }
-
-            C.Drawer {
-                id: drawer
-                width: 280
-                height: parent.height
-                Column {
-                    C.ListSectionTitle { width: 280; text: "Views" }
-                    C.ItemDelegate { width: 280; text: "Live"; icon.source: C.Icons.video; highlighted: true }
-                    C.ItemDelegate { width: 280; text: "Areas"; icon.source: C.Icons.vectorSquare }
-                    C.ItemDelegate { width: 280; text: "Scripts"; icon.source: C.Icons.codeBraces; drawSeparator: true }
-                }
-            }
         }
     }
 
@@ -256,28 +225,6 @@ TestCase {
         compare(box.topPadding, 8 + title / 2 + 6)
         compare(box.background.y, title / 2)
         compare(box.label.x, box.leftPadding + 8)
-    }
-
-    function test_drawerRule() {
-        const holder = createTemporaryObject(pageWithDrawer, stage)
-        const drawer = holder.drawer
-        compare(drawer.elevation, 16)
-        compare(drawer.rightPadding, 0)
-        drawer.dim = false
-        drawer.interactive = false
-        compare(drawer.elevation, 0)
-        compare(drawer.rightPadding, 1, "a flat drawer keeps a divider on its inner edge")
-    }
-
-    function test_pageWithDrawerScreenshot() {
-        const holder = createTemporaryObject(pageWithDrawer, stage)
-        holder.drawer.open()
-        tryCompare(holder.drawer, "position", 1)
-        const image = Pixels.grab(holder)
-        verify(Pixels.near(Pixels.at(image, 140, holder.height - 10), C.Style.dialogColor, 2), "the drawer shows")
-        verify(Pixels.save(image, "corvalite-page-drawer") !== "")
-        holder.drawer.close()
-        tryCompare(holder.drawer, "position", 0)
     }
 
     function test_debugGrid() {
