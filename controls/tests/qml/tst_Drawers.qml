@@ -4,8 +4,7 @@ import Corvalite 1.0 as C
 import TesmirTesting 1.0
 
 // Drawers: raised while they dim or can be dragged, flat with a divider otherwise; and a page with
-// its drawer open, in qml-screenshots/corvalite-page-drawer.png. (Qt 5.15 leaks now and then when
-// a tool tip opens after a modal drawer in one engine, so drawers have a file of their own.)
+// its drawer open, in qml-screenshots/corvalite-page-drawer.png.
 TestCase {
     name: "Drawers"
     when: windowShown
@@ -69,6 +68,7 @@ TestCase {
         verify(Pixels.near(Pixels.at(image, 140, holder.height - 10), C.Style.dialogColor, 2), "the drawer shows")
         verify(Pixels.save(image, "corvalite-page-drawer") !== "")
         holder.drawer.close()
-        tryCompare(holder.drawer, "position", 0)
+        // Qt 5.15 leaks a drawer's positioner when the drawer goes before its exit has ended.
+        tryCompare(holder.drawer, "visible", false)
     }
 }
