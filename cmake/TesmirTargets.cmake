@@ -40,6 +40,9 @@ function(tesmir_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   tesmir_warnings(${name})
+  # A test's own code runs once per case: unoptimised it compiles in half the time, while the
+  # libraries it tests keep the tree's optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   set(env "QT_QPA_PLATFORM=offscreen")
   if(ARG_QTEST)
     target_link_libraries(${name} PRIVATE Qt5::Test tesmir_sanitizer_defaults)
