@@ -1,0 +1,55 @@
+// The library's QML cases, with its resources, style and types in place as at start-up.
+#include "controls/Corvalite.h"
+
+#include "common/testing/qml/QmlTestSetup.h"
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QVariantMap>
+#include <QtQuickTest>
+
+namespace {
+
+// What the module's qmldir declares, for the cases that go through every component.
+class ModuleComponents : public QObject {
+    Q_OBJECT
+
+public:
+    // One map per component: its "name" and whether it is a "singleton".
+    Q_INVOKABLE QVariantList components() const
+    {
+        QFile qmldir(QStringLiteral(":/Corvalite/qmldir"));
+        if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QVariantList found;
+        while (!qmldir.atEnd()) {
+            QStringList words = QString::fromUtf8(qmldir.readLine()).simplified().split(QLatin1Char(' '));
+            const bool singleton = words.first() == QLatin1String("singleton");
+            if (singleton)
+                words.removeFirst();
+            if (words.size() == 3 && words.at(2).endsWith(QLatin1String(".qml")))
+                found.append(QVariantMap{ { QStringLiteral("name"), words.first() },
+                    { QStringLiteral("singleton"), singleton } });
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+class CorvaliteQmlSetup : public common::testing::QmlTestSetup {
+    void registerTypes() override
+    {
+        corvalite::loadQmlResources(true);
+        corvalite::registerQmlTypes();
+        qmlRegisterSingletonType<ModuleComponents>("CorvaliteTesting", 1, 0, "ModuleComponents",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new ModuleComponents; });
+    }
+
+    // As the program does: the library's module folder is found under "qrc:/".
+    void prepareEngine(QQmlEngine* engine) override { engine->addImportPath(QStringLiteral("qrc:/")); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(corvalite, CorvaliteQmlSetup)
+
+#include "CorvaliteQmlTest.moc"
