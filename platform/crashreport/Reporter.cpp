@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +21,7 @@ namespace crashreport {
 namespace {
 
 static_assert(BreadcrumbRing::CAPACITY == Reporter::MAX_BREADCRUMBS);
+static_assert(std::string_view(Reporter::VERSION) == EventJson::SDK_VERSION);
 
 struct State {
     std::mutex mutex;

@@ -88,12 +88,15 @@ void FakeIngest::onReadable(QTcpSocket* socket)
     if (!parseRequest(bytes, request, used))
         return;
     bytes.remove(0, used);
+    // The answer leaves before the request is counted, so a test that saw the request may block
+    // its event loop while the client reads the answer.
+    if (_status != 0) {
+        socket->write("HTTP/1.1 " + QByteArray::number(_status) + " Status\r\nContent-Type: application/json\r\n"
+            "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+        socket->flush();
+        socket->disconnectFromHost();
+    }
     _requests.push_back(request);
-    if (_status == 0)
-        return;
-    socket->write("HTTP/1.1 " + QByteArray::number(_status) + " Status\r\nContent-Type: application/json\r\n"
-        "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
-    socket->disconnectFromHost();
 }
 
 } // namespace crashreport::testing

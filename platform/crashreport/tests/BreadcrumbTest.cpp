@@ -1,5 +1,6 @@
 #include "platform/crashreport/BreadcrumbRing.h"
 #include "platform/crashreport/EventJson.h"
+#include "platform/crashreport/Options.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,6 +36,15 @@ TEST(Breadcrumb, AnyMessageIsShortenedToFitOneSlot)
         EXPECT_TRUE(QString::fromStdString(c.message).startsWith(message));
         EXPECT_EQ(object["category"].toString().size(), EventJson::MAX_BREADCRUMB_NAME_CHARS);
     }
+}
+
+TEST(EventJson, AnEventMessageIsClipped)
+{
+    Options options;
+    const QByteArray event = EventJson::openMessageEvent(
+        EventJson::newEventId(), "error", "tesmir", std::string(100000, 'm'), options);
+    const QJsonObject object = QJsonDocument::fromJson(event + '}').object();
+    EXPECT_EQ(object["message"]["formatted"].toString().size(), EventJson::MAX_MESSAGE_CHARS);
 }
 
 // What a signal handler writes is what an event carries.

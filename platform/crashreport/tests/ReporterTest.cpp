@@ -4,11 +4,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
-#include <csignal>
-
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace crashreport {
 namespace {
@@ -95,21 +91,10 @@ TEST_F(LocalReporterTest, UnusableFolderOrAddressIsRefused)
 // The child process records, then dies of the signal it raised, as it would without us.
 TEST_F(LocalReporterTest, AFatalSignalAppendsOneLineAndStillKillsTheProcess)
 {
-    const Options o = options();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (Reporter::init(o) != 0)
-            _exit(3);
+    ASSERT_NO_FATAL_FAILURE(crashChild(options(), [] {
         Reporter::captureEvent(Reporter::Level::Info, "tesmir", "before");
         Reporter::addBreadcrumb("default", "tesmir", "error", "last words");
-        raise(SIGABRT);
-        _exit(4);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    }));
     const auto all = lines();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1]["level"].toString(), "fatal");

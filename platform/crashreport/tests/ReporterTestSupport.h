@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace crashreport::testing {
 
@@ -30,6 +35,25 @@ protected:
     }
     QString databasePath() const { return dir.path() + "/.sentry"; }
     QStringList envelopeFiles() const { return QDir(databasePath()).entryList({"*.envelope"}, QDir::Files); }
+
+    // A child process starts the reporter with `o`, runs `beforeCrash`, then raises SIGABRT; it
+    // must die of that signal, as it would without the reporter.
+    static void crashChild(const Options& o, const std::function<void()>& beforeCrash)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (Reporter::init(o) != 0)
+                _exit(3);
+            beforeCrash();
+            raise(SIGABRT);
+            _exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    }
 
     static QJsonObject parsed(const QByteArray& line)
     {

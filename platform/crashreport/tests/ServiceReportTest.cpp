@@ -7,11 +7,6 @@
 #include <QFile>
 #include <QJsonArray>
 
-#include <csignal>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace crashreport {
 namespace {
 
@@ -25,13 +20,13 @@ QString messageOf(const QJsonObject& event)
 
 class ServiceReportTest : public testing::ReporterFixture {
 protected:
-    // Starts, sends one event and waits until the service has it.
-    void sendOne(FakeIngest& ingest, const std::string& message)
+    // Starts, sends one event and waits until the service has had `total` requests in all and
+    // the folder is empty.
+    void sendOne(FakeIngest& ingest, const std::string& message, std::size_t total)
     {
-        const std::size_t before = ingest.requests().size();
         ASSERT_EQ(Reporter::init(options(ingest.dsn())), 0);
         Reporter::captureEvent(Reporter::Level::Info, "tesmir", message);
-        ASSERT_TRUE(waitFor([&] { return ingest.requests().size() > before && envelopeFiles().empty(); }));
+        ASSERT_TRUE(waitFor([&] { return ingest.requests().size() >= total && envelopeFiles().empty(); }));
     }
 };
 
@@ -84,13 +79,13 @@ TEST_F(ServiceReportTest, AnEventTheServiceCouldNotTakeIsSentOnceByTheNextStart)
     ASSERT_EQ(envelopeFiles().size(), 1);
 
     FakeIngest ingest;
-    sendOne(ingest, "next");
+    sendOne(ingest, "next", 2);
     ASSERT_EQ(ingest.events().size(), 2u);
     EXPECT_EQ(messageOf(ingest.events().at(0)), "while the service was down");
     EXPECT_EQ(messageOf(ingest.events().at(1)), "next");
     Reporter::close();
 
-    sendOne(ingest, "later");
+    sendOne(ingest, "later", 3);
     ASSERT_EQ(ingest.events().size(), 3u) << "the old event is not sent again";
     EXPECT_EQ(messageOf(ingest.events().at(2)), "later");
 }
@@ -138,7 +133,7 @@ TEST_F(ServiceReportTest, OversizedOrEmptyFilesInTheFolderAreDroppedUnsent)
     empty.close();
 
     FakeIngest ingest;
-    sendOne(ingest, "only this");
+    sendOne(ingest, "only this", 1);
     ASSERT_EQ(ingest.requests().size(), 1u);
     EXPECT_EQ(messageOf(ingest.events().at(0)), "only this");
 }
@@ -147,21 +142,10 @@ TEST_F(ServiceReportTest, OversizedOrEmptyFilesInTheFolderAreDroppedUnsent)
 TEST_F(ServiceReportTest, AFatalSignalLeavesAReportThatTheNextStartSends)
 {
     FakeIngest ingest;
-    const Options o = options(FakeIngest::unreachableDsn());
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (Reporter::init(o) != 0)
-            _exit(3);
+    ASSERT_NO_FATAL_FAILURE(crashChild(options(FakeIngest::unreachableDsn()), [] {
         Reporter::addBreadcrumb("default", "tesmir.engine", "error", "tick \"late\"");
         Reporter::addBreadcrumb("default", "tesmir", "critical", "giving up");
-        raise(SIGABRT);
-        _exit(4);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    }));
     ASSERT_EQ(envelopeFiles().size(), 1);
 
     ASSERT_EQ(Reporter::init(options(ingest.dsn())), 0);
