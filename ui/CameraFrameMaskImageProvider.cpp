@@ -1,0 +1,195 @@
+#include "ui/CameraFrameMaskImageProvider.h"
+
+#include "engines/geometry/CameraIntrinsics.h"
+#include "lumivex/DeviceList.h"
+
+#include <QDebug>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <optional>
+
+namespace tesmir {
+namespace {
+
+constexpr QRgb PAINTED = 0xFFFFFFFF;
+constexpr QRgb FREE = 0x00000000;
+
+struct Query {
+    bool undistort = false;
+    double alpha = -1.0;
+};
+
+Query readQuery(const QUrl& url)
+{
+    Query query;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (key == QLatin1String("undistort"))
+            query.undistort = value == QLatin1String("true");
+        else if (key == QLatin1String("undistortAlpha"))
+            query.alpha = value.toFloat();
+    }
+    return query;
+}
+
+// The requested size, a missing side taken from the image's aspect ratio (in single precision,
+// truncated), or the image's own size.
+QSize targetSize(const QSize& requested, const QSize& image)
+{
+    const float aspect = float(image.width()) / float(image.height());
+    const int rw = requested.width();
+    const int rh = requested.height();
+    if (rw > 0 && rh > 0)
+        return requested;
+    if (rw > 0)
+        return {rw, int(float(rw) / aspect)};
+    if (rh > 0)
+        return {int(float(rh) * aspect), rh};
+    return image;
+}
+
+bool acceptableSize(const QSize& size)
+{
+    const int most = CameraFrameMaskImageProvider::MAX_IMAGE_SIDE;
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= most && size.height() <= most;
+}
+
+// Painted (darker than white in any colour channel) becomes opaque white, the rest transparent.
+QImage colourMask(const QImage& mask)
+{
+    QImage colour(mask.size(), QImage::Format_ARGB32);
+    if (mask.format() == QImage::Format_Grayscale8) {
+        for (int y = 0; y < mask.height(); ++y) {
+            const uchar* in = mask.constScanLine(y);
+            auto* out = reinterpret_cast<QRgb*>(colour.scanLine(y));
+            for (int x = 0; x < mask.width(); ++x)
+                out[x] = in[x] < 255 ? PAINTED : FREE;
+        }
+        return colour;
+    }
+    const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            out[x] = std::max({qRed(in[x]), qGreen(in[x]), qBlue(in[x])}) < 255 ? PAINTED : FREE;
+    }
+    return colour;
+}
+
+// The pixels of a grey or ARGB32 image as an OpenCV matrix, without a copy; a source is only read.
+cv::Mat matrixOf(const QImage& image, uchar* pixels)
+{
+    const int type = image.format() == QImage::Format_Grayscale8 ? CV_8UC1 : CV_8UC4;
+    return cv::Mat(image.height(), image.width(), type, pixels, std::size_t(image.bytesPerLine()));
+}
+
+} // namespace
+
+CameraFrameMaskImageProvider::CameraFrameMaskImageProvider(std::size_t cachedMaps)
+    : QQuickImageProvider(QQuickImageProvider::Image)
+    , _maps(cachedMaps)
+{
+}
+
+void CameraFrameMaskImageProvider::setModel(lumivex::DeviceList* devices)
+{
+    _devices = devices;
+}
+
+QImage CameraFrameMaskImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    if (!_devices) {
+        qWarning() << "CameraFrameMaskImageProvider no model set, fail to find mask";
+        return {};
+    }
+    const QUrl url(id, QUrl::TolerantMode);
+    const QString path = url.path(QUrl::FullyDecoded);
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::KeepEmptyParts);
+    if (segments.size() != 2) {
+        qWarning() << "CameraFrameMaskImageProvider fail to handle path" << path
+                   << ", url is required to be in the shape image://CameraFrameMask/{deviceUid}/{cameraUid}";
+        return {};
+    }
+    const uint deviceUid = segments[0].toUInt();
+    const uint cameraUid = segments[1].toUInt();
+    const lumivex::Device* device = _devices->item(deviceUid);
+    if (!device) {
+        qWarning() << "CameraFrameMaskImageProvider fail to find device" << deviceUid;
+        return {};
+    }
+    const lumivex::Camera* camera = device->cameras()->item(cameraUid);
+    if (!camera) {
+        qWarning() << "CameraFrameMaskImageProvider fail to find camera" << cameraUid << "for device" << deviceUid;
+        return {};
+    }
+    const QImage mask = camera->mask();
+    if (mask.isNull()) {
+        qWarning() << "CameraFrameMaskImageProvider mask for" << path << "is null";
+        return {};
+    }
+    const Query query = readQuery(url);
+    const QSize target = targetSize(requestedSize, mask.size());
+    if (!acceptableSize(target)) {
+        qWarning() << "CameraFrameMaskImageProvider fail to scale mask for" << path << "to" << target;
+        return {};
+    }
+    const QImage image = converted(mask);
+    QImage result = query.undistort
+        ? undistorted(image, *camera, undistortAlpha(*camera, query.alpha), target, path)
+        : image.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!result.isNull() && size)
+        *size = image.size();
+    return result;
+}
+
+QImage CameraFrameMaskImageProvider::converted(const QImage& mask) const
+{
+    return _gray ? mask.convertToFormat(QImage::Format_Grayscale8) : colourMask(mask);
+}
+
+QImage CameraFrameMaskImageProvider::undistorted(
+    const QImage& image, const lumivex::Camera& camera, double alpha, const QSize& target, const QString& path)
+{
+    const std::optional<cv::Size> calibration = intrinsicImageSize(camera);
+    if (!calibration || !acceptableSize({calibration->width, calibration->height})) {
+        qWarning() << "CameraFrameMaskImageProvider fail to resize mask for" << path
+                   << ", camera has invalid intrinsic size";
+        return {};
+    }
+    if (!hasIntrinsicCalibration(camera)) {
+        qWarning() << "CameraFrameMaskImageProvider fail to undistort mask for" << path
+                   << ", camera has no intrinsic calibration";
+        return {};
+    }
+    QImage result(target, image.format());
+    cv::Mat output = matrixOf(result, result.bits());
+    try {
+        const UndistortMapCache::Maps& maps = _maps.maps(camera, *calibration, alpha);
+        cv::Mat source = matrixOf(image, const_cast<uchar*>(image.constBits()));
+        if (source.size() != *calibration) {
+            cv::Mat resized;
+            cv::resize(source, resized, *calibration, 0, 0, cv::INTER_LINEAR);
+            source = resized;
+        }
+        // Outside the source is free in grey and painted in colour: white either way.
+        const cv::Scalar white = image.format() == QImage::Format_Grayscale8 ? cv::Scalar(255) : cv::Scalar::all(255);
+        if (output.size() == *calibration) {
+            cv::remap(source, output, maps.x, maps.y, cv::INTER_LINEAR, cv::BORDER_CONSTANT, white);
+        } else {
+            cv::Mat remapped;
+            cv::remap(source, remapped, maps.x, maps.y, cv::INTER_LINEAR, cv::BORDER_CONSTANT, white);
+            cv::resize(remapped, output, output.size(), 0, 0, cv::INTER_LINEAR);
+        }
+    } catch (const std::exception& error) {
+        qWarning() << "CameraFrameMaskImageProvider fail to undistort mask for" << path << ":" << error.what();
+        return {};
+    }
+    // OpenCV wrote into the image's own pixels: the output matrix had the size and type asked for.
+    return result;
+}
+
+} // namespace tesmir
