@@ -57,34 +57,60 @@ bool acceptableSize(const QSize& size)
     return size.width() >= 1 && size.height() >= 1 && size.width() <= most && size.height() <= most;
 }
 
-// Painted (darker than white in any colour channel) becomes opaque white, the rest transparent.
-QImage colourMask(const QImage& mask)
+// One pixel per pixel of the mask, `Out(true)` where it is painted (its largest colour channel
+// below white), `Out(false)` elsewhere.
+template <class Pixel, class Out>
+QImage paintedImage(const QImage& mask, QImage::Format format, Out out)
 {
-    QImage colour(mask.size(), QImage::Format_ARGB32);
+    QImage image(mask.size(), format);
     if (mask.format() == QImage::Format_Grayscale8) {
         for (int y = 0; y < mask.height(); ++y) {
             const uchar* in = mask.constScanLine(y);
-            auto* out = reinterpret_cast<QRgb*>(colour.scanLine(y));
+            auto* row = reinterpret_cast<Pixel*>(image.scanLine(y));
             for (int x = 0; x < mask.width(); ++x)
-                out[x] = in[x] < 255 ? PAINTED : FREE;
+                row[x] = out(in[x] < 255);
         }
-        return colour;
+        return image;
     }
     const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        auto* row = reinterpret_cast<Pixel*>(image.scanLine(y));
         for (int x = 0; x < rgb.width(); ++x)
-            out[x] = std::max({qRed(in[x]), qGreen(in[x]), qBlue(in[x])}) < 255 ? PAINTED : FREE;
+            row[x] = out(std::max({qRed(in[x]), qGreen(in[x]), qBlue(in[x])}) < 255);
+    }
+    return image;
+}
+
+// Painted opaque white, the rest transparent.
+QImage colourMask(const QImage& mask)
+{
+    return paintedImage<QRgb>(mask, QImage::Format_ARGB32, [](bool painted) { return painted ? PAINTED : FREE; });
+}
+
+// The colour mask's level in one channel: all four of its channels are always equal, so an
+// interpolation of it is this one's, repeated.
+QImage paintedLevels(const QImage& mask)
+{
+    return paintedImage<uchar>(mask, QImage::Format_Grayscale8, [](bool painted) { return painted ? 255 : 0; });
+}
+
+QImage colourOfLevels(const QImage& levels)
+{
+    QImage colour(levels.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < levels.height(); ++y) {
+        const uchar* in = levels.constScanLine(y);
+        auto* row = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < levels.width(); ++x)
+            row[x] = in[x] * 0x01010101u;
     }
     return colour;
 }
 
-// The pixels of a grey or ARGB32 image as an OpenCV matrix, without a copy; a source is only read.
+// The pixels of a grey image as an OpenCV matrix, without a copy; a source is only read.
 cv::Mat matrixOf(const QImage& image, uchar* pixels)
 {
-    const int type = image.format() == QImage::Format_Grayscale8 ? CV_8UC1 : CV_8UC4;
-    return cv::Mat(image.height(), image.width(), type, pixels, std::size_t(image.bytesPerLine()));
+    return cv::Mat(image.height(), image.width(), CV_8UC1, pixels, std::size_t(image.bytesPerLine()));
 }
 
 } // namespace
@@ -137,22 +163,23 @@ QImage CameraFrameMaskImageProvider::requestImage(const QString& id, QSize* size
         qWarning() << "CameraFrameMaskImageProvider fail to scale mask for" << path << "to" << target;
         return {};
     }
-    const QImage image = converted(mask);
-    QImage result = query.undistort
-        ? undistorted(image, *camera, undistortAlpha(*camera, query.alpha), target, path)
-        : image.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage result;
+    if (!query.undistort) {
+        const QImage image = _gray ? mask.convertToFormat(QImage::Format_Grayscale8) : colourMask(mask);
+        result = image.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        const QImage levels = _gray ? mask.convertToFormat(QImage::Format_Grayscale8) : paintedLevels(mask);
+        result = undistorted(levels, *camera, undistortAlpha(*camera, query.alpha), target, path);
+        if (!_gray && !result.isNull())
+            result = colourOfLevels(result);
+    }
     if (!result.isNull() && size)
-        *size = image.size();
+        *size = mask.size();
     return result;
 }
 
-QImage CameraFrameMaskImageProvider::converted(const QImage& mask) const
-{
-    return _gray ? mask.convertToFormat(QImage::Format_Grayscale8) : colourMask(mask);
-}
-
 QImage CameraFrameMaskImageProvider::undistorted(
-    const QImage& image, const lumivex::Camera& camera, double alpha, const QSize& target, const QString& path)
+    const QImage& levels, const lumivex::Camera& camera, double alpha, const QSize& target, const QString& path)
 {
     const std::optional<cv::Size> calibration = intrinsicImageSize(camera);
     if (!calibration || !acceptableSize({calibration->width, calibration->height})) {
@@ -165,18 +192,18 @@ QImage CameraFrameMaskImageProvider::undistorted(
                    << ", camera has no intrinsic calibration";
         return {};
     }
-    QImage result(target, image.format());
+    QImage result(target, QImage::Format_Grayscale8);
     cv::Mat output = matrixOf(result, result.bits());
     try {
         const UndistortMapCache::Maps& maps = _maps.maps(camera, *calibration, alpha);
-        cv::Mat source = matrixOf(image, const_cast<uchar*>(image.constBits()));
+        cv::Mat source = matrixOf(levels, const_cast<uchar*>(levels.constBits()));
         if (source.size() != *calibration) {
             cv::Mat resized;
             cv::resize(source, resized, *calibration, 0, 0, cv::INTER_LINEAR);
             source = resized;
         }
-        // Outside the source is free in grey and painted in colour: white either way.
-        const cv::Scalar white = image.format() == QImage::Format_Grayscale8 ? cv::Scalar(255) : cv::Scalar::all(255);
+        // Outside the source is free in grey and painted in colour: white, or 255, either way.
+        const cv::Scalar white(255);
         if (output.size() == *calibration) {
             cv::remap(source, output, maps.x, maps.y, cv::INTER_LINEAR, cv::BORDER_CONSTANT, white);
         } else {

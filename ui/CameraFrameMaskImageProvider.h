@@ -35,8 +35,8 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
-    QImage converted(const QImage& mask) const;
-    QImage undistorted(const QImage& image, const lumivex::Camera& camera, double alpha, const QSize& target,
+    // The grey levels undistorted and brought to the target size.
+    QImage undistorted(const QImage& levels, const lumivex::Camera& camera, double alpha, const QSize& target,
         const QString& path);
 
     QPointer<lumivex::DeviceList> _devices;

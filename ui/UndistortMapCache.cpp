@@ -4,6 +4,7 @@
 #include "lumivex/Camera.h"
 
 #include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -56,9 +57,13 @@ UndistortMapCache::Maps UndistortMapCache::build(const lumivex::Camera& camera, 
     const auto newMatrix = undistortedCameraMatrix(camera, alpha);
     if (!newMatrix)
         throw std::runtime_error("the camera's undistorted matrix is not finite");
+    cv::Mat x;
+    cv::Mat y;
+    cv::initUndistortRectifyMap(
+        intrinsicCameraMatrix(camera), intrinsicDistortion(camera), cv::noArray(), *newMatrix, size, CV_32FC1, x, y);
+    // The fixed-point form remap turns float maps into at every call, done once.
     Maps maps;
-    cv::initUndistortRectifyMap(intrinsicCameraMatrix(camera), intrinsicDistortion(camera), cv::noArray(), *newMatrix,
-        size, CV_32FC1, maps.x, maps.y);
+    cv::convertMaps(x, y, maps.x, maps.y, CV_16SC2);
     return maps;
 }
 

@@ -13,12 +13,15 @@ class Camera;
 
 namespace tesmir {
 
-// The undistortion maps (x and y, single-channel float) of the few camera configurations asked
-// for last, so that an image of an unchanged camera is remapped without rebuilding them; the
-// least recently used is forgotten first. Not locked: its provider serves requests on the GUI thread.
+// The undistortion maps of the few camera configurations asked for last, so that an image of an
+// unchanged camera is remapped without rebuilding them; the least recently used is forgotten
+// first. Built in single-channel float, kept in the fixed-point form remap turns float maps into
+// at every call (whole pixels and interpolation indexes). Not locked: its provider serves
+// requests on the GUI thread.
 class UndistortMapCache {
 public:
     struct Maps {
+        // CV_16SC2 and CV_16UC1.
         cv::Mat x;
         cv::Mat y;
     };

@@ -74,8 +74,10 @@ std::optional<std::vector<Eigen::Vector2d>> getEllipsoid2dPoints(const lumivex::
     points.reserve(static_cast<int>(world.size()));
     for (const auto& p : world)
         points.append(QVector3D(static_cast<float>(p.x()), static_cast<float>(p.y()), static_cast<float>(p.z())));
+    const QVector<QVector2D> positions = camera->getVideoPositions(points, undistorted, alpha);
     std::vector<Eigen::Vector2d> video;
-    for (const QVector2D& p : camera->getVideoPositions(points, undistorted, alpha))
+    video.reserve(std::size_t(positions.size()));
+    for (const QVector2D& p : positions)
         video.emplace_back(p.x(), p.y());
     return video;
 }
