@@ -179,20 +179,24 @@ void BM_PoseUndistortPoints(benchmark::State& state)
 }
 BENCHMARK(BM_PoseUndistortPoints)->Unit(benchmark::kMicrosecond);
 
-// The item's render-side update, callable without a window.
+// A default ellipsoid (a person's extent) over a 1280×1024 picture, with its render-side update
+// callable without a window.
 class Ellipsoid : public tesmir::Ellipsoid3DItem {
 public:
+    explicit Ellipsoid(lumivex::Camera& camera)
+    {
+        makeCamera(camera, 1280, 1024);
+        setSize({1280, 1024});
+        setCamera(&camera);
+        setScale({0.6f, 0.6f, 1.8f});
+    }
     QSGNode* paint(QSGNode* node) { return updatePaintNode(node, nullptr); }
 };
 
 void BM_EllipsoidUpdateGeometry(benchmark::State& state)
 {
     lumivex::Camera camera;
-    makeCamera(camera, 1280, 1024);
-    Ellipsoid ellipsoid;
-    ellipsoid.setSize({1280, 1024});
-    ellipsoid.setCamera(&camera);
-    ellipsoid.setScale({0.6f, 0.6f, 1.8f});
+    Ellipsoid ellipsoid(camera);
     std::size_t i = 0;
     const std::size_t before = allocations.allocations();
     for (auto _ : state)
@@ -219,11 +223,7 @@ BENCHMARK(BM_EllipsoidProjection)->Unit(benchmark::kMicrosecond);
 void BM_EllipsoidPaintNode(benchmark::State& state)
 {
     lumivex::Camera camera;
-    makeCamera(camera, 1280, 1024);
-    Ellipsoid ellipsoid;
-    ellipsoid.setSize({1280, 1024});
-    ellipsoid.setCamera(&camera);
-    ellipsoid.setScale({0.6f, 0.6f, 1.8f});
+    Ellipsoid ellipsoid(camera);
     QSGNode* node = ellipsoid.paint(nullptr);
     std::size_t allocated = 0;
     std::size_t i = 0;
