@@ -58,25 +58,27 @@ bool acceptableSize(const QSize& size)
 }
 
 // One pixel per pixel of the mask, `Out(true)` where it is painted (its largest colour channel
-// below white), `Out(false)` elsewhere.
+// below white), `Out(false)` elsewhere. (The sizes are read once: QImage's accessors are calls.)
 template <class Pixel, class Out>
 QImage paintedImage(const QImage& mask, QImage::Format format, Out out)
 {
-    QImage image(mask.size(), format);
+    const int width = mask.width();
+    const int height = mask.height();
+    QImage image(width, height, format);
     if (mask.format() == QImage::Format_Grayscale8) {
-        for (int y = 0; y < mask.height(); ++y) {
+        for (int y = 0; y < height; ++y) {
             const uchar* in = mask.constScanLine(y);
             auto* row = reinterpret_cast<Pixel*>(image.scanLine(y));
-            for (int x = 0; x < mask.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 row[x] = out(in[x] < 255);
         }
         return image;
     }
     const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         auto* row = reinterpret_cast<Pixel*>(image.scanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] = out(std::max({qRed(in[x]), qGreen(in[x]), qBlue(in[x])}) < 255);
     }
     return image;
@@ -97,11 +99,13 @@ QImage paintedLevels(const QImage& mask)
 
 QImage colourOfLevels(const QImage& levels)
 {
-    QImage colour(levels.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < levels.height(); ++y) {
+    const int width = levels.width();
+    const int height = levels.height();
+    QImage colour(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
         const uchar* in = levels.constScanLine(y);
         auto* row = reinterpret_cast<QRgb*>(colour.scanLine(y));
-        for (int x = 0; x < levels.width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] = in[x] * 0x01010101u;
     }
     return colour;
