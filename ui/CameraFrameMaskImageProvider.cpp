@@ -10,6 +10,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace tesmir {
@@ -36,18 +37,19 @@ Query readQuery(const QUrl& url)
 }
 
 // The requested size, a missing side taken from the image's aspect ratio (in single precision,
-// truncated), or the image's own size.
+// truncated), or the image's own size; a side too long for an int reads as -1.
 QSize targetSize(const QSize& requested, const QSize& image)
 {
     const float aspect = float(image.width()) / float(image.height());
+    const auto side = [](float length) { return length < float(INT_MAX) ? int(length) : -1; };
     const int rw = requested.width();
     const int rh = requested.height();
     if (rw > 0 && rh > 0)
         return requested;
     if (rw > 0)
-        return {rw, int(float(rw) / aspect)};
+        return {rw, side(float(rw) / aspect)};
     if (rh > 0)
-        return {int(float(rh) * aspect), rh};
+        return {side(float(rh) * aspect), rh};
     return image;
 }
 

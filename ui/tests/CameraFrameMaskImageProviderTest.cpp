@@ -145,6 +145,7 @@ TEST_F(CameraFrameMaskImageProviderTest, BadIdsAndSizesGiveANullImageAndOneWarni
     EXPECT_NE(failure(colour, "3/2").find("mask for \"3/2\" is null"), std::string::npos);
     EXPECT_NE(failure(colour, "3/1", {100000, 10}).find("fail to scale mask for \"3/1\""), std::string::npos);
     EXPECT_NE(failure(colour, "3/1", {1, 0}).find("fail to scale mask"), std::string::npos) << "1 × 0.8 px";
+    EXPECT_NE(failure(gray, "3/1", {0, 2000000000}).find("fail to scale mask"), std::string::npos) << "2.5e9 × 2e9 px";
     camera->setIntrinsicWidth(0);
     EXPECT_NE(failure(gray, "3/1?undistort=true").find("fail to resize mask for \"3/1\" , camera has invalid intrinsic size"),
         std::string::npos);
