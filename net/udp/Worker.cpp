@@ -338,7 +338,7 @@ void Worker::onSendDatagram(const SharedDatagram& datagram)
     const auto length = static_cast<qint64>(datagram->length());
     qint64 written = 0;
     if (address.isMulticast()) {
-        written = d->multicast.send(bytes, length, address, datagram->destinationPort);
+        written = d->multicast.send(bytes, length, address, datagram->destinationPort, datagram->ttl);
     } else if (datagram->ttl != 0) {
         QNetworkDatagram unicast(QByteArray(bytes, static_cast<int>(length)), address, datagram->destinationPort);
         unicast.setHopLimit(datagram->ttl);
