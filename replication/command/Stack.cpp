@@ -140,10 +140,11 @@ void Stack::trim()
 // marked obsolete, which makes Qt delete them on the way down. Signals wait for the end.
 void Stack::dropOldest(int steps)
 {
+    // Only the marked steps may go on the way: a foreign or obsolete entry stops the walk.
     std::vector<Command*> entries;
     for (int at = 0; at < count(); ++at) {
         auto* entry = dynamic_cast<Command*>(const_cast<QUndoCommand*>(command(at)));
-        if (!entry)
+        if (!entry || entry->isObsolete())
             return;
         entries.push_back(entry);
     }
