@@ -16,7 +16,7 @@ namespace {
 
 using test::floorCameraPosition;
 
-const QRgb RED = qRgb(255, 0, 0);
+using test::RED;
 const QRgb BLACK = qRgb(0, 0, 0);
 
 QPointF inItem(const QVector2D& normalised)

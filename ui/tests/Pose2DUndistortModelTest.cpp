@@ -17,7 +17,7 @@
 namespace tesmir {
 namespace {
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+using test::NaN;
 
 // Keypoints in the picture, on its border and beyond it.
 const QVector<QVector2D> KEYPOINTS{{0.5f, 0.5f}, {0.1f, 0.15f}, {0.93f, 0.88f}, {0.0f, 1.0f}, {0.62f, 0.04f},

@@ -16,7 +16,7 @@
 namespace tesmir {
 namespace {
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+using test::NaN;
 
 // A distorted camera five metres above the floor, turned a little, looking down at it.
 void makeStageCamera(lumivex::Camera& camera)
