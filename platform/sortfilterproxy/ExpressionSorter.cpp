@@ -4,6 +4,7 @@
 #include "platform/sortfilterproxy/SortFilterProxyModel.h"
 
 #include <QQmlContext>
+#include <QQmlError>
 #include <QQmlExpression>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -28,6 +29,7 @@ void ExpressionSorter::setExpression(const QQmlScriptString& script)
     if (_script == script)
         return;
     _script = script;
+    _reportedError.clear();
     delete _expression;
     _expression = nullptr;
     // The expression runs in a context of its own below the declaring one, so that it sees the
@@ -62,7 +64,12 @@ bool ExpressionSorter::goesBefore(const QVariantMap& left, const QVariantMap& ri
     _rows->setRows(left, right);
     const QVariant result = _expression->evaluate();
     if (_expression->hasError()) {
-        qmlWarning(this, _expression->error());
+        // Once, not for every pair of rows of every sort.
+        const QQmlError error = _expression->error();
+        if (error.toString() != _reportedError) {
+            _reportedError = error.toString();
+            qmlWarning(this, error);
+        }
         _expression->clearError();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/sortfilterproxy/Sorter.h"
 
 #include <QQmlScriptString>
+#include <QString>
 #include <QVariantMap>
 
 class QQmlContext;
@@ -15,7 +16,8 @@ class ComparedRows;
 // Orders the rows by a QML `expression` that tells whether the row `modelLeft` goes before the
 // row `modelRight` (each an object of the row's roles by name); rows for which it holds neither
 // way round are level. The rows are sorted again whenever a value the expression read changes.
-// An expression that throws is reported as a QML warning and leaves the rows level.
+// An expression that throws leaves the rows level; each new error text is reported once as a
+// QML warning.
 class ExpressionSorter : public Sorter {
     Q_OBJECT
     Q_PROPERTY(QQmlScriptString expression READ expression WRITE setExpression NOTIFY expressionChanged)
@@ -40,6 +42,7 @@ private:
     ComparedRows* _rows;
     QQmlContext* _context = nullptr;
     QQmlExpression* _expression = nullptr;
+    mutable QString _reportedError;
 };
 
 } // namespace sortfilterproxy

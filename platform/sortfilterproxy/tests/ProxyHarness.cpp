@@ -68,8 +68,9 @@ QVector<int> ProxyHarness::shownRows() const
         shown.append(sourceRow);
     }
     for (int sourceRow = 0; sourceRow < _source.rowCount(); ++sourceRow) {
-        if (!shown.contains(sourceRow))
+        if (!shown.contains(sourceRow)) {
             EXPECT_EQ(_proxy->mapFromSource(sourceRow), -1) << "hidden row " << sourceRow;
+        }
     }
     return shown;
 }
