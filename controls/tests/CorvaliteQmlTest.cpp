@@ -15,7 +15,8 @@ class ModuleComponents : public QObject {
     Q_OBJECT
 
 public:
-    // One map per component: its "name" and whether it is a "singleton".
+    // One map per component: its "name" and whether it is a "singleton". The module's internal
+    // types are no components of it.
     Q_INVOKABLE QVariantList components() const
     {
         QFile qmldir(QStringLiteral(":/Corvalite/qmldir"));
@@ -24,6 +25,8 @@ public:
         QVariantList found;
         while (!qmldir.atEnd()) {
             QStringList words = QString::fromUtf8(qmldir.readLine()).simplified().split(QLatin1Char(' '));
+            if (words.first() == QLatin1String("internal"))
+                continue;
             const bool singleton = words.first() == QLatin1String("singleton");
             if (singleton)
                 words.removeFirst();
