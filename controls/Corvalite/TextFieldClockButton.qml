@@ -19,6 +19,7 @@ TextFieldIconButton {
         id: picker
 
         TimePickerDialog {
+            objectName: "timePickerDialog"
             hour: root.hour
             minute: root.minute
             styleAm: root.styleAm

@@ -18,6 +18,7 @@ TextFieldDate {
         DatePickerDialog {
             readonly property date today: new Date()
 
+            objectName: "datePickerDialog"
             date: root.date
             month: (Corvalite.Calendar.isValid(root.date) ? root.date : today).getMonth()
             year: (Corvalite.Calendar.isValid(root.date) ? root.date : today).getFullYear()
