@@ -16,6 +16,7 @@ TabBar {
         TabButton {
             readonly property var entry: typeof model.modelData === "object" && model.modelData !== null ? model.modelData : model
 
+            width: implicitWidth
             text: entry.text || ""
             icon.source: entry.source || ""
             display: bar.display
