@@ -27,9 +27,11 @@ Item {
 
     readonly property bool pressed: _dragging
     property bool _dragging: false
-    // Where the pointer is, while it is over the component.
-    readonly property point _pointer: grip.pressed ? Qt.point(grip.mouseX, grip.mouseY) : Qt.point(hover.mouseX, hover.mouseY)
-    readonly property bool _pointerIn: grip.pressed || hover.containsMouse
+    // Where the pointer is, while it is over the component; a press counts before any hover (touch).
+    property var _pressAt: null
+    readonly property point _pointer: _pressAt !== null ? _pressAt : grip.pressed ? Qt.point(grip.mouseX, grip.mouseY)
+        : Qt.point(hover.mouseX, hover.mouseY)
+    readonly property bool _pointerIn: _pressAt !== null || grip.pressed || hover.containsMouse
     readonly property point _s: Qt.point(start.x * width, start.y * height)
     readonly property point _e: Qt.point(end.x * width, end.y * height)
     readonly property real _out: handleSize / 2 + outMargin
@@ -152,17 +154,22 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-        cursorShape: root.containsMouseInsideHandle ? Qt.SizeAllCursor : root.containsMouse ? Qt.OpenHandCursor
-            : Qt.ArrowCursor
     }
 
+    // Takes the presses on the grips only; the others reach what lies below.
     MouseArea {
         id: grip
         anchors.fill: parent
-        enabled: root.containsMouse || pressed
         cursorShape: pressed ? Qt.ClosedHandCursor : root.containsMouseInsideHandle ? Qt.SizeAllCursor
-            : Qt.OpenHandCursor
-        onPressed: root._press()
+            : root.containsMouse ? Qt.OpenHandCursor : Qt.ArrowCursor
+        onPressed: {
+            root._pressAt = Qt.point(mouse.x, mouse.y)
+            if (root.containsMouse)
+                root._press()
+            else
+                mouse.accepted = false
+            root._pressAt = null
+        }
         onPositionChanged: root._drag()
         onReleased: root._dragging = false
         onCanceled: root._dragging = false

@@ -24,6 +24,8 @@ Item {
     readonly property real effectiveZoom: fittingZoom * zoom
     // The duration of the running zoom animation.
     property int _latency: 150
+    // The applied zoom when the running pinch began.
+    property real _pinchStartZoom: 1
 
     signal flickStarted()
     signal flickEnded()
@@ -49,6 +51,23 @@ Item {
         zoom = next / fittingZoom
     }
 
+    // A pinch: its scale since it began and the point between the fingers (in the view), now and
+    // at the previous step.
+    function pinchStarted() {
+        _pinchStartZoom = effectiveZoom
+        pinched = true
+    }
+    function pinchUpdated(scale, previousScale, center, previousCenter) {
+        const point = mapToItem(flickable.contentItem, center.x, center.y)
+        zoomAt((scale - previousScale) * _pinchStartZoom, point.x, point.y)
+        flickable.contentX -= center.x - previousCenter.x
+        flickable.contentY -= center.y - previousCenter.y
+    }
+    function pinchFinished() {
+        pinched = false
+        flickable.returnToBounds()
+    }
+
     implicitWidth: 100
     implicitHeight: 100
     clip: true
@@ -58,61 +77,50 @@ Item {
         NumberAnimation { duration: root._latency; easing.type: Easing.OutQuint }
     }
 
-    Flickable {
-        id: flickable
-        anchors.centerIn: parent
-        width: Math.min(root.width, contentWidth)
-        height: Math.min(root.height, contentHeight)
-        contentWidth: root.contentWidth * root.effectiveZoom
-        contentHeight: root.contentHeight * root.effectiveZoom
-        interactive: root.interactive
-        T.ScrollIndicator.vertical: root.verticalScrollIndicator
-        T.ScrollIndicator.horizontal: root.horizontalScrollIndicator
-        onFlickStarted: root.flickStarted()
-        onFlickEnded: root.flickEnded()
-        onMovementStarted: root.movementStarted()
-        onMovementEnded: root.movementEnded()
+    PinchArea {
+        id: pinchArea
+        anchors.fill: parent
+        enabled: root.interactive
 
-        Behavior on contentX {
-            enabled: root.zoomAnimation && !root.pinched
-            NumberAnimation { duration: root._latency; easing.type: Easing.OutQuint }
-        }
-        Behavior on contentY {
-            enabled: root.zoomAnimation && !root.pinched
-            NumberAnimation { duration: root._latency; easing.type: Easing.OutQuint }
-        }
+        onPinchStarted: root.pinchStarted()
+        onPinchUpdated: root.pinchUpdated(pinch.scale, pinch.previousScale, mapToItem(root, pinch.center),
+            mapToItem(root, pinch.previousCenter))
+        onPinchFinished: root.pinchFinished()
 
-        Loader {
-            width: flickable.contentWidth
-            height: flickable.contentHeight
-            sourceComponent: root.contentItem
-        }
+        Flickable {
+            id: flickable
+            anchors.centerIn: parent
+            width: Math.min(root.width, contentWidth)
+            height: Math.min(root.height, contentHeight)
+            contentWidth: root.contentWidth * root.effectiveZoom
+            contentHeight: root.contentHeight * root.effectiveZoom
+            interactive: root.interactive
+            T.ScrollIndicator.vertical: root.verticalScrollIndicator
+            T.ScrollIndicator.horizontal: root.horizontalScrollIndicator
+            onFlickStarted: root.flickStarted()
+            onFlickEnded: root.flickEnded()
+            onMovementStarted: root.movementStarted()
+            onMovementEnded: root.movementEnded()
 
-        PinchArea {
-            id: pinchArea
-            width: flickable.contentWidth
-            height: flickable.contentHeight
-            enabled: root.interactive
-
-            property real startZoom: 1
-
-            onPinchStarted: {
-                startZoom = root.effectiveZoom
-                root.pinched = true
+            Behavior on contentX {
+                enabled: root.zoomAnimation && !root.pinched
+                NumberAnimation { duration: root._latency; easing.type: Easing.OutQuint }
             }
-            onPinchUpdated: {
-                root.zoomAt((pinch.scale - pinch.previousScale) * startZoom, pinch.center.x, pinch.center.y)
-                flickable.contentX -= pinch.center.x - pinch.previousCenter.x
-                flickable.contentY -= pinch.center.y - pinch.previousCenter.y
+            Behavior on contentY {
+                enabled: root.zoomAnimation && !root.pinched
+                NumberAnimation { duration: root._latency; easing.type: Easing.OutQuint }
             }
-            onPinchFinished: {
-                root.pinched = false
-                flickable.returnToBounds()
+
+            Loader {
+                width: flickable.contentWidth
+                height: flickable.contentHeight
+                sourceComponent: root.contentItem
             }
 
             // Made anew whenever `interactive` changes.
             Loader {
-                anchors.fill: parent
+                width: flickable.contentWidth
+                height: flickable.contentHeight
                 active: root.interactive
                 sourceComponent: MouseArea {
                     onWheel: {
