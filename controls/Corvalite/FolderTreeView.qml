@@ -22,8 +22,11 @@ TreeView {
     property alias sortField: folders.sortField
     property alias status: folders.status
 
+    // Set once the view is complete: the path it is built with is listed then, once.
+    property bool _complete: false
+
     function fetchFolders() {
-        if (model === folders)
+        if (_complete && model === folders)
             folders.fetch()
     }
 
@@ -32,7 +35,10 @@ TreeView {
     model: folders
     itemDelegate: FolderTreeViewItem {}
 
-    Component.onCompleted: fetchFolders()
+    Component.onCompleted: {
+        _complete = true
+        fetchFolders()
+    }
 
     Corvalite.FolderTreeModel {
         id: folders
