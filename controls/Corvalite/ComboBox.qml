@@ -24,7 +24,7 @@ T.ComboBox {
     delegate: MenuItem {
         width: ListView.view ? ListView.view.width : implicitWidth
         text: control.textRole ? (Array.isArray(control.model) ? model.modelData[control.textRole] : model[control.textRole])
-            : model.modelData
+            : model.modelData !== undefined ? model.modelData : model.display !== undefined ? model.display : ""
         highlighted: control.highlightedIndex === index
         hoverEnabled: control.hoverEnabled
     }

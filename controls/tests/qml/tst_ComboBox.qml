@@ -48,11 +48,20 @@ TestCase {
     }
 
     function test_listModelRows() {
-        const model = Qt.createQmlObject("import QtQuick 2.15; ListModel { ListElement { name: 'x' } ListElement { name: 'y' } }", this)
+        const model = Qt.createQmlObject("import QtQuick 2.15; ListModel { ListElement { name: 'x'; size: 1 } ListElement { name: 'y'; size: 2 } }", this)
         const combo = createTemporaryObject(comboBox, this, { textRole: "name", model: model })
         combo.popup.open()
         tryCompare(combo.popup, "opened", true)
         compare(rowText(combo, 1), "y")
+        combo.popup.close()
+        tryCompare(combo.popup, "visible", false)
+        // Without a text role, rows of several roles show nothing rather than fail.
+        combo.textRole = ""
+        combo.popup.open()
+        tryCompare(combo.popup, "opened", true)
+        compare(rowText(combo, 0), "")
+        combo.popup.close()
+        tryCompare(combo.popup, "visible", false)
         model.destroy()
     }
 

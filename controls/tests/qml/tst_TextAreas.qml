@@ -51,6 +51,10 @@ TestCase {
         compare(area.textArea.text, "reset")
         compare(area.textArea.font, C.Style.textTheme.body2)
         verify(area.textArea.selectByMouse)
+        // What the operator or a peer typed shows as typed.
+        area.text = "<b>bold</b>"
+        compare(area.textArea.textFormat, TextEdit.PlainText)
+        compare(area.textArea.getText(0, 11), "<b>bold</b>")
     }
 
     function test_paddings() {
