@@ -25,9 +25,10 @@ namespace {
 constexpr const char* MAC_KEY = "MAC address";
 
 // Qt's JSON reader leaks the earlier value of a key that an object repeats, so such messages
-// are refused before it reads them. Keys are compared as written; a key with an escape could
-// spell a repeat in another way and is refused as well (HyperIMU sends neither).
-bool hasRepeatedOrEscapedKey(const QByteArray& json)
+// are refused before it reads them: the reason, or null. Keys are compared as written; a key
+// with an escape could spell a repeat in another way, and Qt ends a key at a raw control
+// character, which JSON forbids in any string, so both are refused too (HyperIMU sends none).
+const char* unreadableByQt(const QByteArray& json)
 {
     struct Level {
         bool object;
@@ -41,6 +42,8 @@ bool hasRepeatedOrEscapedKey(const QByteArray& json)
             const int start = i + 1;
             bool escaped = false;
             for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (static_cast<unsigned char>(json[i]) < 0x20)
+                    return "control character in a string";
                 if (json[i] == '\\') {
                     escaped = true;
                     ++i;
@@ -51,7 +54,7 @@ bool hasRepeatedOrEscapedKey(const QByteArray& json)
             const QByteArray key = json.mid(start, i - start);
             auto& keys = levels.back().keys;
             if (escaped || std::find(keys.begin(), keys.end(), key) != keys.end())
-                return true;
+                return "repeated or escaped key";
             keys.push_back(key);
             levels.back().expectKey = false;
         } else if (c == '{' || c == '[') {
@@ -62,7 +65,7 @@ bool hasRepeatedOrEscapedKey(const QByteArray& json)
             levels.back().expectKey = true;
         }
     }
-    return false;
+    return nullptr;
 }
 
 // The exact key, else the last key in ascending order that holds the name in any case.
@@ -149,9 +152,8 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         return;
     }
     QJsonParseError error{};
-    if (hasRepeatedOrEscapedKey(json)) {
-        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self,
-            "repeated or escaped key");
+    if (const char* reason = unreadableByQt(json)) {
+        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reason);
         return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);

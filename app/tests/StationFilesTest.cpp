@@ -7,6 +7,7 @@
 #include "common/testing/WaitFor.h"
 #include "model/Logger.h"
 #include "model/Show.h"
+#include "app/tests/ShowFileWriter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,6 +24,7 @@
 namespace tesmir {
 namespace {
 
+using tesmir::testing::writeAll;
 using common::testing::waitFor;
 using Log = common::testing::LogCapture<Logger>;
 
@@ -30,14 +32,6 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 class StationFiles : public ::testing::Test {

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,16 +50,4 @@ bool PlatformDialogs::clickAccept(const QString& selection) const
         }
     }
     return false;
-}
-
-QString PlatformDialogs::folder() const
-{
-    return _folder.path();
-}
-
-QString PlatformDialogs::createFile(const QString& name) const
-{
-    const QString path = QDir(_folder.path()).filePath(name);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) ? path : QString();
 }

@@ -58,10 +58,6 @@ static_assert(keyedApart(TRACKER_UID_KEY.key), "the tracker command's key repeat
 using SetTargetTrackerUid = command::SetCommand<Target, uint, &Target::trackerUid, &Target::setTrackerUid,
     TRACKER_UID_KEY.key, SET_TARGET_TRACKER_UID_LABEL>;
 
-const QString ADDRESS = QStringLiteral("address");
-const QString ARGS = QStringLiteral("args");
-const QString TYPE = QStringLiteral("type");
-const QString VALUE = QStringLiteral("value");
 
 constexpr int MAX_FILTER_MS = 5000;
 constexpr double MAX_MANUAL_Z = 10.0;
@@ -69,7 +65,7 @@ constexpr double MAX_MANUAL_Z = 10.0;
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 [[noreturn]] void fail(const char* text) { throw std::runtime_error(text); }
 
-QString tagOf(const QVariantMap& arg) { return arg.value(TYPE).toString(); }
+QString tagOf(const QVariantMap& arg) { return arg.value(OscController::TYPE).toString(); }
 
 bool isOneOf(const QString& tag, std::initializer_list<const char*> tags)
 {
@@ -136,7 +132,7 @@ void TesmirOscDispatcher::dispatch(const QVariantMap& message)
         log->error("[{}] Fail to dispatch osc message, because no show is set", fmt::ptr(this));
         return;
     }
-    const auto address = message.find(ADDRESS);
+    const auto address = message.find(OscController::ADDRESS);
     if (address == message.end()) {
         log->error("[{}] TesmirOscEngine : Receive osc message without address", fmt::ptr(this));
         return;
@@ -156,7 +152,7 @@ void TesmirOscDispatcher::dispatch(const QVariantMap& message)
         return;
     }
     try {
-        dispatchShow(std::move(path), message.value(ARGS).toList());
+        dispatchShow(std::move(path), message.value(OscController::ARGS).toList());
     } catch (const std::exception& error) {
         emit dispatchError(QStringLiteral("Fail to handle %1: %2").arg(text, QString::fromUtf8(error.what())));
     }
@@ -256,14 +252,13 @@ void TesmirOscDispatcher::dispatchTarget(QStringList path, const QVariantList& a
     if (stringEquals(word, QStringLiteral("enabled"))) {
         set<command::SetTargetEnabled>(target, getBoolean(args));
     } else if (stringEquals(word, QStringLiteral("prediction"))) {
-        set<command::SetTargetPrediction>(target, clampedFilterMs(getInt(args)));
+        setContinuous<command::SetTargetPrediction>(target, clampedFilterMs(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("smoothing"))) {
-        set<command::SetTargetSmoothingTime>(target, clampedFilterMs(getInt(args)));
+        setContinuous<command::SetTargetSmoothingTime>(target, clampedFilterMs(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("prediction_samples"))) {
-        set<command::SetTargetPredictionSamples>(target, clampedFilterMs(getInt(args)));
+        setContinuous<command::SetTargetPredictionSamples>(target, clampedFilterMs(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("manualZ"))) {
-        const double z = getDouble(args);
-        set<command::SetTargetManualZ>(target, std::isnan(z) ? -MAX_MANUAL_Z : std::clamp(z, -MAX_MANUAL_Z, MAX_MANUAL_Z));
+        setContinuous<command::SetTargetManualZ>(target, std::clamp(getDouble(args), -MAX_MANUAL_Z, MAX_MANUAL_Z));
     } else if (stringEquals(word, QStringLiteral("mode2d"))) {
         set<command::SetTargetMode2D>(target, getBoolean(args));
     } else if (stringEquals(word, QStringLiteral("manual"))) {
@@ -273,9 +268,9 @@ void TesmirOscDispatcher::dispatchTarget(QStringList path, const QVariantList& a
     } else if (stringEquals(word, QStringLiteral("tracker"))) {
         set<SetTargetTrackerUid>(target, static_cast<uint>(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("position"))) {
-        set<command::SetTargetPosition>(target, getVector3D(args));
+        setContinuous<command::SetTargetPosition>(target, getVector3D(args));
     } else if (stringEquals(word, QStringLiteral("color"))) {
-        set<command::SetTargetColor>(target, getColor(args));
+        setContinuous<command::SetTargetColor>(target, getColor(args));
     } else {
         fail(QStringLiteral("Fail to find property %1").arg(word));
     }
@@ -289,11 +284,11 @@ void TesmirOscDispatcher::dispatchActionArea(QStringList path, const QVariantLis
     else if (stringEquals(word, QStringLiteral("visible")))
         set<command::SetActionAreaVisible>(area, getBoolean(args));
     else if (stringEquals(word, QStringLiteral("position")))
-        set<command::SetActionAreaPosition>(area, getVector3D(args));
+        setContinuous<command::SetActionAreaPosition>(area, getVector3D(args));
     else if (stringEquals(word, QStringLiteral("rotation")))
-        set<command::SetActionAreaRotation>(area, getVector3D(args));
+        setContinuous<command::SetActionAreaRotation>(area, getVector3D(args));
     else if (stringEquals(word, QStringLiteral("scale")))
-        set<command::SetActionAreaScale>(area, getVector3D(args));
+        setContinuous<command::SetActionAreaScale>(area, getVector3D(args));
     else
         fail(QStringLiteral("Fail to find property %1").arg(word));
 }
@@ -334,17 +329,17 @@ void TesmirOscDispatcher::dispatchParameter(QStringList path, const QVariantList
     case ActionParamType::Bool:
         return set<command::SetActionParamValue>(param, QVariant(getBoolean(args)));
     case ActionParamType::Int:
-        return set<command::SetActionParamValue>(param, QVariant(getInt(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getInt(args)));
     case ActionParamType::Double:
-        return set<command::SetActionParamValue>(param, QVariant(getDouble(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getDouble(args)));
     case ActionParamType::String:
         return set<command::SetActionParamValue>(param, QVariant(getString(args)));
     case ActionParamType::Trigger:
         return request<command::ActionParamTriggerCommand>(param);
     case ActionParamType::Vector2D:
-        return set<command::SetActionParamValue>(param, QVariant(getVector2D(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getVector2D(args)));
     case ActionParamType::Vector3D:
-        return set<command::SetActionParamValue>(param, QVariant(getVector3D(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getVector3D(args)));
     case ActionParamType::Color:
     case ActionParamType::Target:
     case ActionParamType::Module:
@@ -421,10 +416,12 @@ netrep::obj::Path pathFrom(const Show* show, const netrep::obj::Object* object)
 } // namespace
 
 template <class SetClass, class Object, class Value>
-void TesmirOscDispatcher::set(const Object* object, const Value& value)
+void TesmirOscDispatcher::set(const Object* object, const Value& value, bool mergeable)
 {
     netrep::command::IStack& stack = editStack();
-    stack.push(new SetClass(pathFrom(_show, object), value));
+    auto* command = new SetClass(pathFrom(_show, object), value);
+    command->mergeable = mergeable;
+    stack.push(command);
 }
 
 template <class RequestClass, class Object>
@@ -447,7 +444,7 @@ bool TesmirOscDispatcher::getBoolean(const QVariantList& args)
     if (tag == QLatin1String("F"))
         return false;
     if (tag == QLatin1String("i"))
-        return arg.value(VALUE).toInt() != 0;
+        return arg.value(OscController::VALUE).toInt() != 0;
     fail("Fail to cast osc args to boolean");
 }
 
@@ -459,15 +456,15 @@ int TesmirOscDispatcher::getInt(const QVariantList& args)
 }
 
 // A float rounds half up, as the variant conversion does; out of range it stops at the int's
-// bounds, and a NaN names no number.
+// bounds, and an infinity or a NaN names no number.
 int TesmirOscDispatcher::getInt(const QVariantMap& arg)
 {
     const QString tag = tagOf(arg);
     if (tag == QLatin1String("i"))
-        return arg.value(VALUE).toInt();
+        return arg.value(OscController::VALUE).toInt();
     if (tag == QLatin1String("f")) {
-        const double value = arg.value(VALUE).toDouble();
-        if (std::isnan(value))
+        const double value = arg.value(OscController::VALUE).toDouble();
+        if (!std::isfinite(value))
             fail("Fail to cast osc args to int");
         constexpr double low = std::numeric_limits<int>::min();
         constexpr double high = std::numeric_limits<int>::max();
@@ -483,11 +480,15 @@ double TesmirOscDispatcher::getDouble(const QVariantList& args)
     return getDouble(args.first().toMap());
 }
 
+// Every number read here is a size, a position, a level or a time: never infinite or NaN.
 double TesmirOscDispatcher::getDouble(const QVariantMap& arg)
 {
     if (!isOneOf(tagOf(arg), {"i", "f", "d"}))
         fail("Fail to cast osc arg to double");
-    return arg.value(VALUE).toDouble();
+    const double value = arg.value(OscController::VALUE).toDouble();
+    if (!std::isfinite(value))
+        fail("Fail to cast osc arg to a finite double");
+    return value;
 }
 
 float TesmirOscDispatcher::getFloat(const QVariantList& args)
@@ -500,10 +501,8 @@ float TesmirOscDispatcher::getFloat(const QVariantList& args)
 // A double beyond a float's range stops at its largest value.
 float TesmirOscDispatcher::getFloat(const QVariantMap& arg)
 {
-    const double value = getDouble(arg);
     constexpr double largest = std::numeric_limits<float>::max();
-    return std::isnan(value) ? std::numeric_limits<float>::quiet_NaN()
-                             : static_cast<float>(std::clamp(value, -largest, largest));
+    return static_cast<float>(std::clamp(getDouble(arg), -largest, largest));
 }
 
 QString TesmirOscDispatcher::getString(const QVariantList& args)
@@ -517,7 +516,7 @@ QString TesmirOscDispatcher::getString(const QVariantMap& arg)
 {
     if (tagOf(arg) != QLatin1String("s"))
         fail("Fail to cast osc arg to string");
-    return arg.value(VALUE).toString();
+    return arg.value(OscController::VALUE).toString();
 }
 
 QVector2D TesmirOscDispatcher::getVector2D(const QVariantList& args)

@@ -53,7 +53,7 @@ TestCase {
 
     function test_qmldirIsSortedAndComplete() {
         const names = ModuleComponents.components().map(function(component) { return component.name })
-        compare(names.length, 170)
+        compare(names.length, 244)
         const sorted = names.slice().sort(function(a, b) { return a < b ? -1 : a > b ? 1 : 0 })
         compare(names, sorted)
     }

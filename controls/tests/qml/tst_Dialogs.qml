@@ -345,13 +345,13 @@ TestCase {
     }
 
     function test_platformDialogs(data) {
-        const folder = PlatformDialogs.folder()
-        const paths = data.names.map(function(name) {
-            return data.show === "showSaveFileDialog" ? folder + "/" + name : PlatformDialogs.createFile(name)
-        })
+        const saving = data.show === "showSaveFileDialog"
+        const folderUrl = TemporaryFolders.make(saving ? [] : data.names)
+        const folder = C.FileUrls.toLocalFile(folderUrl)
+        const paths = data.names.map(function(name) { return folder + "/" + name })
         const settings = {
             title: "Pick",
-            folder: "file://" + folder,
+            folder: folderUrl,
             onAccepted: function(picked) { log.push(picked) },
             onRejected: function() { log.push("rejected") }
         }

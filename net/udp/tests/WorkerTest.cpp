@@ -18,6 +18,7 @@ using netudp::Worker;
 using netudp::WorkerSettings;
 using netudp::testing::freePort;
 using netudp::testing::LogCapture;
+using netudp::testing::payloadOf;
 using netudp::testing::runQueued;
 using netudp::testing::waitFor;
 
@@ -46,11 +47,6 @@ std::unique_ptr<Worker> startedWorker(quint16 rxPort, quint16 txPort, bool input
     worker->initialize(settings);
     worker->onStart();
     return worker;
-}
-
-QByteArray payloadOf(const SharedDatagram& datagram)
-{
-    return QByteArray(reinterpret_cast<const char*>(datagram->buffer()), int(datagram->length()));
 }
 
 QTimer* watchdogOf(const Worker& worker) { return worker.findChild<QTimer*>(QStringLiteral("watchdog")); }
@@ -162,6 +158,31 @@ TEST(Worker, BindOnATakenPortRetriesAfterTheWatchdogPeriod)
     EXPECT_EQ(worker->rxSocket()->localPort(), port);
     runQueued();
     EXPECT_EQ(watchdogOf(*worker), nullptr) << "the watchdog fires once";
+}
+
+// A second program on this machine binding the same port shares it without an error: the
+// worker says which port it shares, and a port it is free to take goes unremarked.
+TEST(Worker, APortAnotherProgramHoldsIsSaidShared)
+{
+    const quint16 port = freePort();
+    {
+        LogCapture log;
+        auto alone = startedWorker(port, 0, true);
+        ASSERT_TRUE(alone->isBounded());
+        EXPECT_FALSE(log.contains("is already bound")) << "a free port is simply taken";
+    }
+    QUdpSocket first;
+    ASSERT_TRUE(first.bind(QHostAddress::LocalHost, port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+    const quint16 txPort = freePort();
+    QUdpSocket firstTx;
+    ASSERT_TRUE(firstTx.bind(QHostAddress::Any, txPort, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+
+    LogCapture log;
+    auto second = startedWorker(port, txPort, true, true);
+    EXPECT_TRUE(second->isBounded());
+    EXPECT_TRUE(log.contains(QStringLiteral("Port %1 on 127.0.0.1 is already bound by another socket of this machine: it is shared")
+                                 .arg(port).toStdString()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Port %1 on Any is already bound").arg(txPort).toStdString()));
 }
 
 TEST(Worker, CountersReportPerPeriodAndStartAgainFromZero)
