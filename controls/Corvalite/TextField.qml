@@ -45,7 +45,7 @@ T.TextField {
     property string errorText: helperText
     property bool autoSubmit: true
     property bool editedAtLeastOnce: false
-    readonly property bool error: !acceptableInput || length > maximumLengthCount
+    property bool error: !acceptableInput || length > maximumLengthCount
     property int maximumLengthCount: maximumLength
     property real backgroundBorderHeight: Corvalite.Style.textField.backgroundBorderHeight
     property color backgroundColor: errorState ? Corvalite.Style.errorColor : Corvalite.Style.hintTextColor()
