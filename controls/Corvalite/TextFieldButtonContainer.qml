@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import Corvalite 1.0 as Corvalite
 
 // A row of trailing items for a text input; the links it is given pass on to every item that
 // has a link of the same name.
@@ -7,7 +8,7 @@ T.Container {
     id: control
 
     property T.TextField textField: null
-    property T.TextArea textArea: null
+    property Corvalite.TextArea textArea: null
     property T.ComboBox comboBox: null
 
     implicitWidth: contentItem.contentWidth

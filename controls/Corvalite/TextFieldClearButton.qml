@@ -9,6 +9,6 @@ TextFieldIconButton {
         if (textField)
             textField.clear()
         if (textArea)
-            textArea.clear()
+            textArea.text = ""
     }
 }

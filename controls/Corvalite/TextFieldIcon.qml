@@ -7,7 +7,7 @@ ColorIcon {
     id: root
 
     property T.TextField textField: null
-    property T.TextArea textArea: null
+    property Corvalite.TextArea textArea: null
     property T.ComboBox comboBox: null
     property bool drawline: Corvalite.Style.debug.drawDebugButton
 

@@ -7,7 +7,7 @@ AppBarButton {
     id: control
 
     property T.TextField textField: null
-    property T.TextArea textArea: null
+    property Corvalite.TextArea textArea: null
     property T.ComboBox comboBox: null
 
     width: visible ? implicitWidth : 0
