@@ -318,8 +318,9 @@ Item {
         Platform.FolderDialog {
             title: root._field("title", "")
             options: root._field("options", 0)
-            Component.onCompleted: {
-                if (root._field("folder", "") !== "")
+            // A folder set before the platform dialog exists is lost: it is set once the dialog shows.
+            onVisibleChanged: {
+                if (visible && root._field("folder", "") !== "")
                     currentFolder = root.settings.folder
             }
             onAccepted: root._call("onAccepted", "", [root.urlToLocalFile(folder)])

@@ -49,7 +49,7 @@ public:
     }
 };
 
-// Folder trees for the folder views, removed with the test program.
+// Folder trees for the folder views and the file dialogs, removed with the test program.
 class TemporaryFolders : public QObject {
     Q_OBJECT
 

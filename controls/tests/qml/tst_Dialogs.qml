@@ -344,6 +344,8 @@ TestCase {
         ]
     }
 
+    // Every case has a folder of its own, so a dialog that opens in an earlier case's folder
+    // instead of the one asked for fails.
     function test_platformDialogs(data) {
         const saving = data.show === "showSaveFileDialog"
         const folderUrl = TemporaryFolders.make(saving ? [] : data.names)
