@@ -232,7 +232,7 @@ TestCase {
         const names = ModuleComponents.components().filter(function(component) {
             return !component.singleton && offSheet.indexOf(component.name) < 0
         }).map(function(component) { return component.name })
-        compare(names.length, 216)
+        compare(names.length, 215)
         const perPage = Math.floor((cells.width + cells.spacing) / (204 + cells.spacing))
             * Math.floor((cells.height + cells.spacing) / (88 + cells.spacing))
         for (let page = 0; page * perPage < names.length; ++page) {
