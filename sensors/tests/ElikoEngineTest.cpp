@@ -181,10 +181,11 @@ TEST_F(ElikoFixture, ForeignTalkerDropsTheLinkAndReconnectsASecondLater)
 {
     answerSequence();
     const int before = server.connections;
-    server.client->write("$GPGGA,1\r\n");
+    server.client->write("$GPGGA,1\t*00\r\n");
     ASSERT_TRUE(waitFor([&] { return engine.pendingSentenceCount() == 1; }));
     engine.onUpdate(33);
-    EXPECT_EQ(errors.last(), "Fail parsing NMEA message \"$GPGGA,1*4B\" : Expect \"PEKIO\" commands, got GPGGA");
+    // The bytes that came, with the checksum the server sent, not one made up here.
+    EXPECT_EQ(errors.last(), "Fail parsing NMEA message \"$GPGGA,1\\x09*00\" : Expect \"PEKIO\" commands, got GPGGA");
     EXPECT_FALSE(engine.isConnected());
     const auto* restart = engine.findChild<QTimer*>(QStringLiteral("restartElikoTimer"));
     ASSERT_NE(restart, nullptr);
