@@ -112,6 +112,20 @@ TEST_F(Program, HeadlessRunsUntilInterruptedOrTerminated)
     }
 }
 
+// A first run names the show it was given and says in one line why it does not open it.
+TEST_F(Program, AShowNamedOnAFirstRunIsNamedAndTheRefusalSaid)
+{
+    const QString path = home.path("first.tesmir");
+    start({QStringLiteral("--no-gui"), path});
+    ASSERT_TRUE(waitForOutput("Scan for show file took")) << output.constData();
+    EXPECT_TRUE(output.contains(("Show file to open : " + path).toUtf8())) << output.constData();
+    EXPECT_EQ(output.count(("Show " + path + " not opened: the last run ended without an open show").toUtf8()), 1)
+        << output.constData();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes()) << output.constData();
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
+}
+
 // The show of the last run, named on the command line, links to the tracking core its settings
 // name; a termination request then saves the settings and the show cache.
 TEST_F(Program, AHeadlessShowLinksToItsTrackingCoreAndIsCachedAtTermination)
