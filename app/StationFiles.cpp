@@ -1,5 +1,6 @@
 // The station's show files: one "Objs" buffer per file, written atomically and read into a
 // fresh show first, so that a failed save or open never touches the previous file or show.
+#include "app/LocalFiles.h"
 #include "app/Station.h"
 #include "app/StationFileSuffix.h"
 
@@ -101,12 +102,13 @@ bool Station::saveShowToFile(const QString& requestedPath)
 bool Station::openShowFromFile(const QString& path)
 {
     Logger::STATION->info("[{}] Clear Show", address());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Logger::STATION->error("[{}] Couldn't open show file {}.", address(), text(path));
+    QString error;
+    const auto bytes = localfiles::readRegularFile(path, error);
+    if (!bytes) {
+        Logger::STATION->error("[{}] Couldn't open show file {}. Error : {}", address(), text(path), text(error));
         return false;
     }
-    return openShowFromBytes(file.readAll(), path);
+    return openShowFromBytes(*bytes, path);
 }
 
 bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)

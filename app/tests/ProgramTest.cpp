@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 namespace tesmir {
@@ -124,6 +126,21 @@ TEST_F(Program, AShowNamedOnAFirstRunIsNamedAndTheRefusalSaid)
     ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(finishes()) << output.constData();
     EXPECT_EQ(process.exitCode(), 0) << output.constData();
+}
+
+// A FIFO named as the show is refused before it is opened: the program starts, says why, and
+// ends on a termination request without a writer ever appearing.
+TEST_F(Program, AShowPathThatIsAFifoIsRefusedAndTheProgramStillEnds)
+{
+    const QString path = home.path("show.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    lastRunHadShowOpen(path);
+    start({QStringLiteral("--no-gui"), path});
+    ASSERT_TRUE(waitForOutput("not a regular file")) << output.constData();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes()) << output.constData();
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("Fail to open show from")) << output.constData();
 }
 
 // The show of the last run, named on the command line, links to the tracking core its settings

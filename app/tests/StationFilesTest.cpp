@@ -18,7 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace tesmir {
 namespace {
@@ -39,6 +47,38 @@ void writeAll(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// Opens the FIFO for writing if a reader still waits on it after a generous while, so that a
+// station that waits for a writer comes back (and its test fails) rather than hanging.
+class FifoRescue {
+public:
+    explicit FifoRescue(const QString& path)
+        : _thread([this, name = QFile::encodeName(path)] {
+            std::unique_lock<std::mutex> lock(_mutex);
+            if (_ended.wait_for(lock, std::chrono::seconds(30), [this] { return _done; }))
+                return;
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        })
+    {
+    }
+    ~FifoRescue()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(_mutex);
+            _done = true;
+        }
+        _ended.notify_all();
+        _thread.join();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    bool _done = false;
+    std::thread _thread;
+};
 
 class StationFiles : public ::testing::Test {
 protected:
@@ -112,9 +152,13 @@ TEST_F(StationFiles, RefusedFilesChangeNothing)
         const char* file;
         const char* message;
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home.path("fifo.tesmir")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(home.path("folder.tesmir")));
     for (const Case& c : {Case{"eleven.tesmir", "seems to be corrupted"}, Case{"wrong.tesmir", "seems to be corrupted"},
-             Case{"missing.tesmir", "Couldn't open show file"}}) {
+             Case{"missing.tesmir", "Couldn't open show file"}, Case{"fifo.tesmir", "not a regular file"},
+             Case{"folder.tesmir", "not a regular file"}}) {
         SCOPED_TRACE(c.file);
+        const FifoRescue rescue(home.path("fifo.tesmir"));
         const Log log;
         QSignalSpy feedback(&station, &Station::snackBarFeedback);
         EXPECT_FALSE(station.openShow(home.path(c.file)));
