@@ -20,10 +20,10 @@ namespace {
 
 using netrep::obj::Manager;
 
-QByteArray writeTree(const Manager& manager)
+QByteArray writeTree(const Manager& manager, netrep::Flags flags)
 {
     flatbuffers::FlatBufferBuilder builder(1024);
-    const auto root = manager.flatbuffersWrite(builder, 0);
+    const auto root = manager.flatbuffersWrite(builder, flags);
     if (root == 0)
         return {};
     builder.Finish(flatbuffers::Offset<void>(root), Manager::flatbuffersIdentifier());
@@ -56,7 +56,7 @@ std::string text(const QString& value)
 
 QByteArray Station::showBytes() const
 {
-    return _show ? writeTree(_manager) : QByteArray();
+    return _show ? writeTree(_manager, netrep::FILE_FLAG) : QByteArray();
 }
 
 bool Station::saveShowToFile(const QString& requestedPath)
@@ -72,11 +72,14 @@ bool Station::saveShowToFile(const QString& requestedPath)
     const QByteArray bytes = showBytes();
     if (bytes.isEmpty())
         return false;
+    storeSecrets();
     const auto t1 = Timestamp::now();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Owner only, whatever the file's mode was: a show holds its users' password hashes.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Logger::STATION->error(
             "[{}] Fail to open file {} for save. Error : {}", address(), text(path), text(file.errorString()));
+        file.cancelWriting();
         return false;
     }
     const qint64 written = file.write(bytes);
@@ -126,7 +129,7 @@ bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
     Manager reader;
     reader.setRoot(&fresh);
     const bool read = reader.flatbuffersRead(tree, 0);
-    const QByteArray copy = read ? writeTree(reader) : QByteArray();
+    const QByteArray copy = read ? writeTree(reader, 0) : QByteArray();
     reader.clearRoot();
     const auto* copyTree = copy.isEmpty() ? nullptr : verifiedTree(copy);
     if (!copyTree || !_manager.flatbuffersRead(copyTree, 0)) {
@@ -136,6 +139,7 @@ bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
     const auto t1 = Timestamp::now();
     Logger::STATION->info("[{}] Success Load Show from path {}\nTotal Time : {} ms\n", address(), text(origin), t1 - t0);
     _show->sanitize();
+    restoreSecrets();
     setShowOpened(true);
     return true;
 }

@@ -111,9 +111,10 @@ bool Station::refuseUnsafeName(const QString& name, const char* operation) const
     return true;
 }
 
+// The station's folders are its owner's alone: they hold shows, backups and the cache.
 bool Station::makeLocation(const QString& path)
 {
-    return QDir().mkpath(path);
+    return localfiles::makeOwnerOnlyFolder(path);
 }
 
 void Station::makeInternalShowsLocation()
