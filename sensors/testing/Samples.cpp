@@ -1,23 +1,24 @@
 #include "sensors/testing/Samples.h"
 
+#include "sensors/ElikoPlayback.h"
+
 #include "lumivexio/Recorder.h"
+#include "model/Show.h"
+#include "model/Timecode.h"
+#include "model/Uwb.h"
+#include "model/UwbTagList.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <ltc.h>
 
+#include <cmath>
 #include <memory>
-#include <utility>
 
 namespace tesmir::testing {
-namespace {
 
 namespace v1 = lumivexio::v1;
-
-std::unique_ptr<v1::Vector3> vec(double x, double y, double z) { return std::make_unique<v1::Vector3>(x, y, z); }
-
-} // namespace
 
 QByteArray ltcAudio(int hours, int minutes, int seconds, int frame, int count)
 {
@@ -40,7 +41,7 @@ QByteArray ltcAudio(int hours, int minutes, int seconds, int frame, int count)
     return audio;
 }
 
-void writePlaybackRecording(const QString& path)
+void writePlaybackRecording(const QString& path, const std::vector<PlaybackMeasure>& measures, std::uint64_t trackerBorn)
 {
     lumivexio::Recorder recorder(path.toStdString(), false);
     v1::UwbTagMetaT meta;
@@ -50,23 +51,31 @@ void writePlaybackRecording(const QString& path)
     v1::AnnotatedTrackerMetaT tracker;
     tracker.uid = 7;
     tracker.name = "Ana";
-    tracker.lifetime = {v1::AnnotatedTrackerMetaLifetimeEntry(1000, true)};
+    tracker.lifetime = {v1::AnnotatedTrackerMetaLifetimeEntry(trackerBorn, true)};
     recorder.write(tracker);
-    for (const auto& [time, x] : {std::pair<std::uint64_t, double> {1000, 0.0}, {2000, 1.0}}) {
+    for (const PlaybackMeasure& at : measures) {
         v1::UwbTagMeasureT measure;
         measure.uid = 1;
-        measure.timestamp = time;
-        measure.position = vec(2 * x, 4 * x, 6 * x);
-        measure.position_std = vec(0.1, 0.1, 0.1);
+        measure.timestamp = at.time;
+        measure.position = std::make_unique<v1::Vector3>(at.tagPosition);
+        measure.position_std = std::make_unique<v1::Vector3>(at.tagDeviation);
         recorder.write(measure);
         v1::AnnotatedTrackerMeasureT annotated;
         annotated.uid = 7;
-        annotated.timestamp = time;
-        annotated.position = vec(1 + 2 * x, 1, 0);
-        annotated.scale = vec(0.5, 0.5, 1.8);
+        annotated.timestamp = at.time;
+        annotated.position = std::make_unique<v1::Vector3>(at.trackerPosition);
+        annotated.scale = std::make_unique<v1::Vector3>(at.trackerScale);
         recorder.write(annotated);
     }
     recorder.close();
+}
+
+void writePlaybackRecording(const QString& path)
+{
+    const v1::Vector3 deviation(0.1, 0.1, 0.1);
+    const v1::Vector3 scale(0.5, 0.5, 1.8);
+    writePlaybackRecording(path,
+        {{1000, {0, 0, 0}, deviation, {1, 1, 0}, scale}, {2000, {2, 4, 6}, deviation, {3, 1, 0}, scale}}, 1000);
 }
 
 QByteArray playbackRecording()
@@ -76,6 +85,26 @@ QByteArray playbackRecording()
     writePlaybackRecording(path);
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool replaysFinite(const ElikoPlayback& playback)
+{
+    const auto finite = [](const QVector3D& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); };
+    Show show;
+    show.uwbObject()->tags()->append([](UwbTag* tag) { tag->setSerial(QStringLiteral("T1")); });
+    show.setPlayAnnotationAsTag(true);
+    show.timecodeObject()->setConnected(true);
+    ElikoPlayback copy(playback);
+    for (const std::uint64_t t : {0ull, 999ull, 1000ull, 1400ull, 2000ull, 2001ull, 1ull << 40}) {
+        copy.replay(show, [t] { return t; });
+        for (const auto& row : show.uwbObject()->tags()->rows()) {
+            const UwbTag& tag = *row.item;
+            if (!finite(tag.position()) || !finite(tag.standardDeviation()) || !finite(tag.positionTimecode())
+                || !finite(tag.standardDeviationTimecode()))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace tesmir::testing

@@ -8,8 +8,6 @@
 #include "model/Uwb.h"
 #include "model/UwbTagList.h"
 
-#include "lumivexio/Recorder.h"
-
 #include "common/testing/ManualClock.h"
 
 #include <QFile>
@@ -18,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 namespace tesmir {
@@ -133,29 +130,6 @@ TEST_F(PlaybackFixture, UnreadableFilesKeepThePreviousModels)
     EXPECT_EQ(show.uwbObject()->tags()->count(), 3) << "annotated trackers of the first file";
 }
 
-bool isFinite(const QVector3D& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
-
-// Replays the models at times around and between the recorded ones; false as soon as a tag
-// holds a vector that is not finite.
-bool replaysFinite(const ElikoPlayback& playback)
-{
-    Show show;
-    show.uwbObject()->tags()->append([](UwbTag* tag) { tag->setSerial("T1"); });
-    show.setPlayAnnotationAsTag(true);
-    show.timecodeObject()->setConnected(true);
-    ElikoPlayback copy(playback);
-    for (const std::uint64_t t : {0ull, 999ull, 1000ull, 1400ull, 2000ull, 2001ull, 1ull << 40}) {
-        copy.replay(show, [t] { return t; });
-        for (const auto& row : show.uwbObject()->tags()->rows()) {
-            const UwbTag& tag = *row.item;
-            if (!isFinite(tag.position()) || !isFinite(tag.standardDeviation()) || !isFinite(tag.positionTimecode())
-                || !isFinite(tag.standardDeviationTimecode()))
-                return false;
-        }
-    }
-    return true;
-}
-
 // A recorded position or deviation that is no finite float is no measure: the tag keeps its
 // last one and the annotated tracker makes no tag.
 TEST(ElikoPlayback, RecordedVectorsThatAreNotFiniteAreNoMeasures)
@@ -163,37 +137,13 @@ TEST(ElikoPlayback, RecordedVectorsThatAreNotFiniteAreNoMeasures)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTemporaryDir dir;
     const QString path = dir.filePath("bad.lumivex");
-    {
-        lumivexio::Recorder recorder(path.toStdString(), false);
-        v1::UwbTagMetaT meta;
-        meta.uid = 1;
-        meta.serial = "T1";
-        recorder.write(meta);
-        v1::AnnotatedTrackerMetaT tracker;
-        tracker.uid = 7;
-        tracker.name = "Ana";
-        tracker.lifetime = {v1::AnnotatedTrackerMetaLifetimeEntry(0, true)};
-        recorder.write(tracker);
-        const std::pair<v1::Vector3, v1::Vector3> vectors[] = {{{nan, 0, 0}, {0.1, 0.1, 0.1}},
-            {{1e39, 0, 0}, {0.1, 0.1, 0.1}}, {{1, 2, 3}, {0.1, -1e300, 0.1}}};
-        std::uint64_t time = 1000;
-        for (const auto& [position, deviation] : vectors) {
-            v1::UwbTagMeasureT measure;
-            measure.uid = 1;
-            measure.timestamp = time;
-            measure.position = std::make_unique<v1::Vector3>(position);
-            measure.position_std = std::make_unique<v1::Vector3>(deviation);
-            recorder.write(measure);
-            v1::AnnotatedTrackerMeasureT annotated;
-            annotated.uid = 7;
-            annotated.timestamp = time;
-            annotated.position = std::make_unique<v1::Vector3>(position);
-            annotated.scale = std::make_unique<v1::Vector3>(deviation);
-            recorder.write(annotated);
-            time += 1000;
-        }
-        recorder.close();
-    }
+    const v1::Vector3 deviation(0.1, 0.1, 0.1);
+    const v1::Vector3 bad(nan, 0, 0);
+    const v1::Vector3 huge(1e39, 0, 0);
+    testing::writePlaybackRecording(path,
+        {{1000, bad, deviation, bad, deviation}, {2000, huge, deviation, huge, deviation},
+            {3000, {1, 2, 3}, {0.1, -1e300, 0.1}, {1, 2, 3}, {0.1, -1e300, 0.1}}},
+        0);
     ElikoPlayback playback;
     ASSERT_EQ(playback.load(path), std::nullopt);
     Show show;
@@ -222,7 +172,7 @@ TEST(ElikoPlayback, EveryTruncationAndByteCorruptionOfARecordIsSafe)
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
         const auto error = fuzz::loadPlaybackBytes(playback, data, std::size_t(bytes.size()));
         loaded += error ? 0 : 1;
-        return error ? !error->isEmpty() : replaysFinite(playback);
+        return error ? !error->isEmpty() : testing::replaysFinite(playback);
     };
     ASSERT_TRUE(check(sample));
     for (int size = 0; size < sample.size(); ++size)
