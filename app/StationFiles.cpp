@@ -47,11 +47,6 @@ void syncFolder(const QString& filePath)
     ::close(fd);
 }
 
-std::string text(const QString& value)
-{
-    return value.toStdString();
-}
-
 } // namespace
 
 QByteArray Station::showBytes() const
@@ -78,27 +73,27 @@ bool Station::saveShowToFile(const QString& requestedPath)
     // Owner only, whatever the file's mode was: a show holds its users' password hashes.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Logger::STATION->error(
-            "[{}] Fail to open file {} for save. Error : {}", address(), text(path), text(file.errorString()));
+            "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
         file.cancelWriting();
         return false;
     }
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         Logger::STATION->error("[{}] Fail to save show in {}, only {} bytes written on {}. Error : {}", address(),
-            text(path), written, bytes.size(), text(file.errorString()));
+            path.toStdString(), written, bytes.size(), file.errorString().toStdString());
         file.cancelWriting();
         return false;
     }
     const auto t2 = Timestamp::now();
     if (!file.commit()) {
-        Logger::STATION->error("[{}] Fail to commit in file {}. Error : {}", address(), text(path), text(file.errorString()));
+        Logger::STATION->error("[{}] Fail to commit in file {}. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
         return false;
     }
     syncFolder(path);
     const auto t3 = Timestamp::now();
     Logger::STATION->info("[{}] Success Save Show to path {}\nSave Total Time : {} ms\nFlatbuffers creation : {} ms\n"
                           "Write to file : {} ms\nCommit to file : {} ms\n",
-        address(), text(path), t3 - t0, t1 - t0, t2 - t1, t3 - t2);
+        address(), path.toStdString(), t3 - t0, t1 - t0, t2 - t1, t3 - t2);
     return true;
 }
 
@@ -108,7 +103,8 @@ bool Station::openShowFromFile(const QString& path)
     QString error;
     const auto bytes = localfiles::readRegularFile(path, error);
     if (!bytes) {
-        Logger::STATION->error("[{}] Couldn't open show file {}. Error : {}", address(), text(path), text(error));
+        Logger::STATION->error(
+            "[{}] Couldn't open show file {}. Error : {}", address(), path.toStdString(), error.toStdString());
         return false;
     }
     return openShowFromBytes(*bytes, path);
@@ -121,7 +117,7 @@ bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
     const auto t0 = Timestamp::now();
     const auto* tree = verifiedTree(bytes);
     if (!tree) {
-        Logger::STATION->error("[{}] Project file {} seems to be corrupted", address(), text(origin));
+        Logger::STATION->error("[{}] Project file {} seems to be corrupted", address(), origin.toStdString());
         return false;
     }
     // A fresh show takes the file over the defaults; only a complete read reaches the live show.
@@ -133,11 +129,11 @@ bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
     reader.clearRoot();
     const auto* copyTree = copy.isEmpty() ? nullptr : verifiedTree(copy);
     if (!copyTree || !_manager.flatbuffersRead(copyTree, 0)) {
-        Logger::STATION->error("[{}] Fail to read binary show {}", address(), text(origin));
+        Logger::STATION->error("[{}] Fail to read binary show {}", address(), origin.toStdString());
         return false;
     }
     const auto t1 = Timestamp::now();
-    Logger::STATION->info("[{}] Success Load Show from path {}\nTotal Time : {} ms\n", address(), text(origin), t1 - t0);
+    Logger::STATION->info("[{}] Success Load Show from path {}\nTotal Time : {} ms\n", address(), origin.toStdString(), t1 - t0);
     _show->sanitize();
     restoreSecrets();
     setShowOpened(true);
@@ -219,7 +215,7 @@ bool Station::newShow()
 
 void Station::closeShow()
 {
-    Logger::STATION->info("[{}] Close show {}", address(), text(_showPath));
+    Logger::STATION->info("[{}] Close show {}", address(), _showPath.toStdString());
     setShowOpened(false);
     newShow();
     emit snackBarFeedback(INFO_LEVEL, tr("Show closed"));

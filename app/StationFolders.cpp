@@ -48,11 +48,6 @@ bool staysInside(const QString& path, const QString& folder)
     return QFileInfo(resolved).absolutePath() == canonicalFolder;
 }
 
-std::string text(const QString& value)
-{
-    return value.toStdString();
-}
-
 } // namespace
 
 QString Station::internalShowsLocation()
@@ -107,7 +102,7 @@ bool Station::refuseUnsafeName(const QString& name, const char* operation) const
 {
     if (isSafeShowName(name))
         return false;
-    Logger::STATION->error("[{}] Refuse to {} internal show with unsafe name {}", address(), operation, text(name));
+    Logger::STATION->error("[{}] Refuse to {} internal show with unsafe name {}", address(), operation, name.toStdString());
     return true;
 }
 
@@ -218,7 +213,7 @@ bool Station::mayCreateInternalShow(const QString& name) const
         Logger::STATION->error("[{}] No show, fail to create new show", address());
         return false;
     }
-    Logger::STATION->info("[{}] Create new internal show {}", address(), text(name));
+    Logger::STATION->info("[{}] Create new internal show {}", address(), name.toStdString());
     return !refuseUnsafeName(name, "create");
 }
 
@@ -252,15 +247,15 @@ void Station::deleteInternalShow(const QString& name)
 {
     const QString path = getInternalShowPath(name);
     if (!refuseUnsafeName(name, "delete") && staysInside(path, internalShowsLocation()) && QFile::remove(path))
-        Logger::STATION->info("[{}] Delete Internal show {}", address(), text(name));
+        Logger::STATION->info("[{}] Delete Internal show {}", address(), name.toStdString());
     else
-        Logger::STATION->warn("[{}] Fail to delete internal show {}", address(), text(name));
+        Logger::STATION->warn("[{}] Fail to delete internal show {}", address(), name.toStdString());
 }
 
 bool Station::_openInternalShow(const QString& name)
 {
     if (!_show) {
-        Logger::STATION->error("[{}] Fail to open internal show {}", address(), text(name));
+        Logger::STATION->error("[{}] Fail to open internal show {}", address(), name.toStdString());
         return false;
     }
     const QString path = getInternalShowPath(name);
@@ -291,7 +286,7 @@ bool Station::saveBackup()
     const QString path = getBackupShowPath(_show->name());
     if (!saveShowToFile(path))
         return false;
-    Logger::STATION->info("[{}] Save backup to file {}", address(), text(path));
+    Logger::STATION->info("[{}] Save backup to file {}", address(), path.toStdString());
     saveShowSettings();
     pruneBackups(_show->name());
     return true;
@@ -307,7 +302,7 @@ void Station::pruneBackups(const QString& name)
     const QStringList backups = dir.entryList(QDir::Files, QDir::Name).filter(pattern);
     for (int i = 0; i < backups.size() - kept; ++i) {
         if (!dir.remove(backups.at(i)))
-            Logger::STATION->warn("[{}] Fail to remove old backup {}", address(), text(backups.at(i)));
+            Logger::STATION->warn("[{}] Fail to remove old backup {}", address(), backups.at(i).toStdString());
     }
 }
 
@@ -320,11 +315,11 @@ bool Station::generateCacheLocation()
     }
     const QString folder = data + QStringLiteral("/.show");
     if (!makeLocation(folder)) {
-        Logger::STATION->warn("[{}] Fail to create cache directory {}", address(), text(folder));
+        Logger::STATION->warn("[{}] Fail to create cache directory {}", address(), folder.toStdString());
         return false;
     }
     setCachedShowPath(folder + QStringLiteral("/cache.") + StationFileSuffix::SHOW);
-    Logger::STATION->info("[{}] Cached show is located at {}", address(), text(_cachedShowPath));
+    Logger::STATION->info("[{}] Cached show is located at {}", address(), _cachedShowPath.toStdString());
     return true;
 }
 

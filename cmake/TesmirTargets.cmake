@@ -21,6 +21,10 @@ function(tesmir_add_library name)
   target_include_directories(${name} SYSTEM PUBLIC "${TESMIR_GENERATED_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   tesmir_warnings(${name})
+  # Coverage for the fuzz targets on the libraries only: tests and programs stay plain.
+  if(TESMIR_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # tesmir_add_test(<name> LABEL <library> SOURCES ... [LIBS ...] [QTEST])

@@ -3,6 +3,7 @@
 #include "lumivex/Device.h"
 
 #include "lumivex/JsonVector.h"
+#include "lumivex/VectorPrecision.h"
 
 #include <QJsonArray>
 
@@ -16,8 +17,6 @@ QJsonObject toJson(const std::array<double, 3>& v)
 {
     return toJson(QVector3D(float(v[0]), float(v[1]), float(v[2])));
 }
-
-std::array<double, 3> widened(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
 
 QJsonObject pose(const QJsonObject& position, const QJsonObject& rotation)
 {

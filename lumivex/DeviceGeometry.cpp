@@ -3,17 +3,11 @@
 #include "lumivex/Device.h"
 
 #include "lumivex/RotationHelpers.h"
+#include "lumivex/VectorPrecision.h"
 
 namespace lumivex {
 
 namespace {
-
-QVector3D narrowed(const std::array<double, 3>& v)
-{
-    return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
-}
-
-std::array<double, 3> widened(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
 
 QMatrix4x4 intrinsicTransform(const Camera& camera)
 {

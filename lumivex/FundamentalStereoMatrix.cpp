@@ -12,12 +12,12 @@ namespace {
 
 constexpr netrep::Flags bit(std::uint8_t group) { return netrep::Flags{1} << group; }
 
-QVector3D narrowed(const Vector3d& v)
+QVector3D toQt(const Vector3d& v)
 {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
 }
 
-Vector3d widened(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
+Vector3d toEigen(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
 
 } // namespace
 
@@ -71,8 +71,8 @@ bool FundamentalStereoMatrix::setMatrix(const QMatrix3x3& value)
 
 void FundamentalStereoMatrix::resetMatrix() { setMatrix(QMatrix3x3()); }
 
-QVector3D FundamentalStereoMatrix::translationVector() const { return narrowed(_translationVector); }
-QVector3D FundamentalStereoMatrix::rotationVector() const { return narrowed(_rotationVector); }
+QVector3D FundamentalStereoMatrix::translationVector() const { return toQt(_translationVector); }
+QVector3D FundamentalStereoMatrix::rotationVector() const { return toQt(_rotationVector); }
 
 bool FundamentalStereoMatrix::setTranslationVectorInternal(const Vector3d& value)
 {
@@ -91,19 +91,19 @@ bool FundamentalStereoMatrix::assignPose(
     if (field == value)
         return false;
     field = value;
-    emit (this->*changed)(narrowed(field));
+    emit (this->*changed)(toQt(field));
     setReplicatedAttributeChanged(POSE_GROUP);
     return true;
 }
 
 bool FundamentalStereoMatrix::setTranslationVector(const QVector3D& value)
 {
-    return setTranslationVectorInternal(widened(value));
+    return setTranslationVectorInternal(toEigen(value));
 }
 
 bool FundamentalStereoMatrix::setRotationVector(const QVector3D& value)
 {
-    return setRotationVectorInternal(widened(value));
+    return setRotationVectorInternal(toEigen(value));
 }
 
 flatbuffers::uoffset_t FundamentalStereoMatrix::flatbuffersWrite(

@@ -18,8 +18,6 @@ namespace lumivex {
 
 namespace {
 
-const auto& log() { return Logger::DEVICE_CLIENT; }
-
 // An IPv4 group is only joined by a socket bound to the IPv4 wildcard, not the dual-stack one.
 QString receiveAddressFor(const QString& group)
 {
@@ -68,7 +66,7 @@ bool NotifyDeviceClient::start()
         return false;
     setRunning(true);
     if (!_socket->start()) {
-        log()->error("[{}] Fail to start notify server", fmt::ptr(this));
+        Logger::DEVICE_CLIENT->error("[{}] Fail to start notify server", fmt::ptr(this));
         return false;
     }
     if (!_timeoutTimer) {
@@ -115,12 +113,12 @@ void NotifyDeviceClient::onDatagramReceived(const netudp::SharedDatagram& datagr
     const auto* table = NotifyDatagram::verifiedPayload(
         datagram->buffer(), datagram->length() - NotifyDatagram::TRAILER_SIZE, _scratch);
     if (!table) {
-        log()->warn("[{}] Receive notify packet, but fail to verify.", fmt::ptr(this));
+        Logger::DEVICE_CLIENT->warn("[{}] Receive notify packet, but fail to verify.", fmt::ptr(this));
         return;
     }
     const auto* network = table->network();
     if (!network || !network->ip()) {
-        log()->warn("[{}] Receive notify packet with no network information", fmt::ptr(this));
+        Logger::DEVICE_CLIENT->warn("[{}] Receive notify packet with no network information", fmt::ptr(this));
         return;
     }
     QString address = common::qt::textOf(*network->ip());

@@ -4,38 +4,35 @@
 
 namespace lumivexio {
 
-using Model = AnnotatedTrackerSegmentationModel;
-using Private = AnnotatedTrackerSegmentationModelPrivate;
+AnnotatedTrackerSegmentationModel::AnnotatedTrackerSegmentationModel() : _d(std::make_unique<AnnotatedTrackerSegmentationModelPrivate>()) {}
+AnnotatedTrackerSegmentationModel::~AnnotatedTrackerSegmentationModel() = default;
 
-Model::AnnotatedTrackerSegmentationModel() : _d(std::make_unique<Private>()) {}
-Model::~AnnotatedTrackerSegmentationModel() = default;
-
-Model::AnnotatedTrackerSegmentationModel(const Model& other) : _d(std::make_unique<Private>())
+AnnotatedTrackerSegmentationModel::AnnotatedTrackerSegmentationModel(const AnnotatedTrackerSegmentationModel& other) : _d(std::make_unique<AnnotatedTrackerSegmentationModelPrivate>())
 {
     for (const auto& segmentation : other._d->owned)
         _d->insert(*segmentation);
 }
 
-Model& Model::operator=(const Model& other)
+AnnotatedTrackerSegmentationModel& AnnotatedTrackerSegmentationModel::operator=(const AnnotatedTrackerSegmentationModel& other)
 {
     if (this != &other)
-        *this = Model(other);
+        *this = AnnotatedTrackerSegmentationModel(other);
     return *this;
 }
 
-Model::AnnotatedTrackerSegmentationModel(Model&& other) noexcept = default;
-Model& Model::operator=(Model&& other) noexcept = default;
+AnnotatedTrackerSegmentationModel::AnnotatedTrackerSegmentationModel(AnnotatedTrackerSegmentationModel&& other) noexcept = default;
+AnnotatedTrackerSegmentationModel& AnnotatedTrackerSegmentationModel::operator=(AnnotatedTrackerSegmentationModel&& other) noexcept = default;
 
-void Model::insert(Segmentation segmentation) { _d->insert(std::move(segmentation)); }
+void AnnotatedTrackerSegmentationModel::insert(Segmentation segmentation) { _d->insert(std::move(segmentation)); }
 
-bool Model::erase(std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds frameTime, std::uint32_t trackerUid)
+bool AnnotatedTrackerSegmentationModel::erase(std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds frameTime, std::uint32_t trackerUid)
 {
     return _d->erase(deviceUid, cameraUid, frameTime, trackerUid);
 }
 
-void Model::clear() { *_d = Private(); }
+void AnnotatedTrackerSegmentationModel::clear() { *_d = AnnotatedTrackerSegmentationModelPrivate(); }
 
-std::optional<Model::Ref> Model::getSegmentation(
+std::optional<AnnotatedTrackerSegmentationModel::Ref> AnnotatedTrackerSegmentationModel::getSegmentation(
     std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds frameTime, std::uint32_t trackerUid) const
 {
     const auto* camera = _d->camera(deviceUid, cameraUid);
@@ -48,13 +45,13 @@ std::optional<Model::Ref> Model::getSegmentation(
     return found == frame->second.end() ? std::nullopt : std::optional<Ref>(found->second);
 }
 
-std::vector<Model::Ref> Model::getSegmentationsForTrack(std::uint32_t trackerUid) const
+std::vector<AnnotatedTrackerSegmentationModel::Ref> AnnotatedTrackerSegmentationModel::getSegmentationsForTrack(std::uint32_t trackerUid) const
 {
     const auto found = _d->trackers.find(trackerUid);
     return found == _d->trackers.end() ? std::vector<Ref>() : found->second;
 }
 
-std::map<Milliseconds, Model::Ref> Model::getCameraSegmentationsForTrack(
+std::map<Milliseconds, AnnotatedTrackerSegmentationModel::Ref> AnnotatedTrackerSegmentationModel::getCameraSegmentationsForTrack(
     std::uint32_t deviceUid, std::uint32_t cameraUid, std::uint32_t trackerUid) const
 {
     std::map<Milliseconds, Ref> frames;
@@ -65,13 +62,13 @@ std::map<Milliseconds, Model::Ref> Model::getCameraSegmentationsForTrack(
     return frames;
 }
 
-Model::TrackerSegmentations Model::getCameraSegmentationsAtTimestamp(
+AnnotatedTrackerSegmentationModel::TrackerSegmentations AnnotatedTrackerSegmentationModel::getCameraSegmentationsAtTimestamp(
     std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds frameTime) const
 {
     return getCameraSegmentationsAtTimestampRange(deviceUid, cameraUid, frameTime, frameTime);
 }
 
-Model::TrackerSegmentations Model::getCameraSegmentationsAtTimestampRange(
+AnnotatedTrackerSegmentationModel::TrackerSegmentations AnnotatedTrackerSegmentationModel::getCameraSegmentationsAtTimestampRange(
     std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds from, Milliseconds to) const
 {
     TrackerSegmentations result;
@@ -82,9 +79,9 @@ Model::TrackerSegmentations Model::getCameraSegmentationsAtTimestampRange(
     return result;
 }
 
-Model::DevicesEntries Model::getDevicesEntries() const { return _d->cameras; }
+AnnotatedTrackerSegmentationModel::DevicesEntries AnnotatedTrackerSegmentationModel::getDevicesEntries() const { return _d->cameras; }
 
-std::vector<Model::Ref> Model::entries() const
+std::vector<AnnotatedTrackerSegmentationModel::Ref> AnnotatedTrackerSegmentationModel::entries() const
 {
     std::vector<Ref> all;
     all.reserve(_d->owned.size());
@@ -93,8 +90,8 @@ std::vector<Model::Ref> Model::entries() const
     return all;
 }
 
-bool Model::empty() const { return _d->owned.empty(); }
+bool AnnotatedTrackerSegmentationModel::empty() const { return _d->owned.empty(); }
 
-std::size_t Model::size() const { return _d->owned.size(); }
+std::size_t AnnotatedTrackerSegmentationModel::size() const { return _d->owned.size(); }
 
 } // namespace lumivexio

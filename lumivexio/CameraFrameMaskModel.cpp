@@ -6,38 +6,35 @@
 
 namespace lumivexio {
 
-using Model = CameraFrameMaskModel;
-using Private = CameraFrameMaskModelPrivate;
+CameraFrameMaskModel::CameraFrameMaskModel() : _d(std::make_unique<CameraFrameMaskModelPrivate>()) {}
+CameraFrameMaskModel::~CameraFrameMaskModel() = default;
+CameraFrameMaskModel::CameraFrameMaskModel(const CameraFrameMaskModel& other) : _d(std::make_unique<CameraFrameMaskModelPrivate>(*other._d)) {}
 
-Model::CameraFrameMaskModel() : _d(std::make_unique<Private>()) {}
-Model::~CameraFrameMaskModel() = default;
-Model::CameraFrameMaskModel(const Model& other) : _d(std::make_unique<Private>(*other._d)) {}
-
-Model& Model::operator=(const Model& other)
+CameraFrameMaskModel& CameraFrameMaskModel::operator=(const CameraFrameMaskModel& other)
 {
     if (this != &other)
-        _d = std::make_unique<Private>(*other._d);
+        _d = std::make_unique<CameraFrameMaskModelPrivate>(*other._d);
     return *this;
 }
 
-Model::CameraFrameMaskModel(Model&& other) noexcept = default;
-Model& Model::operator=(Model&& other) noexcept = default;
+CameraFrameMaskModel::CameraFrameMaskModel(CameraFrameMaskModel&& other) noexcept = default;
+CameraFrameMaskModel& CameraFrameMaskModel::operator=(CameraFrameMaskModel&& other) noexcept = default;
 
-void Model::insert(Mask mask)
+void CameraFrameMaskModel::insert(Mask mask)
 {
     const Milliseconds time(mask.timestamp);
     _d->devices[mask.device_uid][mask.camera_uid].insert_or_assign(time, std::move(mask));
 }
 
-void Model::erase(std::uint32_t deviceUid) { _d->devices.erase(deviceUid); }
+void CameraFrameMaskModel::erase(std::uint32_t deviceUid) { _d->devices.erase(deviceUid); }
 
-void Model::erase(std::uint32_t deviceUid, std::uint32_t cameraUid)
+void CameraFrameMaskModel::erase(std::uint32_t deviceUid, std::uint32_t cameraUid)
 {
     if (const auto device = _d->devices.find(deviceUid); device != _d->devices.end())
         device->second.erase(cameraUid);
 }
 
-void Model::erase(std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds time)
+void CameraFrameMaskModel::erase(std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds time)
 {
     // The camera stays listed, with no mask at all when this was its last.
     if (const auto device = _d->devices.find(deviceUid); device != _d->devices.end())
@@ -45,9 +42,9 @@ void Model::erase(std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds
             camera->second.erase(time);
 }
 
-void Model::clear() { _d->devices.clear(); }
+void CameraFrameMaskModel::clear() { _d->devices.clear(); }
 
-std::vector<Model::Ref> Model::get(std::uint32_t deviceUid, std::uint32_t cameraUid) const
+std::vector<CameraFrameMaskModel::Ref> CameraFrameMaskModel::get(std::uint32_t deviceUid, std::uint32_t cameraUid) const
 {
     std::vector<Ref> masks;
     if (const auto* camera = _d->camera(deviceUid, cameraUid))
@@ -56,7 +53,7 @@ std::vector<Model::Ref> Model::get(std::uint32_t deviceUid, std::uint32_t camera
     return masks;
 }
 
-std::optional<Model::Ref> Model::get(std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds time) const
+std::optional<CameraFrameMaskModel::Ref> CameraFrameMaskModel::get(std::uint32_t deviceUid, std::uint32_t cameraUid, Milliseconds time) const
 {
     const auto* camera = _d->camera(deviceUid, cameraUid);
     if (!camera || camera->empty())

@@ -5,16 +5,15 @@
 #include <stdexcept>
 
 namespace lumivexio {
-using Private = CameraModelPrivate;
 
-CameraModel::CameraModel() : _d(std::make_unique<Private>()) {}
+CameraModel::CameraModel() : _d(std::make_unique<CameraModelPrivate>()) {}
 CameraModel::~CameraModel() = default;
-CameraModel::CameraModel(const CameraModel& other) : _d(std::make_unique<Private>(*other._d)) {}
+CameraModel::CameraModel(const CameraModel& other) : _d(std::make_unique<CameraModelPrivate>(*other._d)) {}
 
 CameraModel& CameraModel::operator=(const CameraModel& other)
 {
     if (this != &other)
-        _d = std::make_unique<Private>(*other._d);
+        _d = std::make_unique<CameraModelPrivate>(*other._d);
     return *this;
 }
 
@@ -33,14 +32,14 @@ void CameraModel::addDevice(v1::DeviceT device)
 void CameraModel::eraseDevice(std::uint32_t uid)
 {
     auto& devices = _d->devices;
-    devices.erase(std::remove_if(devices.begin(), devices.end(), Private::MatchUid<v1::DeviceT>{uid}), devices.end());
+    devices.erase(std::remove_if(devices.begin(), devices.end(), CameraModelPrivate::MatchUid<v1::DeviceT>{uid}), devices.end());
 }
 
 void CameraModel::clear() { _d->devices.clear(); }
 
 CameraModel::Ref<v1::DeviceT> CameraModel::getDevice(std::uint32_t uid) const
 {
-    return _d->getDevicePr(Private::MatchUid<v1::DeviceT>{uid});
+    return _d->getDevicePr(CameraModelPrivate::MatchUid<v1::DeviceT>{uid});
 }
 
 CameraModel::Ref<v1::DeviceT> CameraModel::getDevice(std::string_view text) const { return _d->getDevice(text); }
@@ -49,14 +48,14 @@ CameraModel::Refs<v1::DeviceT> CameraModel::getDevices() const { return {_d->dev
 
 CameraModel::Ref<v1::CameraT> CameraModel::getCamera(std::uint32_t deviceUid, std::uint32_t cameraUid) const
 {
-    return Private::findCamera(getDevice(deviceUid), Private::MatchUid<v1::CameraT>{cameraUid});
+    return CameraModelPrivate::findCamera(getDevice(deviceUid), CameraModelPrivate::MatchUid<v1::CameraT>{cameraUid});
 }
 
 CameraModel::Ref<v1::CameraT> CameraModel::getCamera(std::string_view device, std::string_view camera) const
 {
     const auto owner = getDevice(device);
-    return Private::findByText<v1::CameraT>(
-        camera, [&owner](const auto& predicate) { return Private::findCamera(owner, predicate); });
+    return CameraModelPrivate::findByText<v1::CameraT>(
+        camera, [&owner](const auto& predicate) { return CameraModelPrivate::findCamera(owner, predicate); });
 }
 
 CameraModel::Refs<v1::CameraT> CameraModel::getCameras(std::uint32_t deviceUid) const
@@ -73,7 +72,7 @@ CameraModel::Ref<v1::CameraT> CameraModel::getStereoCamera(std::uint32_t deviceU
     const auto camera = getCamera(deviceUid, cameraUid);
     if (!camera)
         return std::nullopt;
-    return Private::findCamera(getDevice(deviceUid), Private::MatchUid<v1::CameraT>{camera->get().stereo_uid});
+    return CameraModelPrivate::findCamera(getDevice(deviceUid), CameraModelPrivate::MatchUid<v1::CameraT>{camera->get().stereo_uid});
 }
 
 CameraModel::Ref<v1::StereoCameraMatrixT> CameraModel::getStereoCameraMatrix(

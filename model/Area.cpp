@@ -10,9 +10,6 @@ namespace tesmir {
 
 namespace {
 
-// The far edge of a span, in 64 bits so that no stored rectangle can overflow it.
-qint64 end(int start, int size) { return qint64(start) + size; }
-
 // A negative size, or an edge that no int holds, is no rectangle of a page: such a stored
 // rectangle is not applied.
 bool isStorable(const fbs::AreaRect& rect)
@@ -148,23 +145,23 @@ bool Area::horizontalMatch(const Area* other) const
 bool Area::canMergeTop(const Area* other) const
 {
     return other && other != this && verticalMatch(other)
-        && scaledY() == end(other->scaledY(), other->scaledHeight());
+        && scaledY() == farEdge(other->scaledY(), other->scaledHeight());
 }
 
 bool Area::canMergeBottom(const Area* other) const
 {
-    return other && other != this && verticalMatch(other) && end(scaledY(), scaledHeight()) == other->scaledY();
+    return other && other != this && verticalMatch(other) && farEdge(scaledY(), scaledHeight()) == other->scaledY();
 }
 
 bool Area::canMergeLeft(const Area* other) const
 {
     return other && other != this && horizontalMatch(other)
-        && scaledX() == end(other->scaledX(), other->scaledWidth());
+        && scaledX() == farEdge(other->scaledX(), other->scaledWidth());
 }
 
 bool Area::canMergeRight(const Area* other) const
 {
-    return other && other != this && horizontalMatch(other) && end(scaledX(), scaledWidth()) == other->scaledX();
+    return other && other != this && horizontalMatch(other) && farEdge(scaledX(), scaledWidth()) == other->scaledX();
 }
 
 int Area::canMerge(const Area* other) const
@@ -182,8 +179,8 @@ int Area::canMerge(const Area* other) const
 
 bool Area::containsPoint(int x, int y, bool leftInclude, bool rightInclude, bool topInclude, bool bottomInclude) const
 {
-    const qint64 right = end(scaledX(), scaledWidth());
-    const qint64 bottom = end(scaledY(), scaledHeight());
+    const qint64 right = farEdge(scaledX(), scaledWidth());
+    const qint64 bottom = farEdge(scaledY(), scaledHeight());
     return (leftInclude ? x >= scaledX() : x > scaledX()) && (rightInclude ? x <= right : x < right)
         && (topInclude ? y >= scaledY() : y > scaledY()) && (bottomInclude ? y <= bottom : y < bottom);
 }
@@ -196,7 +193,7 @@ bool Area::isSplitAllowed(bool horizontal, double position) const
 bool Area::isSplitAllowed(bool horizontal, int position) const
 {
     const int start = horizontal ? scaledY() : scaledX();
-    const qint64 stop = horizontal ? end(scaledY(), scaledHeight()) : end(scaledX(), scaledWidth());
+    const qint64 stop = horizontal ? farEdge(scaledY(), scaledHeight()) : farEdge(scaledX(), scaledWidth());
     if (start < position && position < stop)
         return true;
     Logger::AREAVIEW->error("[{}] Can't {} split area {} at position {} that is outside of {}-{}",

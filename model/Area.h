@@ -95,6 +95,8 @@ public:
     Q_INVOKABLE bool isSplitAllowed(bool horizontal, double position) const;
     bool isSplitAllowed(bool horizontal, int position) const;
     static int toUnits(double fraction) { return static_cast<int>(fraction * PAGE_UNITS); }
+    // The far edge of a span, in 64 bits so that no stored rectangle can overflow it.
+    static qint64 farEdge(int start, int size) { return qint64(start) + size; }
 
     Q_INVOKABLE void spawnBackendForCurrentView();
 

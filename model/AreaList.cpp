@@ -9,8 +9,6 @@ namespace tesmir {
 
 namespace {
 
-qint64 end(int start, int size) { return qint64(start) + size; }
-
 AreaList::Predicate same(int (Area::*edge)() const)
 {
     return [edge](const Area& s, const Area& c) { return (c.*edge)() == (s.*edge)(); };
@@ -90,13 +88,13 @@ int AreaList::merge(Area* from, Area* to)
     const bool right = !above && !below && !left && from->canMergeRight(to);
     QRect joined = from->area();
     if (above || below) {
-        const qint64 bottom = end(std::max(from->scaledY(), to->scaledY()), above ? from->scaledHeight() : to->scaledHeight());
+        const qint64 bottom = Area::farEdge(std::max(from->scaledY(), to->scaledY()), above ? from->scaledHeight() : to->scaledHeight());
         if (bottom > std::numeric_limits<int>::max())
             return refuse();
         joined.setTop(std::min(from->scaledY(), to->scaledY()));
         joined.setBottom(static_cast<int>(bottom - 1));
     } else if (left || right) {
-        const qint64 farRight = end(std::max(from->scaledX(), to->scaledX()), left ? from->scaledWidth() : to->scaledWidth());
+        const qint64 farRight = Area::farEdge(std::max(from->scaledX(), to->scaledX()), left ? from->scaledWidth() : to->scaledWidth());
         if (farRight > std::numeric_limits<int>::max())
             return refuse();
         joined.setLeft(std::min(from->scaledX(), to->scaledX()));
@@ -149,28 +147,28 @@ Area* AreaList::findSiblingView(std::uint32_t areaUid, const std::vector<Predica
 Area* AreaList::findRightView(std::uint32_t areaUid) const
 {
     return findSiblingView(areaUid,
-        {[](const Area& s, const Area& c) { return c.scaledX() == end(s.scaledX(), s.scaledWidth()); },
+        {[](const Area& s, const Area& c) { return c.scaledX() == Area::farEdge(s.scaledX(), s.scaledWidth()); },
             same(&Area::scaledY), same(&Area::scaledHeight)});
 }
 
 Area* AreaList::findLeftView(std::uint32_t areaUid) const
 {
     return findSiblingView(areaUid,
-        {[](const Area& s, const Area& c) { return end(c.scaledX(), c.scaledWidth()) == s.scaledX(); },
+        {[](const Area& s, const Area& c) { return Area::farEdge(c.scaledX(), c.scaledWidth()) == s.scaledX(); },
             same(&Area::scaledY), same(&Area::scaledHeight)});
 }
 
 Area* AreaList::findBottomView(std::uint32_t areaUid) const
 {
     return findSiblingView(areaUid,
-        {same(&Area::scaledX), [](const Area& s, const Area& c) { return c.scaledY() == end(s.scaledY(), s.scaledHeight()); },
+        {same(&Area::scaledX), [](const Area& s, const Area& c) { return c.scaledY() == Area::farEdge(s.scaledY(), s.scaledHeight()); },
             same(&Area::scaledWidth)});
 }
 
 Area* AreaList::findTopView(std::uint32_t areaUid) const
 {
     return findSiblingView(areaUid,
-        {same(&Area::scaledX), [](const Area& s, const Area& c) { return end(c.scaledY(), c.scaledHeight()) == s.scaledY(); },
+        {same(&Area::scaledX), [](const Area& s, const Area& c) { return Area::farEdge(c.scaledY(), c.scaledHeight()) == s.scaledY(); },
             same(&Area::scaledWidth)});
 }
 

@@ -9,8 +9,6 @@ namespace psn {
 
 namespace {
 
-const auto& log() { return Logger::CLIENT; }
-
 std::uint64_t saturatingTimes(std::uint64_t value, std::uint64_t factor)
 {
     if (value != 0 && factor > std::numeric_limits<std::uint64_t>::max() / value)
@@ -23,7 +21,7 @@ std::uint64_t distance(std::uint64_t a, std::uint64_t b) { return a > b ? a - b 
 // The dump is built only for a line someone will read: it is long for a crafted packet.
 std::string dumpFor(spdlog::level::level_enum level, const Chunk& packet)
 {
-    return log()->should_log(level) ? packet.dump(true, 0) : std::string();
+    return Logger::CLIENT->should_log(level) ? packet.dump(true, 0) : std::string();
 }
 
 const PacketHeaderChunk* headerOf(const InfoPacketChunk& packet) { return packet.infoPacketHeaderChunk(); }
@@ -60,11 +58,11 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
     const auto* self = static_cast<const void*>(this);
     const PacketHeaderChunk* header = headerOf(*packet);
     if (!header) {
-        log()->error("[{}] Discard packet because no header : {}", self, dumpFor(spdlog::level::err, *packet));
+        Logger::CLIENT->error("[{}] Discard packet because no header : {}", self, dumpFor(spdlog::level::err, *packet));
         return;
     }
     if (header->framePacketCount() == 0) {
-        log()->error("[{}] Discard because framePacketCount is 0 : {}", self, dumpFor(spdlog::level::err, *packet));
+        Logger::CLIENT->error("[{}] Discard because framePacketCount is 0 : {}", self, dumpFor(spdlog::level::err, *packet));
         return;
     }
     const std::uint64_t t = header->timestamp();
@@ -82,7 +80,7 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
     // 2 * minDeltaForNewClient / 1000 microseconds after a long silence counts as a restart.
     if (!firstPacket && t < u && _lastReceiveTime < now && now - _lastReceiveTime > minDeltaForNewClient
         && saturatingTimes(u - t, 1000) > saturatingTimes(minDeltaForNewClient, 2)) {
-        log()->info("[{}] Client {} ({}:{}) reboot detected with packet : {}", self, name().toStdString(),
+        Logger::CLIENT->info("[{}] Client {} ({}:{}) reboot detected with packet : {}", self, name().toStdString(),
             address().toStdString(), port(), dumpFor(spdlog::level::info, *packet));
         handler.frameTimestamp = 0;
         handler.frameId = 0;
@@ -92,7 +90,7 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
         firstPacket = true;
     }
     if (firstPacket) {
-        log()->info("[{}] Detect first packet {} for client {} ({}:{})", self, packet->packetName(),
+        Logger::CLIENT->info("[{}] Detect first packet {} for client {} ({}:{})", self, packet->packetName(),
             name().toStdString(), address().toStdString(), port());
         _lastReceiveTime = now;
         startFrame(handler, packet, *header);
@@ -100,11 +98,11 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
     }
     if (!handler.isWaitingForPacket() || header->frameId() != handler.frameId
         || header->framePacketCount() != handler.framePacketCount) {
-        log()->error("[{}] Receive non valid packet : {}", self, dumpFor(spdlog::level::err, *packet));
+        Logger::CLIENT->error("[{}] Receive non valid packet : {}", self, dumpFor(spdlog::level::err, *packet));
         return;
     }
     if (distance(t, u) > saturatingTimes(minDeltaForNewClient, 1000)) {
-        log()->error("[{}] Received packet with expected frameId ({}) for but timestamp ({} us) is too different from "
+        Logger::CLIENT->error("[{}] Received packet with expected frameId ({}) for but timestamp ({} us) is too different from "
                      "last receive timestamp ({} us) : {}",
             self, header->frameId(), t, u, dumpFor(spdlog::level::err, *packet));
         return;

@@ -7,12 +7,6 @@
 
 namespace psn {
 
-namespace {
-
-const auto& log() { return Logger::CLIENT_LIST; }
-
-} // namespace
-
 ClientList::ClientList(QObject* parent, const QList<QByteArray>& exposedRoles, const QByteArray& displayRoleName)
     : AbstractClientList(parent, exposedRoles, displayRoleName)
 {
@@ -62,7 +56,7 @@ bool ClientList::getOrAppend(const QString& address, ushort port, const std::fun
     }
     const auto* self = static_cast<const void*>(this);
     return append([&](Client* client) {
-        log()->info("[{}] Append Client {}:{}", self, address.toStdString(), port);
+        Logger::CLIENT_LIST->info("[{}] Append Client {}:{}", self, address.toStdString(), port);
         client->setBudget(_budget);
         client->setAddress(address);
         client->setPort(port);
@@ -126,7 +120,7 @@ void ClientList::reportDrops(std::uint64_t now)
         return;
     if (_lastDropReport && now >= *_lastDropReport && now - *_lastDropReport < DROP_REPORT_INTERVAL_MS)
         return;
-    log()->warn("[{}] Dropped {} packets and skipped {} trackers over the caps ({} sources, {} trackers a source, "
+    Logger::CLIENT_LIST->warn("[{}] Dropped {} packets and skipped {} trackers over the caps ({} sources, {} trackers a source, "
                 "{} packets waiting in frames)",
         static_cast<const void*>(this), _budget->droppedPackets, _budget->skippedTrackers, _maxClients,
         _budget->maxTrackersPerClient, _budget->maxBufferedPackets);

@@ -15,8 +15,6 @@ namespace psn {
 
 namespace {
 
-const auto& log() { return Logger::SERVER; }
-
 // Ids beyond 16 bits have no place on the wire.
 constexpr std::uint32_t MAX_WIRE_ID = 0xFFFF;
 
@@ -261,7 +259,7 @@ bool Server::setClients(ClientList* const& value)
 
 bool Server::start()
 {
-    log()->info("[{}] Start Server", static_cast<const void*>(this));
+    Logger::SERVER->info("[{}] Start Server", static_cast<const void*>(this));
     if (isRunning())
         return false;
     setRunning(true);
@@ -270,7 +268,7 @@ bool Server::start()
 
 bool Server::stop()
 {
-    log()->info("[{}] Stop Server", static_cast<const void*>(this));
+    Logger::SERVER->info("[{}] Stop Server", static_cast<const void*>(this));
     resetCounter();
     setRunning(false);
     setBounded(false);
@@ -289,7 +287,7 @@ bool Server::startMulticastServer()
         connectToMulticastServer();
         if (!adapter()->start()) {
             disconnectFromMulticastServer();
-            log()->warn("[{}] Fail to start multicast server", static_cast<const void*>(this));
+            Logger::SERVER->warn("[{}] Fail to start multicast server", static_cast<const void*>(this));
             return false;
         }
     } else if (!wanted && adapter() && adapter()->isRunning()) {
@@ -389,10 +387,10 @@ bool Server::startOutputServer()
     if (!outputEnabled())
         return false;
     if (_outputStarted) {
-        log()->error("[{}] Fail to start output server because server already running", static_cast<const void*>(this));
+        Logger::SERVER->error("[{}] Fail to start output server because server already running", static_cast<const void*>(this));
         return false;
     }
-    log()->info("[{}] Start Output Server", static_cast<const void*>(this));
+    Logger::SERVER->info("[{}] Start Output Server", static_cast<const void*>(this));
     _outputStarted = true;
     if (!adapter() || !trackers())
         return false;
@@ -410,7 +408,7 @@ bool Server::startOutputServer()
 
 void Server::stopOutputServer()
 {
-    log()->info("[{}] Stop Output Server", static_cast<const void*>(this));
+    Logger::SERVER->info("[{}] Stop Output Server", static_cast<const void*>(this));
     disconnectFromTrackers();
     delete _dataTimer;
     _dataTimer = nullptr;
@@ -424,7 +422,7 @@ bool Server::startInputServer()
 {
     if (!inputEnabled() || _inputStarted)
         return false;
-    log()->info("[{}] Start Input Server", static_cast<const void*>(this));
+    Logger::SERVER->info("[{}] Start Input Server", static_cast<const void*>(this));
     _inputStarted = true;
     if (!adapter() || !clients())
         return false;
@@ -435,7 +433,7 @@ bool Server::startInputServer()
 
 bool Server::stopInputServer()
 {
-    log()->info("[{}] Stop Input Server", static_cast<const void*>(this));
+    Logger::SERVER->info("[{}] Stop Input Server", static_cast<const void*>(this));
     _inputStarted = false;
     for (const auto& connection : _inputConnections)
         disconnect(connection);
@@ -451,21 +449,21 @@ void Server::connectToTrackers()
         return;
     const auto* self = static_cast<const void*>(this);
     _trackerListConnections << list->onInserted(this, [this, self](Tracker* tracker) {
-        log()->info("[{}] New tracker {} inserted", self, tracker->trackerId());
+        Logger::SERVER->info("[{}] New tracker {} inserted", self, tracker->trackerId());
         connectToTracker(tracker);
         if (adapter())
             updateTrackerInMulticastServer(tracker, true, true);
     });
     _trackerListConnections << list->onRemoved(this, [this, self](Tracker* tracker, std::uint32_t formerUid) {
         const std::uint32_t id = formerUid - 1;
-        log()->info("[{}] Tracker {} removed", self, id);
+        Logger::SERVER->info("[{}] Tracker {} removed", self, id);
         disconnectFromTracker(tracker);
         if (adapter() && id <= MAX_WIRE_ID)
             adapter()->removeTracker(static_cast<ushort>(id));
     });
     _trackerListConnections << list->onMoved(this, [this, self](Tracker* tracker, std::uint32_t formerUid) {
         const std::uint32_t oldId = formerUid - 1;
-        log()->info("[{}] Tracker {} moved from id {} to {}", self, tracker->trackerId(), oldId, tracker->trackerId());
+        Logger::SERVER->info("[{}] Tracker {} moved from id {} to {}", self, tracker->trackerId(), oldId, tracker->trackerId());
         if (!adapter())
             return;
         if (oldId <= MAX_WIRE_ID)
@@ -473,14 +471,14 @@ void Server::connectToTrackers()
         updateTrackerInMulticastServer(tracker, false, true);
     });
     _trackerListConnections << list->onSwapped(this, [this, self](Tracker* first, Tracker* second) {
-        log()->info("[{}] Tracker {} and {} have been swapped", self, first->trackerId(), second->trackerId());
+        Logger::SERVER->info("[{}] Tracker {} and {} have been swapped", self, first->trackerId(), second->trackerId());
         if (!adapter())
             return;
         updateTrackerInMulticastServer(first, false, true);
         updateTrackerInMulticastServer(second, false, true);
     });
     for (const auto& row : list->rows()) {
-        log()->info("[{}] New tracker {} inserted", self, row.item->trackerId());
+        Logger::SERVER->info("[{}] New tracker {} inserted", self, row.item->trackerId());
         connectToTracker(row.item);
         if (adapter())
             updateTrackerInMulticastServer(row.item, true, true);
@@ -579,7 +577,7 @@ void Server::evaluateInfoPacketFrequency()
 {
     if (!adapter() || !trackers() || !outputEnabled() || !_infoTimer)
         return;
-    log()->info("[{}] Set info packet frequency to {} Hz", static_cast<const void*>(this), infoPacketFrequency());
+    Logger::SERVER->info("[{}] Set info packet frequency to {} Hz", static_cast<const void*>(this), infoPacketFrequency());
     setFrequencyToTimer(_infoTimer, infoPacketFrequency());
 }
 
@@ -587,7 +585,7 @@ void Server::evaluateDataPacketFrequency()
 {
     if (!adapter() || !trackers() || !outputEnabled() || !_dataTimer)
         return;
-    log()->info("[{}] Set data packet frequency to {} Hz", static_cast<const void*>(this), dataPacketFrequency());
+    Logger::SERVER->info("[{}] Set data packet frequency to {} Hz", static_cast<const void*>(this), dataPacketFrequency());
     setFrequencyToTimer(_dataTimer, dataPacketFrequency());
 }
 

@@ -11,15 +11,6 @@
 
 namespace tesmir {
 
-namespace {
-
-QJSValue callableOrUndefined(const QJSValue& callback)
-{
-    return callback.isCallable() ? callback : QJSValue();
-}
-
-} // namespace
-
 JsActionArea::JsActionArea(JavaScriptEngine* engine)
     : JsShowObjectReference<ActionAreaReference>(engine)
 {

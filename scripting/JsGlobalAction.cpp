@@ -19,11 +19,6 @@ namespace {
 
 using Type = fbs::ActionParamType;
 
-QJSValue callableOrUndefined(const QJSValue& callback)
-{
-    return callback.isCallable() ? callback : QJSValue();
-}
-
 // The words a configuration's "type" may name, when the caller gave no type.
 Type typeFromWord(const QString& word)
 {

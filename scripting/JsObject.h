@@ -26,6 +26,8 @@ public:
 
 protected:
     JavaScriptEngine* engine() const { return _engine; }
+    // A callback a script hands in is kept only when it can be called.
+    static QJSValue callableOrUndefined(const QJSValue& callback) { return callback.isCallable() ? callback : QJSValue(); }
 
 private:
     void watchForLeak();

@@ -70,7 +70,7 @@ void JsParamObject::deliverChanges()
 
 void JsParamObject::storeCallback(const QJSValue& callback)
 {
-    _changeCallback = callback.isCallable() ? callback : QJSValue();
+    _changeCallback = callableOrUndefined(callback);
 }
 
 void JsParamObject::deliverChange()

@@ -34,6 +34,7 @@
 namespace tesmir {
 namespace {
 
+using tesmir::testing::writeAll;
 using common::testing::waitFor;
 using Log = common::testing::LogCapture<Logger>;
 
@@ -44,13 +45,6 @@ QStringList logLines(LogEntryModel& model)
     for (int row = 0; row < model.count(); ++row)
         lines << model.getLog(row);
     return lines;
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // The application without engines of its own: the tests follow its engine life cycle only.

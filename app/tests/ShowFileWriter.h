@@ -4,7 +4,12 @@
 
 #include "model/Show.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 namespace tesmir::testing {
 
@@ -16,6 +21,15 @@ inline QString writeShowFile(Show& show, const QString& path)
     const bool saved = writer.saveShowToFile(path);
     writer.setShow(nullptr);
     return saved ? path : QString();
+}
+
+// Writes `bytes` at `path`, making its folder first.
+inline void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 } // namespace tesmir::testing

@@ -10,6 +10,7 @@
 #include "model/ModuleList.h"
 #include "model/ParamLookup.h"
 #include "model/Show.h"
+#include "app/tests/ShowFileWriter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +35,7 @@
 namespace tesmir {
 namespace {
 
+using tesmir::testing::writeAll;
 using common::testing::waitFor;
 using Log = common::testing::LogCapture<Logger>;
 
@@ -41,14 +43,6 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // Opens the FIFO for writing if a reader still waits on it after a generous while, so that a

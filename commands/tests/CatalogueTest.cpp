@@ -2,6 +2,7 @@
 #include "CatalogueShow.h"
 
 #include "model/PasswordHasher.h"
+#include "commands/tests/ZlibCrc.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <functional>
 #include <iterator>
 #include <map>
@@ -21,11 +20,6 @@
 
 namespace tesmir::command::test {
 namespace {
-
-std::uint32_t zlibCrc(const std::string& text)
-{
-    return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
-}
 
 TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
 {

@@ -1,21 +1,14 @@
 #include "commands/ShowCommandKeys.h"
+#include "commands/tests/ZlibCrc.h"
 #include "replication/command/MacroCommand.h"
 #include "replication/command/UniqueCommand.h"
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <string_view>
 
 namespace tesmir::command::test {
 namespace {
-
-std::uint32_t zlibCrc(std::string_view text)
-{
-    return static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
-}
 
 TEST(ShowCommandKeys, AClassKeyIsZlibsCrcOfItsName)
 {

@@ -38,6 +38,12 @@ inline bool waitWithoutEvents(const std::function<bool()>& condition, int capMs 
     return true;
 }
 
+// Deletes the objects whose deletion is already queued, and runs nothing else.
+inline void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Delivers what is already queued to the objects of this thread (queued calls, posted events,
 // deferred deletions), so a test can check what they did without waiting for time to pass.
 inline void runQueued()

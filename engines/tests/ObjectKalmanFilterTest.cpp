@@ -144,9 +144,9 @@ TEST(ObjectKalmanFilter, FailedPredictionKeepsTheEstimate)
     ObjectKalmanFilter filter;
     filter.init({1, 2, 3}, {0.5, 0, 0});
     filter.setCovariance(notPositiveDefinite());
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     filter.predict(40);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), ERROR_TEXT + "predict 3d kalman\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), ERROR_TEXT + "predict 3d kalman\n");
     EXPECT_EQ(filter.position().x(), 1);
     EXPECT_EQ(filter.speed().x(), 0.5);
     EXPECT_EQ(filter.covariance(), notPositiveDefinite());
@@ -158,10 +158,10 @@ TEST(ObjectKalmanFilter, FailedCorrectionReseedsOnTheMeasure)
     ObjectKalmanFilter filter;
     filter.init({1, 2, 3}, {0.5, 0.25, 0});
     filter.setCovariance(notPositiveDefinite());
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     filter.update({4, 5, 6}, {0.1, 0.1, 0.1});
     // The millisecond predicted first fails too; the correction still runs.
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), ERROR_TEXT + "predict 3d kalman\n" + ERROR_TEXT + "update 3d kalman\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), ERROR_TEXT + "predict 3d kalman\n" + ERROR_TEXT + "update 3d kalman\n");
     EXPECT_EQ(filter.position().x(), 4);
     EXPECT_EQ(filter.position().z(), 6);
     EXPECT_EQ(filter.speed().x(), 0.5);

@@ -1,3 +1,4 @@
+#include "common/testing/WaitFor.h"
 #include "listmodel/tests/Fixtures.h"
 
 #include <QCoreApplication>
@@ -21,11 +22,6 @@ TaskList {
     Task { objectName: "c3" }
 }
 )";
-
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QStringList insertion(const QString& name, int row, int countAfter)
 {
@@ -123,12 +119,12 @@ TEST_F(IvraDefaultChildren, replacingASlotSwapsTheRow)
     EXPECT_EQ(trace.take(), removal("c2", 1, 2) + insertion("n", 1, 3));
     EXPECT_EQ(rows(), (QStringList{ "c1", "n", "c3" }));
     EXPECT_EQ(declared(), (QStringList{ "c1", "n", "c3" }));
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     EXPECT_TRUE(c2.isNull());
 
     // The object a slot already holds stays, listed and alive.
     list->replaceDefaultChild(1, n);
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     EXPECT_TRUE(trace.take().isEmpty());
     EXPECT_EQ(list->get(1), n);
 
@@ -190,7 +186,7 @@ TEST_F(IvraDefaultChildren, deletedChildrenAreNeverReachedAgain)
     ASSERT_TRUE(list);
     QPointer<Task> c2 = child("c2");
     list->remove(c2.data());
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     ASSERT_TRUE(c2.isNull());
     EXPECT_EQ(declared(), (QStringList{ "c1", "null", "c3" }));
     trace.take();

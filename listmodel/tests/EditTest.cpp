@@ -1,3 +1,4 @@
+#include "common/testing/WaitFor.h"
 #include "listmodel/tests/Fixtures.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,6 @@
 #include <memory>
 
 namespace {
-
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class IvraEdit : public testing::Test {
 protected:
@@ -304,7 +300,7 @@ TEST(IvraOwnership, adoptedItemIsDeletedOnceTheEventLoopRunsAfterItsRemoval)
     list.remove(0, 1);
     EXPECT_EQ(seen, "a") << "still alive for the removal signals";
     ASSERT_FALSE(item.isNull());
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     EXPECT_TRUE(item.isNull());
 }
 
@@ -320,7 +316,7 @@ TEST(IvraOwnership, itemWithForeignParentSurvivesRemovalCutOff)
 
     list.remove(item.data());
     EXPECT_EQ(calls, 0) << "the list's own connections to the item are cut before its count changes";
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     ASSERT_FALSE(item.isNull());
     EXPECT_EQ(item->parent(), &owner);
     item->setText("unseen");
@@ -338,7 +334,7 @@ TEST(IvraOwnership, ownedItemPutBackBeforeTheEventLoopStays)
     list.append(item.data());
     list.remove(item.data());
     list.append(item.data());
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     ASSERT_FALSE(item.isNull());
     EXPECT_EQ(list.get(0), item.data());
 
@@ -346,7 +342,7 @@ TEST(IvraOwnership, ownedItemPutBackBeforeTheEventLoopStays)
     item->setText("still watched");
     EXPECT_EQ(changes.size(), 1);
     list.clear();
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     EXPECT_TRUE(item.isNull());
 }
 

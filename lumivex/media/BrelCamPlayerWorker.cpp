@@ -10,12 +10,6 @@
 
 namespace lumivex {
 
-namespace {
-
-const auto& log() { return Logger::MEDIA_DEVICE_PLAYER; }
-
-} // namespace
-
 BrelCamPlayerWorker::BrelCamPlayerWorker(QObject* parent)
     : AbstractPlayerWorker(parent)
     , _capture(this)
@@ -27,7 +21,7 @@ BrelCamPlayerWorker::~BrelCamPlayerWorker() = default;
 
 bool BrelCamPlayerWorker::failOpen(const char* line)
 {
-    log()->error(fmt::runtime(line), static_cast<const void*>(this));
+    Logger::MEDIA_DEVICE_PLAYER->error(fmt::runtime(line), static_cast<const void*>(this));
     stop();
     return false;
 }
@@ -35,11 +29,11 @@ bool BrelCamPlayerWorker::failOpen(const char* line)
 bool BrelCamPlayerWorker::open()
 {
     if (!AbstractPlayerWorker::open()) {
-        log()->error("[{}] Fail to open abstract device player", static_cast<const void*>(this));
+        Logger::MEDIA_DEVICE_PLAYER->error("[{}] Fail to open abstract device player", static_cast<const void*>(this));
         return false;
     }
     if (!openFile()) {
-        log()->error("[{}] Fail to open file {}", static_cast<const void*>(this), source().toStdString());
+        Logger::MEDIA_DEVICE_PLAYER->error("[{}] Fail to open file {}", static_cast<const void*>(this), source().toStdString());
         stop();
         return false;
     }
@@ -63,7 +57,7 @@ bool BrelCamPlayerWorker::open()
         return failOpen("[{}] Fail to seek first frame");
     if (!readCurrentFrame())
         return failOpen("[{}] Fail to read first frame");
-    log()->info("[{}] Successfully opened brelcam playback file", static_cast<const void*>(this));
+    Logger::MEDIA_DEVICE_PLAYER->info("[{}] Successfully opened brelcam playback file", static_cast<const void*>(this));
     return true;
 }
 
@@ -86,7 +80,7 @@ bool BrelCamPlayerWorker::placeAndRead()
 bool BrelCamPlayerWorker::openFile()
 {
     if (_descriptionFile) {
-        log()->warn("[{}] Player file haven't been close properly", static_cast<const void*>(this));
+        Logger::MEDIA_DEVICE_PLAYER->warn("[{}] Player file haven't been close properly", static_cast<const void*>(this));
         _descriptionFile.reset();
     }
     auto file = std::make_unique<QFile>(source());
@@ -121,7 +115,7 @@ bool BrelCamPlayerWorker::openFramesFiles()
         const QString name = QString::fromStdString(camera->name);
         // A name with a path in it would reach outside the capture's folder.
         if (!RawCapture::isPlainFileName(name)) {
-            log()->warn("[{}] Camera {} has no frame file name", static_cast<const void*>(this), camera->name);
+            Logger::MEDIA_DEVICE_PLAYER->warn("[{}] Camera {} has no frame file name", static_cast<const void*>(this), camera->name);
             continue;
         }
         auto file = std::make_unique<QFile>(folder.filePath(name + frameFileSuffix()));

@@ -22,8 +22,6 @@ using common::assignAndNotify;
 using net::fbs::Format;
 using net::fbs::Type;
 
-const auto& log() { return Logger::MEDIA_IMAGE_RECORDER; }
-
 QImage imageOf(const cv::Mat& image, bool extraction)
 {
     if (image.type() == CV_8UC1)
@@ -41,20 +39,20 @@ void writeImage(const void* recorder, ImageRecorder::AsyncJob& job)
     cv::Mat image;
     try {
         if (!cvproc::doProcess(*job.frame, image, job.settings, false)) {
-            log()->error("fail to process image");
+            Logger::MEDIA_IMAGE_RECORDER->error("fail to process image");
             return;
         }
     } catch (const std::exception& e) {
-        log()->error("image process error : {}", e.what());
+        Logger::MEDIA_IMAGE_RECORDER->error("image process error : {}", e.what());
     }
     QImage picture = imageOf(image, job.extraction);
     if (job.force8Bit && picture.format() == QImage::Format_Grayscale16)
         picture = picture.convertToFormat(QImage::Format_Grayscale8);
     const std::string path = job.fileName.toStdString();
     if (!picture.isNull() && picture.save(job.fileName, "PNG"))
-        log()->info(job.extraction ? "[{}] Save image to {}" : "[{}] Save {}", recorder, path);
+        Logger::MEDIA_IMAGE_RECORDER->info(job.extraction ? "[{}] Save image to {}" : "[{}] Save {}", recorder, path);
     else
-        log()->error("[{}] Fail to save {}", recorder, path);
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] Fail to save {}", recorder, path);
 }
 
 // An absent type reads as Visible and an absent format as Bayer, the schema's defaults.
@@ -142,10 +140,10 @@ bool ImageRecorder::makeDirectory(const QString& path, const char* created)
     if (QDir(path).exists())
         return true;
     if (!QDir().mkpath(path)) {
-        log()->error("[{}] Fail to create directory {}", static_cast<void*>(this), path.toStdString());
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] Fail to create directory {}", static_cast<void*>(this), path.toStdString());
         return false;
     }
-    log()->info(created, static_cast<void*>(this), path.toStdString());
+    Logger::MEDIA_IMAGE_RECORDER->info(created, static_cast<void*>(this), path.toStdString());
     return true;
 }
 
@@ -208,11 +206,11 @@ bool ImageRecorder::extractSnapshots(const QString& destination, const QString& 
     const void* self = this;
     _player = std::make_unique<net::Player>();
     if (!_player->open(source.toStdString())) {
-        log()->error("[{}] Fail to open {}", self, source.toStdString());
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] Fail to open {}", self, source.toStdString());
         killRecording();
         return false;
     }
-    log()->info("[{}] Open {} to extract png snapshot", self, source.toStdString());
+    Logger::MEDIA_IMAGE_RECORDER->info("[{}] Open {} to extract png snapshot", self, source.toStdString());
     const std::uint64_t duration = _player->duration();
     const std::uint64_t end = to == 0 || std::uint64_t(to) > duration ? duration : std::uint64_t(to);
     if (!makeDirectory(destination, "[{}] Create directory {}")) {
@@ -221,13 +219,13 @@ bool ImageRecorder::extractSnapshots(const QString& destination, const QString& 
     }
     _player->setPosition(std::uint64_t(std::int64_t(from)));
     if (!_player->framesAvailable() && !_player->goToNextFramesAvailable()) {
-        log()->error("[{}] No Frames available in recording", self);
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] No Frames available in recording", self);
         killRecording();
         return false;
     }
     net::Player::Devices devices;
     if (!_player->read(devices)) {
-        log()->error("[{}] No Devices in file, fail to record images", self);
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] No Devices in file, fail to record images", self);
         killRecording();
         return false;
     }
@@ -238,7 +236,7 @@ bool ImageRecorder::extractSnapshots(const QString& destination, const QString& 
     }
     const QString dateName = QDateTime::fromMSecsSinceEpoch(qint64(entry.timestamp)).toString(fileNameFormat());
     if (!isSinglePathComponent(dateName)) {
-        log()->error("[{}] Fail to create directory {}", self, (destination + "/" + dateName).toStdString());
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] Fail to create directory {}", self, (destination + "/" + dateName).toStdString());
         killRecording();
         return false;
     }
@@ -250,7 +248,7 @@ bool ImageRecorder::extractSnapshots(const QString& destination, const QString& 
     for (const int id : cameraIdToExport)
         cameras += QString::number(id) + QStringLiteral(", ");
     cameras += QStringLiteral("]");
-    log()->info("[{}] Export cameras {} from {} ms to {} ms every {} ms", self, cameras.toStdString(), from, end,
+    Logger::MEDIA_IMAGE_RECORDER->info("[{}] Export cameras {} from {} ms to {} ms every {} ms", self, cameras.toStdString(), from, end,
         _export.period);
     runBatch();
     return true;
@@ -261,7 +259,7 @@ void ImageRecorder::runBatch()
     _jobs.clear();
     net::Player::RecordEntry entry;
     if (!_player->readComplete(entry, _export.devices, _export.period)) {
-        log()->error("[{}] Fail to read frame at position {} ms, Stop Recording", static_cast<void*>(this),
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] Fail to read frame at position {} ms, Stop Recording", static_cast<void*>(this),
             _player->position());
         killRecording();
         return;
@@ -323,7 +321,7 @@ void ImageRecorder::addExtractionJobs(const net::DeviceFrame& deviceFrame, const
 void ImageRecorder::batchFinished()
 {
     if (!_player) {
-        log()->error("[{}] Error : Concurrent watcher finished and player is nullptr. Abort.", static_cast<void*>(this));
+        Logger::MEDIA_IMAGE_RECORDER->error("[{}] Error : Concurrent watcher finished and player is nullptr. Abort.", static_cast<void*>(this));
         killRecording();
         return;
     }
@@ -342,7 +340,7 @@ void ImageRecorder::batchFinished()
         runBatch();
         return;
     }
-    log()->info("[{}] Exporting all frame done", static_cast<void*>(this));
+    Logger::MEDIA_IMAGE_RECORDER->info("[{}] Exporting all frame done", static_cast<void*>(this));
     killRecording();
 }
 

@@ -12,10 +12,6 @@ namespace lumivex {
 
 namespace {
 
-const auto& log() { return Logger::STREAMING_SOCKET; }
-
-std::uint64_t now() { return std::uint64_t(Timestamp::now()); }
-
 bool hasNoCalibrationPointPosition(const Camera& camera)
 {
     for (const auto& row : camera.calibrationPoints()->rows()) {
@@ -105,7 +101,7 @@ bool ClientStreamingSocket::setConnected(const bool& value)
     _serverOffersPerCameraCounters = false;
     if (device() && !device()->persistentCameras()) {
         if (device()->cameras()->unRegisterAllReplicatedChildren())
-            log()->debug("Success clear all objects");
+            Logger::STREAMING_SOCKET->debug("Success clear all objects");
     }
     auto request = createConnectionRequest();
     if (!request) {
@@ -137,7 +133,7 @@ void ClientStreamingSocket::setUseUniqueTransactionCounterPerCamera(bool value)
 
 void ClientStreamingSocket::refuse(const char* message)
 {
-    log()->error(fmt::runtime(message), fmt::ptr(this));
+    Logger::STREAMING_SOCKET->error(fmt::runtime(message), fmt::ptr(this));
     restart();
 }
 
@@ -200,7 +196,7 @@ void ClientStreamingSocket::onMessage(const fbs::FundamentalStereoMatrix* table,
 void ClientStreamingSocket::onMessage(const fbs::ConnectionDone* table, const SharedStreamingPacket&)
 {
     if (!_connectionDone) {
-        log()->info("[{}] Connection done with server in version {}", fmt::ptr(this),
+        Logger::STREAMING_SOCKET->info("[{}] Connection done with server in version {}", fmt::ptr(this),
             table->version() ? table->version()->str() : std::string());
         _serverOffersPerCameraCounters = table->uniqueTransactionCounterAvailableInServer();
     }
@@ -222,9 +218,9 @@ void ClientStreamingSocket::onConnectionDone()
             unused.push_back(row.uid);
     }
     if (!unused.empty())
-        log()->info("[{}] Connection & Initialization with Server done. Cleanup unused cameras", fmt::ptr(this));
+        Logger::STREAMING_SOCKET->info("[{}] Connection & Initialization with Server done. Cleanup unused cameras", fmt::ptr(this));
     for (const auto uid : unused) {
-        log()->info("[{}] Erase camera {} that isn't present on server", fmt::ptr(this), uid);
+        Logger::STREAMING_SOCKET->info("[{}] Erase camera {} that isn't present on server", fmt::ptr(this), uid);
         device()->cameras()->eraseImpl(uid);
     }
     _receivedCameraUids.clear();
@@ -240,7 +236,7 @@ bool ClientStreamingSocket::readyForFrames(const char* what)
 {
     if (_deviceReceived && _cameraReceived)
         return true;
-    log()->error("[{}] Receive {} without receiving first Device description or at least one Camera", fmt::ptr(this),
+    Logger::STREAMING_SOCKET->error("[{}] Receive {} without receiving first Device description or at least one Camera", fmt::ptr(this),
         what);
     restart();
     return false;
@@ -251,7 +247,7 @@ void ClientStreamingSocket::sendAck(const SharedStreamingPacket& ack, const char
     if (ack)
         send(ack);
     else
-        log()->warn(fmt::runtime(failure), fmt::ptr(this));
+        Logger::STREAMING_SOCKET->warn(fmt::runtime(failure), fmt::ptr(this));
 }
 
 void ClientStreamingSocket::onMessage(const net::fbs::DeviceFrame* table, const SharedStreamingPacket& packet)
@@ -260,7 +256,7 @@ void ClientStreamingSocket::onMessage(const net::fbs::DeviceFrame* table, const 
         return;
     auto deviceFrame = std::make_shared<net::DeviceFrame>();
     deviceFrame->read(table, packet);
-    const auto receivedAt = now();
+    const auto receivedAt = std::uint64_t(Timestamp::now());
     for (const auto& frame : *deviceFrame)
         frame->hostTimestamp = receivedAt;
     deviceFrame->forceEvaluateMeta();
@@ -284,7 +280,7 @@ net::SharedFrame ClientStreamingSocket::inflate(
         refuse(corrupted);
         return nullptr;
     }
-    frame->hostTimestamp = now();
+    frame->hostTimestamp = std::uint64_t(Timestamp::now());
     return frame;
 }
 

@@ -24,8 +24,6 @@ namespace lumivex {
 
 namespace {
 
-const auto& log() { return Logger::DEVICE_SERVER; }
-
 std::uint8_t prefixLength(const QHostAddress& netmask, QAbstractSocket::NetworkLayerProtocol protocol, quint8 previous)
 {
     const auto text = netmask.toString().toStdString();
@@ -106,7 +104,7 @@ bool DeviceServer::start()
     _notifySocket->setMulticastLoopback(true);
     _notifySocket->setMulticastOutgoingInterfaces(multicastOutgoingInterfaces());
     if (!_notifySocket->start()) {
-        log()->error("[{}] Fail to start notify server", fmt::ptr(this));
+        Logger::DEVICE_SERVER->error("[{}] Fail to start notify server", fmt::ptr(this));
         return false;
     }
     _streamingServer->setAddress(address());
@@ -114,7 +112,7 @@ bool DeviceServer::start()
     _streamingServer->setUseWorkerThread(true);
     connectStreamingServer();
     if (!_streamingServer->start()) {
-        log()->error("[{}] Fail to start streaming server", fmt::ptr(this));
+        Logger::DEVICE_SERVER->error("[{}] Fail to start streaming server", fmt::ptr(this));
         return false;
     }
     if (device())

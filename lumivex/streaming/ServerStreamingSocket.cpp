@@ -14,10 +14,6 @@ namespace lumivex {
 
 namespace {
 
-const auto& log() { return Logger::STREAMING_SOCKET; }
-
-std::uint64_t now() { return std::uint64_t(Timestamp::now()); }
-
 std::string requestText(const fbs::ConnectionRequest* table)
 {
     std::string text;
@@ -160,7 +156,7 @@ bool ServerStreamingSocket::setConnected(const bool& value)
 
 void ServerStreamingSocket::refuse(const char* message)
 {
-    log()->error(fmt::runtime(message), fmt::ptr(this));
+    Logger::STREAMING_SOCKET->error(fmt::runtime(message), fmt::ptr(this));
     stop();
 }
 
@@ -168,18 +164,18 @@ void ServerStreamingSocket::onMessage(const fbs::ConnectionRequest* table, const
 {
     const auto peer = peerAddress().toStdString();
     if (_requestAccepted) {
-        log()->error("[{}] A second connection request have been received. Close the client {}:{}", fmt::ptr(this),
+        Logger::STREAMING_SOCKET->error("[{}] A second connection request have been received. Close the client {}:{}", fmt::ptr(this),
             peer, peerPort());
         stop();
         return;
     }
-    log()->info("[{}] Receive ConnectionRequest {} from {}:{}", fmt::ptr(this), requestText(table), peer, peerPort());
+    Logger::STREAMING_SOCKET->info("[{}] Receive ConnectionRequest {} from {}:{}", fmt::ptr(this), requestText(table), peer, peerPort());
     Q_EMIT setUseCrcToWorker(table->enableCrc());
     _requestAccepted = true;
     _frameSynchronized = table->frameSynchronized();
     _powerUser = table->powerUser() && _powerUserAddresses.contains(peerAddress());
     if (table->powerUser() && !_powerUser)
-        log()->warn("[{}] Power user refused to {}:{}, which is not in the power user addresses", fmt::ptr(this), peer,
+        Logger::STREAMING_SOCKET->warn("[{}] Power user refused to {}:{}, which is not in the power user addresses", fmt::ptr(this), peer,
             peerPort());
     _perCameraRequested = table->useUniqueTransactionPerCamera();
     if (table->exclusiveConnection())
@@ -206,7 +202,7 @@ void ServerStreamingSocket::sendConnectionDone()
     if (auto packet = createConnectionDone())
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to create ConnectionDone packet", fmt::ptr(this));
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to create ConnectionDone packet", fmt::ptr(this));
 }
 
 void ServerStreamingSocket::onMessage(const net::fbs::DeviceFrame*, const SharedStreamingPacket&)
@@ -233,7 +229,7 @@ void ServerStreamingSocket::onMessage(const fbs::CameraConfig*, const SharedStre
 {
     if (_requestAccepted)
         return;
-    log()->error("[{}] Receive CameraConfig but: Connection Request haven't been handled, Close the client {}:{}",
+    Logger::STREAMING_SOCKET->error("[{}] Receive CameraConfig but: Connection Request haven't been handled, Close the client {}:{}",
         fmt::ptr(this), peerAddress().toStdString(), peerPort());
     stop();
 }
@@ -242,7 +238,7 @@ void ServerStreamingSocket::onMessage(const fbs::DeviceConfig*, const SharedStre
 {
     if (_requestAccepted)
         return;
-    log()->error("[{}] Receive DeviceConfig but: Connection Request haven't been handled, Close the client {}:{}",
+    Logger::STREAMING_SOCKET->error("[{}] Receive DeviceConfig but: Connection Request haven't been handled, Close the client {}:{}",
         fmt::ptr(this), peerAddress().toStdString(), peerPort());
     stop();
 }
@@ -280,7 +276,7 @@ void ServerStreamingSocket::onDeviceFrame(const net::SharedDeviceFrame& deviceFr
     if (!_requestAccepted || !_frameSynchronized || !deviceFrame)
         return;
     if (_frameInTransferCount > MAX_FRAMES_IN_TRANSFER) {
-        log()->warn("[{}] Frame buffer is bottleneck for client {}:{}. From device frame {}", fmt::ptr(this),
+        Logger::STREAMING_SOCKET->warn("[{}] Frame buffer is bottleneck for client {}:{}. From device frame {}", fmt::ptr(this),
             peerAddress().toStdString(), peerPort(), deviceFrame->timestamp());
         return;
     }
@@ -297,13 +293,13 @@ void ServerStreamingSocket::sendCameraFrame(Camera* camera, const net::SharedFra
     const bool saturated = perCameraCounting() ? info.frameInTransferCount > MAX_CAMERA_FRAMES_IN_TRANSFER
                                                : _frameInTransferCount > MAX_FRAMES_IN_TRANSFER;
     if (saturated) {
-        log()->warn("[{}] Frame buffer is bottleneck for client {}:{}. From device frame {}", fmt::ptr(this),
+        Logger::STREAMING_SOCKET->warn("[{}] Frame buffer is bottleneck for client {}:{}. From device frame {}", fmt::ptr(this),
             peerAddress().toStdString(), peerPort(), frame->timestamp);
         info.framePending = true;
         info.pendingFrame = frame;
         return;
     }
-    info.frameLastSent = now();
+    info.frameLastSent = std::uint64_t(Timestamp::now());
     info.framePending = false;
     info.pendingFrame.reset();
     if (perCameraCounting())
@@ -357,13 +353,13 @@ void ServerStreamingSocket::sendCameraDepthMap(Camera* camera, const net::Shared
         return;
     auto& info = getCameraInfo(camera);
     if (info.depthMapInTransferCount > MAX_DEPTH_MAPS_IN_TRANSFER) {
-        log()->warn("[{}] DepthMap buffer is bottleneck for client {}:{}. From device {}", fmt::ptr(this),
+        Logger::STREAMING_SOCKET->warn("[{}] DepthMap buffer is bottleneck for client {}:{}. From device {}", fmt::ptr(this),
             peerAddress().toStdString(), peerPort(), frame->timestamp);
         info.depthMapPending = true;
         info.pendingDepthMap = frame;
         return;
     }
-    info.depthMapLastSent = now();
+    info.depthMapLastSent = std::uint64_t(Timestamp::now());
     info.depthMapPending = false;
     info.pendingDepthMap.reset();
     ++info.depthMapInTransferCount;
@@ -375,7 +371,7 @@ void ServerStreamingSocket::sendCameraDepthMap(Camera* camera, const net::Shared
 
 void ServerStreamingSocket::findAndSendOldestBottleneckFrame()
 {
-    auto bound = now();
+    auto bound = std::uint64_t(Timestamp::now());
     Camera* chosen = nullptr;
     for (const auto& [camera, info] : _cameraInfos) {
         if (info.framePending && info.frameLastSent < bound) {
@@ -390,7 +386,7 @@ void ServerStreamingSocket::findAndSendOldestBottleneckFrame()
 void ServerStreamingSocket::onMessage(const fbs::DeviceFrameAck*, const SharedStreamingPacket&)
 {
     if (_frameInTransferCount == 0) {
-        log()->error("[{}] Receive DeviceFrameAck from client, but _frameInTransferCount is {}. Kill the connection.",
+        Logger::STREAMING_SOCKET->error("[{}] Receive DeviceFrameAck from client, but _frameInTransferCount is {}. Kill the connection.",
             fmt::ptr(this), _frameInTransferCount);
         stop();
         return;

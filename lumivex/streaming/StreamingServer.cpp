@@ -8,12 +8,6 @@
 
 namespace lumivex {
 
-namespace {
-
-const auto& log() { return Logger::STREAMING_SOCKET; }
-
-} // namespace
-
 StreamingServer::StreamingServer(QObject* parent)
     : ::net::tcp::Server(parent)
 {
@@ -143,7 +137,7 @@ void StreamingServer::onExclusive(ServerStreamingSocket* socket)
     for (auto* other : QSet<ServerStreamingSocket*>(_sockets)) {
         if (other == socket || !other->isRunning())
             continue;
-        log()->warn("[{}] Client {}:{} asked for an exclusive connection: close the client {}:{}", fmt::ptr(this),
+        Logger::STREAMING_SOCKET->warn("[{}] Client {}:{} asked for an exclusive connection: close the client {}:{}", fmt::ptr(this),
             socket->peerAddress().toStdString(), socket->peerPort(), other->peerAddress().toStdString(),
             other->peerPort());
         other->stop();

@@ -15,8 +15,6 @@ constexpr netrep::Flags ALL_GROUPS = ~netrep::Flags(0);
 
 netrep::Flags orAll(netrep::Flags groups) { return groups == 0 ? ALL_GROUPS : groups; }
 
-const auto& log() { return Logger::STREAMING_SOCKET; }
-
 void registerMetaTypes()
 {
     static const int registered = [] {
@@ -77,7 +75,7 @@ bool StreamingSocket::acceptsCameraUid(std::uint32_t cameraUid, const char* what
 {
     if (cameraUid <= MAX_CAMERA_UID)
         return true;
-    log()->error("[{}] Refuse to send {} for camera {}: camera uids above {} do not fit the message", fmt::ptr(this),
+    Logger::STREAMING_SOCKET->error("[{}] Refuse to send {} for camera {}: camera uids above {} do not fit the message", fmt::ptr(this),
         what, cameraUid, MAX_CAMERA_UID);
     return false;
 }
@@ -132,7 +130,7 @@ SharedStreamingPacket StreamingSocket::createFundamentalStereoMatrix(
 {
     const FundamentalStereoMatrix* matrix = _device ? _device->getFundamentalStereoMatrix(leftUid, rightUid) : nullptr;
     if (!matrix) {
-        log()->warn("[{}] Couldn't find fundamental matrix {}:{}", fmt::ptr(this), leftUid, rightUid);
+        Logger::STREAMING_SOCKET->warn("[{}] Couldn't find fundamental matrix {}:{}", fmt::ptr(this), leftUid, rightUid);
         return nullptr;
     }
     auto packet = get(StreamingType::FundamentalStereoMatrix);
@@ -190,7 +188,7 @@ void StreamingSocket::sendDevicePacket(netrep::Flags groups)
     if (auto packet = createDevicePacket(groups))
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to create Device packet", fmt::ptr(this));
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to create Device packet", fmt::ptr(this));
 }
 
 void StreamingSocket::sendCameraPacket(std::uint32_t cameraUid, netrep::Flags groups)
@@ -200,7 +198,7 @@ void StreamingSocket::sendCameraPacket(std::uint32_t cameraUid, netrep::Flags gr
     if (auto packet = createCameraPacket(cameraUid, groups))
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to create Camera packet for camera {}", fmt::ptr(this), cameraUid);
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to create Camera packet for camera {}", fmt::ptr(this), cameraUid);
 }
 
 void StreamingSocket::sendEraseCameraPacket(std::uint32_t cameraUid)
@@ -210,7 +208,7 @@ void StreamingSocket::sendEraseCameraPacket(std::uint32_t cameraUid)
     if (auto packet = createEraseCameraPacket(cameraUid))
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to create EraseCamera packet for camera {}", fmt::ptr(this), cameraUid);
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to create EraseCamera packet for camera {}", fmt::ptr(this), cameraUid);
 }
 
 void StreamingSocket::sendFundamentalStereoMatrix(std::uint32_t leftUid, std::uint32_t rightUid)
@@ -220,7 +218,7 @@ void StreamingSocket::sendFundamentalStereoMatrix(std::uint32_t leftUid, std::ui
     if (auto packet = createFundamentalStereoMatrix(leftUid, rightUid))
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to create FundamentalStereoMatrix packet for matrix {}:{}", fmt::ptr(this), leftUid,
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to create FundamentalStereoMatrix packet for matrix {}:{}", fmt::ptr(this), leftUid,
             rightUid);
 }
 
@@ -231,7 +229,7 @@ void StreamingSocket::sendEraseFundamentalStereoMatrix(std::uint32_t leftUid, st
     if (auto packet = createEraseFundamentalStereoMatrix(leftUid, rightUid))
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to create EraseFundamentalStereoMatrix packet for matrix {}:{}", fmt::ptr(this),
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to create EraseFundamentalStereoMatrix packet for matrix {}:{}", fmt::ptr(this),
             leftUid, rightUid);
 }
 
@@ -239,22 +237,22 @@ void StreamingSocket::sendDeviceSetIRDimmer(std::int32_t level)
 {
     if (!isConnected())
         return;
-    log()->info("[{}] Send Device Set IR Dimmer {}", fmt::ptr(this), level);
+    Logger::STREAMING_SOCKET->info("[{}] Send Device Set IR Dimmer {}", fmt::ptr(this), level);
     if (auto packet = createDeviceSetIRDimmer(level))
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to send packet to set ir dimmer to {}", fmt::ptr(this), level);
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to send packet to set ir dimmer to {}", fmt::ptr(this), level);
 }
 
 void StreamingSocket::sendDeviceSetShutter(bool open)
 {
     if (!isConnected())
         return;
-    log()->info("[{}] Send Device Set Shutter {}", fmt::ptr(this), open);
+    Logger::STREAMING_SOCKET->info("[{}] Send Device Set Shutter {}", fmt::ptr(this), open);
     if (auto packet = createDeviceSetShutter(open))
         send(std::move(packet));
     else
-        log()->warn("[{}] Fail to send packet to set shutter to {}", fmt::ptr(this), open);
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to send packet to set shutter to {}", fmt::ptr(this), open);
 }
 
 template <class Table>
@@ -289,7 +287,7 @@ bool StreamingSocket::dispatch(const SharedStreamingPacket& packet, bool depthMa
 
 void StreamingSocket::refuseUnverified()
 {
-    log()->error("[{}] Received unverified flatbuffer", fmt::ptr(this));
+    Logger::STREAMING_SOCKET->error("[{}] Received unverified flatbuffer", fmt::ptr(this));
     restart();
 }
 
@@ -298,11 +296,11 @@ void StreamingSocket::onPacketReceived(SharedStreamingPacket packet)
     if (!packet)
         return;
     if (!isRunning()) {
-        log()->warn("[{}] Receive packet but we are not running", fmt::ptr(this));
+        Logger::STREAMING_SOCKET->warn("[{}] Receive packet but we are not running", fmt::ptr(this));
         return;
     }
     if (!isConnected()) {
-        log()->warn("[{}] Receive packet but we are not connected", fmt::ptr(this));
+        Logger::STREAMING_SOCKET->warn("[{}] Receive packet but we are not connected", fmt::ptr(this));
         return;
     }
     switch (packet->type()) {
@@ -328,7 +326,7 @@ void StreamingSocket::onPacketReceived(SharedStreamingPacket packet)
     case StreamingType::DepthMapAck: dispatch<fbs::FrameAck>(packet, true); break;
     case StreamingType::DeviceSetIRDimmer: dispatch<fbs::DeviceSetIRDimmer>(packet); break;
     case StreamingType::DeviceSetShutter: dispatch<fbs::DeviceSetShutter>(packet); break;
-    default: log()->warn("[{}] Receive Unknown packet {}", fmt::ptr(this), std::uint32_t(packet->type())); break;
+    default: Logger::STREAMING_SOCKET->warn("[{}] Receive Unknown packet {}", fmt::ptr(this), std::uint32_t(packet->type())); break;
     }
 }
 
@@ -337,7 +335,7 @@ void StreamingSocket::onMessage(const fbs::Device* table, const SharedStreamingP
     if (!_device)
         return;
     if (!_device->flatbuffersRead(reinterpret_cast<const flatbuffers::Table*>(table), IDevice::STREAMING)) {
-        log()->warn("[{}] Fail to deserialize Device.fbs", fmt::ptr(this));
+        Logger::STREAMING_SOCKET->warn("[{}] Fail to deserialize Device.fbs", fmt::ptr(this));
         restart();
     }
 }
@@ -354,7 +352,7 @@ void StreamingSocket::onMessage(const fbs::Camera* table, const SharedStreamingP
     }
     Camera* created = _isServer ? nullptr : _device->cameras()->insert(uid);
     if (!created) {
-        log()->error("[{}] Fail to create camera {} from Camera message", fmt::ptr(this), uid);
+        Logger::STREAMING_SOCKET->error("[{}] Fail to create camera {} from Camera message", fmt::ptr(this), uid);
         return;
     }
     created->flatbuffersRead(untyped, 0);
@@ -399,14 +397,14 @@ void StreamingSocket::onMessage(const fbs::FundamentalStereoMatrix* table, const
 
 void StreamingSocket::onMessage(const fbs::DeviceSetIRDimmer* table, const SharedStreamingPacket&)
 {
-    log()->info("[{}] Receive DeviceSetIRDimmer {}", fmt::ptr(this), table->ir_dimmer());
+    Logger::STREAMING_SOCKET->info("[{}] Receive DeviceSetIRDimmer {}", fmt::ptr(this), table->ir_dimmer());
     if (_device)
         _device->setHardwareIRDimmer(table->ir_dimmer());
 }
 
 void StreamingSocket::onMessage(const fbs::DeviceSetShutter* table, const SharedStreamingPacket&)
 {
-    log()->info("[{}] Receive DeviceSetShutter {}", fmt::ptr(this), table->open());
+    Logger::STREAMING_SOCKET->info("[{}] Receive DeviceSetShutter {}", fmt::ptr(this), table->open());
     if (!_device)
         return;
     if (table->open())

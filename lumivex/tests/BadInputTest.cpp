@@ -22,6 +22,8 @@
 namespace lumivex {
 namespace {
 
+using test::hierarchyBuffer;
+
 using test::Bytes;
 using test::finishedBuffer;
 
@@ -186,13 +188,6 @@ TEST_F(QuietLogs, MarkerAndLayoutBuffersCrossWithoutHarm)
     CalibrationMarker markerReader;
     EXPECT_FALSE(test::readBytes(markerReader, layoutBytes)) << "the layout's origin is no string offset";
     EXPECT_EQ(markerReader.color(), QColor("#f44336"));
-}
-
-Bytes hierarchyBuffer(const Device& device)
-{
-    flatbuffers::FlatBufferBuilder builder;
-    builder.Finish(device.flatbuffersWriteDeviceHierarchy(builder, 0), Device::HIERARCHY_IDENTIFIER);
-    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 
 // A hierarchy that does not verify leaves the device as it was; one that does reads safely.

@@ -16,7 +16,7 @@ using test::Bytes;
 using test::finishedBuffer;
 using test::hasField;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float FLOAT_NAN = std::numeric_limits<float>::quiet_NaN();
 constexpr flatbuffers::voffset_t MARKER_POSITION = 4;
 constexpr flatbuffers::voffset_t MARKER_COLOR = 6;
 constexpr flatbuffers::voffset_t POINT_MARKER_UID = 4;
@@ -31,7 +31,7 @@ TEST(CalibrationMarker, SettersCompareExactlyAndMarkTheirGroup)
         {"position", [&] { return marker.setPosition({1, 2, 3}); }, CalibrationMarker::POSITION_GROUP},
         // A comparison with tolerance would call these equal.
         {"position", [&] { return marker.setPosition({1, 2, 3.000001f}); }, CalibrationMarker::POSITION_GROUP},
-        {"position", [&] { return marker.setPosition({NaN, 2, 3}); }, CalibrationMarker::POSITION_GROUP, true},
+        {"position", [&] { return marker.setPosition({FLOAT_NAN, 2, 3}); }, CalibrationMarker::POSITION_GROUP, true},
         {"color", [&] { return marker.setColor(QColor(1, 2, 3)); }, CalibrationMarker::COLOR_GROUP},
         {"color", [&] { return marker.setColor(QColor()); }, CalibrationMarker::COLOR_GROUP},
     };
@@ -46,7 +46,7 @@ TEST(CalibrationPoint, SettersCompareExactlyAndMarkTheirGroup)
         {"markerUid", [&] { return point.setMarkerUid(7); }, CalibrationPoint::MARKER_UID_GROUP},
         {"position", [&] { return point.setPosition({0.5f, 0.25f}); }, CalibrationPoint::POSITION_GROUP},
         {"position", [&] { return point.setPosition({0.5f, 0.2500001f}); }, CalibrationPoint::POSITION_GROUP},
-        {"position", [&] { return point.setPosition({0.5f, NaN}); }, CalibrationPoint::POSITION_GROUP, true},
+        {"position", [&] { return point.setPosition({0.5f, FLOAT_NAN}); }, CalibrationPoint::POSITION_GROUP, true},
     };
     for (const auto& c : cases)
         test::expectSetter(point, point, c);

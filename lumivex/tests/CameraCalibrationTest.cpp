@@ -4,6 +4,7 @@
 #include "lumivex/tests/SyntheticCamera.h"
 
 #include "common/testing/LogCapture.h"
+#include "lumivex/tests/TestSupport.h"
 
 #include <QSignalSpy>
 
@@ -15,7 +16,7 @@
 namespace lumivex {
 namespace {
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using test::NaN;
 const std::array<double, 3> truePosition{0.4, -0.25, 6};
 const std::array<double, 3> trueRotation{2.9, 0.15, -0.1};
 

@@ -1,6 +1,7 @@
 #include "lumivex/Camera.h"
 #include "lumivex/Device.h"
 #include "lumivex/net/RecycledFrame.h"
+#include "lumivex/tests/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -16,7 +17,7 @@ namespace {
 using net::RecycledFrame;
 using net::SharedFrame;
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using test::NaN;
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 SharedFrame newFrame()

@@ -6,6 +6,7 @@
 #include "lumivex/net/RecycledFrame.h"
 
 #include "common/testing/LogCapture.h"
+#include "lumivex/tests/TestSupport.h"
 
 #include <QSignalSpy>
 
@@ -19,7 +20,7 @@
 namespace lumivex {
 namespace {
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using test::NaN;
 
 // A 1280x720 camera 5 m above the origin, tilted a little, looking down at the floor.
 void makeSynthetic(Camera& camera, bool distorted)

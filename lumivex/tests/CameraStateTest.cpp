@@ -13,15 +13,12 @@
 namespace lumivex {
 namespace {
 
+using test::metaProperty;
+
 using test::Property;
 using test::UNMARKED;
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-QMetaProperty metaProperty(const QObject& object, const char* name)
-{
-    return object.metaObject()->property(object.metaObject()->indexOfProperty(name));
-}
+using test::NaN;
 
 void expectDefault(const Camera& camera, const Property& p)
 {

@@ -16,7 +16,7 @@ using Log = common::testing::LogCapture<Logger>;
 QJsonObject parse(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
 // A device with a posed camera whose calibration points sit somewhere in the image.
-void fill(Device& device)
+void fillCalibrated(Device& device)
 {
     device.calibrationLayout()->createLayoutRectangle({0.5, 0.25, 0}, 3, 2);
     device.setPosition({1, 2, 3});
@@ -32,7 +32,7 @@ void fill(Device& device)
 TEST(DeviceCalibrationFile, ExportThenImportChangesNothing)
 {
     Device device;
-    fill(device);
+    fillCalibrated(device);
     const QJsonObject exported = device.exportDeviceCalibrationToJson();
     const QJsonArray cameras = exported.value("camerasCalibration").toArray();
     ASSERT_EQ(cameras.size(), 1);
@@ -54,7 +54,7 @@ TEST(DeviceCalibrationFile, ExportThenImportChangesNothing)
 TEST(DeviceCalibrationFile, ImportSkipsWhatItCannotUse)
 {
     Device device;
-    fill(device);
+    fillCalibrated(device);
     Camera* camera = device.cameras()->item(2);
     const QVector3D rotation = device.rotation();
     const auto extrinsic = camera->extrinsicPositionInternal();

@@ -13,11 +13,13 @@
 namespace lumivex {
 namespace {
 
+using test::metaProperty;
+
 using test::UNMARKED;
 
 // One property: its default, the group a change marks, whether QML writes and resets it, and a
 // way to give it another value.
-struct Property {
+struct DeviceProperty {
     const char* name;
     QVariant defaultValue;
     int group;
@@ -26,9 +28,9 @@ struct Property {
 };
 
 #define ROW(name, value, group, writable, set) \
-    Property { #name, QVariant::fromValue(value), group, writable, [](Device& d) { return d.set; } }
+    DeviceProperty { #name, QVariant::fromValue(value), group, writable, [](Device& d) { return d.set; } }
 
-std::vector<Property> deviceProperties()
+std::vector<DeviceProperty> deviceProperties()
 {
     constexpr bool W = true;
     constexpr bool R = false;
@@ -70,14 +72,9 @@ std::vector<Property> deviceProperties()
 
 #undef ROW
 
-QMetaProperty metaProperty(const QObject& object, const char* name)
-{
-    return object.metaObject()->property(object.metaObject()->indexOfProperty(name));
-}
-
 TEST(DeviceState, EveryPropertyHasItsDefaultGroupAccessAndReset)
 {
-    for (const Property& p : deviceProperties()) {
+    for (const DeviceProperty& p : deviceProperties()) {
         SCOPED_TRACE(p.name);
         Device device;
         const QMetaProperty meta = metaProperty(device, p.name);

@@ -11,6 +11,8 @@
 namespace lumivex {
 namespace {
 
+using test::hierarchyBuffer;
+
 using test::Bytes;
 using test::finishedBuffer;
 using test::hasField;
@@ -186,13 +188,6 @@ TEST(DeviceTable, AbsentFieldsOfPresentSubTables)
     EXPECT_FALSE(device.enableVorn());
     EXPECT_EQ(device.name(), "rig") << "no description: unchanged";
     EXPECT_FALSE(device.flatbuffersRead(nullptr, 0));
-}
-
-Bytes hierarchyBuffer(const Device& device)
-{
-    flatbuffers::FlatBufferBuilder builder;
-    builder.Finish(device.flatbuffersWriteDeviceHierarchy(builder, 0), Device::HIERARCHY_IDENTIFIER);
-    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 
 bool readHierarchy(Device& device, const Bytes& bytes)

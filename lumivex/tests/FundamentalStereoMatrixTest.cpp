@@ -18,7 +18,7 @@ using test::Bytes;
 using test::finishedBuffer;
 using test::hasField;
 
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+using test::NaN;
 constexpr Matrix3d IDENTITY{1, 0, 0, 0, 1, 0, 0, 0, 1};
 constexpr Matrix3d SAMPLE{1.5, 2, 3, 4, 5, 6, 7, 8, 9.25};
 

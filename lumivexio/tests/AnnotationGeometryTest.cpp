@@ -13,7 +13,6 @@
 namespace lumivexio::test {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 using Algorithm = AnnotationTo2DBoundingBoxAlgorithm;
 
 void expectNear(const v1::Vector3& actual, double x, double y, double z)
@@ -52,7 +51,7 @@ TEST(AnnotationGeometry, WorldPointsOfAPose)
     expectNear(corners[3], 2, 1, 2);
     expectNear(corners[6], 2, 3, 4);
 
-    const auto cross = getPoint3dWorldPosition({ 1, 2, 3 }, { 0, 0, pi / 2 }, { 1, 1, 1 });
+    const auto cross = getPoint3dWorldPosition({ 1, 2, 3 }, { 0, 0, M_PI / 2 }, { 1, 1, 1 });
     ASSERT_EQ(cross.size(), 7u);
     expectNear(cross[0], 1, 2, 3);
     expectNear(cross[2], 1, 2.5, 3);
@@ -106,10 +105,10 @@ TEST(AnnotationGeometry, ProjectionAndDistortionMatchOpenCv)
         intrinsic.distortion_extra
             = std::make_unique<v1::CameraIntrinsicDistortionExtra>(k[5], k[6], k[7], k[8], k[9], k[10], k[11], 0.5, 0.5);
         v1::CameraExtrinsicParametersT extrinsic;
-        extrinsic.rotation = std::make_unique<v1::Vector3>(uniform(-0.3, 0.3), uniform(-0.3, 0.3), uniform(-pi, pi));
+        extrinsic.rotation = std::make_unique<v1::Vector3>(uniform(-0.3, 0.3), uniform(-0.3, 0.3), uniform(-M_PI, M_PI));
         extrinsic.translation = std::make_unique<v1::Vector3>(uniform(-0.5, 0.5), uniform(-0.5, 0.5), uniform(5, 8));
         const v1::Vector3 position(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
-        const v1::Vector3 rotation(uniform(-pi, pi), uniform(-pi, pi), uniform(-pi, pi));
+        const v1::Vector3 rotation(uniform(-M_PI, M_PI), uniform(-M_PI, M_PI), uniform(-M_PI, M_PI));
         const v1::Vector3 scale(uniform(0.2, 1), uniform(0.2, 1), uniform(0.5, 2));
 
         const auto reference = [&](const std::vector<v1::Vector3>& world) {

@@ -12,7 +12,6 @@ namespace {
 
 using namespace details;
 
-constexpr double pi = 3.14159265358979323846;
 
 void expectNear(const Eigen::Vector2d& actual, double x, double y, double tolerance = 1e-12)
 {
@@ -33,7 +32,7 @@ TEST(RecordGeometry, ProjectionOfKnownPoints)
     EXPECT_TRUE(plain.isApprox((ProjectionMatrix() << Eigen::Matrix3d::Identity(), Eigen::Vector3d::Zero()).finished()));
     expectNear(projectWorldToCamera(plain, { 1, 2, 4 }), 0.25, 0.5);
 
-    const auto turned = getCameraProjectionMatrix(Eigen::Vector3d::Zero(), { 0, 0, pi / 2 }, Eigen::Matrix3d::Identity());
+    const auto turned = getCameraProjectionMatrix(Eigen::Vector3d::Zero(), { 0, 0, M_PI / 2 }, Eigen::Matrix3d::Identity());
     expectNear(projectWorldToCamera(turned, { 1, 0, 1 }), 0, 1);
 }
 
@@ -68,8 +67,8 @@ TEST(RecordGeometry, DistortionOfKnownPoints)
 TEST(RecordGeometry, AffinePlacementRotatesZFirst)
 {
     expectNear(localToWorld({ { 1, 1, 1 } }, { 1, 2, 3 }, Eigen::Vector3d::Zero(), { 2, 2, 2 })[0], 3, 4, 5);
-    expectNear(localToWorld({ { 1, 0, 0 } }, { 1, 2, 3 }, { 0, 0, pi / 2 }, Eigen::Vector3d::Ones())[0], 1, 3, 3);
-    expectNear(localToWorld({ { 1, 0, 0 } }, Eigen::Vector3d::Zero(), { pi / 2, 0, pi / 2 }, Eigen::Vector3d::Ones())[0],
+    expectNear(localToWorld({ { 1, 0, 0 } }, { 1, 2, 3 }, { 0, 0, M_PI / 2 }, Eigen::Vector3d::Ones())[0], 1, 3, 3);
+    expectNear(localToWorld({ { 1, 0, 0 } }, Eigen::Vector3d::Zero(), { M_PI / 2, 0, M_PI / 2 }, Eigen::Vector3d::Ones())[0],
         0, 0, 1);
     EXPECT_TRUE(localToWorld({}, { 1, 2, 3 }, { 1, 2, 3 }, { 1, 2, 3 }).empty());
 }
@@ -81,7 +80,7 @@ TEST(RecordGeometry, MatchesOpenCvProjectPoints)
     const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
-        const Eigen::Vector3d rotation(uniform(-0.5, 0.5), uniform(-0.5, 0.5), uniform(-pi, pi));
+        const Eigen::Vector3d rotation(uniform(-0.5, 0.5), uniform(-0.5, 0.5), uniform(-M_PI, M_PI));
         const Eigen::Vector3d translation(uniform(-1, 1), uniform(-1, 1), uniform(2, 6));
         const double fx = uniform(500, 1500), fy = uniform(500, 1500), cx = uniform(600, 1300), cy = uniform(400, 700);
         double k[12];

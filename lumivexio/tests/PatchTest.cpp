@@ -13,7 +13,6 @@ namespace {
 
 using namespace details;
 
-std::unique_ptr<v1::Vector3> v3(double x, double y, double z) { return std::make_unique<v1::Vector3>(x, y, z); }
 
 void expectVector(const v1::Vector3* v, double x, double y, double z)
 {
@@ -255,7 +254,7 @@ TEST(RecordPatchFrame, ACalibratedCameraFillsWhatTheFrameLacks)
     }
 }
 
-v1::CameraFrameT frameOf(std::uint32_t device, std::uint32_t camera)
+v1::CameraFrameT uidFrameOf(std::uint32_t device, std::uint32_t camera)
 {
     v1::CameraFrameT frame;
     frame.uid = std::make_unique<v1::FrameUid>(1, camera, device);
@@ -280,7 +279,7 @@ TEST(RecordPatchFrame, FramesFindTheirDeviceAndCamera)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto frame = frameOf(c.device, c.camera);
+        auto frame = uidFrameOf(c.device, c.camera);
         patchFrame(frame, devices);
         EXPECT_EQ(frame.configuration != nullptr, c.patched);
     }
@@ -295,14 +294,14 @@ TEST(RecordPatchFrame, FramesFindTheirDeviceAndCamera)
 
     std::vector<std::unique_ptr<v1::CameraT>> withNull;
     withNull.push_back(nullptr);
-    auto frame = frameOf(7, 1);
+    auto frame = uidFrameOf(7, 1);
     EXPECT_THROW(patchFrame(frame, withNull), std::invalid_argument);
     v1::CameraFrameT uidless;
     EXPECT_NO_THROW(patchFrame(uidless, withNull));
 
     std::vector<v1::CameraFrameT> frames;
-    frames.push_back(frameOf(7, 1));
-    frames.push_back(frameOf(7, 2));
+    frames.push_back(uidFrameOf(7, 1));
+    frames.push_back(uidFrameOf(7, 2));
     patchFrame(gsl::span<v1::CameraFrameT>(frames), devices);
     EXPECT_TRUE(frames[0].configuration && frames[1].configuration);
 }
@@ -331,7 +330,7 @@ TEST(RecordPatchFrame, DeviceFramesWithoutDeviceUidNeedASingleDevice)
         }
         v1::DeviceFrameT frame;
         frame.device_uid = c.frameDevice;
-        frame.frames.push_back(std::make_unique<v1::CameraFrameT>(frameOf(c.frameDevice, 1)));
+        frame.frames.push_back(std::make_unique<v1::CameraFrameT>(uidFrameOf(c.frameDevice, 1)));
         std::vector<v1::DeviceFrameT> frames;
         frames.push_back(std::move(frame));
         patchFrame(gsl::span<v1::DeviceFrameT>(frames), devices);
@@ -341,7 +340,7 @@ TEST(RecordPatchFrame, DeviceFramesWithoutDeviceUidNeedASingleDevice)
     std::vector<v1::DeviceT> devices;
     devices.push_back(oldDevice());
     v1::DeviceFrameT broken;
-    broken.frames.push_back(std::make_unique<v1::CameraFrameT>(frameOf(0, 1)));
+    broken.frames.push_back(std::make_unique<v1::CameraFrameT>(uidFrameOf(0, 1)));
     broken.frames.push_back(nullptr);
     EXPECT_THROW(patchFrame(broken, devices), std::runtime_error);
     EXPECT_NE(broken.frames[0]->configuration, nullptr);

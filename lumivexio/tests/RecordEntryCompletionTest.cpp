@@ -8,7 +8,6 @@ namespace lumivexio::test {
 namespace {
 
 using Filter = PlayerRecordEntryFilter;
-using Camera = Filter::CameraFrameFilter;
 using Uids = Filter::Uids;
 
 v1::DeviceT device(std::uint32_t uid, std::initializer_list<std::uint8_t> cameras)
@@ -62,19 +61,19 @@ TEST(RecordEntryCompletion, CompletenessAndTheFilterForWhatIsMissing)
         std::vector<v1::CameraFrameT> frames;
         Filter filter;
         bool complete;
-        std::vector<Camera> missing;
+        std::vector<Filter::CameraFrameFilter> missing;
     };
     Filter cameras12;
-    cameras12.cameraFrames = { Camera{ 7, Uids{ 1, 2 } } };
+    cameras12.cameraFrames = { Filter::CameraFrameFilter{ 7, Uids{ 1, 2 } } };
     Filter otherDevice;
-    otherDevice.cameraFrames = { Camera{ 8, std::nullopt } };
+    otherDevice.cameraFrames = { Filter::CameraFrameFilter{ 8, std::nullopt } };
     std::vector<v1::CameraFrameT> old;
     old.push_back(oldFrame(1));
     old.push_back(oldFrame(2));
 
     std::vector<Case> cases;
     const auto add = [&](const char* name, std::vector<v1::DeviceT> devices, std::vector<v1::CameraFrameT> list,
-                         Filter filter, bool complete, std::vector<Camera> missing) {
+                         Filter filter, bool complete, std::vector<Filter::CameraFrameFilter> missing) {
         cases.push_back({ name, std::move(devices), std::move(list), std::move(filter), complete, std::move(missing) });
     };
     const auto devices7 = [] {
@@ -82,20 +81,20 @@ TEST(RecordEntryCompletion, CompletenessAndTheFilterForWhatIsMissing)
         d.push_back(device(7, { 1, 2, 3 }));
         return d;
     };
-    add("camera 3 missing", devices7(), frames(7, { 1, 2 }), Filter(), false, { Camera{ 7, Uids{ 3 } } });
+    add("camera 3 missing", devices7(), frames(7, { 1, 2 }), Filter(), false, { Filter::CameraFrameFilter{ 7, Uids{ 3 } } });
     add("all there, twice", devices7(), frames(7, { 1, 1, 2, 3 }), Filter(), true, {});
     add("only cameras 1 and 2 asked", devices7(), frames(7, { 1, 2 }), cameras12, true, {});
     add("nothing asked of the device", devices7(), frames(7, { 1, 2 }), otherDevice, true, {});
     add("a camera the description lacks", devices7(), frames(7, { 1, 2, 3, 9 }), Filter(), false, {});
     add("camera 257 is not camera 1", devices7(), frames(7, { 2, 3, 257 }), Filter(), false,
-        { Camera{ 7, Uids{ 1 } } });
+        { Filter::CameraFrameFilter{ 7, Uids{ 1 } } });
     add("frames of another device", devices7(), frames(8, { 1, 2, 3 }), Filter(), false,
-        { Camera{ 7, Uids{ 1, 2, 3 } } });
+        { Filter::CameraFrameFilter{ 7, Uids{ 1, 2, 3 } } });
     add("old device, frames by their ids", [] {
         std::vector<v1::DeviceT> d;
         d.push_back(device(0, { 1, 2, 3 }));
         return d;
-    }(), std::move(old), Filter(), false, { Camera{ 0, Uids{ 3 } } });
+    }(), std::move(old), Filter(), false, { Filter::CameraFrameFilter{ 0, Uids{ 3 } } });
     add("no devices", {}, frames(7, { 1 }), Filter(), true, {});
 
     for (const auto& c : cases) {

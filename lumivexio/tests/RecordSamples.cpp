@@ -13,8 +13,6 @@ std::unique_ptr<T> make(Args... args)
     return std::make_unique<T>(args...);
 }
 
-std::unique_ptr<v1::Vector3> v3(double x, double y, double z) { return make<v1::Vector3>(x, y, z); }
-
 std::unique_ptr<v1::CameraIntrinsicParametersT> intrinsic()
 {
     auto p = std::make_unique<v1::CameraIntrinsicParametersT>();

@@ -7,6 +7,8 @@
 
 namespace lumivexio::test {
 
+inline std::unique_ptr<v1::Vector3> v3(double x, double y, double z) { return std::make_unique<v1::Vector3>(x, y, z); }
+
 // An index entry of a uid and a block offset.
 template <class Entry>
 std::unique_ptr<Entry> entry(std::uint32_t uid, std::uint64_t offset)

@@ -36,7 +36,7 @@ v1::AnnotatedTrackerSegmentationT segmentation(
     return s;
 }
 
-v1::CameraFrameMaskT mask(std::uint64_t timestamp, std::uint32_t device, std::uint32_t camera)
+v1::CameraFrameMaskT maskAt(std::uint64_t timestamp, std::uint32_t device, std::uint32_t camera)
 {
     auto m = sample<v1::CameraFrameMaskT>();
     m.timestamp = timestamp;
@@ -53,7 +53,7 @@ v1::DebugReportT report(std::uint64_t timestamp)
 }
 
 template <class Record>
-Record withUid(Record record, std::uint32_t uid)
+Record sampleWithUid(Record record, std::uint32_t uid)
 {
     record.uid = uid;
     return record;
@@ -63,18 +63,18 @@ Record withUid(Record record, std::uint32_t uid)
 // two uids each.
 void writeFixture(Recorder& r)
 {
-    r.write(withUid(sample<v1::DeviceT>(), 7));
-    r.write(withUid(sample<v1::DeviceT>(), 8));
-    r.write(withUid(sample<v1::AnnotatedTrackerMetaT>(), 9));
-    r.write(withUid(sample<v1::AnnotatedTrackerMetaT>(), 10));
-    r.write(withUid(sample<v1::ActionAreaT>(), 1));
-    r.write(withUid(sample<v1::ActionAreaT>(), 2));
-    r.write(withUid(sample<v1::UwbTagMetaT>(), 1));
-    r.write(withUid(sample<v1::UwbTagMetaT>(), 2));
-    r.write(withUid(sample<v1::UwbSystemMetaT>(), 1));
-    r.write(withUid(sample<v1::UwbSystemMetaT>(), 2));
-    r.write(withUid(sample<v1::UwbAnchorMetaT>(), 1));
-    r.write(withUid(sample<v1::UwbAnchorMetaT>(), 2));
+    r.write(sampleWithUid(sample<v1::DeviceT>(), 7));
+    r.write(sampleWithUid(sample<v1::DeviceT>(), 8));
+    r.write(sampleWithUid(sample<v1::AnnotatedTrackerMetaT>(), 9));
+    r.write(sampleWithUid(sample<v1::AnnotatedTrackerMetaT>(), 10));
+    r.write(sampleWithUid(sample<v1::ActionAreaT>(), 1));
+    r.write(sampleWithUid(sample<v1::ActionAreaT>(), 2));
+    r.write(sampleWithUid(sample<v1::UwbTagMetaT>(), 1));
+    r.write(sampleWithUid(sample<v1::UwbTagMetaT>(), 2));
+    r.write(sampleWithUid(sample<v1::UwbSystemMetaT>(), 1));
+    r.write(sampleWithUid(sample<v1::UwbSystemMetaT>(), 2));
+    r.write(sampleWithUid(sample<v1::UwbAnchorMetaT>(), 1));
+    r.write(sampleWithUid(sample<v1::UwbAnchorMetaT>(), 2));
 
     r.write(at(sample<v1::ImuBeaconT>(), 100, 1));
     r.write(at(sample<v1::ImuBeaconT>(), 100, 2));
@@ -88,9 +88,9 @@ void writeFixture(Recorder& r)
     r.write(at(sample<v1::UwbAnchorMeasureT>(), 100, 1));
     r.write(at(sample<v1::UwbAnchorMeasureT>(), 100, 2));
     r.write(report(100));
-    r.write(mask(100, 7, 1));
-    r.write(mask(100, 7, 2));
-    r.write(mask(100, 8, 1));
+    r.write(maskAt(100, 7, 1));
+    r.write(maskAt(100, 7, 2));
+    r.write(maskAt(100, 8, 1));
 
     r.write(at(sample<v1::ImuBeaconT>(), 200, 1));
     r.write(at(sample<v1::AnnotatedTrackerMeasureT>(), 300, 9));
@@ -98,7 +98,7 @@ void writeFixture(Recorder& r)
     r.write(at(sample<v1::UwbTagMeasureT>(), 500, 1));
     r.write(at(sample<v1::UwbAnchorMeasureT>(), 600, 1));
     r.write(report(700));
-    r.write(mask(800, 7, 1));
+    r.write(maskAt(800, 7, 1));
     auto frame = sample<v1::CameraFrameT>();
     frame.host_timestamp = 900;
     r.write(frame);
@@ -133,20 +133,20 @@ std::vector<std::string> keysOf(const List& list, Key key)
     return keys;
 }
 
-const auto uid = [](const auto& item) { return std::to_string(item.uid); };
-const auto imus = describe([](const Entry& e) { return keysOf(e.imu_beacons, uid); });
-const auto trackers = describe([](const Entry& e) { return keysOf(e.annotated_trackers, uid); });
-const auto tags = describe([](const Entry& e) { return keysOf(e.uwb_tag_measures, uid); });
-const auto anchors = describe([](const Entry& e) { return keysOf(e.uwb_anchor_measures, uid); });
-const auto reports = describe([](const Entry& e) {
+const auto uidKey = [](const auto& item) { return std::to_string(item.uid); };
+const auto imuKeys = describe([](const Entry& e) { return keysOf(e.imu_beacons, uidKey); });
+const auto trackerKeys = describe([](const Entry& e) { return keysOf(e.annotated_trackers, uidKey); });
+const auto tagKeys = describe([](const Entry& e) { return keysOf(e.uwb_tag_measures, uidKey); });
+const auto anchorKeys = describe([](const Entry& e) { return keysOf(e.uwb_anchor_measures, uidKey); });
+const auto reportKeys = describe([](const Entry& e) {
     return keysOf(e.debug_reports, [](const auto& r) { return r.type; });
 });
-const auto segmentations = describe([](const Entry& e) {
+const auto segmentationKeys = describe([](const Entry& e) {
     return keysOf(e.annotated_tracker_segmentations, [](const auto& s) {
         return std::to_string(s.tracker_uid) + "/" + std::to_string(s.device_uid) + "/" + std::to_string(s.camera_uid);
     });
 });
-const auto masks = describe([](const Entry& e) {
+const auto maskKeys = describe([](const Entry& e) {
     return keysOf(e.camera_frame_masks,
         [](const auto& m) { return std::to_string(m.device_uid) + "/" + std::to_string(m.camera_uid); });
 });
@@ -173,78 +173,78 @@ struct EraseCase {
 };
 
 const EraseCase CASES[] = {
-    { "imu all", [](Recorder& r) { return r.eraseImuBeacons(); }, true, imus, "", { 200 } },
-    { "imu at t", [](Recorder& r) { return r.eraseImuBeaconsWithTimestamp(100ms); }, true, imus, "200:1", {} },
-    { "imu alone at t", [](Recorder& r) { return r.eraseImuBeaconsWithTimestamp(200ms); }, true, imus, "100:1,2",
+    { "imu all", [](Recorder& r) { return r.eraseImuBeacons(); }, true, imuKeys, "", { 200 } },
+    { "imu at t", [](Recorder& r) { return r.eraseImuBeaconsWithTimestamp(100ms); }, true, imuKeys, "200:1", {} },
+    { "imu alone at t", [](Recorder& r) { return r.eraseImuBeaconsWithTimestamp(200ms); }, true, imuKeys, "100:1,2",
         { 200 } },
-    { "imu at t without entry", [](Recorder& r) { return r.eraseImuBeaconsWithTimestamp(150ms); }, false, imus,
+    { "imu at t without entry", [](Recorder& r) { return r.eraseImuBeaconsWithTimestamp(150ms); }, false, imuKeys,
         "100:1,2 200:1", {} },
-    { "imu at t with uid", [](Recorder& r) { return r.eraseImuBeaconWithTimestampAndUid(100ms, 2); }, true, imus,
+    { "imu at t with uid", [](Recorder& r) { return r.eraseImuBeaconWithTimestampAndUid(100ms, 2); }, true, imuKeys,
         "100:1 200:1", {} },
     { "imu at t with other uid", [](Recorder& r) { return r.eraseImuBeaconWithTimestampAndUid(100ms, 3); }, false,
-        imus, "100:1,2 200:1", {} },
+        imuKeys, "100:1,2 200:1", {} },
 
-    { "tracker all", [](Recorder& r) { return r.eraseAnnotatedTrackers(); }, true, trackers, "", { 300 } },
-    { "tracker at t", [](Recorder& r) { return r.eraseAnnotatedTrackersWithTimestamp(300ms); }, true, trackers,
+    { "tracker all", [](Recorder& r) { return r.eraseAnnotatedTrackers(); }, true, trackerKeys, "", { 300 } },
+    { "tracker at t", [](Recorder& r) { return r.eraseAnnotatedTrackersWithTimestamp(300ms); }, true, trackerKeys,
         "100:9,10", { 300 } },
     { "tracker at t with uid", [](Recorder& r) { return r.eraseAnnotatedTrackerWithTimestampAndUid(100ms, 10); },
-        true, trackers, "100:9 300:9", {} },
-    { "tracker uid everywhere", [](Recorder& r) { return r.eraseAnnotatedTrackerWithUid(9); }, true, trackers,
+        true, trackerKeys, "100:9 300:9", {} },
+    { "tracker uid everywhere", [](Recorder& r) { return r.eraseAnnotatedTrackerWithUid(9); }, true, trackerKeys,
         "100:10", { 300 } },
     { "tracker other uid everywhere", [](Recorder& r) { return r.eraseAnnotatedTrackerWithUid(11); }, false,
-        trackers, "100:9,10 300:9", {} },
+        trackerKeys, "100:9,10 300:9", {} },
 
-    { "segmentation all", [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentations(); }, true, segmentations,
+    { "segmentation all", [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentations(); }, true, segmentationKeys,
         "", { 400 } },
     { "segmentation at t", [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationsWithTimestamp(400ms); },
-        true, segmentations, "100:9/7/1,10/7/2,9/8/1", { 400 } },
+        true, segmentationKeys, "100:9/7/1,10/7/2,9/8/1", { 400 } },
     { "segmentation at t with key",
         [](Recorder& r) {
             return r.eraseAnnotatedTrackerSegmentationWithTimestampWithTrackerUidWithCameraUid(100ms, 9, 8, 1);
         },
-        true, segmentations, "100:9/7/1,10/7/2 400:9/7/1", {} },
+        true, segmentationKeys, "100:9/7/1,10/7/2 400:9/7/1", {} },
     { "segmentation camera everywhere",
-        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithCameraUid(7, 1); }, true, segmentations,
+        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithCameraUid(7, 1); }, true, segmentationKeys,
         "100:10/7/2,9/8/1", { 400 } },
     { "segmentation device everywhere",
-        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithDeviceUid(7); }, true, segmentations,
+        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithDeviceUid(7); }, true, segmentationKeys,
         "100:9/8/1", { 400 } },
     { "segmentation tracker everywhere",
-        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithTrackerUid(10); }, true, segmentations,
+        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithTrackerUid(10); }, true, segmentationKeys,
         "100:9/7/1,9/8/1 400:9/7/1", {} },
     { "segmentation other device everywhere",
-        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithDeviceUid(9); }, false, segmentations,
+        [](Recorder& r) { return r.eraseAnnotatedTrackerSegmentationWithDeviceUid(9); }, false, segmentationKeys,
         "100:9/7/1,10/7/2,9/8/1 400:9/7/1", {} },
 
-    { "tag all", [](Recorder& r) { return r.eraseUwbTagMeasures(); }, true, tags, "", { 500 } },
-    { "tag at t", [](Recorder& r) { return r.eraseUwbTagMeasureWithTimestamp(500ms); }, true, tags, "100:1,2",
+    { "tag all", [](Recorder& r) { return r.eraseUwbTagMeasures(); }, true, tagKeys, "", { 500 } },
+    { "tag at t", [](Recorder& r) { return r.eraseUwbTagMeasureWithTimestamp(500ms); }, true, tagKeys, "100:1,2",
         { 500 } },
-    { "tag at t with uid", [](Recorder& r) { return r.eraseUwbTagMeasureWithTimestampAndUid(100ms, 1); }, true, tags,
+    { "tag at t with uid", [](Recorder& r) { return r.eraseUwbTagMeasureWithTimestampAndUid(100ms, 1); }, true, tagKeys,
         "100:2 500:1", {} },
-    { "tag uid everywhere", [](Recorder& r) { return r.eraseUwbTagMeasureWithUid(1); }, true, tags, "100:2",
+    { "tag uid everywhere", [](Recorder& r) { return r.eraseUwbTagMeasureWithUid(1); }, true, tagKeys, "100:2",
         { 500 } },
 
-    { "anchor all", [](Recorder& r) { return r.eraseUwbAnchorMeasures(); }, true, anchors, "", { 600 } },
-    { "anchor at t", [](Recorder& r) { return r.eraseUwbAnchorMeasureWithTimestamp(600ms); }, true, anchors,
+    { "anchor all", [](Recorder& r) { return r.eraseUwbAnchorMeasures(); }, true, anchorKeys, "", { 600 } },
+    { "anchor at t", [](Recorder& r) { return r.eraseUwbAnchorMeasureWithTimestamp(600ms); }, true, anchorKeys,
         "100:1,2", { 600 } },
     { "anchor at t with uid", [](Recorder& r) { return r.eraseUwbAnchorMeasureWithTimestampAndUid(100ms, 1); }, true,
-        anchors, "100:2 600:1", {} },
-    { "anchor uid everywhere", [](Recorder& r) { return r.eraseUwbAnchorMeasureWithUid(1); }, true, anchors,
+        anchorKeys, "100:2 600:1", {} },
+    { "anchor uid everywhere", [](Recorder& r) { return r.eraseUwbAnchorMeasureWithUid(1); }, true, anchorKeys,
         "100:2", { 600 } },
 
-    { "report all", [](Recorder& r) { return r.eraseDebugReports(); }, true, reports, "", { 700 } },
-    { "report at t", [](Recorder& r) { return r.eraseDebugReportWithTimestamp(100ms); }, true, reports,
+    { "report all", [](Recorder& r) { return r.eraseDebugReports(); }, true, reportKeys, "", { 700 } },
+    { "report at t", [](Recorder& r) { return r.eraseDebugReportWithTimestamp(100ms); }, true, reportKeys,
         "700:eliko-report", {} },
 
     // Masks leave their emptied entries in the index.
-    { "mask all", [](Recorder& r) { return r.eraseCameraFrameMasks(); }, true, masks, "", {} },
+    { "mask all", [](Recorder& r) { return r.eraseCameraFrameMasks(); }, true, maskKeys, "", {} },
     { "mask at t with key", [](Recorder& r) { return r.eraseCameraFrameMaskWithTimestampAndUid(800ms, 7, 1); }, true,
-        masks, "100:7/1,7/2,8/1", {} },
+        maskKeys, "100:7/1,7/2,8/1", {} },
     { "mask at t without entry", [](Recorder& r) { return r.eraseCameraFrameMaskWithTimestampAndUid(150ms, 7, 1); },
-        false, masks, "100:7/1,7/2,8/1 800:7/1", {} },
-    { "mask camera everywhere", [](Recorder& r) { return r.eraseCameraFrameMasksWithUid(7, 1); }, true, masks,
+        false, maskKeys, "100:7/1,7/2,8/1 800:7/1", {} },
+    { "mask camera everywhere", [](Recorder& r) { return r.eraseCameraFrameMasksWithUid(7, 1); }, true, maskKeys,
         "100:7/2,8/1", {} },
-    { "mask device everywhere", [](Recorder& r) { return r.eraseCameraFrameMasksWithDeviceUid(7); }, true, masks,
+    { "mask device everywhere", [](Recorder& r) { return r.eraseCameraFrameMasksWithDeviceUid(7); }, true, maskKeys,
         "100:8/1", {} },
 
     { "devices", [](Recorder& r) { return r.eraseDevices(); }, true, uidsOf(&Meta::devices), "", {} },
@@ -313,7 +313,7 @@ TEST_F(RecorderErase, ImplicitSpanFollowsTheEntriesButTheStoredOneStays)
     Recorder recorder(path, false);
     recorder.write(at(sample<v1::ImuBeaconT>(), 50, 1));
     recorder.write(at(sample<v1::ImuBeaconT>(), 60, 1));
-    recorder.write(mask(70, 7, 1));
+    recorder.write(maskAt(70, 7, 1));
     EXPECT_TRUE(recorder.eraseImuBeaconsWithTimestamp(50ms));
     EXPECT_EQ(recorder.implicitStartTimestamp(), 60ms);
     EXPECT_EQ(recorder.startTimestamp(), 50ms);

@@ -28,7 +28,7 @@ constexpr int REPORT_WAIT_MS = 60000;
 // Entry i, one per millisecond: a 64 KiB camera frame, every fourth a UWB tag measure.
 bool isMeasure(std::uint64_t i) { return i % 4 == 3; }
 
-v1::CameraFrameT frameOf(std::uint64_t i)
+v1::CameraFrameT largeFrameOf(std::uint64_t i)
 {
     v1::CameraFrameT frame;
     frame.host_timestamp = i;
@@ -47,7 +47,7 @@ v1::UwbTagMeasureT measureOf(std::uint64_t i)
     return measure;
 }
 
-Bytes payloadOf(std::uint64_t i) { return isMeasure(i) ? pack(measureOf(i)) : pack(frameOf(i)); }
+Bytes payloadOf(std::uint64_t i) { return isMeasure(i) ? pack(measureOf(i)) : pack(largeFrameOf(i)); }
 
 Bytes blockOf(std::uint64_t i) { return block(isMeasure(i) ? 15 : 11, payloadOf(i)); }
 
@@ -83,7 +83,7 @@ void report(int fd, std::uint32_t message)
             if (isMeasure(i))
                 recorder.write(measureOf(i));
             else
-                recorder.write(frameOf(i));
+                recorder.write(largeFrameOf(i));
             if (recorder.checkpointCount() != checkpoints) {
                 checkpoints = recorder.checkpointCount();
                 report(fd, CHECKPOINT | static_cast<std::uint32_t>(i + 1));

@@ -9,34 +9,34 @@
 namespace lumivexio::test {
 namespace {
 
-using Point = std::optional<std::array<double, 3>>;
+using MaybePoint = std::optional<std::array<double, 3>>;
 
-std::unique_ptr<v1::Vector3> vector(const Point& p)
+std::unique_ptr<v1::Vector3> maybeVector(const MaybePoint& p)
 {
     return p ? std::make_unique<v1::Vector3>((*p)[0], (*p)[1], (*p)[2]) : nullptr;
 }
 
-Point point(const std::unique_ptr<v1::Vector3>& v)
+MaybePoint point(const std::unique_ptr<v1::Vector3>& v)
 {
-    return v ? Point(std::array<double, 3>{v->x(), v->y(), v->z()}) : std::nullopt;
+    return v ? MaybePoint(std::array<double, 3>{v->x(), v->y(), v->z()}) : std::nullopt;
 }
 
-v1::UwbTagMeasureT tagMeasure(std::uint32_t uid, std::uint64_t time, Point position, Point deviation = std::nullopt)
+v1::UwbTagMeasureT tagMeasure(std::uint32_t uid, std::uint64_t time, MaybePoint position, MaybePoint deviation = std::nullopt)
 {
     v1::UwbTagMeasureT m;
     m.uid = uid;
     m.timestamp = time;
-    m.position = vector(position);
-    m.position_std = vector(deviation);
+    m.position = maybeVector(position);
+    m.position_std = maybeVector(deviation);
     return m;
 }
 
-v1::UwbAnchorMeasureT anchorMeasure(std::uint32_t uid, std::uint64_t time, Point position, bool connected)
+v1::UwbAnchorMeasureT anchorMeasure(std::uint32_t uid, std::uint64_t time, MaybePoint position, bool connected)
 {
     v1::UwbAnchorMeasureT m;
     m.uid = uid;
     m.timestamp = time;
-    m.position = vector(position);
+    m.position = maybeVector(position);
     m.connected = connected;
     m.eliko = std::make_unique<v1::UwbAnchorMeasureElikoT>();
     return m;
@@ -51,7 +51,7 @@ Meta meta(std::uint32_t uid, const char* name)
     return m;
 }
 
-const Point ORIGIN = std::array<double, 3>{0, 0, 0};
+const MaybePoint ORIGIN = std::array<double, 3>{0, 0, 0};
 
 // Tag 4: (0, 0, 0) at 1000, (2, 4, 6) at 2000, disconnected at 3000, (1, 1, 1) at 4000.
 UwbTagModel tagModel()
@@ -73,8 +73,8 @@ TEST(UwbTagModel, MeasuresAreExactOrLinearBetweenConnectedNeighbours)
     const auto model = tagModel();
     const struct {
         std::uint64_t time;
-        Point position;
-        Point deviation;
+        MaybePoint position;
+        MaybePoint deviation;
     } cases[] = {
         {999, std::nullopt, std::nullopt}, // before the first: disconnected, nothing held
         {1000, ORIGIN, ORIGIN},
@@ -115,7 +115,7 @@ TEST(UwbTagModel, EntriesFollowTheOrderUidsFirstCame)
     EXPECT_EQ(metas[0].name, "nine");
     EXPECT_EQ(metas[1].name, "two");
     EXPECT_EQ(model.getMeasures(9).size(), 1u);
-    EXPECT_EQ(point(model.getMeasure(9, Milliseconds(100)).position), (Point{{5, 5, 5}}));
+    EXPECT_EQ(point(model.getMeasure(9, Milliseconds(100)).position), (MaybePoint{{5, 5, 5}}));
 
     // Unknown uids read as an empty default entry.
     EXPECT_FALSE(model.contains(3));
@@ -157,7 +157,7 @@ TEST(UwbAnchorModel, PositionAloneSaysConnected)
     model.addMeasure(anchorMeasure(1, 100, std::array<double, 3>{10, 0, 0}, true));
     model.addMeasure(anchorMeasure(1, 200, std::nullopt, true));
     const auto between = model.getMeasure(1, Milliseconds(25));
-    EXPECT_EQ(point(between.position), (Point{{2.5, 0, 0}}));
+    EXPECT_EQ(point(between.position), (MaybePoint{{2.5, 0, 0}}));
     EXPECT_FALSE(between.connected);
     EXPECT_FALSE(between.eliko);
     EXPECT_TRUE(model.isConnected(1, Milliseconds(25)));

@@ -11,7 +11,7 @@ namespace {
 using test::Bytes;
 using test::finishedBuffer;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+using test::NaN;
 
 void expectNear(const QVector3D& actual, const QVector3D& expected)
 {

@@ -16,7 +16,7 @@ namespace {
 using test::Bytes;
 using test::UNMARKED;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+using test::NaN;
 
 TEST(ImuBeacon, SettersFollowTheSetterRule)
 {

@@ -101,7 +101,7 @@ void fill(Document& show)
     });
 }
 
-const QSet<QByteArray> notStored = {"pendingDragged", "trackerReceivedOnce", "tagReceivedOnce", "path", "jsonError"};
+const QSet<QByteArray> showNotStored = {"pendingDragged", "trackerReceivedOnce", "tagReceivedOnce", "path", "jsonError"};
 
 TEST(ShowTree, EveryStoredPropertySurvivesTheShowFile)
 {
@@ -116,7 +116,7 @@ TEST(ShowTree, EveryStoredPropertySurvivesTheShowFile)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].first);
         ASSERT_EQ(actual[i].first, expected[i].first);
-        EXPECT_EQ(test::propertiesOf(*actual[i].second, notStored), test::propertiesOf(*expected[i].second, notStored));
+        EXPECT_EQ(test::propertiesOf(*actual[i].second, showNotStored), test::propertiesOf(*expected[i].second, showNotStored));
     }
 }
 

@@ -16,7 +16,7 @@ using test::Bytes;
 using test::finishedBuffer;
 using test::UNMARKED;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+using test::NaN;
 
 std::uint64_t bit(std::uint8_t group)
 {
@@ -68,7 +68,7 @@ void fill(Target& t)
     t.setTagStandardDeviationScale({2, 2, 2});
 }
 
-const QSet<QByteArray> notStored = {"objectName", "uid", "path", "jsonError", "pendingDragged", "trackerReceivedOnce",
+const QSet<QByteArray> targetNotStored = {"objectName", "uid", "path", "jsonError", "pendingDragged", "trackerReceivedOnce",
     "tagReceivedOnce"};
 
 TEST(Target, NewTargetHasItsDefaultsAndFilterGroupsMarked)
@@ -154,9 +154,9 @@ TEST(Target, WrittenWithAllGroupsReadsBackEveryStoredProperty)
     fill(source);
     Target read;
     ASSERT_TRUE(test::readBytes(read, finishedBuffer(source)));
-    auto expected = test::propertiesOf(source, notStored);
+    auto expected = test::propertiesOf(source, targetNotStored);
     expected["validity"] = 0.10000000149011612;
-    EXPECT_EQ(test::propertiesOf(read, notStored), expected);
+    EXPECT_EQ(test::propertiesOf(read, targetNotStored), expected);
     EXPECT_FALSE(read.pendingDragged());
     EXPECT_FALSE(read.trackerReceivedOnce());
 

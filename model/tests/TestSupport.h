@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -25,6 +26,8 @@ namespace tesmir::test {
 
 using namespace netrep::testing;
 using netrep::testing::hasField;
+
+inline constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 // Whether `field` has a vtable entry in the table (a sub-table or the root).
 inline bool hasField(const flatbuffers::Table* table, flatbuffers::voffset_t field)

@@ -16,7 +16,7 @@ using test::Bytes;
 using test::finishedBuffer;
 using test::UNMARKED;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+using test::NaN;
 
 TEST(Tracker, SettersFollowTheSetterRule)
 {

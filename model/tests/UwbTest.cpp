@@ -22,7 +22,7 @@ using test::Bytes;
 using test::finishedBuffer;
 using test::UNMARKED;
 
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+using test::NaN;
 
 TEST(UwbTag, SettersFollowTheSetterRuleAndMeasuresMarkNothing)
 {

@@ -15,8 +15,6 @@ namespace net::tcp {
 
 namespace {
 
-const auto& log() { return Logger::SERVER; }
-
 QHostAddress bindAddress(const QString& address)
 {
     return address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address);
@@ -82,7 +80,7 @@ bool Server::start()
 {
     if (isRunning())
         return false;
-    log()->info("[{}] Start Server on {}:{}", fmt::ptr(this), address().toStdString(), port());
+    Logger::SERVER->info("[{}] Start Server on {}:{}", fmt::ptr(this), address().toStdString(), port());
     setRunning(true);
     tryStart();
     return true;
@@ -113,7 +111,7 @@ bool Server::restart()
 {
     if (!isRunning())
         return false;
-    log()->info("[{}] Restart", fmt::ptr(this));
+    Logger::SERVER->info("[{}] Restart", fmt::ptr(this));
     stop();
     return start();
 }
@@ -154,10 +152,10 @@ Socket* Server::newSocket(QObject* parent) { return new Socket(parent); }
 void Server::onIncomingConnection(qintptr handle)
 {
     if (handle == 0) {
-        log()->error("[{}] Incoming connection with invalid handle. This connection is discarded.", fmt::ptr(this));
+        Logger::SERVER->error("[{}] Incoming connection with invalid handle. This connection is discarded.", fmt::ptr(this));
         return;
     }
-    log()->info("[{}] Incoming new connection detected", fmt::ptr(this));
+    Logger::SERVER->info("[{}] Incoming new connection detected", fmt::ptr(this));
     if (!canAcceptNewClient()) {
         refuse(handle);
         return;
@@ -168,17 +166,17 @@ void Server::onIncomingConnection(qintptr handle)
     client->setNoDelay(noDelay());
     _pending.insert(client);
     connect(client, &ISocket::startFailed, this, [this, client] {
-        log()->error("[{}] Client Start fail : disconnect", fmt::ptr(this));
+        Logger::SERVER->error("[{}] Client Start fail : disconnect", fmt::ptr(this));
         discard(client);
     });
     connect(client, &ISocket::startSuccess, this, [this, client](const QString& address, quint16 port) {
-        log()->info("[{}] Client successful started {}:{}", fmt::ptr(this), address.toStdString(), port);
+        Logger::SERVER->info("[{}] Client successful started {}:{}", fmt::ptr(this), address.toStdString(), port);
         _pending.remove(client);
         client->setObjectName(QStringLiteral("socket %1:%2").arg(address).arg(port));
         append(client);
     });
     if (!client->start(quintptr(handle))) {
-        log()->error("[{}] Fail to handle new socket from handle {}", fmt::ptr(this), handle);
+        Logger::SERVER->error("[{}] Fail to handle new socket from handle {}", fmt::ptr(this), handle);
         discard(client);
         closeHandle(handle, this);
     }
@@ -187,11 +185,11 @@ void Server::onIncomingConnection(qintptr handle)
 void Server::onClientInserted(Socket* client)
 {
     Q_EMIT newClient(client->peerAddress(), client->peerPort());
-    log()->info("[{}] Client {}:{} connected", fmt::ptr(this), client->peerAddress().toStdString(), client->peerPort());
+    Logger::SERVER->info("[{}] Client {}:{} connected", fmt::ptr(this), client->peerAddress().toStdString(), client->peerPort());
     connect(client, &ISocket::isConnectedChanged, this, [this, client](bool connected) {
         if (connected)
             return;
-        log()->info("[{}] Client {}:{} disconnected", fmt::ptr(this), client->peerAddress().toStdString(),
+        Logger::SERVER->info("[{}] Client {}:{} disconnected", fmt::ptr(this), client->peerAddress().toStdString(),
             client->peerPort());
         disconnect(client, nullptr, this, nullptr);
         disconnect(this, nullptr, client, nullptr);
@@ -206,7 +204,7 @@ void Server::refuse(qintptr handle)
     const QString peerAddress = refused->peerAddress().toString();
     const quint16 peerPort = refused->peerPort();
     refused->setObjectName(QStringLiteral("refusing socket %1:%2").arg(peerAddress).arg(peerPort));
-    log()->info("[{}] Refuse connection of client {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
+    Logger::SERVER->info("[{}] Refuse connection of client {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
     Q_EMIT clientRefused(peerAddress, peerPort);
     refused->close();
     refused->deleteLater();
@@ -224,7 +222,7 @@ void Server::tryStart()
     stopWatchdog();
     startWorker();
     if (!isListening()) {
-        log()->error("[{}] Fail to start worker, start watchdog to retry in {} ms. Reason : {}", fmt::ptr(this),
+        Logger::SERVER->error("[{}] Fail to start worker, start watchdog to retry in {} ms. Reason : {}", fmt::ptr(this),
             watchdogPeriod(), _worker->errorString().toStdString());
         startWatchdog();
     }
@@ -241,7 +239,7 @@ void Server::stopWorker()
 {
     for (int row = 0; row < count(); ++row) {
         auto* client = get(row);
-        log()->info("[{}] Destroy client {}:{}", fmt::ptr(this), client->peerAddress().toStdString(), client->peerPort());
+        Logger::SERVER->info("[{}] Destroy client {}:{}", fmt::ptr(this), client->peerAddress().toStdString(), client->peerPort());
         disconnect(client, nullptr, this, nullptr);
         client->stop();
     }
@@ -256,14 +254,14 @@ void Server::startWatchdog()
 {
     const int period = int(std::min<qulonglong>(watchdogPeriod(), std::numeric_limits<int>::max()));
     if (_watchdog) {
-        log()->info("[{}] Try restart server remaining {} ms", fmt::ptr(this), _watchdog->remainingTime());
+        Logger::SERVER->info("[{}] Try restart server remaining {} ms", fmt::ptr(this), _watchdog->remainingTime());
     } else {
         _watchdog = new QTimer(this);
         _watchdog->setObjectName(QStringLiteral("watchdog"));
         // Coarse keeps millisecond periods; a very coarse timer rounds short ones to zero.
         _watchdog->setTimerType(Qt::CoarseTimer);
         connect(_watchdog, &QTimer::timeout, this, &Server::tryStart, Qt::QueuedConnection);
-        log()->info("[{}] Try restart server in {} ms", fmt::ptr(this), watchdogPeriod());
+        Logger::SERVER->info("[{}] Try restart server in {} ms", fmt::ptr(this), watchdogPeriod());
     }
     _watchdog->start(period);
 }

@@ -9,12 +9,6 @@
 
 namespace net::tcp {
 
-namespace {
-
-const auto& log() { return Logger::SOCKET; }
-
-} // namespace
-
 Socket::Socket(QObject* parent)
     : ISocket(parent)
 {
@@ -27,10 +21,10 @@ bool Socket::setPeerAddress(const QString& value)
     if (!ISocket::setPeerAddress(value))
         return false;
     if (socketDescriptor() == 0 && isRunning()) {
-        log()->info("[{}] Peer Address is {}. Restart the worker for update.", fmt::ptr(this), value.toStdString());
+        Logger::SOCKET->info("[{}] Peer Address is {}. Restart the worker for update.", fmt::ptr(this), value.toStdString());
         restart();
     } else {
-        log()->info("[{}] Peer Address is {}", fmt::ptr(this), value.toStdString());
+        Logger::SOCKET->info("[{}] Peer Address is {}", fmt::ptr(this), value.toStdString());
     }
     return true;
 }
@@ -40,10 +34,10 @@ bool Socket::setPeerPort(const quint16& value)
     if (!ISocket::setPeerPort(value))
         return false;
     if (socketDescriptor() == 0 && isRunning()) {
-        log()->info("[{}] Peer Port is {}. Restart the worker for update.", fmt::ptr(this), value);
+        Logger::SOCKET->info("[{}] Peer Port is {}. Restart the worker for update.", fmt::ptr(this), value);
         restart();
     } else {
-        log()->info("[{}] Peer Port is {}", fmt::ptr(this), value);
+        Logger::SOCKET->info("[{}] Peer Port is {}", fmt::ptr(this), value);
     }
     return true;
 }
@@ -53,7 +47,7 @@ bool Socket::setUseWorkerThread(const bool& value)
     if (!ISocket::setUseWorkerThread(value))
         return false;
     if (isRunning()) {
-        log()->info("[{}] Restart worker because {}", fmt::ptr(this),
+        Logger::SOCKET->info("[{}] Restart worker because {}", fmt::ptr(this),
             value ? "it use it's own thread now" : "it's not using it's own thread anymore");
         restart();
     }
@@ -66,13 +60,13 @@ bool Socket::start()
         return false;
     setRunning(true);
     if (socketDescriptor() != 0)
-        log()->info("[{}] Start tcp socket via socketDescriptor {}", fmt::ptr(this), socketDescriptor());
+        Logger::SOCKET->info("[{}] Start tcp socket via socketDescriptor {}", fmt::ptr(this), socketDescriptor());
     else
-        log()->info("[{}] Start tcp socket to {}:{}", fmt::ptr(this), peerAddress().toStdString(), peerPort());
+        Logger::SOCKET->info("[{}] Start tcp socket to {}:{}", fmt::ptr(this), peerAddress().toStdString(), peerPort());
 
     auto* worker = createWorker();
     if (!worker) {
-        log()->error("[{}] Fail to create worker. Please return a valid SocketWorker from Socket::createWorker.",
+        Logger::SOCKET->error("[{}] Fail to create worker. Please return a valid SocketWorker from Socket::createWorker.",
             fmt::ptr(this));
         stop();
         return false;
@@ -99,7 +93,7 @@ bool Socket::start()
 
     if (_workerThread)
         _workerThread->start();
-    log()->info("[{}] Start worker", fmt::ptr(this));
+    Logger::SOCKET->info("[{}] Start worker", fmt::ptr(this));
     Q_EMIT startWorker();
     return true;
 }
@@ -131,7 +125,7 @@ bool Socket::restart()
 {
     if (!isRunning())
         return false;
-    log()->info("[{}] Restart", fmt::ptr(this));
+    Logger::SOCKET->info("[{}] Restart", fmt::ptr(this));
     stop();
     if (socketDescriptor() != 0)
         return false;
@@ -140,14 +134,14 @@ bool Socket::restart()
 
 void Socket::clearRxCounter()
 {
-    log()->info("[{}] Clear Rx Counter", fmt::ptr(this));
+    Logger::SOCKET->info("[{}] Clear Rx Counter", fmt::ptr(this));
     setRxBytesPerSeconds(0);
     setRxBytesTotal(0);
 }
 
 void Socket::clearTxCounter()
 {
-    log()->info("[{}] Clear Tx Counter", fmt::ptr(this));
+    Logger::SOCKET->info("[{}] Clear Tx Counter", fmt::ptr(this));
     setTxBytesPerSeconds(0);
     setTxBytesTotal(0);
 }
@@ -181,7 +175,7 @@ void Socket::killWorker()
 void Socket::stopWorkerThread()
 {
     if (!_workerThread->stop(_stopTimeout)) {
-        log()->error("[{}] Worker did not answer the stop within {} ms; its thread is left to end on its own",
+        Logger::SOCKET->error("[{}] Worker did not answer the stop within {} ms; its thread is left to end on its own",
             fmt::ptr(this), _stopTimeout.count());
     }
 }

@@ -20,8 +20,6 @@ namespace net::tcp {
 
 namespace {
 
-const auto& log() { return Logger::SOCKET_WORKER; }
-
 // The socket's own read buffer stays one small block, reused; the rest of a large transfer goes
 // from the system straight into the reader's memory.
 constexpr qint64 READ_BUFFER_SIZE = 16 * 1024;
@@ -45,7 +43,7 @@ void SocketWorker::onStart()
     if (!isClient()
         && !socket->setSocketDescriptor(qintptr(_socketDescriptor), QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
         socket->deleteLater();
-        log()->error("[{}] Fail to set socket descriptor. Can't start the socket.", fmt::ptr(this));
+        Logger::SOCKET_WORKER->error("[{}] Fail to set socket descriptor. Can't start the socket.", fmt::ptr(this));
         Q_EMIT startFailed();
         return;
     }
@@ -68,7 +66,7 @@ void SocketWorker::onStart()
 
 void SocketWorker::onStop()
 {
-    log()->info("[{}] Stop Worker", fmt::ptr(this));
+    Logger::SOCKET_WORKER->info("[{}] Stop Worker", fmt::ptr(this));
     _running = false;
     stopWatchdog();
     stopBytesCounter();
@@ -94,11 +92,11 @@ void SocketWorker::closeAndRestart()
 {
     if (!_running)
         return;
-    log()->info("[{}] Close and try to restart socket in {} ms", fmt::ptr(this), _watchdogPeriod);
+    Logger::SOCKET_WORKER->info("[{}] Close and try to restart socket in {} ms", fmt::ptr(this), _watchdogPeriod);
     if (_watchdog) {
         const auto remaining = _watchdog->remainingTime();
         if (remaining > 0 && qulonglong(remaining) <= _watchdogPeriod) {
-            log()->info("[{}] Socket Restart timer is already running. Remaining time before restart : {} ms",
+            Logger::SOCKET_WORKER->info("[{}] Socket Restart timer is already running. Remaining time before restart : {} ms",
                 fmt::ptr(this), remaining);
             return;
         }
@@ -116,7 +114,7 @@ void SocketWorker::closeAndRestart()
         connect(_watchdog, &QTimer::timeout, this, &SocketWorker::onWatchdogTimeout);
     }
     _watchdog->start(int(std::min<qulonglong>(_watchdogPeriod, std::numeric_limits<int>::max())));
-    log()->info("[{}] Start Watchdog to attempt reconnection in {} ms", fmt::ptr(this), _watchdogPeriod);
+    Logger::SOCKET_WORKER->info("[{}] Start Watchdog to attempt reconnection in {} ms", fmt::ptr(this), _watchdogPeriod);
 }
 
 void SocketWorker::setNoDelay(bool value)
@@ -135,9 +133,9 @@ void SocketWorker::onSocketError(QAbstractSocket::SocketError e)
 {
     const QString description = _socket ? _socket->errorString() : QStringLiteral("Invalid Socket");
     if (_socket)
-        log()->error("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(e), description.toStdString());
+        Logger::SOCKET_WORKER->error("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(e), description.toStdString());
     else
-        log()->error("[{}] Socket Error ({})", fmt::ptr(this), int(e));
+        Logger::SOCKET_WORKER->error("[{}] Socket Error ({})", fmt::ptr(this), int(e));
     Q_EMIT socketError(int(e), description);
     // Any failed connect of a client is retried, so a link started before its peer comes up
     // by itself; a connection that was up and drops goes through onDisconnected instead.
@@ -147,7 +145,7 @@ void SocketWorker::onSocketError(QAbstractSocket::SocketError e)
 
 void SocketWorker::onSocketStateChanged(QAbstractSocket::SocketState socketState)
 {
-    log()->info("[{}] New Socket state : {}", fmt::ptr(this), int(socketState));
+    Logger::SOCKET_WORKER->info("[{}] New Socket state : {}", fmt::ptr(this), int(socketState));
     if (socketState == QAbstractSocket::UnconnectedState)
         onDisconnected();
 }
@@ -160,7 +158,7 @@ void SocketWorker::onConnected()
     stopWatchdog();
     const QString peerAddress = _socket ? _socket->peerAddress().toString() : QString();
     const quint16 peerPort = _socket ? _socket->peerPort() : 0;
-    log()->info("[{}] Socket is connected to {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
+    Logger::SOCKET_WORKER->info("[{}] Socket is connected to {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
     Q_EMIT startSuccess(peerAddress, peerPort, _socket ? _socket->localAddress().toString() : QString(),
         _socket ? _socket->localPort() : 0);
     Q_EMIT connectionChanged(true);
@@ -174,7 +172,7 @@ void SocketWorker::onDisconnected()
         return;
     _connected = false;
     if (_socket)
-        log()->info("[{}] Socket disconnected from {}:{}", fmt::ptr(this), _socket->peerAddress().toString().toStdString(),
+        Logger::SOCKET_WORKER->info("[{}] Socket disconnected from {}:{}", fmt::ptr(this), _socket->peerAddress().toString().toStdString(),
             _socket->peerPort());
     Q_EMIT connectionChanged(false);
     if (isClient())
@@ -259,7 +257,7 @@ qint64 SocketWorker::queue(std::shared_ptr<const void> owner, const char* data, 
                                      .arg(waiting)
                                      .arg(length)
                                      .arg(_maxBytesToWrite);
-        log()->error("[{}] Fail to write to socket : {}", fmt::ptr(this), description.toStdString());
+        Logger::SOCKET_WORKER->error("[{}] Fail to write to socket : {}", fmt::ptr(this), description.toStdString());
         Q_EMIT socketError(int(QAbstractSocket::SocketResourceError), description);
         closeAndRestart();
         return 0;
@@ -306,7 +304,7 @@ void SocketWorker::sendPending()
         if (taken < front.length) {
             const auto piece = std::min(front.length - taken, WAKE_PIECE_SIZE);
             if (_socket->write(front.data + taken, piece) != piece) {
-                log()->error("[{}] Fail to write to socket", fmt::ptr(this));
+                Logger::SOCKET_WORKER->error("[{}] Fail to write to socket", fmt::ptr(this));
                 closeAndRestart();
                 return;
             }

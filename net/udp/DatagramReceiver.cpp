@@ -9,12 +9,6 @@
 
 namespace netudp {
 
-namespace {
-
-const auto& log() { return Logger::WORKER; }
-
-} // namespace
-
 const QString& DatagramReceiver::AddressText::of(const QHostAddress& other)
 {
     if (other != address || text.isNull()) {
@@ -97,7 +91,7 @@ void DatagramReceiver::dropEmpty()
 {
     // Empty datagrams (also what an ICMP "unreachable" can leave) are dropped and the loop
     // goes on: stopping here would let a peer stall reception with empty packets.
-    log()->warn("[{}] Receive datagram with size 0. This may means : \n- That host is unreachable (receive an ICMP "
+    Logger::WORKER->warn("[{}] Receive datagram with size 0. This may means : \n- That host is unreachable (receive an ICMP "
                 "packet destination unreachable).\n- Your OS doesn't support IGMP (if last packet sent was "
                 "multicast). On unix system you can check with netstat -g",
         fmt::ptr(_owner));
@@ -106,7 +100,7 @@ void DatagramReceiver::dropEmpty()
 
 bool DatagramReceiver::refuseTooLong(std::size_t length)
 {
-    log()->warn("[{}] Receive a datagram with size of {}, that is too big for a datagram. Restart Socket.",
+    Logger::WORKER->warn("[{}] Receive a datagram with size of {}, that is too big for a datagram. Restart Socket.",
         fmt::ptr(_owner), length);
     _client.restart();
     return false;
@@ -132,7 +126,7 @@ bool DatagramReceiver::receiveWithQt(QUdpSocket& socket)
 {
     const QNetworkDatagram received = socket.receiveDatagram();
     if (!received.isValid()) {
-        log()->warn("[{}] Receive datagram that is marked not valid. Restart Socket.This may be a sign that your OS "
+        Logger::WORKER->warn("[{}] Receive datagram that is marked not valid. Restart Socket.This may be a sign that your OS "
                     "doesn't support IGMP. On unix system you can check with netstat -g",
             fmt::ptr(_owner));
         _client.restart();
@@ -159,12 +153,12 @@ bool DatagramReceiver::receiveWithQt(QUdpSocket& socket)
 bool DatagramReceiver::admit(const std::uint8_t* bytes, std::size_t length, SharedDatagram& datagram)
 {
     if (length == 0) {
-        log()->warn("[{}] Receive an empty datagram. Simply discard the packet", fmt::ptr(_owner));
+        Logger::WORKER->warn("[{}] Receive an empty datagram. Simply discard the packet", fmt::ptr(_owner));
         _client.reject();
         return true;
     }
     if (!_client.acceptsPayload(bytes, length)) {
-        log()->warn("[{}] Receive not valid application datagram. Simply discard the packet", fmt::ptr(_owner));
+        Logger::WORKER->warn("[{}] Receive not valid application datagram. Simply discard the packet", fmt::ptr(_owner));
         _client.reject();
         return true;
     }

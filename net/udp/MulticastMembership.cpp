@@ -18,8 +18,6 @@ namespace {
 
 constexpr auto BIND_MODE = QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint;
 
-const auto& log() { return Logger::WORKER; }
-
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
 std::set<QString> namesOf(const InterfaceList& interfaces)
@@ -107,11 +105,11 @@ bool MulticastMembership::socketJoinMulticastGroup(const QString& group, const Q
         && (flags.testFlag(QNetworkInterface::CanMulticast)
             || (flags.testFlag(QNetworkInterface::IsLoopBack) && _loopback));
     if (!_receiving) {
-        log()->warn("[{}] Can't join multicast group when socket isn't started", fmt::ptr(_owner));
+        Logger::WORKER->warn("[{}] Can't join multicast group when socket isn't started", fmt::ptr(_owner));
         return false;
     }
     if (!usable) {
-        log()->warn("[{}] Fail to join multicast group {} on interface {} because iface is not valid : IsUp:{}, "
+        Logger::WORKER->warn("[{}] Fail to join multicast group {} on interface {} because iface is not valid : IsUp:{}, "
                     "IsRunning:{}, CanMulticast:{}, IsLoopBack:{}",
             fmt::ptr(_owner), group.toStdString(), interfaceName.toStdString(),
             boolText(flags.testFlag(QNetworkInterface::IsUp)), boolText(flags.testFlag(QNetworkInterface::IsRunning)),
@@ -120,11 +118,11 @@ bool MulticastMembership::socketJoinMulticastGroup(const QString& group, const Q
         return false;
     }
     if (!_receiving->joinMulticastGroup(address, iface)) {
-        log()->warn("[{}] Fail to join multicast group {} on interface {}, error : {}", fmt::ptr(_owner),
+        Logger::WORKER->warn("[{}] Fail to join multicast group {} on interface {}, error : {}", fmt::ptr(_owner),
             group.toStdString(), interfaceName.toStdString(), _receiving->errorString().toStdString());
         return false;
     }
-    log()->debug("[{}] Success Join multicast group {} on iface {}", fmt::ptr(_owner), group.toStdString(),
+    Logger::WORKER->debug("[{}] Success Join multicast group {} on iface {}", fmt::ptr(_owner), group.toStdString(),
         interfaceName.toStdString());
     _joinedReport(group, interfaceName);
     return true;
@@ -137,16 +135,16 @@ bool MulticastMembership::socketLeaveMulticastGroup(const QString& group, const 
     const auto flags = iface.flags();
     if (!_receiving || !iface.isValid()
         || !(flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsRunning))) {
-        log()->warn("[{}] Fail to leave multicast group {}  on interface {}, because interface is not valid",
+        Logger::WORKER->warn("[{}] Fail to leave multicast group {}  on interface {}, because interface is not valid",
             fmt::ptr(_owner), group.toStdString(), interfaceName.toStdString());
         return false;
     }
     if (!_receiving->leaveMulticastGroup(address, iface)) {
-        log()->warn("[{}] Fail to leave multicast group {}  on interface {}, error : {}", fmt::ptr(_owner),
+        Logger::WORKER->warn("[{}] Fail to leave multicast group {}  on interface {}, error : {}", fmt::ptr(_owner),
             group.toStdString(), interfaceName.toStdString(), _receiving->errorString().toStdString());
         return false;
     }
-    log()->debug("[{}] Success Leave multicast group {} on interface {}", fmt::ptr(_owner), group.toStdString(),
+    Logger::WORKER->debug("[{}] Success Leave multicast group {} on interface {}", fmt::ptr(_owner), group.toStdString(),
         interfaceName.toStdString());
     _leftReport(group, interfaceName);
     return true;
@@ -191,7 +189,7 @@ void MulticastMembership::tryLeaveAllAvailableInterfaces()
 
 void MulticastMembership::joinGroup(const QString& group)
 {
-    log()->debug("[{}] Join Multicast group {}", fmt::ptr(_owner), group.toStdString());
+    Logger::WORKER->debug("[{}] Join Multicast group {}", fmt::ptr(_owner), group.toStdString());
     if (!_groups.insert(group).second || !_inputEnabled || !_receiving)
         return;
     if (!_listeningInterfaces.empty()) {
@@ -207,7 +205,7 @@ void MulticastMembership::joinGroup(const QString& group)
 
 void MulticastMembership::leaveGroup(const QString& group)
 {
-    log()->debug("[{}] Leave Multicast group {}", fmt::ptr(_owner), group.toStdString());
+    Logger::WORKER->debug("[{}] Leave Multicast group {}", fmt::ptr(_owner), group.toStdString());
     if (_groups.erase(group) == 0 || !_receiving)
         return;
     for (auto it = _joined.begin(); it != _joined.end();) {
@@ -301,7 +299,7 @@ void MulticastMembership::stopListeningMulticastInterfaceWatcher() { stopWatcher
 
 void MulticastMembership::forgetInterface(const QString& name)
 {
-    log()->debug("[{}] Interface {}  disappeared, It will be removed from tracked ifaces", fmt::ptr(_owner),
+    Logger::WORKER->debug("[{}] Interface {}  disappeared, It will be removed from tracked ifaces", fmt::ptr(_owner),
         name.toStdString());
     if (const auto it = _joined.find(name); it != _joined.end()) {
         for (const auto& group : it->second)
@@ -332,7 +330,7 @@ void MulticastMembership::onListeningWatcherTick()
             ++it;
             continue;
         }
-        log()->debug("[{}] Interface {} isn't valid anymore, It will be removed from joined ifaces. The worker will "
+        Logger::WORKER->debug("[{}] Interface {} isn't valid anymore, It will be removed from joined ifaces. The worker will "
                      "try to re join later the iface",
             fmt::ptr(_owner), it->first.toStdString());
         _pendingJoin[it->first].insert(it->second.begin(), it->second.end());
@@ -381,7 +379,7 @@ void MulticastMembership::onOutputWatcherTick()
             ++it;
             continue;
         }
-        log()->debug("[{}] Detect iface {} disappear, stop trying to instantiate a udp multicast socket for it",
+        Logger::WORKER->debug("[{}] Detect iface {} disappear, stop trying to instantiate a udp multicast socket for it",
             fmt::ptr(_owner), it->toStdString());
         it = _waitingInterfaces.erase(it);
     }
@@ -390,7 +388,7 @@ void MulticastMembership::onOutputWatcherTick()
             ++it;
             continue;
         }
-        log()->debug("[{}] Detect iface {}disappear, delete the associated multicast socket", fmt::ptr(_owner),
+        Logger::WORKER->debug("[{}] Detect iface {}disappear, delete the associated multicast socket", fmt::ptr(_owner),
             it->first.toStdString());
         it->second->deleteLater();
         it = _outputSockets.erase(it);
@@ -411,7 +409,7 @@ void MulticastMembership::createMulticastSocketForInterface(const IInterface& if
         return;
     }
     if (_outputSockets.count(name)) {
-        log()->warn("[{}] Multicast tx socket is already instantiated for iface {}. This might hide a bug in the "
+        Logger::WORKER->warn("[{}] Multicast tx socket is already instantiated for iface {}. This might hide a bug in the "
                     "iface retrieving system",
             fmt::ptr(_owner), name.toStdString());
         _waitingInterfaces.insert(name);
@@ -437,7 +435,7 @@ void MulticastMembership::onOutputSocketError(const QString& name, QUdpSocket* s
     const auto it = _outputSockets.find(name);
     if (!socket || it == _outputSockets.end() || it->second != socket)
         return;
-    log()->warn("[{}] {}: Multicast tx error: {}", fmt::ptr(_owner), name.toStdString(),
+    Logger::WORKER->warn("[{}] {}: Multicast tx error: {}", fmt::ptr(_owner), name.toStdString(),
         socket->errorString().toStdString());
     socket->deleteLater();
     _outputSockets.erase(it);
@@ -447,7 +445,7 @@ void MulticastMembership::onOutputSocketError(const QString& name, QUdpSocket* s
 void MulticastMembership::createMulticastOutputSockets()
 {
     if (_outputSocketsCreated) {
-        log()->warn("[{}] Can't create Multicast output sockets because they are already created. You should call "
+        Logger::WORKER->warn("[{}] Can't create Multicast output sockets because they are already created. You should call "
                     "'destroyMulticastOutputSockets' before.",
             fmt::ptr(_owner));
         return;

@@ -19,8 +19,6 @@ namespace {
 constexpr quint32 MAX_PORT = 65535;
 constexpr quint32 MAX_TTL = 255;
 
-const auto& log() { return Logger::SOCKET; }
-
 QStringList toList(const std::set<QString>& set)
 {
     return QStringList(set.begin(), set.end());
@@ -29,11 +27,11 @@ QStringList toList(const std::set<QString>& set)
 bool isSendableLength(const void* socket, qint64 length)
 {
     if (length <= 0) {
-        log()->warn("[{}] Fail to send datagram because the length is <= 0", fmt::ptr(socket));
+        Logger::SOCKET->warn("[{}] Fail to send datagram because the length is <= 0", fmt::ptr(socket));
         return false;
     }
     if (length > qint64(Worker::MAX_SEND_LENGTH)) {
-        log()->warn("[{}] Fail to send datagram because the length {} is > {}", fmt::ptr(socket), length,
+        Logger::SOCKET->warn("[{}] Fail to send datagram because the length {} is > {}", fmt::ptr(socket), length,
             Worker::MAX_SEND_LENGTH);
         return false;
     }
@@ -69,7 +67,7 @@ QStringList Socket::multicastListeningInterfaces() const
 bool Socket::start()
 {
     if (isRunning()) {
-        log()->warn("[{}] Can't start socket that is already running. Please call 'stop' before.", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Can't start socket that is already running. Please call 'stop' before.", fmt::ptr(this));
         return false;
     }
     setRunning(true);
@@ -96,10 +94,10 @@ bool Socket::start()
     _worker->initialize(settings);
     wireWorker();
     if (_workerThread) {
-        log()->debug("[{}] Start worker thread {}", fmt::ptr(this), objectName().toStdString());
+        Logger::SOCKET->debug("[{}] Start worker thread {}", fmt::ptr(this), objectName().toStdString());
         _workerThread->start();
     }
-    log()->debug("[{}] Start worker thread {}", fmt::ptr(this), fmt::ptr(_worker));
+    Logger::SOCKET->debug("[{}] Start worker thread {}", fmt::ptr(this), fmt::ptr(_worker));
     Q_EMIT startWorker();
     return true;
 }
@@ -183,16 +181,16 @@ void Socket::killWorker()
 {
     if (!_worker)
         return;
-    log()->debug("[{}] Stop Worker {}", fmt::ptr(this), fmt::ptr(_worker));
+    Logger::SOCKET->debug("[{}] Stop Worker {}", fmt::ptr(this), fmt::ptr(_worker));
     Q_EMIT stopWorker();
-    log()->debug("[{}] Disconnect Worker {}", fmt::ptr(this), fmt::ptr(_worker));
+    Logger::SOCKET->debug("[{}] Disconnect Worker {}", fmt::ptr(this), fmt::ptr(_worker));
     disconnect(_worker, nullptr, this, nullptr);
     disconnect(_worker, nullptr, _inbox, nullptr);
     disconnect(this, nullptr, _worker, nullptr);
     if (_workerThread) {
         stopWorkerThread();
     } else {
-        log()->debug("[{}] Delete worker later {}", fmt::ptr(this), fmt::ptr(_worker));
+        Logger::SOCKET->debug("[{}] Delete worker later {}", fmt::ptr(this), fmt::ptr(_worker));
         _worker->deleteLater();
     }
     _worker = nullptr;
@@ -200,14 +198,14 @@ void Socket::killWorker()
 
 void Socket::stopWorkerThread()
 {
-    log()->debug("[{}] Kill worker thread ...", fmt::ptr(this));
+    Logger::SOCKET->debug("[{}] Kill worker thread ...", fmt::ptr(this));
     if (!_workerThread->stop(_stopTimeout)) {
         // A stuck worker must not freeze the owner's (GUI) thread: its thread ends on its own.
-        log()->warn("[{}] Worker thread did not stop within {} ms, it will be deleted once it finishes",
+        Logger::SOCKET->warn("[{}] Worker thread did not stop within {} ms, it will be deleted once it finishes",
             fmt::ptr(this), _stopTimeout.count());
     }
     _workerThread.reset();
-    log()->debug("[{}] ... Done", fmt::ptr(this));
+    Logger::SOCKET->debug("[{}] ... Done", fmt::ptr(this));
 }
 
 bool Socket::setUseWorkerThread(const bool& value)
@@ -215,11 +213,11 @@ bool Socket::setUseWorkerThread(const bool& value)
     if (!ISocket::setUseWorkerThread(value))
         return false;
     if (isRunning()) {
-        log()->debug("[{}] Use worker thread change to {}, restart server to reflect change on worker.", fmt::ptr(this),
+        Logger::SOCKET->debug("[{}] Use worker thread change to {}, restart server to reflect change on worker.", fmt::ptr(this),
             value);
         restart();
     } else {
-        log()->debug("[{}] Use worker thread change to {}", fmt::ptr(this), value);
+        Logger::SOCKET->debug("[{}] Use worker thread change to {}", fmt::ptr(this), value);
     }
     return true;
 }
@@ -383,7 +381,7 @@ bool Socket::isSendDatagramAllowed() const
 {
     if (isRunning() || isBounded())
         return true;
-    log()->warn("[{}] Fail to send datagram because the Udp socket isn't running", fmt::ptr(this));
+    Logger::SOCKET->warn("[{}] Fail to send datagram because the Udp socket isn't running", fmt::ptr(this));
     return false;
 }
 
@@ -397,7 +395,7 @@ bool Socket::sendDatagram(const std::uint8_t* buffer, qint64 length, const QStri
     if (!isSendDatagramAllowed())
         return false;
     if (!buffer) {
-        log()->warn("[{}] Fail to send null datagram", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Fail to send null datagram", fmt::ptr(this));
         return false;
     }
     if (!isSendableLength(this, length))
@@ -419,7 +417,7 @@ bool Socket::sendDatagram(const char* buffer, qint64 length, const QString& addr
 bool Socket::sendDatagram(SharedDatagram datagram, const QString& address, quint16 port, quint8 ttl)
 {
     if (!datagram) {
-        log()->warn("[{}] Fail to send null datagram", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Fail to send null datagram", fmt::ptr(this));
         return false;
     }
     datagram->destinationAddress = address;
@@ -433,7 +431,7 @@ bool Socket::sendDatagram(SharedDatagram datagram)
     if (!isSendDatagramAllowed())
         return false;
     if (!datagram || !datagram->buffer()) {
-        log()->warn("[{}] Fail to send null datagram", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Fail to send null datagram", fmt::ptr(this));
         return false;
     }
     if (!isSendableLength(this, static_cast<qint64>(datagram->length())))
@@ -446,17 +444,17 @@ bool Socket::sendDatagram(QJSValue datagram)
 {
     const auto address = datagram.property(QStringLiteral("address"));
     if (!address.isString()) {
-        log()->warn("[{}] Can't send datagram because no 'address' specified", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Can't send datagram because no 'address' specified", fmt::ptr(this));
         return false;
     }
     const auto port = datagram.property(QStringLiteral("port"));
     if (!port.isNumber()) {
-        log()->warn("[{}] Can't send datagram because no 'port' specified", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Can't send datagram because no 'port' specified", fmt::ptr(this));
         return false;
     }
     const auto portValue = port.toUInt();
     if (portValue > MAX_PORT) {
-        log()->warn(
+        Logger::SOCKET->warn(
             "[{}] Can't send datagram because 'port' is out of bound {} > {}", fmt::ptr(this), portValue, MAX_PORT);
         return false;
     }
@@ -465,7 +463,7 @@ bool Socket::sendDatagram(QJSValue datagram)
         if (ttlValue.toUInt() <= MAX_TTL)
             ttl = static_cast<quint8>(ttlValue.toUInt());
         else
-            log()->warn("[{}] 'ttl' will be default to os because the value is out of bound {} > {}", fmt::ptr(this),
+            Logger::SOCKET->warn("[{}] 'ttl' will be default to os because the value is out of bound {} > {}", fmt::ptr(this),
                 ttlValue.toUInt(), MAX_TTL);
     }
     auto filled = datagramFromScript(datagram.property(QStringLiteral("data")));
@@ -480,7 +478,7 @@ bool Socket::sendDatagram(QJSValue datagram)
 SharedDatagram Socket::datagramFromScript(const QJSValue& data)
 {
     if (data.isUndefined()) {
-        log()->warn("[{}] Can't send datagram because no 'data' specified", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Can't send datagram because no 'data' specified", fmt::ptr(this));
         return nullptr;
     }
     if (data.isString()) {
@@ -506,7 +504,7 @@ SharedDatagram Socket::datagramFromScript(const QJSValue& data)
             datagram->buffer()[i] = static_cast<std::uint8_t>(data.property(i).toUInt() & 0xFF);
         return datagram;
     }
-    log()->warn("[{}] Can't send datagram because no 'data' is unknown type", fmt::ptr(this));
+    Logger::SOCKET->warn("[{}] Can't send datagram because no 'data' is unknown type", fmt::ptr(this));
     return nullptr;
 }
 
@@ -529,7 +527,7 @@ QJSValue Socket::toScriptValue(const Datagram& datagram) const
 {
     auto* engine = qjsEngine(this);
     if (!engine) {
-        log()->warn("[{}] Can't build a script datagram for a socket outside any script engine", fmt::ptr(this));
+        Logger::SOCKET->warn("[{}] Can't build a script datagram for a socket outside any script engine", fmt::ptr(this));
         return QJSValue();
     }
     auto value = engine->newObject();

@@ -17,8 +17,6 @@ namespace {
 
 constexpr auto BIND_MODE = QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint;
 
-const auto& log() { return Logger::WORKER; }
-
 } // namespace
 
 struct Worker::Private : DatagramReceiver::Client {
@@ -129,15 +127,15 @@ QString Worker::socketStateToString(QAbstractSocket::SocketState socketState)
 void Worker::onStart()
 {
     if (d->socket) {
-        log()->warn("[{}] Can't start udp socket worker because socket is already valid", fmt::ptr(this));
+        Logger::WORKER->warn("[{}] Can't start udp socket worker because socket is already valid", fmt::ptr(this));
         return;
     }
     const QString addressPrefix = d->rxAddress.isEmpty() ? QString() : d->rxAddress + QStringLiteral(":");
     if (d->inputEnabled)
-        log()->warn("[{}] Start Udp Socket Worker rx : {}{} tx port : {}", fmt::ptr(this), addressPrefix.toStdString(),
+        Logger::WORKER->warn("[{}] Start Udp Socket Worker rx : {}{} tx port : {}", fmt::ptr(this), addressPrefix.toStdString(),
             d->rxPort, d->txPort);
     else
-        log()->warn("[{}] Start Udp Socket Worker rx port : {}{}", fmt::ptr(this), addressPrefix.toStdString(), d->rxPort);
+        Logger::WORKER->warn("[{}] Start Udp Socket Worker rx port : {}{}", fmt::ptr(this), addressPrefix.toStdString(), d->rxPort);
 
     d->isBounded = false;
     d->socket = new QUdpSocket(this);
@@ -147,12 +145,12 @@ void Worker::onStart()
     connectSockets();
 
     if (!bindSockets()) {
-        log()->warn("[{}] Fail to bind to {}:{}", fmt::ptr(this),
+        Logger::WORKER->warn("[{}] Fail to bind to {}:{}", fmt::ptr(this),
             d->rxAddress.isEmpty() ? std::string("Any") : d->rxAddress.toStdString(), d->socket->localPort());
         startWatchdog();
         return;
     }
-    log()->debug("[{}] Success bind to {}:{}", fmt::ptr(this), d->socket->localAddress().toString().toStdString(),
+    Logger::WORKER->debug("[{}] Success bind to {}:{}", fmt::ptr(this), d->socket->localAddress().toString().toStdString(),
         d->socket->localPort());
     d->multicast.joinConfiguredGroups();
     d->multicast.applyLoopbackToSockets();
@@ -197,7 +195,7 @@ void Worker::onStop()
 {
     stopWatchdog();
     if (!d->socket) {
-        log()->warn("[{}] Can't stop udp socket worker because socket isn't valid", fmt::ptr(this));
+        Logger::WORKER->warn("[{}] Can't stop udp socket worker because socket isn't valid", fmt::ptr(this));
         return;
     }
     d->multicast.detach();
@@ -318,7 +316,7 @@ bool Worker::checkSendable(const SharedDatagram& datagram) const
     else if (datagram->length() > MAX_SEND_LENGTH)
         refusal = "Can't send datagram longer than 65507 bytes";
     if (refusal)
-        log()->warn("[{}] {}", fmt::ptr(this), refusal);
+        Logger::WORKER->warn("[{}] {}", fmt::ptr(this), refusal);
     return !refusal;
 }
 
@@ -330,7 +328,7 @@ void Worker::onSendDatagram(const SharedDatagram& datagram)
     if (address.isNull()) {
         // A bad destination is the caller's mistake, not a socket failure: refuse it and keep
         // the socket (and its reception) running.
-        log()->warn("[{}] Can't send datagram to {} because it isn't an ip address", fmt::ptr(this),
+        Logger::WORKER->warn("[{}] Can't send datagram to {} because it isn't an ip address", fmt::ptr(this),
             datagram->destinationAddress.toStdString());
         return;
     }
@@ -349,12 +347,12 @@ void Worker::onSendDatagram(const SharedDatagram& datagram)
 
     if (written <= 0) {
         startWatchdog();
-        log()->warn("[{}] Fail to send datagram to {}:{}, 0 bytes written out of {}. Restart Socket. {}", fmt::ptr(this),
+        Logger::WORKER->warn("[{}] Fail to send datagram to {}:{}, 0 bytes written out of {}. Restart Socket. {}", fmt::ptr(this),
             datagram->destinationAddress.toStdString(), datagram->destinationPort, length,
             d->socket->errorString().toStdString());
     } else if (written != length) {
         startWatchdog();
-        log()->warn("[{}] Fail to send datagram, {}/{} bytes written. Restart Socket. {}", fmt::ptr(this), written, length,
+        Logger::WORKER->warn("[{}] Fail to send datagram, {}/{} bytes written. Restart Socket. {}", fmt::ptr(this), written, length,
             d->socket->errorString().toStdString());
     } else {
         d->counters.sent(static_cast<qulonglong>(written));
@@ -371,7 +369,7 @@ void Worker::startWatchdog()
 void Worker::armWatchdog()
 {
     if (d->watchdog) {
-        log()->warn("[{}] Watchdog already running, fail to start it", fmt::ptr(this));
+        Logger::WORKER->warn("[{}] Watchdog already running, fail to start it", fmt::ptr(this));
         return;
     }
     onStop();
@@ -380,13 +378,13 @@ void Worker::armWatchdog()
     d->watchdog->setTimerType(Qt::VeryCoarseTimer);
     d->watchdog->setInterval(static_cast<int>(d->watchdogTimeout));
     connect(d->watchdog, &QTimer::timeout, this, &Worker::onWatchdogTimeout, Qt::QueuedConnection);
-    log()->debug("[{}] Start watchdog to restart socket in {} ms", fmt::ptr(this), d->watchdogTimeout);
+    Logger::WORKER->debug("[{}] Start watchdog to restart socket in {} ms", fmt::ptr(this), d->watchdogTimeout);
     d->watchdog->start();
 }
 
 void Worker::onWatchdogTimeout()
 {
-    log()->debug("[{}] Watchdog timeout, try to restart socket", fmt::ptr(this));
+    Logger::WORKER->debug("[{}] Watchdog timeout, try to restart socket", fmt::ptr(this));
     onRestart();
 }
 
@@ -440,12 +438,12 @@ void Worker::onSocketErrorCommon(QAbstractSocket::SocketError error, QUdpSocket*
         return;
     if (error == QAbstractSocket::ConnectionRefusedError) {
         if (d->inputEnabled)
-            log()->debug("[{}] Ignoring socket error ({}), because it simply mean we received an ICMP packet "
+            Logger::WORKER->debug("[{}] Ignoring socket error ({}), because it simply mean we received an ICMP packet "
                          "Destination unreachable.",
                 fmt::ptr(this), socket->errorString().toStdString());
         return;
     }
-    log()->warn("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(error), socket->errorString().toStdString());
+    Logger::WORKER->warn("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(error), socket->errorString().toStdString());
     Q_EMIT socketError(int(error), socket->errorString());
     startWatchdog();
 }

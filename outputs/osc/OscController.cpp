@@ -13,13 +13,7 @@ namespace tesmir {
 
 namespace {
 
-const auto& log() { return ModuleLogger::MODULE; }
-
-const QString ADDRESS = QStringLiteral("address");
-const QString ARGS = QStringLiteral("args");
 const QString PACKETS = QStringLiteral("packets");
-const QString TYPE = QStringLiteral("type");
-const QString VALUE = QStringLiteral("value");
 
 bool isValueless(const QString& tag)
 {
@@ -52,8 +46,8 @@ bool blobBytes(const QVariant& value, QByteArray& bytes)
 // Appends one accepted argument; false with `error` set when its tag or value cannot be written.
 bool writeArgument(osc::Writer& writer, const QVariantMap& argument, QString& error)
 {
-    const QString tag = argument.value(TYPE).toString();
-    const QVariant value = argument.value(VALUE);
+    const QString tag = argument.value(OscController::TYPE).toString();
+    const QVariant value = argument.value(OscController::VALUE);
     if (tag == QLatin1String("f")) {
         writer.float32(value.toFloat());
     } else if (tag == QLatin1String("i")) {
@@ -99,11 +93,11 @@ bool readArgument(osc::Reader& reader, char tag, QVariantList& args)
     case 'I': break;
     case 'N': value = 0; break;
     default:
-        log()->error("Unknown tag {}", tag);
+        ModuleLogger::MODULE->error("Unknown tag {}", tag);
         // Past a tag of unknown size the following arguments cannot be found.
         return reader.skip(tag);
     }
-    args.append(QVariantMap { { TYPE, QString(QLatin1Char(tag)) }, { VALUE, value } });
+    args.append(QVariantMap { { OscController::TYPE, QString(QLatin1Char(tag)) }, { OscController::VALUE, value } });
     return true;
 }
 
@@ -124,23 +118,23 @@ std::size_t OscController::unsafeMakePacket(
     const QVariantMap& message, std::uint8_t* buffer, const std::size_t& capacity, QString& error)
 {
     if (message.contains(PACKETS)) {
-        log()->error("osc : bundle not supported yet");
+        ModuleLogger::MODULE->error("osc : bundle not supported yet");
         error = QStringLiteral("Bundle not supported yet");
         return 0;
     }
-    if (!message.contains(ADDRESS)) {
+    if (!message.contains(OscController::ADDRESS)) {
         error = QStringLiteral("osc message is neither a packet nor a bundle. Please add entry 'address' for "
                                "packet, or array 'packets' for bundle");
         return 0;
     }
-    const QByteArray address = message.value(ADDRESS).toString().toUtf8();
+    const QByteArray address = message.value(OscController::ADDRESS).toString().toUtf8();
     if (address.isEmpty()) {
         error = QStringLiteral("message 'address' isn't valid string");
         return 0;
     }
     QList<QVariantMap> args;
-    if (message.contains(ARGS)) {
-        const QVariant list = message.value(ARGS);
+    if (message.contains(OscController::ARGS)) {
+        const QVariant list = message.value(OscController::ARGS);
         if (!list.canConvert<QVariantList>()) {
             error = QStringLiteral("'args' must be an array");
             return 0;
@@ -175,14 +169,14 @@ QVariantMap OscController::unsafeHandlePacket(const std::uint8_t* data, const st
     }
     osc::Reader reader(data, size);
     const auto address = reader.address();
-    QVariantMap message { { ADDRESS, QString::fromUtf8(address.data(), int(address.size())) } };
+    QVariantMap message { { OscController::ADDRESS, QString::fromUtf8(address.data(), int(address.size())) } };
     QVariantList args;
     for (const char tag : reader.tags()) {
         if (!readArgument(reader, tag, args))
             break;
     }
     if (!args.isEmpty())
-        message.insert(ARGS, args);
+        message.insert(OscController::ARGS, args);
     return message;
 }
 
@@ -192,21 +186,21 @@ QList<QVariantMap> OscController::extractArgs(const QVariantList& args)
     for (const auto& element : args) {
         if (element.canConvert<QVariantMap>()) {
             const auto argument = element.toMap();
-            const bool hasValue = argument.contains(VALUE);
-            const bool hasType = argument.contains(TYPE);
-            const bool valueless = isValueless(argument.value(TYPE).toString());
+            const bool hasValue = argument.contains(OscController::VALUE);
+            const bool hasType = argument.contains(OscController::TYPE);
+            const bool valueless = isValueless(argument.value(OscController::TYPE).toString());
             if (hasType && (hasValue || valueless)) {
                 accepted.append(argument);
                 continue;
             }
             if (!hasValue && !valueless)
-                log()->warn("tag object doesn't contain value 'key'");
+                ModuleLogger::MODULE->warn("tag object doesn't contain value 'key'");
             if (!hasType)
-                log()->warn("tag object doesn't contain value 'type'");
+                ModuleLogger::MODULE->warn("tag object doesn't contain value 'type'");
         } else if (element.canConvert<QVariantList>()) {
-            log()->error("array not handled yet");
+            ModuleLogger::MODULE->error("array not handled yet");
         } else {
-            log()->error("Unknown osc tag object type {}", element.userType());
+            ModuleLogger::MODULE->error("Unknown osc tag object type {}", element.userType());
         }
     }
     return accepted;
@@ -216,12 +210,12 @@ QString OscController::toString(const QVariantMap& message)
 {
     if (message.contains(PACKETS))
         return QStringLiteral("Bundle not supported");
-    if (!message.contains(ADDRESS))
+    if (!message.contains(OscController::ADDRESS))
         return {};
-    QString line = message.value(ADDRESS).toString();
-    for (const auto& element : message.value(ARGS).toList()) {
+    QString line = message.value(OscController::ADDRESS).toString();
+    for (const auto& element : message.value(OscController::ARGS).toList()) {
         const auto argument = element.toMap();
-        line += QStringLiteral(" %1(%2)").arg(argument.value(TYPE).toString(), argument.value(VALUE).toString());
+        line += QStringLiteral(" %1(%2)").arg(argument.value(OscController::TYPE).toString(), argument.value(OscController::VALUE).toString());
     }
     return line;
 }

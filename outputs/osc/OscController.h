@@ -15,6 +15,12 @@ namespace tesmir {
 // returns 0 or an empty map; bundles are refused both ways.
 class OscController {
 public:
+    // The keys of the map form.
+    static inline const QString ADDRESS = QStringLiteral("address");
+    static inline const QString ARGS = QStringLiteral("args");
+    static inline const QString TYPE = QStringLiteral("type");
+    static inline const QString VALUE = QStringLiteral("value");
+
     // Writes `message` into `buffer`; the bytes written, at most `capacity`.
     static std::size_t makePacket(
         const QVariantMap& message, std::uint8_t* buffer, const std::size_t& capacity, QString& error);

@@ -16,8 +16,6 @@ namespace tesmir {
 
 namespace {
 
-const auto& log() { return ModuleLogger::MODULE; }
-
 // A port is a whole number from 0 to 65535; anything else names no port.
 bool toPort(const QVariant& value, quint16& port)
 {
@@ -175,7 +173,7 @@ bool OscUdpServer::send(const QVariantList& arguments)
         return false;
     auto datagram = _socket->makeDatagram(DATAGRAM_SIZE);
     if (!datagram) {
-        log()->error("[{}] Fail to make a datagram of size {}. This should never happen!", fmt::ptr(this), DATAGRAM_SIZE);
+        ModuleLogger::MODULE->error("[{}] Fail to make a datagram of size {}. This should never happen!", fmt::ptr(this), DATAGRAM_SIZE);
         return false;
     }
     datagram->destinationAddress = address;

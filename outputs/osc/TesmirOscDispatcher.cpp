@@ -58,10 +58,6 @@ static_assert(keyedApart(TRACKER_UID_KEY.key), "the tracker command's key repeat
 using SetTargetTrackerUid = command::SetCommand<Target, uint, &Target::trackerUid, &Target::setTrackerUid,
     TRACKER_UID_KEY.key, SET_TARGET_TRACKER_UID_LABEL>;
 
-const QString ADDRESS = QStringLiteral("address");
-const QString ARGS = QStringLiteral("args");
-const QString TYPE = QStringLiteral("type");
-const QString VALUE = QStringLiteral("value");
 
 constexpr int MAX_FILTER_MS = 5000;
 constexpr double MAX_MANUAL_Z = 10.0;
@@ -69,7 +65,7 @@ constexpr double MAX_MANUAL_Z = 10.0;
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 [[noreturn]] void fail(const char* text) { throw std::runtime_error(text); }
 
-QString tagOf(const QVariantMap& arg) { return arg.value(TYPE).toString(); }
+QString tagOf(const QVariantMap& arg) { return arg.value(OscController::TYPE).toString(); }
 
 bool isOneOf(const QString& tag, std::initializer_list<const char*> tags)
 {
@@ -136,7 +132,7 @@ void TesmirOscDispatcher::dispatch(const QVariantMap& message)
         log->error("[{}] Fail to dispatch osc message, because no show is set", fmt::ptr(this));
         return;
     }
-    const auto address = message.find(ADDRESS);
+    const auto address = message.find(OscController::ADDRESS);
     if (address == message.end()) {
         log->error("[{}] TesmirOscEngine : Receive osc message without address", fmt::ptr(this));
         return;
@@ -156,7 +152,7 @@ void TesmirOscDispatcher::dispatch(const QVariantMap& message)
         return;
     }
     try {
-        dispatchShow(std::move(path), message.value(ARGS).toList());
+        dispatchShow(std::move(path), message.value(OscController::ARGS).toList());
     } catch (const std::exception& error) {
         emit dispatchError(QStringLiteral("Fail to handle %1: %2").arg(text, QString::fromUtf8(error.what())));
     }
@@ -447,7 +443,7 @@ bool TesmirOscDispatcher::getBoolean(const QVariantList& args)
     if (tag == QLatin1String("F"))
         return false;
     if (tag == QLatin1String("i"))
-        return arg.value(VALUE).toInt() != 0;
+        return arg.value(OscController::VALUE).toInt() != 0;
     fail("Fail to cast osc args to boolean");
 }
 
@@ -464,9 +460,9 @@ int TesmirOscDispatcher::getInt(const QVariantMap& arg)
 {
     const QString tag = tagOf(arg);
     if (tag == QLatin1String("i"))
-        return arg.value(VALUE).toInt();
+        return arg.value(OscController::VALUE).toInt();
     if (tag == QLatin1String("f")) {
-        const double value = arg.value(VALUE).toDouble();
+        const double value = arg.value(OscController::VALUE).toDouble();
         if (std::isnan(value))
             fail("Fail to cast osc args to int");
         constexpr double low = std::numeric_limits<int>::min();
@@ -487,7 +483,7 @@ double TesmirOscDispatcher::getDouble(const QVariantMap& arg)
 {
     if (!isOneOf(tagOf(arg), {"i", "f", "d"}))
         fail("Fail to cast osc arg to double");
-    return arg.value(VALUE).toDouble();
+    return arg.value(OscController::VALUE).toDouble();
 }
 
 float TesmirOscDispatcher::getFloat(const QVariantList& args)
@@ -517,7 +513,7 @@ QString TesmirOscDispatcher::getString(const QVariantMap& arg)
 {
     if (tagOf(arg) != QLatin1String("s"))
         fail("Fail to cast osc arg to string");
-    return arg.value(VALUE).toString();
+    return arg.value(OscController::VALUE).toString();
 }
 
 QVector2D TesmirOscDispatcher::getVector2D(const QVariantList& args)

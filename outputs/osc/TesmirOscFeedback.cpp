@@ -14,6 +14,7 @@
 #include "model/Target.h"
 #include "model/TargetList.h"
 #include "model/Timecode.h"
+#include "outputs/osc/OscController.h"
 
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
@@ -33,10 +34,6 @@ namespace {
 
 using Suffixes = std::initializer_list<QLatin1String>;
 
-const QString ADDRESS = QStringLiteral("address");
-const QString ARGS = QStringLiteral("args");
-const QString TYPE = QStringLiteral("type");
-const QString VALUE = QStringLiteral("value");
 
 const QString KIT_NAME = QStringLiteral("uwb/kit_name");
 const QString USE_MAIN_ELIKO_SERVER = QStringLiteral("uwb/use_main_eliko_server");
@@ -54,7 +51,7 @@ constexpr int CONNECTED = 3;
 
 QVariantMap argument(const char* tag, const QVariant& value)
 {
-    return {{TYPE, QString::fromLatin1(tag)}, {VALUE, value}};
+    return {{OscController::TYPE, QString::fromLatin1(tag)}, {OscController::VALUE, value}};
 }
 
 QVariantList floats(std::initializer_list<float> values)
@@ -197,7 +194,7 @@ QVariantList TesmirOscFeedback::toOscArguments(const QVariant& value)
         break;
     }
     if (!value.isValid() || value.isNull())
-        return {QVariantMap{{TYPE, QStringLiteral("N")}}};
+        return {QVariantMap{{OscController::TYPE, QStringLiteral("N")}}};
     throw std::invalid_argument(std::string("Unsupported variant ") + (value.typeName() ? value.typeName() : "?"));
 }
 
@@ -366,7 +363,7 @@ bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono:
 std::optional<QVariantMap> TesmirOscFeedback::messageOf(const QString& key, OscEntry& entry, QStringList& errors)
 {
     try {
-        return QVariantMap{{ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {ARGS, toOscArguments(entry.value)}};
+        return QVariantMap{{OscController::ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {OscController::ARGS, toOscArguments(entry.value)}};
     } catch (const std::invalid_argument& error) {
         if (!entry.reported) {
             entry.reported = true;

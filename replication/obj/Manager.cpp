@@ -6,15 +6,6 @@
 
 namespace netrep::obj {
 
-namespace {
-
-const void* address(const void* pointer)
-{
-    return pointer;
-}
-
-} // namespace
-
 Manager::Manager() = default;
 
 Manager::~Manager()
@@ -170,7 +161,7 @@ void Manager::generateReplicatedObjectToInsert(Object* object, std::uint32_t uni
         }
         entry.uniqueId = hint;
         if (!_idProvider.takeId(hint)) {
-            Logger::OBJECT_MANAGER->error("[{}] Fail to take id {} in insert operation", address(this), hint);
+            Logger::OBJECT_MANAGER->error("[{}] Fail to take id {} in insert operation", fmt::ptr(this), hint);
             failed.push_back(entry);
             continue;
         }
@@ -535,7 +526,7 @@ void Manager::onTrackedObjectDestroyed(Object* object)
 {
     const std::uint32_t uniqueId = idOf(object);
     Logger::OBJECT_MANAGER->warn(
-        "[{}] Object {} was destroyed while registered; its unique id is given back", address(this), uniqueId);
+        "[{}] Object {} was destroyed while registered; its unique id is given back", fmt::ptr(this), uniqueId);
     untrack(object);
     removeUniqueIdHint(object);
     _idProvider.releaseId(uniqueId);
@@ -589,7 +580,7 @@ void Manager::unlistChanged(Object* object)
 void Manager::setLastError(fbs::Status status)
 {
     _lastError = status;
-    Logger::OBJECT_MANAGER->info("[{}] Error have been set to {}", address(this), statusName(status));
+    Logger::OBJECT_MANAGER->info("[{}] Error have been set to {}", fmt::ptr(this), statusName(status));
 }
 
 const char* Manager::statusName(fbs::Status status)

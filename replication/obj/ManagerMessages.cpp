@@ -12,11 +12,6 @@ namespace netrep::obj {
 
 namespace {
 
-const void* address(const void* pointer)
-{
-    return pointer;
-}
-
 constexpr const char* REGISTER_IDENTIFIER = "OjRg";
 constexpr const char* UNREGISTER_IDENTIFIER = "OjUn";
 constexpr const char* MOVE_CHILD_IDENTIFIER = "OjCM";
@@ -62,7 +57,7 @@ flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> Manager::nestedBufferOf(
 template <class... Args>
 bool Manager::fail(fbs::Status status, const char* text, const Args&... args)
 {
-    Logger::OBJECT_MANAGER->error(fmt::runtime(text), address(this), args...);
+    Logger::OBJECT_MANAGER->error(fmt::runtime(text), fmt::ptr(this), args...);
     setLastError(status);
     return false;
 }
@@ -70,7 +65,7 @@ bool Manager::fail(fbs::Status status, const char* text, const Args&... args)
 template <class... Args>
 bool Manager::warnUnImplemented(const char* text, const Args&... args)
 {
-    Logger::OBJECT_MANAGER->warn(fmt::runtime(text), address(this), args...);
+    Logger::OBJECT_MANAGER->warn(fmt::runtime(text), fmt::ptr(this), args...);
     setLastError(fbs::Status::UnImplemented);
     return true;
 }
@@ -228,9 +223,9 @@ void Manager::readNestedBuffer(Object* object, const flatbuffers::Vector<std::ui
     serialization::AlignedBytes aligned;
     const flatbuffers::Table* table = NestedBuffer::table(*object, *bytes, aligned);
     if (!table)
-        Logger::OBJECT_MANAGER->warn(fmt::runtime(noTableText), address(this), uniqueId);
+        Logger::OBJECT_MANAGER->warn(fmt::runtime(noTableText), fmt::ptr(this), uniqueId);
     else if (!object->flatbuffersRead(table, flags))
-        Logger::OBJECT_MANAGER->warn(fmt::runtime(readFailedText), address(this), uniqueId);
+        Logger::OBJECT_MANAGER->warn(fmt::runtime(readFailedText), fmt::ptr(this), uniqueId);
 }
 
 bool Manager::preCheckReplicationMessage()

@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* IDENTIFIER = "Objs";
 
-const void* address(const void* pointer)
-{
-    return pointer;
-}
-
 using StoredObjects = flatbuffers::Vector<flatbuffers::Offset<fbs::Object>>;
 constexpr flatbuffers::uoffset_t NO_ENTRY = ~flatbuffers::uoffset_t{0};
 
@@ -87,7 +82,7 @@ const fbs::Manager* Manager::flatbuffersReadRoot(const Buffer& buffer)
 flatbuffers::uoffset_t Manager::flatbuffersWrite(flatbuffers::FlatBufferBuilder& builder, const Flags& flags) const
 {
     if (!_root) {
-        Logger::OBJECT_MANAGER->error("[{}] Fail to serialize to flatbuffers because there is no root registered", address(this));
+        Logger::OBJECT_MANAGER->error("[{}] Fail to serialize to flatbuffers because there is no root registered", fmt::ptr(this));
         return 0;
     }
     std::vector<std::pair<std::uint32_t, const Object*>> stack{{idOf(_root), _root}};
@@ -127,22 +122,22 @@ bool Manager::canReadTree(const fbs::Manager* manager) const
 {
     if (!manager) {
         Logger::OBJECT_MANAGER->error("[{}] Fail to read manager flatbuffers from a buffer that did not verify",
-            address(this));
+            fmt::ptr(this));
         return false;
     }
     if (!_root) {
-        Logger::OBJECT_MANAGER->error("[{}] Fail to read manager flatbuffers with no root object", address(this));
+        Logger::OBJECT_MANAGER->error("[{}] Fail to read manager flatbuffers with no root object", fmt::ptr(this));
         return false;
     }
     if (manager->magic() != _magic) {
         Logger::OBJECT_MANAGER->error(
             "[{}] The manager buffer you are trying to read from ({}) mismatch the magic uid expected ({}).",
-            address(this), manager->magic(), _magic);
+            fmt::ptr(this), manager->magic(), _magic);
         return false;
     }
     if (!manager->objects()) {
         Logger::OBJECT_MANAGER->error(
-            "[{}] The manager buffer you are trying to read from doesn't contains any objects", address(this));
+            "[{}] The manager buffer you are trying to read from doesn't contains any objects", fmt::ptr(this));
         return false;
     }
     return true;
@@ -175,7 +170,7 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
         if (index == NO_ENTRY) {
             Logger::OBJECT_MANAGER->warn("[{}] Object {} failed to create a child at local uid {}. This might be normal "
                                          "if child doesn't exist in this software version",
-                address(this), entry.uniqueId, entry.localUid);
+                fmt::ptr(this), entry.uniqueId, entry.localUid);
             continue;
         }
         if (entry.parent) {
@@ -191,7 +186,7 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
             if (!entry.object) {
                 Logger::OBJECT_MANAGER->warn(
                     "[{}] Object with uid {} doesn't have any serialized data. Maybe buffer is corrupted?",
-                    address(this), entry.uniqueId);
+                    fmt::ptr(this), entry.uniqueId);
                 continue;
             }
             insertUniqueIdHint(entry.object, entry.uniqueId);
@@ -206,7 +201,7 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
             if (!queued.insert(child->uniqueId())) {
                 Logger::OBJECT_MANAGER->error("[{}] Hierarchy may have some trouble, object with uid {} have already "
                                               "been handled, but is found again",
-                    address(this), child->uniqueId());
+                    fmt::ptr(this), child->uniqueId());
                 continue;
             }
             work.push_back({entry.uniqueId, entry.object, child->uniqueId(), child->localUid(), nullptr, false});
@@ -235,11 +230,11 @@ void Manager::readObjectData(const ObjectInfo& entry, const fbs::Object* stored,
     serialization::AlignedBytes aligned;
     const flatbuffers::Table* table = NestedBuffer::table(*entry.object, *data, aligned);
     if (!table) {
-        Logger::OBJECT_MANAGER->error("[{}] Fail to get flatbuffers root for object {}", address(this), entry.uniqueId);
+        Logger::OBJECT_MANAGER->error("[{}] Fail to get flatbuffers root for object {}", fmt::ptr(this), entry.uniqueId);
         return;
     }
     if (!entry.object->flatbuffersRead(table, flags))
-        Logger::OBJECT_MANAGER->error("[{}] Fail to read flatbuffers for object {}", address(this), entry.uniqueId);
+        Logger::OBJECT_MANAGER->error("[{}] Fail to read flatbuffers for object {}", fmt::ptr(this), entry.uniqueId);
 }
 
 // The authority numbers every object it reaches, giving fresh ids where the buffer's cannot be
@@ -266,8 +261,8 @@ void Manager::logRefusedChild(const ObjectInfo& entry) const
 {
     Logger::OBJECT_MANAGER->error(
         "[{}] Fail to register child {} in object {}. This might hide a memory leak or corruption, be careful !",
-        address(this), entry.localUid, entry.parentUniqueId);
-    Logger::OBJECT_MANAGER->warn("[{}] Object {} and everything below it are left out of the read", address(this),
+        fmt::ptr(this), entry.localUid, entry.parentUniqueId);
+    Logger::OBJECT_MANAGER->warn("[{}] Object {} and everything below it are left out of the read", fmt::ptr(this),
         entry.uniqueId);
 }
 

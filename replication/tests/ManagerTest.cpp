@@ -14,7 +14,7 @@ using netrep::obj::Manager;
 using netrep::obj::Object;
 using netrep::test::LogCapture;
 
-class Recorder : public Manager::Observer, public netrep::test::Naming {
+class ManagerRecorder : public Manager::Observer, public netrep::test::Naming {
 public:
     std::vector<std::string> events;
 
@@ -40,8 +40,8 @@ public:
 using Events = std::vector<std::string>;
 
 // A model object that leaves its parent when destroyed, after telling its observers.
-struct SelfDetaching : Object {
-    ~SelfDetaching() override
+struct SelfDetachingObject : Object {
+    ~SelfDetachingObject() override
     {
         forceDisconnectFromObserverDestructor();
         if (Object* parent = replicatedParent())
@@ -53,7 +53,7 @@ struct SelfDetaching : Object {
 struct Show : testing::Test {
     Object r, c, d, e, f, g, x;
     Manager manager;
-    Recorder recorder;
+    ManagerRecorder recorder;
     LogCapture log;
 
     void SetUp() override
@@ -161,7 +161,7 @@ TEST_F(Show, TreeChangesFollowedInAuthorityMode)
             {}, {{"R", 1}, {"c", 2}, {"d", 3}, {"e", 4}}, 5, 0},
         {"DestroyedChildTakesOnlyItsSubtree",
             [](Show& s) {
-                auto doomed = std::make_unique<SelfDetaching>();
+                auto doomed = std::make_unique<SelfDetachingObject>();
                 s.recorder.names[doomed.get()] = "doomed";
                 s.c.registerReplicatedChild(1, doomed.get());
                 doomed->registerReplicatedChild(1, &s.f);

@@ -21,7 +21,7 @@ namespace tesmir {
 namespace {
 
 using lumivex::test::GeneratedRecord;
-using Clock = common::testing::ManualClock<lumivex::Timestamp, std::int64_t>;
+using LumivexClock = common::testing::ManualClock<lumivex::Timestamp, std::int64_t>;
 
 TEST(PlayerEngineAnnotationPathTest, LiesBesideTheRecordNamedUpToTheFirstDot)
 {
@@ -133,7 +133,7 @@ TEST_F(PlayerEngineTest, OpensEachNewSourceOnceAndRetriesAFailedOneOnlyWhenItCha
 
 TEST_F(PlayerEngineTest, RecordedDevicesStandInForTheShowsDevices)
 {
-    Clock clock(1000);
+    LumivexClock clock(1000);
     show.setEnableOsselSimulator(true);
     tick(good);
     // The recording's device "rig" is new to the show: it comes after the largest uid.

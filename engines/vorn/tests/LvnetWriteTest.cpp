@@ -10,7 +10,7 @@
 namespace tesmir {
 namespace {
 
-namespace fbs = lumivex::net::fbs;
+namespace netfbs = lumivex::net::fbs;
 
 // The packed table of an object-API record, read through raw slots (slot n at 4 + 2n).
 template <class Object>
@@ -39,20 +39,20 @@ TEST(LvnetWrite, ActionAreaSlotsAndTypeMapping)
         area.setPosition({0.1f, 2, 3});
         area.setRotation({0, 0, 90});
         area.setScale({4, 5, 6});
-        const Packed<fbs::ActionAreaT> packed(*lvnet::write(&area));
+        const Packed<netfbs::ActionAreaT> packed(*lvnet::write(&area));
         EXPECT_EQ(packed.table->GetField<std::uint16_t>(packed.slot(1), 0), c.written);
-        const auto* position = packed.table->GetStruct<const fbs::Vector3*>(packed.slot(2));
+        const auto* position = packed.table->GetStruct<const netfbs::Vector3*>(packed.slot(2));
         ASSERT_NE(position, nullptr);
         EXPECT_EQ(position->x(), 0.10000000149011612);
-        EXPECT_EQ(packed.table->GetStruct<const fbs::Vector3*>(packed.slot(3))->z(), 90.0);
-        EXPECT_EQ(packed.table->GetStruct<const fbs::Vector3*>(packed.slot(4))->y(), 5.0);
+        EXPECT_EQ(packed.table->GetStruct<const netfbs::Vector3*>(packed.slot(3))->z(), 90.0);
+        EXPECT_EQ(packed.table->GetStruct<const netfbs::Vector3*>(packed.slot(4))->y(), 5.0);
     }
 }
 
 TEST(LvnetWrite, ImuBeaconWithoutDateOrNameLeavesThemOut)
 {
     ImuBeacon beacon;
-    const Packed<fbs::ImuBeaconT> packed(*lvnet::write(&beacon));
+    const Packed<netfbs::ImuBeaconT> packed(*lvnet::write(&beacon));
     EXPECT_FALSE(packed.table->CheckField(packed.slot(1)));
     EXPECT_FALSE(packed.table->CheckField(packed.slot(7)));
     EXPECT_FALSE(packed.table->CheckField(packed.slot(9)));

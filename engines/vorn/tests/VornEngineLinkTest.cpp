@@ -14,7 +14,7 @@
 namespace tesmir {
 namespace {
 
-namespace fbs = lumivex::net::fbs;
+namespace netfbs = lumivex::net::fbs;
 
 using common::testing::waitFor;
 using testing::FakeVornCore;
@@ -26,14 +26,14 @@ std::string describe(const FakeVornCore::Message& message)
 {
     const std::string number = std::to_string(int(message.type));
     switch (message.type) {
-    case fbs::Request::RegisterDeviceRequest:
-        return number + ":" + std::to_string(message.request<fbs::RegisterDeviceRequest>()->device()->uid());
-    case fbs::Request::UnRegisterDeviceRequest:
-        return number + ":" + std::to_string(message.request<fbs::UnRegisterDeviceRequest>()->uid());
-    case fbs::Request::RegisterActionAreaRequest:
-        return number + ":" + std::to_string(message.request<fbs::RegisterActionAreaRequest>()->action_area()->uid());
-    case fbs::Request::UnRegisterActionAreaRequest:
-        return number + ":" + std::to_string(message.request<fbs::UnRegisterActionAreaRequest>()->uid());
+    case netfbs::Request::RegisterDeviceRequest:
+        return number + ":" + std::to_string(message.request<netfbs::RegisterDeviceRequest>()->device()->uid());
+    case netfbs::Request::UnRegisterDeviceRequest:
+        return number + ":" + std::to_string(message.request<netfbs::UnRegisterDeviceRequest>()->uid());
+    case netfbs::Request::RegisterActionAreaRequest:
+        return number + ":" + std::to_string(message.request<netfbs::RegisterActionAreaRequest>()->action_area()->uid());
+    case netfbs::Request::UnRegisterActionAreaRequest:
+        return number + ":" + std::to_string(message.request<netfbs::UnRegisterActionAreaRequest>()->uid());
     default:
         return number;
     }
@@ -47,7 +47,7 @@ std::vector<std::string> describe(const std::vector<FakeVornCore::Message>& mess
     return texts;
 }
 
-int countOf(const std::vector<fbs::Request>& types, fbs::Request type) { return int(std::count(types.begin(), types.end(), type)); }
+int countOf(const std::vector<netfbs::Request>& types, netfbs::Request type) { return int(std::count(types.begin(), types.end(), type)); }
 
 TEST(VornEngineLink, WithoutSettingsDialsTheDefaultCore)
 {
@@ -138,9 +138,9 @@ TEST(VornEngineLink, SettingsRequestHoldsEverySlotWithItsType)
     rig.sync();
     const auto requests = rig.requests();
     ASSERT_FALSE(requests.empty());
-    ASSERT_EQ(requests.front().type, fbs::Request::UpdateVornSettingsRequest);
+    ASSERT_EQ(requests.front().type, netfbs::Request::UpdateVornSettingsRequest);
     const auto* table = reinterpret_cast<const flatbuffers::Table*>(
-        requests.front().request<fbs::UpdateVornSettingsRequest>()->settings());
+        requests.front().request<netfbs::UpdateVornSettingsRequest>()->settings());
     ASSERT_NE(table, nullptr);
     const auto at = [](int slot) { return flatbuffers::voffset_t(4 + 2 * slot); };
     struct Scalar {
@@ -161,7 +161,7 @@ TEST(VornEngineLink, SettingsRequestHoldsEverySlotWithItsType)
         else
             EXPECT_EQ(table->GetField<std::uint8_t>(at(scalar.slot), 0), 1);
     }
-    const auto vector = [&](int slot) { return table->GetStruct<const fbs::Vector3*>(at(slot)); };
+    const auto vector = [&](int slot) { return table->GetStruct<const netfbs::Vector3*>(at(slot)); };
     ASSERT_NE(vector(18), nullptr);
     EXPECT_EQ(vector(18)->x(), 0.10000000149011612);
     EXPECT_EQ(vector(18)->y(), double(0.2f));
@@ -181,11 +181,11 @@ TEST(VornEngineLink, TuningEditsOfOneTurnUploadOnceAndNothingWhileDown)
     settings->setThermalBlobDetectorMinAreaPx(10);
     settings->setMatcherZOrphanProjection(2.5);
     settings->setTrackerEngine2dMode(true);
-    ASSERT_TRUE(waitFor([&] { return countOf(rig.requestTypes(), fbs::Request::UpdateVornSettingsRequest) > 0; }));
+    ASSERT_TRUE(waitFor([&] { return countOf(rig.requestTypes(), netfbs::Request::UpdateVornSettingsRequest) > 0; }));
     rig.sync();
     const auto requests = rig.requests();
     ASSERT_EQ(describe(requests), std::vector<std::string> {"5"});
-    const auto* uploaded = requests.front().request<fbs::UpdateVornSettingsRequest>()->settings();
+    const auto* uploaded = requests.front().request<netfbs::UpdateVornSettingsRequest>()->settings();
     EXPECT_EQ(uploaded->thermal_blob_detector_min_area_px(), 10u);
     EXPECT_EQ(uploaded->matcher_z_orphan_projection(), 2.5);
     EXPECT_TRUE(uploaded->tracker_engine_2d_mode());
@@ -200,8 +200,8 @@ TEST(VornEngineLink, TuningEditsOfOneTurnUploadOnceAndNothingWhileDown)
     ASSERT_TRUE(waitFor([&] { return rig.connected(); }));
     rig.sync();
     const auto types = rig.requestTypes();
-    EXPECT_EQ(countOf(types, fbs::Request::UpdateVornSettingsRequest), 1);
-    EXPECT_EQ(rig.requests().front().request<fbs::UpdateVornSettingsRequest>()->settings()->thermal_blob_detector_max_area_px(), 99u);
+    EXPECT_EQ(countOf(types, netfbs::Request::UpdateVornSettingsRequest), 1);
+    EXPECT_EQ(rig.requests().front().request<netfbs::UpdateVornSettingsRequest>()->settings()->thermal_blob_detector_max_area_px(), 99u);
 }
 
 TEST(VornEngineLink, AddressOrPortChangesRestartEvenBackToTheSameValue)
@@ -252,7 +252,7 @@ TEST(VornEngineLink, ReplacedSettingsUploadWithoutRestartAndLeaveTheOldOneUnhear
     EXPECT_EQ(log.count("Restart Vorn"), 0);
     const auto requests = rig.requests();
     ASSERT_EQ(describe(requests), std::vector<std::string> {"5"});
-    EXPECT_EQ(requests.front().request<fbs::UpdateVornSettingsRequest>()->settings()->tracker_engine_time_to_spawn(), 1234u);
+    EXPECT_EQ(requests.front().request<netfbs::UpdateVornSettingsRequest>()->settings()->tracker_engine_time_to_spawn(), 1234u);
 
     // The new object is heard.
     log.clear();

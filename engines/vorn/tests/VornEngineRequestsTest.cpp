@@ -11,18 +11,18 @@
 namespace tesmir {
 namespace {
 
-namespace fbs = lumivex::net::fbs;
+namespace netfbs = lumivex::net::fbs;
 
 using common::testing::waitFor;
 using testing::FakeVornCore;
 using testing::VornRig;
 using Log = common::testing::LogCapture<Logger>;
 
-std::shared_ptr<fbs::Vector3> vector(double x, double y, double z) { return std::make_shared<fbs::Vector3>(x, y, z); }
+std::shared_ptr<netfbs::Vector3> vector(double x, double y, double z) { return std::make_shared<netfbs::Vector3>(x, y, z); }
 
-std::shared_ptr<fbs::TrackerT> trackerTable(std::uint32_t uid, std::shared_ptr<fbs::Vector3> position, double validity)
+std::shared_ptr<netfbs::TrackerT> trackerTable(std::uint32_t uid, std::shared_ptr<netfbs::Vector3> position, double validity)
 {
-    auto tracker = std::make_shared<fbs::TrackerT>();
+    auto tracker = std::make_shared<netfbs::TrackerT>();
     tracker->uid = uid;
     tracker->position = std::move(position);
     tracker->validity = validity;
@@ -34,11 +34,11 @@ struct CoreRequests : VornRig {
     std::uint32_t nextId = 100;
 
     template <class Object>
-    fbs::Result ask(const Object& request)
+    netfbs::Result ask(const Object& request)
     {
         const std::uint32_t id = ++nextId;
         core.send(FakeVornCore::requestMessage(id, request));
-        fbs::Result result = fbs::Result::InvalidMessage;
+        netfbs::Result result = netfbs::Result::InvalidMessage;
         const bool answered = waitFor([&] {
             for (const auto& answer : core.answers()) {
                 if (answer.id == id) {
@@ -75,13 +75,13 @@ std::string state(const CoreRequests& rig)
 struct RequestCase {
     const char* name;
     bool simulator;
-    std::function<fbs::Result(CoreRequests&)> send;
+    std::function<netfbs::Result(CoreRequests&)> send;
     std::string expected;
 };
 
-fbs::UpdateTrackersRequestT trackersOf(std::vector<std::shared_ptr<fbs::TrackerT>> trackers)
+netfbs::UpdateTrackersRequestT trackersOf(std::vector<std::shared_ptr<netfbs::TrackerT>> trackers)
 {
-    fbs::UpdateTrackersRequestT request;
+    netfbs::UpdateTrackersRequestT request;
     request.trackers = std::move(trackers);
     return request;
 }
@@ -94,13 +94,13 @@ Object withDetector(std::uint32_t detector)
     return request;
 }
 
-fbs::ClassesInfoT classesOf(std::uint32_t device, std::uint32_t camera, bool withClass)
+netfbs::ClassesInfoT classesOf(std::uint32_t device, std::uint32_t camera, bool withClass)
 {
-    fbs::ClassesInfoT request;
+    netfbs::ClassesInfoT request;
     request.device_uid = device;
     request.camera_uid = camera;
     if (withClass)
-        request.classes = {std::make_shared<fbs::ClassInfoT>()};
+        request.classes = {std::make_shared<netfbs::ClassInfoT>()};
     return request;
 }
 
@@ -119,7 +119,7 @@ TEST_P(VornEngineRequests, AnsweredZeroWithTheirEffect)
     }
     rig.show.setEnableVornSimulator(c.simulator);
     rig.startConnected();
-    EXPECT_EQ(c.send(rig), fbs::Result::Ok);
+    EXPECT_EQ(c.send(rig), netfbs::Result::Ok);
     EXPECT_EQ(state(rig), c.expected);
 }
 
@@ -146,31 +146,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, VornEngineRequests,
             [](CoreRequests& rig) { return rig.ask(trackersOf({trackerTable(7, vector(1, 1, 1), 1)})); }, UNCHANGED + "sim0 cams0"},
         RequestCase {"DetectionsByDetector", false,
             [](CoreRequests& rig) {
-                rig.ask(withDetector<fbs::Detection2DsAvailableRequestT>(0));
-                rig.ask(withDetector<fbs::Detection2DsAvailableRequestT>(2));
-                return rig.ask(withDetector<fbs::Detection2DsAvailableRequestT>(1));
+                rig.ask(withDetector<netfbs::Detection2DsAvailableRequestT>(0));
+                rig.ask(withDetector<netfbs::Detection2DsAvailableRequestT>(2));
+                return rig.ask(withDetector<netfbs::Detection2DsAvailableRequestT>(1));
             },
             UNCHANGED + "plain:detections pose:detections sim0 cams0"},
         RequestCase {"TracksByDetector", false,
             [](CoreRequests& rig) {
-                rig.ask(withDetector<fbs::Track2DsAvailableRequestT>(1));
-                rig.ask(withDetector<fbs::Track2DsAvailableRequestT>(2));
-                return rig.ask(withDetector<fbs::Track2DsAvailableRequestT>(0));
+                rig.ask(withDetector<netfbs::Track2DsAvailableRequestT>(1));
+                rig.ask(withDetector<netfbs::Track2DsAvailableRequestT>(2));
+                return rig.ask(withDetector<netfbs::Track2DsAvailableRequestT>(0));
             },
             UNCHANGED + "plain:tracks pose:tracks sim0 cams0"},
-        RequestCase {"Detections3D", false, [](CoreRequests& rig) { return rig.ask(fbs::Detection3DsAvailableRequestT()); },
+        RequestCase {"Detections3D", false, [](CoreRequests& rig) { return rig.ask(netfbs::Detection3DsAvailableRequestT()); },
             UNCHANGED + "3d:3d sim0 cams0"},
         RequestCase {"ViewsIgnoredUnderTheSimulator", true,
             [](CoreRequests& rig) {
-                rig.ask(withDetector<fbs::Detection2DsAvailableRequestT>(0));
-                rig.ask(withDetector<fbs::Track2DsAvailableRequestT>(0));
+                rig.ask(withDetector<netfbs::Detection2DsAvailableRequestT>(0));
+                rig.ask(withDetector<netfbs::Track2DsAvailableRequestT>(0));
                 rig.ask(classesOf(1, 2, true));
-                return rig.ask(fbs::Detection3DsAvailableRequestT());
+                return rig.ask(netfbs::Detection3DsAvailableRequestT());
             },
             UNCHANGED + "sim0 cams0"},
         RequestCase {"SimulationAppliedEvenUnderTheSimulator", true,
             [](CoreRequests& rig) {
-                fbs::VornSimulationT simulation;
+                netfbs::VornSimulationT simulation;
                 simulation.simulated = true;
                 return rig.ask(simulation);
             },
@@ -187,7 +187,7 @@ TEST(VornEngineTrackers, CreatedTrackerIsMarkedReceivedAndTheCapWarnsOncePerRequ
     rig.startConnected();
     Log log;
     EXPECT_EQ(rig.ask(trackersOf({trackerTable(5, vector(1, 2, 3), 1), trackerTable(300, nullptr, 1), trackerTable(301, nullptr, 1)})),
-        fbs::Result::Ok);
+        netfbs::Result::Ok);
     EXPECT_TRUE(rig.show.trackerList()->item(5)->trackerReceivedOnce());
     EXPECT_EQ(log.count("Trackers above uid 256 are not created"), 1);
 }
@@ -198,22 +198,22 @@ TEST(VornEngineClasses, KeypointsRunWithoutGapsAndASecondDescriptionReplaces)
     CoreRequests rig;
     rig.startConnected();
     const auto description = [](std::vector<std::uint32_t> indexes, std::vector<std::pair<std::uint32_t, std::uint32_t>> joints) {
-        auto info = std::make_shared<fbs::ClassInfoT>();
+        auto info = std::make_shared<netfbs::ClassInfoT>();
         info->uid = 4;
         for (const std::uint32_t index : indexes) {
-            auto keypoint = std::make_shared<fbs::KeypointInfoT>();
+            auto keypoint = std::make_shared<netfbs::KeypointInfoT>();
             keypoint->index = index;
             keypoint->name = "k" + std::to_string(index) + "_" + std::to_string(info->keypoints.size());
             keypoint->color = vector(1, 0.5, 2);
             info->keypoints.push_back(keypoint);
         }
         for (const auto& [from, to] : joints) {
-            auto joint = std::make_shared<fbs::KeypointJointT>();
+            auto joint = std::make_shared<netfbs::KeypointJointT>();
             joint->from = from;
             joint->to = to;
             info->joints.push_back(joint);
         }
-        fbs::ClassesInfoT request = classesOf(1, 2, false);
+        netfbs::ClassesInfoT request = classesOf(1, 2, false);
         request.classes = {info};
         return request;
     };

@@ -17,7 +17,7 @@
 namespace tesmir {
 namespace {
 
-namespace fbs = lumivex::net::fbs;
+namespace netfbs = lumivex::net::fbs;
 
 using common::testing::waitFor;
 using testing::FakeVornCore;
@@ -25,7 +25,7 @@ using testing::VornRig;
 using Log = common::testing::LogCapture<Logger>;
 using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
 
-std::vector<FakeVornCore::Message> ofType(const std::vector<FakeVornCore::Message>& messages, fbs::Request type)
+std::vector<FakeVornCore::Message> ofType(const std::vector<FakeVornCore::Message>& messages, netfbs::Request type)
 {
     std::vector<FakeVornCore::Message> kept;
     for (const auto& message : messages) {
@@ -54,7 +54,7 @@ struct FrameRig : VornRig {
         emit device->cameraFrameReceived(frame);
     }
 
-    std::vector<FakeVornCore::Message> frames() const { return ofType(requests(), fbs::Request::UpdateFrameRequest); }
+    std::vector<FakeVornCore::Message> frames() const { return ofType(requests(), netfbs::Request::UpdateFrameRequest); }
 };
 
 TEST(VornEngineFrames, ThirdFrameOfACameraWaitsForAnAnswer)
@@ -73,7 +73,7 @@ TEST(VornEngineFrames, ThirdFrameOfACameraWaitsForAnAnswer)
     rig.sync();
     const auto sent = rig.frames();
     ASSERT_EQ(sent.size(), 3u);
-    const auto* first = sent.front().request<fbs::UpdateFrameRequest>()->frame();
+    const auto* first = sent.front().request<netfbs::UpdateFrameRequest>()->frame();
     EXPECT_EQ(first->id(), rig.device->uid());
     ASSERT_EQ(first->frames()->size(), 1u);
 
@@ -91,7 +91,7 @@ TEST(VornEngineFrames, NoFrameWhileSimulatedOrWithTheDeviceSwitchedOff)
 {
     FrameRig rig;
     rig.startConnected();
-    fbs::VornSimulationT simulation;
+    netfbs::VornSimulationT simulation;
     simulation.simulated = true;
     rig.core.send(FakeVornCore::requestMessage(40, simulation));
     ASSERT_TRUE(waitFor([&] { return rig.engine.simulated(); }));
@@ -120,11 +120,11 @@ struct UwbRig : VornRig {
     // The configuration of the last SetUwbTagConfigRequest as "uid>track" texts.
     std::vector<std::string> lastConfig() const
     {
-        const auto configs = ofType(requests(), fbs::Request::SetUwbTagConfigRequest);
+        const auto configs = ofType(requests(), netfbs::Request::SetUwbTagConfigRequest);
         if (configs.empty())
             return {"none"};
         std::vector<std::string> texts;
-        const auto* request = configs.back().request<fbs::SetUwbTagConfigRequest>();
+        const auto* request = configs.back().request<netfbs::SetUwbTagConfigRequest>();
         if (request->configs()) {
             for (const auto* config : *request->configs())
                 texts.push_back(std::to_string(config->uid()) + ">" + std::to_string(config->track_uid()));
@@ -160,10 +160,10 @@ TEST(VornEngineUwb, ConfigurationKeepsTracksOfTheUsedKitAndIsSentEvenEmpty)
     rig.show.vornObject()->setEnableUwbTags(true);
     rig.show.uwbObject()->tags()->item(1)->setTrackUid(9);
     rig.sync();
-    EXPECT_EQ(ofType(rig.requests(), fbs::Request::SetUwbTagConfigRequest).size(), 1u);
+    EXPECT_EQ(ofType(rig.requests(), netfbs::Request::SetUwbTagConfigRequest).size(), 1u);
     rig.addTag(8);
     rig.sync();
-    EXPECT_EQ(ofType(rig.requests(), fbs::Request::SetUwbTagConfigRequest).size(), 2u);
+    EXPECT_EQ(ofType(rig.requests(), netfbs::Request::SetUwbTagConfigRequest).size(), 2u);
     // The new tag had no track yet when it joined.
     EXPECT_EQ(rig.lastConfig(), (std::vector<std::string> {"1>9", "2>5", "3>6", "4>7"}));
 }
@@ -189,9 +189,9 @@ TEST(VornEngineUwb, ManyMeasuresOfOneTurnGoOutAsOneRequestWithTheNewestValues)
     }
     emit otherKit->measureAvailable();
     rig.sync();
-    const auto measures = ofType(rig.requests(), fbs::Request::UwbTagMeasuresAvailableRequest);
+    const auto measures = ofType(rig.requests(), netfbs::Request::UwbTagMeasuresAvailableRequest);
     ASSERT_EQ(measures.size(), 1u);
-    const auto* list = measures.front().request<fbs::UwbTagMeasuresAvailableRequest>()->measures();
+    const auto* list = measures.front().request<netfbs::UwbTagMeasuresAvailableRequest>()->measures();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), 100u);
     for (const auto* measure : *list) {
@@ -214,7 +214,7 @@ TEST(VornEngineUwb, MeasuresTakenWhileTheLinkIsDownAreDropped)
     rig.core.skipReceived();
     ASSERT_TRUE(waitFor([&] { return rig.connected(); }));
     rig.sync();
-    EXPECT_TRUE(ofType(rig.requests(), fbs::Request::UwbTagMeasuresAvailableRequest).empty());
+    EXPECT_TRUE(ofType(rig.requests(), netfbs::Request::UwbTagMeasuresAvailableRequest).empty());
 }
 
 TEST(VornEngineUwb, PlaybackMeasuresWaitForTheDelayAfterTheFirstLiveOne)
@@ -234,8 +234,8 @@ TEST(VornEngineUwb, PlaybackMeasuresWaitForTheDelayAfterTheFirstLiveOne)
     // uid of each measure sent, and its x
     const auto sentMeasures = [&] {
         std::map<std::uint32_t, double> sent;
-        for (const auto& request : ofType(rig.requests(), fbs::Request::UwbTagMeasuresAvailableRequest)) {
-            for (const auto* measure : *request.request<fbs::UwbTagMeasuresAvailableRequest>()->measures())
+        for (const auto& request : ofType(rig.requests(), netfbs::Request::UwbTagMeasuresAvailableRequest)) {
+            for (const auto* measure : *request.request<netfbs::UwbTagMeasuresAvailableRequest>()->measures())
                 sent[measure->uid()] = measure->position()->x();
         }
         return sent;
@@ -278,20 +278,20 @@ TEST(VornEngineImu, MeasuresRegisterTheWholeRecordAndRemovalSendsTheLoss)
     rig.sync();
     const auto requests = rig.requests();
     ASSERT_EQ(requests.size(), 3u);
-    ASSERT_EQ(requests[0].type, fbs::Request::RegisterImuBeaconRequest);
-    const auto* record = requests[0].request<fbs::RegisterImuBeaconRequest>()->imu_beacon();
+    ASSERT_EQ(requests[0].type, netfbs::Request::RegisterImuBeaconRequest);
+    const auto* record = requests[0].request<netfbs::RegisterImuBeaconRequest>()->imu_beacon();
     EXPECT_EQ(record->uid(), 1u);
     EXPECT_EQ(record->timestamp(), 1'700'000'000'123ull);
     EXPECT_EQ(record->mac_address(), 0x0102030405ull);
     EXPECT_EQ(record->gravity()->z(), double(-9.81f));
     EXPECT_EQ(record->name()->str(), "Gr\xc3\xb6\xc3\x9f" "e");
     EXPECT_EQ(record->tracker_uid(), 0u);
-    const auto* bare = reinterpret_cast<const flatbuffers::Table*>(requests[1].request<fbs::RegisterImuBeaconRequest>()->imu_beacon());
+    const auto* bare = reinterpret_cast<const flatbuffers::Table*>(requests[1].request<netfbs::RegisterImuBeaconRequest>()->imu_beacon());
     EXPECT_FALSE(bare->CheckField(4 + 2 * 7)); // empty name left out
 
     // Beacon uid 1 is the field's default: the table carries nothing and reads 1.
-    ASSERT_EQ(requests[2].type, fbs::Request::UnRegisterImuBeaconRequest);
-    const auto* loss = requests[2].request<fbs::UnRegisterImuBeaconRequest>();
+    ASSERT_EQ(requests[2].type, netfbs::Request::UnRegisterImuBeaconRequest);
+    const auto* loss = requests[2].request<netfbs::UnRegisterImuBeaconRequest>();
     EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table*>(loss)->CheckField(4));
     EXPECT_EQ(loss->uid(), 1u);
 }

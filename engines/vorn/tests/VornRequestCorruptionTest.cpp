@@ -38,7 +38,7 @@ TEST(VornRequestCorruption, ValidRequestsAreTakenAndEveryTruncationAndCorruption
             for (const std::uint8_t value : {std::uint8_t(0), std::uint8_t(0xff), std::uint8_t(sample[at] + 1)}) {
                 Bytes corrupted = sample;
                 corrupted[at] = value;
-                SCOPED_TRACE(testing::Message() << at << "=" << int(value));
+                SCOPED_TRACE(::testing::Message() << at << "=" << int(value));
                 expectHandled(corrupted);
             }
         }

@@ -31,7 +31,7 @@ SharedPacket tableOf(const std::vector<FrameSample>& frames, std::uint64_t times
     return lumivex::net::testing::packetOf(builder);
 }
 
-const fbs::DeviceFrame* rootOf(const SharedPacket& packet)
+const fbs::DeviceFrame* deviceFrameOf(const SharedPacket& packet)
 {
     return flatbuffers::GetRoot<fbs::DeviceFrame>(packet->buffer());
 }
@@ -81,7 +81,7 @@ TEST(DeviceFrame, ReadsIdFramesAndTimestamps)
     refused.pixelDepth = 12;
 
     DeviceFrame device;
-    ASSERT_TRUE(device.read(rootOf(tableOf({first, duplicate, second, refused}, 5000, 0, 7)), nullptr));
+    ASSERT_TRUE(device.read(deviceFrameOf(tableOf({first, duplicate, second, refused}, 5000, 0, 7)), nullptr));
     EXPECT_EQ(device.id(), 7u);
     EXPECT_EQ(device.cameraUids(), (std::vector<std::uint32_t> {1, 2}));
     EXPECT_EQ(device.timestamp(), 15u);
@@ -90,7 +90,7 @@ TEST(DeviceFrame, ReadsIdFramesAndTimestamps)
     EXPECT_GT(device.pooledFrames(), 0u) << "copies come from the pool";
 
     DeviceFrame empty;
-    ASSERT_TRUE(empty.read(rootOf(tableOf({}, 5000, 300, 7)), nullptr));
+    ASSERT_TRUE(empty.read(deviceFrameOf(tableOf({}, 5000, 300, 7)), nullptr));
     EXPECT_EQ(empty.id(), 300u);
     EXPECT_EQ(empty.timestamp(), 5000u);
     EXPECT_FALSE(empty.read(static_cast<const fbs::DeviceFrame*>(nullptr), nullptr));
@@ -100,7 +100,7 @@ TEST(DeviceFrame, WithItsPacketPointsIntoIt)
 {
     const auto packet = tableOf({FrameSample {}}, 0, 1, 1);
     DeviceFrame device;
-    ASSERT_TRUE(device.read(rootOf(packet), packet));
+    ASSERT_TRUE(device.read(deviceFrameOf(packet), packet));
     ASSERT_EQ(device.size(), 1u);
     EXPECT_NE(dynamic_cast<const RawFbFrame*>(device.getPtr(1)), nullptr);
     EXPECT_EQ(device.pooledFrames(), 0u);

@@ -3,6 +3,7 @@
 #include "lumivex/net/Packet.h"
 #include "lumivex/net/TRecycledPacket.h"
 #include "lumivex/net/fbs/Frame_generated.h"
+#include "lumivex/net/fbs/Message_generated.h"
 
 #include <flatbuffers/flatbuffers.h>
 
@@ -30,6 +31,14 @@ inline SharedPacket packetOf(const flatbuffers::FlatBufferBuilder& builder)
 inline std::vector<std::uint8_t> bytesOf(const flatbuffers::FlatBufferBuilder& builder)
 {
     return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+// A request to drop the tracker `uid`.
+inline std::unique_ptr<fbs::KillTrackerRequestT> killRequest(std::uint32_t uid)
+{
+    auto request = std::make_unique<fbs::KillTrackerRequestT>();
+    request->uid = uid;
+    return request;
 }
 
 // A frame table with `count` samples of `width` bytes (0 for none), valued 1, 2, 3...

@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace lumivex::net;
+using lumivex::net::testing::killRequest;
 
 namespace {
 
@@ -38,13 +39,6 @@ std::vector<std::uint8_t> requestOf(std::unique_ptr<Object> object, std::uint32_
     return messageOf(transaction);
 }
 
-std::unique_ptr<fbs::KillTrackerRequestT> kill(std::uint32_t uid)
-{
-    auto request = std::make_unique<fbs::KillTrackerRequestT>();
-    request->uid = uid;
-    return request;
-}
-
 struct Golden {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -56,9 +50,9 @@ TEST(Message, IsWrittenByteForByte)
     TransactionAnswer ok;
     ok.setId(5);
     const Golden cases[] = {
-        {"kill tracker 1", requestOf(kill(1), 1),
+        {"kill tracker 1", requestOf(killRequest(1), 1),
             "0c00000008000c000400080008000000010000000c00000008000c00070008000800000000000008080000000400040004000000"},
-        {"kill tracker 2", requestOf(kill(2), 1),
+        {"kill tracker 2", requestOf(killRequest(2), 1),
             "0c00000008000c000400080008000000010000000c00000008000e000700080008000000000000080c00000000000600080004000600000002000000"},
         {"unregister device 300", requestOf(ServerApi::makeUnRegisterDevice(300), 2),
             // The member shares the vtable of its MessageRequest: fields at 7 and 8 of a 12-byte table.
@@ -75,11 +69,11 @@ TEST(Message, IsWrittenByteForByte)
 
 TEST(Message, ReadsBackDefaultsAsTheirValues)
 {
-    const auto bytes = requestOf(kill(1), 1);
+    const auto bytes = requestOf(killRequest(1), 1);
     ASSERT_TRUE(TransactionServer::verify(bytes.data(), bytes.size()));
     const auto* message = fbs::GetMessage(bytes.data());
     EXPECT_EQ(message->request()->request_as_KillTrackerRequest()->uid(), 1u);
-    const auto zero = requestOf(kill(0), 1);
+    const auto zero = requestOf(killRequest(0), 1);
     EXPECT_EQ(fbs::GetMessage(zero.data())->request()->request_as_KillTrackerRequest()->uid(), 0u);
     const auto device = requestOf(ServerApi::makeUnRegisterDevice(256), 2);
     const auto* unRegister = fbs::GetMessage(device.data())->request()->request_as_UnRegisterDeviceRequest();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace lumivex::net;
+using lumivex::net::testing::killRequest;
 using common::testing::waitFor;
 using lumivex::net::testing::FakeTrackingCore;
 
@@ -56,13 +57,6 @@ private:
     std::size_t _consumed = 0;
 };
 
-std::unique_ptr<fbs::KillTrackerRequestT> kill(std::uint32_t uid)
-{
-    auto request = std::make_unique<fbs::KillTrackerRequestT>();
-    request->uid = uid;
-    return request;
-}
-
 TEST(TransactionLink, CarriesBothWaysAndClearsWhatIsPendingWhenTheLinkDrops)
 {
     FakeTrackingCore core;
@@ -85,7 +79,7 @@ TEST(TransactionLink, CarriesBothWaysAndClearsWhatIsPendingWhenTheLinkDrops)
 
     std::vector<fbs::Result> appResults;
     const auto appCallback = [&](const ApiAnswer& answer) { appResults.push_back(answer.result); };
-    auto early = kill(2);
+    auto early = killRequest(2);
     EXPECT_FALSE(app.killTracker(early, appCallback));
     EXPECT_EQ(appResults, std::vector<fbs::Result> {fbs::Result::ServiceUnAvailable});
 
@@ -93,7 +87,7 @@ TEST(TransactionLink, CarriesBothWaysAndClearsWhatIsPendingWhenTheLinkDrops)
     ASSERT_TRUE(waitFor([&] { return core.isConnected() && socket.isConnected(); }));
 
     appResults.clear();
-    auto request = kill(2);
+    auto request = killRequest(2);
     ASSERT_TRUE(app.killTracker(request, appCallback));
     ASSERT_TRUE(waitFor([&] {
         peer.pump();
@@ -119,7 +113,7 @@ TEST(TransactionLink, CarriesBothWaysAndClearsWhatIsPendingWhenTheLinkDrops)
     // Three requests the core never answers, then the link drops.
     std::vector<int> calls(3, 0);
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        auto pending = kill(20 + std::uint32_t(i));
+        auto pending = killRequest(20 + std::uint32_t(i));
         ASSERT_TRUE(app.killTracker(pending, [&calls, i](const ApiAnswer& answer) {
             EXPECT_EQ(answer.result, fbs::Result::ServiceUnAvailable);
             ++calls[i];

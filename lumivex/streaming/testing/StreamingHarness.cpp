@@ -129,6 +129,14 @@ std::vector<std::uint8_t> wireOf(std::uint32_t type, const std::vector<std::uint
     return wire;
 }
 
+std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>> parts)
+{
+    std::vector<std::uint8_t> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 std::vector<std::uint8_t> bytesOf(const flatbuffers::FlatBufferBuilder& builder)
 {
     return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};

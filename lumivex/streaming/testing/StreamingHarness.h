@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
 SharedStreamingPacket packetOf(StreamingType type, const std::vector<std::uint8_t>& payload);
 // Header then payload, as the wire carries it; the CRC is set when `crc` is true.
 std::vector<std::uint8_t> wireOf(std::uint32_t type, const std::vector<std::uint8_t>& payload, bool crc);
+// The parts one after the other.
+std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>> parts);
 // The finished bytes of a builder.
 std::vector<std::uint8_t> bytesOf(const flatbuffers::FlatBufferBuilder& builder);
 // The test device: cameras 5 and 2, 8x4 pixels, and the stereo pair (2, 5).

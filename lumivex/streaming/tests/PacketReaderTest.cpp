@@ -46,14 +46,6 @@ Read readInSteps(StreamingPacketReader& reader, const Bytes& stream, std::size_t
 
 Bytes text(const char* value) { return Bytes(value, value + std::strlen(value)); }
 
-Bytes concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 TEST(StreamingFraming, AnySplitDeliversEachPacketOnceInOrder)
 {
     const auto stream

@@ -120,14 +120,6 @@ Bytes headerOnly(std::uint32_t length)
 
 Bytes request() { return wireOf(1, samplePayload(StreamingType::ConnectionRequest), true); }
 
-Bytes concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 Bytes deviceWithCameraIdentifier()
 {
     auto payload = samplePayload(StreamingType::Device);

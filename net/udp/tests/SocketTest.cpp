@@ -27,12 +27,8 @@ using netudp::Socket;
 using netudp::Worker;
 using netudp::testing::freePort;
 using netudp::testing::LogCapture;
+using netudp::testing::payloadOf;
 using netudp::testing::waitFor;
-
-QByteArray payloadOf(const SharedDatagram& datagram)
-{
-    return QByteArray(reinterpret_cast<const char*>(datagram->buffer()), int(datagram->length()));
-}
 
 TEST(Socket, FreshSocketDefaultsAndQmlResets)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/udp/Datagram.h"
 #include "net/udp/Logger.h"
 #include "net/udp/Timestamp.h"
 
@@ -25,6 +26,12 @@ inline quint16 freePort()
     QUdpSocket probe;
     probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
     return probe.localPort();
+}
+
+// The bytes a datagram carries.
+inline QByteArray payloadOf(const SharedDatagram& datagram)
+{
+    return QByteArray(reinterpret_cast<const char*>(datagram->buffer()), int(datagram->length()));
 }
 
 // Bytes the system holds for the datagrams queued on a socket, grown by each arrival; read

@@ -18,6 +18,7 @@ using netudp::Worker;
 using netudp::WorkerSettings;
 using netudp::testing::freePort;
 using netudp::testing::LogCapture;
+using netudp::testing::payloadOf;
 using netudp::testing::runQueued;
 using netudp::testing::waitFor;
 
@@ -46,11 +47,6 @@ std::unique_ptr<Worker> startedWorker(quint16 rxPort, quint16 txPort, bool input
     worker->initialize(settings);
     worker->onStart();
     return worker;
-}
-
-QByteArray payloadOf(const SharedDatagram& datagram)
-{
-    return QByteArray(reinterpret_cast<const char*>(datagram->buffer()), int(datagram->length()));
 }
 
 QTimer* watchdogOf(const Worker& worker) { return worker.findChild<QTimer*>(QStringLiteral("watchdog")); }

@@ -20,11 +20,6 @@ namespace {
 // tshark loads every dissector at start: slow on a busy machine.
 constexpr int PROCESS_CAP_MS = 180000;
 
-QVariantMap arg(const char* type, const QVariant& value)
-{
-    return { { QStringLiteral("type"), QString::fromLatin1(type) }, { QStringLiteral("value"), value } };
-}
-
 QVariantMap tagOnly(const char* type) { return { { QStringLiteral("type"), QString::fromLatin1(type) } }; }
 
 QVariantMap message(const QString& address, const QVariantList& args)

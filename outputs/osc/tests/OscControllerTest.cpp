@@ -19,11 +19,6 @@ QVariantMap message(const QString& address, const QVariantList& args = {})
     return map;
 }
 
-QVariantMap arg(const char* type, const QVariant& value)
-{
-    return { { QStringLiteral("type"), QString::fromLatin1(type) }, { QStringLiteral("value"), value } };
-}
-
 QVariantMap tagOnly(const char* type) { return { { QStringLiteral("type"), QString::fromLatin1(type) } }; }
 
 struct Written {

@@ -34,12 +34,12 @@ std::string toHex(const Bytes& bytes)
     return text;
 }
 
-namespace {
-
-QVariantMap argument(const char* type, const QVariant& value)
+QVariantMap arg(const char* type, const QVariant& value)
 {
-    return { { QStringLiteral("type"), QString::fromLatin1(type) }, { QStringLiteral("value"), value } };
+    return {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("value"), value}};
 }
+
+namespace {
 
 QVariantMap valueless(const char* type) { return { { QStringLiteral("type"), QString::fromLatin1(type) } }; }
 
@@ -49,8 +49,8 @@ QVariantMap allTagsMessage()
 {
     return { { QStringLiteral("address"), QStringLiteral("/all/tags") },
         { QStringLiteral("args"),
-            QVariantList { argument("f", 1.5), argument("i", -7), argument("s", QStringLiteral("héllo")),
-                argument("b", QByteArray("\x00\xff\x80", 3)), valueless("T"), valueless("F"), valueless("I"),
+            QVariantList { arg("f", 1.5), arg("i", -7), arg("s", QStringLiteral("héllo")),
+                arg("b", QByteArray("\x00\xff\x80", 3)), valueless("T"), valueless("F"), valueless("I"),
                 valueless("N") } } };
 }
 
@@ -58,9 +58,9 @@ QVariantMap allTagsReadBack()
 {
     return { { QStringLiteral("address"), QStringLiteral("/all/tags") },
         { QStringLiteral("args"),
-            QVariantList { argument("f", 1.5f), argument("i", -7), argument("s", QStringLiteral("héllo")),
-                argument("b", QByteArray("\x00\xff\x80", 3)), argument("T", true), argument("F", false),
-                argument("I", QVariant()), argument("N", 0) } } };
+            QVariantList { arg("f", 1.5f), arg("i", -7), arg("s", QStringLiteral("héllo")),
+                arg("b", QByteArray("\x00\xff\x80", 3)), arg("T", true), arg("F", false),
+                arg("I", QVariant()), arg("N", 0) } } };
 }
 
 Bytes encode(const QVariantMap& message)

@@ -19,6 +19,9 @@ using LogCapture = common::testing::LogCapture<ModuleLogger>;
 Bytes hex(const std::string& text);
 std::string toHex(const Bytes& bytes);
 
+// One argument of the map form.
+QVariantMap arg(const char* type, const QVariant& value = {});
+
 // A message with one argument of each of the eight tags, and the map it reads back as.
 QVariantMap allTagsMessage();
 QVariantMap allTagsReadBack();

@@ -4,6 +4,7 @@
 #include "outputs/osc/tests/TesmirOscShow.h"
 
 #include "common/testing/LogCapture.h"
+#include "outputs/osc/tests/OscSamples.h"
 
 #include <QSignalSpy>
 
@@ -17,15 +18,9 @@
 namespace tesmir {
 namespace {
 
-using Type = fbs::ActionParamType;
+using tesmir::testing::arg;
 
-QVariantMap arg(const char* type, const QVariant& value = {})
-{
-    QVariantMap map{{QStringLiteral("type"), QString::fromLatin1(type)}};
-    if (value.isValid())
-        map.insert(QStringLiteral("value"), value);
-    return map;
-}
+using Type = fbs::ActionParamType;
 
 QVariantMap message(const QString& address, const QVariantList& args = {})
 {

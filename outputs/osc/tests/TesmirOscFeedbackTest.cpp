@@ -1,5 +1,6 @@
 #include "outputs/osc/TesmirOscFeedback.h"
 #include "outputs/osc/tests/TesmirOscShow.h"
+#include "outputs/osc/tests/OscSamples.h"
 
 #include <QVector2D>
 
@@ -11,12 +12,9 @@
 namespace tesmir {
 namespace {
 
-using namespace std::chrono_literals;
+using tesmir::testing::arg;
 
-QVariantMap arg(const char* type, const QVariant& value)
-{
-    return {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("value"), value}};
-}
+using namespace std::chrono_literals;
 
 // The fixture's show reported by a feedback that records every message of a pass.
 struct FeedbackRig : test::TesmirOscShow {

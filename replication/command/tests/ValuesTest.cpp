@@ -23,7 +23,7 @@ using fbs::Variant;
 
 // A finished buffer whose root is the table written by `write`, copied to aligned storage.
 template <class Write>
-std::vector<std::uint8_t> finished(const Write& write)
+std::vector<std::uint8_t> finishedBy(const Write& write)
 {
     flatbuffers::FlatBufferBuilder builder(1024);
     builder.Finish(write(builder));
@@ -32,7 +32,7 @@ std::vector<std::uint8_t> finished(const Write& write)
 
 struct VariantBuffer {
     explicit VariantBuffer(const QVariant& value)
-        : bytes(finished([&](auto& builder) { return fbs::flatbuffersWriteVariant(builder, value); }))
+        : bytes(finishedBy([&](auto& builder) { return fbs::flatbuffersWriteVariant(builder, value); }))
     {
     }
     // Verified as every command reader does before reading.
@@ -130,7 +130,7 @@ TEST(VariantTable, UnhandledTypesAreLoggedAndWrittenEmpty)
 // A Variant table with the tag alone, or with a tag that names a member it does not carry.
 std::vector<std::uint8_t> variantWithTag(std::uint8_t tag, bool withDouble = false)
 {
-    return finished([&](flatbuffers::FlatBufferBuilder& builder) {
+    return finishedBy([&](flatbuffers::FlatBufferBuilder& builder) {
         fbs::VariantBuilder table(builder);
         if (withDouble)
             table.add_doubleValue(4.5);
@@ -203,7 +203,7 @@ TEST(ColorTable, EachSpecHasItsFieldAndEveryColourKeepsItsValue)
 
 TEST(ColorTable, ReadersAcceptEveryFieldInSlotOrder)
 {
-    const auto bytes = finished([](flatbuffers::FlatBufferBuilder& builder) {
+    const auto bytes = finishedBy([](flatbuffers::FlatBufferBuilder& builder) {
         const fbs::Hsva8 hsv(44, 100, 200, 250);
         const fbs::RgbaF rgbF(1, 0, 0, 1);
         fbs::ColorBuilder color(builder);
@@ -220,7 +220,7 @@ TEST(PathVector, IsWrittenRootSideFirstAndReadIntoItsOwnStorage)
     Target root;
     Target* addressed = root.add(3)->add(1)->add(7);
     const obj::Path path{3, 1, 7};
-    const auto bytes = finished([&](auto& builder) { return fbs::flatbuffersWritePath(builder, path); });
+    const auto bytes = finishedBy([&](auto& builder) { return fbs::flatbuffersWritePath(builder, path); });
     const auto* vector = flatbuffers::GetRoot<fbs::PathVector>(bytes.data());
     EXPECT_EQ(std::vector<std::uint32_t>(vector->begin(), vector->end()), (std::vector<std::uint32_t>{3, 1, 7}));
 

@@ -1,5 +1,6 @@
 #include "ListTestSupport.h"
 #include "Things.h"
+#include "common/testing/WaitFor.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -16,11 +17,6 @@ namespace netrep::test {
 namespace {
 
 using Status = obj::fbs::Status;
-
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 std::vector<std::uint32_t> uidsOf(const ThingList& list)
 {
@@ -39,7 +35,7 @@ ThingList* watched(ThingList* list)
 
 class ModelListTest : public ::testing::Test {
 protected:
-    ~ModelListTest() override { runDeferredDeletes(); }
+    ~ModelListTest() override { common::testing::runDeferredDeletes(); }
 
     // Writes down, in order, what a view and the list's listeners see of each change.
     // Every slot also checks that no two rows show the same uid at the moment it runs.
@@ -142,7 +138,7 @@ TEST_F(ModelListTest, OneChangeReachesViewsObserversAndListenersInOrder)
                           "observer unregistered 4", "objectRemoved d 4 uid now 0"}));
     ASSERT_FALSE(removed.isNull());
     EXPECT_EQ(list->get(QJSValue(4)), nullptr);
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
     EXPECT_TRUE(removed.isNull());
 }
 
@@ -316,7 +312,7 @@ TEST_F(ModelListTest, RandomEditsKeepRowsTablesAndUidsInStep)
         ASSERT_NO_FATAL_FAILURE(expectConsistent(*list)) << "after step " << step;
         ASSERT_EQ(list->rowCount(), list->count());
         if (step % 100 == 0)
-            runDeferredDeletes();
+            common::testing::runDeferredDeletes();
     }
 }
 
@@ -341,7 +337,7 @@ TEST(ModelListTeardownTest, ObserversFirstThenEachItemLeavesThroughTheRemovalPat
     EXPECT_EQ(events, (std::vector<std::string>{"observer destroyed", "count 2", "removed 2 alive true", "count 1",
                           "removed 5 alive true", "count 0", "removed 9 alive true"}));
     EXPECT_TRUE(survivor.isNull());
-    runDeferredDeletes();
+    common::testing::runDeferredDeletes();
 }
 
 } // namespace

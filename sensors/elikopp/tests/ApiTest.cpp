@@ -11,6 +11,7 @@
 using namespace elikopp;
 using elikopp::testing::errorOf;
 using elikopp::testing::FieldList;
+using elikopp::testing::INFO;
 
 namespace {
 
@@ -29,8 +30,6 @@ public:
     std::vector<std::string> sent;
 };
 
-const char* const INFO = "INFO,VERS,2.4.1,3,TIME_STARTED,Mon Jan 02 15:04:05 2023,RUNNING_TIME,600,RRS,10,COORDS,20,"
-                         "COMMANDS,30,TIME_NOW,1672671845.5";
 const char* const TAG = "TAG,0102,T,3D,0,0,1700000000,1,2,3";
 const char* const COORD_E = "COORD_E,7,0102,1,2,3,ok,1700000000,x,0,0,0";
 const char* const TAG_BATTERY = "TAG_BATTERY,0102,t,7,55%,1700000000";

@@ -10,6 +10,7 @@
 using namespace elikopp;
 using elikopp::testing::errorOf;
 using elikopp::testing::FieldList;
+using elikopp::testing::INFO;
 
 namespace {
 
@@ -24,9 +25,6 @@ ServerRequest request(std::string_view text)
     const auto message = FieldList::message(text);
     return makeServerRequest(message.name(), message.fields());
 }
-
-const char* const INFO = "INFO,VERS,2.4.1,3,TIME_STARTED,Mon Jan 02 15:04:05 2023,RUNNING_TIME,600,RRS,10,COORDS,20,"
-                         "COMMANDS,30,TIME_NOW,1672671845.5";
 
 TEST(Records, ReadEveryAnswerField)
 {

@@ -12,6 +12,10 @@
 
 namespace elikopp::testing {
 
+// A server's INFO answer with every field set.
+inline const char* const INFO = "INFO,VERS,2.4.1,3,TIME_STARTED,Mon Jan 02 15:04:05 2023,RUNNING_TIME,600,RRS,10,COORDS,20,"
+                                "COMMANDS,30,TIME_NOW,1672671845.5";
+
 // The fields of a comma-separated text, with views over them as a sentence's fields are seen.
 class FieldList {
 public:
