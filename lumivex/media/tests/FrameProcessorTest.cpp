@@ -98,8 +98,9 @@ TEST(FrameProcessor, processedFramesTakeTheSizeOfTheirImage)
         const net::Frame& processed = *emitted.frames[0];
         EXPECT_EQ(processed.width, 8u);
         EXPECT_EQ(processed.height, 6u);
-        if (quality < 0)
+        if (quality < 0) {
             EXPECT_EQ(processed.length(), 48u);
+        }
     }
 }
 
