@@ -16,7 +16,7 @@ QVector3D fromFilter(const ObjectKalmanFilter::Vector3& v)
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
 
-bool isFinite(const QVector3D& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+bool isFinitePoint(const QVector3D& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // Deviations given per axis become the variances of a correction.
 ObjectKalmanFilter::Vector3 squared(const QVector3D& deviation) { return toFilter(deviation * deviation); }
@@ -227,10 +227,10 @@ const std::vector<TargetEngine::TagMeasure>& TargetEngine::chooseTagMeasures()
                 continue;
             // A measure that is not finite is no measure: it would stay in the target for good.
             if (tag.connected() && fresh(_liveSequences, tag.serial(), tag.sequenceNumber())
-                && isFinite(tag.position()) && isFinite(tag.standardDeviation()))
+                && isFinitePoint(tag.position()) && isFinitePoint(tag.standardDeviation()))
                 _liveMeasures.push_back({tag.position(), tag.standardDeviation()});
             if (tag.connectedTimecode() && fresh(_timecodeSequences, tag.serial(), tag.timecodeSequenceNumber())
-                && isFinite(tag.positionTimecode()) && isFinite(tag.standardDeviationTimecode()))
+                && isFinitePoint(tag.positionTimecode()) && isFinitePoint(tag.standardDeviationTimecode()))
                 _timecodeMeasures.push_back({tag.positionTimecode(), tag.standardDeviationTimecode()});
         }
     }
