@@ -29,7 +29,9 @@ constexpr const char* MAC_KEY = "MAC address";
 
 // Qt's JSON reader leaks the earlier value of a key that an object repeats, so such messages
 // are refused before it reads them. Keys are compared as written; a key with an escape could
-// spell a repeat in another way and is refused as well (HyperIMU sends neither).
+// spell a repeat in another way and is refused as well, and so is a key holding a raw control
+// byte, which JSON forbids and Qt reads up to a NUL ("a\0b" and "a\0c" are one key to it).
+// HyperIMU sends none of them.
 bool hasRepeatedOrEscapedKey(const QByteArray& json)
 {
     struct Level {
@@ -47,6 +49,8 @@ bool hasRepeatedOrEscapedKey(const QByteArray& json)
                 if (json[i] == '\\') {
                     escaped = true;
                     ++i;
+                } else if (static_cast<unsigned char>(json[i]) < 0x20) {
+                    escaped = true;
                 }
             }
             if (levels.empty() || !levels.back().object || !levels.back().expectKey)
