@@ -184,6 +184,30 @@ netrep::command::IStack* Application::loggedInUserStack() const
 void Application::loadSettings()
 {
     _station->loadSettings();
+    loadUndoLimits();
+}
+
+int Application::positiveSetting(const char* key, int fallback) const
+{
+    const QVariant value = QSettings().value(QString::fromLatin1(key));
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (ok && number > 0)
+        return number;
+    Logger::TESMIR->warn("[{}] The setting {} ({}) is not a positive whole number: {} is used", address(), key,
+        value.toString().toStdString(), fallback);
+    return fallback;
+}
+
+void Application::loadUndoLimits()
+{
+    constexpr int megabyte = 1 << 20;
+    const int steps = positiveSetting(UNDO_STEPS_KEY, netrep::command::Stack::DEFAULT_STEP_LIMIT);
+    const int megabytes =
+        positiveSetting(UNDO_MEGABYTES_KEY, int(netrep::command::Stack::DEFAULT_MEMORY_LIMIT / megabyte));
+    _showController->setUndoLimits(steps, std::size_t(megabytes) * megabyte);
 }
 
 void Application::saveSettings()

@@ -65,6 +65,9 @@ public:
     static constexpr const char* TIMECODE_INPUT_KEY = "app/timecodeInput";
     // Programs executeBashCommand may start, by absolute path; a setting of this machine only.
     static constexpr const char* ALLOWED_COMMANDS_KEY = "app/allowedCommands";
+    // The bounds of every user's undo history: steps, and megabytes its commands may hold.
+    static constexpr const char* UNDO_STEPS_KEY = "app/undoSteps";
+    static constexpr const char* UNDO_MEGABYTES_KEY = "app/undoMegabytes";
     static constexpr int INTERNAL_SHOWS_RESCAN_DELAY_MS = 1000;
     static constexpr int COMMAND_TIMEOUT_MS = 30000;
 
@@ -168,6 +171,9 @@ private:
     // The root engine's timecode engine, when there is one.
     TimecodeEngine* timecodeEngine() const;
     bool commandAllowed(const QString& command) const;
+    // A positive whole number from the setting `key`, else `fallback` with a log line.
+    int positiveSetting(const char* key, int fallback) const;
+    void loadUndoLimits();
 
     Show* _show;
     Station* _station;

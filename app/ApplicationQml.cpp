@@ -5,6 +5,7 @@
 #include "app/Station.h"
 #include "controllers/ControllerQmlTypes.h"
 #include "engines/recording/SessionRecorderEngine.h"
+#include "engines/vorn/KeypointCamerasModel.h"
 
 #include "lumivex/QmlRegistration.h"
 #include "lumivex/net/tcp/QmlRegistration.h"
@@ -39,6 +40,13 @@ void registerShowToQml()
     qmlRegisterType<LogEntryModelListReference>(MODULE, 1, 0, "LogEntryModelListReference");
     qmlRegisterType<ShowFileInfo>(MODULE, 1, 0, "ShowFileInfo");
     qmlRegisterType<ShowFileInfoList>(MODULE, 1, 0, "ShowFileInfoList");
+    qmlRegisterType<KeypointInfoModelEntry>(MODULE, 1, 0, "KeypointInfoModelEntry");
+    qmlRegisterType<KeypointInfoModel>(MODULE, 1, 0, "KeypointInfoModel");
+    qmlRegisterType<KeypointJointModelEntry>(MODULE, 1, 0, "KeypointJointModelEntry");
+    qmlRegisterType<KeypointJointModel>(MODULE, 1, 0, "KeypointJointModel");
+    qmlRegisterType<KeypointModel>(MODULE, 1, 0, "KeypointModel");
+    qmlRegisterType<KeypointCameraModel>(MODULE, 1, 0, "KeypointCameraModel");
+    qmlRegisterType<KeypointCamerasModel>(MODULE, 1, 0, "KeypointCamerasModel");
 }
 
 void registerDependenciesToQml()

@@ -25,13 +25,16 @@ void sendEvent(crashreport::Reporter::Level level, const std::string& logger, co
 
 } // namespace
 
-Sentry::Sentry(const std::string& handlerPath, bool debug)
+Sentry::Sentry(const std::string& handlerPath, bool debug) : Sentry(handlerPath, debug, buildDsn()) {}
+
+Sentry::Sentry(const std::string& handlerPath, bool debug, const std::string& dsn)
 {
     if (!QSettings().value(ENABLED_SETTING, false).toBool())
         return;
     enabled.store(true);
     _started = true;
     crashreport::Options options;
+    options.dsn = dsn;
     options.release = RELEASE;
     options.environment = ENVIRONMENT;
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -54,6 +57,11 @@ Sentry::~Sentry()
 bool Sentry::isEnabled()
 {
     return enabled.load();
+}
+
+std::string Sentry::buildDsn()
+{
+    return TESMIR_CRASH_REPORT_DSN;
 }
 
 std::string Sentry::handlerPathBesideExecutable()

@@ -1,8 +1,8 @@
 # Every outside library comes from Debian (see scripts/setup).
 find_package(Threads REQUIRED)
-# Only the Qt modules the code uses (Widgets for Qt 5's undo stack, Gui for vectors, matrices and colours);
-# the QML tests also need Quick.
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Network Qml Widgets)
+# Only the Qt modules the code uses (Widgets for Qt 5's undo stack, Gui for vectors, matrices and colours,
+# Quick for the front end's items and image providers).
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Network Qml Quick Widgets)
 find_package(FlatBuffers 2.0 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)

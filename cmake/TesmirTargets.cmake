@@ -27,10 +27,12 @@ function(tesmir_add_library name)
   endif()
 endfunction()
 
-# tesmir_add_test(<name> LABEL <library> SOURCES ... [LIBS ...] [QTEST])
+# tesmir_add_test(<name> LABEL <library> SOURCES ... [LIBS ...] [QTEST] [DISPLAY_XVFB])
 # GoogleTest cases are discovered one by one; QTEST runs a Qt Test program as one case.
+# DISPLAY_XVFB runs the program on a display of its own (Xvfb, Mesa's software OpenGL) with a
+# QGuiApplication: scene-graph items draw nothing on the offscreen platform's software backend.
 function(tesmir_add_test name)
-  cmake_parse_arguments(ARG "QTEST" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QTEST;DISPLAY_XVFB" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT TESMIR_BUILD_TESTS)
     return()
   endif()
@@ -40,14 +42,27 @@ function(tesmir_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   tesmir_warnings(${name})
+  # A test's own code runs once per case: unoptimised it compiles in half the time, while the
+  # libraries it tests keep the tree's optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   set(env "QT_QPA_PLATFORM=offscreen")
+  set(gtest_main tesmir_gtest_main)
+  if(ARG_DISPLAY_XVFB)
+    set(env "QT_QPA_PLATFORM=xcb")
+    set(gtest_main tesmir_gtest_gui_main)
+    # Every run (the case discovery too) gets an X server of its own. libxkbcommon hands strndup
+    # buffers without a terminating zero, which AddressSanitizer's strict string checks take for
+    # an overflow.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "env;ASAN_OPTIONS=strict_string_checks=0;${PROJECT_SOURCE_DIR}/cmake/run-with-xvfb")
+  endif()
   if(ARG_QTEST)
     target_link_libraries(${name} PRIVATE Qt5::Test tesmir_sanitizer_defaults)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
   else()
     # The sanitizer settings directly: an archive would only lend them when something asks.
-    target_link_libraries(${name} PRIVATE tesmir_gtest_main tesmir_sanitizer_defaults)
+    target_link_libraries(${name} PRIVATE ${gtest_main} tesmir_sanitizer_defaults)
     # Parameterised cases are named by their suite's name generator, never by a dump of the value.
     gtest_discover_tests(${name}
       NO_PRETTY_VALUES
@@ -66,5 +81,36 @@ function(tesmir_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   tesmir_warnings(${name})
+  # Optimised only where they are measured: the instrumented tree builds them to keep them compiling.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   set_property(GLOBAL APPEND PROPERTY TESMIR_BENCHMARKS ${name})
+endfunction()
+
+# tesmir_add_qml_test(<name> LABEL <library> QML_DIR <dir> SOURCES ... [LIBS ...] [IMPORT_PATHS ...]
+#                     [TIMEOUT <s>])
+# One Qt Quick Test program per QML module: its sources hold a QmlTestSetup subclass and
+# QUICK_TEST_MAIN_WITH_SETUP, and it runs the tst_*.qml files of QML_DIR. CTest runs it on an X
+# server of its own with Mesa's software OpenGL (cmake/run-with-xvfb); any warning fails it, and
+# `Pixels.save` writes into <build>/qml-screenshots/.
+function(tesmir_add_qml_test name)
+  cmake_parse_arguments(ARG "" "LABEL;QML_DIR;TIMEOUT" "SOURCES;LIBS;IMPORT_PATHS" ${ARGN})
+  if(NOT TESMIR_BUILD_TESTS)
+    return()
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${TESMIR_TEST_TIMEOUT})
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tesmir_qml_test_support tesmir_sanitizer_defaults)
+  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
+  tesmir_warnings(${name})
+  set(imports)
+  foreach(path IN LISTS ARG_IMPORT_PATHS)
+    list(APPEND imports -import "${path}")
+  endforeach()
+  add_test(NAME ${name}
+    COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-with-xvfb" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}" ${imports})
+  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    # libxkbcommon-x11 hands strndup unterminated strings, which strict string checks misread.
+    ENVIRONMENT "TESMIR_QML_SCREENSHOTS=${CMAKE_BINARY_DIR}/qml-screenshots;ASAN_OPTIONS=strict_string_checks=0")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "commands/PathFlatbuffers.h"
 #include "model/AreaList.h"
+#include "replication/command/MemoryUse.h"
 
 #include <QCoreApplication>
 
@@ -82,6 +83,11 @@ void AreaListMergeArea::undo(netrep::obj::Object* root, const std::uint32_t&)
         return;
     }
     _absorbed.restore(recreated, Area::WITHOUT_RECT_OPTION);
+}
+
+std::size_t AreaListMergeArea::memoryUse() const
+{
+    return Command::memoryUse() + netrep::command::memoryUse(_path) + _absorbed.size();
 }
 
 std::uint32_t AreaListMergeArea::key() const

@@ -51,6 +51,7 @@ public:
     void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
     void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
     std::uint32_t key() const override;
+    std::size_t memoryUse() const override;
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;

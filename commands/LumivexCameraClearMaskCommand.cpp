@@ -1,6 +1,7 @@
 #include "commands/LumivexCameraClearMaskCommand.h"
 
 #include "commands/MaskCommandTarget.h"
+#include "replication/command/MemoryUse.h"
 
 namespace tesmir::command {
 
@@ -19,6 +20,12 @@ void LumivexCameraClearMaskCommand::redo(netrep::obj::Object* root, const std::u
     }
     _previousMask = camera->mask();
     camera->setMask(QImage());
+}
+
+std::size_t LumivexCameraClearMaskCommand::memoryUse() const
+{
+    return Command::memoryUse() + netrep::command::memoryUse(_cameraPath)
+        + static_cast<std::size_t>(_previousMask.sizeInBytes());
 }
 
 void LumivexCameraClearMaskCommand::undo(netrep::obj::Object* root, const std::uint32_t&)

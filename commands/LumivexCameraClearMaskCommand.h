@@ -21,6 +21,7 @@ public:
     void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
     void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
     std::uint32_t key() const override { return KEY; }
+    std::size_t memoryUse() const override;
 
 private:
     netrep::obj::Path _cameraPath;

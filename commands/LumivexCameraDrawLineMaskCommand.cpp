@@ -1,6 +1,7 @@
 #include "commands/LumivexCameraDrawLineMaskCommand.h"
 
 #include "commands/MaskCommandTarget.h"
+#include "replication/command/MemoryUse.h"
 
 #include <QPainter>
 #include <QPen>
@@ -43,6 +44,13 @@ void LumivexCameraDrawLineMaskCommand::redo(netrep::obj::Object* root, const std
 void LumivexCameraDrawLineMaskCommand::undo(netrep::obj::Object* root, const std::uint32_t&)
 {
     restoreMask(_cameraPath, root, _previousMask, *this);
+}
+
+std::size_t LumivexCameraDrawLineMaskCommand::memoryUse() const
+{
+    return Command::memoryUse() + netrep::command::memoryUse(_cameraPath)
+        + static_cast<std::size_t>(_strokes.capacity()) * sizeof(DrawOp)
+        + static_cast<std::size_t>(_previousMask.sizeInBytes());
 }
 
 bool LumivexCameraDrawLineMaskCommand::mergeWith(const QUndoCommand* other)

@@ -35,6 +35,7 @@ public:
     void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
     bool mergeWith(const QUndoCommand* other) override;
     std::uint32_t key() const override { return KEY; }
+    std::size_t memoryUse() const override;
 
     const QVector<DrawOp>& strokes() const { return _strokes; }
 

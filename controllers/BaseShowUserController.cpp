@@ -152,6 +152,11 @@ bool BaseShowUserController::isPort(const char* slot, int value) const
     return false;
 }
 
+void BaseShowUserController::refuseNonFinite(const char* slot) const
+{
+    Logger::CONTROLLER->warn("[{}] Refused {}: a number is infinite or NaN", address(this), slot);
+}
+
 void BaseShowUserController::undo()
 {
     if (_stack)
@@ -286,6 +291,8 @@ void BaseShowUserController::actionScriptRequestClearLog(const QVariant& path)
 
 void BaseShowUserController::areaListSplitArea(const QVariant& path, uint areaUid, bool horizontal, double position)
 {
+    if (!isFinite("areaListSplitArea", position))
+        return;
     if (auto resolved = resolve("areaListSplitArea", path))
         areaListSplitArea(*resolved, areaUid, horizontal, position);
 }
@@ -293,6 +300,8 @@ void BaseShowUserController::areaListSplitArea(const QVariant& path, uint areaUi
 void BaseShowUserController::areaListSplitAreaMergeableWithDrag(
     const QVariant& path, uint areaUid, bool horizontal, double position, uint dragUid)
 {
+    if (!isFinite("areaListSplitAreaMergeableWithDrag", position))
+        return;
     if (auto resolved = resolve("areaListSplitAreaMergeableWithDrag", path))
         areaListSplitAreaMergeableWithDrag(*resolved, areaUid, horizontal, position, dragUid);
 }
@@ -340,6 +349,8 @@ void BaseShowUserController::pushDrawMaskPage(const QVariant& userScreenPath, ui
 void BaseShowUserController::drawLineMask(const QVariant& path, double fromX, double fromY, double toX, double toY,
     double brushWidth, bool additive, int touchId)
 {
+    if (!isFinite("drawLineMask", fromX, fromY, toX, toY, brushWidth))
+        return;
     const command::LumivexCameraDrawLineMaskCommand::DrawOp stroke{
         float(fromX), float(fromY), float(toX), float(toY), float(brushWidth)};
     pushAdminOnPath<command::LumivexCameraDrawLineMaskCommand>("drawLineMask", path, stroke, additive, touchId);

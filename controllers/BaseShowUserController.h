@@ -2,6 +2,7 @@
 
 #include "commands/AreaListAreaDragMacro.h"
 #include "commands/ShowCommandStack.h"
+#include "common/qt/Finite.h"
 #include "controllers/ShowController.h"
 #include "model/Logger.h"
 #include "replication/command/IStack.h"
@@ -26,7 +27,7 @@ namespace tesmir {
 // Nobody edits unbound: the user uid starts, and resets, at 0, which no stack has. A path that
 // names no object builds no command, so a stale path never falls back on the show itself. Edits
 // of what the views offer only in admin mode are refused, with a warning, while the show's admin
-// flag is off. Main thread only.
+// flag is off, and so are infinite and NaN numbers. Main thread only.
 class BaseShowUserController : public QObject, public netrep::command::IStack {
     Q_OBJECT
     Q_INTERFACES(netrep::command::IStack)
@@ -119,6 +120,8 @@ protected:
     template <class SetClass, class T>
     void pushProperty(const char* slot, const QVariant& path, const T& value, bool mergeable)
     {
+        if (!isFinite(slot, value))
+            return;
         if (auto resolved = resolve(slot, path)) {
             auto* command = new SetClass(std::move(*resolved), value);
             command->mergeable = mergeable;
@@ -140,6 +143,17 @@ protected:
     std::optional<QString> storedPassword(const char* slot, const QString& clear) const;
     // False, with a warning, for a value that does not fit a port: narrowing would wrap it.
     bool isPort(const char* slot, int value) const;
+    // False, with a warning, for an infinite or NaN number, alone or in a vector: every number
+    // edited is a size, a position, a level or a time.
+    template <class... T>
+    bool isFinite(const char* slot, const T&... values) const
+    {
+        if ((common::qt::isFinite(values) && ...))
+            return true;
+        refuseNonFinite(slot);
+        return false;
+    }
+    void refuseNonFinite(const char* slot) const;
 
     // A command built from the resolved path and `arguments`.
     template <class CommandClass, class... Arguments>

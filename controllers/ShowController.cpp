@@ -85,6 +85,13 @@ void ShowController::push(std::uint32_t userUid, netrep::command::Command* comma
     doOnUserStack(userUid, [&owned](ShowCommandStack& stack) { stack.push(owned.release()); });
 }
 
+void ShowController::setUndoLimits(int steps, std::size_t bytes)
+{
+    _undoSteps = steps;
+    _undoBytes = bytes;
+    doForeach([steps, bytes](ShowCommandStack& stack) { stack.setLimits(steps, bytes); });
+}
+
 void ShowController::undo(int userUid)
 {
     doOnUserStack(static_cast<std::uint32_t>(userUid), [](ShowCommandStack& stack) { stack.undo(); });
@@ -185,6 +192,7 @@ void ShowController::insertUser(std::uint32_t userUid)
 {
     auto* stack = new ShowCommandStack(_stacks);
     stack->setUserUid(userUid);
+    stack->setLimits(_undoSteps, _undoBytes);
     injectStack(*stack);
     _stacks->append(stack);
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -51,6 +52,10 @@ public:
     void doForeach(const std::function<void(ShowCommandStack&)>& action) const;
     // Takes the command; without a stack of that user it is deleted.
     void push(std::uint32_t userUid, netrep::command::Command* command);
+    // The bounds of every user's history, now and for the stacks made later.
+    void setUndoLimits(int steps, std::size_t bytes);
+    int undoStepLimit() const { return _undoSteps; }
+    std::size_t undoMemoryLimit() const { return _undoBytes; }
 
 public slots:
     void undo(int userUid);
@@ -85,6 +90,8 @@ private:
     QPointer<Show> _show;
     QPointer<IStation> _station;
     bool _unsavedChanged = false;
+    int _undoSteps = netrep::command::Stack::DEFAULT_STEP_LIMIT;
+    std::size_t _undoBytes = netrep::command::Stack::DEFAULT_MEMORY_LIMIT;
 };
 
 } // namespace tesmir

@@ -56,8 +56,6 @@ inline constexpr InsertTexts INSERT_TEXTS{ "Can't insert a null Object", "Can't 
 // Everything runs on the thread that owns the model.
 template <class T>
 class Ivra : public IvraBase {
-    static_assert(std::is_base_of<QObject, T>::value, "the items of an Ivra list are QObjects");
-
 public:
     explicit Ivra(QObject* parent = nullptr, const QList<QByteArray>& exposedRoles = {},
         const QByteArray& displayRole = {});
@@ -161,6 +159,9 @@ Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByt
     , m_displayRole(displayRole)
     , m_roleTable(T::staticMetaObject, exposedRoles, displayRole, &Ivra::warnReservedName)
 {
+    // Here rather than in the class, which a list of its own kind derives from before it is complete.
+    static_assert(std::is_base_of<QObject, T>::value, "the items of an Ivra list are QObjects");
+
     // A signal shared by several properties announces every role bound to it.
     for (const auto& entry : m_roleTable.notifying()) {
         QVector<int>& announced = m_notify[entry.signalIndex];

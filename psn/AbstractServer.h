@@ -1,5 +1,6 @@
 #pragma once
 
+#include "psn/StringChunk.h"
 #include "psn/fbs/Server_generated.h"
 #include "replication/model/Object.h"
 #include "replication/obj/TableObject.h"
@@ -214,7 +215,7 @@ private:
     double _optimizedDataPacketFrequency = 1.0;
     bool _optimizeDataPackets = false;
     uchar _optimizedMinimalSend = 4;
-    uchar _stringMaxSize = 32;
+    uchar _stringMaxSize = StringChunk::NAME_MAX_SIZE;
     bool _isRunning = false;
     bool _isBounded = false;
     qulonglong _txBytesPerSeconds = 0;

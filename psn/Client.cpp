@@ -203,8 +203,10 @@ void Client::process(const DataPacketChunk& packet)
 void Client::process(const InfoPacketChunk& packet)
 {
     processed(*infoCounter(), *packet.infoPacketHeaderChunk());
-    if (const auto* name = packet.infoSystemNameChunk())
-        setName(QString::fromUtf8(name->text().data(), static_cast<int>(name->text().size())));
+    if (const auto* name = packet.infoSystemNameChunk()) {
+        const std::string_view kept = name->receivedName();
+        setName(QString::fromUtf8(kept.data(), static_cast<int>(kept.size())));
+    }
     forEachTracker(packet.infoTrackerListChunk(),
         [](Tracker& tracker, const InfoTrackerChunk& chunk) { tracker.process(chunk); });
 }

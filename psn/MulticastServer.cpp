@@ -1,5 +1,6 @@
 #include "psn/MulticastServer.h"
 
+#include "psn/Logger.h"
 #include "psn/MulticastServerWorker.h"
 
 #include <mutex>
@@ -143,24 +144,42 @@ std::uint64_t MulticastServer::elapsedMicroseconds() const
 }
 
 template <class Builder>
-bool MulticastServer::updateBuilder(Builder& builder)
+bool MulticastServer::updateBuilder(Builder& builder, const char* frame, std::size_t& leftOut)
 {
     if (!isRunning() || !isBounded())
         return false;
-    const std::lock_guard<Builder> lock(builder);
-    builder.update(elapsedMicroseconds());
+    std::size_t left = 0;
+    std::size_t packets = 0;
+    std::uint16_t mtu = 0;
+    {
+        const std::lock_guard<Builder> lock(builder);
+        builder.update(elapsedMicroseconds());
+        left = builder.leftOut();
+        packets = builder.packets().size();
+        mtu = builder.mtu();
+    }
+    if (left != leftOut) {
+        leftOut = left;
+        if (left > 0)
+            Logger::MULTICAST_SERVER->warn(
+                "[{}] {} trackers do not fit in the {} frame ({} packets of at most {} bytes) and are not sent",
+                static_cast<const void*>(this), left, frame, packets, mtu);
+        else
+            Logger::MULTICAST_SERVER->info("[{}] Every tracker fits in the {} frame again", static_cast<const void*>(this), frame);
+        emit trackersLeftOut(QString::fromLatin1(frame), static_cast<int>(left));
+    }
     return true;
 }
 
 void MulticastServer::onSendInfoPackets()
 {
-    if (updateBuilder(*_infoBuilder))
+    if (updateBuilder(*_infoBuilder, "INFO", _infoLeftOut))
         emit sendInfoPackets();
 }
 
 void MulticastServer::onSendDataPackets()
 {
-    if (updateBuilder(*_dataBuilder))
+    if (updateBuilder(*_dataBuilder, "DATA", _dataLeftOut))
         emit sendDataPackets();
 }
 

@@ -83,19 +83,24 @@ signals:
     void infoPacketReceived(psn::SharedInfoPacketChunk packet, QString address, ushort port);
     void dataPacketReceived(psn::SharedDataPacketChunk packet, QString address, ushort port);
     void setIgnoreWrongPortPacketsToWorker(bool ignore);
+    // How many trackers the INFO or DATA frames leave out for want of room, each time that count
+    // changes (0 once every tracker fits again); also said in the log.
+    void trackersLeftOut(QString frame, int count);
 
 protected:
     netudp::Worker* createWorker() override;
 
 private:
     template <class Builder>
-    bool updateBuilder(Builder& builder);
+    bool updateBuilder(Builder& builder, const char* frame, std::size_t& leftOut);
     std::uint64_t elapsedMicroseconds() const;
 
     std::shared_ptr<LockableInfoPacketBuilder> _infoBuilder = std::make_shared<LockableInfoPacketBuilder>();
     std::shared_ptr<LockableDataPacketBuilder> _dataBuilder = std::make_shared<LockableDataPacketBuilder>();
     std::unique_ptr<QElapsedTimer> _clock;
     bool _ignoreWrongPortPackets = false;
+    std::size_t _infoLeftOut = 0;
+    std::size_t _dataLeftOut = 0;
 };
 
 } // namespace psn

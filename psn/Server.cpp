@@ -397,6 +397,8 @@ bool Server::startOutputServer()
     connectToTrackers();
     delete _dataTimer;
     _dataTimer = new QTimer(this);
+    // A coarse timer may fire 5 % early: the rate would not be the one asked for.
+    _dataTimer->setTimerType(Qt::PreciseTimer);
     delete _infoTimer;
     _infoTimer = new QTimer(this);
     connect(_dataTimer, &QTimer::timeout, this, &Server::onSendDataPacket, Qt::QueuedConnection);

@@ -12,10 +12,11 @@ bool isContinuationByte(char byte)
     return (std::uint8_t(byte) & 0xC0) == 0x80;
 }
 
-// Longest prefix of at most `limit` bytes that ends on a character boundary. Only the 3
-// continuation bytes a UTF-8 character may have are stepped back over, so text that isn't
-// UTF-8 is still cut at the limit.
-std::size_t cutLength(const std::string& text, std::size_t limit)
+} // namespace
+
+// Only the 3 continuation bytes a UTF-8 character may have are stepped back over, so text that
+// isn't UTF-8 is still cut at the limit.
+std::size_t StringChunk::cutLength(std::string_view text, std::size_t limit)
 {
     if (text.size() <= limit)
         return text.size();
@@ -24,8 +25,6 @@ std::size_t cutLength(const std::string& text, std::size_t limit)
         --length;
     return isContinuationByte(text[length]) ? limit : length;
 }
-
-} // namespace
 
 StringChunk::StringChunk(std::uint16_t id)
     : Chunk(id)

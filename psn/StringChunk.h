@@ -13,6 +13,18 @@ namespace psn {
 class StringChunk : public Chunk {
 public:
     static constexpr std::uint16_t DEFAULT_MAX_SIZE = 256;
+    // The most bytes of a name (the system's, a tracker's) a server sends unless told otherwise.
+    static constexpr std::uint16_t NAME_MAX_SIZE = 32;
+
+    // The length of the longest prefix of `text` of at most `limit` bytes that ends on a
+    // character boundary: how a sender cuts a text.
+    static std::size_t cutLength(std::string_view text, std::size_t limit);
+    // What a receiver keeps of a name: the text of a name chunk cut as a sender cuts it at
+    // NAME_MAX_SIZE, the same for the system name and every tracker name.
+    std::string_view receivedName() const
+    {
+        return std::string_view(_text).substr(0, cutLength(_text, NAME_MAX_SIZE));
+    }
 
     explicit StringChunk(std::uint16_t id = 0);
     StringChunk(std::uint16_t id, std::uint16_t dataLen, bool hasSubChunk);

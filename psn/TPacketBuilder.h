@@ -23,6 +23,9 @@ public:
 
     // Valid until the next update that rebuilds or drops them.
     const Packets& packets() const { return _packets; }
+    // How many trackers due in the last frame built were left out of it: too big for a packet,
+    // or beyond its MAX_PACKETS packets.
+    std::size_t leftOut() const { return _leftOut; }
     const std::shared_ptr<Header>& header() const { return _header; }
 
     std::uint16_t mtu() const { return _mtu; }
@@ -68,41 +71,47 @@ protected:
         ++_frameId;
     }
 
-    void dropPackets() { _packets.clear(); }
+    void dropPackets()
+    {
+        _packets.clear();
+        _leftOut = 0;
+    }
 
     // Packs the trackers (id -> chunk, in the map's order) into fresh packets and writes the
-    // packet count. A tracker too big for an empty packet is left out of the frame and the
-    // result is false; at MAX_PACKETS the remaining trackers are left out.
+    // packet count. A tracker too big for an empty packet is left out of the frame, and so are
+    // the trackers after the last packet there may be; leftOut() counts them and the result is
+    // false.
     template <class Trackers>
     bool pack(const Trackers& trackers)
     {
+        _leftOut = 0;
         Packet* packet = makePacket();
-        std::size_t packetSize = packet->size(true);
+        std::size_t packetSize = packet ? packet->size(true) : 0;
         std::size_t trackersSize = 0;
-        bool allFitted = true;
         for (const auto& [id, tracker] : trackers) {
             if (!isChunkValidForBuild(*tracker))
                 continue;
             const std::size_t size = tracker->size(true);
-            if (packetSize + trackersSize + size > _mtu) {
+            if (packet && packetSize + trackersSize + size > _mtu) {
                 Packet* next = makePacket();
-                if (!next)
-                    break;
-                const std::size_t nextSize = next->size(true);
-                if (nextSize + size > _mtu) {
+                if (next && next->size(true) + size > _mtu) {
                     _packets.pop_back();
-                    allFitted = false;
+                    ++_leftOut;
                     continue;
                 }
                 packet = next;
-                packetSize = nextSize;
+                packetSize = next ? next->size(true) : 0;
                 trackersSize = 0;
+            }
+            if (!packet) {
+                ++_leftOut;
+                continue;
             }
             packet->insertTracker(id, tracker);
             trackersSize += size;
         }
         _header->setFramePacketCount(std::uint8_t(_packets.size()));
-        return allFitted;
+        return _leftOut == 0;
     }
 
     Packets _packets;
@@ -113,6 +122,7 @@ protected:
     std::uint16_t _mtu = DEFAULT_MTU;
     bool _rebuildRequest = false;
     std::set<std::uint16_t> _trackersToRemove;
+    std::size_t _leftOut = 0;
 };
 
 } // namespace psn

@@ -160,8 +160,10 @@ void Tracker::process(const InfoTrackerChunk& chunk)
 {
     received();
     counter(infoCounter(), INFO_COUNTER_UID, &AbstractTracker::setInfoCounter)->increment();
-    if (const auto* name = chunk.infoTrackerNameChunk())
-        setName(QString::fromUtf8(name->text().data(), static_cast<int>(name->text().size())));
+    if (const auto* name = chunk.infoTrackerNameChunk()) {
+        const std::string_view kept = name->receivedName();
+        setName(QString::fromUtf8(kept.data(), static_cast<int>(kept.size())));
+    }
 }
 
 } // namespace psn

@@ -4,6 +4,7 @@
 #include "model/ActionParam.h"
 #include "model/ActionParamList.h"
 #include "scripting/JavaScriptEngine.h"
+#include "scripting/JsFinite.h"
 #include "scripting/JsParamFactory.h"
 #include "scripting/JsGlobalActionGuard.h"
 #include "scripting/JsParamObject.h"
@@ -170,6 +171,8 @@ QJSValue JsGlobalAction::addParam(const AddParamConfiguration& configuration)
         engine()->throwError(QJSValue::TypeError, QStringLiteral("Fail to add param of undefined type"));
         return {};
     }
+    if (!acceptFinite(*engine(), configuration.value, configuration.name))
+        return {};
     ActionParam* param = _action->params()->append([&configuration](ActionParam* added) { initParam(added, configuration); });
     if (!param) {
         // The list logged why; no parameter, so no script view either.

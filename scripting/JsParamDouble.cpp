@@ -1,5 +1,6 @@
 #include "scripting/JsParamDouble.h"
 
+#include "scripting/JsFinite.h"
 #include "scripting/JsParamRange.h"
 
 namespace tesmir {
@@ -23,7 +24,7 @@ double JsParamDouble::value() const
 
 void JsParamDouble::setValue(double value)
 {
-    if (param())
+    if (param() && acceptFinite(*engine(), value, param()->name()))
         param()->setValue(QVariant::fromValue(value));
 }
 

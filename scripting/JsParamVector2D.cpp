@@ -1,6 +1,7 @@
 #include "scripting/JsParamVector2D.h"
 
 #include "model/ActionParam.h"
+#include "scripting/JsFinite.h"
 #include "scripting/JsVectorWrite.h"
 
 namespace tesmir {
@@ -32,7 +33,7 @@ void JsParamVector2D::setValue(const QJSValue& value)
 
 void JsParamVector2D::setValue(const QVector2D& value)
 {
-    if (param())
+    if (param() && acceptFinite(*engine(), value, param()->name()))
         param()->setValue(value);
 }
 

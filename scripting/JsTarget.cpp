@@ -1,6 +1,7 @@
 #include "scripting/JsTarget.h"
 
 #include "model/Target.h"
+#include "scripting/JsFinite.h"
 #include "scripting/JsVectorWrite.h"
 
 namespace tesmir {
@@ -33,7 +34,7 @@ void JsTarget::setPosition(const QJSValue& value)
 void JsTarget::setPosition(const QVector3D& value)
 {
     Target* target = bound();
-    if (!target)
+    if (!target || !acceptFinite(*engine(), value, QStringLiteral("position")))
         return;
     target->setPosition(value);
     target->setManualPosition(value);
@@ -47,7 +48,7 @@ void JsTarget::setSpeed(const QJSValue& value)
 
 void JsTarget::setSpeed(const QVector3D& value)
 {
-    if (bound())
+    if (bound() && acceptFinite(*engine(), value, QStringLiteral("speed")))
         bound()->setSpeed(value);
 }
 

@@ -1,6 +1,7 @@
 #include "scripting/JsTracker.h"
 
 #include "model/Tracker.h"
+#include "scripting/JsFinite.h"
 #include "scripting/JsVectorWrite.h"
 
 namespace tesmir {
@@ -32,7 +33,7 @@ void JsTracker::setPosition(const QJSValue& value)
 
 void JsTracker::setPosition(const QVector3D& value)
 {
-    if (bound())
+    if (bound() && acceptFinite(*engine(), value, QStringLiteral("position")))
         bound()->setPosition(value);
 }
 
@@ -43,13 +44,13 @@ void JsTracker::setSpeed(const QJSValue& value)
 
 void JsTracker::setSpeed(const QVector3D& value)
 {
-    if (bound())
+    if (bound() && acceptFinite(*engine(), value, QStringLiteral("speed")))
         bound()->setSpeed(value);
 }
 
 void JsTracker::setValidity(double validity)
 {
-    if (bound())
+    if (bound() && acceptFinite(*engine(), validity, QStringLiteral("validity")))
         bound()->setValidity(validity);
 }
 

@@ -1,6 +1,10 @@
 #include "scripting/PluginEngine.h"
 
+#include "common/qt/EnumText.h"
+#include "model/ActionParam.h"
 #include "model/ActionParamList.h"
+#include "model/ActionParamType.h"
+#include "model/Logger.h"
 
 #include <QJSValue>
 
@@ -87,10 +91,24 @@ void PluginEngine::restorePluginProperties()
 {
     for (const auto& row : _properties->rows()) {
         const auto kept = _propertyBackups.constFind(row.item->name());
-        if (kept != _propertyBackups.constEnd() && kept->type == row.item->type() && kept->value.isValid())
+        if (kept == _propertyBackups.constEnd() || !kept->value.isValid())
+            continue;
+        if (kept->type == row.item->type())
             row.item->setValue(kept->value);
+        else
+            reportOtherType(*row.item, *kept);
     }
     _propertyBackups.clear();
+}
+
+void PluginEngine::reportOtherType(const ActionParam& param, const PropertyBackup& kept)
+{
+    const auto typeName = [](int type) { return common::qt::enumKey<ActionParamType::Enum>(type); };
+    const QString text = tr("Parameter \"%1\" is %2 in the show, but %3 here: its value %4 is not used, %5 is")
+                             .arg(param.name(), typeName(kept.type), typeName(param.type()), kept.value.toString(),
+                                 param.value().toString());
+    Logger::PLUGINENGINE->warn("[{}] {}", static_cast<const void*>(this), text.toStdString());
+    emit consoleWarn(text);
 }
 
 void PluginEngine::clearProperties()

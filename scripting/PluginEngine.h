@@ -8,6 +8,7 @@
 
 namespace tesmir {
 
+class ActionParam;
 class ActionParamList;
 
 // The engine of one plug-in (an action script or a module): a four-state life cycle driven by
@@ -78,6 +79,8 @@ protected:
 
 private:
     void clearProperties();
+    // A saved value whose type is not the one the plug-in declares is dropped, said in one line.
+    void reportOtherType(const ActionParam& param, const PropertyBackup& kept);
 
     bool _internalLogs = true;
     State _state = Stopped;

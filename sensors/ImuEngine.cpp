@@ -28,11 +28,10 @@ namespace {
 constexpr const char* MAC_KEY = "MAC address";
 
 // Qt's JSON reader leaks the earlier value of a key that an object repeats, so such messages
-// are refused before it reads them. Keys are compared as written; a key with an escape could
-// spell a repeat in another way and is refused as well, and so is a key holding a raw control
-// byte, which JSON forbids and Qt reads up to a NUL ("a\0b" and "a\0c" are one key to it).
-// HyperIMU sends none of them.
-bool hasRepeatedOrEscapedKey(const QByteArray& json)
+// are refused before it reads them: the reason, or null. Keys are compared as written; a key
+// with an escape could spell a repeat in another way, and Qt ends a key at a raw control
+// character, which JSON forbids in any string, so both are refused too (HyperIMU sends none).
+const char* unreadableByQt(const QByteArray& json)
 {
     struct Level {
         bool object;
@@ -46,11 +45,11 @@ bool hasRepeatedOrEscapedKey(const QByteArray& json)
             const int start = i + 1;
             bool escaped = false;
             for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (static_cast<unsigned char>(json[i]) < 0x20)
+                    return "control character in a string";
                 if (json[i] == '\\') {
                     escaped = true;
                     ++i;
-                } else if (static_cast<unsigned char>(json[i]) < 0x20) {
-                    escaped = true;
                 }
             }
             if (levels.empty() || !levels.back().object || !levels.back().expectKey)
@@ -58,7 +57,7 @@ bool hasRepeatedOrEscapedKey(const QByteArray& json)
             const QByteArray key = json.mid(start, i - start);
             auto& keys = levels.back().keys;
             if (escaped || std::find(keys.begin(), keys.end(), key) != keys.end())
-                return true;
+                return "repeated or escaped key";
             keys.push_back(key);
             levels.back().expectKey = false;
         } else if (c == '{' || c == '[') {
@@ -69,7 +68,7 @@ bool hasRepeatedOrEscapedKey(const QByteArray& json)
             levels.back().expectKey = true;
         }
     }
-    return false;
+    return nullptr;
 }
 
 constexpr std::array<const char*, 5> SENSORS = {
@@ -166,9 +165,8 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         return;
     }
     QJsonParseError error{};
-    if (hasRepeatedOrEscapedKey(json)) {
-        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self,
-            "repeated or escaped key");
+    if (const char* reason = unreadableByQt(json)) {
+        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reason);
         return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);

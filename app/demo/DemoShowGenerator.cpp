@@ -50,7 +50,8 @@ enum View : uint {
     Simulator = 202,
 };
 
-enum ParamType { Bool = 1, Int = 2, Double = 3, String = 4 };
+// Each parameter holds the type its module declares: a value of another type is not restored.
+enum ParamType { Bool = 1, Int = 2, String = 4 };
 
 void addTargets(Show& show)
 {
@@ -139,11 +140,11 @@ void addModules(Show& show)
     addModule(show, 1, "PosiStageNet", 103,
         {{"output_name", "Network", String, QStringLiteral("Tesmir")},
             {"output_ip", "Network", String, QStringLiteral("236.10.10.10")}, {"output_port", "Network", Int, 56565},
-            {"output_ttl", "Network", Int, 1}, {"output_frequency", "Network", Int, 60},
-            {"x_remap", "Remap", Double, 1.0}, {"y_remap", "Remap", Double, 1.0}, {"z_remap", "Remap", Double, 1.0},
-            {"output_send_only_valid", "Configuration", Bool, true}});
+            {"output_ttl", "Network", Int, 1}, {"output_frequency", "Network", String, QStringLiteral("60")},
+            {"x_remap", "Remap", String, QStringLiteral("X")}, {"y_remap", "Remap", String, QStringLiteral("Y")},
+            {"z_remap", "Remap", String, QStringLiteral("Z")}, {"output_send_only_valid", "Configuration", Bool, true}});
     addModule(show, 4, "TesmirOSC", 1001,
-        {{"inputEnabled", "Network", Bool, true}, {"inputAddress", "Network", String, QStringLiteral("0.0.0.0")},
+        {{"inputEnabled", "Network", Bool, true}, {"inputAddress", "Network", String, QStringLiteral("127.0.0.1")},
             {"inputPort", "Network", Int, 14000}, {"outputEnabled", "Network", Bool, true},
             {"outputAddress", "Network", String, QStringLiteral("127.0.0.1")}, {"outputPort", "Network", Int, 14001},
             {"feedbackPeriodMs", "Network", Int, 100}});

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -118,6 +119,37 @@ TEST_F(ApplicationShowController, UsersStacksFollowTheShow)
 
     station().newShow();
     EXPECT_EQ(stackUsers(controller()), std::vector<std::uint32_t>{1});
+}
+
+// The bounds of every user's history are settings of this machine; a value that is no positive
+// whole number leaves the default, said in the log.
+TEST_F(ApplicationShowController, UndoBoundsComeFromTheSettings)
+{
+    struct Case {
+        QVariant steps;
+        QVariant megabytes;
+        int expectedSteps;
+        std::size_t expectedBytes;
+    };
+    const Case cases[] = {
+        {{}, {}, netrep::command::Stack::DEFAULT_STEP_LIMIT, netrep::command::Stack::DEFAULT_MEMORY_LIMIT},
+        {50, 8, 50, std::size_t(8) << 20},
+        {0, QStringLiteral("lots"), netrep::command::Stack::DEFAULT_STEP_LIMIT, netrep::command::Stack::DEFAULT_MEMORY_LIMIT},
+        {-3, 1, netrep::command::Stack::DEFAULT_STEP_LIMIT, std::size_t(1) << 20},
+    };
+    for (const Case& c : cases) {
+        QSettings settings;
+        settings.setValue(Application::UNDO_STEPS_KEY, c.steps);
+        settings.setValue(Application::UNDO_MEGABYTES_KEY, c.megabytes);
+        if (!c.steps.isValid())
+            settings.remove(Application::UNDO_STEPS_KEY);
+        if (!c.megabytes.isValid())
+            settings.remove(Application::UNDO_MEGABYTES_KEY);
+        app->loadSettings();
+        ShowCommandStack& stack = *controller().getUserStack(1);
+        EXPECT_EQ(stack.stepLimit(), c.expectedSteps) << c.steps.toString().toStdString();
+        EXPECT_EQ(stack.memoryLimit(), c.expectedBytes) << c.megabytes.toString().toStdString();
+    }
 }
 
 // The import goes onto the stack of the user the station is logged in as at that moment, as one

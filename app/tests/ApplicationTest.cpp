@@ -10,6 +10,7 @@
 #include "commands/ShowCommandStack.h"
 #include "controllers/ShowController.h"
 #include "engines/Engine.h"
+#include "engines/vorn/KeypointCamerasModel.h"
 #include "model/LogEntryModel.h"
 #include "model/Logger.h"
 #include "model/Show.h"
@@ -395,6 +396,40 @@ TEST_F(ApplicationFixture, QmlSeesTheModuleAndOneLoggerForEveryEngine)
     EXPECT_EQ(other->property("version").toString(), QStringLiteral("1.5.6"));
     EXPECT_NE(application->property("logger").value<QObject*>(), nullptr);
     EXPECT_EQ(application->property("logger").value<QObject*>(), other->property("logger").value<QObject*>());
+}
+
+// The pose keypoint models that the camera views read, each made from QML.
+TEST_F(ApplicationFixture, QmlCreatesTheKeypointModels)
+{
+    app->registerToQml();
+    QQmlEngine engine;
+    const auto object = createQml(engine,
+        "  property QtObject infoEntry: KeypointInfoModelEntry { name: \"nose\" }\n"
+        "  property QtObject info: KeypointInfoModel {}\n"
+        "  property QtObject jointEntry: KeypointJointModelEntry { fromKeypoint: \"nose\"; toKeypoint: \"neck\" }\n"
+        "  property QtObject joints: KeypointJointModel {}\n"
+        "  property QtObject keypoints: KeypointModel { classId: 3 }\n"
+        "  property QtObject camera: KeypointCameraModel { cameraUid: 5 }\n"
+        "  property QtObject cameras: KeypointCamerasModel {}\n"
+        "  property QtObject skeleton: keypoints.infoModel\n");
+    ASSERT_TRUE(object);
+    const auto get = [&](const char* name) { return object->property(name).value<QObject*>(); };
+    const auto* infoEntry = qobject_cast<KeypointInfoModelEntry*>(get("infoEntry"));
+    ASSERT_NE(infoEntry, nullptr);
+    EXPECT_EQ(infoEntry->name(), QStringLiteral("nose"));
+    EXPECT_NE(qobject_cast<KeypointInfoModel*>(get("info")), nullptr);
+    const auto* jointEntry = qobject_cast<KeypointJointModelEntry*>(get("jointEntry"));
+    ASSERT_NE(jointEntry, nullptr);
+    EXPECT_EQ(jointEntry->toKeypoint(), QStringLiteral("neck"));
+    EXPECT_NE(qobject_cast<KeypointJointModel*>(get("joints")), nullptr);
+    const auto* keypoints = qobject_cast<KeypointModel*>(get("keypoints"));
+    ASSERT_NE(keypoints, nullptr);
+    EXPECT_EQ(keypoints->classId(), 3);
+    EXPECT_EQ(get("skeleton"), keypoints->infoModel());
+    const auto* camera = qobject_cast<KeypointCameraModel*>(get("camera"));
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cameraUid(), 5);
+    EXPECT_NE(qobject_cast<KeypointCamerasModel*>(get("cameras")), nullptr);
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #include "app/Station.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "model/ActionParam.h"
+#include "model/Module.h"
 #include "model/PasswordHasher.h"
 #include "model/Show.h"
+#include "outputs/OutputModules.h"
+#include "scripting/BuiltInModuleEngine.h"
+#include "scripting/BuiltInModuleEngineFactory.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -12,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace tesmir {
@@ -74,6 +80,32 @@ TEST_F(DemoShow, HoldsTheExampleContent)
     const std::map<std::string, int> expected = {{"ADM-OSC", 4}, {"Coda", 4}, {"Documentation", 3}, {"DS100", 8},
         {"EOS", 1}, {"GMA2", 18}, {"GMA3", 14}, {"Tesmir", 5}, {"L-ISA", 4}, {"OSC", 8}};
     EXPECT_EQ(perCategory, expected);
+}
+
+// Each module parameter of the demo has the type its module declares, so that its value is the
+// one the module uses; and nothing in the demo listens beyond this machine.
+TEST_F(DemoShow, ModulesTakeTheirParametersAsDeclaredAndListenOnLoopbackOnly)
+{
+    registerOutputModules();
+    ASSERT_TRUE(station.newDemoShow());
+    for (const auto& row : show.moduleList()->rows()) {
+        const Module* demo = row.item;
+        SCOPED_TRACE(demo->name().toStdString());
+        Module declared;
+        std::unique_ptr<BuiltInModuleEngine> engine(BuiltInModuleEngineFactory::createBuiltInModuleEngine(
+            static_cast<fbs::ModuleBuiltInUid>(demo->pluginUid()), nullptr));
+        ASSERT_NE(engine, nullptr);
+        engine->setParams(declared.properties());
+        engine->callOnInitProperties();
+        for (const auto& param : demo->properties()->rows()) {
+            const ActionParam* own = declared.getProperty(param.item->name());
+            ASSERT_NE(own, nullptr) << param.item->name().toStdString();
+            EXPECT_EQ(param.item->type(), own->type()) << param.item->name().toStdString();
+            if (param.item->name().endsWith(QLatin1String("Address")) && param.item->name().startsWith(QLatin1String("input")))
+                EXPECT_EQ(param.item->value().toString(), QStringLiteral("127.0.0.1"));
+        }
+    }
+    EXPECT_EQ(show.getModule(4)->getProperty(QStringLiteral("inputAddress"))->value(), QVariant(QStringLiteral("127.0.0.1")));
 }
 
 TEST_F(DemoShow, EachCopyIsANewShowAndANamedInternalCopyIsSaved)

@@ -1,9 +1,15 @@
 #include "app/Sentry.h"
 #include "app/SentrySink.h"
+#include "app/Station.h"
 
+#include "common/testing/WaitFor.h"
 #include "model/Logger.h"
+#include "model/PasswordHasher.h"
+#include "model/Show.h"
+#include "model/User.h"
 
 #include "platform/crashreport/Reporter.h"
+#include "platform/crashreport/testing/FakeIngest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +28,9 @@
 namespace tesmir {
 namespace {
 
+using common::testing::waitFor;
+using crashreport::testing::FakeIngest;
+
 // Settings and the data folder inside a temporary folder of the test's own.
 class SentryTest : public ::testing::Test {
 protected:
@@ -34,6 +43,15 @@ protected:
     }
 
     void enable(bool on) { QSettings().setValue(Sentry::ENABLED_SETTING, on); }
+
+    // A breadcrumb sink on the application's loggers, as `main` attaches it.
+    static std::shared_ptr<SentrySink> attachSink()
+    {
+        auto sink = std::make_shared<SentrySink>();
+        sink->set_pattern("%v");
+        Logger::registerSink(sink);
+        return sink;
+    }
 
     QString databasePath() const
     {
@@ -76,11 +94,9 @@ TEST_F(SentryTest, OffUnlessTheSettingSaysSo)
 TEST_F(SentryTest, ALoggedWarningIsABreadcrumbOfTheNextEvent)
 {
     enable(true);
-    Sentry sentry("", false);
+    Sentry sentry("", false, "");
     ASSERT_TRUE(Sentry::isEnabled());
-    auto sink = std::make_shared<SentrySink>();
-    sink->set_pattern("%v");
-    Logger::registerSink(sink);
+    const auto sink = attachSink();
     Logger::STATION->warn("show {} saved", "A");
     Logger::STATION->debug("below the level");
     Logger::unRegisterSink(sink);
@@ -91,13 +107,71 @@ TEST_F(SentryTest, ALoggedWarningIsABreadcrumbOfTheNextEvent)
     EXPECT_EQ(event["logger"].toString(), "tesmir");
     EXPECT_EQ(event["release"].toString(), "tesmir@1.5.6");
     EXPECT_EQ(event["environment"].toString(), "production");
-    const QJsonArray breadcrumbs = event["breadcrumbs"].toArray();
+    const QJsonArray breadcrumbs = event["breadcrumbs"]["values"].toArray();
     ASSERT_EQ(breadcrumbs.size(), 1);
     const QJsonObject breadcrumb = breadcrumbs.first().toObject();
     EXPECT_EQ(breadcrumb["type"].toString(), "default");
     EXPECT_EQ(breadcrumb["category"].toString(), "tesmir.station");
     EXPECT_EQ(breadcrumb["level"].toString(), "warning");
     EXPECT_EQ(breadcrumb["message"].toString(), "show A saved");
+}
+
+// Off by default; turned on, reports leave the machine only for a service address.
+TEST_F(SentryTest, ReportsLeaveOnlyWhenTurnedOnAndAddressed)
+{
+    FakeIngest ingest;
+    {
+        Sentry off("", false, ingest.dsn());
+        Sentry::sendEventFatal("tesmir", "while off");
+    }
+    EXPECT_FALSE(QDir(databasePath()).exists());
+    enable(true);
+    {
+        Sentry withoutAddress("", false, "");
+        Sentry::sendEventFatal("tesmir", "kept here");
+    }
+    const QJsonObject local = onlyEvent();
+    EXPECT_EQ(local["message"]["formatted"].toString(), "kept here");
+    {
+        Sentry sent("", false, ingest.dsn());
+        Sentry::sendEventWarn("tesmir", "sent");
+        ASSERT_TRUE(waitFor([&] { return !ingest.requests().empty(); }));
+    }
+    ASSERT_EQ(ingest.events().size(), 1u);
+    const QJsonObject event = ingest.events().front();
+    EXPECT_EQ(event["message"]["formatted"].toString(), "sent");
+    EXPECT_EQ(event["level"].toString(), "warning");
+    EXPECT_EQ(event["logger"].toString(), "tesmir");
+    EXPECT_EQ(event["release"].toString(), "tesmir@1.5.6");
+    EXPECT_EQ(event["environment"].toString(), "production");
+}
+
+// Breadcrumbs are the log lines as the logs have them: what the logs leave out, the report does too.
+TEST_F(SentryTest, LoginAttemptsLeaveNoPasswordInTheReport)
+{
+    FakeIngest ingest;
+    enable(true);
+    Sentry sentry("", false, ingest.dsn());
+    const auto sink = attachSink();
+    PasswordHasher::setCost(PasswordHasher::minimumCost());
+    Show show;
+    show.sanitize();
+    show.getUser(1)->setName(QStringLiteral("admin"));
+    show.getUser(1)->setPassword(QStringLiteral("s3cret-pw"));
+    Station station;
+    station.setShow(&show);
+    EXPECT_FALSE(station.login(QStringLiteral("admin"), QStringLiteral("wrong-pw")));
+    EXPECT_TRUE(station.login(QStringLiteral("admin"), QStringLiteral("s3cret-pw")));
+    station.setShow(nullptr);
+    Logger::unRegisterSink(sink);
+    Sentry::sendEventError("tesmir", "after the logins");
+
+    ASSERT_TRUE(waitFor([&] { return !ingest.requests().empty(); }));
+    const QByteArray report = ingest.requests().front().body;
+    EXPECT_TRUE(report.contains("Login refused for user admin"));
+    EXPECT_TRUE(report.contains("User admin logged in"));
+    for (const char* secret : {"wrong-pw", "s3cret-pw", "$argon2id$"})
+        EXPECT_FALSE(report.contains(secret)) << secret;
 }
 
 TEST(SentrySink, LevelTexts)

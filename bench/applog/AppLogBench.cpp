@@ -123,14 +123,15 @@ void BM_LogNaive(benchmark::State& state)
 }
 BENCHMARK(BM_LogNaive)->Unit(benchmark::kMillisecond);
 
-// The recorder on, in a folder of its own, with a sink on one logger that 8 threads share.
+// The reporter on, keeping its events in a folder of its own (no service), with a sink on one
+// logger that 8 threads share.
 struct Reporting {
     Reporting()
     {
         qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         QSettings().setValue(tesmir::Sentry::ENABLED_SETTING, true);
-        sentry = std::make_unique<tesmir::Sentry>("", false);
+        sentry = std::make_unique<tesmir::Sentry>("", false, "");
         auto sink = std::make_shared<tesmir::SentrySink>();
         sink->set_pattern("%v");
         logger = std::make_shared<spdlog::logger>("tesmir.station", sink);

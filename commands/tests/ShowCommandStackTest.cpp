@@ -5,6 +5,7 @@
 #include "model/Logger.h"
 #include "replication/command/MacroCommand.h"
 
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,33 @@ TEST_F(ShowCommandStackTest, AStationChangeKeepsTheHistoryARootChangeClearsIt)
     EXPECT_EQ(stack.count(), 1);
     stack.setRoot(&root);
     EXPECT_EQ(stack.count(), 0);
+}
+
+// Large values: each edit keeps the value before and after it. However many come, the history
+// holds no more than its memory bound, and the steps it keeps still undo.
+TEST_F(ShowCommandStackTest, LargeEditsStayWithinTheMemoryBound)
+{
+    constexpr std::size_t BOUND = 1 << 20;
+    stack.setLimits(netrep::command::Stack::DEFAULT_STEP_LIMIT, BOUND);
+    const auto name = [](int i) { return QString(10000, QLatin1Char('a' + i % 26)); };
+    for (int i = 0; i < 2000; ++i) {
+        stack.push(new SetSampleName(path, name(i)));
+        ASSERT_LE(stack.memoryUse(), BOUND) << i;
+    }
+    EXPECT_GT(stack.count(), 10);
+    const int kept = stack.count();
+    while (stack.canUndo())
+        stack.undo();
+    EXPECT_EQ(edited->name(), name(1999 - kept));
+
+    stack.clear();
+    for (int i = 0; i < 100; ++i) {
+        QImage image(256, 256, QImage::Format_ARGB32);
+        image.fill(QColor(i, 0, 0));
+        stack.push(new SetSampleImage(path, image));
+        ASSERT_LE(stack.memoryUse(), BOUND) << i;
+    }
+    EXPECT_GE(stack.count(), 1);
 }
 
 } // namespace

@@ -67,6 +67,27 @@ TEST_F(ShowControllerTest, OneStackPerUserInTheOrderOfTheUsers)
     EXPECT_TRUE(stackUids().empty());
 }
 
+TEST_F(ShowControllerTest, EveryUsersHistoryIsBoundedNowAndLater)
+{
+    controller.setShow(&show);
+    controller.doForeach([](ShowCommandStack& stack) {
+        EXPECT_EQ(stack.stepLimit(), netrep::command::Stack::DEFAULT_STEP_LIMIT);
+        EXPECT_EQ(stack.memoryLimit(), netrep::command::Stack::DEFAULT_MEMORY_LIMIT);
+    });
+    for (int i = 0; i < 5; ++i)
+        rename(1, QStringLiteral("name %1").arg(i));
+    controller.setUndoLimits(2, 1 << 20);
+    EXPECT_EQ(controller.getUserStack(1)->count(), 2);
+    show.userList()->insert(7);
+    controller.doForeach([](ShowCommandStack& stack) {
+        EXPECT_EQ(stack.stepLimit(), 2);
+        EXPECT_EQ(stack.memoryLimit(), std::size_t(1 << 20));
+    });
+    for (int i = 0; i < 5; ++i)
+        rename(7, QStringLiteral("name %1").arg(i));
+    EXPECT_EQ(controller.getUserStack(7)->count(), 2);
+}
+
 TEST_F(ShowControllerTest, UnsavedChangesFollowWhatCanBeUndone)
 {
     controller.setShow(&show);

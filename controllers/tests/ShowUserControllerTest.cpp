@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -132,6 +133,27 @@ TEST_F(ShowUserControllerTest, PortsOutsideTheirRangeAreRefused)
     EXPECT_EQ(log.count("is no port"), 2);
     user.setVornPort(path("Vorn"), 65535);
     EXPECT_EQ(catalogue.show.vornObject()->port(), 65535);
+}
+
+TEST_F(ShowUserControllerTest, InfiniteAndNaNNumbersAreRefused)
+{
+    LogCapture log;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QVariant area = path("ActionArea");
+    user.setActionAreaScale(area, QVector3D(1, float(inf), 1));
+    user.setActionAreaPosition(area, QVector3D(float(nan), 0, 0));
+    user.setTargetManualZ(path("Target"), inf);
+    user.setTargetManualZMergeable(path("Target"), nan);
+    user.setActionParamValue(path("ActionParam"), QVariant(-inf));
+    user.setActionParamValue(path("ActionParam"), QVariant::fromValue(QVector3D(0, 0, float(nan))));
+    user.areaListSplitArea(path("UserPage"), 1, true, nan);
+    user.drawLineMask(path("LumivexDevice"), 0, 0, inf, 1, 2, true, 1);
+    EXPECT_EQ(stack().count(), 0);
+    EXPECT_EQ(log.count("a number is infinite or NaN"), 8);
+    EXPECT_TRUE(log.contains("Refused setActionAreaScale: a number is infinite or NaN"));
+    user.setActionAreaScale(area, QVector3D(3, 4, 5));
+    EXPECT_EQ(stack().count(), 1);
 }
 
 TEST_F(ShowUserControllerTest, AdminEditsAreRefusedOutsideAdminMode)

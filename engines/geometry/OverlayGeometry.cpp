@@ -1,5 +1,7 @@
 #include "engines/geometry/OverlayGeometry.h"
 
+#include "engines/geometry/CameraIntrinsics.h"
+
 #include "lumivex/Camera.h"
 
 #include <opencv2/calib3d.hpp>
@@ -9,25 +11,6 @@
 #include <stdexcept>
 
 namespace tesmir {
-namespace {
-
-cv::Matx33d cameraMatrix(const lumivex::Camera& camera)
-{
-    const QVector2D focal = camera.intrinsicOpticFocal();
-    const QVector2D centre = camera.intrinsicOpticCenter();
-    return {focal.x(), 0, centre.x(), 0, focal.y(), centre.y(), 0, 0, 1};
-}
-
-cv::Vec<double, 14> distortion(const lumivex::Camera& camera)
-{
-    return {camera.intrinsicDistortionK1(), camera.intrinsicDistortionK2(), camera.intrinsicDistortionP1(),
-        camera.intrinsicDistortionP2(), camera.intrinsicDistortionK3(), camera.intrinsicDistortionK4(),
-        camera.intrinsicDistortionK5(), camera.intrinsicDistortionK6(), camera.intrinsicDistortionS1(),
-        camera.intrinsicDistortionS2(), camera.intrinsicDistortionS3(), camera.intrinsicDistortionS4(),
-        camera.intrinsicDistortionTauX(), camera.intrinsicDistortionTauY()};
-}
-
-} // namespace
 
 std::tuple<float, float, float, float> undistortBbox(
     const lumivex::Camera* camera, float x, float y, float width, float height, bool useNewCameraMatrix, float alpha)
@@ -36,13 +19,12 @@ std::tuple<float, float, float, float> undistortBbox(
         throw std::invalid_argument("camera is null");
     const double w = camera->intrinsicWidth();
     const double h = camera->intrinsicHeight();
-    const cv::Matx33d k = cameraMatrix(*camera);
-    const cv::Vec<double, 14> d = distortion(*camera);
+    const cv::Matx33d k = intrinsicCameraMatrix(*camera);
+    const DistortionCoefficients d = intrinsicDistortion(*camera);
     cv::Matx33d projection = k;
     if (useNewCameraMatrix) {
-        const double chosenAlpha = alpha >= 0 && alpha <= 1 ? alpha : camera->intrinsicUndistortAlpha();
         const cv::Size size(static_cast<int>(w), static_cast<int>(h));
-        projection = cv::getOptimalNewCameraMatrix(k, d, size, chosenAlpha, size, nullptr, false);
+        projection = cv::getOptimalNewCameraMatrix(k, d, size, undistortAlpha(*camera, alpha), size, nullptr, false);
     }
     const std::vector<cv::Point2d> corners{{x * w, y * h}, {(x + width) * w, y * h}, {x * w, (y + height) * h},
         {(x + width) * w, (y + height) * h}};
@@ -92,8 +74,10 @@ std::optional<std::vector<Eigen::Vector2d>> getEllipsoid2dPoints(const lumivex::
     points.reserve(static_cast<int>(world.size()));
     for (const auto& p : world)
         points.append(QVector3D(static_cast<float>(p.x()), static_cast<float>(p.y()), static_cast<float>(p.z())));
+    const QVector<QVector2D> positions = camera->getVideoPositions(points, undistorted, alpha);
     std::vector<Eigen::Vector2d> video;
-    for (const QVector2D& p : camera->getVideoPositions(points, undistorted, alpha))
+    video.reserve(std::size_t(positions.size()));
+    for (const QVector2D& p : positions)
         video.emplace_back(p.x(), p.y());
     return video;
 }

@@ -471,16 +471,20 @@ void MulticastMembership::destroyMulticastOutputSockets()
     _outputSocketsCreated = false;
 }
 
-qint64 MulticastMembership::send(const char* bytes, qint64 length, const QHostAddress& address, quint16 port)
+qint64 MulticastMembership::send(
+    const char* bytes, qint64 length, const QHostAddress& address, quint16 port, std::uint8_t ttl)
 {
     if (!_outputSocketsCreated)
         createMulticastOutputSockets();
-    if (_outputSockets.empty())
+    const int hops = ttl ? int(ttl) : _ttl ? int(_ttl) : DEFAULT_TTL;
+    if (_outputSockets.empty()) {
+        _main->setSocketOption(QAbstractSocket::MulticastTtlOption, hops);
         return _main->writeDatagram(bytes, length, address, port);
+    }
     qint64 written = 0;
     bool first = true;
     for (const auto& [name, socket] : _outputSockets) {
-        socket->setSocketOption(QAbstractSocket::MulticastTtlOption, _ttl ? int(_ttl) : DEFAULT_TTL);
+        socket->setSocketOption(QAbstractSocket::MulticastTtlOption, hops);
         const auto result = socket->writeDatagram(bytes, length, address, port);
         if (first)
             written = result;

@@ -58,8 +58,9 @@ public:
     void setOutgoingInterfaces(const QStringList& interfaces);
 
     // Sends once through every output socket (made first when needed), or through the main
-    // socket when there are none; the result is the first write's.
-    qint64 send(const char* bytes, qint64 length, const QHostAddress& address, quint16 port);
+    // socket when there are none; the result is the first write's. The datagram's own `ttl`
+    // when not 0, else the one set here, else DEFAULT_TTL.
+    qint64 send(const char* bytes, qint64 length, const QHostAddress& address, quint16 port, std::uint8_t ttl = 0);
     void applyLoopbackToSockets() const;
     void setTtl(std::uint8_t ttl);
 

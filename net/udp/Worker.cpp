@@ -145,8 +145,6 @@ void Worker::onStart()
     connectSockets();
 
     if (!bindSockets()) {
-        Logger::WORKER->warn("[{}] Fail to bind to {}:{}", fmt::ptr(this),
-            d->rxAddress.isEmpty() ? std::string("Any") : d->rxAddress.toStdString(), d->socket->localPort());
         startWatchdog();
         return;
     }
@@ -174,10 +172,34 @@ bool Worker::bindSockets()
 {
     const QHostAddress rxAddress = d->rxAddress.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(d->rxAddress);
     if (d->rxSocket)
-        return d->rxSocket->bind(rxAddress, d->rxPort, BIND_MODE) && d->socket->bind(QHostAddress(), d->txPort, BIND_MODE);
+        return bindShared(*d->rxSocket, rxAddress, d->rxPort) && bindShared(*d->socket, QHostAddress(), d->txPort);
     if (d->inputEnabled)
-        return d->socket->bind(rxAddress, d->rxPort, BIND_MODE);
-    return d->socket->bind(QHostAddress(), d->txPort, BIND_MODE);
+        return bindShared(*d->socket, rxAddress, d->rxPort);
+    return bindShared(*d->socket, QHostAddress(), d->txPort);
+}
+
+// Sockets bind in share mode, which multicast receivers on one machine need: then a second
+// program binds a port the first holds without an error, and the datagrams sent to it reach
+// only one of them. An exclusive trial bind first tells whether someone holds the port.
+bool Worker::bindShared(QUdpSocket& socket, const QHostAddress& address, quint16 port)
+{
+    const std::string where = (address.isNull() ? QStringLiteral("Any") : address.toString()).toStdString();
+    bool taken = false;
+    if (port != 0) {
+        QUdpSocket trial;
+        taken = !trial.bind(address, port, QAbstractSocket::DontShareAddress)
+            && trial.error() == QAbstractSocket::AddressInUseError;
+    }
+    if (!socket.bind(address, port, BIND_MODE)) {
+        Logger::WORKER->warn("[{}] Fail to bind to {}:{}: {}", fmt::ptr(this), where, port, socket.errorString().toStdString());
+        return false;
+    }
+    if (taken) {
+        Logger::WORKER->warn("[{}] Port {} on {} is already bound by another socket of this machine: it is shared, and "
+                    "datagrams sent to it may reach the other one instead",
+            fmt::ptr(this), port, where);
+    }
+    return true;
 }
 
 void Worker::releaseSocket(QUdpSocket*& socket)
@@ -336,7 +358,7 @@ void Worker::onSendDatagram(const SharedDatagram& datagram)
     const auto length = static_cast<qint64>(datagram->length());
     qint64 written = 0;
     if (address.isMulticast()) {
-        written = d->multicast.send(bytes, length, address, datagram->destinationPort);
+        written = d->multicast.send(bytes, length, address, datagram->destinationPort, datagram->ttl);
     } else if (datagram->ttl != 0) {
         QNetworkDatagram unicast(QByteArray(bytes, static_cast<int>(length)), address, datagram->destinationPort);
         unicast.setHopLimit(datagram->ttl);

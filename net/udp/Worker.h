@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QHostAddress;
 class QUdpSocket;
 
 namespace netudp {
@@ -118,6 +119,9 @@ private:
     struct Private;
 
     bool bindSockets();
+    // Binds in share mode; a fixed port another socket of this machine holds already is said
+    // in the log (shared), and so is a port that cannot be taken.
+    bool bindShared(QUdpSocket& socket, const QHostAddress& address, quint16 port);
     void connectSockets();
     bool checkSendable(const SharedDatagram& datagram) const;
     void releaseSocket(QUdpSocket*& socket);

@@ -188,6 +188,17 @@ void AbstractOscEngine::send(const QVariantList& message)
         _udpServer->send(message);
 }
 
+QString AbstractOscEngine::receivePacket(const std::uint8_t* data, std::size_t size)
+{
+    QString error;
+    const QVariantMap message = OscController::handlePacket(data, size, error);
+    if (error.isEmpty())
+        onReceivedImpl(message);
+    else
+        emit consoleError(error);
+    return error;
+}
+
 void AbstractOscEngine::onReceivedImpl(const QVariantMap& message)
 {
     if (!inputEnabled())

@@ -6,6 +6,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace tesmir {
 
 class OscUdpServer;
@@ -37,6 +40,11 @@ public:
     static inline const QString INPUT_ENABLED = QStringLiteral("inputEnabled");
     static inline const QString INPUT_ADDRESS = QStringLiteral("inputAddress");
     static inline const QString INPUT_PORT = QStringLiteral("inputPort");
+
+    // One received datagram, as the endpoint hands it on: decoded, then taken as a received
+    // message (by the scripts' "onReceive" of the generic module). A datagram that is no OSC
+    // message goes to the console; its error is returned, empty for a message.
+    QString receivePacket(const std::uint8_t* data, std::size_t size);
 
 public slots:
     void send(const QVariantList& message);

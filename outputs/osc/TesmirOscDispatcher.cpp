@@ -252,14 +252,13 @@ void TesmirOscDispatcher::dispatchTarget(QStringList path, const QVariantList& a
     if (stringEquals(word, QStringLiteral("enabled"))) {
         set<command::SetTargetEnabled>(target, getBoolean(args));
     } else if (stringEquals(word, QStringLiteral("prediction"))) {
-        set<command::SetTargetPrediction>(target, clampedFilterMs(getInt(args)));
+        setContinuous<command::SetTargetPrediction>(target, clampedFilterMs(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("smoothing"))) {
-        set<command::SetTargetSmoothingTime>(target, clampedFilterMs(getInt(args)));
+        setContinuous<command::SetTargetSmoothingTime>(target, clampedFilterMs(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("prediction_samples"))) {
-        set<command::SetTargetPredictionSamples>(target, clampedFilterMs(getInt(args)));
+        setContinuous<command::SetTargetPredictionSamples>(target, clampedFilterMs(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("manualZ"))) {
-        const double z = getDouble(args);
-        set<command::SetTargetManualZ>(target, std::isnan(z) ? -MAX_MANUAL_Z : std::clamp(z, -MAX_MANUAL_Z, MAX_MANUAL_Z));
+        setContinuous<command::SetTargetManualZ>(target, std::clamp(getDouble(args), -MAX_MANUAL_Z, MAX_MANUAL_Z));
     } else if (stringEquals(word, QStringLiteral("mode2d"))) {
         set<command::SetTargetMode2D>(target, getBoolean(args));
     } else if (stringEquals(word, QStringLiteral("manual"))) {
@@ -269,9 +268,9 @@ void TesmirOscDispatcher::dispatchTarget(QStringList path, const QVariantList& a
     } else if (stringEquals(word, QStringLiteral("tracker"))) {
         set<SetTargetTrackerUid>(target, static_cast<uint>(getInt(args)));
     } else if (stringEquals(word, QStringLiteral("position"))) {
-        set<command::SetTargetPosition>(target, getVector3D(args));
+        setContinuous<command::SetTargetPosition>(target, getVector3D(args));
     } else if (stringEquals(word, QStringLiteral("color"))) {
-        set<command::SetTargetColor>(target, getColor(args));
+        setContinuous<command::SetTargetColor>(target, getColor(args));
     } else {
         fail(QStringLiteral("Fail to find property %1").arg(word));
     }
@@ -285,11 +284,11 @@ void TesmirOscDispatcher::dispatchActionArea(QStringList path, const QVariantLis
     else if (stringEquals(word, QStringLiteral("visible")))
         set<command::SetActionAreaVisible>(area, getBoolean(args));
     else if (stringEquals(word, QStringLiteral("position")))
-        set<command::SetActionAreaPosition>(area, getVector3D(args));
+        setContinuous<command::SetActionAreaPosition>(area, getVector3D(args));
     else if (stringEquals(word, QStringLiteral("rotation")))
-        set<command::SetActionAreaRotation>(area, getVector3D(args));
+        setContinuous<command::SetActionAreaRotation>(area, getVector3D(args));
     else if (stringEquals(word, QStringLiteral("scale")))
-        set<command::SetActionAreaScale>(area, getVector3D(args));
+        setContinuous<command::SetActionAreaScale>(area, getVector3D(args));
     else
         fail(QStringLiteral("Fail to find property %1").arg(word));
 }
@@ -330,17 +329,17 @@ void TesmirOscDispatcher::dispatchParameter(QStringList path, const QVariantList
     case ActionParamType::Bool:
         return set<command::SetActionParamValue>(param, QVariant(getBoolean(args)));
     case ActionParamType::Int:
-        return set<command::SetActionParamValue>(param, QVariant(getInt(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getInt(args)));
     case ActionParamType::Double:
-        return set<command::SetActionParamValue>(param, QVariant(getDouble(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getDouble(args)));
     case ActionParamType::String:
         return set<command::SetActionParamValue>(param, QVariant(getString(args)));
     case ActionParamType::Trigger:
         return request<command::ActionParamTriggerCommand>(param);
     case ActionParamType::Vector2D:
-        return set<command::SetActionParamValue>(param, QVariant(getVector2D(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getVector2D(args)));
     case ActionParamType::Vector3D:
-        return set<command::SetActionParamValue>(param, QVariant(getVector3D(args)));
+        return setContinuous<command::SetActionParamValue>(param, QVariant(getVector3D(args)));
     case ActionParamType::Color:
     case ActionParamType::Target:
     case ActionParamType::Module:
@@ -417,10 +416,12 @@ netrep::obj::Path pathFrom(const Show* show, const netrep::obj::Object* object)
 } // namespace
 
 template <class SetClass, class Object, class Value>
-void TesmirOscDispatcher::set(const Object* object, const Value& value)
+void TesmirOscDispatcher::set(const Object* object, const Value& value, bool mergeable)
 {
     netrep::command::IStack& stack = editStack();
-    stack.push(new SetClass(pathFrom(_show, object), value));
+    auto* command = new SetClass(pathFrom(_show, object), value);
+    command->mergeable = mergeable;
+    stack.push(command);
 }
 
 template <class RequestClass, class Object>
@@ -455,7 +456,7 @@ int TesmirOscDispatcher::getInt(const QVariantList& args)
 }
 
 // A float rounds half up, as the variant conversion does; out of range it stops at the int's
-// bounds, and a NaN names no number.
+// bounds, and an infinity or a NaN names no number.
 int TesmirOscDispatcher::getInt(const QVariantMap& arg)
 {
     const QString tag = tagOf(arg);
@@ -463,7 +464,7 @@ int TesmirOscDispatcher::getInt(const QVariantMap& arg)
         return arg.value(OscController::VALUE).toInt();
     if (tag == QLatin1String("f")) {
         const double value = arg.value(OscController::VALUE).toDouble();
-        if (std::isnan(value))
+        if (!std::isfinite(value))
             fail("Fail to cast osc args to int");
         constexpr double low = std::numeric_limits<int>::min();
         constexpr double high = std::numeric_limits<int>::max();
@@ -479,11 +480,15 @@ double TesmirOscDispatcher::getDouble(const QVariantList& args)
     return getDouble(args.first().toMap());
 }
 
+// Every number read here is a size, a position, a level or a time: never infinite or NaN.
 double TesmirOscDispatcher::getDouble(const QVariantMap& arg)
 {
     if (!isOneOf(tagOf(arg), {"i", "f", "d"}))
         fail("Fail to cast osc arg to double");
-    return arg.value(OscController::VALUE).toDouble();
+    const double value = arg.value(OscController::VALUE).toDouble();
+    if (!std::isfinite(value))
+        fail("Fail to cast osc arg to a finite double");
+    return value;
 }
 
 float TesmirOscDispatcher::getFloat(const QVariantList& args)
@@ -496,10 +501,8 @@ float TesmirOscDispatcher::getFloat(const QVariantList& args)
 // A double beyond a float's range stops at its largest value.
 float TesmirOscDispatcher::getFloat(const QVariantMap& arg)
 {
-    const double value = getDouble(arg);
     constexpr double largest = std::numeric_limits<float>::max();
-    return std::isnan(value) ? std::numeric_limits<float>::quiet_NaN()
-                             : static_cast<float>(std::clamp(value, -largest, largest));
+    return static_cast<float>(std::clamp(getDouble(arg), -largest, largest));
 }
 
 QString TesmirOscDispatcher::getString(const QVariantList& args)

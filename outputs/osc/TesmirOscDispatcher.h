@@ -138,9 +138,13 @@ private:
     typename List::Item* find(QStringList& path, List* list) const;
     // The next piece, taken off `path`, when it is the property word and the path ends there.
     QString takeProperty(QStringList& path) const;
-    // One edit on the designated stack, for the object at `object`.
+    // One edit on the designated stack, for the object at `object`. A continuous value (a
+    // number, a vector, a colour) is mergeable: a run of them on one property is one undo step,
+    // as a drag in the views is.
     template <class SetClass, class Object, class Value>
-    void set(const Object* object, const Value& value);
+    void set(const Object* object, const Value& value, bool mergeable = false);
+    template <class SetClass, class Object, class Value>
+    void setContinuous(const Object* object, const Value& value) { set<SetClass>(object, value, true); }
     template <class RequestClass, class Object>
     void request(const Object* object);
     // The designated stack when it may apply edits; throws otherwise.

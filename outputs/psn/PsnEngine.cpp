@@ -50,6 +50,7 @@ void PsnEngine::onInit()
     const auto countStep = [this] { setPacketSentCount(packetSentCount() + 1); };
     connect(_adapter, &psn::MulticastServer::sendInfoPackets, this, countStep);
     connect(_adapter, &psn::MulticastServer::sendDataPackets, this, countStep);
+    connect(_adapter, &psn::MulticastServer::trackersLeftOut, this, &PsnEngine::reportLeftOut);
     setConnectionAvailable(false);
     setRxAvailable(false);
     setTxAvailable(true);
@@ -201,12 +202,15 @@ void PsnEngine::onDisable()
     untrackAll();
 }
 
+// The tracker takes the target's state at once, so that what the show holds goes out from the
+// first frame, not only after the target's next change.
 void PsnEngine::trackTarget(Target* target)
 {
     const auto follow = [this, target](psn::Tracker* tracker) {
         _tracking << connect(target, &Target::updated, tracker, [this, target, tracker] {
             updateTrackerFromTarget(target, tracker);
         });
+        updateTrackerFromTarget(target, tracker);
     };
     const std::uint32_t key = target->uid() + 1;
     if (psn::Tracker* tracker = _trackers->item(key))
@@ -216,6 +220,14 @@ void PsnEngine::trackTarget(Target* target)
 }
 
 void PsnEngine::untrackTarget(std::uint32_t uid) { _trackers->eraseImpl(uid + 1); }
+
+void PsnEngine::reportLeftOut(const QString& frame, int count)
+{
+    if (count > 0)
+        setInfoWarn(tr("%1 targets do not fit in the %2 frame and are not sent").arg(count).arg(frame));
+    else
+        setInfoLog(tr("Every target fits in the %1 frame again").arg(frame));
+}
 
 void PsnEngine::untrackAll()
 {

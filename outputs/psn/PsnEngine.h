@@ -52,6 +52,8 @@ private:
     float remapAxis(const QString& param, const QVector3D& xyz, float own) const;
     void trackTarget(Target* target);
     void untrackTarget(std::uint32_t uid);
+    // Targets that do not fit in a frame are said in the module's status, not dropped silently.
+    void reportLeftOut(const QString& frame, int count);
     void untrackAll();
 
     psn::Server* const _server;

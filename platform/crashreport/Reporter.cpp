@@ -1,18 +1,17 @@
 #include "platform/crashreport/Reporter.h"
 
-#include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "platform/crashreport/BreadcrumbRing.h"
+#include "platform/crashreport/CrashHandler.h"
+#include "platform/crashreport/EventJson.h"
+#include "platform/crashreport/Outbox.h"
+#include "platform/crashreport/SignalSafe.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <deque>
+#include <memory>
 #include <mutex>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,14 +20,18 @@
 namespace crashreport {
 namespace {
 
-constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr std::size_t SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNALS[0]);
+static_assert(BreadcrumbRing::CAPACITY == Reporter::MAX_BREADCRUMBS);
+static_assert(std::string_view(Reporter::VERSION) == EventJson::SDK_VERSION);
 
 struct State {
     std::mutex mutex;
     Options options;
-    std::deque<QJsonObject> breadcrumbs;
-    struct sigaction previous[SIGNAL_COUNT] = {};
+    BreadcrumbRing breadcrumbs;
+    // The local file, without a service.
+    int reportFd = -1;
+    // The queue to the service, with one.
+    std::unique_ptr<Outbox> outbox;
+    std::atomic<bool> recording{false};
 };
 
 State& state()
@@ -37,88 +40,52 @@ State& state()
     return s;
 }
 
-// What the signal handler may touch: plain bytes and a descriptor, all set before it is installed.
-std::atomic<int> reportFd{-1};
-char crashPrefix[1024];
-std::size_t crashPrefixSize = 0;
-struct sigaction* previousActions = nullptr;
-
-QJsonObject withRelease(QJsonObject line, const Options& options)
+bool makeFolder(const std::string& folder)
 {
-    line.insert("release", QString::fromStdString(options.release));
-    line.insert("environment", QString::fromStdString(options.environment));
-    return line;
-}
-
-QByteArray lineOf(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-}
-
-// write() until every byte is out; async-signal-safe.
-void writeAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written <= 0)
-            return;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
-
-void onFatalSignal(int signal)
-{
-    const int fd = reportFd.load();
-    if (fd >= 0) {
-        char digits[16];
-        std::size_t n = 0;
-        for (int value = signal; value > 0 && n < sizeof(digits); value /= 10)
-            digits[n++] = static_cast<char>('0' + value % 10);
-        char line[sizeof(digits) + 2];
-        std::size_t size = 0;
-        while (n > 0)
-            line[size++] = digits[--n];
-        line[size++] = '}';
-        line[size++] = '\n';
-        writeAll(fd, crashPrefix, crashPrefixSize);
-        writeAll(fd, line, size);
-    }
-    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i) {
-        if (FATAL_SIGNALS[i] == signal && previousActions) {
-            sigaction(signal, &previousActions[i], nullptr);
-            break;
-        }
-    }
-    raise(signal);
-}
-
-void installHandlers(State& s)
-{
-    struct sigaction action = {};
-    action.sa_handler = &onFatalSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_NODEFER;
-    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
-        sigaction(FATAL_SIGNALS[i], &action, &s.previous[i]);
-    previousActions = s.previous;
-}
-
-void restoreHandlers(State& s)
-{
-    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
-        sigaction(FATAL_SIGNALS[i], &s.previous[i], nullptr);
+    return !folder.empty() && (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST);
 }
 
 int openReportFile(const std::string& folder)
 {
-    if (folder.empty() || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST))
-        return -1;
     const std::string path = folder + "/" + Reporter::REPORT_FILE_NAME;
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0)
         ::fchmod(fd, 0600);
     return fd;
+}
+
+// Opens the local file or the outbox, then arms the crash handler with the head of its report.
+int start(State& s, const Options& options)
+{
+    std::string error;
+    const auto dsn = options.dsn.empty() ? std::nullopt : Dsn::parse(options.dsn, &error);
+    if (!options.dsn.empty() && !dsn) {
+        if (options.debug)
+            std::fprintf(stderr, "crash report service address refused: %s\n", error.c_str());
+        return Reporter::BAD_SERVICE_ADDRESS;
+    }
+    if (!makeFolder(options.databasePath))
+        return Reporter::FOLDER_UNUSABLE;
+    const std::string crashId = EventJson::newEventId();
+    QByteArray crashHead = EventJson::openEvent(crashId, Reporter::levelName(Reporter::Level::Fatal), options);
+    std::string crashPath;
+    if (dsn) {
+        crashHead.prepend(EventJson::envelopeHead(crashId));
+        crashPath = options.databasePath + "/" + crashId + Outbox::SUFFIX;
+    } else {
+        s.reportFd = openReportFile(options.databasePath);
+        if (s.reportFd < 0)
+            return Reporter::FOLDER_UNUSABLE;
+    }
+    if (!CrashHandler::arm(crashHead, s.reportFd, crashPath, &s.breadcrumbs)) {
+        if (s.reportFd >= 0)
+            ::close(s.reportFd);
+        s.reportFd = -1;
+        return Reporter::FOLDER_UNUSABLE;
+    }
+    if (dsn)
+        s.outbox = std::make_unique<Outbox>(options.databasePath, *dsn, options.debug);
+    return 0;
 }
 
 } // namespace
@@ -127,72 +94,65 @@ int Reporter::init(const Options& options)
 {
     close();
     State& s = state();
-    std::lock_guard lock(s.mutex);
-    const int fd = openReportFile(options.databasePath);
-    if (fd < 0)
-        return 1;
-    s.options = options;
+    const std::lock_guard lock(s.mutex);
     s.breadcrumbs.clear();
-    QByteArray prefix = lineOf(withRelease({{"type", "crash"}}, options));
-    prefix.chop(2); // "}\n"
-    prefix += ",\"signal\":";
-    crashPrefixSize = std::min<std::size_t>(static_cast<std::size_t>(prefix.size()), sizeof(crashPrefix));
-    std::memcpy(crashPrefix, prefix.constData(), crashPrefixSize);
-    reportFd.store(fd);
-    installHandlers(s);
-    return 0;
+    const int result = start(s, options);
+    if (result == 0) {
+        s.options = options;
+        s.recording.store(true);
+    }
+    return result;
 }
 
 void Reporter::close()
 {
     State& s = state();
-    std::lock_guard lock(s.mutex);
-    const int fd = reportFd.exchange(-1);
-    if (fd < 0)
-        return;
-    restoreHandlers(s);
-    ::close(fd);
-    s.breadcrumbs.clear();
+    std::unique_ptr<Outbox> outbox;
+    {
+        const std::lock_guard lock(s.mutex);
+        if (!s.recording.exchange(false))
+            return;
+        CrashHandler::disarm();
+        if (s.reportFd >= 0)
+            ::close(s.reportFd);
+        s.reportFd = -1;
+        outbox = std::move(s.outbox);
+        s.breadcrumbs.clear();
+    }
+    // Drained outside the lock: the transfers may take a while.
+    outbox.reset();
 }
 
 bool Reporter::isRecording()
 {
-    return reportFd.load() >= 0;
+    return state().recording.load();
 }
 
 void Reporter::captureEvent(Level level, const std::string& logger, const std::string& message)
 {
     State& s = state();
-    std::lock_guard lock(s.mutex);
-    const int fd = reportFd.load();
-    if (fd < 0)
+    const std::lock_guard lock(s.mutex);
+    if (!s.recording.load())
         return;
-    QJsonArray breadcrumbs;
-    for (const auto& breadcrumb : s.breadcrumbs)
-        breadcrumbs.append(breadcrumb);
-    const QByteArray line = lineOf(withRelease({{"type", "event"}, {"level", levelName(level)},
-                                                   {"logger", QString::fromStdString(logger)},
-                                                   {"message", QString::fromStdString(message)},
-                                                   {"timestamp", QDateTime::currentMSecsSinceEpoch()},
-                                                   {"breadcrumbs", breadcrumbs}},
-        s.options));
-    writeAll(fd, line.constData(), static_cast<std::size_t>(line.size()));
+    const std::string eventId = EventJson::newEventId();
+    const QByteArray event = EventJson::openMessageEvent(eventId, levelName(level), logger, message, s.options)
+        + EventJson::BREADCRUMBS_OPEN + s.breadcrumbs.joined() + EventJson::EVENT_CLOSE;
     if (s.options.debug)
-        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+        std::fwrite(event.constData(), 1, static_cast<std::size_t>(event.size()), stderr);
+    if (s.outbox)
+        s.outbox->post(eventId, EventJson::envelopeHead(eventId) + event);
+    else
+        signalsafe::writeAll(s.reportFd, event.constData(), static_cast<std::size_t>(event.size()));
 }
 
 void Reporter::addBreadcrumb(
     const std::string& type, const std::string& category, const std::string& level, const std::string& message)
 {
     State& s = state();
-    std::lock_guard lock(s.mutex);
-    if (reportFd.load() < 0)
+    const std::lock_guard lock(s.mutex);
+    if (!s.recording.load())
         return;
-    if (s.breadcrumbs.size() == MAX_BREADCRUMBS)
-        s.breadcrumbs.pop_front();
-    s.breadcrumbs.push_back({{"type", QString::fromStdString(type)}, {"category", QString::fromStdString(category)},
-        {"level", QString::fromStdString(level)}, {"message", QString::fromStdString(message)},
-        {"timestamp", QDateTime::currentMSecsSinceEpoch()}});
+    s.breadcrumbs.add(EventJson::breadcrumb(type, category, level, message, BreadcrumbRing::SLOT_BYTES));
     if (s.options.debug)
         std::fprintf(stderr, "breadcrumb %s %s %s\n", category.c_str(), level.c_str(), message.c_str());
 }

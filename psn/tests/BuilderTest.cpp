@@ -68,17 +68,18 @@ TEST(DataPacketBuilder, PacksTrackersUpToTheMtu)
         std::uint16_t mtu;
         std::vector<Fields> trackers;
         std::vector<std::size_t> perPacket;
-        bool result;
+        std::size_t leftOut;
     };
     const auto many = [](std::size_t n, Fields f) { return std::vector<Fields>(n, f); };
     const Case cases[] = {
-        { "13 full trackers to a packet", 1472, many(14, All), { 13, 1 }, true },
-        { "72 position-only trackers to a packet", 1472, many(73, PositionOnly), { 72, 1 }, true },
-        { "a packet of exactly the MTU", 24 + 2 * 104, many(3, All), { 2, 1 }, true },
-        { "one byte under", 24 + 2 * 104 - 1, many(3, All), { 1, 1, 1 }, true },
-        { "too big for any packet is left out", 120, { All, PositionOnly, All, PositionOnly }, { 2 }, false },
-        { "nothing fits", 120, many(2, All), { 0 }, false },
-        { "255 packets at most", 120, many(1100, PositionOnly), std::vector<std::size_t>(255, 4), true },
+        { "13 full trackers to a packet", 1472, many(14, All), { 13, 1 }, 0 },
+        { "72 position-only trackers to a packet", 1472, many(73, PositionOnly), { 72, 1 }, 0 },
+        { "a packet of exactly the MTU", 24 + 2 * 104, many(3, All), { 2, 1 }, 0 },
+        { "one byte under", 24 + 2 * 104 - 1, many(3, All), { 1, 1, 1 }, 0 },
+        { "too big for any packet is left out", 120, { All, PositionOnly, All, PositionOnly }, { 2 }, 2 },
+        { "nothing fits", 120, many(2, All), { 0 }, 2 },
+        { "255 packets at most, the rest counted", 120, many(1100, PositionOnly), std::vector<std::size_t>(255, 4), 80 },
+        { "4000 full trackers", 1472, many(4000, All), std::vector<std::size_t>(255, 13), 4000 - 255 * 13 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +91,8 @@ TEST(DataPacketBuilder, PacksTrackersUpToTheMtu)
             else
                 builder.setDataPos(std::uint16_t(i), 1, 2, 3);
         }
-        EXPECT_EQ(builder.update(1), c.result);
+        EXPECT_EQ(builder.update(1), c.leftOut == 0);
+        EXPECT_EQ(builder.leftOut(), c.leftOut);
         EXPECT_EQ(trackersPerPacket(builder), c.perPacket);
     }
 }

@@ -182,6 +182,31 @@ TEST_F(Receiving, InfoNamesTheSourceOnlyWhenItCarriesAName)
     EXPECT_EQ(source()->name(), QStringLiteral("Console"));
 }
 
+// A sender puts at most 32 bytes of each name on the wire, cut after a whole character; the
+// receiver keeps the system name and every tracker name by that one rule, whatever it is sent.
+TEST_F(Receiving, SystemAndTrackerNamesAreCutByTheSendersRule)
+{
+    struct Case {
+        std::string sent;
+        QString kept;
+    };
+    const Case cases[] = {
+        {std::string(32, 'a'), QString(32, QLatin1Char('a'))},
+        {std::string(200, 'b'), QString(32, QLatin1Char('b'))},
+        // Twenty 2-byte characters: sixteen fit in 32 bytes.
+        {QString(20, QChar(0xE9)).toStdString(), QString(16, QChar(0xE9))},
+        // A 4-byte character across the limit goes whole.
+        {std::string(30, 'c') + "\xF0\x9F\x8E\xAD", QString(30, QLatin1Char('c'))},
+    };
+    std::uint8_t frame = 1;
+    for (const Case& c : cases) {
+        info(infoPacket(1000 * frame, frame, c.sent, {{4, c.sent}}));
+        ++frame;
+        EXPECT_EQ(source()->name(), c.kept) << c.sent;
+        EXPECT_EQ(source()->trackers()->item(5)->name(), c.kept) << c.sent;
+    }
+}
+
 TEST_F(Receiving, SourcesAreKeyedByExactAddressTextAndPort)
 {
     log.clear();

@@ -11,6 +11,8 @@
 #include "common/testing/WaitFor.h"
 #include "net/session/tests/NetworkNamespace.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -176,6 +178,41 @@ TEST_F(ServerOnline, TrackerChangesReachTheDataBuilder)
     EXPECT_EQ(sender.tick(), (std::set<std::uint16_t> { 1 }));
     sender.server.onSendInfoPacket();
     EXPECT_EQ(sender.adapter.infoBuilder().trackers().count(1), 1u);
+}
+
+// Trackers a frame has no room for are said, once when their number changes, never dropped
+// silently.
+TEST_F(ServerOnline, TrackersLeftOutOfAFrameAreReported)
+{
+    common::testing::LogCapture<Logger> log;
+    Sender sender(port);
+    // Every field used: 104 bytes, more than the smallest packet holds beside its header.
+    for (const std::uint32_t uid : { 2u, 3u, 4u }) {
+        sender.trackers.insert(uid, [](Tracker* tracker) {
+            tracker->setUsePos(true);
+            tracker->setUseSpeed(true);
+            tracker->setUseOri(true);
+            tracker->setUseAccel(true);
+            tracker->setUseTrgtPos(true);
+            tracker->setUseStatus(true);
+            tracker->setUseTimestamp(true);
+        });
+    }
+    startBound(sender);
+    QSignalSpy leftOut(&sender.adapter, &MulticastServer::trackersLeftOut);
+    sender.server.setMulticastMtu(MulticastServer::MIN_MTU);
+    EXPECT_TRUE(sender.tick().empty());
+    EXPECT_TRUE(sender.tick().empty());
+    ASSERT_EQ(leftOut.count(), 1);
+    EXPECT_EQ(leftOut.at(0).at(0).toString(), QStringLiteral("DATA"));
+    EXPECT_EQ(leftOut.at(0).at(1).toInt(), 3);
+    EXPECT_TRUE(log.contains("3 trackers do not fit in the DATA frame (1 packets of at most 120 bytes) and are not sent"));
+
+    sender.server.setMulticastMtu(1472);
+    EXPECT_EQ(sender.tick(), (std::set<std::uint16_t> { 1, 2, 3 }));
+    ASSERT_EQ(leftOut.count(), 2);
+    EXPECT_EQ(leftOut.at(1).at(1).toInt(), 0);
+    EXPECT_TRUE(log.contains("Every tracker fits in the DATA frame again"));
 }
 
 // Both sockets work in threads of their own: packets are built and read there.

@@ -1,6 +1,7 @@
 #include "replication/command/BaseEraseCommand.h"
 
 #include "replication/command/FlatbuffersValues.h"
+#include "replication/command/MemoryUse.h"
 #include "replication/obj/Object.h"
 
 namespace netrep::command {
@@ -43,6 +44,14 @@ void BaseEraseCommand::doForeachSavedObject(UidFunction function) const
 void BaseEraseCommand::clearMementos()
 {
     _savedObjects.clear();
+}
+
+std::size_t BaseEraseCommand::memoryUse() const
+{
+    std::size_t bytes = Command::memoryUse() + netrep::command::memoryUse(_listPath);
+    for (const auto& saved : _savedObjects)
+        bytes += sizeof(saved) + saved.second.size();
+    return bytes;
 }
 
 flatbuffers::uoffset_t BaseEraseCommand::flatbuffersWrite(

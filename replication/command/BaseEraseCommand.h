@@ -28,6 +28,7 @@ public:
     // Calls `function` with every saved uid, ascending.
     void doForeachSavedObject(UidFunction function) const;
     void clearMementos();
+    std::size_t memoryUse() const override;
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const Flags& attributes, const Flags& flags) const override;

@@ -1,6 +1,7 @@
 #include "replication/command/BaseInsertCommand.h"
 
 #include "replication/command/FlatbuffersValues.h"
+#include "replication/command/MemoryUse.h"
 #include "replication/command/JsonProperties.h"
 
 namespace netrep::command {
@@ -17,6 +18,11 @@ BaseInsertCommand::BaseInsertCommand(
 void BaseInsertCommand::readPropertyFromJson(QObject* item) const
 {
     json::readPropertyFromJson(item, _json);
+}
+
+std::size_t BaseInsertCommand::memoryUse() const
+{
+    return Command::memoryUse() + netrep::command::memoryUse(_listPath) + netrep::command::memoryUse(_json);
 }
 
 flatbuffers::uoffset_t BaseInsertCommand::flatbuffersWrite(

@@ -22,6 +22,7 @@ public:
 
     // Sets the item's properties from the JSON text.
     void readPropertyFromJson(QObject* item) const;
+    std::size_t memoryUse() const override;
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const Flags& attributes, const Flags& flags) const override;

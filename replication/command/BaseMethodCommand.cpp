@@ -1,6 +1,7 @@
 #include "replication/command/BaseMethodCommand.h"
 
 #include "replication/command/FlatbuffersValues.h"
+#include "replication/command/MemoryUse.h"
 
 #include <vector>
 
@@ -16,6 +17,14 @@ BaseMethodCommand::BaseMethodCommand(const obj::Path& path, const QList<QVariant
     , arguments(values)
     , _path(path)
 {
+}
+
+std::size_t BaseMethodCommand::memoryUse() const
+{
+    std::size_t bytes = Command::memoryUse() + netrep::command::memoryUse(_path);
+    for (const QVariant& argument : arguments)
+        bytes += netrep::command::memoryUse(argument);
+    return bytes;
 }
 
 flatbuffers::uoffset_t BaseMethodCommand::flatbuffersWrite(

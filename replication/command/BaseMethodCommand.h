@@ -20,6 +20,7 @@ public:
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const Flags& attributes, const Flags& flags) const override;
     const char* flatbuffersIdentifier() const override;
+    std::size_t memoryUse() const override;
 
     const obj::Path& path() const { return _path; }
 

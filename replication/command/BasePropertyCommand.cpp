@@ -2,6 +2,7 @@
 
 #include "replication/Logger.h"
 #include "replication/command/FlatbuffersValues.h"
+#include "replication/command/MemoryUse.h"
 
 #include <QRectF>
 #include <QVector2D>
@@ -84,6 +85,12 @@ bool BasePropertyCommand::mergeWith(const QUndoCommand* other)
     _newValue = newer->_newValue;
     mergeable = newer->mergeable;
     return true;
+}
+
+std::size_t BasePropertyCommand::memoryUse() const
+{
+    return Command::memoryUse() + netrep::command::memoryUse(_path) + netrep::command::memoryUse(_oldValue)
+        + netrep::command::memoryUse(_newValue);
 }
 
 flatbuffers::uoffset_t BasePropertyCommand::flatbuffersWrite(

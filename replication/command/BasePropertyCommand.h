@@ -20,6 +20,7 @@ public:
 
     bool canMergeWith(const QUndoCommand* other) const override;
     bool mergeWith(const QUndoCommand* other) override;
+    std::size_t memoryUse() const override;
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const Flags& attributes, const Flags& flags) const override;

@@ -1,5 +1,7 @@
 #include "replication/command/Command.h"
 
+#include "replication/command/MemoryUse.h"
+
 namespace netrep::command {
 
 Command::Command(Command* parent)
@@ -59,12 +61,14 @@ void Command::settleText() const
 
 void Command::undo()
 {
-    undo(_root, _userUid);
+    if (!_held)
+        undo(_root, _userUid);
 }
 
 void Command::redo()
 {
-    redo(_root, _userUid);
+    if (!_held)
+        redo(_root, _userUid);
 }
 
 int Command::id() const
@@ -79,6 +83,18 @@ void Command::redo(obj::Object*, const std::uint32_t&) {}
 bool Command::canMergeWith(const QUndoCommand*) const
 {
     return false;
+}
+
+namespace {
+// The object with Qt's private part and the heap's bookkeeping, roughly.
+constexpr std::size_t COMMAND_OVERHEAD = 256;
+} // namespace
+
+std::size_t Command::memoryUse() const
+{
+    std::size_t bytes = COMMAND_OVERHEAD + netrep::command::memoryUse(QUndoCommand::text());
+    doOnChildren([&bytes](const Command* child) { bytes += child->memoryUse(); });
+    return bytes;
 }
 
 void Command::fail()

@@ -4,6 +4,7 @@
 
 #include <QUndoCommand>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -45,6 +46,10 @@ public:
     // answers both the same way, so that a group can merge all its children or none.
     virtual bool canMergeWith(const QUndoCommand* other) const;
 
+    // Rough bytes this command and its children hold, for the stack's memory bound. A class
+    // that keeps values, snapshots or images adds them to the base's figure.
+    virtual std::size_t memoryUse() const;
+
     std::int64_t timestamp() const { return _timestamp; }
     // Whether the last redo could not make its edit. A command that changes nothing is
     // obsolete too, without having failed.
@@ -80,6 +85,8 @@ private:
 
     const bool _child;
     bool _textDeferred = false;
+    // Set by the stack while it walks its history to drop old steps: undo and redo do nothing.
+    bool _held = false;
     obj::Object* _root = nullptr;
     std::uint32_t _userUid = 0;
     std::int64_t _timestamp = 0;

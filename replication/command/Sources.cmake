@@ -3,6 +3,7 @@ set(netrepCommandDir "${CMAKE_CURRENT_LIST_DIR}")
 target_sources(netrep PRIVATE
   ${netrepCommandDir}/Command.cpp ${netrepCommandDir}/Command.h
   ${netrepCommandDir}/IStack.h ${netrepCommandDir}/TableCommand.h
+  ${netrepCommandDir}/MemoryUse.cpp ${netrepCommandDir}/MemoryUse.h
   ${netrepCommandDir}/Stack.cpp ${netrepCommandDir}/Stack.h
   ${netrepCommandDir}/FlatbuffersValues.cpp ${netrepCommandDir}/FlatbuffersValues.h
   ${netrepCommandDir}/JsonProperties.cpp ${netrepCommandDir}/JsonProperties.h

@@ -5,6 +5,10 @@
 #include "replication/command/Command.h"
 
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <vector>
 
 namespace netrep::command {
 
@@ -87,6 +91,92 @@ void Stack::push(Command* command)
     }
     injectCommand(command);
     QUndoStack::push(command);
+    trim();
+}
+
+void Stack::setLimits(int steps, std::size_t bytes)
+{
+    _stepLimit = std::max(1, steps);
+    _memoryLimit = std::max<std::size_t>(1, bytes);
+    trim();
+}
+
+std::size_t Stack::memoryUse() const
+{
+    std::size_t bytes = 0;
+    for (int at = 0; at < count(); ++at) {
+        if (const auto* entry = dynamic_cast<const Command*>(command(at)))
+            bytes += entry->memoryUse();
+    }
+    return bytes;
+}
+
+void Stack::trim()
+{
+    std::vector<std::size_t> sizes;
+    std::size_t total = 0;
+    for (int at = 0; at < count(); ++at) {
+        const auto* entry = dynamic_cast<const Command*>(command(at));
+        sizes.push_back(entry ? entry->memoryUse() : 0);
+        total += sizes.back();
+    }
+    // Past a bound the history goes a tenth under it, so that a flood of edits walks it only
+    // once in so many pushes.
+    const int steps = count() > _stepLimit ? _stepLimit - _stepLimit / 10 : count();
+    const std::size_t bytes = total > _memoryLimit ? _memoryLimit - _memoryLimit / 10 : total;
+    int drop = count() - steps;
+    for (int at = 0; at < drop; ++at)
+        total -= sizes[std::size_t(at)];
+    while (total > bytes && drop < count() - 1)
+        total -= sizes[std::size_t(drop++)];
+    // Only applied steps can go: an undone one is what the steps above it are redone upon.
+    drop = std::min(drop, index());
+    if (drop > 0)
+        dropOldest(drop);
+}
+
+// Qt's stack drops old commands only by a count fixed while it is empty. So the history is
+// walked down and back up with every command held, applying nothing, and the oldest steps are
+// marked obsolete, which makes Qt delete them on the way down. Signals wait for the end.
+void Stack::dropOldest(int steps)
+{
+    // Only the marked steps may go on the way: a foreign or obsolete entry stops the walk.
+    std::vector<Command*> entries;
+    for (int at = 0; at < count(); ++at) {
+        auto* entry = dynamic_cast<Command*>(const_cast<QUndoCommand*>(command(at)));
+        if (!entry || entry->isObsolete())
+            return;
+        entries.push_back(entry);
+    }
+    const int top = index() - steps;
+    const int clean = cleanIndex();
+    const bool wasClean = isClean();
+    {
+        const QSignalBlocker quiet(this);
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            entries[at]->_held = true;
+            if (at < std::size_t(steps))
+                entries[at]->setObsolete(true);
+        }
+        setIndex(0);
+        if (clean >= steps) {
+            setIndex(clean - steps);
+            setClean();
+        } else {
+            resetClean();
+        }
+        setIndex(top);
+        for (std::size_t at = std::size_t(steps); at < entries.size(); ++at)
+            entries[at]->_held = false;
+    }
+    Logger::COMMAND->debug("[{}] Dropped the {} oldest undo steps", static_cast<const void*>(this), steps);
+    emit indexChanged(index());
+    emit canUndoChanged(canUndo());
+    emit undoTextChanged(undoText());
+    emit canRedoChanged(canRedo());
+    emit redoTextChanged(redoText());
+    if (isClean() != wasClean)
+        emit cleanChanged(isClean());
 }
 
 void Stack::injectCommand(Command* command) const

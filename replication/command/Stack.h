@@ -4,6 +4,7 @@
 
 #include <QUndoStack>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace netrep::obj {
@@ -13,12 +14,17 @@ class Object;
 namespace netrep::command {
 
 // One user's undo stack. With authority it stamps and applies pushed commands against its
-// root; without, it hands them unstamped to its network stack. Main thread only.
+// root; without, it hands them unstamped to its network stack. Its history is bounded in steps
+// and in the memory its commands hold: beyond either bound the oldest applied steps go until it
+// is a tenth under it; the newest always stays. Main thread only.
 class Stack : public QUndoStack, public IStack {
     Q_OBJECT
     Q_INTERFACES(netrep::command::IStack)
 
 public:
+    static constexpr int DEFAULT_STEP_LIMIT = 1000;
+    static constexpr std::size_t DEFAULT_MEMORY_LIMIT = std::size_t{64} << 20;
+
     explicit Stack(QObject* parent = nullptr);
     ~Stack() override;
 
@@ -34,6 +40,13 @@ public:
     // sees every change of it.
     virtual bool setUserUid(std::uint32_t userUid);
 
+    int stepLimit() const { return _stepLimit; }
+    std::size_t memoryLimit() const { return _memoryLimit; }
+    // Takes effect at once. A bound below 1 is raised to 1: a history is never unbounded.
+    void setLimits(int steps, std::size_t bytes);
+    // What the history's commands hold, as they estimate it.
+    std::size_t memoryUse() const;
+
     bool hasAuthority() const override;
     void push(Command* command) override;
     // Stamps root, user and time on `command` and on every command below it.
@@ -43,6 +56,9 @@ private:
     // Builds the deferred texts of the commands on either side of the history's index.
     void settleTexts(int index) const;
     bool forwardsBackHere(IStack* networkStack) const;
+    // Drops the oldest applied steps until the history is within its bounds.
+    void trim();
+    void dropOldest(int steps);
 
     IStack* _networkStack = nullptr;
     obj::Object* _root = nullptr;
@@ -50,6 +66,8 @@ private:
     // Set while this stack asks or pushes down its chain: meeting it again means a cycle.
     mutable bool _asking = false;
     bool _forwarding = false;
+    int _stepLimit = DEFAULT_STEP_LIMIT;
+    std::size_t _memoryLimit = DEFAULT_MEMORY_LIMIT;
 };
 
 } // namespace netrep::command

@@ -28,12 +28,14 @@ console.log(attempt(function () { action.addBool(); }));
 console.log(attempt(function () { action.addBool({ description: "no name" }); }));
 console.log(attempt(function () { action.addBool(""); }));
 console.log(attempt(function () { action.addInt("b"); }));
+console.log(attempt(function () { action.addDouble({ name: "far", value: Infinity }); }));
 action.onUpdate(function () { console.log(attempt(function () { action.addBool("late"); })); });
 )"));
     rig.engine.start();
     rig.engine.onUpdate(16);
     EXPECT_EQ(joined(rig.console.lines.filter(QStringLiteral("log "))), joined(QStringList({"log Error: Fail to add param without name", "log Error: Fail to add param without name",
             "log Error: Fail to add param without name", "log Error: Fail to add Param, b already exist",
+            "log RangeError: Fail to assign a non-finite number to far",
             "log Error: Is is only allowed to add param during script evaluation"})));
     EXPECT_EQ(rig.action->params()->count(), 1);
     EXPECT_EQ(rig.param("b")->type(), int(Type::Bool)) << "the first declaration stays";

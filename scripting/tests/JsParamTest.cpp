@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 namespace tesmir {
@@ -232,6 +234,29 @@ TEST(JsParam, VectorValueIsALiveVector)
     EXPECT_EQ(param->value(), QVariant(QVector3D(7, 7, 7)));
     rig.run("p.value = new Vector3D(1, 1, 1)");
     EXPECT_EQ(param->value(), QVariant(QVector3D(1, 1, 1)));
+}
+
+TEST(JsParam, NonFiniteNumbersAreRefusedWithARangeError)
+{
+    ScriptRig rig;
+    ActionParam* ratio = addParam(rig.params, "ratio", Type::Double, 0.5);
+    ActionParam* at = addParam(rig.params, "at", Type::Vector3D, QVector3D(1, 2, 3));
+    ActionParam* spot = addParam(rig.params, "spot", Type::Vector2D, QVector2D(1, 2));
+    make(rig, Type::Double, "ratio");
+    rig.run("var r = p");
+    make(rig, Type::Vector3D, "at");
+    rig.run("var a = p");
+    make(rig, Type::Vector2D, "spot");
+    const std::pair<const char*, const char*> writes[] = {{"r.value = Infinity", "ratio"}, {"r.value = NaN", "ratio"},
+        {"a.value = [0, -Infinity, 0]", "at"}, {"a.value.z = Infinity", "at"}, {"p.value = new Vector2D(Infinity, 0)", "spot"}};
+    for (const auto& [write, name] : writes) {
+        SCOPED_TRACE(write);
+        EXPECT_EQ(rig.run(QStringLiteral("try { %1; 'no throw' } catch (e) { e.name + ': ' + e.message }").arg(write)),
+            QStringLiteral("RangeError: Fail to assign a non-finite number to ") + QString::fromLatin1(name));
+    }
+    EXPECT_EQ(ratio->value(), QVariant(0.5));
+    EXPECT_EQ(at->value(), QVariant(QVector3D(1, 2, 3)));
+    EXPECT_EQ(spot->value(), QVariant(QVector2D(1, 2)));
 }
 
 TEST(JsParam, TargetValueFollowsTheUid)

@@ -138,6 +138,30 @@ TEST(JsShowViews, TrackerViewWritesAndLetsGo)
     EXPECT_EQ(rig.run("k.position = new Vector3D(9, 9, 9); [k.isValid, k.validity, k.position.x].join()"), "false,0,0");
 }
 
+// A script writes only finite numbers into the show: an infinity (or a number beyond a float)
+// throws a RangeError and leaves the value as it was.
+TEST(JsShowViews, NonFiniteNumbersAreRefusedWithARangeError)
+{
+    ViewsRig rig;
+    Target* target = rig.show.targetList()->insert(1);
+    target->setPosition({1, 2, 3});
+    Tracker* tracker = rig.show.trackerList()->insert(2);
+    tracker->setValidity(0.5);
+    rig.run("var t = show.getTarget(1); var k = show.getTracker(2)");
+    const char* writes[] = {"t.position = [Infinity, 0, 0]", "t.position.x = -Infinity", "t.speed = new Vector3D(0, 1e39, 0)",
+        "k.position = { x: 0, y: 0, z: Infinity }", "k.speed.z = Infinity", "k.validity = NaN", "k.validity = Infinity"};
+    for (const char* write : writes) {
+        SCOPED_TRACE(write);
+        const QString thrown = rig.run(QStringLiteral("try { %1; 'no throw' } catch (e) { e.name + ': ' + e.message }").arg(write));
+        EXPECT_TRUE(thrown.startsWith(QStringLiteral("RangeError: Fail to assign a non-finite number to "))) << thrown.toStdString();
+    }
+    EXPECT_EQ(target->position(), QVector3D(1, 2, 3));
+    EXPECT_EQ(target->speed(), QVector3D());
+    EXPECT_EQ(tracker->position(), QVector3D());
+    EXPECT_EQ(tracker->speed(), QVector3D());
+    EXPECT_EQ(tracker->validity(), 0.5);
+}
+
 TEST(JsShowViews, ModuleViewInstallsStubsAsValues)
 {
     ViewsRig rig;

@@ -213,8 +213,12 @@ TEST(PluginEngine, RestartKeepsValuesOfSameNameAndTypeOnly)
         {"renamed", Type::Bool, false},
     };
     rig.setValue("count", QVariant());
+    QSignalSpy warned(&rig.plugin, &PluginEngine::consoleWarn);
     rig.plugin.restartPlugin();
 
+    ASSERT_EQ(warned.count(), 1) << "a saved value of another type is said, once";
+    EXPECT_EQ(warned.at(0).at(0).toString(),
+        QStringLiteral("Parameter \"label\" is String in the show, but Int here: its value edited is not used, 0 is"));
     EXPECT_EQ(rig.valueOf("speed"), QVariant(5.5));
     EXPECT_EQ(rig.valueOf("label"), QVariant(0));
     EXPECT_FALSE(rig.valueOf("count").isValid());

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -238,6 +239,24 @@ TEST_F(Multicast, OneWritePerOutgoingInterfaceAndIdleOutputSocketsClose)
     ASSERT_TRUE(socket.sendDatagram("again", 5, GROUP_A, port));
     ASSERT_TRUE(waitFor([&] { return (received += drain(*receiver)) >= 2; }));
     EXPECT_EQ(socket.outputSockets(), 2) << "the next send creates them again";
+}
+
+// The TTL a sender gives its datagram is the one it leaves with; without one, the default.
+TEST_F(Multicast, AGroupDatagramLeavesWithItsOwnTtl)
+{
+    const quint16 port = netudp::testing::freePort();
+    auto receiver = peerReceiver(port, GROUP_A);
+    ASSERT_TRUE(receiver);
+    ObservedSocket socket;
+    socket.setInputEnabled(false);
+    socket.setMulticastOutgoingInterfaces({ X });
+    ASSERT_TRUE(socket.start());
+    ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
+    for (const auto& [ttl, expected] : { std::pair<quint8, int>{ 1, 1 }, { 3, 3 }, { 0, netudp::MulticastMembership::DEFAULT_TTL } }) {
+        ASSERT_TRUE(socket.sendDatagram("ttl", 3, GROUP_A, port, ttl));
+        ASSERT_TRUE(waitFor([&] { return receiver->hasPendingDatagrams(); }));
+        EXPECT_EQ(receiver->receiveDatagram().hopLimit(), expected) << int(ttl);
+    }
 }
 
 // A group's datagram read natively shows the group as its destination, as Qt's read does.

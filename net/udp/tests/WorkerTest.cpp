@@ -160,6 +160,31 @@ TEST(Worker, BindOnATakenPortRetriesAfterTheWatchdogPeriod)
     EXPECT_EQ(watchdogOf(*worker), nullptr) << "the watchdog fires once";
 }
 
+// A second program on this machine binding the same port shares it without an error: the
+// worker says which port it shares, and a port it is free to take goes unremarked.
+TEST(Worker, APortAnotherProgramHoldsIsSaidShared)
+{
+    const quint16 port = freePort();
+    {
+        LogCapture log;
+        auto alone = startedWorker(port, 0, true);
+        ASSERT_TRUE(alone->isBounded());
+        EXPECT_FALSE(log.contains("is already bound")) << "a free port is simply taken";
+    }
+    QUdpSocket first;
+    ASSERT_TRUE(first.bind(QHostAddress::LocalHost, port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+    const quint16 txPort = freePort();
+    QUdpSocket firstTx;
+    ASSERT_TRUE(firstTx.bind(QHostAddress::Any, txPort, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+
+    LogCapture log;
+    auto second = startedWorker(port, txPort, true, true);
+    EXPECT_TRUE(second->isBounded());
+    EXPECT_TRUE(log.contains(QStringLiteral("Port %1 on 127.0.0.1 is already bound by another socket of this machine: it is shared")
+                                 .arg(port).toStdString()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Port %1 on Any is already bound").arg(txPort).toStdString()));
+}
+
 TEST(Worker, CountersReportPerPeriodAndStartAgainFromZero)
 {
     const quint16 port = freePort();

@@ -153,5 +153,41 @@ TEST(OscModule, SwitchesAndInvalidPortsKeepTheEndpointSound)
     EXPECT_FALSE(rig.console.contains("got /ignored"));
 }
 
+// The bytes entry of what scripts receive: every cut of a valid datagram is refused before any
+// script hears of it; every changed byte is refused, or reaches the script as one message.
+TEST(OscModule, EveryTruncationAndCorruptionOfAReceivedDatagram)
+{
+    OscModuleRig rig;
+    rig.script.evaluate(QStringLiteral("var heard = 0; m.onReceive(function (msg) { heard += 1; JSON.stringify(msg); })"));
+    const auto heard = [&] { return rig.script.evaluate(QStringLiteral("heard")).toInt(); };
+    Bytes good(256);
+    QString error;
+    good.resize(OscController::makePacket({{QStringLiteral("address"), QStringLiteral("/mixer/ch/1")},
+                                              {QStringLiteral("args"),
+                                                  QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("f")},
+                                                                   {QStringLiteral("value"), 0.5}},
+                                                      QVariantMap{{QStringLiteral("type"), QStringLiteral("s")},
+                                                          {QStringLiteral("value"), QStringLiteral("lead")}}}}},
+        good.data(), good.size(), error));
+    ASSERT_TRUE(error.isEmpty());
+    ASSERT_TRUE(rig.native()->receivePacket(good.data(), good.size()).isEmpty());
+    ASSERT_EQ(heard(), 1);
+
+    for (std::size_t size = 0; size < good.size(); ++size) {
+        EXPECT_FALSE(rig.native()->receivePacket(good.data(), size).isEmpty()) << size;
+        ASSERT_EQ(heard(), 1) << size;
+    }
+    int expected = 1;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (const std::uint8_t replacement : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t(good[at] + 1)}) {
+            Bytes changed = good;
+            changed[at] = replacement;
+            if (rig.native()->receivePacket(changed.data(), changed.size()).isEmpty())
+                ++expected;
+            ASSERT_EQ(heard(), expected) << "byte " << at;
+        }
+    }
+}
+
 } // namespace
 } // namespace tesmir

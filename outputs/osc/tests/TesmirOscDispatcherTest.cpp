@@ -80,6 +80,7 @@ QString handled(const char* address, const char* text)
 TEST(TesmirOscDispatcher, AddressSpace)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
     const std::vector<DispatchCase> cases = {
         {"/tesmir/targets/Alice/prediction", {arg("i", 7000)}, {}, [](auto& r) { return r.alice->prediction() == 5000; }},
         {"/tesmir/targets/Alice/prediction", {arg("i", -3)}, {}, [](auto& r) { return r.alice->prediction() == 0; }},
@@ -90,7 +91,24 @@ TEST(TesmirOscDispatcher, AddressSpace)
         {"/tesmir/targets/Alice/prediction", {arg("f", nan)}, handled("/tesmir/targets/Alice/prediction", "Fail to cast osc args to int"),
             nullptr},
         {"/tesmir/targets/Alice/manualZ", {arg("f", 12.5f)}, {}, [](auto& r) { return r.alice->manualZ() == 10.0; }},
-        {"/tesmir/targets/Alice/manualz", {arg("f", nan)}, {}, [](auto& r) { return r.alice->manualZ() == -10.0; }},
+        {"/tesmir/targets/Alice/manualz", {arg("f", nan)},
+            handled("/tesmir/targets/Alice/manualz", "Fail to cast osc arg to a finite double"), nullptr},
+        {"/tesmir/targets/Alice/smoothing", {arg("f", inf)},
+            handled("/tesmir/targets/Alice/smoothing", "Fail to cast osc args to int"), nullptr},
+        {"/tesmir/action_areas/Front/scale", {arg("f", 2.f), arg("f", inf), arg("f", 2.f)},
+            handled("/tesmir/action_areas/Front/scale", "Fail to cast osc arg to a finite double"), nullptr},
+        {"/tesmir/action_areas/Front/scale", {arg("f", nan), arg("f", 2.f), arg("f", 2.f)},
+            handled("/tesmir/action_areas/Front/scale", "Fail to cast osc arg to a finite double"), nullptr},
+        {"/tesmir/targets/Alice/position", {arg("d", 1.0), arg("d", -std::numeric_limits<double>::infinity()), arg("d", 1.0)},
+            handled("/tesmir/targets/Alice/position", "Fail to cast osc arg to a finite double"), nullptr},
+        {"/tesmir/targets/Alice/color", {arg("f", nan), arg("f", 1.f), arg("f", 0.f)},
+            handled("/tesmir/targets/Alice/color", "Fail to cast osc arg to a finite double"), nullptr},
+        {"/tesmir/action_groups/Lights/actions/Fade/parameters/ratio", {arg("f", inf)},
+            handled("/tesmir/action_groups/Lights/actions/Fade/parameters/ratio", "Fail to cast osc arg to a finite double"),
+            nullptr},
+        {"/tesmir/action_groups/Lights/actions/Fade/parameters/spot", {arg("f", 1.f), arg("f", 2.f), arg("f", nan)},
+            handled("/tesmir/action_groups/Lights/actions/Fade/parameters/spot", "Fail to cast osc arg to a finite double"),
+            nullptr},
         {"/TESMIR/Targets/alice/ENABLED", {arg("T")}, {}, [](auto& r) { return r.alice->enabled(); }},
         {"tesmir//targets/Alice/enabled/", {arg("T")}, {}, [](auto& r) { return r.alice->enabled(); }},
         {"/tesmir/targets/Main_Stage/enabled", {arg("T")}, {}, [](auto& r) { return r.mainStage->enabled(); }},
@@ -220,6 +238,30 @@ TEST(TesmirOscDispatcher, EachChangeIsOneUndoStepOnTheDesignatedUsersStack)
     send("/tesmir/action_groups/Lights/actions/Fade/parameters/go", {});
     EXPECT_EQ(triggered, 1) << "a trigger needs no argument";
     EXPECT_TRUE(rig.errors.isEmpty());
+}
+
+// A stream of values for one property is one step, as a drag in the views is; a switch, or
+// another property, starts the next.
+TEST(TesmirOscDispatcher, ContinuousValuesOfOnePropertyMergeIntoOneStep)
+{
+    DispatchRig rig;
+    rig.area->setScale({1, 1, 1});
+    for (int i = 1; i <= 100; ++i) {
+        const float v = float(i);
+        rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/action_areas/Front/scale"), {arg("f", v), arg("f", v), arg("f", v)}));
+    }
+    EXPECT_EQ(rig.stack().count(), 1);
+    EXPECT_EQ(rig.area->scale(), QVector3D(100, 100, 100));
+    for (int i = 1; i <= 10; ++i)
+        rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/action_groups/Lights/actions/Fade/parameters/ratio"), {arg("f", 0.1f * float(i))}));
+    EXPECT_EQ(rig.stack().count(), 2);
+    rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/action_areas/Front/enabled"), {arg("F")}));
+    rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/action_areas/Front/enabled"), {arg("T")}));
+    EXPECT_EQ(rig.stack().count(), 4) << "switches are single edits";
+    while (rig.stack().canUndo())
+        rig.stack().undo();
+    EXPECT_EQ(rig.area->scale(), QVector3D(1, 1, 1));
+    EXPECT_EQ(rig.named("ratio")->value(), QVariant(0.5));
 }
 
 TEST(TesmirOscDispatcher, ManualModeAsksForThePositionEveryTime)

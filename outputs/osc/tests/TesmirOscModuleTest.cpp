@@ -180,6 +180,45 @@ TEST(TesmirOscModule, WithoutAuthorityTheModuleReportsAndChangesNothing)
     EXPECT_EQ(rig.stack().count(), 0);
 }
 
+// What anyone on the network may send, as fast as it comes: edits that do not merge (switches
+// and texts) fill the designated user's history only up to its bounds.
+TEST(TesmirOscModule, AFloodOfEditsKeepsTheHistoryWithinItsBounds)
+{
+    TesmirOscRig rig;
+    constexpr std::size_t MEMORY = 1 << 20;
+    rig.controller.setUndoLimits(200, MEMORY);
+    const auto packet = [](const QString& address, const QVariantMap& arg) {
+        Bytes bytes(8192);
+        QString error;
+        bytes.resize(OscController::makePacket(
+            {{QStringLiteral("address"), address}, {QStringLiteral("args"), QVariantList{arg}}}, bytes.data(),
+            bytes.size(), error));
+        return bytes;
+    };
+    const QVariantMap on{{QStringLiteral("type"), QStringLiteral("T")}};
+    const QVariantMap off{{QStringLiteral("type"), QStringLiteral("F")}};
+    const Bytes switches[] = {packet(QStringLiteral("/tesmir/targets/Alice/enabled"), on),
+        packet(QStringLiteral("/tesmir/targets/Alice/enabled"), off)};
+    for (int i = 0; i < 5000; ++i) {
+        const Bytes& bytes = switches[i % 2];
+        ASSERT_TRUE(rig.native()->receivePacket(bytes.data(), bytes.size()).isEmpty());
+        ASSERT_LE(rig.stack().count(), 200);
+    }
+    EXPECT_GE(rig.stack().count(), 180);
+    rig.console.clear();
+    for (int i = 0; i < 500; ++i) {
+        const QVariantMap kit{{QStringLiteral("type"), QStringLiteral("s")},
+            {QStringLiteral("value"), QString(4000, QLatin1Char('a' + i % 26))}};
+        const Bytes bytes = packet(QStringLiteral("/tesmir/uwb/kit_name"), kit);
+        ASSERT_TRUE(rig.native()->receivePacket(bytes.data(), bytes.size()).isEmpty());
+        ASSERT_LE(rig.stack().memoryUse(), MEMORY);
+    }
+    EXPECT_LT(rig.stack().count(), 200);
+    while (rig.stack().canUndo())
+        rig.stack().undo();
+    EXPECT_TRUE(rig.console.filter(QStringLiteral("Fail")).isEmpty());
+}
+
 TEST(TesmirOscModule, PeriodAndShowFollowTheModule)
 {
     TesmirOscRig rig;

@@ -8,11 +8,15 @@
 #include "model/TargetList.h"
 #include "net/session/tests/NetworkNamespace.h"
 #include "psn/Client.h"
+#include "psn/MulticastServer.h"
+#include "psn/Server.h"
 #include "psn/Tracker.h"
 #include "psn/TrackerList.h"
 #include "psn/testing/Receiver.h"
 
+#include <QNetworkDatagram>
 #include <QSignalSpy>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +206,63 @@ TEST_F(PsnEngineOnline, TargetsReachAReceiverAsTheTrackersOfTheirUids)
     EXPECT_EQ(rig.engine.connectionState(), 3);
     EXPECT_GT(rig.engine.packetSentCount(), 0u);
     rig.engine.onDisable();
+}
+
+// What the show holds goes out from the first frame: a target needs no change after enabling
+// to be sent, and one with nothing worth sending is hidden at once.
+TEST_F(PsnEngineOnline, TheShowsTargetsAreSentFromTheFirstFrame)
+{
+    rig.show.targetList()->insert(1, [](Target* t) {
+        t->setName(QStringLiteral("held"));
+        t->setManual(true);
+        t->setPredictedPosition({1, 2, 3});
+    });
+    rig.show.targetList()->insert(2);
+    runQueued();
+    psn::testing::Receiver receiver(QStringLiteral("236.10.10.10"), port);
+    ASSERT_TRUE(receiver.start());
+
+    rig.engine.onEnable();
+    ASSERT_NE(rig.tracker(1), nullptr);
+    EXPECT_TRUE(rig.tracker(1)->isEnabled());
+    EXPECT_TRUE(rig.tracker(1)->usePos());
+    EXPECT_EQ(rig.tracker(1)->posX(), 1.f);
+    EXPECT_FALSE(rig.tracker(2)->isEnabled()) << "nothing worth sending";
+    ASSERT_TRUE(waitFor([&] {
+        const psn::Client* client = receiver.source();
+        const psn::Tracker* heard = client ? client->trackers()->item(2) : nullptr;
+        return heard && heard->name() == QStringLiteral("held") && heard->posZ() == 3.f;
+    }));
+    EXPECT_EQ(receiver.source()->trackers()->item(3), nullptr);
+    rig.engine.onDisable();
+}
+
+// The TTL and the DATA rate the show sets are those of the packets: read off the wire here.
+TEST_F(PsnEngineOnline, TheShowsTtlAndRateApply)
+{
+    rig.set("output_ttl", 1);
+    rig.set("output_frequency", QStringLiteral("60"));
+    QUdpSocket wire;
+    ASSERT_TRUE(wire.bind(QHostAddress(QHostAddress::AnyIPv4), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    ASSERT_TRUE(wire.joinMulticastGroup(QHostAddress(QStringLiteral("236.10.10.10"))));
+    rig.show.targetList()->insert(1, [](Target* t) { t->setManual(true); });
+    rig.engine.onEnable();
+    ASSERT_NE(rig.engine.server()->dataTimer(), nullptr);
+    EXPECT_EQ(rig.engine.server()->dataTimer()->interval(), 16);
+    EXPECT_EQ(rig.engine.server()->dataTimer()->timerType(), Qt::PreciseTimer);
+    ASSERT_TRUE(waitFor([&] { return wire.hasPendingDatagrams(); }));
+    EXPECT_EQ(wire.receiveDatagram().hopLimit(), 1);
+    rig.engine.onDisable();
+}
+
+TEST(PsnEngine, TargetsLeftOutOfAFrameAreSaidInTheStatus)
+{
+    PsnRig rig;
+    emit rig.engine.server()->adapter()->trackersLeftOut(QStringLiteral("DATA"), 685);
+    EXPECT_EQ(rig.engine.infoType(), 2);
+    EXPECT_EQ(rig.engine.infoMessage(), QStringLiteral("685 targets do not fit in the DATA frame and are not sent"));
+    emit rig.engine.server()->adapter()->trackersLeftOut(QStringLiteral("DATA"), 0);
+    EXPECT_EQ(rig.engine.infoType(), 1);
 }
 
 TEST(PsnEngine, OutOfRangeSettingsAreRefused)

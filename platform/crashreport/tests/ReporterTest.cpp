@@ -1,19 +1,10 @@
-#include "platform/crashreport/Reporter.h"
+#include "platform/crashreport/tests/ReporterTestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <csignal>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace crashreport {
 namespace {
@@ -25,19 +16,10 @@ unsigned modeOf(const QString& path)
     return info.st_mode & 0777u;
 }
 
-class ReporterTest : public ::testing::Test {
+// Without a service address: lines of the local file, nothing sent.
+class LocalReporterTest : public testing::ReporterFixture {
 protected:
-    void TearDown() override { Reporter::close(); }
-
-    Options options() const
-    {
-        Options o;
-        o.databasePath = (dir.path() + "/.sentry").toStdString();
-        o.release = "tesmir@1.5.6";
-        o.environment = "production";
-        return o;
-    }
-    QString reportPath() const { return dir.path() + "/.sentry/" + Reporter::REPORT_FILE_NAME; }
+    QString reportPath() const { return databasePath() + "/" + Reporter::REPORT_FILE_NAME; }
 
     std::vector<QJsonObject> lines() const
     {
@@ -45,25 +27,19 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         std::vector<QJsonObject> all;
         for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.isEmpty())
-                continue;
-            QJsonParseError error;
-            const auto document = QJsonDocument::fromJson(line, &error);
-            EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
-            all.push_back(document.object());
+            if (!line.isEmpty())
+                all.push_back(parsed(line));
         }
         return all;
     }
-
-    QTemporaryDir dir;
 };
 
-TEST_F(ReporterTest, NothingIsRecordedOrCreatedWhenNotStarted)
+TEST_F(LocalReporterTest, NothingIsRecordedOrCreatedWhenNotStarted)
 {
     Reporter::addBreadcrumb("default", "c", "info", "m");
     Reporter::captureEvent(Reporter::Level::Error, "tesmir", "lost");
     EXPECT_FALSE(Reporter::isRecording());
-    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/.sentry"));
+    EXPECT_FALSE(QFileInfo::exists(databasePath()));
 
     ASSERT_EQ(Reporter::init(options()), 0);
     Reporter::close();
@@ -71,7 +47,7 @@ TEST_F(ReporterTest, NothingIsRecordedOrCreatedWhenNotStarted)
     EXPECT_TRUE(lines().empty());
 }
 
-TEST_F(ReporterTest, AnEventCarriesTheLastHundredBreadcrumbsInAPrivateFile)
+TEST_F(LocalReporterTest, AnEventCarriesTheLastHundredBreadcrumbsInAPrivateFile)
 {
     ASSERT_EQ(Reporter::init(options()), 0);
     for (int i = 1; i <= 105; ++i)
@@ -79,17 +55,18 @@ TEST_F(ReporterTest, AnEventCarriesTheLastHundredBreadcrumbsInAPrivateFile)
     Reporter::captureEvent(Reporter::Level::Fatal, "tesmir", "no main file");
 
     EXPECT_EQ(modeOf(reportPath()), 0600u);
-    EXPECT_EQ(modeOf(dir.path() + "/.sentry"), 0700u);
+    EXPECT_EQ(modeOf(databasePath()), 0700u);
+    EXPECT_TRUE(envelopeFiles().empty());
     const auto all = lines();
     ASSERT_EQ(all.size(), 1u);
     const QJsonObject event = all.front();
-    EXPECT_EQ(event["type"].toString(), "event");
+    EXPECT_EQ(event["event_id"].toString().size(), 32);
     EXPECT_EQ(event["level"].toString(), "fatal");
     EXPECT_EQ(event["logger"].toString(), "tesmir");
-    EXPECT_EQ(event["message"].toString(), "no main file");
+    EXPECT_EQ(event["message"]["formatted"].toString(), "no main file");
     EXPECT_EQ(event["release"].toString(), "tesmir@1.5.6");
     EXPECT_EQ(event["environment"].toString(), "production");
-    const QJsonArray breadcrumbs = event["breadcrumbs"].toArray();
+    const QJsonArray breadcrumbs = event["breadcrumbs"]["values"].toArray();
     ASSERT_EQ(breadcrumbs.size(), 100);
     const QJsonObject first = breadcrumbs.first().toObject();
     EXPECT_EQ(first["message"].toString(), "line 6 \"q\"");
@@ -99,36 +76,31 @@ TEST_F(ReporterTest, AnEventCarriesTheLastHundredBreadcrumbsInAPrivateFile)
     EXPECT_EQ(breadcrumbs.last().toObject()["message"].toString(), "line 105 \"q\"");
 }
 
-TEST_F(ReporterTest, AFolderThatCannotBeMadeIsRefused)
+TEST_F(LocalReporterTest, UnusableFolderOrAddressIsRefused)
 {
     Options o = options();
     o.databasePath = (dir.path() + "/missing/.sentry").toStdString();
-    EXPECT_EQ(Reporter::init(o), 1);
+    EXPECT_EQ(Reporter::init(o), Reporter::FOLDER_UNUSABLE);
     EXPECT_FALSE(Reporter::isRecording());
+    EXPECT_EQ(Reporter::init(options("http://0123456789abcdef0123456789abcdef@example.com/1")),
+        Reporter::BAD_SERVICE_ADDRESS);
+    EXPECT_FALSE(Reporter::isRecording());
+    EXPECT_FALSE(QFileInfo::exists(databasePath()));
 }
 
 // The child process records, then dies of the signal it raised, as it would without us.
-TEST_F(ReporterTest, AFatalSignalAppendsOneLineAndStillKillsTheProcess)
+TEST_F(LocalReporterTest, AFatalSignalAppendsOneLineAndStillKillsTheProcess)
 {
-    const Options o = options();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (Reporter::init(o) != 0)
-            _exit(3);
+    ASSERT_NO_FATAL_FAILURE(crashChild(options(), [] {
         Reporter::captureEvent(Reporter::Level::Info, "tesmir", "before");
-        raise(SIGABRT);
-        _exit(4);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), SIGABRT);
+        Reporter::addBreadcrumb("default", "tesmir", "error", "last words");
+    }));
     const auto all = lines();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[1]["type"].toString(), "crash");
-    EXPECT_EQ(all[1]["signal"].toInt(), SIGABRT);
+    EXPECT_EQ(all[1]["level"].toString(), "fatal");
+    EXPECT_EQ(all[1]["exception"]["values"][0]["mechanism"]["meta"]["signal"]["number"].toInt(), SIGABRT);
     EXPECT_EQ(all[1]["release"].toString(), "tesmir@1.5.6");
+    EXPECT_EQ(all[1]["breadcrumbs"]["values"][0]["message"].toString(), "last words");
 }
 
 } // namespace

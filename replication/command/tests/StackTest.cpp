@@ -3,6 +3,8 @@
 #include "replication/Timestamp.h"
 #include "replication/command/Stack.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -295,6 +297,126 @@ TEST_F(StackTest, ChildrenRunOnlyWhenAskedRedoForwardUndoBackward)
     parent.undoChildren();
     EXPECT_EQ(journal, (std::vector<std::string>{"undo parent", "redo first", "redo second", "undo second",
                            "undo first"}));
+}
+
+// A step that merges with nothing and holds as many bytes as it is told.
+class Weighed : public Probe {
+public:
+    Weighed(std::string probeName, std::vector<std::string>* probeJournal, std::size_t weight)
+        : Probe(std::move(probeName), probeJournal)
+        , bytes(weight)
+    {
+        keyValue = 0xFFFFFFFF;
+    }
+    std::size_t memoryUse() const override { return bytes; }
+
+    std::size_t bytes;
+};
+
+std::vector<std::string> entriesStartingWith(const std::vector<std::string>& journal, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(found),
+        [&prefix](const std::string& entry) { return entry.rfind(prefix, 0) == 0; });
+    return found;
+}
+
+// A flood of edits: the history never holds more steps or bytes than its bounds, the oldest
+// go without being undone, and what stays undoes newest first.
+TEST_F(StackTest, TheOldestStepsGoBeyondTheBoundsOfSteps)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    stack.setLimits(3, Stack::DEFAULT_MEMORY_LIMIT);
+    constexpr int FLOOD = 20000;
+    for (int i = 0; i < FLOOD; ++i) {
+        stack.push(new Weighed("c" + std::to_string(i), &journal, 1));
+        ASSERT_LE(stack.count(), 3);
+    }
+    EXPECT_EQ(stack.index(), 3);
+    EXPECT_TRUE(entriesStartingWith(journal, "undo ").empty()) << "a dropped step is never undone";
+    EXPECT_EQ(entriesStartingWith(journal, "~").size(), std::size_t(FLOOD - 3));
+    EXPECT_EQ(entriesStartingWith(journal, "redo ").size(), std::size_t(FLOOD)) << "each step applied once";
+    journal.clear();
+    while (stack.canUndo())
+        stack.undo();
+    EXPECT_EQ(journal, (std::vector<std::string>{"undo c19999", "undo c19998", "undo c19997"}));
+
+    stack.setLimits(100, Stack::DEFAULT_MEMORY_LIMIT);
+    for (int i = 0; i < 1000; ++i) {
+        stack.push(new Weighed("d", &journal, 1));
+        ASSERT_LE(stack.count(), 100);
+    }
+    EXPECT_GE(stack.count(), 90) << "past its bound a history goes a tenth under it";
+}
+
+TEST_F(StackTest, TheOldestStepsGoBeyondTheBoundOfMemoryButTheNewestStays)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    stack.setLimits(100, 10000);
+    for (int i = 0; i < 5; ++i)
+        stack.push(new Weighed("c" + std::to_string(i), &journal, 4000));
+    EXPECT_EQ(stack.count(), 2);
+    EXPECT_EQ(stack.memoryUse(), 8000u);
+    stack.push(new Weighed("huge", &journal, 50000));
+    EXPECT_EQ(stack.count(), 1) << "a step beyond the bound alone stays, alone";
+    journal.clear();
+    stack.undo();
+    EXPECT_EQ(journal, std::vector<std::string>{"undo huge"});
+}
+
+TEST_F(StackTest, TheSavedStateStaysReachableUnlessItsStepWent)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    stack.setLimits(3, Stack::DEFAULT_MEMORY_LIMIT);
+    QSignalSpy clean(&stack, &QUndoStack::cleanChanged);
+    for (const char* name : {"a", "b"})
+        stack.push(new Weighed(name, &journal, 1));
+    stack.setClean();
+    for (const char* name : {"c", "d"})
+        stack.push(new Weighed(name, &journal, 1));
+    ASSERT_EQ(stack.count(), 3);
+    EXPECT_EQ(stack.cleanIndex(), 1) << "the saved state moved down with the history";
+    stack.undo();
+    stack.undo();
+    EXPECT_TRUE(stack.isClean());
+    stack.redo();
+    stack.redo();
+    for (const char* name : {"e", "f"})
+        stack.push(new Weighed(name, &journal, 1));
+    EXPECT_EQ(stack.cleanIndex(), -1) << "the saved state's step went";
+    while (stack.canUndo())
+        stack.undo();
+    EXPECT_FALSE(stack.isClean());
+    EXPECT_FALSE(clean.isEmpty());
+    EXPECT_FALSE(clean.last().at(0).toBool());
+}
+
+TEST_F(StackTest, NarrowerBoundsTakeEffectAtOnceAndNeverDropAnUndoneStep)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        stack.push(new Weighed(name, &journal, 1));
+    stack.undo();
+    stack.undo();
+    stack.undo();
+    QSignalSpy index(&stack, &QUndoStack::indexChanged);
+    stack.setLimits(1, Stack::DEFAULT_MEMORY_LIMIT);
+    EXPECT_EQ(stack.count(), 3) << "only the two applied steps can go";
+    EXPECT_EQ(stack.index(), 0);
+    ASSERT_FALSE(index.isEmpty());
+    EXPECT_EQ(index.last().at(0).toInt(), 0);
+    journal.clear();
+    while (stack.canRedo())
+        stack.redo();
+    EXPECT_EQ(journal, (std::vector<std::string>{"redo c", "redo d", "redo e"}));
+    stack.setLimits(0, 0);
+    EXPECT_EQ(stack.stepLimit(), 1);
+    EXPECT_EQ(stack.memoryLimit(), 1u);
+    EXPECT_EQ(stack.count(), 1) << "never unbounded";
 }
 
 TEST(StackMetaObject, CastsToItselfAndToTheInterface)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QRectF>
+#include <QVariant>
+#include <QVector2D>
+#include <QVector3D>
+#include <QVector4D>
+
+#include <cmath>
+
+namespace common::qt {
+
+// Whether a value from outside is a usable number: a size, position, level or time is never
+// infinite or NaN. Values that hold no floating-point number are finite.
+inline bool isFinite(double value) { return std::isfinite(value); }
+inline bool isFinite(float value) { return std::isfinite(value); }
+
+template <class Vector, int Size>
+bool hasFiniteComponents(const Vector& vector)
+{
+    for (int i = 0; i < Size; ++i) {
+        if (!std::isfinite(vector[i]))
+            return false;
+    }
+    return true;
+}
+
+inline bool isFinite(const QVector2D& value) { return hasFiniteComponents<QVector2D, 2>(value); }
+inline bool isFinite(const QVector3D& value) { return hasFiniteComponents<QVector3D, 3>(value); }
+inline bool isFinite(const QVector4D& value) { return hasFiniteComponents<QVector4D, 4>(value); }
+inline bool isFinite(const QRectF& value)
+{
+    return isFinite(value.x()) && isFinite(value.y()) && isFinite(value.width()) && isFinite(value.height());
+}
+
+inline bool isFinite(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return isFinite(value.toDouble());
+    case QMetaType::QVector2D:
+        return isFinite(value.value<QVector2D>());
+    case QMetaType::QVector3D:
+        return isFinite(value.value<QVector3D>());
+    case QMetaType::QVector4D:
+        return isFinite(value.value<QVector4D>());
+    case QMetaType::QRectF:
+        return isFinite(value.toRectF());
+    default:
+        return true;
+    }
+}
+
+template <class T>
+bool isFinite(const T&)
+{
+    return true;
+}
+
+} // namespace common::qt

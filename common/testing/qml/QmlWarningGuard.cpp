@@ -1,0 +1,75 @@
+#include "common/testing/qml/QmlWarningGuard.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QThread>
+#include <QtTest/qtestcase.h>
+
+#include <atomic>
+#include <memory>
+
+namespace common::testing {
+
+namespace {
+
+// The test log's handler, which the guard passes every message on to.
+std::atomic<QtMessageHandler> testLogHandler{ nullptr };
+
+} // namespace
+
+QmlWarningGuard* QmlWarningGuard::instance()
+{
+    static QmlWarningGuard guard;
+    return &guard;
+}
+
+void QmlWarningGuard::watch(QQmlEngine* engine)
+{
+    if (_inPlace)
+        return;
+    const QtMessageHandler initial = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(initial);
+    startTestLog(engine);
+    testLogHandler = qInstallMessageHandler(&QmlWarningGuard::handleMessage);
+    if (testLogHandler == initial)
+        qFatal("The QML bench could not start Qt's test log, so warnings would pass unseen");
+    _inPlace = true;
+}
+
+// The first test case would start the log later; started here, it is not started twice.
+void QmlWarningGuard::startTestLog(QQmlEngine* engine)
+{
+    QQmlComponent component(engine);
+    component.setData("import QtTest 1.2\nTestResult {}", QUrl());
+    const std::unique_ptr<QObject> result(component.create());
+    if (!result || !QMetaObject::invokeMethod(result.get(), "startLogging"))
+        qFatal("The QML bench found no TestResult to start Qt's test log with");
+}
+
+void QmlWarningGuard::expect(const QString& text)
+{
+    _expected.append(text);
+}
+
+void QmlWarningGuard::handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    testLogHandler.load()(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg)
+        return;
+    QmlWarningGuard* guard = instance();
+    if (QThread::currentThread() == guard->thread())
+        guard->fail(message);
+    else
+        QMetaObject::invokeMethod(guard, [guard, message] { guard->fail(message); }, Qt::QueuedConnection);
+}
+
+void QmlWarningGuard::fail(const QString& message)
+{
+    if (_expected.removeOne(message))
+        return;
+    const QByteArray text =
+        QStringLiteral("Unexpected warning (QmlWarnings.expect it if it is wanted): %1").arg(message).toUtf8();
+    QTest::qFail(text.constData(), __FILE__, __LINE__);
+}
+
+} // namespace common::testing

@@ -1,0 +1,149 @@
+#include "controls/TextFile.h"
+
+#include "controls/Logging.h"
+
+#include "common/Assign.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace corvalite {
+
+TextFile::TextFile(QObject* parent)
+    : QObject(parent)
+{
+    connect(this, &TextFile::errorChanged, this, [](const QString& error) {
+        if (!error.isEmpty())
+            qCWarning(textFileLog) << "File Error :" << error;
+    });
+}
+
+QString TextFile::fileName() const
+{
+    const QString path = _fileUrl.scheme() == QLatin1String("qrc") ? _fileUrl.path() : _fileUrl.toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? QStringLiteral("untitled.txt") : name;
+}
+
+QString TextFile::fileType() const
+{
+    return QFileInfo(fileName()).suffix();
+}
+
+bool TextFile::open(const QUrl& url, int mode)
+{
+    qCDebug(textFileLog) << "open file :" << url;
+    // A plain path works as well as a file URL.
+    const QUrl fileUrl = url.isRelative() && !url.isEmpty() ? QUrl(QStringLiteral("file:") + url.toString()) : url;
+    setFileUrl(fileUrl);
+    _error.clear();
+    const QString path = fileUrl.toLocalFile();
+    if (path.isEmpty()) {
+        setError(fileUrl.isEmpty()
+                ? QStringLiteral("filename is empty")
+                : QStringLiteral("Filename ") + fileUrl.toString() + QStringLiteral("isn't a valid file url"));
+        return false;
+    }
+    QIODevice::OpenMode flags = QIODevice::ReadWrite | QIODevice::Text;
+    if (mode == Read)
+        flags = QIODevice::ReadOnly | QIODevice::Text;
+    else if (mode == Write)
+        flags = QIODevice::WriteOnly | QIODevice::Text;
+    return createAndOpenFile(path, int(flags));
+}
+
+bool TextFile::createAndOpenFile(const QString& path, int flags)
+{
+    const QIODevice::OpenMode mode(flags);
+    if (_device) {
+        qCWarning(textFileLog).nospace() << "Close file " << _device->fileName() << " before opening " << path;
+        closeAndDeleteFile();
+    }
+    if (mode & QIODevice::ReadOnly)
+        _device = new QFile(path, this);
+    else
+        _device = new QSaveFile(path, this);
+    if (_device->open(mode)) {
+        setOpen(true);
+        return true;
+    }
+    setError(_device->errorString());
+    closeAndDeleteFile();
+    return false;
+}
+
+void TextFile::closeAndDeleteFile()
+{
+    setOpen(false);
+    if (_device)
+        _device->deleteLater();
+    _device = nullptr;
+}
+
+QString TextFile::readAll()
+{
+    _error.clear();
+    if (!_device) {
+        setError(QStringLiteral("File is close"));
+        return {};
+    }
+    const QByteArray bytes = _device->readAll();
+    if (_device->error() != QFileDevice::NoError) {
+        setError(_device->errorString());
+        closeAndDeleteFile();
+        return {};
+    }
+    // Text ends at the first NUL byte.
+    return QString::fromUtf8(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+}
+
+bool TextFile::write(const QString& string)
+{
+    _error.clear();
+    if (!_device) {
+        setError(QStringLiteral("File is close"));
+        return false;
+    }
+    const QByteArray bytes = string.toUtf8();
+    if (_device->write(bytes) < bytes.size()) {
+        setError(_device->errorString());
+        closeAndDeleteFile();
+        return false;
+    }
+    return true;
+}
+
+bool TextFile::close()
+{
+    _error.clear();
+    if (!_device) {
+        qCWarning(textFileLog) << "Fail to close file that is not opened";
+        return false;
+    }
+    auto* saveFile = qobject_cast<QSaveFile*>(_device.data());
+    // Flushed first: a commit that fails to write out its buffer still replaces the target.
+    const bool committed = !saveFile || (saveFile->flush() && saveFile->commit());
+    const QString failure = committed ? QString() : saveFile->errorString();
+    closeAndDeleteFile();
+    if (!committed)
+        setError(failure);
+    return committed;
+}
+
+bool TextFile::setFileUrl(const QUrl& value)
+{
+    return common::assignAndNotify(this, _fileUrl, value, &TextFile::fileUrlChanged);
+}
+
+bool TextFile::setOpen(const bool& value)
+{
+    return common::assignAndNotify(this, _open, value, &TextFile::isOpenChanged);
+}
+
+bool TextFile::setError(const QString& value)
+{
+    return common::assignAndNotify(this, _error, value, &TextFile::errorChanged);
+}
+
+} // namespace corvalite

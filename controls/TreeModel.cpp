@@ -1,0 +1,10 @@
+#include "controls/TreeModel.h"
+
+namespace corvalite {
+
+TreeModel::TreeModel(QObject* parent)
+    : ivra::Ivra<TreeElement>(parent)
+{
+}
+
+} // namespace corvalite

@@ -1,0 +1,111 @@
+#include "platform/crashreport/CrashHandler.h"
+
+#include "platform/crashreport/BreadcrumbRing.h"
+#include "platform/crashreport/EventJson.h"
+#include "platform/crashreport/SignalSafe.h"
+
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace crashreport {
+namespace {
+
+struct FatalSignal {
+    int number;
+    const char* name;
+};
+constexpr FatalSignal FATAL_SIGNALS[] = {
+    {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}};
+constexpr std::size_t SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNALS[0]);
+
+// What the handler reads; written only while it is not installed.
+char head[CrashHandler::MAX_HEAD_BYTES];
+std::size_t headSize = 0;
+char createPath[PATH_MAX];
+int appendFd = -1;
+const BreadcrumbRing* breadcrumbs = nullptr;
+struct sigaction previous[SIGNAL_COUNT] = {};
+bool armed = false;
+// The first fatal signal writes the report; one in another thread meanwhile does not.
+std::atomic_flag reporting = ATOMIC_FLAG_INIT;
+
+void writeReport(int fd, const FatalSignal& signal)
+{
+    using namespace signalsafe;
+    writeAll(fd, head, headSize);
+    timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    writeText(fd, ",\"timestamp\":");
+    writeNumber(fd, static_cast<std::uint64_t>(now.tv_sec));
+    writeText(fd, ",\"exception\":{\"values\":[{\"type\":\"");
+    writeText(fd, signal.name);
+    writeText(fd, "\",\"value\":\"Fatal signal\",\"mechanism\":{\"type\":\"signalhandler\",\"handled\":false,"
+                  "\"meta\":{\"signal\":{\"number\":");
+    writeNumber(fd, static_cast<std::uint64_t>(signal.number));
+    writeText(fd, ",\"name\":\"");
+    writeText(fd, signal.name);
+    writeText(fd, "\"}}}}]}");
+    writeText(fd, EventJson::BREADCRUMBS_OPEN);
+    breadcrumbs->writeTo(fd);
+    writeText(fd, EventJson::EVENT_CLOSE);
+}
+
+void onFatalSignal(int number)
+{
+    std::size_t index = 0;
+    while (index + 1 < SIGNAL_COUNT && FATAL_SIGNALS[index].number != number)
+        ++index;
+    if (!reporting.test_and_set()) {
+        int fd = appendFd;
+        if (fd < 0)
+            fd = ::open(createPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            writeReport(fd, FATAL_SIGNALS[index]);
+            if (fd != appendFd)
+                ::close(fd);
+        }
+    }
+    sigaction(number, &previous[index], nullptr);
+    raise(number);
+}
+
+} // namespace
+
+bool CrashHandler::arm(const QByteArray& newHead, int newAppendFd, const std::string& newCreatePath,
+    const BreadcrumbRing* ring)
+{
+    disarm();
+    if (static_cast<std::size_t>(newHead.size()) > sizeof(head) || newCreatePath.size() >= sizeof(createPath))
+        return false;
+    headSize = static_cast<std::size_t>(newHead.size());
+    std::memcpy(head, newHead.constData(), headSize);
+    std::memcpy(createPath, newCreatePath.c_str(), newCreatePath.size() + 1);
+    appendFd = newAppendFd;
+    breadcrumbs = ring;
+    reporting.clear();
+    struct sigaction action = {};
+    action.sa_handler = &onFatalSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_NODEFER;
+    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
+        sigaction(FATAL_SIGNALS[i].number, &action, &previous[i]);
+    armed = true;
+    return true;
+}
+
+void CrashHandler::disarm()
+{
+    if (!armed)
+        return;
+    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
+        sigaction(FATAL_SIGNALS[i].number, &previous[i], nullptr);
+    armed = false;
+}
+
+} // namespace crashreport

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+namespace crashreport {
+
+class BreadcrumbRing;
+
+// Writes one report when the process dies of a fatal signal, then lets the signal take its
+// course (the previous handler, or the default action). The report is `head` (an open event,
+// see EventJson), the time, the signal as the event's exception and the breadcrumbs of `ring`.
+// Everything the handler needs is copied here by arm(), so the handler itself only writes.
+class CrashHandler {
+public:
+    static constexpr std::size_t MAX_HEAD_BYTES = 8192;
+
+    // Appends the report to `appendFd` when it is not -1, else creates the file `createPath`
+    // (mode 0600). False, with nothing installed, when `head` or the path is too long.
+    static bool arm(const QByteArray& head, int appendFd, const std::string& createPath, const BreadcrumbRing* ring);
+    // Restores the previous handlers.
+    static void disarm();
+};
+
+} // namespace crashreport

@@ -1,0 +1,169 @@
+#include "platform/crashreport/Outbox.h"
+#include "platform/crashreport/testing/FakeIngest.h"
+#include "platform/crashreport/tests/ReporterTestSupport.h"
+
+#include "common/testing/WaitFor.h"
+
+#include <QFile>
+#include <QJsonArray>
+
+namespace crashreport {
+namespace {
+
+using common::testing::waitFor;
+using testing::FakeIngest;
+
+QString messageOf(const QJsonObject& event)
+{
+    return event["message"]["formatted"].toString();
+}
+
+class ServiceReportTest : public testing::ReporterFixture {
+protected:
+    // Starts, sends one event and waits until the service has had `total` requests in all and
+    // the folder is empty.
+    void sendOne(FakeIngest& ingest, const std::string& message, std::size_t total)
+    {
+        ASSERT_EQ(Reporter::init(options(ingest.dsn())), 0);
+        Reporter::captureEvent(Reporter::Level::Info, "tesmir", message);
+        ASSERT_TRUE(waitFor([&] { return ingest.requests().size() >= total && envelopeFiles().empty(); }));
+    }
+};
+
+TEST_F(ServiceReportTest, EveryLevelArrivesWithItsFieldsAndTheLastBreadcrumbsInOrder)
+{
+    FakeIngest ingest;
+    ASSERT_EQ(Reporter::init(options(ingest.dsn())), 0);
+    for (int i = 1; i <= 103; ++i)
+        Reporter::addBreadcrumb("default", "tesmir.station", "warning", "line " + std::to_string(i));
+    const std::pair<Reporter::Level, const char*> levels[] = {{Reporter::Level::Info, "info"},
+        {Reporter::Level::Warning, "warning"}, {Reporter::Level::Error, "error"}, {Reporter::Level::Fatal, "fatal"}};
+    for (const auto& level : levels)
+        Reporter::captureEvent(level.first, "tesmir.app", std::string("sent at ") + level.second);
+    ASSERT_TRUE(waitFor([&] { return ingest.requests().size() == 4; }));
+
+    for (const auto& request : ingest.requests()) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.path, "/api/42/envelope/");
+        EXPECT_EQ(request.headers.value("content-type"), "application/x-sentry-envelope");
+        EXPECT_EQ(request.headers.value("x-sentry-auth"),
+            "Sentry sentry_version=7, sentry_client=tesmir.crashreport/0.5.0, sentry_key="
+                + QByteArray(FakeIngest::PUBLIC_KEY));
+        const auto header = parsed(request.body.left(request.body.indexOf('\n')));
+        EXPECT_EQ(header["event_id"].toString().size(), 32);
+    }
+    const auto events = ingest.events();
+    ASSERT_EQ(events.size(), 4u);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(levels[i].second);
+        const QJsonObject& event = events[i];
+        EXPECT_EQ(event["level"].toString(), levels[i].second);
+        EXPECT_EQ(event["logger"].toString(), "tesmir.app");
+        EXPECT_EQ(event["message"]["formatted"].toString(), QString("sent at ") + levels[i].second);
+        EXPECT_EQ(event["release"].toString(), "tesmir@1.5.6");
+        EXPECT_EQ(event["environment"].toString(), "production");
+        const QJsonArray breadcrumbs = event["breadcrumbs"]["values"].toArray();
+        ASSERT_EQ(breadcrumbs.size(), 100);
+        for (int b = 0; b < breadcrumbs.size(); ++b)
+            EXPECT_EQ(breadcrumbs[b]["message"].toString(), QString("line %1").arg(b + 4));
+        EXPECT_EQ(breadcrumbs[0]["category"].toString(), "tesmir.station");
+    }
+    EXPECT_TRUE(waitFor([&] { return envelopeFiles().empty(); })) << "sent envelopes leave the folder";
+}
+
+TEST_F(ServiceReportTest, AnEventTheServiceCouldNotTakeIsSentOnceByTheNextStart)
+{
+    ASSERT_EQ(Reporter::init(options(FakeIngest::unreachableDsn())), 0);
+    Reporter::captureEvent(Reporter::Level::Error, "tesmir", "while the service was down");
+    Reporter::close();
+    ASSERT_EQ(envelopeFiles().size(), 1);
+
+    FakeIngest ingest;
+    sendOne(ingest, "next", 2);
+    ASSERT_EQ(ingest.events().size(), 2u);
+    EXPECT_EQ(messageOf(ingest.events().at(0)), "while the service was down");
+    EXPECT_EQ(messageOf(ingest.events().at(1)), "next");
+    Reporter::close();
+
+    sendOne(ingest, "later", 3);
+    ASSERT_EQ(ingest.events().size(), 3u) << "the old event is not sent again";
+    EXPECT_EQ(messageOf(ingest.events().at(2)), "later");
+}
+
+// What the service answers decides whether the envelope waits for another try.
+TEST_F(ServiceReportTest, OnlyAnswersWorthAnotherTryKeepTheEnvelope)
+{
+    struct Case {
+        int status;
+        bool kept;
+    };
+    for (const Case c : {Case{200, false}, Case{400, false}, Case{413, false}, Case{429, true}, Case{503, true}}) {
+        SCOPED_TRACE(c.status);
+        FakeIngest ingest(c.status);
+        ASSERT_EQ(Reporter::init(options(ingest.dsn())), 0);
+        Reporter::captureEvent(Reporter::Level::Error, "tesmir", "answer " + std::to_string(c.status));
+        ASSERT_TRUE(waitFor([&] { return ingest.requests().size() == 1; }));
+        Reporter::close();
+        EXPECT_EQ(envelopeFiles().size(), c.kept ? 1 : 0);
+        for (const QString& name : envelopeFiles())
+            QFile::remove(databasePath() + "/" + name);
+    }
+}
+
+// The transfer under way when the reporter closes ends after the shutdown wait, its envelope kept.
+TEST_F(ServiceReportTest, AServiceThatNeverAnswersDoesNotHoldTheCloseAndLosesNothing)
+{
+    FakeIngest silent(0);
+    ASSERT_EQ(Reporter::init(options(silent.dsn())), 0);
+    Reporter::captureEvent(Reporter::Level::Error, "tesmir", "unanswered");
+    ASSERT_TRUE(waitFor([&] { return silent.requests().size() == 1; }));
+    Reporter::close();
+    EXPECT_EQ(envelopeFiles().size(), 1);
+}
+
+TEST_F(ServiceReportTest, OversizedOrEmptyFilesInTheFolderAreDroppedUnsent)
+{
+    ASSERT_TRUE(QDir().mkpath(databasePath()));
+    QFile big(databasePath() + "/big.envelope");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(static_cast<qint64>(Outbox::MAX_ENVELOPE_BYTES) + 1));
+    big.close();
+    QFile empty(databasePath() + "/empty.envelope");
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    FakeIngest ingest;
+    sendOne(ingest, "only this", 1);
+    ASSERT_EQ(ingest.requests().size(), 1u);
+    EXPECT_EQ(messageOf(ingest.events().at(0)), "only this");
+}
+
+// The child dies of its signal; its report waits in the folder until the next start sends it.
+TEST_F(ServiceReportTest, AFatalSignalLeavesAReportThatTheNextStartSends)
+{
+    FakeIngest ingest;
+    ASSERT_NO_FATAL_FAILURE(crashChild(options(FakeIngest::unreachableDsn()), [] {
+        Reporter::addBreadcrumb("default", "tesmir.engine", "error", "tick \"late\"");
+        Reporter::addBreadcrumb("default", "tesmir", "critical", "giving up");
+    }));
+    ASSERT_EQ(envelopeFiles().size(), 1);
+
+    ASSERT_EQ(Reporter::init(options(ingest.dsn())), 0);
+    ASSERT_TRUE(waitFor([&] { return ingest.requests().size() == 1 && envelopeFiles().empty(); }));
+    const QJsonObject crash = ingest.events().at(0);
+    EXPECT_EQ(crash["level"].toString(), "fatal");
+    EXPECT_EQ(crash["release"].toString(), "tesmir@1.5.6");
+    EXPECT_EQ(crash["environment"].toString(), "production");
+    EXPECT_GT(crash["timestamp"].toDouble(), 1.6e9);
+    const QJsonObject exception = crash["exception"]["values"][0].toObject();
+    EXPECT_EQ(exception["type"].toString(), "SIGABRT");
+    EXPECT_EQ(exception["mechanism"]["meta"]["signal"]["number"].toInt(), SIGABRT);
+    EXPECT_FALSE(exception["mechanism"]["handled"].toBool(true));
+    const QJsonArray breadcrumbs = crash["breadcrumbs"]["values"].toArray();
+    ASSERT_EQ(breadcrumbs.size(), 2);
+    EXPECT_EQ(breadcrumbs[0]["message"].toString(), "tick \"late\"");
+    EXPECT_EQ(breadcrumbs[1]["level"].toString(), "critical");
+}
+
+} // namespace
+} // namespace crashreport
