@@ -98,15 +98,17 @@ TEST(GrandMa2Module, RegisteredAndDeclaredWithSafeDefaults)
         fbs::ActionParamType type;
         QVariant value;
         const char* category;
+        bool secret; // kept apart from the show's files
     };
-    for (const auto& e : {Expected {"ip", fbs::ActionParamType::String, "127.0.0.1", "Network"},
-             Expected {"userName", fbs::ActionParamType::String, "guest", "Show"},
-             Expected {"userPassword", fbs::ActionParamType::String, QString(), "Show"}}) {
+    for (const auto& e : {Expected {"ip", fbs::ActionParamType::String, "127.0.0.1", "Network", false},
+             Expected {"userName", fbs::ActionParamType::String, "guest", "Show", false},
+             Expected {"userPassword", fbs::ActionParamType::String, QString(), "Show", true}}) {
         const ActionParam* p = rig.module->getProperty(QString::fromLatin1(e.name));
         ASSERT_NE(p, nullptr) << e.name;
         EXPECT_EQ(p->type(), int(e.type)) << e.name;
         EXPECT_EQ(p->value().toString(), e.value.toString()) << e.name;
         EXPECT_EQ(p->category(), e.category) << e.name;
+        EXPECT_EQ(p->secret(), e.secret) << e.name;
     }
     EXPECT_EQ(rig.module->getProperty("port")->type(), int(fbs::ActionParamType::Int));
     EXPECT_EQ(rig.module->getProperty("port")->value().toInt(), 30000);
