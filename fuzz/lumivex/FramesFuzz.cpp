@@ -3,10 +3,10 @@
 // every packet must be one whole payload whose CRC held.
 #include "fuzz/support/Fuzz.h"
 
+#include "lumivex/net/MemorySource.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"
 #include "lumivex/net/tcp/FrameReader.h"
-#include "lumivex/net/MemorySource.h"
 
 #include <algorithm>
 #include <string>
