@@ -29,7 +29,7 @@ template <class Header, class CrcRule>
 class TPacketReader {
 public:
     static constexpr std::size_t RING_SIZE = 24;
-    // A 4-camera 16-bit 1920x1200 device frame takes 18.4 MB.
+    // Room for the largest streamed device frame: 4 cameras of 16-bit 1920x1200 take 18.4 MB.
     static constexpr std::uint64_t DEFAULT_MAX_PAYLOAD_SIZE = 64ull * 1024 * 1024;
 
     using Codec = Header;
@@ -37,12 +37,11 @@ public:
     using Packet = typename Header::Packet;
     using RecycledPacket = TRecycledPacket<Packet>;
     using Ring = recycler::Circular<RecycledPacket, RING_SIZE>;
-    using Source = PacketSource;
     using Status = PacketReadStatus;
     using Deliver = std::function<void(const std::shared_ptr<Packet>&)>;
 
     // Reads and delivers every packet the source completes, in order.
-    Status read(Source& source, const Deliver& deliver)
+    Status read(PacketSource& source, const Deliver& deliver)
     {
         for (;;) {
             if (!_current) {
@@ -93,7 +92,7 @@ public:
     const Ring& ring() const { return _ring; }
 
 private:
-    Status readHeader(Source& source)
+    Status readHeader(PacketSource& source)
     {
         if (source.available() < Header::SIZE)
             return Status::Waiting;
@@ -115,7 +114,7 @@ private:
     }
 
     // True once the whole payload of the current packet is in.
-    bool readPayload(Source& source)
+    bool readPayload(PacketSource& source)
     {
         while (_bytesExpected > 0) {
             if (source.available() == 0)
