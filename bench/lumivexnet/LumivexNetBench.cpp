@@ -2,10 +2,10 @@
 // checked), beside a plain blocking socket pair that moves the same framed bytes and checks the
 // same CRC. A plain sender thread writes one batch of packets per iteration; the batch is about
 // 1 MiB, so small packets are measured in bulk.
+#include "lumivex/net/MemorySource.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"
 #include "lumivex/net/tcp/FrameReader.h"
-#include "lumivex/net/tcp/MemorySource.h"
 #include "lumivex/net/tcp/Socket.h"
 
 #include "common/testing/MallocCounter.h"
@@ -234,7 +234,7 @@ void Framing_ReaderInMemory(benchmark::State& state)
     lumivex::net::tcp::FrameReader reader;
     std::size_t received = 0;
     const auto oneBatch = [&] {
-        lumivex::net::tcp::MemorySource source(bytes.data(), bytes.size());
+        lumivex::net::MemorySource source(bytes.data(), bytes.size());
         reader.read(source, [&](const lumivex::net::SharedPacket&) { ++received; });
     };
     oneBatch();

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "lumivex/net/tcp/FrameReader.h"
+#include "lumivex/net/PacketSource.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-namespace lumivex::net::tcp {
+namespace lumivex::net {
 
-// Bytes in memory as the reader's source, for reading a captured stream.
-class MemorySource : public FrameReader::Source {
+// Bytes in memory as a packet reader's source, for reading a captured stream.
+class MemorySource : public PacketSource {
 public:
     MemorySource(const std::uint8_t* data, std::uint64_t size)
         : _data(data)
@@ -35,4 +35,4 @@ private:
     std::uint64_t _at = 0;
 };
 
-} // namespace lumivex::net::tcp
+} // namespace lumivex::net
