@@ -10,11 +10,11 @@
 #include "lumivex/streaming/StreamingHeader.h"
 #include "lumivex/streaming/StreamingServer.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/MallocCounter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTcpServer>
 
 #include <benchmark/benchmark.h>
 
@@ -41,13 +41,6 @@ QCoreApplication& application()
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     return app;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 template <class Condition>
@@ -77,7 +70,7 @@ void streamLink(benchmark::State& state, std::uint32_t cameras)
     lumivex::StreamingServer server;
     server.setDevice(&served);
     server.setUseWorkerThread(true);
-    const auto port = freePort();
+    const auto port = common::testing::freeTcpPort();
     server.start(QStringLiteral("127.0.0.1"), port);
 
     lumivex::Device mirror;
