@@ -49,7 +49,8 @@ class Timecode;
 
 // The receiving half of the program's own OSC protocol: an address /tesmir/collection/name/
 // property names one object of the show by name and one of its properties; the arguments give
-// the value. Each applied message is the edit the operator's own would be: one command on the
+// the value; the property words and their commands are the command catalogue's (its osc column).
+// Each applied message is the edit the operator's own would be: one command on the
 // edit stack the module is given, so it is one undo step and is applied only where edits may
 // be (the master station). Failures never leave as exceptions: they are logged or emitted as
 // dispatchError. Main thread only.
@@ -147,6 +148,12 @@ private:
     void setContinuous(const Object* object, const Value& value) { set<SetClass>(object, value, true); }
     template <class RequestClass, class Object>
     void request(const Object* object);
+    // Applies the command the catalogue gives `word` for the object's class; throws when the
+    // class has no such word.
+    template <class Object>
+    class WordApplier;
+    template <class Object>
+    void applyWord(const QString& word, const QVariantList& args, const Object* object);
     // The designated stack when it may apply edits; throws otherwise.
     netrep::command::IStack& editStack() const;
 
