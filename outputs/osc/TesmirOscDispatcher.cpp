@@ -132,19 +132,19 @@ void TesmirOscDispatcher::dispatchShow(QStringList path, const QVariantList& arg
     const QString word = path.takeFirst();
     Show* current = _show;
     if (stringEquals(word, QStringLiteral("action_groups")))
-        dispatchActionGroups(std::move(path), args, current->actionGroupList());
+        dispatchItem(std::move(path), args, current->actionGroupList(), &TesmirOscDispatcher::dispatchActionGroup);
     else if (stringEquals(word, QStringLiteral("action_areas")))
-        dispatchActionAreas(std::move(path), args, current->actionAreaList());
+        dispatchItem(std::move(path), args, current->actionAreaList(), &TesmirOscDispatcher::dispatchActionArea);
     else if (stringEquals(word, QStringLiteral("targets")))
-        dispatchTargets(std::move(path), args, current->targetList());
+        dispatchItem(std::move(path), args, current->targetList(), &TesmirOscDispatcher::dispatchTarget);
     else if (stringEquals(word, QStringLiteral("uwb")))
         dispatchUwb(std::move(path), args, current);
     else if (stringEquals(word, QStringLiteral("timecode")))
         dispatchTimecode(std::move(path), args, current->timecodeObject());
     else if (stringEquals(word, QStringLiteral("modules")))
-        dispatchModules(std::move(path), args, current->moduleList());
+        dispatchItem(std::move(path), args, current->moduleList(), &TesmirOscDispatcher::dispatchModule);
     else if (stringEquals(word, QStringLiteral("ossels")))
-        dispatchOssels(std::move(path), args, current->lumivexDeviceList());
+        dispatchItem(std::move(path), args, current->lumivexDeviceList(), &TesmirOscDispatcher::dispatchOssel);
     else
         fail(QStringLiteral("Fail to find property %1").arg(word));
 }
@@ -171,46 +171,12 @@ QString TesmirOscDispatcher::takeProperty(QStringList& path) const
     return path.takeFirst();
 }
 
-void TesmirOscDispatcher::dispatchTargets(QStringList path, const QVariantList& args, TargetList* list)
+template <class List>
+void TesmirOscDispatcher::dispatchItem(QStringList path, const QVariantList& args, List* list,
+    void (TesmirOscDispatcher::*next)(QStringList, const QVariantList&, typename List::Item*))
 {
-    Target* target = find(path, list);
-    dispatchTarget(std::move(path), args, target);
-}
-
-void TesmirOscDispatcher::dispatchActionAreas(QStringList path, const QVariantList& args, ActionAreaList* list)
-{
-    ActionArea* area = find(path, list);
-    dispatchActionArea(std::move(path), args, area);
-}
-
-void TesmirOscDispatcher::dispatchActionGroups(QStringList path, const QVariantList& args, ActionGroupList* list)
-{
-    ActionGroup* group = find(path, list);
-    dispatchActionGroup(std::move(path), args, group);
-}
-
-void TesmirOscDispatcher::dispatchActions(QStringList path, const QVariantList& args, ActionList* list)
-{
-    Action* action = find(path, list);
-    dispatchAction(std::move(path), args, action);
-}
-
-void TesmirOscDispatcher::dispatchParameters(QStringList path, const QVariantList& args, ActionParamList* list)
-{
-    ActionParam* param = find(path, list);
-    dispatchParameter(std::move(path), args, param);
-}
-
-void TesmirOscDispatcher::dispatchModules(QStringList path, const QVariantList& args, ModuleList* list)
-{
-    Module* module = find(path, list);
-    dispatchModule(std::move(path), args, module);
-}
-
-void TesmirOscDispatcher::dispatchOssels(QStringList path, const QVariantList& args, lumivex::DeviceList* list)
-{
-    lumivex::Device* device = find(path, list);
-    dispatchOssel(std::move(path), args, device);
+    auto* item = find(path, list);
+    (this->*next)(std::move(path), args, item);
 }
 
 void TesmirOscDispatcher::dispatchTarget(QStringList path, const QVariantList& args, Target* target)
@@ -230,7 +196,7 @@ void TesmirOscDispatcher::dispatchActionGroup(QStringList path, const QVariantLi
 {
     if (!path.isEmpty() && stringEquals(path.first(), QStringLiteral("actions"))) {
         path.removeFirst();
-        dispatchActions(std::move(path), args, group->actions());
+        dispatchItem(std::move(path), args, group->actions(), &TesmirOscDispatcher::dispatchAction);
         return;
     }
     applyWord(takeProperty(path), args, group);
@@ -240,7 +206,7 @@ void TesmirOscDispatcher::dispatchAction(QStringList path, const QVariantList& a
 {
     if (!path.isEmpty() && stringEquals(path.first(), QStringLiteral("parameters"))) {
         path.removeFirst();
-        dispatchParameters(std::move(path), args, action->params());
+        dispatchItem(std::move(path), args, action->params(), &TesmirOscDispatcher::dispatchParameter);
         return;
     }
     applyWord(takeProperty(path), args, action);

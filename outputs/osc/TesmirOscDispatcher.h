@@ -19,7 +19,6 @@
 
 namespace lumivex {
 class Device;
-class DeviceList;
 } // namespace lumivex
 
 namespace netrep::command {
@@ -35,16 +34,10 @@ namespace tesmir {
 
 class Action;
 class ActionArea;
-class ActionAreaList;
 class ActionGroup;
-class ActionGroupList;
-class ActionList;
 class ActionParam;
-class ActionParamList;
 class Module;
-class ModuleList;
 class Target;
-class TargetList;
 class Timecode;
 
 // The receiving half of the program's own OSC protocol: an address /tesmir/collection/name/
@@ -115,13 +108,10 @@ protected:
     virtual void disconnectFromShow() {}
 
     void dispatchShow(QStringList path, const QVariantList& args);
-    void dispatchTargets(QStringList path, const QVariantList& args, TargetList* list);
-    void dispatchActionAreas(QStringList path, const QVariantList& args, ActionAreaList* list);
-    void dispatchActionGroups(QStringList path, const QVariantList& args, ActionGroupList* list);
-    void dispatchActions(QStringList path, const QVariantList& args, ActionList* list);
-    void dispatchParameters(QStringList path, const QVariantList& args, ActionParamList* list);
-    void dispatchModules(QStringList path, const QVariantList& args, ModuleList* list);
-    void dispatchOssels(QStringList path, const QVariantList& args, lumivex::DeviceList* list);
+    // The item of `list` the next piece names, then the rest of the path on that item.
+    template <class List>
+    void dispatchItem(QStringList path, const QVariantList& args, List* list,
+        void (TesmirOscDispatcher::*next)(QStringList, const QVariantList&, typename List::Item*));
     void dispatchTarget(QStringList path, const QVariantList& args, Target* target);
     void dispatchActionArea(QStringList path, const QVariantList& args, ActionArea* area);
     void dispatchActionGroup(QStringList path, const QVariantList& args, ActionGroup* group);
