@@ -6,7 +6,7 @@
 #include "common/testing/WaitFor.h"
 #include "engines/vorn/testing/FakeVornCore.h"
 #include "model/Show.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/NetworkNamespace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!netsession::testing::enterPrivateNetwork(why))
+        if (!common::testing::NetworkNamespace::enterPrivate(why))
             GTEST_SKIP() << "no private network namespace for the program's LAN session: " << why;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})

@@ -9,6 +9,7 @@
 #include "lumivex/net/tcp/Socket.h"
 
 #include "common/testing/MallocCounter.h"
+#include "common/testing/PlainLoopbackSocket.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -29,6 +30,9 @@
 
 namespace {
 
+using common::testing::listenOnLoopback;
+using common::testing::receiveAll;
+using common::testing::sendAll;
 using lumivex::net::tcp::Crc;
 using lumivex::net::tcp::FrameHeader;
 
@@ -58,41 +62,6 @@ std::vector<std::uint8_t> framedBatch(std::size_t payloadSize, std::size_t count
         batch.insert(batch.end(), payload.begin(), payload.end());
     }
     return batch;
-}
-
-bool sendAll(int fd, const std::uint8_t* data, std::size_t length)
-{
-    for (std::size_t done = 0; done < length;) {
-        const auto n = ::send(fd, data + done, length - done, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-bool receiveAll(int fd, std::uint8_t* data, std::size_t length)
-{
-    for (std::size_t done = 0; done < length;) {
-        const auto n = ::recv(fd, data + done, length - done, 0);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-int listenOnLoopback(sockaddr_in& address)
-{
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::listen(listener, 1);
-    socklen_t length = sizeof(address);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    return listener;
 }
 
 // A plain thread that accepts one connection and writes one batch each time it is asked.

@@ -100,9 +100,9 @@ TEST_F(ElikoFixture, PollsFollowTheTickTimeStrictlyAndKeepItAcrossReconnections)
     EXPECT_EQ(server.lines().size(), 11);
 
     // The server drops the link; the engine is back a second later, tags still at 5000 ms.
-    const int before = server.connections;
-    server.client->abort();
-    ASSERT_TRUE(waitFor([&] { return server.connections > before && engine.isConnected(); }));
+    const int before = server.connections();
+    server.peer.abortClient();
+    ASSERT_TRUE(waitFor([&] { return server.connections() > before && engine.isConnected(); }));
     ASSERT_TRUE(server.waitForLines(5));
     engine.onUpdate(1);
     ASSERT_TRUE(server.waitForLines(6));
@@ -214,8 +214,8 @@ TEST_F(ElikoFixture, AnswersToThePollsKeepTagsAndAnchors)
 TEST_F(ElikoFixture, ForeignTalkerDropsTheLinkAndReconnectsASecondLater)
 {
     answerSequence();
-    const int before = server.connections;
-    server.client->write("$GPGGA,1\t*00\r\n");
+    const int before = server.connections();
+    server.peer.write("$GPGGA,1\t*00\r\n");
     ASSERT_TRUE(waitFor([&] { return engine.pendingSentenceCount() == 1; }));
     engine.onUpdate(33);
     // The bytes that came, with the checksum the server sent, not one made up here.
@@ -225,18 +225,18 @@ TEST_F(ElikoFixture, ForeignTalkerDropsTheLinkAndReconnectsASecondLater)
     ASSERT_NE(restart, nullptr);
     EXPECT_TRUE(restart->isActive());
     EXPECT_EQ(restart->interval(), 1000);
-    EXPECT_EQ(server.connections, before) << "no reconnection before the delay";
-    ASSERT_TRUE(waitFor([&] { return server.connections > before; }));
+    EXPECT_EQ(server.connections(), before) << "no reconnection before the delay";
+    ASSERT_TRUE(waitFor([&] { return server.connections() > before; }));
 }
 
 TEST_F(ElikoFixture, ErrorAnswerToAConfigurationRequestRepeatsTheConnectSequence)
 {
     ASSERT_TRUE(connectAndReadSequence());
-    const int before = server.connections;
+    const int before = server.connections();
     server.send({info("1672671845.5"), "OK", "NOT_GOOD,busy"});
     tickWhenReceived(3);
     EXPECT_EQ(errors.last(), "Fail to enable report for COORD_E : NOT_GOOD: busy");
-    ASSERT_TRUE(waitFor([&] { return server.connections > before; }));
+    ASSERT_TRUE(waitFor([&] { return server.connections() > before; }));
     ASSERT_TRUE(server.waitForLines(CONNECT_SEQUENCE.size()));
     EXPECT_EQ(server.lines(), CONNECT_SEQUENCE);
 }

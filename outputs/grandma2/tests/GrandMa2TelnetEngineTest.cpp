@@ -3,6 +3,7 @@
 #include "outputs/grandma2/GrandMa2TelnetController.h"
 #include "outputs/grandma2/GrandMa2TelnetEngine.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/WaitFor.h"
 #include "model/ActionParam.h"
 #include "model/Module.h"
@@ -11,8 +12,6 @@
 #include "net/telnet/tests/FakeConsole.h"
 #include "scripting/BuiltInModuleEngineFactory.h"
 #include "scripting/ModuleEngine.h"
-
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -189,13 +188,7 @@ TEST(GrandMa2Module, SendReachesTheConsoleOnlyWhenConnected)
 
 TEST(GrandMa2Module, RefusedConnectionCountsNothing)
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost, 0);
-        closedPort = closed.serverPort();
-    }
-    Ma2Rig rig(closedPort);
+    Ma2Rig rig(common::testing::freeTcpPort());
     ASSERT_TRUE(waitFor([&] { return rig.module->connectionState() == ConnectionError; }));
     EXPECT_TRUE(rig.module->infoMessage().startsWith("Network Error: ")) << rig.module->infoMessage().toStdString();
     EXPECT_EQ(rig.module->infoType(), 3);

@@ -1,4 +1,4 @@
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
 #include "outputs/osc/ModuleLogger.h"
 
@@ -46,8 +46,8 @@ bool blobBytes(const QVariant& value, QByteArray& bytes)
 // Appends one accepted argument; false with `error` set when its tag or value cannot be written.
 bool writeArgument(osc::Writer& writer, const QVariantMap& argument, QString& error)
 {
-    const QString tag = argument.value(OscController::TYPE).toString();
-    const QVariant value = argument.value(OscController::VALUE);
+    const QString tag = argument.value(OscMessageConverter::TYPE).toString();
+    const QVariant value = argument.value(OscMessageConverter::VALUE);
     if (tag == QLatin1String("f")) {
         writer.float32(value.toFloat());
     } else if (tag == QLatin1String("i")) {
@@ -97,13 +97,13 @@ bool readArgument(osc::Reader& reader, char tag, QVariantList& args)
         // Past a tag of unknown size the following arguments cannot be found.
         return reader.skip(tag);
     }
-    args.append(QVariantMap { { OscController::TYPE, QString(QLatin1Char(tag)) }, { OscController::VALUE, value } });
+    args.append(QVariantMap { { OscMessageConverter::TYPE, QString(QLatin1Char(tag)) }, { OscMessageConverter::VALUE, value } });
     return true;
 }
 
 } // namespace
 
-std::size_t OscController::makePacket(
+std::size_t OscMessageConverter::makePacket(
     const QVariantMap& message, std::uint8_t* buffer, const std::size_t& capacity, QString& error)
 {
     try {
@@ -114,7 +114,7 @@ std::size_t OscController::makePacket(
     }
 }
 
-std::size_t OscController::unsafeMakePacket(
+std::size_t OscMessageConverter::unsafeMakePacket(
     const QVariantMap& message, std::uint8_t* buffer, const std::size_t& capacity, QString& error)
 {
     if (message.contains(PACKETS)) {
@@ -122,19 +122,19 @@ std::size_t OscController::unsafeMakePacket(
         error = QStringLiteral("Bundle not supported yet");
         return 0;
     }
-    if (!message.contains(OscController::ADDRESS)) {
+    if (!message.contains(OscMessageConverter::ADDRESS)) {
         error = QStringLiteral("osc message is neither a packet nor a bundle. Please add entry 'address' for "
                                "packet, or array 'packets' for bundle");
         return 0;
     }
-    const QByteArray address = message.value(OscController::ADDRESS).toString().toUtf8();
+    const QByteArray address = message.value(OscMessageConverter::ADDRESS).toString().toUtf8();
     if (address.isEmpty()) {
         error = QStringLiteral("message 'address' isn't valid string");
         return 0;
     }
     QList<QVariantMap> args;
-    if (message.contains(OscController::ARGS)) {
-        const QVariant list = message.value(OscController::ARGS);
+    if (message.contains(OscMessageConverter::ARGS)) {
+        const QVariant list = message.value(OscMessageConverter::ARGS);
         if (!list.canConvert<QVariantList>()) {
             error = QStringLiteral("'args' must be an array");
             return 0;
@@ -151,7 +151,7 @@ std::size_t OscController::unsafeMakePacket(
     return writer.size();
 }
 
-QVariantMap OscController::handlePacket(const std::uint8_t* data, const std::size_t& size, QString& error)
+QVariantMap OscMessageConverter::handlePacket(const std::uint8_t* data, const std::size_t& size, QString& error)
 {
     try {
         return unsafeHandlePacket(data, size, error);
@@ -161,7 +161,7 @@ QVariantMap OscController::handlePacket(const std::uint8_t* data, const std::siz
     }
 }
 
-QVariantMap OscController::unsafeHandlePacket(const std::uint8_t* data, const std::size_t& size, QString& error)
+QVariantMap OscMessageConverter::unsafeHandlePacket(const std::uint8_t* data, const std::size_t& size, QString& error)
 {
     if (osc::Reader::isBundle(data, size)) {
         error = QStringLiteral("Bundle not handled yet");
@@ -169,26 +169,26 @@ QVariantMap OscController::unsafeHandlePacket(const std::uint8_t* data, const st
     }
     osc::Reader reader(data, size);
     const auto address = reader.address();
-    QVariantMap message { { OscController::ADDRESS, QString::fromUtf8(address.data(), int(address.size())) } };
+    QVariantMap message { { OscMessageConverter::ADDRESS, QString::fromUtf8(address.data(), int(address.size())) } };
     QVariantList args;
     for (const char tag : reader.tags()) {
         if (!readArgument(reader, tag, args))
             break;
     }
     if (!args.isEmpty())
-        message.insert(OscController::ARGS, args);
+        message.insert(OscMessageConverter::ARGS, args);
     return message;
 }
 
-QList<QVariantMap> OscController::extractArgs(const QVariantList& args)
+QList<QVariantMap> OscMessageConverter::extractArgs(const QVariantList& args)
 {
     QList<QVariantMap> accepted;
     for (const auto& element : args) {
         if (element.canConvert<QVariantMap>()) {
             const auto argument = element.toMap();
-            const bool hasValue = argument.contains(OscController::VALUE);
-            const bool hasType = argument.contains(OscController::TYPE);
-            const bool valueless = isValueless(argument.value(OscController::TYPE).toString());
+            const bool hasValue = argument.contains(OscMessageConverter::VALUE);
+            const bool hasType = argument.contains(OscMessageConverter::TYPE);
+            const bool valueless = isValueless(argument.value(OscMessageConverter::TYPE).toString());
             if (hasType && (hasValue || valueless)) {
                 accepted.append(argument);
                 continue;
@@ -206,16 +206,16 @@ QList<QVariantMap> OscController::extractArgs(const QVariantList& args)
     return accepted;
 }
 
-QString OscController::toString(const QVariantMap& message)
+QString OscMessageConverter::toString(const QVariantMap& message)
 {
     if (message.contains(PACKETS))
         return QStringLiteral("Bundle not supported");
-    if (!message.contains(OscController::ADDRESS))
+    if (!message.contains(OscMessageConverter::ADDRESS))
         return {};
-    QString line = message.value(OscController::ADDRESS).toString();
-    for (const auto& element : message.value(OscController::ARGS).toList()) {
+    QString line = message.value(OscMessageConverter::ADDRESS).toString();
+    for (const auto& element : message.value(OscMessageConverter::ARGS).toList()) {
         const auto argument = element.toMap();
-        line += QStringLiteral(" %1(%2)").arg(argument.value(OscController::TYPE).toString(), argument.value(OscController::VALUE).toString());
+        line += QStringLiteral(" %1(%2)").arg(argument.value(OscMessageConverter::TYPE).toString(), argument.value(OscMessageConverter::VALUE).toString());
     }
     return line;
 }

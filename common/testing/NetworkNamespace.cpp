@@ -1,8 +1,10 @@
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/NetworkNamespace.h"
 
-#include <QUdpSocket>
+#include <QProcess>
+#include <QStringList>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <net/route.h>
 #include <netinet/in.h>
@@ -14,8 +16,31 @@
 #include <cerrno>
 #include <cstring>
 
-namespace netsession::testing {
+namespace common::testing {
 namespace {
+
+bool runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool enterPath(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool entered = ::setns(fd, CLONE_NEWNET) == 0;
+    ::close(fd);
+    return entered;
+}
+
+int& homeNamespace()
+{
+    static int fd = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    return fd;
+}
 
 std::string failure(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
 
@@ -55,7 +80,36 @@ bool configureLoopback(int fd, std::string& why)
 
 } // namespace
 
-bool enterPrivateNetwork(std::string& why)
+NetworkNamespace::NetworkNamespace(const QString& name)
+    : _name(name)
+{
+    homeNamespace();
+    _valid = runProgram(QStringLiteral("ip"), { QStringLiteral("netns"), QStringLiteral("add"), _name });
+}
+
+NetworkNamespace::~NetworkNamespace()
+{
+    if (_valid)
+        runProgram(QStringLiteral("ip"), { QStringLiteral("netns"), QStringLiteral("del"), _name });
+}
+
+bool NetworkNamespace::ip(const QString& arguments) const
+{
+    return runProgram(QStringLiteral("ip"),
+        QStringList { QStringLiteral("-n"), _name } + arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+bool NetworkNamespace::enter() const
+{
+    return enterPath(QByteArrayLiteral("/var/run/netns/") + _name.toLatin1());
+}
+
+bool NetworkNamespace::leave()
+{
+    return homeNamespace() >= 0 && ::setns(homeNamespace(), CLONE_NEWNET) == 0;
+}
+
+bool NetworkNamespace::enterPrivate(std::string& why)
 {
     if (unshare(CLONE_NEWNET) != 0) {
         why = failure("unshare(CLONE_NEWNET)");
@@ -71,11 +125,4 @@ bool enterPrivateNetwork(std::string& why)
     return configured;
 }
 
-unsigned short freeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
-
-} // namespace netsession::testing
+} // namespace common::testing

@@ -2,10 +2,14 @@
 
 #include <QString>
 
-namespace netudp::testing {
+#include <string>
 
-// A named network namespace made for one test program and removed with it. Nothing sent in
-// it can leave the machine: its only links are the veth pairs the test adds.
+namespace common::testing {
+
+// A network namespace for tests, so nothing they send can reach a real network. Either a named
+// one made for one test program and removed with it (its only links are the veth pairs the test
+// adds), or, through enterPrivate, an anonymous one the calling thread moves into for good.
+// Both need root.
 class NetworkNamespace {
 public:
     explicit NetworkNamespace(const QString& name);
@@ -22,9 +26,14 @@ public:
     // Moves the calling thread back into the namespace the program started in.
     static bool leave();
 
+    // Moves the calling thread (and the threads it starts later) into a namespace of its own
+    // with only the loopback interface, up and able to multicast. False with the reason when
+    // the namespace cannot be made.
+    static bool enterPrivate(std::string& why);
+
 private:
     QString _name;
     bool _valid = false;
 };
 
-} // namespace netudp::testing
+} // namespace common::testing

@@ -13,7 +13,7 @@ namespace tesmir {
 // Converts between OSC 1.0 messages and their map form {"address", "args": [{"type",
 // "value"}]}. Stateless. An operation that fails sets `error` (which callers pass empty) and
 // returns 0 or an empty map; bundles are refused both ways.
-class OscController {
+class OscMessageConverter {
 public:
     // The keys of the map form.
     static inline const QString ADDRESS = QStringLiteral("address");

@@ -1,6 +1,6 @@
 #include "OscSamples.h"
 
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
 #include <QPointF>
 
@@ -30,7 +30,7 @@ Written write(const QVariantMap& map, std::size_t capacity = 8192)
 {
     Bytes buffer(capacity);
     Written written;
-    const auto size = OscController::makePacket(map, buffer.data(), capacity, written.error);
+    const auto size = OscMessageConverter::makePacket(map, buffer.data(), capacity, written.error);
     buffer.resize(size);
     written.bytes = buffer;
     return written;
@@ -46,11 +46,11 @@ Read read(const Bytes& bytes)
 {
     const Bytes exact(bytes);
     Read result;
-    result.map = OscController::handlePacket(exact.data(), exact.size(), result.error);
+    result.map = OscMessageConverter::handlePacket(exact.data(), exact.size(), result.error);
     return result;
 }
 
-TEST(OscController, WritesTheWireBytes)
+TEST(OscMessageConverter, WritesTheWireBytes)
 {
     struct Case {
         const char* name;
@@ -81,7 +81,7 @@ TEST(OscController, WritesTheWireBytes)
     }
 }
 
-TEST(OscController, EveryTagReadsBack)
+TEST(OscMessageConverter, EveryTagReadsBack)
 {
     const auto bytes = encode(allTagsMessage());
     const auto back = read(bytes);
@@ -93,7 +93,7 @@ TEST(OscController, EveryTagReadsBack)
     EXPECT_FALSE(bare.map.contains(QStringLiteral("args")));
 }
 
-TEST(OscController, WriteFailures)
+TEST(OscMessageConverter, WriteFailures)
 {
     struct Case {
         const char* name;
@@ -127,7 +127,7 @@ TEST(OscController, WriteFailures)
     EXPECT_EQ(write(twelveBytes, 12).bytes.size(), 12u);
 }
 
-TEST(OscController, ReadFailures)
+TEST(OscMessageConverter, ReadFailures)
 {
     struct Case {
         const char* name;
@@ -157,7 +157,7 @@ TEST(OscController, ReadFailures)
     EXPECT_EQ(shortBundle.map.value("address").toString(), QStringLiteral("#bundle"));
 }
 
-TEST(OscController, UnknownReceivedTags)
+TEST(OscMessageConverter, UnknownReceivedTags)
 {
     struct Case {
         const char* name;
@@ -186,7 +186,7 @@ TEST(OscController, UnknownReceivedTags)
     }
 }
 
-TEST(OscController, ExtractArgsKeepsWhatCanBeWritten)
+TEST(OscMessageConverter, ExtractArgsKeepsWhatCanBeWritten)
 {
     struct Case {
         const char* name;
@@ -209,7 +209,7 @@ TEST(OscController, ExtractArgsKeepsWhatCanBeWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        const auto accepted = OscController::extractArgs({ c.element });
+        const auto accepted = OscMessageConverter::extractArgs({ c.element });
         EXPECT_EQ(accepted.size(), c.accepted ? 1 : 0);
         EXPECT_EQ(log.lines(), c.log);
     }
@@ -220,19 +220,19 @@ TEST(OscController, ExtractArgsKeepsWhatCanBeWritten)
     EXPECT_EQ(toHex(written.bytes), "2F 61 00 00 2C 69 00 00 00 00 00 01");
 }
 
-TEST(OscController, ToString)
+TEST(OscMessageConverter, ToString)
 {
-    EXPECT_EQ(OscController::toString(message("/a/b", { arg("f", 1.5), arg("s", "x"), tagOnly("T") })),
+    EXPECT_EQ(OscMessageConverter::toString(message("/a/b", { arg("f", 1.5), arg("s", "x"), tagOnly("T") })),
         QStringLiteral("/a/b f(1.5) s(x) T()"));
-    EXPECT_EQ(OscController::toString(message("/x")), QStringLiteral("/x"));
-    EXPECT_EQ(OscController::toString({ { "packets", QVariantList {} }, { "address", "/a" } }),
+    EXPECT_EQ(OscMessageConverter::toString(message("/x")), QStringLiteral("/x"));
+    EXPECT_EQ(OscMessageConverter::toString({ { "packets", QVariantList {} }, { "address", "/a" } }),
         QStringLiteral("Bundle not supported"));
-    EXPECT_EQ(OscController::toString({ { "other", 1 } }), QString());
+    EXPECT_EQ(OscMessageConverter::toString({ { "other", 1 } }), QString());
 }
 
 // The fuzz entry over every cut and every single-byte change of a message with all eight tags:
 // each gives an error text and an empty map, or a message map and no error.
-TEST(OscController, EveryTruncationAndCorruption)
+TEST(OscMessageConverter, EveryTruncationAndCorruption)
 {
     LogCapture quiet;
     const auto sample = encode(allTagsMessage());
