@@ -14,8 +14,9 @@
 namespace tesmir {
 
 // One typed parameter of an action or a module: a named value with the hints its editors use.
-// Only the name, the description, the category, the type, the two switches and the value are
-// saved; the other hints come again from the code that declares the parameter.
+// Only the name, the description, the category, the type, the two switches, the secret flag and
+// the value are saved; the other hints come again from the code that declares the parameter. A
+// secret's value is left out of every file write (netrep::FILE_FLAG); the station keeps it apart.
 // Its properties come from the declaration table ActionParam.properties.
 class ActionParam : public netrep::obj::TableObject<fbs::ActionParam, netrep::model::Object> {
     Q_OBJECT
@@ -46,7 +47,6 @@ private:
     // The stored value as this parameter's type wants it back: an Int parameter's unsigned
     // 32-bit member is the two's complement of its int.
     QVariant typedValue(QVariant stored) const;
-
 };
 
 } // namespace tesmir
