@@ -9,9 +9,12 @@
 
 #include <opencv2/calib3d.hpp>
 
+#include <limits>
 #include <vector>
 
 namespace tesmir::test {
+
+inline constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 // A 1280×720 camera, one metre above the floor looking straight down on it, whose image of the
 // floor is the floor itself: the point (x, y, 0) shows at the normalised position (x, y).
