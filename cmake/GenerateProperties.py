@@ -15,7 +15,7 @@ from generated_file import write_if_changed  # noqa: E402
 
 CPP = {"bool": "bool", "int": "int", "float": "float", "double": "double", "u16": "quint16",
        "u64": "quint64", "i64": "qint64", "uint": "uint", "QString": "QString", "QImage": "QImage", "QColor": "QColor",
-       "vec3": "std::array<double, 3>", "vec2": "std::array<double, 2>"}
+       "QUrl": "QUrl", "vec3": "std::array<double, 3>", "vec2": "std::array<double, 2>"}
 QML = {"vec3": "QVector3D", "vec2": "QVector2D"}
 
 
