@@ -73,6 +73,9 @@ public slots:
     void onUpdateOsselSimulator(qulonglong dt);
     void onUpdateOsselDeviceSimulator(qulonglong dt, const lumivex::Device& simulated);
     void onUpdateVornSimulator(qulonglong dt);
+    // The work of one tick at a player position, once the switch, the annotations and a moved
+    // position allowed it.
+    void runVornSimulation(int position);
 
 private:
     struct OpenedSource {

@@ -60,7 +60,13 @@ void PlayerEngine::onUpdateVornSimulator(qulonglong)
     if (_lastSimulatedPosition == position)
         return;
     _lastSimulatedPosition = position;
+    runVornSimulation(position);
+}
 
+void PlayerEngine::runVornSimulation(int position)
+{
+    if (!show() || !_annotations)
+        return;
     const auto trackers = simulatedTrackers(position);
     driveShowTrackers(trackers);
     IDetection2DModel* detections = show()->lumivexShow2dDetections() ? _detection2DModel : nullptr;
