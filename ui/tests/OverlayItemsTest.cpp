@@ -14,10 +14,9 @@
 namespace tesmir {
 namespace {
 
+using test::BLACK;
+using test::RED;
 using test::floorCameraPosition;
-
-const QRgb RED = qRgb(255, 0, 0);
-const QRgb BLACK = qRgb(0, 0, 0);
 
 QPointF inItem(const QVector2D& normalised)
 {

@@ -8,7 +8,7 @@
 namespace tesmir {
 namespace {
 
-const QRgb RED = qRgb(255, 0, 0);
+using test::RED;
 
 std::unique_ptr<KeypointModel> skeleton(const QStringList& names, const std::vector<std::pair<QString, QString>>& joints)
 {
