@@ -50,6 +50,7 @@ TEST(ViewCategoryModelListTest, LooksViewsUpByIdInCategoryOrder)
 TEST(EnumPropertyModelTest, ZeroIsAnOrdinaryValue)
 {
     EnumPropertyModel types;
+    QAbstractItemModelTester tester(&types, QAbstractItemModelTester::FailureReportingMode::Fatal);
     auto* element = new EnumPropertyElement;
     element->setIconColor(QColor(QStringLiteral("#FFCA28")));
     element->setIcon(QUrl(QStringLiteral("qrc:/a.svg")));

@@ -4,6 +4,7 @@
 #include "common/testing/WaitFor.h"
 #include "model/Version.h"
 
+#include <QAbstractItemModelTester>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@ protected:
     }
 
     FakeWayfellController controller;
+    QAbstractItemModelTester tester{controller.model()->chatModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(FakeWayfellControllerTest, AnswersWordByWord)
