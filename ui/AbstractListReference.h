@@ -1,11 +1,9 @@
 #pragma once
 
+#include "listmodel/IvraBase.h"
+
 #include <QObject>
 #include <QPointer>
-
-namespace ivra {
-class IvraBase;
-}
 
 namespace tesmir {
 
