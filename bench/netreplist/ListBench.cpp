@@ -3,6 +3,7 @@
 // that grows faster than the item count shows as a ratio above 5.
 #include "BenchThings.h"
 #include "replication/obj/Manager.h"
+#include "netrep/obj/fbs/Manager_generated.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,6 +11,9 @@ Item {
     property int numberOfElement: 12
     property int currentIndex: -1
     property int labelSize: Corvalite.Style.dense ? 24 : 32
+    property color color: enabled ? Corvalite.Style.primaryTextColor() : Corvalite.Style.disabledTextColor()
+    // The current label's colour: a dial's hand may lie under it.
+    property color currentColor: color
 
     implicitWidth: 2 * radius + labelSize
     implicitHeight: 2 * radius + labelSize
@@ -26,6 +29,7 @@ Item {
             width: root.labelSize
             height: root.labelSize
             text: modelData
+            color: index === root.currentIndex ? root.currentColor : root.color
             font: Qt.font({
                 family: root.font.family,
                 pixelSize: root.font.pixelSize,

@@ -17,12 +17,14 @@ Flow {
     property alias rightMargin: grid.rightPadding
     property alias topMargin: grid.topPadding
     property alias bottomMargin: grid.bottomPadding
+    // The padding of the current breakpoint class.
+    readonly property int breakpointPadding: gridLayout.type === Corvalite.Layout.ExtraSmall ? 8
+        : gridLayout.type === Corvalite.Layout.Small || gridLayout.type === Corvalite.Layout.Medium ? 16 : 24
 
     function forceUpdate() { gridLayout.forceUpdate() }
 
     spacing: 16
-    padding: gridLayout.type === Corvalite.Layout.ExtraSmall ? 8
-        : gridLayout.type === Corvalite.Layout.Small || gridLayout.type === Corvalite.Layout.Medium ? 16 : 24
+    padding: breakpointPadding
 
     Corvalite.Layout {
         id: gridLayout

@@ -13,6 +13,8 @@ Slider {
     property real borderWidth: 2
     property real inlineBorderWidth: 2 * borderWidth
     property color backgroundColor: "transparent"
+    // The rounded track, for what is drawn over it.
+    readonly property Item trackItem: track
 
     foregroundColor: hovered || pressed ? Corvalite.Style.secondaryTextColor() : Corvalite.Style.hintTextColor()
     implicitWidth: implicitBackgroundWidth + leftInset + rightInset

@@ -3,10 +3,17 @@
 
 #include "common/testing/qml/QmlTestSetup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QVariantMap>
 #include <QtQuickTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -15,7 +22,8 @@ class ModuleComponents : public QObject {
     Q_OBJECT
 
 public:
-    // One map per component: its "name" and whether it is a "singleton".
+    // One map per component: its "name" and whether it is a "singleton". The module's internal
+    // types are no components of it.
     Q_INVOKABLE QVariantList components() const
     {
         QFile qmldir(QStringLiteral(":/Corvalite/qmldir"));
@@ -24,6 +32,8 @@ public:
         QVariantList found;
         while (!qmldir.atEnd()) {
             QStringList words = QString::fromUtf8(qmldir.readLine()).simplified().split(QLatin1Char(' '));
+            if (words.first() == QLatin1String("internal"))
+                continue;
             const bool singleton = words.first() == QLatin1String("singleton");
             if (singleton)
                 words.removeFirst();
@@ -35,6 +45,34 @@ public:
     }
 };
 
+// Folder trees for the folder views, removed with the test program.
+class TemporaryFolders : public QObject {
+    Q_OBJECT
+
+public:
+    // A new folder holding the files named (relative paths, folders made on the way; a name
+    // ending in '/' is an empty folder), as a local-file URL.
+    Q_INVOKABLE QUrl make(const QStringList& paths)
+    {
+        auto& folder = _folders.emplace_back(std::make_unique<QTemporaryDir>());
+        const QDir root(folder->path());
+        for (const QString& path : paths) {
+            if (path.endsWith(QLatin1Char('/'))) {
+                root.mkpath(path);
+                continue;
+            }
+            root.mkpath(QFileInfo(root.filePath(path)).path());
+            QFile file(root.filePath(path));
+            if (!file.open(QIODevice::WriteOnly))
+                return {};
+        }
+        return QUrl::fromLocalFile(folder->path());
+    }
+
+private:
+    std::vector<std::unique_ptr<QTemporaryDir>> _folders;
+};
+
 } // namespace
 
 class CorvaliteQmlSetup : public common::testing::QmlTestSetup {
@@ -44,6 +82,8 @@ class CorvaliteQmlSetup : public common::testing::QmlTestSetup {
         corvalite::registerQmlTypes();
         qmlRegisterSingletonType<ModuleComponents>("CorvaliteTesting", 1, 0, "ModuleComponents",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new ModuleComponents; });
+        qmlRegisterSingletonType<TemporaryFolders>("CorvaliteTesting", 1, 0, "TemporaryFolders",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new TemporaryFolders; });
     }
 
     // As the program does: the library's module folder is found under "qrc:/".

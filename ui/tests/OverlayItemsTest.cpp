@@ -14,9 +14,10 @@
 namespace tesmir {
 namespace {
 
-using test::BLACK;
-using test::RED;
 using test::floorCameraPosition;
+
+using test::RED;
+const QRgb BLACK = qRgb(0, 0, 0);
 
 QPointF inItem(const QVector2D& normalised)
 {

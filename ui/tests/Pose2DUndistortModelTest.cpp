@@ -17,6 +17,8 @@
 namespace tesmir {
 namespace {
 
+using test::NaN;
+
 // Keypoints in the picture, on its border and beyond it.
 const QVector<QVector2D> KEYPOINTS{{0.5f, 0.5f}, {0.1f, 0.15f}, {0.93f, 0.88f}, {0.0f, 1.0f}, {0.62f, 0.04f},
     {-0.2f, 0.5f}, {1.15f, -0.1f}, {0.3f, 1.25f}};
@@ -81,7 +83,7 @@ TEST_F(Pose2DUndistortModelTest, UndistortsLikeOpenCvInAndOutOfThePicture)
     EXPECT_GT(std::abs(output()[1].x() - KEYPOINTS[1].x()), 0.003f) << "the corner moved";
 
     // Alpha in 0..1 as given; outside it (NaN too) the camera's own.
-    for (const float alpha : {1.0f, 0.0f, -1.0f, 1.5f, test::NaN}) {
+    for (const float alpha : {1.0f, 0.0f, -1.0f, 1.5f, NaN}) {
         undistortion.setUndistortAlpha(alpha);
         const double used = alpha >= 0 && alpha <= 1 ? alpha : 0.3;
         expectNear(output(), openCvUndistorted(camera, KEYPOINTS, used));

@@ -15,7 +15,6 @@
 namespace tesmir::test {
 
 inline const QRgb RED = qRgb(255, 0, 0);
-inline const QRgb BLACK = qRgb(0, 0, 0);
 
 // A 400×300 window on the test's display, black, for items placed on its content item.
 class SceneTest : public WarningFreeTest {

@@ -16,6 +16,8 @@
 namespace tesmir {
 namespace {
 
+using test::NaN;
+
 // A distorted camera five metres above the floor, turned a little, looking down at it.
 void makeStageCamera(lumivex::Camera& camera)
 {
@@ -115,8 +117,8 @@ TEST_F(WorldPositionToCameraPositionTest, FollowsOnlyItsCurrentCameraAndTellsOnl
     projection.setCamera(&camera);
     EXPECT_EQ(cameraChanged.count(), 0);
     EXPECT_FALSE(projection.setWorldPosition({0.5f, 0.5f, 0}));
-    EXPECT_TRUE(projection.setWorldPosition({test::NaN, 0, 0}));
-    EXPECT_TRUE(projection.setWorldPosition({test::NaN, 0, 0})) << "a NaN always changes";
+    EXPECT_TRUE(projection.setWorldPosition({NaN, 0, 0}));
+    EXPECT_TRUE(projection.setWorldPosition({NaN, 0, 0})) << "a NaN always changes";
     EXPECT_EQ(worldChanged.count(), 2);
     projection.setWorldPosition({0.7f, 0.2f, 0});
 

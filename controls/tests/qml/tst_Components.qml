@@ -50,7 +50,7 @@ TestCase {
 
     function test_qmldirIsSortedAndComplete() {
         const names = ModuleComponents.components().map(function(component) { return component.name })
-        compare(names.length, 96)
+        compare(names.length, 175)
         const sorted = names.slice().sort(function(a, b) { return a < b ? -1 : a > b ? 1 : 0 })
         compare(names, sorted)
     }

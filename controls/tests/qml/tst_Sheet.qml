@@ -5,7 +5,7 @@ import CorvaliteTesting 1.0
 import TesmirTesting 1.0
 
 // One picture of every control of the module in the dark and in the light theme, for people to
-// look at: qml-screenshots/corvalite-sheet-dark.png and corvalite-sheet-light.png.
+// look at: qml-screenshots/corvalite-sheet-dark-<page>.png and corvalite-sheet-light-<page>.png.
 TestCase {
     name: "Sheet"
     when: windowShown
@@ -29,7 +29,12 @@ TestCase {
     readonly property string picture: Qt.resolvedUrl("data/picture.svg")
     // What each control shows on the sheet; the others show their defaults.
     readonly property var samples: ({
+        AMaterialColorPaletteGrid: 'cellWidth: 12; cellHeight: 12',
+        AmCircularHour: 'radius: 26; labelSize: 16; hour: 3',
+        AmCircularHourPicker: 'radius: 26; labelSize: 16; currentHour: 3',
         AppBarButton: 'icon.source: C.Icons.menu',
+        Arrow: 'width: 160; height: 60; start: Qt.vector2d(10, 50); end: Qt.vector2d(150, 10); color: C.Style.accentColor; thickness: 2; endTail: C.Arrow.FilledArrow',
+        BaseMaterialColorPaletteGrid: 'cellWidth: 10; cellHeight: 7',
         BusyIndicator: 'running: true',
         Button: 'text: "Button"; icon.source: C.Icons.rocket',
         CaptionWithLabel: 'text: "Caption"; caption: "Label"',
@@ -40,25 +45,58 @@ TestCase {
         CardRoundThumbnailTitle: 'width: 176; headerText: "Thumbnail"; subHeaderText: "and title"; thumbnail: "' + picture + '"',
         CardSupportingText: 'width: 170; supportingText: "Supporting text that runs over two lines and ends elided"',
         CardTitle: 'width: 170; headerText: "Card title"; subHeaderText: "Sub header"',
+        CalendarDateButton: 'text: "12"; checked: true',
+        CalendarDateDisplay: 'width: 190; height: 60; text: "Mon, Jan 5"',
         CheckButton: 'text: "Check"; checked: true',
         CheckIndicator: 'checkState: Qt.Checked',
         CircularPathLabel: 'radius: 30; labelSize: 16; currentIndex: 3',
         ClipRRect: 'width: 60; height: 60; radius: 16; Rectangle { width: 60; height: 60; color: "#E91E63" }',
+        CircularMinute: 'radius: 26; labelSize: 16; minute: 15',
+        CircularMinutePicker: 'radius: 26; labelSize: 16; currentMinute: 20',
+        ClusteredTabBar: 'model: [{ text: "One" }, { text: "Two" }]',
+        ColorAlphaSlider: 'width: 170; color: "#803F51B5"',
+        ColorBlueSlider: 'width: 170; color: "#3F51B5"',
+        ColorButton: 'color: "#E91E63"',
+        ColorCyanSlider: 'width: 170; color: "#3F51B5"',
+        ColorGreenSlider: 'width: 170; color: "#3F51B5"',
+        ColorHueSlider: 'width: 170; color: "#3F51B5"',
         ColorIcon: 'source: C.Icons.rocket; fill: true; roundColor: C.Style.accentColor',
+        ColorMagentaSlider: 'width: 170; color: "#3F51B5"',
+        ColorMiniButton: 'color: "#4CAF50"',
+        ColorPaletteButton: 'width: 72; height: 48; color: "#3F51B5"; name: "Indigo"; shade: "500"',
+        ColorPaletteGrid: 'columns: 3; model: [{ color: "#F44336", name: "Red", shade: "500", light: false }, { color: "#4CAF50", name: "Green", shade: "500", light: false }, { color: "#2196F3", name: "Blue", shade: "500", light: false }]',
+        ColorRedSlider: 'width: 170; color: "#3F51B5"',
+        ColorSaturationSlider: 'width: 170; color: "#3F51B5"',
+        ColorValueSlider: 'width: 170; color: "#3F51B5"',
+        ColorYellowSlider: 'width: 170; color: "#3F51B5"',
+        ComboBox: 'width: 170; model: ["Combo box", "Second"]',
         DebugRectangle: 'width: 60; height: 40',
         ElevatedCard: 'width: 160; height: 60',
         ElevationEffect: '',
         ErrorSequentialAnimation: '',
+        EuCircularHour: 'radius: 30; labelSize: 12; hour: 15',
+        EuCircularHourPicker: 'radius: 30; labelSize: 12; currentHour: 15',
+        Expandable: 'width: 170; expanded: true; header: C.Label { text: "Expandable" } delegate: C.LabelCaption { text: "its body" }',
         ExtendedFabButton: 'text: "Extended"; icon.source: C.Icons.plus',
         FabButton: 'icon.source: C.Icons.plus',
         FabIconLabel: 'text: "Fab label"; icon: ({ width: 24, height: 24, source: C.Icons.plus }); color: C.Style.accentColor; spacing: 8',
+        FixedTabBar: 'width: 190; model: [{ text: "One", source: C.Icons.home }, { text: "Two", source: C.Icons.heart }]',
         FlatButton: 'text: "Flat"',
         FlatFabButton: 'icon.source: C.Icons.plus; checked: true',
+        FolderTreeView: 'width: 190; height: 70; path: "' + Qt.resolvedUrl("data") + '"',
         Frame: 'width: 160; height: 60; C.Label { text: "Frame" }',
+        GradientSlider: 'width: 170; gradient: Gradient { GradientStop { position: 0; color: "#2196F3" } GradientStop { position: 1; color: "#E91E63" } }',
         Grid: 'width: 170; Rectangle { width: 40; height: 20; color: "#2196F3" } Rectangle { width: 40; height: 20; color: "#4CAF50" }',
         GridLabelsX: 'width: 170; numberOfLabels: 4',
         GridLabelsY: 'height: 70',
+        HandClock: 'radius: 26; labelSize: 20; color: C.Style.accentColor; renderDot: true; rotation: 60',
         HorizontalLineSeparator: 'width: 160',
+        HslColorHueSlider: 'width: 170; color: "#3F51B5"',
+        HslColorLightnessSlider: 'width: 170; color: "#3F51B5"',
+        HslColorSaturationSlider: 'width: 170; color: "#3F51B5"',
+        HsvColorHueSlider: 'width: 170; color: "#3F51B5"',
+        HsvColorSaturationSlider: 'width: 170; color: "#3F51B5"',
+        HsvColorValueSlider: 'width: 170; color: "#3F51B5"',
         Icon: 'icon: C.Icons.rocket; color: C.Style.accentColor',
         IconLabel: 'text: "Icon label"; icon.source: C.Icons.rocket',
         IconLabelWithCaption: 'text: "Text"; caption: "Caption"; icon.source: C.Icons.rocket',
@@ -66,7 +104,11 @@ TestCase {
         Label: 'text: "Label"',
         LabelWithCaption: 'text: "Text"; caption: "Caption"',
         LargeSlider: 'width: 170; value: 0.6',
+        LatoTabBar: 'C.LatoTabButton { text: "Live" } C.LatoTabButton { text: "Areas" }',
+        LatoTabButton: 'text: "Tab"',
         LineChart: 'width: 170; height: 70; series: [Qt.vector2d(0, 0.2), Qt.vector2d(0.3, 0.7), Qt.vector2d(0.6, 0.4), Qt.vector2d(1, 0.9)]',
+        MaterialColorPalette: 'cellWidth: 10; cellHeight: 5',
+        MenuItem: 'width: 170; text: "Menu item"; icon.source: C.Icons.home',
         MiniFabButton: 'icon.source: C.Icons.plus',
         MiniFlatFabButton: 'icon.source: C.Icons.plus',
         MiniOutlinedFabButton: 'icon.source: C.Icons.plus',
@@ -83,11 +125,14 @@ TestCase {
         RangeSlider: 'width: 170; first.value: 0.2; second.value: 0.7',
         RangeSliderDelegate: 'width: 176; text: "Range"; secondaryText: "hint"; second.value: 0.7',
         Ripple: 'width: 100; height: 40; active: true; color: C.Style.rippleColor(C.Style.RippleBackground.AccentLight)',
+        RectangleAreaHandler: 'width: 160; height: 70; handleSize: 16; start: Qt.vector2d(0.2, 0.2); end: Qt.vector2d(0.8, 0.8)',
         RoundButton: 'icon.source: C.Icons.heart; checkable: true; checked: true',
         RoundColorIcon: 'source: C.Icons.heart; fill: true; reverseHighlight: true',
         RoundImage: 'width: 48; height: 48; source: "' + picture + '"',
         ScalableFlatFabButton: 'icon.source: C.Icons.plus',
         ScalableOutlinedFabButton: 'icon.source: C.Icons.plus',
+        ScrollableTabBar: 'width: 190; minWidth: 60; model: [{ text: "One" }, { text: "Two" }, { text: "Three" }]',
+        ScrollableTextArea: 'width: 180; height: 70; title: "Scrollable"; text: "One\\nTwo\\nThree\\nFour"',
         ScrollBar: 'orientation: Qt.Vertical; height: 70; size: 0.3; position: 0.2; policy: T.ScrollBar.AlwaysOn',
         ScrollIndicator: 'orientation: Qt.Vertical; height: 70; size: 0.3; position: 0.2; active: true',
         SideSelectIndicator: 'color: C.Style.accentColor; active: true; hovered: true',
@@ -97,15 +142,28 @@ TestCase {
         SliderDelegate: 'width: 176; text: "Slider"; secondaryText: "hint"; value: 0.5',
         SliderHandle: '',
         SquacleButton: 'icon.source: C.Icons.home',
+        Stepper: 'width: 190; contentItemWidth: 60; model: C.StepperModel { C.StepperElement { text: "One"; done: true } C.StepperElement { text: "Two" } C.StepperElement { text: "Three" } } currentIndex: 1',
         SquacleImageButton: 'icon.source: "' + picture + '"; icon.width: 32; icon.height: 32; highlighted: true',
         SquareButton: 'icon.source: C.Icons.pencil',
         SwitchButton: 'text: "Switch"; checked: true',
         SwitchIndicator: 'control: C.SwitchButton { checked: true }',
+        TabBar: 'width: 190; C.TabButton { text: "One" } C.TabButton { text: "Two" }',
+        TabButton: 'text: "Tab"; checked: true',
+        TextArea: 'width: 180; title: "Text area"; text: "Two lines\\nof text"; helperText: "Helper"',
+        TextAreaContent: 'width: 180; text: "Text area content"',
+        TextField: 'width: 180; title: "Text field"; text: "Text"',
+        TextFieldDate: 'date: new Date(2026, 0, 5)',
+        TextFieldDatePicker: 'date: new Date(2026, 0, 5)',
+        TextFieldTimePicker: 'text: "09:30"',
+        TextFieldIconButton: 'icon.source: C.Icons.closeCircle',
+        TextFieldClockButton: '',
         ToggleButton: 'icon.source: C.Icons.pencil; checked: true',
         ToggleSeparator: '',
         ToolButton: 'icon.source: C.Icons.pencil',
         ToolSeparator: '',
-        VerticalLineSeparator: 'height: 60'
+        TreeView: 'width: 190; height: 70; itemDelegate: C.Label { property QtObject model; text: model ? model.text : "" } model: C.TreeModel { C.TreeElement { text: "Tree"; expanded: true; C.TreeElement { text: "Leaf" } } }',
+        VerticalLineSeparator: 'height: 60',
+        ZoomableFlickable: 'width: 160; height: 70; contentWidth: 320; contentHeight: 140; zoom: 2; contentItem: Rectangle { gradient: Gradient { GradientStop { position: 0; color: "#2196F3" } GradientStop { position: 1; color: "#E91E63" } } }'
     })
 
     function cellSource(name) {
@@ -120,23 +178,30 @@ TestCase {
             + '  Item { x: 4; y: 16; width: 196; height: 72\n    ' + control + '\n  }\n}'
     }
 
+    // The sheet holds as many cells as fit; the controls fill as many pages as they need.
     function test_sheetOfEveryControl() {
-        let count = 0
-        for (const component of ModuleComponents.components()) {
-            if (component.singleton || component.name === "ButtonGroup")
-                continue
-            Qt.createQmlObject(cellSource(component.name), cells, "sheet-" + component.name)
-            ++count
+        const names = ModuleComponents.components().filter(function(component) {
+            return !component.singleton && component.name !== "ButtonGroup"
+        }).map(function(component) { return component.name })
+        compare(names.length, 169)
+        const perPage = Math.floor((cells.width + cells.spacing) / (204 + cells.spacing))
+            * Math.floor((cells.height + cells.spacing) / (88 + cells.spacing))
+        for (let page = 0; page * perPage < names.length; ++page) {
+            const shown = names.slice(page * perPage, (page + 1) * perPage).map(function(name) {
+                return Qt.createQmlObject(cellSource(name), cells, "sheet-" + name)
+            })
+            for (const [theme, name] of [[C.Style.Theme.Dark, "dark"], [C.Style.Theme.Light, "light"]]) {
+                C.Style.theme = theme
+                // The colours fade to the theme within 300 ms; the picture is for people to look at.
+                wait(500)
+                const image = Pixels.grab(sheet)
+                verify(Pixels.near(Pixels.at(image, sheet.width - 2, sheet.height - 2), C.Style.backgroundColor, 1))
+                verify(Pixels.save(image, "corvalite-sheet-" + name + "-" + (page + 1)) !== "")
+            }
+            C.Style.theme = C.Style.Theme.Dark
+            for (const cell of shown)
+                cell.destroy()
+            wait(0)
         }
-        compare(count, 93)
-        for (const [theme, name] of [[C.Style.Theme.Dark, "dark"], [C.Style.Theme.Light, "light"]]) {
-            C.Style.theme = theme
-            // The colours fade to the theme within 300 ms; the picture is for people to look at.
-            wait(500)
-            const image = Pixels.grab(sheet)
-            verify(Pixels.near(Pixels.at(image, sheet.width - 2, sheet.height - 2), C.Style.backgroundColor, 1))
-            verify(Pixels.save(image, "corvalite-sheet-" + name) !== "")
-        }
-        C.Style.theme = C.Style.Theme.Dark
     }
 }

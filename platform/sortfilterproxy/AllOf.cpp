@@ -1,0 +1,10 @@
+#include "platform/sortfilterproxy/AllOf.h"
+
+namespace sortfilterproxy {
+
+bool AllOf::accepts(const QModelIndex& sourceIndex, const SortFilterProxyModel& proxy) const
+{
+    return allAccept(members(), sourceIndex, proxy);
+}
+
+} // namespace sortfilterproxy
