@@ -6,6 +6,7 @@
 #include "model/Show.h"
 #include "net/stringify/Stringify.h"
 #include "platform/quickflux/QuickFlux.h"
+#include "platform/sortfilterproxy/SortFilterProxy.h"
 #include "qml/TesmirResources.h"
 #include "ui/QmlRegistration.h"
 
@@ -63,6 +64,7 @@ void registerFrontEndQmlTypes()
     stringify::registerQmlTypes(nullptr, 1, 0);
     stringify::loadQmlResources();
     quickflux::registerQmlTypes(nullptr, 1, 1);
+    sortfilterproxy::registerQmlTypes();
     corvalite::loadQmlResources(true);
     corvalite::registerQmlTypes(nullptr, 1, 0);
 }
