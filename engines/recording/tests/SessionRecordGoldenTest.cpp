@@ -130,12 +130,7 @@ TEST(SessionRecordGolden, TheRecorderWritesTheKeptRecordByteForByte)
         b->setIdentifier(0xA1B2C3);
     });
     FolderSessionRecorderEngine engine(dir.path());
-    engine.setShow(&show);
-    engine.setDevices(show.lumivexDeviceList());
-    engine.setImuBeacons(show.imuBeaconList());
-    engine.setRecorder(show.sessionRecorderObject());
-    engine.setTimecode(show.timecodeObject());
-    engine.setUwb(show.uwbObject());
+    test::connectToShow(engine, show);
     show.sessionRecorderObject()->setRecording(true);
     engine.start();
 
