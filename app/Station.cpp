@@ -1,6 +1,7 @@
 #include "app/Station.h"
 
 #include "app/LocalFiles.h"
+#include "app/ShowFileInfoList.h"
 
 #include "common/Assign.h"
 #include "model/Logger.h"
