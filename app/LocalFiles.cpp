@@ -1,8 +1,11 @@
 #include "app/LocalFiles.h"
 
+#include "model/Logger.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,6 +90,13 @@ bool makeOwnerOnlyFile(const QString& path)
     const bool narrowed = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::fchmod(fd, 0600) == 0;
     ::close(fd);
     return narrowed;
+}
+
+void keepSettingsPrivate()
+{
+    const QString path = QSettings().fileName();
+    if (!makeOwnerOnlyFile(path))
+        Logger::STATION->warn("Fail to make the settings file {} private", path.toStdString());
 }
 
 } // namespace tesmir::localfiles

@@ -22,4 +22,8 @@ bool makeOwnerOnlyFolder(const QString& path);
 // settings, whose writer then keeps the mode.
 bool makeOwnerOnlyFile(const QString& path);
 
+// Makes the settings file of this program its owner's alone, before anything private is written
+// to it; a failure is logged.
+void keepSettingsPrivate();
+
 } // namespace tesmir::localfiles

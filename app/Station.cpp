@@ -4,9 +4,7 @@
 #include "app/ShowFileInfoList.h"
 
 #include "common/Assign.h"
-#include "model/ActionParamList.h"
 #include "model/Logger.h"
-#include "model/ModuleList.h"
 #include "model/Show.h"
 #include "model/UserReference.h"
 #include "model/Version.h"
@@ -18,18 +16,14 @@
 namespace tesmir {
 
 Station::Station(QObject* parent)
-    : IStation(parent)
+    : IShowFileStation(parent)
     , _userRef(new UserReference(this))
     , _session(new netsession::Session(this))
-    , _showsList(new ShowFileInfoList(this))
+    , _library(new ShowLibrary(this))
     , _autoSaveTimer(new QTimer(this))
 {
-    _showsList->setObjectName(QStringLiteral("internalShows"));
     initSession();
-    connect(&_scanWatcher, &QFutureWatcher<QList<QFileInfo>>::finished, this, [this] {
-        updateInternalShowsList(_scanWatcher.result());
-        setFetchingShows(false);
-    });
+    connect(_library, &ShowLibrary::fetchingChanged, this, &Station::fetchingShowsChanged);
     _autoSaveTimer->setTimerType(Qt::VeryCoarseTimer);
     _autoSaveTimer->setInterval(_autoSavePeriod);
     connect(this, &Station::autoSavePeriodChanged, _autoSaveTimer, [this] { _autoSaveTimer->setInterval(_autoSavePeriod); });
@@ -41,7 +35,6 @@ Station::Station(QObject* parent)
 
 Station::~Station()
 {
-    _scanWatcher.waitForFinished();
     setShow(nullptr);
 }
 
@@ -57,7 +50,7 @@ QObject* Station::session() const
 
 QObject* Station::showsList() const
 {
-    return _showsList;
+    return _library->list();
 }
 
 bool Station::setStandby(const bool& value)
@@ -92,7 +85,7 @@ bool Station::setMasterPort(const ushort& value)
 
 bool Station::setFetchingShows(const bool& value)
 {
-    return common::assignAndNotify(this, _fetchingShows, value, &Station::fetchingShowsChanged);
+    return _library->setFetching(value);
 }
 
 bool Station::setShowOpened(const bool& value)
@@ -153,18 +146,17 @@ void Station::stop()
 
 void Station::setShow(Show* show)
 {
-    if (show == _show)
+    if (show == this->show())
         return;
-    disconnectFrom(_show);
-    _show = show;
-    connectTo(_show);
+    disconnectFrom(this->show());
+    connectTo(show);
 }
 
 void Station::disconnectFrom(Show* show)
 {
     if (!show)
         return;
-    _manager.clearRoot();
+    _file.setShow(nullptr);
     _userRef->setList(nullptr);
     disconnect(show, nullptr, this, nullptr);
 }
@@ -175,14 +167,14 @@ void Station::connectTo(Show* show)
         return;
     _userRef->setList(show->userList());
     connect(show, &Show::showUuidChanged, this, &Station::load, Qt::QueuedConnection);
-    _manager.setRoot(show);
+    _file.setShow(show);
     sanitize();
 }
 
 void Station::sanitize()
 {
     Logger::STATION->info("[{}] Sanitize System", address());
-    if (!_show) {
+    if (!show()) {
         Logger::STATION->error("[{}] Can't sanitize if there is no tesmir instance set", address());
         return;
     }
@@ -198,9 +190,9 @@ bool Station::load()
 
 bool Station::login(const QString& user, const QString& password)
 {
-    if (!_show)
+    if (!show())
         return false;
-    for (const auto& row : _show->userList()->rows()) {
+    for (const auto& row : show()->userList()->rows()) {
         if (row.item->name() != user)
             continue;
         if (row.item->checkPassword(password)) {
@@ -216,7 +208,7 @@ bool Station::login(const QString& user, const QString& password)
 
 void Station::loadSettings()
 {
-    keepSettingsPrivate();
+    localfiles::keepSettingsPrivate();
     const QSettings settings;
     setShowShouldBeOpened(settings.value(SHOW_OPENED_KEY, false).toBool());
     setShowPath(_showShouldBeOpened ? settings.value(SHOW_PATH_KEY).toString() : QString());
@@ -224,7 +216,7 @@ void Station::loadSettings()
 
 void Station::saveSettings()
 {
-    keepSettingsPrivate();
+    localfiles::keepSettingsPrivate();
     QSettings settings;
     settings.setValue(SHOW_OPENED_KEY, _showOpened);
     settings.setValue(SHOW_PATH_KEY, _showPath);
@@ -232,9 +224,9 @@ void Station::saveSettings()
 
 void Station::loadShowSettings()
 {
-    if (!_show)
+    if (!show())
         return;
-    const QString uuid = _show->showUuidString();
+    const QString uuid = show()->showUuidString();
     Logger::STATION->info("[{}] Load settings for show {}", address(), uuid.toStdString());
     const QString key = uuid + QStringLiteral("/showPath");
     const QSettings settings;
@@ -245,62 +237,20 @@ void Station::loadShowSettings()
 
 void Station::saveShowSettings()
 {
-    if (!_show)
+    if (!show())
         return;
-    const QString uuid = _show->showUuidString();
+    const QString uuid = show()->showUuidString();
     Logger::STATION->info("[{}] Save settings for show {}", address(), uuid.toStdString());
     QSettings().setValue(uuid + QStringLiteral("/showPath"), _showPath);
 }
 
-void Station::keepSettingsPrivate() const
+bool Station::reported(bool done, const Report& report, const QString& argument)
 {
-    const QString path = QSettings().fileName();
-    if (!localfiles::makeOwnerOnlyFile(path))
-        Logger::STATION->warn("[{}] Fail to make the settings file {} private", address(), path.toStdString());
-}
-
-QString Station::secretsGroup() const
-{
-    return _show->showUuidString() + QStringLiteral("/secrets");
-}
-
-void Station::storeSecrets()
-{
-    if (!_show)
-        return;
-    keepSettingsPrivate();
-    QSettings settings;
-    settings.beginGroup(secretsGroup());
-    settings.remove(QString());
-    for (const auto& module : _show->moduleList()->rows()) {
-        for (const auto& param : module.item->properties()->rows()) {
-            if (param.item->secret())
-                settings.setValue(QStringLiteral("%1/%2").arg(module.uid).arg(param.item->name()), param.item->value());
-        }
-    }
-}
-
-// A secret this machine does not hold stays empty, whatever the show held before.
-void Station::restoreSecrets()
-{
-    if (!_show)
-        return;
-    QSettings settings;
-    settings.beginGroup(secretsGroup());
-    for (const auto& module : _show->moduleList()->rows()) {
-        for (const auto& param : module.item->properties()->rows()) {
-            if (param.item->secret())
-                param.item->setValue(settings.value(QStringLiteral("%1/%2").arg(module.uid).arg(param.item->name())));
-        }
-    }
-}
-
-void Station::feedback(bool success, const char* successText, const char* failureText, const QString& argument)
-{
-    QString text = tr(success ? successText : failureText);
+    QString text = tr(done ? report.success : report.failure);
     if (text.contains(QStringLiteral("%1")))
         text = text.arg(argument);
-    emit snackBarFeedback(success ? INFO_LEVEL : ERROR_LEVEL, text);
+    emit snackBarFeedback(done ? INFO_LEVEL : ERROR_LEVEL, text);
+    return done;
 }
 
 } // namespace tesmir

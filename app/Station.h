@@ -1,13 +1,11 @@
 #pragma once
 
-#include "commands/IStation.h"
-#include "replication/obj/Manager.h"
+#include "app/ShowFile.h"
+#include "app/ShowLibrary.h"
+#include "controllers/IShowFileStation.h"
 
 #include <QByteArray>
-#include <QFileInfo>
-#include <QFutureWatcher>
 #include <QJsonObject>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -31,16 +29,19 @@ class Show;
 class ShowFileInfoList;
 class UserReference;
 
-// The station of this running program: it creates, opens, saves, backs up and caches the show
-// (one "Objs" buffer per file, written atomically), lists the internal shows, keeps the settings
-// between runs, announces itself on the LAN and writes a backup every auto-save period.
-// Operations whose names begin with an underscore do the work silently; their twins report to
-// the operator through snackBarFeedback. Main thread, except the scan of the shows folder.
+// The station of this running program: it creates, opens, saves, backs up and caches the show,
+// lists the internal shows, keeps the settings between runs, announces itself on the LAN and
+// writes a backup every auto-save period. The show's file (atomic save, verified open, secrets
+// kept on this machine) is a ShowFile, its folders (internal shows, backups, cache) a
+// ShowLibrary; the station holds both, keeps the show path and the open flag, and reports what
+// the operator asked for through snackBarFeedback. Main thread, except the scan of the shows
+// folder.
 //
-// The sources follow the concerns: Station.cpp properties, settings, session and auto-save;
-// StationFiles.cpp the show files; StationFolders.cpp internal shows, backups, cache and JSON.
+// The sources follow the concerns: Station.cpp properties, settings, session, auto-save and
+// reports; StationFiles.cpp the show's file; StationFolders.cpp internal shows, backups, cache
+// and the calibration JSON files.
 // It is the station of the show controller's command stacks: its master flag is their authority.
-class Station : public IStation {
+class Station : public IShowFileStation {
     Q_OBJECT
     Q_PROPERTY(bool standby READ standby WRITE setStandby RESET resetStandby NOTIFY standbyChanged)
     Q_PROPERTY(uchar priority READ priority WRITE setPriority RESET resetPriority NOTIFY priorityChanged)
@@ -68,15 +69,15 @@ public:
     static constexpr ushort DEFAULT_MASTER_PORT = 1234;
     static constexpr uchar DEFAULT_PRIORITY = 1;
     static constexpr int DEFAULT_AUTO_SAVE_PERIOD = 600000;
-    static constexpr int DEFAULT_BACKUPS_KEPT = 50;
-    static constexpr int MAX_SHOW_NAME_LENGTH = 200;
+    static constexpr int DEFAULT_BACKUPS_KEPT = ShowLibrary::DEFAULT_BACKUPS_KEPT;
+    static constexpr int MAX_SHOW_NAME_LENGTH = ShowLibrary::MAX_SHOW_NAME_LENGTH;
     static constexpr const char* DEMO_SHOW_PATH = ":/Tesmir/Data/show.tesmir";
     static constexpr const char* APP_IDENTIFIER = "com.brelvane.tesmir";
     static constexpr const char* NOTIFY_ADDRESS = "239.231.1.2";
     static constexpr ushort NOTIFY_PORT = 9983;
     static constexpr const char* SHOW_OPENED_KEY = "station/showOpened";
     static constexpr const char* SHOW_PATH_KEY = "station/showPath";
-    static constexpr const char* BACKUPS_KEPT_KEY = "station/backupsKept";
+    static constexpr const char* BACKUPS_KEPT_KEY = ShowLibrary::BACKUPS_KEPT_KEY;
 
     explicit Station(QObject* parent = nullptr);
     ~Station() override;
@@ -91,9 +92,9 @@ public:
     QObject* userRef() const;
     netsession::Session* lanSession() const { return _session; }
     QObject* session() const;
-    ShowFileInfoList* showFileInfoList() const { return _showsList; }
+    ShowFileInfoList* showFileInfoList() const { return _library->list(); }
     QObject* showsList() const;
-    bool fetchingShows() const { return _fetchingShows; }
+    bool fetchingShows() const { return _library->fetching(); }
     bool showOpened() const { return _showOpened; }
     bool showShouldBeOpened() const { return _showShouldBeOpened; }
     QString showPath() const { return _showPath; }
@@ -124,30 +125,26 @@ public:
     void resetAutoSaveEnabled() { setAutoSaveEnabled(true); }
     void resetAutoSavePeriod() { setAutoSavePeriod(DEFAULT_AUTO_SAVE_PERIOD); }
 
-    Show* show() const { return _show; }
+    Show* show() const { return _file.show(); }
     void setShow(Show* show);
     void sanitize();
 
-    // Folders and names
-    static QString internalShowsLocation();
-    static QString backupShowsLocation();
-    static QString getInternalShowPath(const QString& name);
-    static QString getBackupShowPath(const QString& name);
-    // A name the show dialogs accept: 1 to 200 of [0-9a-zA-Z -_.], neither "." nor "..".
-    static bool isSafeShowName(const QString& name);
-    // The name with every character outside the dialog rule replaced by "_" (never empty).
-    static QString backupShowName(const QString& name);
-    static bool makeLocation(const QString& path);
-    void makeInternalShowsLocation();
-    void makeBackupShowsLocation();
+    // Folders and names: the show library's.
+    static QString internalShowsLocation() { return ShowLibrary::internalShowsLocation(); }
+    static QString backupShowsLocation() { return ShowLibrary::backupShowsLocation(); }
+    static QString getInternalShowPath(const QString& name) { return ShowLibrary::internalShowPath(name); }
+    static QString getBackupShowPath(const QString& name) { return ShowLibrary::backupShowPath(name); }
+    static bool isSafeShowName(const QString& name) { return ShowLibrary::isSafeShowName(name); }
+    static QString backupShowName(const QString& name) { return ShowLibrary::backupShowName(name); }
+    static bool makeLocation(const QString& path) { return ShowLibrary::makeLocation(path); }
+    void makeInternalShowsLocation() { makeLocation(internalShowsLocation()); }
+    void makeBackupShowsLocation() { makeLocation(backupShowsLocation()); }
 
-    // Show files
+    // Show files: the show file's, and an opened one marks the show opened.
     bool openShowFromFile(const QString& path);
-    bool saveShowToFile(const QString& path);
-    // Reads one show buffer into the show; a refused buffer leaves the show as it was.
+    bool saveShowToFile(const QString& path) { return _file.save(path); }
     bool openShowFromBytes(const QByteArray& bytes, const QString& origin);
-    // The show's whole tree as one finished "Objs" buffer; empty when it cannot be written.
-    QByteArray showBytes() const;
+    QByteArray showBytes() const { return _file.bytes(); }
 
     void fetchInternalShowsBlocking();
     bool exportJsonFile(const QString& path, const QJsonObject& object);
@@ -203,34 +200,38 @@ signals:
     void snackBarFeedback(int level, QString message);
 
 private slots:
-    bool _openShow(const QString& path);
-    bool _openInternalShow(const QString& name);
-    bool _saveShowAs(const QString& path);
-    bool _saveShow();
-    bool _saveInternalShow(const QString& name);
     bool load();
 
 private:
     static constexpr int INFO_LEVEL = 1;
     static constexpr int ERROR_LEVEL = 3;
 
+    // What the operator is told of an operation: its text on success and on failure, where "%1"
+    // stands for the operation's argument.
+    struct Report {
+        const char* success;
+        const char* failure;
+    };
+    static constexpr Report OPENED{"Successfully open show %1", "Fail to open show %1"};
+    static constexpr Report SAVED_AS{"Successfully saved show %1", "Fail to save show %1"};
+    static constexpr Report SAVED{"Successfully saved show", "Fail to save show"};
+    static constexpr Report CREATED{"New show created %1", "Fail to save new show %1"};
+
     const void* address() const { return this; }
     void initSession();
     void connectTo(Show* show);
     void disconnectFrom(Show* show);
-    void feedback(bool success, const char* successText, const char* failureText, const QString& argument = {});
-    bool refuseUnsafeName(const QString& name, const char* operation) const;
+    // Tells the operator how the operation went; returns `done`.
+    bool reported(bool done, const Report& report, const QString& argument = {});
+    // Sets showOpened after a successful open; returns `opened`.
+    bool markOpened(bool opened);
+    // The operations the public ones report: each logs its failures and tells the operator nothing.
+    bool openFile(const QString& path);
+    bool saveFileAs(const QString& path);
+    bool saveFile();
+    bool openInternal(const QString& name);
+    bool saveInternal(const QString& name);
     bool mayCreateInternalShow(const QString& name) const;
-    bool saveNewInternalShow(const QString& name);
-    static QList<QFileInfo> scanInternalShows(const QString& folder);
-    void updateInternalShowsList(const QList<QFileInfo>& entries);
-    void pruneBackups(const QString& name);
-    // Secrets of the show's modules (a console password) live in the settings of this machine,
-    // under the show's uuid and the module's uid, never in a show file.
-    QString secretsGroup() const;
-    void storeSecrets();
-    void restoreSecrets();
-    void keepSettingsPrivate() const;
     lumivex::Device* deviceAt(const QVariant& devicePath) const;
 
     bool _standby = false;
@@ -241,18 +242,15 @@ private:
     ushort _masterPort = DEFAULT_MASTER_PORT;
     UserReference* _userRef;
     netsession::Session* _session;
-    ShowFileInfoList* _showsList;
-    bool _fetchingShows = false;
     bool _showOpened = false;
     bool _showShouldBeOpened = false;
     QString _showPath;
     QString _cachedShowPath;
     bool _autoSaveEnabled = true;
     int _autoSavePeriod = DEFAULT_AUTO_SAVE_PERIOD;
-    Show* _show = nullptr;
-    netrep::obj::Manager _manager;
+    ShowFile _file;
+    ShowLibrary* _library;
     QTimer* _autoSaveTimer;
-    QFutureWatcher<QList<QFileInfo>> _scanWatcher;
 };
 
 namespace fuzz {

@@ -46,7 +46,7 @@ void ShowController::setShow(Show* show)
         connectToUsers(*_show->userList());
 }
 
-void ShowController::setStation(IStation* station)
+void ShowController::setStation(IShowFileStation* station)
 {
     if (station == _station)
         return;

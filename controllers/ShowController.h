@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/IStation.h"
 #include "commands/ShowCommandStack.h"
+#include "controllers/IShowFileStation.h"
 #include "listmodel/Ivra.h"
 #include "model/Show.h"
 
@@ -41,9 +41,9 @@ public:
     Show* show() const { return _show; }
     // Follows the show's users: every stack of the former show goes, one per user of the new.
     void setShow(Show* show);
-    IStation* station() const { return _station; }
+    IShowFileStation* station() const { return _station; }
     // Every stack takes the station; the histories are emptied.
-    void setStation(IStation* station);
+    void setStation(IShowFileStation* station);
 
     // The first stack in list order of that user; null when the user has none.
     ShowCommandStack* getUserStack(std::uint32_t userUid) const;
@@ -88,7 +88,7 @@ private:
 
     StackList* _stacks;
     QPointer<Show> _show;
-    QPointer<IStation> _station;
+    QPointer<IShowFileStation> _station;
     bool _unsavedChanged = false;
     int _undoSteps = netrep::command::Stack::DEFAULT_STEP_LIMIT;
     std::size_t _undoBytes = netrep::command::Stack::DEFAULT_MEMORY_LIMIT;

@@ -2,7 +2,8 @@
 // page layouts for user 1, example targets, trackers and action areas, the PosiStageNet and
 // TesmirOSC output modules and a library of short example action scripts (the files of
 // demo/scripts, in the order of their names).
-// Usage: tesmir_demo_show <output file>
+// Usage: tesmir_demo_show <output file> [<show uuid>]
+// Without a uuid the show gets a new one; with one the file is the same at every run.
 #include "app/ScriptHeader.h"
 
 #include "model/Show.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QUuid>
 #include <QVector3D>
 
 #include <cstdio>
@@ -190,12 +192,20 @@ bool addScripts(Show& show)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output file>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output file> [<show uuid>]\n", argv[0]);
         return 2;
     }
     using namespace tesmir;
     Show show;
+    if (argc == 3) {
+        const QUuid uuid = QUuid::fromString(QLatin1String(argv[2]));
+        if (uuid.isNull()) {
+            std::fprintf(stderr, "not a uuid: %s\n", argv[2]);
+            return 2;
+        }
+        show.setShowUid(uuid);
+    }
     show.sanitize();
     show.setName(QStringLiteral("Demo"));
     addTargets(show);

@@ -3,6 +3,7 @@
 #include "app/Station.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "common/testing/SameBytes.h"
 #include "model/ActionParam.h"
 #include "model/Module.h"
 #include "model/PasswordHasher.h"
@@ -12,7 +13,9 @@
 #include "scripting/BuiltInModuleEngineFactory.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,34 @@ TEST_F(DemoShow, DamagedCopiesNeverHarmTheLiveShow)
         changed[at] = char(changed[at] ^ 0x5A);
         ASSERT_TRUE(refusalKeepsTheShow(changed)) << "byte " << at << " changed";
     }
+}
+
+QByteArray demoFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The demo is kept as the generator wrote it, with its show uuid fixed, so that a change of
+// how shows are written shows up as a changed file. After a deliberate change of the format,
+// renew it: tesmir_demo_show app/tests/data/demo-show.tesmir <the uuid below>
+TEST(DemoShowFile, TheGeneratorWritesTheKeptFileByteForByte)
+{
+    const QString uuid = QStringLiteral("{d3a05e1c-0000-4000-8000-00000000d3a0}");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = dir.filePath(QStringLiteral("demo.tesmir"));
+    QProcess generator;
+    generator.setProcessChannelMode(QProcess::ForwardedChannels);
+    generator.start(QStringLiteral(TESMIR_DEMO_SHOW), {written, uuid});
+    ASSERT_TRUE(generator.waitForFinished(120000));
+    ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(generator.exitCode(), 0);
+    const QByteArray kept = demoFileBytes(QStringLiteral(TESMIR_APP_TEST_DATA "/demo-show.tesmir"));
+    ASSERT_FALSE(kept.isEmpty());
+    const QByteArray bytes = demoFileBytes(written);
+    EXPECT_TRUE(common::testing::sameBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+        std::string_view(kept.constData(), std::size_t(kept.size()))));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Station.h"
+#include "app/ShowFile.h"
 
 #include "model/Show.h"
 
@@ -16,9 +16,9 @@ namespace tesmir::testing {
 // Saves `show` at `path` as the station writes show files; the path, or empty when it failed.
 inline QString writeShowFile(Show& show, const QString& path)
 {
-    Station writer;
+    ShowFile writer;
     writer.setShow(&show);
-    const bool saved = writer.saveShowToFile(path);
+    const bool saved = writer.save(path);
     writer.setShow(nullptr);
     return saved ? path : QString();
 }

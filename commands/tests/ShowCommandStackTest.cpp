@@ -17,7 +17,7 @@ namespace {
 
 using LogCapture = common::testing::LogCapture<tesmir::Logger>;
 
-// A station whose master flag the test sets; the show-file operations are not used here.
+// A station whose master flag the test sets.
 class FakeStation : public IStation {
 public:
     bool isMaster() const override { return master; }
@@ -26,11 +26,6 @@ public:
         master = value;
         emit isMasterChanged(value);
     }
-    bool newShow() override { return false; }
-    bool openShow(const QString&) override { return false; }
-    bool saveShow() override { return false; }
-    bool saveShowAs(const QString&) override { return false; }
-    bool saveShowToCache() override { return false; }
 
     bool master = true;
 };

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "commands/IStation.h"
+#include "controllers/IShowFileStation.h"
 
 #include <QStringList>
 
 namespace tesmir::test {
 
-// A station that records the show-file operations asked of it and answers each with `succeeds`.
-class FakeStation : public IStation {
+// A station whose master flag the test sets, and which records the show-file operations asked
+// of it, answering each with `succeeds`.
+class FakeStation : public IShowFileStation {
 public:
-    bool isMaster() const override { return true; }
+    bool isMaster() const override { return master; }
+    void setMaster(bool value)
+    {
+        master = value;
+        emit isMasterChanged(master);
+    }
     bool newShow() override { return record(QStringLiteral("new")); }
     bool openShow(const QString& path) override { return record("open " + path); }
     bool saveShow() override { return record(QStringLiteral("save")); }
     bool saveShowAs(const QString& path) override { return record("saveAs " + path); }
     bool saveShowToCache() override { return record(QStringLiteral("cache")); }
 
+    bool master = true;
     bool succeeds = true;
     QStringList calls;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engines/recording/SessionRecorderEngine.h"
 #include "lumivex/net/RecycledFrame.h"
 #include "lumivexio/Player.h"
+#include "model/Show.h"
 
 #include <QString>
 
@@ -32,6 +34,17 @@ inline std::shared_ptr<lumivex::net::RecycledFrame> makeFrame(std::uint32_t devi
     frame->format = static_cast<std::uint8_t>(format);
     frame->pixelDepth = depth;
     return frame;
+}
+
+// Gives the engine the show and each of its inputs, as the root engine does.
+inline void connectToShow(SessionRecorderEngine& engine, Show& show)
+{
+    engine.setShow(&show);
+    engine.setDevices(show.lumivexDeviceList());
+    engine.setImuBeacons(show.imuBeaconList());
+    engine.setRecorder(show.sessionRecorderObject());
+    engine.setTimecode(show.timecodeObject());
+    engine.setUwb(show.uwbObject());
 }
 
 // Every timestamp entry of a finished record, in order.

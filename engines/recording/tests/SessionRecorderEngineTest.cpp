@@ -87,12 +87,7 @@ protected:
         });
         tag2 = show.uwbObject()->tags()->insert(2);
         beacon = show.imuBeaconList()->insert(1, [](ImuBeacon* b) { b->setIdentifier(0xA1); });
-        engine.setShow(&show);
-        engine.setDevices(show.lumivexDeviceList());
-        engine.setImuBeacons(show.imuBeaconList());
-        engine.setRecorder(show.sessionRecorderObject());
-        engine.setTimecode(show.timecodeObject());
-        engine.setUwb(show.uwbObject());
+        test::connectToShow(engine, show);
         recorder()->setRecording(true);
     }
 

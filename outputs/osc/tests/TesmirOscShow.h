@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/IStation.h"
 #include "controllers/ShowController.h"
+#include "controllers/tests/FakeStation.h"
 #include "controllers/generated/ShowUserController.h"
 #include "model/Action.h"
 #include "model/ActionArea.h"
@@ -32,24 +32,6 @@
 #include <vector>
 
 namespace tesmir::test {
-
-// A station whose master flag the test sets.
-class MasterSwitch : public IStation {
-public:
-    bool isMaster() const override { return master; }
-    void setMaster(bool value)
-    {
-        master = value;
-        emit isMasterChanged(master);
-    }
-    bool newShow() override { return false; }
-    bool openShow(const QString&) override { return false; }
-    bool saveShow() override { return false; }
-    bool saveShowAs(const QString&) override { return false; }
-    bool saveShowToCache() override { return false; }
-
-    bool master = true;
-};
 
 // A show with a few objects of every addressed kind, edited as the program edits it: through
 // the show controller, on the stack of user 1 (the station's designated user), bound by a user
@@ -116,7 +98,7 @@ struct TesmirOscShow {
     Module* module = nullptr;
     lumivex::Device* device = nullptr;
     lumivex::Camera* camera = nullptr;
-    MasterSwitch station;
+    FakeStation station;
     ShowController controller;
     ShowUserController user;
 };

@@ -1,0 +1,190 @@
+#include "app/ShowFile.h"
+
+#include "app/LocalFiles.h"
+#include "app/StationFileSuffix.h"
+
+#include "model/ActionParamList.h"
+#include "model/Logger.h"
+#include "model/ModuleList.h"
+#include "model/Show.h"
+#include "model/Timestamp.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tesmir {
+namespace {
+
+using netrep::obj::Manager;
+
+QByteArray writeTree(const Manager& manager, netrep::Flags flags)
+{
+    flatbuffers::FlatBufferBuilder builder(1024);
+    const auto root = manager.flatbuffersWrite(builder, flags);
+    if (root == 0)
+        return {};
+    builder.Finish(flatbuffers::Offset<void>(root), Manager::flatbuffersIdentifier());
+    return QByteArray(reinterpret_cast<const char*>(builder.GetBufferPointer()), int(builder.GetSize()));
+}
+
+const netrep::obj::fbs::Manager* verifiedTree(const QByteArray& bytes)
+{
+    return Manager::flatbuffersReadRoot(
+        netrep::Buffer{reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
+// The rename of a save is durable only once its folder is synced too.
+void syncFolder(const QString& filePath)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void ShowFile::setShow(Show* show)
+{
+    if (show == _show)
+        return;
+    if (_show)
+        _manager.clearRoot();
+    _show = show;
+    if (_show)
+        _manager.setRoot(_show);
+}
+
+QByteArray ShowFile::bytes() const
+{
+    return _show ? writeTree(_manager, netrep::FILE_FLAG) : QByteArray();
+}
+
+bool ShowFile::save(const QString& requestedPath) const
+{
+    if (requestedPath.isEmpty()) {
+        Logger::STATION->error("[{}] Fail to save show to empty path", address());
+        return false;
+    }
+    QString path = requestedPath;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + StationFileSuffix::SHOW;
+    const auto t0 = Timestamp::now();
+    const QByteArray tree = bytes();
+    if (tree.isEmpty())
+        return false;
+    storeSecrets();
+    const auto t1 = Timestamp::now();
+    QSaveFile file(path);
+    // Owner only, whatever the file's mode was: a show holds its users' password hashes.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        Logger::STATION->error(
+            "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
+        file.cancelWriting();
+        return false;
+    }
+    const qint64 written = file.write(tree);
+    if (written != tree.size()) {
+        Logger::STATION->error("[{}] Fail to save show in {}, only {} bytes written on {}. Error : {}", address(),
+            path.toStdString(), written, tree.size(), file.errorString().toStdString());
+        file.cancelWriting();
+        return false;
+    }
+    const auto t2 = Timestamp::now();
+    if (!file.commit()) {
+        Logger::STATION->error("[{}] Fail to commit in file {}. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
+        return false;
+    }
+    syncFolder(path);
+    const auto t3 = Timestamp::now();
+    Logger::STATION->info("[{}] Success Save Show to path {}\nSave Total Time : {} ms\nFlatbuffers creation : {} ms\n"
+                          "Write to file : {} ms\nCommit to file : {} ms\n",
+        address(), path.toStdString(), t3 - t0, t1 - t0, t2 - t1, t3 - t2);
+    return true;
+}
+
+bool ShowFile::open(const QString& path)
+{
+    Logger::STATION->info("[{}] Clear Show", address());
+    QString error;
+    const auto fileBytes = localfiles::readRegularFile(path, error);
+    if (!fileBytes) {
+        Logger::STATION->error(
+            "[{}] Couldn't open show file {}. Error : {}", address(), path.toStdString(), error.toStdString());
+        return false;
+    }
+    return openBytes(*fileBytes, path);
+}
+
+bool ShowFile::openBytes(const QByteArray& fileBytes, const QString& origin)
+{
+    if (!_show)
+        return false;
+    const auto t0 = Timestamp::now();
+    const auto* tree = verifiedTree(fileBytes);
+    if (!tree) {
+        Logger::STATION->error("[{}] Project file {} seems to be corrupted", address(), origin.toStdString());
+        return false;
+    }
+    // A fresh show takes the file over the defaults; only a complete read reaches the live show.
+    Show fresh;
+    Manager reader;
+    reader.setRoot(&fresh);
+    const bool read = reader.flatbuffersRead(tree, 0);
+    const QByteArray copy = read ? writeTree(reader, 0) : QByteArray();
+    reader.clearRoot();
+    const auto* copyTree = copy.isEmpty() ? nullptr : verifiedTree(copy);
+    if (!copyTree || !_manager.flatbuffersRead(copyTree, 0)) {
+        Logger::STATION->error("[{}] Fail to read binary show {}", address(), origin.toStdString());
+        return false;
+    }
+    const auto t1 = Timestamp::now();
+    Logger::STATION->info("[{}] Success Load Show from path {}\nTotal Time : {} ms\n", address(), origin.toStdString(), t1 - t0);
+    _show->sanitize();
+    restoreSecrets();
+    return true;
+}
+
+QString ShowFile::secretsGroup() const
+{
+    return _show->showUuidString() + QStringLiteral("/secrets");
+}
+
+void ShowFile::storeSecrets() const
+{
+    if (!_show)
+        return;
+    localfiles::keepSettingsPrivate();
+    QSettings settings;
+    settings.beginGroup(secretsGroup());
+    settings.remove(QString());
+    for (const auto& module : _show->moduleList()->rows()) {
+        for (const auto& param : module.item->properties()->rows()) {
+            if (param.item->secret())
+                settings.setValue(QStringLiteral("%1/%2").arg(module.uid).arg(param.item->name()), param.item->value());
+        }
+    }
+}
+
+// A secret this machine does not hold stays empty, whatever the show held before.
+void ShowFile::restoreSecrets() const
+{
+    if (!_show)
+        return;
+    QSettings settings;
+    settings.beginGroup(secretsGroup());
+    for (const auto& module : _show->moduleList()->rows()) {
+        for (const auto& param : module.item->properties()->rows()) {
+            if (param.item->secret())
+                param.item->setValue(settings.value(QStringLiteral("%1/%2").arg(module.uid).arg(param.item->name())));
+        }
+    }
+}
+
+} // namespace tesmir

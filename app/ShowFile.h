@@ -1,0 +1,46 @@
+#pragma once
+
+#include "replication/obj/Manager.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tesmir {
+
+class Show;
+
+// The live show's file: its whole tree as one finished "Objs" buffer, written atomically for
+// the owner alone, and read into a fresh show first, so that a failed save or open never
+// touches the previous file or the live show. The secrets of the show's modules (a console
+// password) never reach a file: they stay in the settings of this machine, under the show's
+// uuid and the module's uid, and come back when a file opens. Main thread.
+class ShowFile {
+public:
+    ShowFile() = default;
+    ShowFile(const ShowFile&) = delete;
+    ShowFile& operator=(const ShowFile&) = delete;
+
+    Show* show() const { return _show; }
+    // The tree the file is written from and read into; null, nothing is.
+    void setShow(Show* show);
+
+    // Empty without a show, or when the tree cannot be written.
+    QByteArray bytes() const;
+    // The suffix "tesmir" is added to a path without one.
+    bool save(const QString& path) const;
+    // A path naming anything but a regular file (a FIFO, a folder) is refused before it is read.
+    bool open(const QString& path);
+    // A refused buffer leaves the show as it was; `origin` names it in the log.
+    bool openBytes(const QByteArray& bytes, const QString& origin);
+
+private:
+    const void* address() const { return this; }
+    QString secretsGroup() const;
+    void storeSecrets() const;
+    void restoreSecrets() const;
+
+    Show* _show = nullptr;
+    netrep::obj::Manager _manager;
+};
+
+} // namespace tesmir
