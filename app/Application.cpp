@@ -219,6 +219,8 @@ void Application::start(QCoreApplication* app, const QString& showPath)
 {
     _show->sanitize();
     loadSettings();
+    if (!_station->showShouldBeOpened() && !showPath.isEmpty())
+        Logger::TESMIR->warn("Show {} not opened: the last run ended without an open show", showPath.toStdString());
     if (_station->showShouldBeOpened() && !(!showPath.isEmpty() && _station->openShow(showPath))) {
         Logger::TESMIR->error(
             "[{}] Fail to open show from {}. Try to load show from cache", address(), showPath.toStdString());

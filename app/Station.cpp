@@ -1,9 +1,12 @@
 #include "app/Station.h"
 
+#include "app/LocalFiles.h"
 #include "app/ShowFileInfoList.h"
 
 #include "common/Assign.h"
+#include "model/ActionParamList.h"
 #include "model/Logger.h"
+#include "model/ModuleList.h"
 #include "model/Show.h"
 #include "model/UserReference.h"
 #include "model/Version.h"
@@ -213,6 +216,7 @@ bool Station::login(const QString& user, const QString& password)
 
 void Station::loadSettings()
 {
+    keepSettingsPrivate();
     const QSettings settings;
     setShowShouldBeOpened(settings.value(SHOW_OPENED_KEY, false).toBool());
     setShowPath(_showShouldBeOpened ? settings.value(SHOW_PATH_KEY).toString() : QString());
@@ -220,6 +224,7 @@ void Station::loadSettings()
 
 void Station::saveSettings()
 {
+    keepSettingsPrivate();
     QSettings settings;
     settings.setValue(SHOW_OPENED_KEY, _showOpened);
     settings.setValue(SHOW_PATH_KEY, _showPath);
@@ -245,6 +250,49 @@ void Station::saveShowSettings()
     const QString uuid = _show->showUuidString();
     Logger::STATION->info("[{}] Save settings for show {}", address(), uuid.toStdString());
     QSettings().setValue(uuid + QStringLiteral("/showPath"), _showPath);
+}
+
+void Station::keepSettingsPrivate() const
+{
+    const QString path = QSettings().fileName();
+    if (!localfiles::makeOwnerOnlyFile(path))
+        Logger::STATION->warn("[{}] Fail to make the settings file {} private", address(), path.toStdString());
+}
+
+QString Station::secretsGroup() const
+{
+    return _show->showUuidString() + QStringLiteral("/secrets");
+}
+
+void Station::storeSecrets()
+{
+    if (!_show)
+        return;
+    keepSettingsPrivate();
+    QSettings settings;
+    settings.beginGroup(secretsGroup());
+    settings.remove(QString());
+    for (const auto& module : _show->moduleList()->rows()) {
+        for (const auto& param : module.item->properties()->rows()) {
+            if (param.item->secret())
+                settings.setValue(QStringLiteral("%1/%2").arg(module.uid).arg(param.item->name()), param.item->value());
+        }
+    }
+}
+
+// A secret this machine does not hold stays empty, whatever the show held before.
+void Station::restoreSecrets()
+{
+    if (!_show)
+        return;
+    QSettings settings;
+    settings.beginGroup(secretsGroup());
+    for (const auto& module : _show->moduleList()->rows()) {
+        for (const auto& param : module.item->properties()->rows()) {
+            if (param.item->secret())
+                param.item->setValue(settings.value(QStringLiteral("%1/%2").arg(module.uid).arg(param.item->name())));
+        }
+    }
 }
 
 void Station::feedback(bool success, const char* successText, const char* failureText, const QString& argument)

@@ -225,6 +225,12 @@ private:
     static QList<QFileInfo> scanInternalShows(const QString& folder);
     void updateInternalShowsList(const QList<QFileInfo>& entries);
     void pruneBackups(const QString& name);
+    // Secrets of the show's modules (a console password) live in the settings of this machine,
+    // under the show's uuid and the module's uid, never in a show file.
+    QString secretsGroup() const;
+    void storeSecrets();
+    void restoreSecrets();
+    void keepSettingsPrivate() const;
     lumivex::Device* deviceAt(const QVariant& devicePath) const;
 
     bool _standby = false;

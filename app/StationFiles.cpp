@@ -1,5 +1,6 @@
 // The station's show files: one "Objs" buffer per file, written atomically and read into a
 // fresh show first, so that a failed save or open never touches the previous file or show.
+#include "app/LocalFiles.h"
 #include "app/Station.h"
 #include "app/StationFileSuffix.h"
 
@@ -19,10 +20,10 @@ namespace {
 
 using netrep::obj::Manager;
 
-QByteArray writeTree(const Manager& manager)
+QByteArray writeTree(const Manager& manager, netrep::Flags flags)
 {
     flatbuffers::FlatBufferBuilder builder(1024);
-    const auto root = manager.flatbuffersWrite(builder, 0);
+    const auto root = manager.flatbuffersWrite(builder, flags);
     if (root == 0)
         return {};
     builder.Finish(flatbuffers::Offset<void>(root), Manager::flatbuffersIdentifier());
@@ -50,7 +51,7 @@ void syncFolder(const QString& filePath)
 
 QByteArray Station::showBytes() const
 {
-    return _show ? writeTree(_manager) : QByteArray();
+    return _show ? writeTree(_manager, netrep::FILE_FLAG) : QByteArray();
 }
 
 bool Station::saveShowToFile(const QString& requestedPath)
@@ -66,11 +67,14 @@ bool Station::saveShowToFile(const QString& requestedPath)
     const QByteArray bytes = showBytes();
     if (bytes.isEmpty())
         return false;
+    storeSecrets();
     const auto t1 = Timestamp::now();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Owner only, whatever the file's mode was: a show holds its users' password hashes.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Logger::STATION->error(
             "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
+        file.cancelWriting();
         return false;
     }
     const qint64 written = file.write(bytes);
@@ -96,12 +100,14 @@ bool Station::saveShowToFile(const QString& requestedPath)
 bool Station::openShowFromFile(const QString& path)
 {
     Logger::STATION->info("[{}] Clear Show", address());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Logger::STATION->error("[{}] Couldn't open show file {}.", address(), path.toStdString());
+    QString error;
+    const auto bytes = localfiles::readRegularFile(path, error);
+    if (!bytes) {
+        Logger::STATION->error(
+            "[{}] Couldn't open show file {}. Error : {}", address(), path.toStdString(), error.toStdString());
         return false;
     }
-    return openShowFromBytes(file.readAll(), path);
+    return openShowFromBytes(*bytes, path);
 }
 
 bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
@@ -119,7 +125,7 @@ bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
     Manager reader;
     reader.setRoot(&fresh);
     const bool read = reader.flatbuffersRead(tree, 0);
-    const QByteArray copy = read ? writeTree(reader) : QByteArray();
+    const QByteArray copy = read ? writeTree(reader, 0) : QByteArray();
     reader.clearRoot();
     const auto* copyTree = copy.isEmpty() ? nullptr : verifiedTree(copy);
     if (!copyTree || !_manager.flatbuffersRead(copyTree, 0)) {
@@ -129,6 +135,7 @@ bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
     const auto t1 = Timestamp::now();
     Logger::STATION->info("[{}] Success Load Show from path {}\nTotal Time : {} ms\n", address(), origin.toStdString(), t1 - t0);
     _show->sanitize();
+    restoreSecrets();
     setShowOpened(true);
     return true;
 }

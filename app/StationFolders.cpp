@@ -1,6 +1,7 @@
 // The station's folders: internal shows (named by the operator), backups, the cache and the
 // calibration JSON files. Names from outside never lead a path out of its folder.
 #include "app/Station.h"
+#include "app/LocalFiles.h"
 #include "app/ShowFileInfoList.h"
 #include "app/StationFileSuffix.h"
 
@@ -105,9 +106,10 @@ bool Station::refuseUnsafeName(const QString& name, const char* operation) const
     return true;
 }
 
+// The station's folders are its owner's alone: they hold shows, backups and the cache.
 bool Station::makeLocation(const QString& path)
 {
-    return QDir().mkpath(path);
+    return localfiles::makeOwnerOnlyFolder(path);
 }
 
 void Station::makeInternalShowsLocation()
@@ -337,12 +339,13 @@ bool Station::exportJsonFile(const QString& requestedPath, const QJsonObject& ob
 
 QJsonObject Station::importJsonFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString error;
+    const auto bytes = localfiles::readRegularFile(path, error);
+    if (!bytes) {
         Logger::STATION->warn("[{}] Couldn't open save file.", address());
         return {};
     }
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return QJsonDocument::fromJson(*bytes).object();
 }
 
 lumivex::Device* Station::deviceAt(const QVariant& devicePath) const

@@ -86,10 +86,11 @@ int main(int argc, char** argv)
     tesmir::ProgramOptions::describe(parser);
     parser.process(app);
     const auto options = tesmir::ProgramOptions::fromParser(parser);
+
+    // The sinks first: a line logged before them reaches nobody.
+    attachSinks();
     if (!options.showPath.isEmpty())
         tesmir::Logger::TESMIR->info("Show file to open : {}", options.showPath.toStdString());
-
-    attachSinks();
     tesmir::Logger::TESMIR->info("Tesmir v{}", tesmir::Application::version().toStdString());
     tesmir::Logger::TESMIR->info("Git Sha : {}", tesmir::Application::sha().toStdString());
 

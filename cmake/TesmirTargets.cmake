@@ -87,13 +87,14 @@ function(tesmir_add_benchmark name)
 endfunction()
 
 # tesmir_add_qml_test(<name> LABEL <library> QML_DIR <dir> SOURCES ... [LIBS ...] [IMPORT_PATHS ...]
-#                     [TIMEOUT <s>])
+#                     [TIMEOUT <s>] [WIDGETS])
 # One Qt Quick Test program per QML module: its sources hold a QmlTestSetup subclass and
 # QUICK_TEST_MAIN_WITH_SETUP, and it runs the tst_*.qml files of QML_DIR. CTest runs it on an X
 # server of its own with Mesa's software OpenGL (cmake/run-with-xvfb); any warning fails it, and
-# `Pixels.save` writes into <build>/qml-screenshots/.
+# `Pixels.save` writes into <build>/qml-screenshots/. WIDGETS runs it in a QApplication, which Qt's
+# platform dialogs need where the platform has none of its own.
 function(tesmir_add_qml_test name)
-  cmake_parse_arguments(ARG "" "LABEL;QML_DIR;TIMEOUT" "SOURCES;LIBS;IMPORT_PATHS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "LABEL;QML_DIR;TIMEOUT" "SOURCES;LIBS;IMPORT_PATHS" ${ARGN})
   if(NOT TESMIR_BUILD_TESTS)
     return()
   endif()
@@ -104,12 +105,15 @@ function(tesmir_add_qml_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tesmir_qml_test_support tesmir_sanitizer_defaults)
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
   tesmir_warnings(${name})
-  set(imports)
+  set(options)
   foreach(path IN LISTS ARG_IMPORT_PATHS)
-    list(APPEND imports -import "${path}")
+    list(APPEND options -import "${path}")
   endforeach()
+  if(ARG_WIDGETS)
+    list(APPEND options -widgets)
+  endif()
   add_test(NAME ${name}
-    COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-with-xvfb" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}" ${imports})
+    COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-with-xvfb" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}" ${options})
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
     # libxkbcommon-x11 hands strndup unterminated strings, which strict string checks misread.
     ENVIRONMENT "TESMIR_QML_SCREENSHOTS=${CMAKE_BINARY_DIR}/qml-screenshots;ASAN_OPTIONS=strict_string_checks=0")

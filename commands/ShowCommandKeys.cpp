@@ -5,7 +5,7 @@ namespace tesmir::command {
 namespace {
 
 // The catalogue's generator refuses repeated classes and clashing keys within the table; what
-// it cannot see is the library's own keys. A pairwise check of all 331 names would exceed
+// it cannot see is the library's own keys. A pairwise check of all the names would exceed
 // clang's constexpr step limit.
 constexpr bool clearOfLibraryKeys()
 {

@@ -6,12 +6,13 @@ Usage: catalogue.py <catalogue.csv> <output folder>
 The output folder receives, per object class, a header of the property command classes (one
 alias of SetCommand each: its property, key, label and kind); per list a header of its six
 classes; a header of the method classes; a few sources with the explicit instantiations of all
-classes; the key table, and the table of cases the catalogue's test walks. Files are rewritten only when their text
-changes. The names of the sources written go to standard output, one a line, for CMake.
+classes; the key table, the table of cases the catalogue's test walks, and the property words of the
+program's own OSC protocol. Files are rewritten only when their text changes. The names of the sources written go to standard output, one a line, for CMake.
 
 A repeated class, a key that repeats another class's (unless declared with key_of), a key that
-reads as -1, a twin on a non-number, an unknown type or family, or an empty label stops with the
-line that holds it.
+reads as -1, a twin on a non-number, an unknown type or family, an empty label, or an OSC word that
+is malformed, repeated for its class or given to a value OSC cannot carry stops with the line
+that holds it.
 """
 import csv
 import os
@@ -26,6 +27,10 @@ TYPES = {"bool": "bool", "int": "int", "uint": "unsigned int", "ushort": "unsign
          "QString": "QString", "QStringList": "QStringList", "QColor": "QColor", "QVector3D": "QVector3D",
          "QRect": "QRect", "QImage": "QImage", "QVariant": "QVariant"}
 NUMBERS = {"int", "uint", "double"}
+# The values an OSC message carries, and those of them read as a continuous run.
+OSC_TYPES = {"bool", "int", "uint", "double", "QString", "QVector3D", "QColor"}
+OSC_CONTINUOUS = {"int", "double", "QVector3D", "QColor"}
+OSC_WORD = re.compile(r"^(?P<word>[A-Za-z0-9_]+)(:(?P<low>-?[0-9.]+)\.\.(?P<high>-?[0-9.]+))?$")
 QML = {"bool": "bool", "int": "int", "uint": "int", "ushort": "int", "double": "double", "QString": "string",
        "QStringList": "var", "QColor": "color", "QVector3D": "vector3d", "QImage": "var", "QVariant": "var"}
 FAMILIES = ("property", "list", "method", "mask", "area")
@@ -73,6 +78,7 @@ def read(path):
 def check(rows):
     seen = {}
     keys = {}
+    words = {}
     for row in rows:
         def fail(message):
             raise TableError(f"{row['line']}: {row['class']}: {message}")
@@ -94,6 +100,8 @@ def check(rows):
             keys.setdefault(key, (source, name))
         if row["gate"] not in ("", "admin"):
             fail(f"unknown gate {row['gate']!r}")
+        if row["osc"] and row["family"] != "property":
+            fail("only a property row has an OSC word")
         if row["family"] != "property":
             continue
         if row["type"] not in TYPES:
@@ -104,6 +112,23 @@ def check(rows):
             fail("a property command is named Set{Object}{Property}")
         if row["flag"] not in ("", "secret", "admin"):
             fail(f"unknown flag {row['flag']!r}")
+        if row["osc"]:
+            check_osc(row, words, fail)
+
+
+def check_osc(row, words, fail):
+    """An OSC word is one per class, on a value OSC carries; a range is on a number, low first."""
+    match = OSC_WORD.match(row["osc"])
+    if not match:
+        fail(f"malformed OSC word {row['osc']!r}")
+    if row["type"] not in OSC_TYPES:
+        fail(f"OSC carries no {row['type']}")
+    if match["low"] is not None and (row["type"] not in NUMBERS or float(match["low"]) > float(match["high"])):
+        fail("an OSC range is low..high on a number")
+    word = (row["object"], match["word"].lower())
+    if word in words:
+        fail(f"OSC word {match['word']!r} repeats line {words[word]}")
+    words[word] = row["line"]
 
 
 def class_names(row):
@@ -274,6 +299,31 @@ def test_table(rows):
     return "\n".join(out)
 
 
+def osc_file(rows):
+    """Per object class, a function that offers each OSC word of the class to a visitor, with its
+    command class, value type and whether a run of values is one step; a clamped word also with
+    its range. The visitor answers true for the word it takes, which ends the walk."""
+    objects = {}
+    for r in rows:
+        if r["osc"]:
+            objects.setdefault(r["object"], []).append(r)
+    out = ["#pragma once", "", GENERATED]
+    out += sorted({f'#include "commands/generated/{object_part(r)}Commands.h"' for rs in objects.values() for r in rs})
+    out += ["", "namespace tesmir::command {", ""]
+    for obj, obj_rows in objects.items():
+        out += ["template <class Visitor>", f"bool visitOscWords(const {obj}*, Visitor& visitor)", "{"]
+        calls = []
+        for r in obj_rows:
+            match = OSC_WORD.match(r["osc"])
+            continuous = str(r["type"] in OSC_CONTINUOUS).lower()
+            bounds = f", {match['low']}, {match['high']}" if match["low"] is not None else ""
+            calls.append(f"visitor.template word<{r['class']}, {TYPES[r['type']]}>({quoted(match['word'])}, {continuous}{bounds})")
+        out.append("    return " + "\n        || ".join(calls) + ";")
+        out += ["}", ""]
+    out += ["} // namespace tesmir::command", ""]
+    return "\n".join(out)
+
+
 def catalogue_header(parts, lists):
     includes = [f'#include "commands/generated/{p}Commands.h"' for p in parts + lists]
     includes.append('#include "commands/generated/MethodCommands.h"')
@@ -305,6 +355,7 @@ def main():
     lists = [r["class"] for r in rows if r["family"] == "list"]
     write_if_changed(os.path.join(folder, "Catalogue.h"), catalogue_header(list(parts), lists))
     write_if_changed(os.path.join(folder, "CatalogueTestTable.h"), test_table(rows))
+    write_if_changed(os.path.join(folder, "OscWords.h"), osc_file(rows))
     print("\n".join(sources))
 
 

@@ -2,6 +2,7 @@
 
 #include "controls/Clipboard.h"
 #include "controls/ColorTheme.h"
+#include "controls/FileUrls.h"
 #include "controls/FolderTreeModel.h"
 #include "controls/IconDescription.h"
 #include "controls/IconLabelImpl.h"
@@ -95,6 +96,8 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<FolderTreeModel>(module, major, minor, "FolderTreeModel");
     qmlRegisterAnonymousType<LayoutAttached>(module, major);
     qmlRegisterType<Layout>(FIXED_MODULE, 1, 0, "Layout");
+    qmlRegisterSingletonType<FileUrls>(module, major, minor, "FileUrls",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new FileUrls; });
 }
 
 } // namespace corvalite

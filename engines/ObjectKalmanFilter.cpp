@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 namespace tesmir {
 
@@ -16,6 +17,19 @@ constexpr double MIN_VARIANCE = 1e-6;
 
 Eigen::Vector3d toEigen(const ObjectKalmanFilter::Vector3& v) { return {v.x(), v.y(), v.z()}; }
 ObjectKalmanFilter::Vector3 toVector3(const Eigen::Vector3d& v) { return {v.x(), v.y(), v.z()}; }
+
+bool isFinite(const ObjectKalmanFilter::Vector3& v)
+{
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+// A variance without bound carries no information; one below the floor or not a number is the
+// floor (see variance).
+bool isUnbounded(const ObjectKalmanFilter::Vector3& noise)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return noise.x() == infinity || noise.y() == infinity || noise.z() == infinity;
+}
 
 // Below the floor or not a number: the floor.
 double variance(double noise) { return noise >= MIN_VARIANCE ? noise : MIN_VARIANCE; }
@@ -56,6 +70,8 @@ ObjectKalmanFilter::~ObjectKalmanFilter() = default;
 
 void ObjectKalmanFilter::init(const Vector3& position, const Vector3& speed)
 {
+    if (!isFinite(position) || !isFinite(speed))
+        return;
     _d->filter.state() << toEigen(position), toEigen(speed);
     _d->predicted = false;
     _d->delta = 1;
@@ -71,6 +87,8 @@ void ObjectKalmanFilter::predict(std::uint64_t elapsedMs)
 
 void ObjectKalmanFilter::update(const Vector3& position, const Vector3& noise)
 {
+    if (!isFinite(position) || isUnbounded(noise))
+        return;
     // Only the first correction after a seeding pays this millisecond.
     if (!_d->predicted)
         _d->predictStep(1);

@@ -23,11 +23,13 @@ public:
     ObjectKalmanFilter& operator=(const ObjectKalmanFilter&) = delete;
 
     // Restarts the estimate from a known position and speed; the covariance is kept, so a new
-    // seed is trusted as much as the old estimate was.
+    // seed is trusted as much as the old estimate was. A seed that is not finite changes nothing.
     void init(const Vector3& position, const Vector3& speed);
     // Moves the estimate on by `elapsedMs`; 0 changes nothing.
     void predict(std::uint64_t elapsedMs);
-    // Corrects with a measured position whose per-axis variances are `noise` (floored at 1e-6).
+    // Corrects with a measured position whose per-axis variances are `noise` (floored at 1e-6, a
+    // NaN as well); a position that is not finite, or an infinite variance, is no measure and
+    // changes nothing.
     void update(const Vector3& position, const Vector3& noise);
 
     Vector3 position() const;

@@ -16,6 +16,8 @@ QVector3D fromFilter(const ObjectKalmanFilter::Vector3& v)
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
 
+bool isFinitePoint(const QVector3D& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
 // Deviations given per axis become the variances of a correction.
 ObjectKalmanFilter::Vector3 squared(const QVector3D& deviation) { return toFilter(deviation * deviation); }
 
@@ -223,9 +225,12 @@ const std::vector<TargetEngine::TagMeasure>& TargetEngine::chooseTagMeasures()
                 continue;
             if (!serials.contains(tag.serial()))
                 continue;
-            if (tag.connected() && fresh(_liveSequences, tag.serial(), tag.sequenceNumber()))
+            // A measure that is not finite is no measure: it would stay in the target for good.
+            if (tag.connected() && fresh(_liveSequences, tag.serial(), tag.sequenceNumber())
+                && isFinitePoint(tag.position()) && isFinitePoint(tag.standardDeviation()))
                 _liveMeasures.push_back({tag.position(), tag.standardDeviation()});
-            if (tag.connectedTimecode() && fresh(_timecodeSequences, tag.serial(), tag.timecodeSequenceNumber()))
+            if (tag.connectedTimecode() && fresh(_timecodeSequences, tag.serial(), tag.timecodeSequenceNumber())
+                && isFinitePoint(tag.positionTimecode()) && isFinitePoint(tag.standardDeviationTimecode()))
                 _timecodeMeasures.push_back({tag.positionTimecode(), tag.standardDeviationTimecode()});
         }
     }

@@ -20,6 +20,11 @@ std::uint64_t originOf(const Player& player, bool relative)
 AnnotatedTrackerModel readAnnotatedTrackerModel(std::string_view path, ReadAnnotatedTrackerModelOpt options)
 {
     Player player(path);
+    return readAnnotatedTrackerModel(player, options);
+}
+
+AnnotatedTrackerModel readAnnotatedTrackerModel(Player& player, ReadAnnotatedTrackerModelOpt options)
+{
     AnnotatedTrackerModel model;
     details::readAnnotatedTrackerMetaToModel(player, model, options.relativeTimestamps);
     details::readAnnotatedTrackerMeasuresToModel(player, model, options.relativeTimestamps);

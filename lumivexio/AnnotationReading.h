@@ -15,6 +15,8 @@ namespace lumivexio::utils {
 
 // Opens the file (its errors pass through) and reads metas and measures into a new model.
 AnnotatedTrackerModel readAnnotatedTrackerModel(std::string_view path, ReadAnnotatedTrackerModelOpt options = {});
+// The same from a player that has the file open already; its position is the same afterwards.
+AnnotatedTrackerModel readAnnotatedTrackerModel(Player& player, ReadAnnotatedTrackerModelOpt options = {});
 
 namespace details {
 

@@ -59,6 +59,11 @@ bool ActionParam::setUseSwitch(const bool& value)
     return assignReplicated(this, _useSwitch, value, &ActionParam::useSwitchChanged, CONFIGURATION_GROUP);
 }
 
+bool ActionParam::setSecret(const bool& value)
+{
+    return assignReplicated(this, _secret, value, &ActionParam::secretChanged, CONFIGURATION_GROUP);
+}
+
 bool ActionParam::setRegexValidator(const QString& value)
 {
     return assignReplicated(this, _regexValidator, value, &ActionParam::regexValidatorChanged, CONFIGURATION_GROUP);
@@ -105,11 +110,11 @@ void ActionParam::trigger()
 }
 
 flatbuffers::uoffset_t ActionParam::flatbuffersWrite(
-    flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const
+    flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const
 {
     flatbuffers::Offset<fbs::ActionParamConfiguration> configuration;
     if (attributes & (netrep::Flags{1} << CONFIGURATION_GROUP))
-        configuration = fbs::CreateActionParamConfiguration(builder, _useSwitch, _enabled);
+        configuration = fbs::CreateActionParamConfiguration(builder, _useSwitch, _enabled, _secret);
     flatbuffers::Offset<fbs::ActionParamDescription> description;
     if (attributes & (netrep::Flags{1} << DESCRIPTION_GROUP)) {
         const auto name = builder.CreateString(_name.toStdString());
@@ -119,7 +124,8 @@ flatbuffers::uoffset_t ActionParam::flatbuffersWrite(
             builder, name, category, text, static_cast<fbs::ActionParamType>(static_cast<std::uint32_t>(_type)));
     }
     flatbuffers::Offset<fbs::ActionParamValue> value;
-    if (attributes & (netrep::Flags{1} << VALUE_GROUP)) {
+    const bool keptApart = _secret && (flags & netrep::FILE_FLAG);
+    if ((attributes & (netrep::Flags{1} << VALUE_GROUP)) && !keptApart) {
         const auto [kind, member] = flatbuffersWriteVariant(builder, _value);
         value = fbs::CreateActionParamValue(builder, kind, member);
     }
@@ -147,6 +153,7 @@ bool ActionParam::flatbuffersReadTable(const fbs::ActionParam& table, const netr
     if (const auto* c = table.configuration()) {
         setUseSwitch(c->useSwitch());
         setEnabled(c->enabled());
+        setSecret(c->secret());
     }
     if (const auto* v = table.value(); v && v->value())
         setValue(typedValue(flatbuffersReadVariant(v->value(), v->value_type())));

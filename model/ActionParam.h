@@ -14,8 +14,9 @@
 namespace tesmir {
 
 // One typed parameter of an action or a module: a named value with the hints its editors use.
-// Only the name, the description, the category, the type, the two switches and the value are
-// saved; the other hints come again from the code that declares the parameter.
+// Only the name, the description, the category, the type, the two switches, the secret flag and
+// the value are saved; the other hints come again from the code that declares the parameter. A
+// secret's value is left out of every file write (netrep::FILE_FLAG); the station keeps it apart.
 class ActionParam : public netrep::obj::TableObject<fbs::ActionParam, netrep::model::Object> {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
@@ -26,6 +27,8 @@ class ActionParam : public netrep::obj::TableObject<fbs::ActionParam, netrep::mo
     Q_PROPERTY(int type READ type NOTIFY typeChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool useSwitch READ useSwitch WRITE setUseSwitch RESET resetUseSwitch NOTIFY useSwitchChanged)
+    // Set by the code that declares the parameter, not by editors.
+    Q_PROPERTY(bool secret READ secret NOTIFY secretChanged)
     Q_PROPERTY(QString regexValidator READ regexValidator WRITE setRegexValidator RESET resetRegexValidator NOTIFY
             regexValidatorChanged)
     Q_PROPERTY(bool useIntValidator READ useIntValidator WRITE setUseIntValidator RESET resetUseIntValidator NOTIFY
@@ -55,6 +58,7 @@ public:
     int type() const { return _type; }
     bool enabled() const { return _enabled; }
     bool useSwitch() const { return _useSwitch; }
+    bool secret() const { return _secret; }
     QString regexValidator() const { return _regexValidator; }
     bool useIntValidator() const { return _useIntValidator; }
     double from() const { return _from; }
@@ -71,6 +75,7 @@ public:
     virtual bool setType(const int& value);
     virtual bool setEnabled(const bool& value);
     virtual bool setUseSwitch(const bool& value);
+    virtual bool setSecret(const bool& value);
     virtual bool setRegexValidator(const QString& value);
     virtual bool setUseIntValidator(const bool& value);
     virtual bool setFrom(const double& value);
@@ -112,6 +117,7 @@ signals:
     void typeChanged(int type);
     void enabledChanged(bool enabled);
     void useSwitchChanged(bool useSwitch);
+    void secretChanged(bool secret);
     void regexValidatorChanged(QString regexValidator);
     void useIntValidatorChanged(bool useIntValidator);
     void fromChanged(double from);
@@ -136,6 +142,7 @@ private:
     int _type = 0;
     bool _enabled = true;
     bool _useSwitch = false;
+    bool _secret = false;
     QString _regexValidator;
     bool _useIntValidator = false;
     double _from = 0.0;

@@ -2,6 +2,8 @@
 
 #include "common/Assign.h"
 
+#include <algorithm>
+
 namespace tesmir {
 
 Timecode::Timecode(QObject* parent) : TableObject(parent) {}
@@ -60,7 +62,8 @@ quint64 Timecode::toMs() const
 {
     // 2^64: the first period a 64-bit count cannot hold.
     constexpr double periodLimit = 18446744073709551616.0;
-    const auto wide = [](int v) { return static_cast<quint64>(static_cast<qint64>(v)); };
+    // A negative digit counts as 0: it would otherwise wrap to an enormous count.
+    const auto wide = [](int v) { return static_cast<quint64>(std::max(v, 0)); };
     quint64 framePart = 0;
     if (_fps > 0.0) {
         const double period = 1000.0 / _fps;

@@ -61,7 +61,8 @@ public:
 
     // The received timecode in milliseconds. A frame counts its period truncated to whole
     // milliseconds (33 ms at 30 fps), as recordings made with it compare; an fps that is not
-    // positive, or so small that its period has no 64-bit count, adds no frame part.
+    // positive, or so small that its period has no 64-bit count, adds no frame part; a negative
+    // digit counts as 0.
     Q_INVOKABLE quint64 toMs() const;
 
     flatbuffers::uoffset_t flatbuffersWrite(

@@ -7,7 +7,7 @@ namespace tesmir {
 
 Uwb::Uwb(QObject* parent)
     : Object(parent)
-    , _tags(new UwbTagList(this, {"kitName", "name", "serial", "connected", "connectedTimecode"}, "name"))
+    , _tags(new UwbTagList(this))
     , _anchors(new UwbAnchorList(this))
 {
     _tags->setObjectName("tags");

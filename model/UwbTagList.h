@@ -6,15 +6,15 @@
 
 namespace tesmir {
 
-// The tags of the show's UWB system, ordered by local uid. Built with five roles and "name" as
-// display, so that the measures, which change many times a second, refresh no row.
+// The tags of the show's UWB system, ordered by local uid. Always built with five roles and
+// "name" as display, whether by the UWB system or from QML, so that the measures, which change
+// many times a second, refresh no row.
 class UwbTagList : public netrep::model::List<UwbTag> {
     Q_OBJECT
 
 public:
-    explicit UwbTagList(QObject* parent = nullptr, const QList<QByteArray>& exposedRoles = {},
-        const QByteArray& displayRoleName = {})
-        : netrep::model::List<UwbTag>(parent, exposedRoles, displayRoleName)
+    explicit UwbTagList(QObject* parent = nullptr)
+        : netrep::model::List<UwbTag>(parent, {"kitName", "name", "serial", "connected", "connectedTimecode"}, "name")
     {
     }
 };

@@ -29,6 +29,26 @@ constexpr std::array<std::string_view, 9> DEBUG_REPORTS = {
 QString text(const std::exception& error) { return QString::fromUtf8(error.what()); }
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
+// The line as the server sent it, bytes outside printable ASCII written as \xNN, so that a log
+// line shows what arrived (and only that) whatever the bytes.
+std::string asReceived(const nmeaparserpp::Sentence& sentence)
+{
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(sentence.received.size());
+    for (const char c : sentence.received) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += DIGITS[byte >> 4];
+            shown += DIGITS[byte & 0xF];
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 ElikoEngine::ElikoEngine(QObject* parent)
@@ -405,7 +425,7 @@ void ElikoEngine::handlePendingSentences()
     const bool debugReports = _d->show && _d->show->elikoDebugReport();
     for (const nmeaparserpp::Sentence& sentence : sentences) {
         if (_enableNmeaLog)
-            emit consoleDebug(QString("NMEA Received : \"%1\"").arg(text(sentence.render(true))));
+            emit consoleDebug(QString("NMEA Received : \"%1\"").arg(text(asReceived(sentence))));
         try {
             if (sentence.talker != TALKER)
                 throw std::runtime_error("Expect \"PEKIO\" commands, got " + sentence.talker);
@@ -416,7 +436,7 @@ void ElikoEngine::handlePendingSentences()
         } catch (const ElikoCommunicationError&) {
             throw;
         } catch (const std::exception& error) {
-            throw std::runtime_error("Fail parsing NMEA message \"" + sentence.render(true) + "\" : " + error.what());
+            throw std::runtime_error("Fail parsing NMEA message \"" + asReceived(sentence) + "\" : " + error.what());
         }
         if (debugReports && _d->show
             && std::find(DEBUG_REPORTS.begin(), DEBUG_REPORTS.end(), sentence.fields.front()) != DEBUG_REPORTS.end())

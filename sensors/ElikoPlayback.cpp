@@ -9,16 +9,25 @@
 #include "lumivexio/Player.h"
 #include "lumivexio/PlayerRecordEntryFilter.h"
 
+#include "lumivexio/fuzz/MemoryFile.h"
+
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 namespace tesmir {
 
 namespace {
 
-QVector3D toVector(const lumivexio::v1::Vector3& v)
+bool fitsFloat(double value) { return std::abs(value) <= double(std::numeric_limits<float>::max()); }
+
+// The recorded vector as the tags hold it; none when a component is no finite float.
+std::optional<QVector3D> toVector(const lumivexio::v1::Vector3* v)
 {
-    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+    if (!v || !fitsFloat(v->x()) || !fitsFloat(v->y()) || !fitsFloat(v->z()))
+        return std::nullopt;
+    return QVector3D(static_cast<float>(v->x()), static_cast<float>(v->y()), static_cast<float>(v->z()));
 }
 
 UwbTag* findTag(const UwbTagList& tags, const std::string& serial)
@@ -32,11 +41,14 @@ UwbTag* findTag(const UwbTagList& tags, const std::string& serial)
 
 } // namespace
 
-std::optional<QString> ElikoPlayback::load(const QString& path)
+std::optional<QString> ElikoPlayback::load(const QString& path) { return load(path, true); }
+
+std::optional<QString> ElikoPlayback::load(const QString& path, bool verifyCrc)
 {
     try {
-        const std::string file = path.toStdString();
-        lumivexio::Player player(file);
+        lumivexio::Player player;
+        player.setVerifyCrc(verifyCrc);
+        player.open(path.toStdString());
         lumivexio::UwbTagModel tags;
         for (auto& meta : player.readUwbTagMetas())
             tags.addMeta(std::move(meta));
@@ -47,7 +59,7 @@ std::optional<QString> ElikoPlayback::load(const QString& path)
             for (auto& measure : player.readRecordEntry(filter).uwbTagMeasures)
                 tags.addMeasure(std::move(measure));
         } while (player.goToNext());
-        auto trackers = lumivexio::utils::readAnnotatedTrackerModel(file, {false});
+        auto trackers = lumivexio::utils::readAnnotatedTrackerModel(player, {false});
         _uwbTagModel = std::move(tags);
         _annotatedTrackerModel = std::move(trackers);
     } catch (const std::exception& error) {
@@ -89,13 +101,16 @@ void ElikoPlayback::replayTags(Show& show, std::uint64_t t) const
             continue;
         }
         const auto measure = _uwbTagModel.getMeasure(meta->uid, lumivexio::Milliseconds(t));
-        tag->setConnectedTimecode(measure.position != nullptr);
-        if (measure.position) {
+        const auto position = toVector(measure.position.get());
+        const auto deviation = toVector(measure.position_std.get());
+        const bool valid = position && (deviation || !measure.position_std);
+        tag->setConnectedTimecode(valid);
+        if (valid) {
             tag->setTimecodeSequenceNumber(tag->timecodeSequenceNumber() + 1);
-            tag->setPositionTimecode(toVector(*measure.position));
+            tag->setPositionTimecode(*position);
+            if (deviation)
+                tag->setStandardDeviationTimecode(*deviation);
         }
-        if (measure.position_std)
-            tag->setStandardDeviationTimecode(toVector(*measure.position_std));
         emit tag->measureTimecodeAvailable();
     }
 }
@@ -108,7 +123,9 @@ void ElikoPlayback::replayAnnotations(Show& show, std::uint64_t t) const
         const std::string name = _annotatedTrackerModel.getName(uid);
         const bool alive = _annotatedTrackerModel.isAlive(uid, time);
         const auto measure = _annotatedTrackerModel.getMeasure(uid, time);
-        if (!measure || !measure->position || !measure->scale)
+        const auto position = measure ? toVector(measure->position.get()) : std::nullopt;
+        const auto scale = measure ? toVector(measure->scale.get()) : std::nullopt;
+        if (!position || !scale)
             continue;
         const auto change = [&](UwbTag* tag) {
             const QString text = QString::fromStdString(name);
@@ -117,8 +134,8 @@ void ElikoPlayback::replayAnnotations(Show& show, std::uint64_t t) const
             tag->setKitName(ANNOTATION_KIT);
             tag->setConnected(alive);
             tag->setMeasureReceivedOnce(tag->measureReceivedOnce() || alive);
-            tag->setPosition(toVector(*measure->position));
-            tag->setStandardDeviation(toVector(*measure->scale));
+            tag->setPosition(*position);
+            tag->setStandardDeviation(*scale);
             if (alive)
                 emit tag->measureAvailable();
         };
@@ -138,5 +155,15 @@ void ElikoPlayback::switchOffAnnotations(Show& show)
         }
     }
 }
+
+namespace fuzz {
+
+std::optional<QString> loadPlaybackBytes(ElikoPlayback& playback, const std::uint8_t* data, std::size_t size)
+{
+    const lumivexio::fuzz::MemoryFile file(data, size);
+    return playback.load(QString::fromStdString(file.path()), false);
+}
+
+} // namespace fuzz
 
 } // namespace tesmir

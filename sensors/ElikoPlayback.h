@@ -5,16 +5,25 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace tesmir {
 
+class ElikoPlayback;
 class Show;
+
+namespace fuzz {
+// Loads a record or annotation file's bytes as `load` reads a file, but with its checksums
+// unchecked, as a writer that forges them would have them read.
+std::optional<QString> loadPlaybackBytes(ElikoPlayback& playback, const std::uint8_t* data, std::size_t size);
+} // namespace fuzz
 
 // A recorded UWB session replayed against the timecode: recorded tag measures go into the
 // timecode properties of the live tags of the same serial, and annotated trackers can stand in
-// for tags of the kit "Annotation".
+// for tags of the kit "Annotation". A recorded position or deviation that is no finite float is
+// replayed as no measure.
 class ElikoPlayback {
 public:
     static constexpr const char* ANNOTATION_KIT = "Annotation";
@@ -35,6 +44,9 @@ public:
     }
 
 private:
+    friend std::optional<QString> fuzz::loadPlaybackBytes(ElikoPlayback&, const std::uint8_t*, std::size_t);
+
+    std::optional<QString> load(const QString& path, bool verifyCrc);
     static bool playing(const Show& show);
     static void stopTimecodeMeasures(Show& show);
     void replayAt(Show& show, std::uint64_t t) const;

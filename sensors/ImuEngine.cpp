@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace tesmir {
@@ -68,8 +71,12 @@ const char* unreadableByQt(const QByteArray& json)
     return nullptr;
 }
 
-// The exact key, else the last key in ascending order that holds the name in any case.
-QVector3D sensorVector(const QJsonObject& object, const QString& name)
+constexpr std::array<const char*, 5> SENSORS = {
+    "accelerometer", "gravity", "gyroscope", "linear acceleration", "rotation vector"};
+
+// The exact key, else the last key in ascending order that holds the name in any case; no
+// vector when a value has no finite float (a double past the float range).
+std::optional<QVector3D> sensorVector(const QJsonObject& object, const QString& name)
 {
     QString key;
     if (object.contains(name)) {
@@ -81,12 +88,18 @@ QVector3D sensorVector(const QJsonObject& object, const QString& name)
         }
     }
     if (key.isEmpty())
-        return {};
+        return QVector3D();
     const QJsonArray values = object.value(key).toArray();
     if (values.size() != 3)
-        return {};
-    return {static_cast<float>(values[0].toDouble()), static_cast<float>(values[1].toDouble()),
-        static_cast<float>(values[2].toDouble())};
+        return QVector3D();
+    std::array<float, 3> axes {};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        const double value = values[int(i)].toDouble();
+        if (!(std::abs(value) <= double(std::numeric_limits<float>::max())))
+            return std::nullopt;
+        axes[i] = static_cast<float>(value);
+    }
+    return QVector3D(axes[0], axes[1], axes[2]);
 }
 
 } // namespace
@@ -172,9 +185,16 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse mac address", self);
         return;
     }
-    const std::array<QVector3D, 5> v = {sensorVector(object, "accelerometer"), sensorVector(object, "gravity"),
-        sensorVector(object, "gyroscope"), sensorVector(object, "linear acceleration"),
-        sensorVector(object, "rotation vector")};
+    std::array<QVector3D, SENSORS.size()> v;
+    for (std::size_t i = 0; i < SENSORS.size(); ++i) {
+        const auto vector = sensorVector(object, QString::fromLatin1(SENSORS[i]));
+        if (!vector) {
+            Logger::IMUENGINE->error(
+                "[{}] Fail to handle HyperIMU message. Value of '{}' is not a finite number", self, SENSORS[i]);
+            return;
+        }
+        v[i] = *vector;
+    }
     for (const auto& row : _beacons->rows()) {
         if (row.item->identifier() == *identifier) {
             row.item->newMeasure(v[0], v[1], v[2], v[3], v[4]);

@@ -1,13 +1,16 @@
 // Writes the built-in demo show, the file every show made from the home page starts from:
 // page layouts for user 1, example targets, trackers and action areas, the PosiStageNet and
-// TesmirOSC output modules and a library of short example action scripts.
+// TesmirOSC output modules and a library of short example action scripts (the files of
+// demo/scripts, in the order of their names).
 // Usage: tesmir_demo_show <output file>
-#include "app/demo/DemoScripts.h"
+#include "app/ScriptHeader.h"
 
 #include "model/Show.h"
 #include "replication/obj/Manager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QVector3D>
 
@@ -150,16 +153,35 @@ void addModules(Show& show)
             {"feedbackPeriodMs", "Network", Int, 100}});
 }
 
-void addScripts(Show& show)
+// False when a script cannot be read or its header lacks a field.
+bool addScripts(Show& show)
 {
-    for (const auto& script : demoScripts()) {
+    const QDir folder(QStringLiteral(":/demo/scripts"));
+    const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+    if (names.isEmpty()) {
+        std::fprintf(stderr, "the demo scripts are missing\n");
+        return false;
+    }
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read the demo script %s\n", qPrintable(name));
+            return false;
+        }
+        const QByteArray text = file.readAll();
+        const auto header = extractInfoFromScript(std::string_view(text.constData(), std::size_t(text.size())));
+        if (!header.name || !header.category || !header.description) {
+            std::fprintf(stderr, "the demo script %s lacks a header field\n", qPrintable(name));
+            return false;
+        }
         show.actionScriptList()->append([&](ActionScript* item) {
-            item->setName(QString::fromLatin1(script.name));
-            item->setCategory(QString::fromLatin1(script.category));
-            item->setDescription(QString::fromLatin1(script.description));
-            item->setScript(demoScriptText(script));
+            item->setName(QString::fromStdString(*header.name));
+            item->setCategory(QString::fromStdString(*header.category));
+            item->setDescription(QString::fromStdString(*header.description));
+            item->setScript(QString::fromUtf8(text));
         });
     }
+    return true;
 }
 
 } // namespace
@@ -180,7 +202,8 @@ int main(int argc, char** argv)
     addAreas(show);
     layPages(show);
     addModules(show);
-    addScripts(show);
+    if (!addScripts(show))
+        return 1;
     show.sanitize();
 
     netrep::obj::Manager manager;

@@ -75,12 +75,14 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
         bool cache;
         QString opened; // name of the open show, empty for none
         bool errorLogged;
+        bool whyNotSaid; // a path given and not tried: one line says why
     };
-    for (const Case& c : {Case{"closed last time", false, "good", true, {}, false},
-             Case{"path given", true, "good", true, QStringLiteral("file"), false},
-             Case{"no path: cache", true, "", true, QStringLiteral("cache"), true},
-             Case{"bad path: cache", true, "bad", true, QStringLiteral("cache"), true},
-             Case{"nothing to open", true, "bad", false, {}, true}}) {
+    for (const Case& c : {Case{"closed last time", false, "good", true, {}, false, true},
+             Case{"closed last time, no path", false, "", true, {}, false, false},
+             Case{"path given", true, "good", true, QStringLiteral("file"), false, false},
+             Case{"no path: cache", true, "", true, QStringLiteral("cache"), true, false},
+             Case{"bad path: cache", true, "bad", true, QStringLiteral("cache"), true, false},
+             Case{"nothing to open", true, "bad", false, {}, true, false}}) {
         SCOPED_TRACE(c.label);
         testing::TemporaryHome caseHome;
         StartUp::initialize();
@@ -106,6 +108,9 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
             EXPECT_EQ(application.showObject()->name(), c.opened);
         }
         EXPECT_EQ(log.contains("Try to load show from cache"), c.errorLogged);
+        EXPECT_EQ(log.count("warning Show " + path.toStdString() + " not opened: the last run ended without an open show"),
+            c.whyNotSaid ? 1 : 0)
+            << log.text();
         EXPECT_EQ(application.rootEngine() != nullptr, !c.opened.isEmpty());
         // The folder scan logs from a pool thread: it ends before the capture does.
         ASSERT_TRUE(waitFor([&] { return !application.stationObject()->fetchingShows(); }));

@@ -5,6 +5,7 @@
 #include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/WaitFor.h"
 #include "controllers/ShowController.h"
 #include "engines/Engine.h"
@@ -29,7 +30,7 @@
 #include "model/User.h"
 #include "model/UserList.h"
 #include "model/UserReference.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -155,21 +156,14 @@ QString writeOscShow(testing::TemporaryHome& home, quint16 inputPort)
 
 // Sends OSC messages over loopback to a port that was free when it was made.
 struct OscSender {
-    OscSender()
-    {
-        QUdpSocket free;
-        free.bind(QHostAddress(QHostAddress::LocalHost), 0);
-        port = free.localPort();
-    }
-
-    quint16 port = 0;
+    quint16 port = common::testing::freeUdpPort();
     QUdpSocket socket;
 
     void send(const QString& address, const QVariantList& args = {})
     {
         std::vector<std::uint8_t> bytes(256);
         QString error;
-        const auto size = OscController::makePacket(
+        const auto size = OscMessageConverter::makePacket(
             {{QStringLiteral("address"), address}, {QStringLiteral("args"), args}}, bytes.data(), bytes.size(), error);
         socket.writeDatagram(reinterpret_cast<const char*>(bytes.data()), qint64(size), QHostAddress::LocalHost, port);
     }

@@ -6,7 +6,7 @@
 #include "common/testing/WaitFor.h"
 #include "engines/vorn/testing/FakeVornCore.h"
 #include "model/Show.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/NetworkNamespace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +14,8 @@
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -27,7 +29,7 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!netsession::testing::enterPrivateNetwork(why))
+        if (!common::testing::NetworkNamespace::enterPrivate(why))
             GTEST_SKIP() << "no private network namespace for the program's LAN session: " << why;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
@@ -110,6 +112,35 @@ TEST_F(Program, HeadlessRunsUntilInterruptedOrTerminated)
         EXPECT_EQ(process.exitCode(), 0) << output.constData();
         EXPECT_FALSE(QSettings(home.settingsFile(), QSettings::IniFormat).value(QStringLiteral("station/showOpened")).toBool());
     }
+}
+
+// A first run names the show it was given and says in one line why it does not open it.
+TEST_F(Program, AShowNamedOnAFirstRunIsNamedAndTheRefusalSaid)
+{
+    const QString path = home.path("first.tesmir");
+    start({QStringLiteral("--no-gui"), path});
+    ASSERT_TRUE(waitForOutput("Scan for show file took")) << output.constData();
+    EXPECT_TRUE(output.contains(("Show file to open : " + path).toUtf8())) << output.constData();
+    EXPECT_EQ(output.count(("Show " + path + " not opened: the last run ended without an open show").toUtf8()), 1)
+        << output.constData();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes()) << output.constData();
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
+}
+
+// A FIFO named as the show is refused before it is opened: the program starts, says why, and
+// ends on a termination request without a writer ever appearing.
+TEST_F(Program, AShowPathThatIsAFifoIsRefusedAndTheProgramStillEnds)
+{
+    const QString path = home.path("show.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    lastRunHadShowOpen(path);
+    start({QStringLiteral("--no-gui"), path});
+    ASSERT_TRUE(waitForOutput("not a regular file")) << output.constData();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes()) << output.constData();
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("Fail to open show from")) << output.constData();
 }
 
 // The show of the last run, named on the command line, links to the tracking core its settings

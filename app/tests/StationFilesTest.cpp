@@ -5,7 +5,10 @@
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
+#include "model/ActionParamList.h"
 #include "model/Logger.h"
+#include "model/ModuleList.h"
+#include "model/ParamLookup.h"
 #include "model/Show.h"
 #include "app/tests/ShowFileWriter.h"
 
@@ -19,7 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace tesmir {
 namespace {
@@ -33,6 +44,38 @@ QByteArray readAll(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Opens the FIFO for writing if a reader still waits on it after a generous while, so that a
+// station that waits for a writer comes back (and its test fails) rather than hanging.
+class FifoRescue {
+public:
+    explicit FifoRescue(const QString& path)
+        : _thread([this, name = QFile::encodeName(path)] {
+            std::unique_lock<std::mutex> lock(_mutex);
+            if (_ended.wait_for(lock, std::chrono::seconds(30), [this] { return _done; }))
+                return;
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        })
+    {
+    }
+    ~FifoRescue()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(_mutex);
+            _done = true;
+        }
+        _ended.notify_all();
+        _thread.join();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    bool _done = false;
+    std::thread _thread;
+};
 
 class StationFiles : public ::testing::Test {
 protected:
@@ -106,9 +149,13 @@ TEST_F(StationFiles, RefusedFilesChangeNothing)
         const char* file;
         const char* message;
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home.path("fifo.tesmir")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(home.path("folder.tesmir")));
     for (const Case& c : {Case{"eleven.tesmir", "seems to be corrupted"}, Case{"wrong.tesmir", "seems to be corrupted"},
-             Case{"missing.tesmir", "Couldn't open show file"}}) {
+             Case{"missing.tesmir", "Couldn't open show file"}, Case{"fifo.tesmir", "not a regular file"},
+             Case{"folder.tesmir", "not a regular file"}}) {
         SCOPED_TRACE(c.file);
+        const FifoRescue rescue(home.path("fifo.tesmir"));
         const Log log;
         QSignalSpy feedback(&station, &Station::snackBarFeedback);
         EXPECT_FALSE(station.openShow(home.path(c.file)));
@@ -249,6 +296,79 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
     // The per-show setting gives the empty path the file the show was saved to.
     EXPECT_EQ(reader.showPath(), home.path("file.tesmir"));
     reader.setShow(nullptr);
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(-1);
+}
+
+// A console password: a secret parameter of a module, beside a plain one.
+ActionParam* addConsoleModule(Show& show, const QString& password)
+{
+    Module* module = show.moduleList()->insert(3);
+    module->properties()->append([](ActionParam* p) {
+        p->setName(QStringLiteral("userName"));
+        p->setValue(QStringLiteral("guest"));
+    });
+    return module->properties()->append([&password](ActionParam* p) {
+        p->setName(QStringLiteral("userPassword"));
+        p->setSecret(true);
+        p->setValue(password);
+    });
+}
+
+// Shows, the cache, backups and the settings are their owner's alone, in folders of the owner
+// alone, whatever the umask and a file's mode before; a module's secret is in none of the show
+// files but in the settings of this machine, and comes back when the show opens.
+TEST_F(StationFiles, FilesAndSecretsStayWithTheOwner)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const QByteArray secret = "s3cret-pw";
+    addConsoleModule(show, QString::fromLatin1(secret));
+    writeAll(home.path("mine.tesmir"), "old");
+    ASSERT_TRUE(QFile::setPermissions(home.path("mine.tesmir"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(station.saveShowAs(home.path("mine.tesmir")));
+    ASSERT_TRUE(station.saveInternalShow(QStringLiteral("internal")));
+    ASSERT_TRUE(station.saveBackup());
+    ASSERT_TRUE(station.saveShowToCache());
+    station.saveSettings();
+    ::umask(umaskBefore);
+
+    const QString data = home.dataFolder();
+    for (const QString& folder : {data, data + QStringLiteral("/shows"), data + QStringLiteral("/backup"),
+             data + QStringLiteral("/.show")})
+        EXPECT_EQ(modeOf(folder), mode_t(0700)) << folder.toStdString();
+    const QStringList files = filesUnderHome();
+    const QStringList shows = files.filter(QStringLiteral(".tesmir"));
+    EXPECT_EQ(shows.size(), 4) << files.join(' ').toStdString();
+    for (const QString& file : shows) {
+        EXPECT_EQ(modeOf(file), mode_t(0600)) << file.toStdString();
+        EXPECT_FALSE(readAll(file).contains(secret)) << file.toStdString();
+        EXPECT_TRUE(readAll(file).contains("guest")) << file.toStdString();
+    }
+    EXPECT_EQ(modeOf(home.settingsFile()), mode_t(0600));
+    EXPECT_TRUE(readAll(home.settingsFile()).contains(secret));
+
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        if (!kept)
+            QSettings().remove(show.showUuidString() + QStringLiteral("/secrets"));
+        Show opened;
+        Station reader;
+        reader.setShow(&opened);
+        ASSERT_TRUE(reader.openShowFromFile(home.path("mine.tesmir")));
+        const Module* module = opened.moduleList()->item(3);
+        ASSERT_NE(module, nullptr);
+        const ActionParam* password = findParam(*module->properties(), QStringLiteral("userPassword"));
+        ASSERT_NE(password, nullptr);
+        EXPECT_TRUE(password->secret());
+        EXPECT_EQ(password->value().toString(), kept ? QString::fromLatin1(secret) : QString());
+        EXPECT_EQ(findParam(*module->properties(), QStringLiteral("userName"))->value().toString(), "guest");
+        reader.setShow(nullptr);
+    }
 }
 
 TEST_F(StationFiles, AScanKeepsTheRowsOfFilesThatStay)

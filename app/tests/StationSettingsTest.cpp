@@ -9,7 +9,7 @@
 #include "model/UserReference.h"
 #include "net/session/Session.h"
 #include "net/session/State.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/NetworkNamespace.h"
 #include "net/udp/Socket.h"
 
 #include <QDir>
@@ -168,7 +168,7 @@ TEST_F(StationSettings, AutoSaveWritesBackupsOnlyWhileEnabledAndOpen)
 TEST_F(StationSettings, StartAnnouncesWithoutJoiningAnElection)
 {
     std::string why;
-    if (!netsession::testing::enterPrivateNetwork(why))
+    if (!common::testing::NetworkNamespace::enterPrivate(why))
         GTEST_SKIP() << "no private network namespace for the LAN session: " << why;
     station.start();
     EXPECT_TRUE(station.autoSaveTimer()->isActive());

@@ -2,13 +2,14 @@
 // checked), beside a plain blocking socket pair that moves the same framed bytes and checks the
 // same CRC. A plain sender thread writes one batch of packets per iteration; the batch is about
 // 1 MiB, so small packets are measured in bulk.
+#include "lumivex/net/MemorySource.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"
 #include "lumivex/net/tcp/FrameReader.h"
-#include "lumivex/net/tcp/MemorySource.h"
 #include "lumivex/net/tcp/Socket.h"
 
 #include "common/testing/MallocCounter.h"
+#include "common/testing/PlainLoopbackSocket.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -29,6 +30,9 @@
 
 namespace {
 
+using common::testing::listenOnLoopback;
+using common::testing::receiveAll;
+using common::testing::sendAll;
 using lumivex::net::tcp::Crc;
 using lumivex::net::tcp::FrameHeader;
 
@@ -58,41 +62,6 @@ std::vector<std::uint8_t> framedBatch(std::size_t payloadSize, std::size_t count
         batch.insert(batch.end(), payload.begin(), payload.end());
     }
     return batch;
-}
-
-bool sendAll(int fd, const std::uint8_t* data, std::size_t length)
-{
-    for (std::size_t done = 0; done < length;) {
-        const auto n = ::send(fd, data + done, length - done, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-bool receiveAll(int fd, std::uint8_t* data, std::size_t length)
-{
-    for (std::size_t done = 0; done < length;) {
-        const auto n = ::recv(fd, data + done, length - done, 0);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-int listenOnLoopback(sockaddr_in& address)
-{
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::listen(listener, 1);
-    socklen_t length = sizeof(address);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    return listener;
 }
 
 // A plain thread that accepts one connection and writes one batch each time it is asked.
@@ -234,7 +203,7 @@ void Framing_ReaderInMemory(benchmark::State& state)
     lumivex::net::tcp::FrameReader reader;
     std::size_t received = 0;
     const auto oneBatch = [&] {
-        lumivex::net::tcp::MemorySource source(bytes.data(), bytes.size());
+        lumivex::net::MemorySource source(bytes.data(), bytes.size());
         reader.read(source, [&](const lumivex::net::SharedPacket&) { ++received; });
     };
     oneBatch();

@@ -10,15 +10,15 @@
 #include "lumivex/streaming/StreamingHeader.h"
 #include "lumivex/streaming/StreamingServer.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/MallocCounter.h"
+#include "common/testing/PlainLoopbackSocket.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTcpServer>
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,6 +29,10 @@
 #include <vector>
 
 namespace {
+
+using common::testing::listenOnLoopback;
+using common::testing::receiveAll;
+using common::testing::sendAll;
 
 constexpr int WIDTH = 1920;
 constexpr int HEIGHT = 1200;
@@ -41,13 +45,6 @@ QCoreApplication& application()
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     return app;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 template <class Condition>
@@ -77,7 +74,7 @@ void streamLink(benchmark::State& state, std::uint32_t cameras)
     lumivex::StreamingServer server;
     server.setDevice(&served);
     server.setUseWorkerThread(true);
-    const auto port = freePort();
+    const auto port = common::testing::freeTcpPort();
     server.start(QStringLiteral("127.0.0.1"), port);
 
     lumivex::Device mirror;
@@ -123,41 +120,11 @@ void Stream_Link(benchmark::State& state) { streamLink(state, 1); }
 
 void Stream_Link4Cameras(benchmark::State& state) { streamLink(state, 4); }
 
-bool sendAll(int fd, const void* data, std::size_t length)
-{
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    for (std::size_t done = 0; done < length;) {
-        const auto n = ::send(fd, bytes + done, length - done, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-bool receiveAll(int fd, void* data, std::size_t length)
-{
-    auto* bytes = static_cast<std::uint8_t*>(data);
-    for (std::size_t done = 0; done < length;) {
-        const auto n = ::recv(fd, bytes + done, length - done, 0);
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
 void Stream_PlainSocket(benchmark::State& state)
 {
     const auto frameSize = std::size_t(state.range(0));
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::listen(listener, 1);
-    socklen_t length = sizeof(address);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const int listener = listenOnLoopback(address);
 
     std::atomic<bool> stopping {false};
     // The device: three frames in flight, one more per acknowledgement.

@@ -4,6 +4,7 @@
 #include "net/tcp/Socket.h"
 #include "net/tcp/SocketWorker.h"
 
+#include "common/testing/PlainLoopbackSocket.h"
 #include "common/testing/ProcessCpuTime.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -28,7 +28,10 @@
 
 namespace {
 
+using common::testing::listenOnLoopback;
 using common::testing::processCpuSeconds;
+using common::testing::receiveAll;
+using common::testing::sendAll;
 
 constexpr qint64 TRANSFER = 64ll << 20;
 constexpr qint64 CHUNK = 64 << 10;
@@ -51,14 +54,8 @@ struct BlockingPair {
 
     explicit BlockingPair(bool noDelay = true)
     {
-        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        ::listen(listener, 1);
-        socklen_t length = sizeof(address);
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        const int listener = listenOnLoopback(address);
         writer = ::socket(AF_INET, SOCK_STREAM, 0);
         ::connect(writer, reinterpret_cast<sockaddr*>(&address), sizeof(address));
         reader = ::accept(listener, nullptr, nullptr);
@@ -73,28 +70,6 @@ struct BlockingPair {
         ::close(reader);
     }
 };
-
-bool sendAll(int fd, const char* data, qint64 length)
-{
-    for (qint64 done = 0; done < length;) {
-        const auto n = ::send(fd, data + done, size_t(length - done), 0);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool receiveAll(int fd, char* data, qint64 length)
-{
-    for (qint64 done = 0; done < length;) {
-        const auto n = ::recv(fd, data + done, size_t(length - done), 0);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
 
 // One transfer of TRANSFER bytes from the writer to a reader thread; its seconds.
 double blockingTransfer(const BlockingPair& pair)

@@ -11,9 +11,10 @@
 #include "psn/Server.h"
 #include "psn/TrackerList.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/NetworkNamespace.h"
 
 #include <QCoreApplication>
 #include <QUdpSocket>
@@ -41,7 +42,7 @@ const QHostAddress GROUP(QStringLiteral("236.10.10.10"));
 bool privateNetwork()
 {
     static std::string why;
-    static const bool entered = netsession::testing::enterPrivateNetwork(why);
+    static const bool entered = common::testing::NetworkNamespace::enterPrivate(why);
     return entered;
 }
 
@@ -131,7 +132,7 @@ void DataTick_BuilderAndSend(benchmark::State& state)
     }
     QUdpSocket socket;
     socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
-    dataTickOfBuilder(state, &socket, netsession::testing::freeUdpPort());
+    dataTickOfBuilder(state, &socket, common::testing::freeUdpPort());
 }
 
 // The server's own DATA tick, trackers changed through their setters before it.
@@ -146,7 +147,7 @@ void DataTick_Server(benchmark::State& state)
     psn::MulticastServer adapter;
     psn::TrackerList trackers;
     psn::Server server;
-    server.setMulticastPort(netsession::testing::freeUdpPort());
+    server.setMulticastPort(common::testing::freeUdpPort());
     server.setAdapter(&adapter);
     server.setTrackers(&trackers);
     server.setDataPacketFrequency(0);

@@ -1,19 +1,19 @@
 import QtQuick 2.15
 import Corvalite 1.0 as Corvalite
 
-// The text cursor of the library's fields: an accent bar that blinks while its text item has
-// focus, and stays lit while it moves. (Set as a text item's `cursorDelegate`.)
+// The text cursor of the library's inputs: it blinks at half the platform's flash period while
+// its input has focus, and stays lit while it moves.
 Rectangle {
     id: cursor
 
-    readonly property Item textItem: parent
+    readonly property Item input: parent
 
     width: Corvalite.Style.textField.cursorWidth
     color: Corvalite.Style.accentColor
-    visible: textItem && textItem.activeFocus && !textItem.readOnly && textItem.selectionStart === textItem.selectionEnd
+    visible: input !== null && input.activeFocus && !input.readOnly && input.selectionStart === input.selectionEnd
 
     Connections {
-        target: cursor.textItem
+        target: cursor.input
         ignoreUnknownSignals: true
         function onCursorPositionChanged() {
             cursor.opacity = 1
@@ -23,11 +23,10 @@ Rectangle {
 
     Timer {
         id: blink
-        interval: Qt.styleHints.cursorFlashTime / 2
+        running: cursor.input !== null && cursor.input.activeFocus && !cursor.input.readOnly && interval > 0
         repeat: true
-        running: cursor.textItem && cursor.textItem.activeFocus && !cursor.textItem.readOnly
-            && Qt.styleHints.cursorFlashTime > 0
+        interval: Qt.styleHints.cursorFlashTime / 2
+        onTriggered: cursor.opacity = cursor.opacity === 0 ? 1 : 0
         onRunningChanged: cursor.opacity = 1
-        onTriggered: cursor.opacity = cursor.opacity === 1 ? 0 : 1
     }
 }

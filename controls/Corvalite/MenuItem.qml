@@ -2,7 +2,9 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as Corvalite
 
-// A row of a menu: an icon and its text over a ripple. (The subset the combo box's rows use.)
+// An item of a Menu: an icon (the check mark while checked) and its text, the native text of its
+// action's shortcut at the trailing edge and an arrow for a sub-menu; a long text is elided
+// before them.
 T.MenuItem {
     id: control
 
@@ -14,13 +16,36 @@ T.MenuItem {
     property color backgroundColor: "transparent"
     property color rippleColor: Corvalite.Style.rippleColor(onPrimary ? Corvalite.Style.RippleBackground.Primary
         : Corvalite.Style.RippleBackground.Background)
+    property real radius: Corvalite.Style.menuItem.cornerRadius
+    property QtObject checkedIcon: QtObject {
+        readonly property int width: Corvalite.Style.menuItem.iconWidth
+        readonly property int height: Corvalite.Style.menuItem.iconWidth
+        readonly property color color: control.foregroundColor
+        readonly property url source: Corvalite.Icons.check
+    }
+    property QtObject radioIcon: QtObject {
+        readonly property int width: Corvalite.Style.menuItem.iconWidth
+        readonly property int height: Corvalite.Style.menuItem.iconWidth
+        readonly property color color: control.foregroundColor
+        readonly property url source: control.checked ? Corvalite.Icons.radioboxMarked : Corvalite.Icons.radioboxBlank
+    }
+    property bool clipRipple: true
+    property bool forceRipple: false
+    property real backgroundImplicitWidth: Corvalite.Style.menuItem.minWidth
+    property real backgroundImplicitHeight: Corvalite.Style.menuItem.minHeight
+    property bool drawline: Corvalite.Style.debug.drawDebugButton
     readonly property bool _iconSet: icon.source.toString() !== ""
+    // Room kept free on the trailing side for the shortcut text and the sub-menu arrow.
+    readonly property real _trailingRoom: (indicator && indicator.visible ? indicator.width + spacing : 0)
+        + (arrow && arrow.visible ? arrow.width + spacing : 0)
 
     width: parent ? parent.width : 100
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
         implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-        implicitContentHeight + topPadding + bottomPadding)
+        implicitContentHeight + topPadding + bottomPadding, implicitIndicatorHeight + topPadding + bottomPadding)
+
+    display: T.AbstractButton.TextBesideIcon
     topInset: Corvalite.Style.menuItem.topInset
     bottomInset: Corvalite.Style.menuItem.bottomInset
     leftInset: Corvalite.Style.menuItem.leftInset
@@ -36,35 +61,79 @@ T.MenuItem {
     icon.width: Corvalite.Style.menuItem.iconWidth
     icon.height: Corvalite.Style.menuItem.iconWidth
     icon.color: foregroundColor
+    icon.source: checkable && checked ? Corvalite.Icons.check : ""
 
-    contentItem: IconLabel {
-        font: control.font
-        spacing: control.spacing
-        display: control.display
-        mirrored: control.mirrored
-        horizontalAlignment: Qt.AlignLeft
-        icon.source: control.icon.source
-        icon.width: control.icon.width
-        icon.height: control.icon.height
-        icon.color: control.icon.color
-        text: control.text
+    indicator: LabelHint2 {
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        width: Corvalite.Style.menuItem.shortcutImplicitWidth
+        horizontalAlignment: control.mirrored ? Text.AlignRight : Text.AlignLeft
+        text: shortcut.nativeText
+        visible: control.action !== null && text !== ""
+
+        // Only reads the key sequence: disabled, it never takes the key.
+        Shortcut {
+            id: shortcut
+            enabled: false
+            sequence: control.action ? control.action.shortcut : ""
+        }
+
+        DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "violet" }
+    }
+
+    arrow: ColorIcon {
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        iconSize: Corvalite.Style.menuItem.iconWidth
+        source: Corvalite.Icons.menuRight
+        mirror: control.mirrored
         color: control.foregroundColor
+        visible: control.subMenu !== null
+    }
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth + control._trailingRoom
+        implicitHeight: label.implicitHeight
+
+        IconLabel {
+            id: label
+            x: control.mirrored ? control._trailingRoom : 0
+            width: parent.width - control._trailingRoom
+            height: parent.height
+            horizontalAlignment: control.mirrored ? Qt.AlignRight : Qt.AlignLeft
+            mirrored: control.mirrored
+            elide: Text.ElideRight
+            spacing: control.spacing
+            display: control.display
+            font: control.font
+            icon.source: control.icon.source
+            icon.width: control.icon.width
+            icon.height: control.icon.height
+            icon.color: control.icon.color
+            text: control.text
+            color: control.foregroundColor
+        }
     }
 
     background: Rectangle {
-        implicitWidth: Corvalite.Style.menuItem.minWidth
-        implicitHeight: Corvalite.Style.menuItem.minHeight
-        radius: Corvalite.Style.menuItem.cornerRadius
+        implicitWidth: control.backgroundImplicitWidth
+        implicitHeight: control.backgroundImplicitHeight
+        radius: control.radius
         color: control.backgroundColor
 
         Ripple {
-            anchors.fill: parent
-            clip: true
-            clipRadius: parent.radius
+            width: parent.width
+            height: parent.height
+            clip: control.clipRipple
+            clipRadius: control.radius
             pressed: control.pressed
             anchor: control
-            active: control.down || control.visualFocus || control.hovered
+            active: control.down || control.highlighted || control.visualFocus || control.hovered || control.forceRipple
             color: control.rippleColor
         }
+
+        DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "aquamarine" }
     }
+
+    DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "pink" }
 }

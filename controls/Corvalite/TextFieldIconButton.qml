@@ -1,11 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as Corvalite
 
-// An icon button for a field's trailing content, linked to its field, area or combo box.
+// A round icon button in a text field's trailing content; it takes no room while hidden.
 AppBarButton {
-    property Item textField
-    property Item textArea
-    property Item comboBox
+    id: control
+
+    property T.TextField textField: null
+    property Corvalite.TextArea textArea: null
+    property T.ComboBox comboBox: null
 
     width: visible ? implicitWidth : 0
     topInset: 0

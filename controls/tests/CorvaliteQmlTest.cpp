@@ -1,12 +1,16 @@
 // The library's QML cases, with its resources, style and types in place as at start-up.
 #include "controls/Corvalite.h"
 
+#include "PlatformDialogs.h"
+
 #include "common/testing/qml/QmlTestSetup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
@@ -45,7 +49,7 @@ public:
     }
 };
 
-// Folder trees for the folder views, removed with the test program.
+// Folder trees for the folder views and the file dialogs, removed with the test program.
 class TemporaryFolders : public QObject {
     Q_OBJECT
 
@@ -78,16 +82,24 @@ private:
 class CorvaliteQmlSetup : public common::testing::QmlTestSetup {
     void registerTypes() override
     {
+        // Saved settings (window layouts) go to a folder of this run only.
+        QCoreApplication::setOrganizationName(QStringLiteral("TesmirTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("corvalite_qml_tests"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, _settings.path());
         corvalite::loadQmlResources(true);
         corvalite::registerQmlTypes();
         qmlRegisterSingletonType<ModuleComponents>("CorvaliteTesting", 1, 0, "ModuleComponents",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new ModuleComponents; });
         qmlRegisterSingletonType<TemporaryFolders>("CorvaliteTesting", 1, 0, "TemporaryFolders",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new TemporaryFolders; });
+        qmlRegisterSingletonType<PlatformDialogs>("CorvaliteTesting", 1, 0, "PlatformDialogs",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new PlatformDialogs; });
     }
 
     // As the program does: the library's module folder is found under "qrc:/".
     void prepareEngine(QQmlEngine* engine) override { engine->addImportPath(QStringLiteral("qrc:/")); }
+
+    QTemporaryDir _settings;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(corvalite, CorvaliteQmlSetup)

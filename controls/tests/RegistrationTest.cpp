@@ -56,7 +56,9 @@ private slots:
                 previous = icons;
             }
         }
-        QVERIFY(qmlTypeId("Corvalite", 1, 0, "Layout") > previous);
+        const int layout = qmlTypeId("Corvalite", 1, 0, "Layout");
+        QVERIFY(layout > previous);
+        QVERIFY(qmlTypeId("CorvaliteOther", 2, 3, "FileUrls") > layout);
         QCOMPARE(qmlTypeId("CorvaliteOther", 2, 3, "Icons"), -1);
         QCOMPARE(qmlTypeId("CorvaliteOther", 2, 3, "Layout"), -1);
 

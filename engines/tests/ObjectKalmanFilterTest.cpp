@@ -84,6 +84,33 @@ TEST(ObjectKalmanFilter, NoiseBelowTheFloorOrNotANumberCountsAsTheFloor)
     }
 }
 
+// A position that is not finite is no measure, nor a seed: the estimate stays what it was.
+TEST(ObjectKalmanFilter, NonFiniteMeasuresAndSeedsChangeNothing)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    ObjectKalmanFilter expected;
+    expected.init({1, 2, 3}, {0.5, 0, 0});
+    expected.predict(40);
+    const auto same = [&](const ObjectKalmanFilter& filter) {
+        return filter.position().x() == expected.position().x() && filter.speed().x() == expected.speed().x()
+            && filter.covariance() == expected.covariance();
+    };
+    const Vector3 finite{1, 1, 1};
+    const std::pair<Vector3, Vector3> measures[] = {
+        {{nan, 2, 3}, finite}, {{1, inf, 3}, finite}, {{1, 2, -inf}, finite}, {{1, 2, 3}, {0.1, inf, 0.1}}};
+    for (const auto& [position, noise] : measures) {
+        ObjectKalmanFilter filter;
+        filter.init({1, 2, 3}, {0.5, 0, 0});
+        filter.predict(40);
+        filter.update(position, noise);
+        EXPECT_TRUE(same(filter)) << position.x() << " " << position.y() << " " << position.z() << " " << noise.y();
+        filter.init({nan, 0, 0}, {0, 0, 0});
+        filter.init({0, 0, 0}, {0, inf, 0});
+        EXPECT_TRUE(same(filter)) << "seeded";
+    }
+}
+
 TEST(ObjectKalmanFilter, EqualDeviationsOrTimeStepDoNotRecomputeTheProcessNoise)
 {
     okf::SystemModel model;

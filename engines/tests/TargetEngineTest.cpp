@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 inline void PrintTo(const QVector3D& v, std::ostream* os)
 {
@@ -227,6 +228,35 @@ const Case CASES[] = {
                 EXPECT_EQ(r.target->position(), QVector3D(5, 0, 0));
                 tag.setConnected(false);
                 tag.setConnectedTimecode(false);
+            }
+        }},
+    {"a tag measure that is not finite is no measure, with or without the tag filter",
+        [](Rig& r) {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            const float inf = std::numeric_limits<float>::infinity();
+            UwbTag& tag = *r.tag("A");
+            for (const bool kalman : {false, true}) {
+                SCOPED_TRACE(kalman);
+                r.target->setTagKalmanEnabled(kalman);
+                r.target->setPosition({1, 0, 0});
+                r.target->setSpeed({});
+                int sequence = kalman ? 10 : 0;
+                Rig::measure(tag, ++sequence, {1, 0, 0});
+                r.tick(100);
+                const auto expectNearStart = [&r] {
+                    const QVector3D p = r.target->position();
+                    EXPECT_TRUE(near(p, QVector3D(1, 0, 0), 0.2f)) << p.x() << " " << p.y() << " " << p.z();
+                };
+                for (const QVector3D& bad : {QVector3D(nan, 0, 0), QVector3D(0, inf, 0)}) {
+                    Rig::measure(tag, ++sequence, bad);
+                    r.tick(100);
+                    expectNearStart();
+                    Rig::measure(tag, ++sequence, {1, 0, 0});
+                    tag.setStandardDeviation({0.1f, -inf, 0.1f});
+                    r.tick(100);
+                    expectNearStart();
+                    tag.setStandardDeviation({});
+                }
             }
         }},
     {"tag filter coasts without measures",

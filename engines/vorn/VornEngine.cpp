@@ -112,6 +112,7 @@ bool VornEngine::writeTransaction(const lumivex::net::SharedTransaction& transac
 
 void VornEngine::onStart()
 {
+    _loggedSocketError.clear();
     _socket->setUseWorkerThread(true);
     if (_settings)
         _socket->start(_settings->address(), _settings->port());
@@ -153,8 +154,11 @@ void VornEngine::onPacketReceived(const lumivex::net::SharedPacket& packet)
 
 void VornEngine::onSocketError(int error, const QString& description)
 {
-    Logger::VORN->error(
-        "[{}] Vorn socket error {} : {}", static_cast<const void*>(this), error, description.toStdString());
+    const QString reported = QStringLiteral("%1 : %2").arg(error).arg(description);
+    if (reported != _loggedSocketError) {
+        _loggedSocketError = reported;
+        Logger::VORN->error("[{}] Vorn socket error {}", static_cast<const void*>(this), reported.toStdString());
+    }
     if (_settings)
         _settings->setSocketError(description);
 }
@@ -172,6 +176,8 @@ void VornEngine::onResetState()
 void VornEngine::onConnectedChanged()
 {
     onResetState();
+    if (isConnected())
+        _loggedSocketError.clear();
     if (_settings)
         _settings->setConnected(isConnected());
     if (isConnected())

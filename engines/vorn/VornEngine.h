@@ -211,6 +211,9 @@ private:
     std::unordered_map<std::uint32_t, UwbTagMeasure> _measureBatch;
     std::unordered_map<std::uint32_t, std::uint64_t> _firstLiveMeasureTimes;
     bool _simulated = false;
+    // The socket error last logged, cleared when the link comes up: a core that stays away is
+    // reported once, not at every reconnection attempt.
+    QString _loggedSocketError;
     std::uint32_t _maxTrackerUid = DEFAULT_MAX_TRACKER_UID;
 
     Vorn* _settings = nullptr;

@@ -3,10 +3,10 @@
 // every packet must be one whole payload whose CRC held.
 #include "fuzz/support/Fuzz.h"
 
+#include "lumivex/net/MemorySource.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"
 #include "lumivex/net/tcp/FrameReader.h"
-#include "lumivex/net/tcp/MemorySource.h"
 
 #include <algorithm>
 #include <string>
@@ -35,7 +35,7 @@ Outcome readAll(const std::uint8_t* data, std::size_t size, std::size_t readSize
         pending.insert(pending.end(), data + at, data + std::min(size, at + readSize));
         // Each read in a block of its own size, so a look past its end is caught.
         const Bytes read(pending);
-        lumivex::net::tcp::MemorySource source(read.data(), read.size());
+        lumivex::net::MemorySource source(read.data(), read.size());
         outcome.status = reader.read(source, [&](const lumivex::net::SharedPacket& packet) {
             outcome.payloads.emplace_back(reinterpret_cast<const char*>(packet->buffer()), packet->length());
         });

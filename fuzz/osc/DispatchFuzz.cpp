@@ -4,7 +4,7 @@
 #include "fuzz/support/Fuzz.h"
 
 #include "outputs/osc/ModuleLogger.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/TesmirOscDispatcher.h"
 
 #include "commands/ShowCommandStack.h"
@@ -41,7 +41,7 @@ Bytes write(const QString& address, const QVariantList& args)
 {
     Bytes buffer(512);
     QString error;
-    buffer.resize(OscController::makePacket(
+    buffer.resize(OscMessageConverter::makePacket(
         {{QStringLiteral("address"), address}, {QStringLiteral("args"), args}}, buffer.data(), buffer.size(), error));
     return buffer;
 }

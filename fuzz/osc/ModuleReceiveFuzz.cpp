@@ -4,7 +4,7 @@
 #include "fuzz/support/Fuzz.h"
 
 #include "outputs/osc/ModuleLogger.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscEngine.h"
 
 #include "model/Logger.h"
@@ -37,7 +37,7 @@ Bytes write(const QVariantMap& message)
 {
     Bytes buffer(1024);
     QString error;
-    buffer.resize(OscController::makePacket(message, buffer.data(), buffer.size(), error));
+    buffer.resize(OscMessageConverter::makePacket(message, buffer.data(), buffer.size(), error));
     return buffer;
 }
 

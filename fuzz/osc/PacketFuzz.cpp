@@ -3,7 +3,7 @@
 #include "fuzz/support/Fuzz.h"
 
 #include "outputs/osc/ModuleLogger.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
 #include <QByteArray>
 
@@ -15,7 +15,7 @@ Bytes write(const QVariantMap& message)
 {
     Bytes buffer(8192);
     QString error;
-    const auto size = OscController::makePacket(message, buffer.data(), buffer.size(), error);
+    const auto size = OscMessageConverter::makePacket(message, buffer.data(), buffer.size(), error);
     buffer.resize(error.isEmpty() ? size : 0);
     return buffer;
 }
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tesmir::fuzz;
     const Bytes datagram(data, data + size);
     QString error;
-    const auto message = OscController::handlePacket(datagram.data(), datagram.size(), error);
+    const auto message = OscMessageConverter::handlePacket(datagram.data(), datagram.size(), error);
     require(error.isEmpty() != message.isEmpty(), "an error or a message");
     if (message.isEmpty())
         return 0;
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (written.empty())
         return 0;
     QString again;
-    const auto reread = OscController::handlePacket(written.data(), written.size(), again);
+    const auto reread = OscMessageConverter::handlePacket(written.data(), written.size(), again);
     require(again.isEmpty() && reread.size() == message.size(), "a written message reads back");
     require(write(reread) == written, "a message writes the same bytes twice");
     return 0;

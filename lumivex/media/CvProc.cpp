@@ -81,7 +81,7 @@ void prepareOutput(const cv::Mat& input, cv::Mat& output, bool allocate, bool co
 // What the matrix's pixels are, for a frame that carries them.
 void describe(const net::Frame& source, const cv::Mat& image, net::Frame& destination)
 {
-    copy(source, destination);
+    copy(source, image, destination);
     if (!isType(source, Type::Visible))
         destination.format = static_cast<std::uint8_t>(Format::Mono);
     else
@@ -376,6 +376,11 @@ net::SharedFrame doProcessToFrame(const net::Frame& frame, const FrameProcessorS
     return result;
 }
 
-void copy(const net::Frame& source, net::Frame& destination) { source.copyConfiguration(destination); }
+void copy(const net::Frame& source, const cv::Mat& image, net::Frame& destination)
+{
+    source.copyConfiguration(destination);
+    destination.width = std::uint32_t(image.cols);
+    destination.height = std::uint32_t(image.rows);
+}
 
 } // namespace lumivex::cvproc

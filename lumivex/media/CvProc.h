@@ -71,7 +71,8 @@ net::SharedFrame createFrame(const net::Frame& source, const cv::Mat& image, con
 // straight into the new frame's buffer (no image-sized matrix between them).
 net::SharedFrame doProcessToFrame(const net::Frame& frame, const FrameProcessorSettingsEntry& entry,
     const net::Frame::Factory& factory);
-// The source's configuration into the destination.
-void copy(const net::Frame& source, net::Frame& destination);
+// The source's configuration into the destination, with the width and height of the image the
+// destination now holds (a source's header may claim another size).
+void copy(const net::Frame& source, const cv::Mat& image, net::Frame& destination);
 
 } // namespace lumivex::cvproc

@@ -56,7 +56,7 @@ net::SharedFrame encoded(const net::Frame& source, const cv::Mat& image, int qua
     auto frame = makePooledFrame(std::uint32_t(bytes.size()));
     if (!bytes.empty())
         std::memcpy(frame->buffer(), bytes.data(), bytes.size());
-    cvproc::copy(source, *frame);
+    cvproc::copy(source, image, *frame);
     frame->pixelDepth = 8;
     frame->format = static_cast<std::uint8_t>(net::fbs::Format::Jpeg);
     return frame;

@@ -31,4 +31,10 @@ StreamingHeader StreamingHeader::decode(const std::uint8_t* bytes)
     return {get(bytes), get(bytes + 4), get(bytes + 8)};
 }
 
+void StreamingHeader::describe(StreamingPacket& packet) const
+{
+    packet.setType(StreamingType(type));
+    packet.setEmpty(length == 0);
+}
+
 } // namespace lumivex

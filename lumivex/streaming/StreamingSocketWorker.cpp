@@ -1,10 +1,7 @@
 #include "lumivex/streaming/StreamingSocketWorker.h"
 
-#include "lumivex/Crc.h"
 #include "lumivex/Logger.h"
-#include "lumivex/streaming/StreamingHeader.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace lumivex {
@@ -16,26 +13,16 @@ auto address(const QObject* object) { return fmt::ptr(object); }
 } // namespace
 
 StreamingSocketWorker::StreamingSocketWorker(QObject* parent)
-    : ::net::tcp::SocketWorker(parent)
+    : TPacketSocketWorker(parent)
 {
 }
-
-void StreamingSocketWorker::setUseCrc(bool useCrc) { _reader.setUseCrc(useCrc); }
-
-void StreamingSocketWorker::setMaxPayloadSize(qulonglong value) { _reader.setMaxPayloadSize(value); }
-
-void StreamingSocketWorker::resetCurrentBuffer() { _reader.resetCurrentBuffer(); }
 
 void StreamingSocketWorker::send(SharedStreamingPacket packet)
 {
     if (!packet || !isConnected())
         return;
     const auto length = packet->isEmpty() ? 0u : std::uint32_t(packet->length());
-    const auto type = std::uint32_t(packet->type());
-    const auto crc = length > 0 && StreamingHeader::crcApplies(_reader.useCrc(), type)
-        ? Crc::compute(packet->buffer(), length)
-        : 0u;
-    const auto header = StreamingHeader {length, type, crc}.encode();
+    const auto header = encode(StreamingHeader {length, std::uint32_t(packet->type())}, packet->buffer());
     if (write(header.data(), qint64(header.size())) != qint64(header.size())) {
         Logger::STREAMING_SOCKET->error("[{}] Fail to write header", address(this));
         return;
@@ -46,57 +33,31 @@ void StreamingSocketWorker::send(SharedStreamingPacket packet)
         Logger::STREAMING_SOCKET->error("[{}] Fail to write packet", address(this));
 }
 
-void StreamingSocketWorker::onDataAvailable()
-{
-    // The connection itself, so payload bytes go straight into the packet.
-    class ConnectionSource : public StreamingPacketReader::Source {
-    public:
-        explicit ConnectionSource(StreamingSocketWorker& worker)
-            : _worker(worker)
-        {
-        }
-        std::uint64_t available() const override
-        {
-            const auto count = _worker.bytesAvailable();
-            return count > 0 ? std::uint64_t(count) : 0;
-        }
-        std::uint64_t read(std::uint8_t* data, std::uint64_t maxLength) override
-        {
-            const auto count = _worker.read(data, qint64(std::min<std::uint64_t>(maxLength, INT64_MAX)));
-            return count > 0 ? std::uint64_t(count) : 0;
-        }
-
-    private:
-        StreamingSocketWorker& _worker;
-    } source(*this);
-    const auto status
-        = _reader.read(source, [this](const SharedStreamingPacket& packet) { Q_EMIT received(packet); });
-    switch (status) {
-    case StreamingPacketReader::Status::Waiting: return;
-    case StreamingPacketReader::Status::ShortHeader:
-        Logger::STREAMING_SOCKET->error("[{}] Fail to read header from tcp socket. Close socket.", address(this));
-        break;
-    case StreamingPacketReader::Status::PayloadTooLarge:
-        Logger::STREAMING_SOCKET->error(
-            "[{}] Receive a packet longer than {} bytes. Close socket.", address(this), _reader.maxPayloadSize());
-        break;
-    case StreamingPacketReader::Status::WrongCrc:
-        Logger::STREAMING_SOCKET->error("[{}] Receive a packet with wrong crc. Close socket.", address(this));
-        break;
-    }
-    closeAndRestart();
-}
-
-void StreamingSocketWorker::onConnected()
-{
-    _reader.resetCurrentBuffer();
-    ::net::tcp::SocketWorker::onConnected();
-}
-
 void StreamingSocketWorker::onDisconnected()
 {
-    _reader.releaseRing();
-    ::net::tcp::SocketWorker::onDisconnected();
+    // Device frames are large: none is kept for reuse while there is no connection.
+    releaseRing();
+    TPacketSocketWorker::onDisconnected();
+}
+
+void StreamingSocketWorker::deliver(const SharedStreamingPacket& packet) { Q_EMIT received(packet); }
+
+void StreamingSocketWorker::reportBrokenStream(Status status)
+{
+    switch (status) {
+    case Status::ShortHeader:
+        Logger::STREAMING_SOCKET->error("[{}] Fail to read header from tcp socket. Close socket.", address(this));
+        break;
+    case Status::PayloadTooLarge:
+        Logger::STREAMING_SOCKET->error(
+            "[{}] Receive a packet longer than {} bytes. Close socket.", address(this), maxPayloadSize());
+        break;
+    case Status::WrongCrc:
+        Logger::STREAMING_SOCKET->error("[{}] Receive a packet with wrong crc. Close socket.", address(this));
+        break;
+    case Status::Waiting:
+    case Status::EmptyPayload: break;
+    }
 }
 
 } // namespace lumivex

@@ -1,9 +1,10 @@
 #include "lumivex/CameraDriver.h"
 #include "lumivex/CameraDriverFactory.h"
+#include "lumivex/CameraFormat.h"
+#include "lumivex/CameraType.h"
 #include "lumivex/Logger.h"
 #include "lumivex/engine/CameraEngine.h"
 #include "lumivex/net/RecycledFrame.h"
-#include "lumivex/streaming/Camera.h"
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
@@ -18,18 +19,50 @@ namespace {
 
 using common::testing::waitFor;
 
-// A driver of a kind the tests register: the pushed-frame camera, remembering what it was
-// told before it started.
-class FakeDriver : public streaming::Camera {
+// A driver of a kind the tests register: a Boson thermal camera of 320 x 256 whose frames are
+// pushed in, remembering what it was told before it started.
+class FakeDriver : public ICamera {
 public:
-    using streaming::Camera::Camera;
+    explicit FakeDriver(QObject* parent)
+        : ICamera(parent)
+    {
+        setDriver(CameraDriver::BosonTcp);
+        setFormat(CameraFormat::Mono);
+        setPixelDepth(16);
+        setType(CameraType::Thermal);
+        setManufacturer(QStringLiteral("Flir Systems"));
+        setModelName(QStringLiteral("Boson"));
+        setSensor(QStringLiteral("Thermal"));
+        setWidth(320);
+        setHeight(256);
+    }
     int widthAtStart = -1;
 
+    net::SharedFrame frame() const override { return _frame; }
+    bool setFrame(const net::SharedFrame& frame) override
+    {
+        if (frame == _frame)
+            return false;
+        _frame = frame;
+        Q_EMIT frameChanged(_frame);
+        return true;
+    }
+    bool running() const { return _running; }
     bool start() override
     {
         widthAtStart = width();
-        return streaming::Camera::start();
+        _running = true;
+        return true;
     }
+    bool stop() override
+    {
+        _running = false;
+        return true;
+    }
+
+private:
+    bool _running = false;
+    net::SharedFrame _frame;
 };
 
 // Counts the drivers it makes; a reported kind other than 0 overrides the driver's own.
@@ -193,30 +226,6 @@ TEST_F(CameraEngineTest, SettingTheSameCameraKeepsTheBindingAnotherUnbindsFirst)
     EXPECT_TRUE(oldUnbound);
     EXPECT_EQ(engine.camera(), &other);
     EXPECT_FALSE(engine.driver()) << "the other camera does not run";
-}
-
-TEST(StreamingCamera, IsAThermalBosonThatHoldsThePushedFrame)
-{
-    streaming::Camera camera;
-    EXPECT_EQ(camera.driver(), CameraDriver::BosonTcp);
-    EXPECT_EQ(camera.format(), 2);
-    EXPECT_EQ(camera.pixelDepth(), 16);
-    EXPECT_EQ(camera.type(), 3);
-    EXPECT_EQ(camera.width(), 320);
-    EXPECT_EQ(camera.height(), 256);
-    EXPECT_EQ(camera.sensor(), "Thermal");
-    EXPECT_FALSE(camera.frame());
-
-    QSignalSpy frames(&camera, &ICamera::frameChanged);
-    auto frame = std::make_shared<net::RecycledFrame>(4);
-    EXPECT_TRUE(camera.setFrame(frame));
-    EXPECT_FALSE(camera.setFrame(frame));
-    EXPECT_EQ(frames.count(), 1);
-    EXPECT_EQ(camera.frame(), frame);
-    EXPECT_TRUE(camera.start());
-    EXPECT_TRUE(camera.running());
-    EXPECT_TRUE(camera.stop());
-    EXPECT_FALSE(camera.running());
 }
 
 } // namespace

@@ -8,28 +8,21 @@
 #include "lumivex/streaming/StreamingServer.h"
 #include "lumivex/streaming/testing/StreamingHarness.h"
 
-#include "net/tcp/tests/TcpTestSupport.h"
-
+#include "common/testing/FreePort.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 
 #include <QPointer>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
 namespace lumivex {
 namespace {
 
+using common::testing::freeTcpPort;
+using common::testing::freeUdpPort;
 using common::testing::waitFor;
-
-quint16 freeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
 
 // The test device served on loopback, counting the connections it accepts.
 struct Served {
@@ -41,7 +34,7 @@ struct Served {
         server.setNotifyPort(freeUdpPort());
         server.setMaxClientCount(4);
         server.streamingServer()->onInserted(&server, [this](::net::tcp::Socket*) { ++accepted; });
-        port = ::net::tcp::testing::freePort();
+        port = freeTcpPort();
         EXPECT_TRUE(server.start(QStringLiteral("127.0.0.1"), port));
         EXPECT_TRUE(waitFor([this] { return server.isStreamingListening(); }));
     }

@@ -6,7 +6,8 @@
 #include "lumivex/NotifyDeviceList.h"
 #include "lumivex/NotifySocket.h"
 
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/FreePort.h"
+#include "common/testing/NetworkNamespace.h"
 
 #include "common/testing/WaitFor.h"
 
@@ -27,9 +28,9 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!netsession::testing::enterPrivateNetwork(why))
+        if (!common::testing::NetworkNamespace::enterPrivate(why))
             GTEST_SKIP() << "no private network namespace for multicast (needs root): " << why;
-        port = netsession::testing::freeUdpPort();
+        port = common::testing::freeUdpPort();
         client.setDevices(&list);
         ASSERT_TRUE(announcer.bind(QHostAddress(QHostAddress::LocalHost), 0));
     }

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tesmir {
 namespace {
 
@@ -28,6 +31,7 @@ TEST(ActionParam, SettersFollowTheSetterRule)
         {"category", [&] { return param.setCategory("motion"); }, ActionParam::DESCRIPTION_GROUP},
         {"type", [&] { return param.setType(fbs::ActionParamType::Double); }, ActionParam::DESCRIPTION_GROUP},
         {"enabled", [&] { return param.setEnabled(false); }, ActionParam::CONFIGURATION_GROUP},
+        {"secret", [&] { return param.setSecret(true); }, ActionParam::CONFIGURATION_GROUP},
         {"unit", [&] { return param.setUnit("m/s"); }, ActionParam::CONFIGURATION_GROUP},
         {"to", [&] { return param.setTo(std::nan("")); }, ActionParam::CONFIGURATION_GROUP, true},
         {"enumValues", [&] { return param.setEnumValues({"a", "b"}); }, ActionParam::CONFIGURATION_GROUP},
@@ -107,6 +111,43 @@ TEST(ActionParam, SwitchesReadBackBothWays)
         ASSERT_TRUE(test::readBytes(read, bytes));
         EXPECT_EQ(read.enabled(), c.enabled);
         EXPECT_EQ(read.useSwitch(), c.useSwitch);
+    }
+}
+
+// A secret's value stays out of what is written into a file, and only there: a peer or an undo
+// step still gets it. The flag itself is saved.
+TEST(ActionParam, ASecretsValueStaysOutOfFiles)
+{
+    const auto written = [](const ActionParam& param, netrep::Flags flags) {
+        flatbuffers::FlatBufferBuilder builder;
+        builder.Finish(flatbuffers::Offset<void>(param.flatbuffersWrite(builder, netrep::ALL_ATTRIBUTES, flags)),
+            param.flatbuffersIdentifier());
+        return Bytes(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+    };
+    struct Case {
+        const char* name;
+        bool secret;
+        netrep::Flags flags;
+        QVariant read;
+    };
+    const Case cases[] = {
+        {"secret into a file", true, netrep::FILE_FLAG, QVariant()},
+        {"secret to a peer", true, 0, QString("s3cret")},
+        {"plain into a file", false, netrep::FILE_FLAG | netrep::JSON_FLAG, QString("s3cret")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionParam source;
+        source.setType(fbs::ActionParamType::String);
+        source.setSecret(c.secret);
+        source.setValue(QString("s3cret"));
+        const Bytes bytes = written(source, c.flags);
+        EXPECT_EQ(std::search(bytes.begin(), bytes.end(), std::begin("s3cret"), std::end("s3cret") - 1) != bytes.end(),
+            c.read.isValid());
+        ActionParam read;
+        ASSERT_TRUE(test::readBytes(read, bytes));
+        EXPECT_EQ(read.secret(), c.secret);
+        EXPECT_EQ(read.value(), c.read);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "model/QmlTypes.h"
 #include "model/Uwb.h"
 #include "model/UwbAnchorList.h"
 #include "model/UwbAnchorReference.h"
@@ -5,10 +6,14 @@
 #include "model/UwbTagReference.h"
 #include "model/tests/TestSupport.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace tesmir {
 namespace {
@@ -91,30 +96,42 @@ TEST(UwbTag, TableHoldsTheDescriptionBatteryAndTrack)
     EXPECT_EQ(read.battery(), 0.0);
 }
 
-TEST(UwbTagList, RefreshesRowsForItsFiveRolesOnly)
+// The list the UWB system makes and one a QML view creates are the same model.
+TEST(UwbTagList, RefreshesRowsForItsFiveRolesOnlyHoweverItIsMade)
 {
+    registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import Tesmir 1.0\nUwbTagList {}", QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
     Uwb uwb;
-    UwbTagList& list = *uwb.tags();
-    EXPECT_EQ(test::rolesOf(list), (std::map<int, std::string>{{0, "display"}, {256, "qtObject"}, {261, "name"},
-                                       {262, "serial"}, {265, "connected"}, {267, "kitName"}, {273, "connectedTimecode"}}));
-    UwbTag* tag = list.append();
-    ASSERT_NE(tag, nullptr);
-    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
-    tag->setPosition({1, 2, 3});
-    tag->setStandardDeviation({1, 1, 1});
-    tag->setBattery(0.5);
-    tag->setPositionTimecode({1, 1, 1});
-    EXPECT_EQ(changed.count(), 0) << "measures refresh no row";
-    tag->setName("renamed");
-    ASSERT_EQ(changed.count(), 1);
-    auto roles = changed.at(0).at(2).value<QVector<int>>();
-    std::sort(roles.begin(), roles.end());
-    EXPECT_EQ(roles, (QVector<int>{0, 261}));
-    tag->setKitName("kit");
-    ASSERT_EQ(changed.count(), 2);
-    EXPECT_EQ(changed.at(1).at(2).value<QVector<int>>(), QVector<int>{267});
-    EXPECT_EQ(list.data(list.index(0), 0).toString(), "renamed");
-    EXPECT_FALSE(list.setData(list.index(0), "x", 261)) << "read-only for QML";
+    for (UwbTagList* made : {uwb.tags(), qobject_cast<UwbTagList*>(created.get())}) {
+        ASSERT_NE(made, nullptr);
+        UwbTagList& list = *made;
+        SCOPED_TRACE(list.parent() ? "UWB system" : "QML");
+        EXPECT_EQ(test::rolesOf(list), (std::map<int, std::string>{{0, "display"}, {256, "qtObject"}, {261, "name"},
+                                           {262, "serial"}, {265, "connected"}, {267, "kitName"},
+                                           {273, "connectedTimecode"}}));
+        UwbTag* tag = list.append();
+        ASSERT_NE(tag, nullptr);
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        tag->setPosition({1, 2, 3});
+        tag->setStandardDeviation({1, 1, 1});
+        tag->setBattery(0.5);
+        tag->setPositionTimecode({1, 1, 1});
+        EXPECT_EQ(changed.count(), 0) << "measures refresh no row";
+        tag->setName("renamed");
+        ASSERT_EQ(changed.count(), 1);
+        auto roles = changed.at(0).at(2).value<QVector<int>>();
+        std::sort(roles.begin(), roles.end());
+        EXPECT_EQ(roles, (QVector<int>{0, 261}));
+        tag->setKitName("kit");
+        ASSERT_EQ(changed.count(), 2);
+        EXPECT_EQ(changed.at(1).at(2).value<QVector<int>>(), QVector<int>{267});
+        EXPECT_EQ(list.data(list.index(0), 0).toString(), "renamed");
+        EXPECT_FALSE(list.setData(list.index(0), "x", 261)) << "read-only for QML";
+    }
 }
 
 TEST(UwbAnchor, StoresNameAndPositionOnly)

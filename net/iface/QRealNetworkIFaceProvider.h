@@ -1,28 +1,26 @@
 #pragma once
 
 #include "net/iface/InterfacesFinder.h"
-
-#include "common/qt/InterfaceReading.h"
+#include "net/iface/QRealNetworkIface.h"
+#include "net/iface/Timestamp.h"
+#include "net/udp/TQRealNetworkIFaceProvider.h"
 
 #include <cstdint>
 
 namespace netiface {
 
-// Reads QNetworkInterface and keeps the reading for one second of wall-clock time, so that the
-// several look-ups of one fetch see one snapshot of the system. Used from one thread: the
-// reading has no lock.
-class QRealNetworkIFaceProvider : public InterfacesFinder::IProvider {
+// Reads QNetworkInterface through the UDP library's provider and keeps the reading for one
+// second of wall-clock time, so that the several look-ups of one fetch see one snapshot of the
+// system.
+class QRealNetworkIFaceProvider
+    : public netudp::TQRealNetworkIFaceProvider<InterfacesFinder::IProvider, QRealNetworkIface, Timestamp> {
 public:
     static constexpr std::uint64_t CACHE_MAX_AGE_MS = 999;
 
-    QRealNetworkIFaceProvider();
-
-    RealIfaces allInterfaces(bool useCache) const override;
-    SharedRealIface interfaceFromName(const QString& name, bool useCache) const override;
-
-private:
-    // The queries are const; reading the system refreshes what is kept.
-    mutable common::qt::InterfaceReading<SharedRealIface> _reading;
+    QRealNetworkIFaceProvider()
+        : TQRealNetworkIFaceProvider(CACHE_MAX_AGE_MS)
+    {
+    }
 };
 
 } // namespace netiface

@@ -7,33 +7,18 @@
 
 namespace netiface {
 
-QRealNetworkIface::QRealNetworkIface(const QNetworkInterface& iface) : _iface(iface) {}
-
-bool QRealNetworkIface::isValid() const { return _iface.isValid(); }
 std::uint32_t QRealNetworkIface::maximumTransmissionUnit() const
 {
-    return static_cast<std::uint32_t>(_iface.maximumTransmissionUnit());
+    return static_cast<std::uint32_t>(qtInterface().maximumTransmissionUnit());
 }
-QString QRealNetworkIface::name() const { return _iface.name(); }
-QString QRealNetworkIface::humanReadableName() const { return _iface.humanReadableName(); }
-std::uint8_t QRealNetworkIface::type() const { return typeFromQt(_iface.type()); }
-QString QRealNetworkIface::hardwareAddress() const { return _iface.hardwareAddress(); }
-bool QRealNetworkIface::isUp() const { return hasFlag(QNetworkInterface::IsUp); }
-bool QRealNetworkIface::isRunning() const { return hasFlag(QNetworkInterface::IsRunning); }
-bool QRealNetworkIface::canBroadcast() const { return hasFlag(QNetworkInterface::CanBroadcast); }
-bool QRealNetworkIface::isLoopBack() const { return hasFlag(QNetworkInterface::IsLoopBack); }
-bool QRealNetworkIface::isPointToPoint() const { return hasFlag(QNetworkInterface::IsPointToPoint); }
-bool QRealNetworkIface::canMulticast() const { return hasFlag(QNetworkInterface::CanMulticast); }
-
-bool QRealNetworkIface::hasFlag(QNetworkInterface::InterfaceFlag flag) const
-{
-    return _iface.flags().testFlag(flag);
-}
+QString QRealNetworkIface::humanReadableName() const { return qtInterface().humanReadableName(); }
+std::uint8_t QRealNetworkIface::type() const { return typeFromQt(qtInterface().type()); }
+QString QRealNetworkIface::hardwareAddress() const { return qtInterface().hardwareAddress(); }
 
 RealAddressEntries QRealNetworkIface::addressEntries() const
 {
     RealAddressEntries entries;
-    for (const auto& entry : _iface.addressEntries())
+    for (const auto& entry : qtInterface().addressEntries())
         entries.push_back(std::make_shared<QRealAddressEntry>(ipText(entry.ip()), prefixLength(entry.netmask())));
     return entries;
 }

@@ -12,6 +12,7 @@ namespace netudp {
 class IInterface {
 public:
     virtual ~IInterface() = default;
+    // False for a name the system does not know.
     virtual bool isValid() const = 0;
     virtual QString name() const = 0;
     virtual bool isUp() const = 0;

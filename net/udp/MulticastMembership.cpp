@@ -16,7 +16,7 @@ namespace netudp {
 
 namespace {
 
-constexpr auto BIND_MODE = QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint;
+constexpr auto OUTPUT_BIND_MODE = QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint;
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
@@ -416,7 +416,7 @@ void MulticastMembership::createMulticastSocketForInterface(const IInterface& if
         return;
     }
     auto* socket = new QUdpSocket(_owner);
-    if (!socket->bind(QHostAddress(), 0, BIND_MODE)) {
+    if (!socket->bind(QHostAddress(), 0, OUTPUT_BIND_MODE)) {
         socket->deleteLater();
         _waitingInterfaces.insert(name);
         return;

@@ -159,6 +159,7 @@ void GrandMa2TelnetEngine::onInitProperties()
         p->setDescription(tr("Password that will be used with 'Login' keyword."));
         p->setValue(QString());
         p->setCategory(show);
+        p->setSecret(true);
     });
     onParamChanged(IP, [this](const ActionParam* p) { applyIp(p); });
     onParamChanged(PORT, [this](const ActionParam* p) { applyPort(p); });

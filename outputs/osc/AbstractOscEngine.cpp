@@ -1,7 +1,7 @@
 #include "outputs/osc/AbstractOscEngine.h"
 
 #include "model/ActionParam.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscUdpServer.h"
 
 namespace tesmir {
@@ -183,7 +183,7 @@ void AbstractOscEngine::send(const QVariantList& message)
     if (!outputEnabled())
         return;
     if (logOutgoing() && !message.isEmpty())
-        emit consoleLog(QStringLiteral("Send : %1").arg(OscController::toString(message.first().toMap())));
+        emit consoleLog(QStringLiteral("Send : %1").arg(OscMessageConverter::toString(message.first().toMap())));
     if (_udpServer)
         _udpServer->send(message);
 }
@@ -191,7 +191,7 @@ void AbstractOscEngine::send(const QVariantList& message)
 QString AbstractOscEngine::receivePacket(const std::uint8_t* data, std::size_t size)
 {
     QString error;
-    const QVariantMap message = OscController::handlePacket(data, size, error);
+    const QVariantMap message = OscMessageConverter::handlePacket(data, size, error);
     if (error.isEmpty())
         onReceivedImpl(message);
     else
@@ -204,7 +204,7 @@ void AbstractOscEngine::onReceivedImpl(const QVariantMap& message)
     if (!inputEnabled())
         return;
     if (logIncoming())
-        emit consoleLog(QStringLiteral("Receive : %1").arg(OscController::toString(message)));
+        emit consoleLog(QStringLiteral("Receive : %1").arg(OscMessageConverter::toString(message)));
     onReceived(message);
 }
 

@@ -1,7 +1,7 @@
 #include "outputs/osc/OscUdpServer.h"
 
 #include "outputs/osc/ModuleLogger.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
 #include "net/udp/Socket.h"
 
@@ -138,7 +138,7 @@ bool OscUdpServer::setTxPort(const quint16& value)
 void OscUdpServer::onReceive(const std::uint8_t* data, const std::size_t& size)
 {
     QString error;
-    const auto message = OscController::handlePacket(data, size, error);
+    const auto message = OscMessageConverter::handlePacket(data, size, error);
     if (!error.isEmpty()) {
         Q_EMIT receiveError(error);
         return;
@@ -179,7 +179,7 @@ bool OscUdpServer::send(const QVariantList& arguments)
     datagram->destinationAddress = address;
     datagram->destinationPort = port;
     QString error;
-    const std::size_t size = OscController::makePacket(message, datagram->buffer(), datagram->length(), error);
+    const std::size_t size = OscMessageConverter::makePacket(message, datagram->buffer(), datagram->length(), error);
     if (!error.isEmpty()) {
         Q_EMIT sendError(error);
         return false;

@@ -1,18 +1,11 @@
 #include "outputs/osc/TesmirOscDispatcher.h"
 
 #include "outputs/osc/ModuleLogger.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
-#include "commands/generated/ActionAreaCommands.h"
-#include "commands/generated/ActionCommands.h"
-#include "commands/generated/ActionGroupCommands.h"
 #include "commands/generated/ActionParamCommands.h"
-#include "commands/generated/LumivexDeviceCommands.h"
 #include "commands/generated/MethodCommands.h"
-#include "commands/generated/ModuleCommands.h"
-#include "commands/generated/ShowCommands.h"
-#include "commands/generated/TargetCommands.h"
-#include "commands/generated/TimecodeCommands.h"
+#include "commands/generated/OscWords.h"
 #include "model/ActionAreaList.h"
 #include "model/ActionGroupList.h"
 #include "model/ActionList.h"
@@ -32,47 +25,21 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace tesmir {
 
 namespace {
 
-// The target's tracker has no edit in the front end's catalogue: its command is declared here,
-// keyed apart from every catalogue class.
-inline constexpr char SET_TARGET_TRACKER_UID_LABEL[] = "Set Target Tracker";
-constexpr auto TRACKER_UID_KEY = netrep::command::namedKey("SetTargetTrackerUid");
-
-constexpr bool keyedApart(std::uint32_t key)
-{
-    for (const auto& entry : command::SHOW_COMMAND_KEYS.entries) {
-        if (entry.key == key)
-            return false;
-    }
-    for (const auto& entry : netrep::command::LIBRARY_COMMAND_KEYS.entries) {
-        if (entry.key == key)
-            return false;
-    }
-    return key != 0xFFFFFFFFu;
-}
-static_assert(keyedApart(TRACKER_UID_KEY.key), "the tracker command's key repeats a catalogue key");
-using SetTargetTrackerUid = command::SetCommand<Target, uint, &Target::trackerUid, &Target::setTrackerUid,
-    TRACKER_UID_KEY.key, SET_TARGET_TRACKER_UID_LABEL>;
-
-
-constexpr int MAX_FILTER_MS = 5000;
-constexpr double MAX_MANUAL_Z = 10.0;
-
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 [[noreturn]] void fail(const char* text) { throw std::runtime_error(text); }
 
-QString tagOf(const QVariantMap& arg) { return arg.value(OscController::TYPE).toString(); }
+QString tagOf(const QVariantMap& arg) { return arg.value(OscMessageConverter::TYPE).toString(); }
 
 bool isOneOf(const QString& tag, std::initializer_list<const char*> tags)
 {
     return std::any_of(tags.begin(), tags.end(), [&tag](const char* t) { return tag == QLatin1String(t); });
 }
-
-int clampedFilterMs(int value) { return std::clamp(value, 0, MAX_FILTER_MS); }
 
 } // namespace
 
@@ -119,7 +86,7 @@ bool TesmirOscDispatcher::stringEquals(const QString& a, const QString& b) const
 QString TesmirOscDispatcher::dispatchPacket(const std::uint8_t* data, std::size_t size)
 {
     QString error;
-    const QVariantMap message = OscController::handlePacket(data, size, error);
+    const QVariantMap message = OscMessageConverter::handlePacket(data, size, error);
     if (error.isEmpty())
         dispatch(message);
     return error;
@@ -132,7 +99,7 @@ void TesmirOscDispatcher::dispatch(const QVariantMap& message)
         log->error("[{}] Fail to dispatch osc message, because no show is set", fmt::ptr(this));
         return;
     }
-    const auto address = message.find(OscController::ADDRESS);
+    const auto address = message.find(OscMessageConverter::ADDRESS);
     if (address == message.end()) {
         log->error("[{}] TesmirOscEngine : Receive osc message without address", fmt::ptr(this));
         return;
@@ -152,7 +119,7 @@ void TesmirOscDispatcher::dispatch(const QVariantMap& message)
         return;
     }
     try {
-        dispatchShow(std::move(path), message.value(OscController::ARGS).toList());
+        dispatchShow(std::move(path), message.value(OscMessageConverter::ARGS).toList());
     } catch (const std::exception& error) {
         emit dispatchError(QStringLiteral("Fail to handle %1: %2").arg(text, QString::fromUtf8(error.what())));
     }
@@ -165,19 +132,19 @@ void TesmirOscDispatcher::dispatchShow(QStringList path, const QVariantList& arg
     const QString word = path.takeFirst();
     Show* current = _show;
     if (stringEquals(word, QStringLiteral("action_groups")))
-        dispatchActionGroups(std::move(path), args, current->actionGroupList());
+        dispatchItem(std::move(path), args, current->actionGroupList(), &TesmirOscDispatcher::dispatchActionGroup);
     else if (stringEquals(word, QStringLiteral("action_areas")))
-        dispatchActionAreas(std::move(path), args, current->actionAreaList());
+        dispatchItem(std::move(path), args, current->actionAreaList(), &TesmirOscDispatcher::dispatchActionArea);
     else if (stringEquals(word, QStringLiteral("targets")))
-        dispatchTargets(std::move(path), args, current->targetList());
+        dispatchItem(std::move(path), args, current->targetList(), &TesmirOscDispatcher::dispatchTarget);
     else if (stringEquals(word, QStringLiteral("uwb")))
         dispatchUwb(std::move(path), args, current);
     else if (stringEquals(word, QStringLiteral("timecode")))
         dispatchTimecode(std::move(path), args, current->timecodeObject());
     else if (stringEquals(word, QStringLiteral("modules")))
-        dispatchModules(std::move(path), args, current->moduleList());
+        dispatchItem(std::move(path), args, current->moduleList(), &TesmirOscDispatcher::dispatchModule);
     else if (stringEquals(word, QStringLiteral("ossels")))
-        dispatchOssels(std::move(path), args, current->lumivexDeviceList());
+        dispatchItem(std::move(path), args, current->lumivexDeviceList(), &TesmirOscDispatcher::dispatchOssel);
     else
         fail(QStringLiteral("Fail to find property %1").arg(word));
 }
@@ -204,121 +171,45 @@ QString TesmirOscDispatcher::takeProperty(QStringList& path) const
     return path.takeFirst();
 }
 
-void TesmirOscDispatcher::dispatchTargets(QStringList path, const QVariantList& args, TargetList* list)
+template <class List>
+void TesmirOscDispatcher::dispatchItem(QStringList path, const QVariantList& args, List* list,
+    void (TesmirOscDispatcher::*next)(QStringList, const QVariantList&, typename List::Item*))
 {
-    Target* target = find(path, list);
-    dispatchTarget(std::move(path), args, target);
-}
-
-void TesmirOscDispatcher::dispatchActionAreas(QStringList path, const QVariantList& args, ActionAreaList* list)
-{
-    ActionArea* area = find(path, list);
-    dispatchActionArea(std::move(path), args, area);
-}
-
-void TesmirOscDispatcher::dispatchActionGroups(QStringList path, const QVariantList& args, ActionGroupList* list)
-{
-    ActionGroup* group = find(path, list);
-    dispatchActionGroup(std::move(path), args, group);
-}
-
-void TesmirOscDispatcher::dispatchActions(QStringList path, const QVariantList& args, ActionList* list)
-{
-    Action* action = find(path, list);
-    dispatchAction(std::move(path), args, action);
-}
-
-void TesmirOscDispatcher::dispatchParameters(QStringList path, const QVariantList& args, ActionParamList* list)
-{
-    ActionParam* param = find(path, list);
-    dispatchParameter(std::move(path), args, param);
-}
-
-void TesmirOscDispatcher::dispatchModules(QStringList path, const QVariantList& args, ModuleList* list)
-{
-    Module* module = find(path, list);
-    dispatchModule(std::move(path), args, module);
-}
-
-void TesmirOscDispatcher::dispatchOssels(QStringList path, const QVariantList& args, lumivex::DeviceList* list)
-{
-    lumivex::Device* device = find(path, list);
-    dispatchOssel(std::move(path), args, device);
+    auto* item = find(path, list);
+    (this->*next)(std::move(path), args, item);
 }
 
 void TesmirOscDispatcher::dispatchTarget(QStringList path, const QVariantList& args, Target* target)
 {
     const QString word = takeProperty(path);
-    if (stringEquals(word, QStringLiteral("enabled"))) {
-        set<command::SetTargetEnabled>(target, getBoolean(args));
-    } else if (stringEquals(word, QStringLiteral("prediction"))) {
-        setContinuous<command::SetTargetPrediction>(target, clampedFilterMs(getInt(args)));
-    } else if (stringEquals(word, QStringLiteral("smoothing"))) {
-        setContinuous<command::SetTargetSmoothingTime>(target, clampedFilterMs(getInt(args)));
-    } else if (stringEquals(word, QStringLiteral("prediction_samples"))) {
-        setContinuous<command::SetTargetPredictionSamples>(target, clampedFilterMs(getInt(args)));
-    } else if (stringEquals(word, QStringLiteral("manualZ"))) {
-        setContinuous<command::SetTargetManualZ>(target, std::clamp(getDouble(args), -MAX_MANUAL_Z, MAX_MANUAL_Z));
-    } else if (stringEquals(word, QStringLiteral("mode2d"))) {
-        set<command::SetTargetMode2D>(target, getBoolean(args));
-    } else if (stringEquals(word, QStringLiteral("manual"))) {
-        set<command::SetTargetManual>(target, getBoolean(args));
-        if (target->manual())
-            emit target->setManualPositionDeprecated(target->position(), false);
-    } else if (stringEquals(word, QStringLiteral("tracker"))) {
-        set<SetTargetTrackerUid>(target, static_cast<uint>(getInt(args)));
-    } else if (stringEquals(word, QStringLiteral("position"))) {
-        setContinuous<command::SetTargetPosition>(target, getVector3D(args));
-    } else if (stringEquals(word, QStringLiteral("color"))) {
-        setContinuous<command::SetTargetColor>(target, getColor(args));
-    } else {
-        fail(QStringLiteral("Fail to find property %1").arg(word));
-    }
+    applyWord(word, args, target);
+    if (stringEquals(word, QStringLiteral("manual")) && target->manual())
+        emit target->setManualPositionDeprecated(target->position(), false);
 }
 
 void TesmirOscDispatcher::dispatchActionArea(QStringList path, const QVariantList& args, ActionArea* area)
 {
-    const QString word = takeProperty(path);
-    if (stringEquals(word, QStringLiteral("enabled")))
-        set<command::SetActionAreaEnabled>(area, getBoolean(args));
-    else if (stringEquals(word, QStringLiteral("visible")))
-        set<command::SetActionAreaVisible>(area, getBoolean(args));
-    else if (stringEquals(word, QStringLiteral("position")))
-        setContinuous<command::SetActionAreaPosition>(area, getVector3D(args));
-    else if (stringEquals(word, QStringLiteral("rotation")))
-        setContinuous<command::SetActionAreaRotation>(area, getVector3D(args));
-    else if (stringEquals(word, QStringLiteral("scale")))
-        setContinuous<command::SetActionAreaScale>(area, getVector3D(args));
-    else
-        fail(QStringLiteral("Fail to find property %1").arg(word));
+    applyWord(takeProperty(path), args, area);
 }
 
 void TesmirOscDispatcher::dispatchActionGroup(QStringList path, const QVariantList& args, ActionGroup* group)
 {
     if (!path.isEmpty() && stringEquals(path.first(), QStringLiteral("actions"))) {
         path.removeFirst();
-        dispatchActions(std::move(path), args, group->actions());
+        dispatchItem(std::move(path), args, group->actions(), &TesmirOscDispatcher::dispatchAction);
         return;
     }
-    const QString word = takeProperty(path);
-    if (stringEquals(word, QStringLiteral("enabled")))
-        set<command::SetActionGroupEnabled>(group, getBoolean(args));
-    else
-        fail(QStringLiteral("Fail to find property %1").arg(word));
+    applyWord(takeProperty(path), args, group);
 }
 
 void TesmirOscDispatcher::dispatchAction(QStringList path, const QVariantList& args, Action* action)
 {
     if (!path.isEmpty() && stringEquals(path.first(), QStringLiteral("parameters"))) {
         path.removeFirst();
-        dispatchParameters(std::move(path), args, action->params());
+        dispatchItem(std::move(path), args, action->params(), &TesmirOscDispatcher::dispatchParameter);
         return;
     }
-    const QString word = takeProperty(path);
-    if (stringEquals(word, QStringLiteral("enabled")))
-        set<command::SetActionEnabled>(action, getBoolean(args));
-    else
-        fail(QStringLiteral("Fail to find property %1").arg(word));
+    applyWord(takeProperty(path), args, action);
 }
 
 void TesmirOscDispatcher::dispatchParameter(QStringList path, const QVariantList& args, ActionParam* param)
@@ -352,20 +243,12 @@ void TesmirOscDispatcher::dispatchParameter(QStringList path, const QVariantList
 
 void TesmirOscDispatcher::dispatchModule(QStringList path, const QVariantList& args, Module* module)
 {
-    const QString word = takeProperty(path);
-    if (stringEquals(word, QStringLiteral("enabled")))
-        set<command::SetModuleEnabled>(module, getBoolean(args));
-    else
-        fail(QStringLiteral("Fail to find property %1").arg(word));
+    applyWord(takeProperty(path), args, module);
 }
 
 void TesmirOscDispatcher::dispatchOssel(QStringList path, const QVariantList& args, lumivex::Device* device)
 {
-    const QString word = takeProperty(path);
-    if (stringEquals(word, QStringLiteral("enabled")))
-        set<command::SetLumivexDeviceConnectRequested>(device, getBoolean(args));
-    else
-        fail(QStringLiteral("Fail to find property %1").arg(word));
+    applyWord(takeProperty(path), args, device);
 }
 
 // Pieces after the property word are ignored here.
@@ -373,26 +256,14 @@ void TesmirOscDispatcher::dispatchTimecode(QStringList path, const QVariantList&
 {
     if (path.isEmpty())
         fail("Uri not matching anything");
-    const QString& word = path.first();
-    if (stringEquals(word, QStringLiteral("enabled")))
-        set<command::SetTimecodeEnabled>(timecode, getBoolean(args));
-    else if (stringEquals(word, QStringLiteral("playback_enabled")))
-        set<command::SetTimecodePlaybackEnabled>(timecode, getBoolean(args));
-    else
-        fail(QStringLiteral("Fail to find property %1").arg(word));
+    applyWord(path.first(), args, timecode);
 }
 
 void TesmirOscDispatcher::dispatchUwb(QStringList path, const QVariantList& args, Show* owner)
 {
     if (path.isEmpty())
         fail("Uri not matching anything");
-    const QString& word = path.first();
-    if (stringEquals(word, QStringLiteral("kit_name")))
-        set<command::SetShowUsedKitName>(owner, getString(args));
-    else if (stringEquals(word, QStringLiteral("use_main_eliko_server")))
-        set<command::SetShowUseMainElikoServer>(owner, getBoolean(args));
-    else
-        fail(QStringLiteral("Fail to find property %1").arg(word));
+    applyWord(path.first(), args, owner);
 }
 
 netrep::command::IStack& TesmirOscDispatcher::editStack() const
@@ -431,6 +302,68 @@ void TesmirOscDispatcher::request(const Object* object)
     stack.push(new RequestClass(pathFrom(_show, object)));
 }
 
+// Offers one property word to the catalogue's OSC words of an object class: the word that
+// matches reads the arguments as its value, clamps a number to the word's range, and sets it.
+template <class Object>
+class TesmirOscDispatcher::WordApplier {
+public:
+    WordApplier(TesmirOscDispatcher& dispatcher, const QString& word, const QVariantList& args, const Object* object)
+        : _dispatcher(dispatcher), _word(word), _args(args), _object(object)
+    {
+    }
+
+    template <class SetClass, class Value>
+    bool word(const char* name, bool continuous)
+    {
+        if (!_dispatcher.stringEquals(_word, QLatin1String(name)))
+            return false;
+        _dispatcher.set<SetClass>(_object, read<Value>(), continuous);
+        return true;
+    }
+
+    template <class SetClass, class Value>
+    bool word(const char* name, bool continuous, Value low, Value high)
+    {
+        if (!_dispatcher.stringEquals(_word, QLatin1String(name)))
+            return false;
+        _dispatcher.set<SetClass>(_object, std::clamp(read<Value>(), low, high), continuous);
+        return true;
+    }
+
+private:
+    template <class Value>
+    Value read() const
+    {
+        if constexpr (std::is_same_v<Value, bool>)
+            return getBoolean(_args);
+        else if constexpr (std::is_same_v<Value, int>)
+            return getInt(_args);
+        else if constexpr (std::is_same_v<Value, uint>)
+            return static_cast<uint>(getInt(_args));
+        else if constexpr (std::is_same_v<Value, double>)
+            return getDouble(_args);
+        else if constexpr (std::is_same_v<Value, QString>)
+            return getString(_args);
+        else if constexpr (std::is_same_v<Value, QVector3D>)
+            return getVector3D(_args);
+        else
+            return getColor(_args);
+    }
+
+    TesmirOscDispatcher& _dispatcher;
+    const QString& _word;
+    const QVariantList& _args;
+    const Object* _object;
+};
+
+template <class Object>
+void TesmirOscDispatcher::applyWord(const QString& word, const QVariantList& args, const Object* object)
+{
+    WordApplier<Object> applier(*this, word, args, object);
+    if (!command::visitOscWords(object, applier))
+        fail(QStringLiteral("Fail to find property %1").arg(word));
+}
+
 // Arguments
 
 bool TesmirOscDispatcher::getBoolean(const QVariantList& args)
@@ -444,7 +377,7 @@ bool TesmirOscDispatcher::getBoolean(const QVariantList& args)
     if (tag == QLatin1String("F"))
         return false;
     if (tag == QLatin1String("i"))
-        return arg.value(OscController::VALUE).toInt() != 0;
+        return arg.value(OscMessageConverter::VALUE).toInt() != 0;
     fail("Fail to cast osc args to boolean");
 }
 
@@ -461,9 +394,9 @@ int TesmirOscDispatcher::getInt(const QVariantMap& arg)
 {
     const QString tag = tagOf(arg);
     if (tag == QLatin1String("i"))
-        return arg.value(OscController::VALUE).toInt();
+        return arg.value(OscMessageConverter::VALUE).toInt();
     if (tag == QLatin1String("f")) {
-        const double value = arg.value(OscController::VALUE).toDouble();
+        const double value = arg.value(OscMessageConverter::VALUE).toDouble();
         if (!std::isfinite(value))
             fail("Fail to cast osc args to int");
         constexpr double low = std::numeric_limits<int>::min();
@@ -485,7 +418,7 @@ double TesmirOscDispatcher::getDouble(const QVariantMap& arg)
 {
     if (!isOneOf(tagOf(arg), {"i", "f", "d"}))
         fail("Fail to cast osc arg to double");
-    const double value = arg.value(OscController::VALUE).toDouble();
+    const double value = arg.value(OscMessageConverter::VALUE).toDouble();
     if (!std::isfinite(value))
         fail("Fail to cast osc arg to a finite double");
     return value;
@@ -516,7 +449,7 @@ QString TesmirOscDispatcher::getString(const QVariantMap& arg)
 {
     if (tagOf(arg) != QLatin1String("s"))
         fail("Fail to cast osc arg to string");
-    return arg.value(OscController::VALUE).toString();
+    return arg.value(OscMessageConverter::VALUE).toString();
 }
 
 QVector2D TesmirOscDispatcher::getVector2D(const QVariantList& args)

@@ -19,7 +19,6 @@
 
 namespace lumivex {
 class Device;
-class DeviceList;
 } // namespace lumivex
 
 namespace netrep::command {
@@ -35,21 +34,16 @@ namespace tesmir {
 
 class Action;
 class ActionArea;
-class ActionAreaList;
 class ActionGroup;
-class ActionGroupList;
-class ActionList;
 class ActionParam;
-class ActionParamList;
 class Module;
-class ModuleList;
 class Target;
-class TargetList;
 class Timecode;
 
 // The receiving half of the program's own OSC protocol: an address /tesmir/collection/name/
 // property names one object of the show by name and one of its properties; the arguments give
-// the value. Each applied message is the edit the operator's own would be: one command on the
+// the value; the property words and their commands are the command catalogue's (its osc column).
+// Each applied message is the edit the operator's own would be: one command on the
 // edit stack the module is given, so it is one undo step and is applied only where edits may
 // be (the master station). Failures never leave as exceptions: they are logged or emitted as
 // dispatchError. Main thread only.
@@ -114,13 +108,10 @@ protected:
     virtual void disconnectFromShow() {}
 
     void dispatchShow(QStringList path, const QVariantList& args);
-    void dispatchTargets(QStringList path, const QVariantList& args, TargetList* list);
-    void dispatchActionAreas(QStringList path, const QVariantList& args, ActionAreaList* list);
-    void dispatchActionGroups(QStringList path, const QVariantList& args, ActionGroupList* list);
-    void dispatchActions(QStringList path, const QVariantList& args, ActionList* list);
-    void dispatchParameters(QStringList path, const QVariantList& args, ActionParamList* list);
-    void dispatchModules(QStringList path, const QVariantList& args, ModuleList* list);
-    void dispatchOssels(QStringList path, const QVariantList& args, lumivex::DeviceList* list);
+    // The item of `list` the next piece names, then the rest of the path on that item.
+    template <class List>
+    void dispatchItem(QStringList path, const QVariantList& args, List* list,
+        void (TesmirOscDispatcher::*next)(QStringList, const QVariantList&, typename List::Item*));
     void dispatchTarget(QStringList path, const QVariantList& args, Target* target);
     void dispatchActionArea(QStringList path, const QVariantList& args, ActionArea* area);
     void dispatchActionGroup(QStringList path, const QVariantList& args, ActionGroup* group);
@@ -147,6 +138,12 @@ private:
     void setContinuous(const Object* object, const Value& value) { set<SetClass>(object, value, true); }
     template <class RequestClass, class Object>
     void request(const Object* object);
+    // Applies the command the catalogue gives `word` for the object's class; throws when the
+    // class has no such word.
+    template <class Object>
+    class WordApplier;
+    template <class Object>
+    void applyWord(const QString& word, const QVariantList& args, const Object* object);
     // The designated stack when it may apply edits; throws otherwise.
     netrep::command::IStack& editStack() const;
 

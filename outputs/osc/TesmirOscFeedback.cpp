@@ -14,7 +14,7 @@
 #include "model/Target.h"
 #include "model/TargetList.h"
 #include "model/Timecode.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
@@ -51,7 +51,7 @@ constexpr int CONNECTED = 3;
 
 QVariantMap argument(const char* tag, const QVariant& value)
 {
-    return {{OscController::TYPE, QString::fromLatin1(tag)}, {OscController::VALUE, value}};
+    return {{OscMessageConverter::TYPE, QString::fromLatin1(tag)}, {OscMessageConverter::VALUE, value}};
 }
 
 QVariantList floats(std::initializer_list<float> values)
@@ -194,7 +194,7 @@ QVariantList TesmirOscFeedback::toOscArguments(const QVariant& value)
         break;
     }
     if (!value.isValid() || value.isNull())
-        return {QVariantMap{{OscController::TYPE, QStringLiteral("N")}}};
+        return {QVariantMap{{OscMessageConverter::TYPE, QStringLiteral("N")}}};
     throw std::invalid_argument(std::string("Unsupported variant ") + (value.typeName() ? value.typeName() : "?"));
 }
 
@@ -363,7 +363,7 @@ bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono:
 std::optional<QVariantMap> TesmirOscFeedback::messageOf(const QString& key, OscEntry& entry, QStringList& errors)
 {
     try {
-        return QVariantMap{{OscController::ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {OscController::ARGS, toOscArguments(entry.value)}};
+        return QVariantMap{{OscMessageConverter::ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {OscMessageConverter::ARGS, toOscArguments(entry.value)}};
     } catch (const std::invalid_argument& error) {
         if (!entry.reported) {
             entry.reported = true;

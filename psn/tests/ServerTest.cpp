@@ -6,10 +6,11 @@
 #include "psn/TrackerList.h"
 #include "psn/testing/Receiver.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/NetworkNamespace.h"
 
 #include <QSignalSpy>
 
@@ -69,9 +70,9 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!netsession::testing::enterPrivateNetwork(why))
+        if (!common::testing::NetworkNamespace::enterPrivate(why))
             GTEST_SKIP() << "no private network namespace for multicast: " << why;
-        port = netsession::testing::freeUdpPort();
+        port = common::testing::freeUdpPort();
     }
     void startBound(Sender& sender)
     {

@@ -3,7 +3,7 @@
 #include "psn/tests/Received.h"
 
 #include "common/testing/WaitFor.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/FreePort.h"
 
 #include <QUdpSocket>
 
@@ -22,7 +22,7 @@ class Worker : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        port = netsession::testing::freeUdpPort();
+        port = common::testing::freeUdpPort();
         socket.setRxAddress(QStringLiteral("127.0.0.1"));
         socket.setRxPort(port);
         socket.setInputEnabled(true);

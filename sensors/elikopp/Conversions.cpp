@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <locale>
 #include <sstream>
@@ -62,6 +63,12 @@ Real readReal(std::string_view text)
         = fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::chars_format::general);
     if (result.ec != std::errc())
         throw std::runtime_error("parsing failure " + reasonOf(result.ec));
+    // Every real of the protocol is a position, a size, a level or a time: "nan", "inf" and a
+    // number past the type's range are refused, never stored.
+    if (std::isnan(value))
+        throw std::runtime_error("parsing failure " + reasonOf(std::errc::invalid_argument));
+    if (std::isinf(value))
+        throw std::runtime_error("parsing failure " + reasonOf(std::errc::result_out_of_range));
     return value;
 }
 

@@ -18,7 +18,7 @@ std::int64_t strToI64(std::string_view text);
 // 32 bits.
 std::uint32_t strToHex(std::string_view text);
 // Empty text is 0; text after the number is ignored; std::runtime_error "parsing failure " and
-// the reason otherwise.
+// the reason otherwise, also for a value that is not finite ("nan", "inf", past the range).
 float strToFloat(std::string_view text);
 double strToDouble(std::string_view text);
 UnixTimestamp strToUnixTimestamp(std::string_view text);

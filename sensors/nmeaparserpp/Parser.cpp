@@ -77,6 +77,7 @@ Sentence sentenceOf(std::string_view line, bool validateChecksum)
     const auto body = bodyOf(line.substr(dollar + 1), validateChecksum);
     const auto comma = body.find(',');
     Sentence sentence;
+    sentence.received = line;
     sentence.talker = body.substr(0, comma);
     if (comma != std::string_view::npos)
         sentence.fields = splitFields(body.substr(comma + 1));

@@ -100,9 +100,9 @@ TEST_F(ElikoFixture, PollsFollowTheTickTimeStrictlyAndKeepItAcrossReconnections)
     EXPECT_EQ(server.lines().size(), 11);
 
     // The server drops the link; the engine is back a second later, tags still at 5000 ms.
-    const int before = server.connections;
-    server.client->abort();
-    ASSERT_TRUE(waitFor([&] { return server.connections > before && engine.isConnected(); }));
+    const int before = server.connections();
+    server.peer.abortClient();
+    ASSERT_TRUE(waitFor([&] { return server.connections() > before && engine.isConnected(); }));
     ASSERT_TRUE(server.waitForLines(5));
     engine.onUpdate(1);
     ASSERT_TRUE(server.waitForLines(6));
@@ -139,6 +139,40 @@ TEST_F(ElikoFixture, CoordEReportMakesAConnectedTagWithTheOffset)
     EXPECT_EQ(updated.count(), 1);
     engine.onUpdate(33);
     EXPECT_EQ(updated.count(), 1) << "a tick without sentences";
+}
+
+// A number that is not finite is refused like any field that does not read: the tag keeps its
+// last measure and battery level.
+TEST_F(ElikoFixture, NonFiniteNumbersAreRefusedAndChangeNoTag)
+{
+    answerSequence();
+    server.send({"COORD_E,7,0102,0.5,0.5,1.2,ok,1700000000,x,0.1,0.2,0.3", "TAG_BATTERY,0102,t,7,50%,0"});
+    tickWhenReceived(2);
+    const UwbTag* before = tag("0102");
+    ASSERT_NE(before, nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"COORD_E,8,0102,nan,-2.5,0.75,ok,1700000000,x,0.1,0.2,0.3", "parsing failure Invalid argument"},
+        {"COORD_E,8,0102,1e39,-2.5,0.75,ok,1700000000,x,0.1,0.2,0.3", "parsing failure Numerical result out of range"},
+        {"TAG_BATTERY,0102,t,7,nan%,0", "parsing failure Invalid argument"},
+    };
+    for (const auto& [sentence, refusal] : cases) {
+        SCOPED_TRACE(sentence);
+        server.send({sentence});
+        tickWhenReceived(1);
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.last().startsWith("Fail parsing NMEA message \"$PEKIO,")) << errors.last().toStdString();
+        EXPECT_TRUE(errors.last().endsWith(refusal)) << errors.last().toStdString();
+        const UwbTag* after = tag("0102");
+        ASSERT_EQ(after, before);
+        EXPECT_EQ(after->position(), QVector3D(0.5f, 0.5f, 1.2f));
+        EXPECT_EQ(after->standardDeviation(), QVector3D(0.1f, 0.2f, 0.3f));
+        EXPECT_EQ(after->sequenceNumber(), 7);
+        EXPECT_FLOAT_EQ(float(after->battery()), 0.5f);
+        // The refused sentence dropped the link; it comes back a second later.
+        ASSERT_TRUE(connectAndReadSequence());
+        server.send({info("1672671845.5"), "OK", "OK", "OK"});
+        tickWhenReceived(4);
+    }
 }
 
 TEST_F(ElikoFixture, AnswersToThePollsKeepTagsAndAnchors)
@@ -180,28 +214,29 @@ TEST_F(ElikoFixture, AnswersToThePollsKeepTagsAndAnchors)
 TEST_F(ElikoFixture, ForeignTalkerDropsTheLinkAndReconnectsASecondLater)
 {
     answerSequence();
-    const int before = server.connections;
-    server.client->write("$GPGGA,1\r\n");
+    const int before = server.connections();
+    server.peer.write("$GPGGA,1\t*00\r\n");
     ASSERT_TRUE(waitFor([&] { return engine.pendingSentenceCount() == 1; }));
     engine.onUpdate(33);
-    EXPECT_EQ(errors.last(), "Fail parsing NMEA message \"$GPGGA,1*4B\" : Expect \"PEKIO\" commands, got GPGGA");
+    // The bytes that came, with the checksum the server sent, not one made up here.
+    EXPECT_EQ(errors.last(), "Fail parsing NMEA message \"$GPGGA,1\\x09*00\" : Expect \"PEKIO\" commands, got GPGGA");
     EXPECT_FALSE(engine.isConnected());
     const auto* restart = engine.findChild<QTimer*>(QStringLiteral("restartElikoTimer"));
     ASSERT_NE(restart, nullptr);
     EXPECT_TRUE(restart->isActive());
     EXPECT_EQ(restart->interval(), 1000);
-    EXPECT_EQ(server.connections, before) << "no reconnection before the delay";
-    ASSERT_TRUE(waitFor([&] { return server.connections > before; }));
+    EXPECT_EQ(server.connections(), before) << "no reconnection before the delay";
+    ASSERT_TRUE(waitFor([&] { return server.connections() > before; }));
 }
 
 TEST_F(ElikoFixture, ErrorAnswerToAConfigurationRequestRepeatsTheConnectSequence)
 {
     ASSERT_TRUE(connectAndReadSequence());
-    const int before = server.connections;
+    const int before = server.connections();
     server.send({info("1672671845.5"), "OK", "NOT_GOOD,busy"});
     tickWhenReceived(3);
     EXPECT_EQ(errors.last(), "Fail to enable report for COORD_E : NOT_GOOD: busy");
-    ASSERT_TRUE(waitFor([&] { return server.connections > before; }));
+    ASSERT_TRUE(waitFor([&] { return server.connections() > before; }));
     ASSERT_TRUE(server.waitForLines(CONNECT_SEQUENCE.size()));
     EXPECT_EQ(server.lines(), CONNECT_SEQUENCE);
 }

@@ -1,12 +1,12 @@
 #include "sensors/ElikoEngine.h"
+#include "sensors/ElikoPlayback.h"
+#include "sensors/testing/Samples.h"
 
 #include "model/Show.h"
 #include "model/Timecode.h"
 #include "model/Timestamp.h"
 #include "model/Uwb.h"
 #include "model/UwbTagList.h"
-
-#include "lumivexio/Recorder.h"
 
 #include "common/testing/ManualClock.h"
 
@@ -16,50 +16,19 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tesmir {
 namespace {
 
 namespace v1 = lumivexio::v1;
 using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
 
-std::unique_ptr<v1::Vector3> vec(double x, double y, double z) { return std::make_unique<v1::Vector3>(x, y, z); }
-
-// Tag "T1" measured at 1000 ms at the origin and at 2000 ms at (2, 4, 6); the annotated tracker
-// "Ana" alive from 1000 ms, at (1, 1, 0) at 1000 ms and (3, 1, 0) at 2000 ms.
-void writeRecording(const QString& path)
-{
-    lumivexio::Recorder recorder(path.toStdString(), false);
-    v1::UwbTagMetaT meta;
-    meta.uid = 1;
-    meta.serial = "T1";
-    recorder.write(meta);
-    v1::AnnotatedTrackerMetaT tracker;
-    tracker.uid = 7;
-    tracker.name = "Ana";
-    tracker.lifetime = {v1::AnnotatedTrackerMetaLifetimeEntry(1000, true)};
-    recorder.write(tracker);
-    for (const auto& [time, x] : {std::pair<std::uint64_t, double>{1000, 0.0}, {2000, 1.0}}) {
-        v1::UwbTagMeasureT measure;
-        measure.uid = 1;
-        measure.timestamp = time;
-        measure.position = vec(2 * x, 4 * x, 6 * x);
-        measure.position_std = vec(0.1, 0.1, 0.1);
-        recorder.write(measure);
-        v1::AnnotatedTrackerMeasureT annotated;
-        annotated.uid = 7;
-        annotated.timestamp = time;
-        annotated.position = vec(1 + 2 * x, 1, 0);
-        annotated.scale = vec(0.5, 0.5, 1.8);
-        recorder.write(annotated);
-    }
-    recorder.close();
-}
-
 struct PlaybackFixture : ::testing::Test {
     PlaybackFixture()
     {
         path = dir.filePath("session.lumivex");
-        writeRecording(path);
+        testing::writePlaybackRecording(path);
         show.uwbObject()->tags()->append([](UwbTag* tag) { tag->setSerial("T1"); });
         show.uwbObject()->tags()->append([](UwbTag* tag) { tag->setSerial("LIVE"); });
         show.setPlaybackElikoFile(path);
@@ -159,6 +128,61 @@ TEST_F(PlaybackFixture, UnreadableFilesKeepThePreviousModels)
     tickAt(1, 10);
     EXPECT_TRUE(tag(0)->connectedTimecode());
     EXPECT_EQ(show.uwbObject()->tags()->count(), 3) << "annotated trackers of the first file";
+}
+
+// A recorded position or deviation that is no finite float is no measure: the tag keeps its
+// last one and the annotated tracker makes no tag.
+TEST(ElikoPlayback, RecordedVectorsThatAreNotFiniteAreNoMeasures)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.lumivex");
+    const v1::Vector3 deviation(0.1, 0.1, 0.1);
+    const v1::Vector3 bad(nan, 0, 0);
+    const v1::Vector3 huge(1e39, 0, 0);
+    testing::writePlaybackRecording(path,
+        {{1000, bad, deviation, bad, deviation}, {2000, huge, deviation, huge, deviation},
+            {3000, {1, 2, 3}, {0.1, -1e300, 0.1}, {1, 2, 3}, {0.1, -1e300, 0.1}}},
+        0);
+    ElikoPlayback playback;
+    ASSERT_EQ(playback.load(path), std::nullopt);
+    Show show;
+    UwbTag* tag = show.uwbObject()->tags()->append([](UwbTag* t) { t->setSerial("T1"); });
+    tag->setPositionTimecode({5, 5, 5});
+    show.setPlayAnnotationAsTag(true);
+    show.timecodeObject()->setConnected(true);
+    for (const std::uint64_t t : {1000ull, 2000ull, 3000ull}) {
+        SCOPED_TRACE(t);
+        playback.replay(show, [t] { return t; });
+        EXPECT_FALSE(tag->connectedTimecode());
+        EXPECT_EQ(tag->positionTimecode(), QVector3D(5, 5, 5));
+        EXPECT_EQ(show.uwbObject()->tags()->count(), 1) << "no tag for the annotated tracker";
+    }
+}
+
+// Whatever the damage to a record whose checksums still hold, loading it either fails with a
+// text or gives models whose replay holds finite vectors only.
+TEST(ElikoPlayback, EveryTruncationAndByteCorruptionOfARecordIsSafe)
+{
+    const QByteArray sample = testing::playbackRecording();
+    ASSERT_FALSE(sample.isEmpty());
+    int loaded = 0;
+    const auto check = [&loaded](const QByteArray& bytes) {
+        ElikoPlayback playback;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        const auto error = fuzz::loadPlaybackBytes(playback, data, std::size_t(bytes.size()));
+        loaded += error ? 0 : 1;
+        return error ? !error->isEmpty() : testing::replaysFinite(playback);
+    };
+    ASSERT_TRUE(check(sample));
+    for (int size = 0; size < sample.size(); ++size)
+        ASSERT_TRUE(check(sample.left(size))) << size;
+    for (int at = 0; at < sample.size(); ++at) {
+        QByteArray corrupt = sample;
+        corrupt[at] = char(~corrupt[at]);
+        ASSERT_TRUE(check(corrupt)) << at;
+    }
+    EXPECT_GT(loaded, sample.size() / 4) << "damage behind the checksums reaches the models";
 }
 
 } // namespace

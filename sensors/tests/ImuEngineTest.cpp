@@ -96,6 +96,9 @@ TEST_F(ImuFixture, RefusedMessagesChangeNothingAndSayWhy)
         // Qt would end both keys at the zero byte and read them as one repeated key.
         {QByteArray("{\"MAC address\":\"a0:b1:c2:d3:e4:f5\",\"r\0" "a\":[1,2,3],\"r\0" "b\":[1,2,3]}", 63),
             "control character in a string"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","gravity":[0,1e39,0]})", "Value of 'gravity' is not a finite number"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","my gyroscope":[-1e300,0,0]})", "Value of 'gyroscope' is not a finite number"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","accelerometer":[1e400,0,0]})", "Fail to parse json error"},
     };
     for (const auto& [json, message] : cases) {
         engine.handleHyperIMUBytes(json);

@@ -1,4 +1,5 @@
 #include "sensors/TimecodeEngine.h"
+#include "sensors/testing/Samples.h"
 
 #include "model/Timecode.h"
 #include "model/Timestamp.h"
@@ -9,7 +10,6 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-#include <ltc.h>
 
 #include <algorithm>
 #include <memory>
@@ -18,28 +18,7 @@ namespace tesmir {
 namespace {
 
 using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
-
-// LTC audio from libltc's encoder: 25 fps, 48 kHz, 8-bit unsigned, frames from `start` on.
-QByteArray ltcAudio(int hours, int minutes, int seconds, int frame, int count)
-{
-    LTCEncoder* encoder = ltc_encoder_create(48000, 25, LTC_TV_625_50, LTC_USE_DATE);
-    SMPTETimecode start{};
-    start.hours = static_cast<unsigned char>(hours);
-    start.mins = static_cast<unsigned char>(minutes);
-    start.secs = static_cast<unsigned char>(seconds);
-    start.frame = static_cast<unsigned char>(frame);
-    ltc_encoder_set_timecode(encoder, &start);
-    QByteArray audio;
-    for (int i = 0; i < count; ++i) {
-        ltc_encoder_encode_frame(encoder);
-        ltcsnd_sample_t* samples = nullptr;
-        const int size = ltc_encoder_get_bufferptr(encoder, &samples, 1);
-        audio.append(reinterpret_cast<const char*>(samples), size);
-        ltc_encoder_inc_timecode(encoder);
-    }
-    ltc_encoder_free(encoder);
-    return audio;
-}
+using testing::ltcAudio;
 
 // Samples the test hands over as the audio device delivers them.
 class FeedDevice : public QIODevice {
@@ -143,6 +122,27 @@ TEST_F(TimecodeEngineFixture, OneBatchOfFramesWritesTheLastFrameOnce)
     EXPECT_GE(timecode.frames(), 6);
     EXPECT_TRUE(timecode.connected());
     EXPECT_FALSE(timecode.reversed());
+}
+
+// Whatever audio came before, a decoder reads the timecode of the clean audio that follows.
+TEST(TimecodeEngine, EveryTruncationAndByteCorruptionOfLtcAudioIsFollowedByTheNextFrames)
+{
+    const QByteArray sample = ltcAudio(10, 20, 30, 4, 2);
+    const QByteArray next = ltcAudio(1, 2, 3, 0, 4);
+    const auto recovers = [&next](const QByteArray& damaged) {
+        TimecodeEngine engine(nullptr, std::make_shared<FakeInputs>());
+        for (const QByteArray* audio : {&damaged, &next})
+            engine.handleTc(reinterpret_cast<const std::uint8_t*>(audio->constData()), std::size_t(audio->size()));
+        return engine.hours() == 1 && engine.minutes() == 2 && engine.seconds() == 3 && engine.frames() >= 2
+            && engine.frames() <= 3;
+    };
+    for (int size = 0; size <= sample.size(); ++size)
+        ASSERT_TRUE(recovers(sample.left(size))) << size;
+    for (int at = 0; at < sample.size(); ++at) {
+        QByteArray corrupt = sample;
+        corrupt[at] = char(~corrupt[at]);
+        ASSERT_TRUE(recovers(corrupt)) << at;
+    }
 }
 
 TEST_F(TimecodeEngineFixture, AudioArrivesThroughTheInputInReadsOfAtMost4096Bytes)

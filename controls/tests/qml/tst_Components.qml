@@ -24,10 +24,13 @@ TestCase {
         })
     }
 
+    // Components that would act on the test's own window load switched off.
+    readonly property var settings: ({ WindowLayoutSave: "enabled: false" })
+
     function sourceOf(data) {
         if (data.singleton)
             return "import QtQml 2.15\nimport Corvalite 1.0 as C\nQtObject { property var instance: C." + data.name + " }"
-        return "import Corvalite 1.0 as C\nC." + data.name + " {}"
+        return "import Corvalite 1.0 as C\nC." + data.name + " {" + (settings[data.name] || "") + "}"
     }
 
     // Draws the window once, so that what the scene graph does with an item happens in the test.
@@ -50,7 +53,7 @@ TestCase {
 
     function test_qmldirIsSortedAndComplete() {
         const names = ModuleComponents.components().map(function(component) { return component.name })
-        compare(names.length, 175)
+        compare(names.length, 244)
         const sorted = names.slice().sort(function(a, b) { return a < b ? -1 : a > b ? 1 : 0 })
         compare(names, sorted)
     }

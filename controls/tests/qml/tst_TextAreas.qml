@@ -5,7 +5,7 @@ import Corvalite 1.0 as C
 import TesmirTesting 1.0
 
 // Text areas: text both ways, the prefix beside the first line, the input check, the trailing
-// content's link, the scroll bars.
+// content's link and its clear button, the scroll bars.
 TestCase {
     name: "TextAreas"
     when: windowShown
@@ -24,7 +24,7 @@ TestCase {
     Component {
         id: buttons
         C.TextFieldButtonContainer {
-            C.TextFieldIconButton { icon.source: C.Icons.closeCircle }
+            C.TextFieldClearButton {}
         }
     }
     Component {
@@ -121,7 +121,14 @@ TestCase {
         area.trailingContent = buttons
         tryVerify(function() { return loader.item && loader.item.count === 1 })
         compare(loader.item.textArea, area)
-        compare(loader.item.itemAt(0).textArea, area)
+        const clear = loader.item.itemAt(0)
+        compare(clear.textArea, area)
+        area.textArea.forceActiveFocus()
+        keyClick("a")
+        compare(area.text, "a")
+        mouseClick(clear)
+        compare(area.text, "")
+        compare(area.textArea.text, "")
     }
 
     function test_scrollBarsLightUpAndDim() {

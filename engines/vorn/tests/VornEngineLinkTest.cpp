@@ -5,6 +5,7 @@
 
 #include "common/testing/LogCapture.h"
 
+#include <QTcpServer>
 #include <QVector3D>
 
 #include <algorithm>
@@ -298,6 +299,34 @@ TEST(VornEngineLink, SocketErrorIsShownUntilTheNextConnectionChange)
     rig.core.disconnectClient();
     ASSERT_TRUE(waitFor([&] { return !rig.engine.isConnected(); }));
     EXPECT_TRUE(rig.show.vornObject()->socketError().isEmpty());
+}
+
+// A core that is not there is logged once, however often the link retries; once the link has
+// been up, the next error is logged again.
+TEST(VornEngineLink, AnAbsentCoreIsLoggedOncePerState)
+{
+    VornRig rig;
+    const quint16 corePort = rig.core.port();
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    rig.show.vornObject()->setPort(closed.serverPort());
+    closed.close();
+    rig.engine.vornSocket()->setWatchdogPeriod(20);
+    Log log;
+    QStringList errors;
+    QObject::connect(rig.engine.vornSocket(), &lumivex::net::tcp::Socket::socketError,
+        [&errors](int, const QString& description) { errors << description; });
+    rig.start();
+    ASSERT_TRUE(waitFor([&] { return errors.size() >= 4; }));
+    EXPECT_EQ(log.count("Vorn socket error"), 1) << log.text();
+    EXPECT_EQ(rig.show.vornObject()->socketError(), errors.last()) << "still shown";
+
+    rig.show.vornObject()->setPort(corePort);
+    ASSERT_TRUE(waitFor([&] { return rig.connected(); }));
+    for (int i = 0; i < 3; ++i)
+        emit rig.engine.vornSocket()->socketError(1, QStringLiteral("remote host closed"));
+    EXPECT_EQ(log.count("Vorn socket error 1 : remote host closed"), 1) << log.text();
+    EXPECT_EQ(log.count("Vorn socket error"), 2);
 }
 
 TEST(VornEngineLink, CorruptedPacketRestartsAndAnswersPendingRequestsUnavailable)

@@ -80,6 +80,30 @@ TEST(FrameProcessor, compressionFollowsQuality)
     }
 }
 
+// A processed frame is described by the image it holds, whatever its source's header said: a
+// thermal JPEG whose header claims 136 x 6 around an 8 x 6 image comes out 8 x 6.
+TEST(FrameProcessor, processedFramesTakeTheSizeOfTheirImage)
+{
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(cv::imencode(".jpg", cv::Mat(6, 8, CV_8UC1, gradient(8, 6).data()), jpeg));
+    const auto frame = frameOf(Type::Thermal, Format::Jpeg, 16, 136, 6, jpeg);
+    for (const int quality : {-1, 90}) {
+        SCOPED_TRACE(quality);
+        FrameProcessor processor;
+        processor.addSettings(entryFor(3, quality));
+        Emitted emitted(processor);
+        processor.process(frame);
+        ASSERT_EQ(emitted.frames.size(), 1u);
+        ASSERT_NE(emitted.frames[0], nullptr);
+        const net::Frame& processed = *emitted.frames[0];
+        EXPECT_EQ(processed.width, 8u);
+        EXPECT_EQ(processed.height, 6u);
+        if (quality < 0) {
+            EXPECT_EQ(processed.length(), 48u);
+        }
+    }
+}
+
 TEST(FrameProcessor, framesWithoutEntryOrNeedPassUntouched)
 {
     FrameProcessor processor;

@@ -3,9 +3,8 @@
 #include "lumivex/net/ITransaction.h"
 #include "lumivex/net/Packet.h"
 #include "lumivex/net/TFbbPacket.h"
+#include "lumivex/net/TPacketSocketWorker.h"
 #include "lumivex/net/tcp/FrameReader.h"
-
-#include "net/tcp/SocketWorker.h"
 
 #include "common/recycler/Circular.h"
 
@@ -16,7 +15,7 @@ namespace lumivex::net::tcp {
 // Reads the tracking-core link into packets (FrameReader) and hands each up with `received`;
 // writes each transaction as one packet built in a recycled builder. A broken stream closes the
 // connection, which comes back after the watchdog period.
-class SocketWorker : public ::net::tcp::SocketWorker {
+class SocketWorker : public TPacketSocketWorker<FrameReader> {
     Q_OBJECT
 
 public:
@@ -25,25 +24,17 @@ public:
 
     explicit SocketWorker(QObject* parent = nullptr);
 
-    bool useCrc() const { return _reader.useCrc(); }
-    std::uint64_t maxPayloadSize() const { return _reader.maxPayloadSize(); }
-    const FrameReader& reader() const { return _reader; }
-
 Q_SIGNALS:
     void received(lumivex::net::SharedPacket packet);
 
 public Q_SLOTS:
     void writeToSocket(std::shared_ptr<lumivex::net::ITransaction> packet);
-    void setUseCrc(bool value);
-    void setMaxPayloadSize(qulonglong value);
-    void resetCurrentBuffer();
 
-    void onDataAvailable() override;
-    void onConnected() override;
-    void onDisconnected() override;
+protected:
+    void deliver(const SharedPacket& packet) override;
+    void reportBrokenStream(Status status) override;
 
 private:
-    FrameReader _reader;
     recycler::Circular<OutgoingPacket, SEND_RING_SIZE> _sendRing;
 };
 

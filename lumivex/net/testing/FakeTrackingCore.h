@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/testing/LoopbackTcpPeer.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <cstdint>
 #include <vector>
@@ -25,30 +24,25 @@ public:
 
     explicit FakeTrackingCore(QObject* parent = nullptr);
 
-    quint16 port() const { return _server.serverPort(); }
+    quint16 port() const { return _peer.port(); }
     // Connections accepted so far.
-    int connections() const { return _connections; }
-    bool isConnected() const;
+    int connections() const { return _peer.connections(); }
+    bool isConnected() const { return _peer.isConnected(); }
 
     // The payload behind its header; the CRC field is the payload's when `useCrc` is set, else 0.
     static QByteArray frame(const QByteArray& payload, bool useCrc = true);
 
     // Queues raw bytes on the current connection and pushes them out; false without one.
-    bool write(const QByteArray& bytes);
-    void disconnectClient();
+    bool write(const QByteArray& bytes) { return _peer.write(bytes); }
+    void disconnectClient() { _peer.disconnectClient(); }
 
     // Every byte received on every connection, and those bytes cut into frames (a trailing part
     // of a frame is left out).
-    const QByteArray& received() const { return _received; }
+    const QByteArray& received() const { return _peer.received(); }
     std::vector<Frame> receivedFrames() const;
 
 private:
-    void onNewConnection();
-
-    QTcpServer _server;
-    QPointer<QTcpSocket> _client;
-    int _connections = 0;
-    QByteArray _received;
+    common::testing::LoopbackTcpPeer _peer;
 };
 
 } // namespace lumivex::net::testing

@@ -1,8 +1,8 @@
+#include "lumivex/net/MemorySource.h"
 #include "lumivex/net/TRecycledPacketBuffer.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"
 #include "lumivex/net/tcp/FrameReader.h"
-#include "lumivex/net/tcp/MemorySource.h"
 #include "lumivex/net/testing/FakeTrackingCore.h"
 
 #include "common/testing/MallocCounter.h"

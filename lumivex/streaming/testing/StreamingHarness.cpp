@@ -1,7 +1,7 @@
 #include "lumivex/streaming/testing/StreamingHarness.h"
 
 #include "lumivex/Crc.h"
-#include "lumivex/net/tcp/MemorySource.h"
+#include "lumivex/net/MemorySource.h"
 #include "lumivex/streaming/ClientStreamingSocket.h"
 #include "lumivex/streaming/ServerStreamingSocket.h"
 #include "lumivex/streaming/StreamingHeader.h"
@@ -78,7 +78,7 @@ int StreamingHarness::restarts() const
 
 bool StreamingHarness::feed(const std::uint8_t* data, std::size_t size)
 {
-    net::tcp::MemorySource source(data, size);
+    net::MemorySource source(data, size);
     const auto status = _reader.read(source, [this](const SharedStreamingPacket& packet) { deliver(packet); });
     if (status != StreamingPacketReader::Status::Waiting)
         _ended = true;

@@ -7,12 +7,12 @@
 #include "lumivex/streaming/DeviceServer.h"
 #include "lumivex/streaming/StreamingServer.h"
 
-#include "net/session/tests/NetworkNamespace.h"
-#include "net/tcp/tests/TcpTestSupport.h"
-
+#include "common/testing/FreePort.h"
 #include "common/testing/ManualClock.h"
+#include "common/testing/NetworkNamespace.h"
 #include "common/testing/WaitFor.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST(DeviceAnnouncement, CountsClientsAgainAfterStopAndStart)
     DeviceServer server;
     server.setDevice(&device);
     server.setNotifyAddress(QStringLiteral("127.0.0.1"));
-    const auto port = ::net::tcp::testing::freePort();
+    const auto port = common::testing::freeTcpPort();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(server.start(QStringLiteral("127.0.0.1"), port));
         ASSERT_TRUE(waitFor([&] { return server.isStreamingListening(); })) << "round " << round;
@@ -111,9 +111,9 @@ TEST(DeviceAnnouncement, CountsClientsAgainAfterStopAndStart)
 TEST(DeviceAnnouncement, HeardOnThePrivateNetwork)
 {
     std::string why;
-    if (!netsession::testing::enterPrivateNetwork(why))
+    if (!common::testing::NetworkNamespace::enterPrivate(why))
         GTEST_SKIP() << "no private network namespace for multicast (needs root): " << why;
-    const auto notifyPort = netsession::testing::freeUdpPort();
+    const auto notifyPort = common::testing::freeUdpPort();
     NotifyDeviceList list;
     NotifyDeviceClient client;
     client.setDevices(&list);
@@ -128,7 +128,7 @@ TEST(DeviceAnnouncement, HeardOnThePrivateNetwork)
     server.setAddress(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(server.mask(), 8);
     EXPECT_EQ(server.multicastOutgoingInterfaces(), QStringList {QStringLiteral("lo")});
-    ASSERT_TRUE(server.start(::net::tcp::testing::freePort()));
+    ASSERT_TRUE(server.start(common::testing::freeTcpPort()));
     ASSERT_TRUE(waitFor([&] { return list.count() == 1; }));
     EXPECT_EQ(list.itemAt(0)->serial(), QStringLiteral("LVX-NS"));
     EXPECT_EQ(list.itemAt(0)->mask(), 8);

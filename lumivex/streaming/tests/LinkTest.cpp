@@ -8,8 +8,7 @@
 #include "lumivex/streaming/StreamingServer.h"
 #include "lumivex/streaming/testing/StreamingHarness.h"
 
-#include "net/tcp/tests/TcpTestSupport.h"
-
+#include "common/testing/FreePort.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
@@ -17,7 +16,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include "common/testing/ParamNames.h"
 
@@ -31,16 +29,11 @@
 namespace lumivex::testing {
 namespace {
 
+using common::testing::freeTcpPort;
+using common::testing::freeUdpPort;
 using common::testing::waitFor;
 using Log = common::testing::LogCapture<Logger>;
 using Types = std::vector<StreamingType>;
-
-quint16 freeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
 
 // One application mirroring the test device.
 struct Application {
@@ -83,7 +76,7 @@ protected:
     {
         if (device)
             server.setDevice(device);
-        port = ::net::tcp::testing::freePort();
+        port = freeTcpPort();
         ASSERT_TRUE(server.start(QStringLiteral("127.0.0.1"), port));
         server.streamingServer()->setUseWorkerThread(GetParam());
         ASSERT_TRUE(waitFor([this] { return server.isStreamingListening(); }));

@@ -1,5 +1,5 @@
 #include "lumivex/Crc.h"
-#include "lumivex/net/tcp/MemorySource.h"
+#include "lumivex/net/MemorySource.h"
 #include "lumivex/streaming/StreamingHeader.h"
 #include "lumivex/streaming/StreamingPacketReader.h"
 #include "lumivex/streaming/testing/StreamingHarness.h"
@@ -31,7 +31,7 @@ Read readInSteps(StreamingPacketReader& reader, const Bytes& stream, std::size_t
     std::size_t taken = 0;
     for (std::size_t end = step; result.status == Status::Waiting; end += step) {
         end = std::min(end, stream.size());
-        net::tcp::MemorySource source(stream.data() + taken, end - taken);
+        net::MemorySource source(stream.data() + taken, end - taken);
         result.status = reader.read(source, [&](const SharedStreamingPacket& packet) {
             result.packets.push_back(std::to_string(std::uint32_t(packet->type())) + ":"
                 + std::string(reinterpret_cast<const char*>(packet->buffer()), packet->length())
@@ -115,7 +115,7 @@ TEST(StreamingFraming, PacketsStillHeldAreNeverOverwritten)
     std::vector<SharedStreamingPacket> held;
     for (int i = 0; i < 30; ++i) {
         const auto wire = wireOf(5, Bytes(8, std::uint8_t(i)), false);
-        net::tcp::MemorySource source(wire.data(), wire.size());
+        net::MemorySource source(wire.data(), wire.size());
         reader.read(source, [&](const SharedStreamingPacket& packet) { held.push_back(packet); });
     }
     ASSERT_EQ(held.size(), 30u);

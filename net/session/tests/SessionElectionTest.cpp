@@ -1,6 +1,7 @@
 #include "net/session/Session.h"
 #include "net/session/State.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/FreePort.h"
+#include "common/testing/NetworkNamespace.h"
 
 #include "common/testing/WaitFor.h"
 
@@ -21,9 +22,9 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!testing::enterPrivateNetwork(why))
+        if (!common::testing::NetworkNamespace::enterPrivate(why))
             GTEST_SKIP() << "no private network namespace for multicast: " << why;
-        const ushort port = testing::freeUdpPort();
+        const ushort port = common::testing::freeUdpPort();
         for (auto& session : sessions) {
             session = std::make_unique<Session>();
             session->setAppName(QStringLiteral("tesmir"));

@@ -3,7 +3,7 @@
 #include "net/session/State.h"
 #include "net/session/tests/Datagrams.h"
 #include "net/session/tests/FakeClocks.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/FreePort.h"
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
@@ -249,7 +249,7 @@ TEST_F(SessionTest, AnnouncesEveryTickWhileJoiningOrUltraMasterElseOncePastTheIn
         uchar priority;
         int expected; // in 15 ticks of 100 ms
     };
-    session.setNotifyPort(testing::freeUdpPort());
+    session.setNotifyPort(common::testing::freeUdpPort());
     session.start();
     ASSERT_TRUE(common::testing::waitFor([&] { return session.canSendMessage(); }));
     for (auto* timer : session.findChildren<QTimer*>())

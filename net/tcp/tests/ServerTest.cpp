@@ -3,6 +3,8 @@
 #include "net/tcp/Server.h"
 
 #include <QSignalSpy>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -173,7 +175,7 @@ TEST(Server, BindAddress)
         SCOPED_TRACE(c.address.toStdString());
         Server server;
         server.setWatchdogPeriod(60000);
-        server.start(c.address, freePort());
+        server.start(c.address, freeTcpPort());
         EXPECT_EQ(server.isListening(), c.listening);
         Peers peers;
         auto* ipv4 = peers.connect(server.port(), QHostAddress(QHostAddress::LocalHost));
@@ -253,7 +255,7 @@ TEST(Server, PortChangeMovesARunningServer)
     peers.connectMany(server.listeningPort(), 2);
     ASSERT_TRUE(waitFor([&] { return server.count() == 2; }));
 
-    const quint16 next = freePort();
+    const quint16 next = freeTcpPort();
     EXPECT_FALSE(server.start(next));
     EXPECT_TRUE(server.isListening());
     EXPECT_EQ(server.listeningPort(), next);

@@ -3,6 +3,8 @@
 #include "net/tcp/ServerWorker.h"
 
 #include <QSignalSpy>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -49,7 +51,7 @@ class SocketThreading : public ::testing::TestWithParam<bool> {};
 TEST(Socket, StartGuards)
 {
     Socket socket;
-    EXPECT_TRUE(socket.start(QStringLiteral("127.0.0.1"), freePort()));
+    EXPECT_TRUE(socket.start(QStringLiteral("127.0.0.1"), freeTcpPort()));
     QSignalSpy running(&socket, &ISocket::isRunningChanged);
     EXPECT_FALSE(socket.start());
     EXPECT_TRUE(running.isEmpty());
@@ -65,7 +67,7 @@ TEST(Socket, StartGuards)
 TEST_P(SocketThreading, RetriesEveryWatchdogPeriodUntilThePeerAppears)
 {
     LogCapture log;
-    const quint16 port = freePort();
+    const quint16 port = freeTcpPort();
     Socket socket;
     socket.setUseWorkerThread(GetParam());
     socket.setWatchdogPeriod(200);
@@ -129,7 +131,7 @@ TEST(Socket, EveryFailedConnectIsRetried)
         Socket socket;
         socket.setWatchdogPeriod(150);
         QSignalSpy errors(&socket, &ISocket::socketError);
-        socket.start(c.host, freePort());
+        socket.start(c.host, freeTcpPort());
         EXPECT_TRUE(waitFor([&] { return errorsWithCode(errors, c.error) >= 3; }));
         EXPECT_EQ(errors.size(), errorsWithCode(errors, c.error));
         EXPECT_TRUE(socket.isRunning());
@@ -142,7 +144,7 @@ TEST(Socket, WatchdogPeriodChangeReArmsOnlyWhenShorter)
     Socket socket;
     socket.setWatchdogPeriod(5000);
     QSignalSpy errors(&socket, &ISocket::socketError);
-    socket.start(QStringLiteral("127.0.0.1"), freePort());
+    socket.start(QStringLiteral("127.0.0.1"), freeTcpPort());
     ASSERT_TRUE(waitFor([&] { return errors.size() == 1; }));
     auto* watchdog = watchdogOf(socket);
     ASSERT_NE(watchdog, nullptr);
@@ -204,7 +206,7 @@ TEST(Socket, InvalidDescriptorFailsToStart)
 TEST(Socket, WorkerThreadNames)
 {
     AcceptedPeer peer;
-    const quint16 port = freePort();
+    const quint16 port = freeTcpPort();
     struct Case {
         QString objectName;
         quintptr descriptor;
@@ -343,7 +345,7 @@ TEST(Socket, WriteWithoutConnectionCountsNothing)
     TestSocket socket;
     socket.setWatchdogPeriod(5000);
     QSignalSpy errors(&socket, &ISocket::socketError);
-    socket.start(QStringLiteral("127.0.0.1"), freePort());
+    socket.start(QStringLiteral("127.0.0.1"), freeTcpPort());
     ASSERT_TRUE(waitFor([&] { return errors.size() == 1; }));
     EXPECT_EQ(socket.lastWorker->write("abc", 3), 0);
     socket.lastWorker->updateDataCounter();

@@ -4,28 +4,20 @@
 #include "net/tcp/Socket.h"
 #include "net/tcp/SocketWorker.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/ParamNames.h"
 #include "common/testing/WaitFor.h"
 
-#include <QHostAddress>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTimer>
 
 namespace net::tcp::testing {
 
+using common::testing::freeTcpPort;
 using common::testing::runQueued;
 using common::testing::waitFor;
 using LogCapture = common::testing::LogCapture<Logger>;
-
-// A loopback port nobody listens on right now.
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // Exposes the protected input and output of the worker to the tests.
 class TestWorker : public SocketWorker {

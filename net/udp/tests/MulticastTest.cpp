@@ -5,8 +5,9 @@
 #include "net/udp/RecycledDatagram.h"
 #include "net/udp/Socket.h"
 
-#include "net/udp/tests/NetworkNamespace.h"
 #include "net/udp/tests/UdpTestSupport.h"
+
+#include "common/testing/NetworkNamespace.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -22,11 +23,12 @@
 
 namespace {
 
+using common::testing::NetworkNamespace;
 using netudp::InterfacesProvider;
 using netudp::Socket;
 using netudp::Worker;
+using netudp::testing::freeUdpPort;
 using netudp::testing::ManualClock;
-using netudp::testing::NetworkNamespace;
 using netudp::testing::runQueued;
 using netudp::testing::waitFor;
 
@@ -148,7 +150,7 @@ TEST_F(Multicast, JoinsEachGroupOnEachListeningInterfaceInOrder)
     socket.setMulticastGroups({ GROUP_B, GROUP_A });
     socket.setMulticastListeningInterfaces({ Y, X });
     QSignalSpy joined(&socket, &Socket::multicastGroupJoined);
-    ASSERT_TRUE(socket.start(netudp::testing::freePort()));
+    ASSERT_TRUE(socket.start(freeUdpPort()));
     ASSERT_TRUE(waitFor([&] { return joined.count() == 4; }));
     const QList<QStringList> expected { { GROUP_A, X }, { GROUP_B, X }, { GROUP_A, Y }, { GROUP_B, Y } };
     for (int i = 0; i < 4; ++i)
@@ -170,7 +172,7 @@ TEST_F(Multicast, ChangingOneGroupLeavesAndJoinsOnlyThatOne)
     socket.setMulticastListeningInterfaces({ X });
     QSignalSpy joined(&socket, &Socket::multicastGroupJoined);
     QSignalSpy left(&socket, &Socket::multicastGroupLeaved);
-    ASSERT_TRUE(socket.start(netudp::testing::freePort()));
+    ASSERT_TRUE(socket.start(freeUdpPort()));
     ASSERT_TRUE(waitFor([&] { return joined.count() == 3; }));
 
     joined.clear();
@@ -191,7 +193,7 @@ TEST_F(Multicast, JoinOnADownInterfaceWaitsUntilItComesUp)
     socket.setMulticastGroups({ GROUP_A });
     socket.setMulticastListeningInterfaces({ X, Y });
     QSignalSpy joined(&socket, &Socket::multicastGroupJoined);
-    ASSERT_TRUE(socket.start(netudp::testing::freePort()));
+    ASSERT_TRUE(socket.start(freeUdpPort()));
     ASSERT_TRUE(waitFor([&] { return joined.count() == 1; }));
     EXPECT_EQ(joined.at(0).at(1).toString(), X);
 
@@ -208,7 +210,7 @@ TEST_F(Multicast, JoinOnADownInterfaceWaitsUntilItComesUp)
 
 TEST_F(Multicast, OneWritePerOutgoingInterfaceAndIdleOutputSocketsClose)
 {
-    const quint16 port = netudp::testing::freePort();
+    const quint16 port = freeUdpPort();
     auto receiver = peerReceiver(port, GROUP_A);
     ASSERT_TRUE(receiver);
 
@@ -244,7 +246,7 @@ TEST_F(Multicast, OneWritePerOutgoingInterfaceAndIdleOutputSocketsClose)
 // The TTL a sender gives its datagram is the one it leaves with; without one, the default.
 TEST_F(Multicast, AGroupDatagramLeavesWithItsOwnTtl)
 {
-    const quint16 port = netudp::testing::freePort();
+    const quint16 port = freeUdpPort();
     auto receiver = peerReceiver(port, GROUP_A);
     ASSERT_TRUE(receiver);
     ObservedSocket socket;
@@ -262,7 +264,7 @@ TEST_F(Multicast, AGroupDatagramLeavesWithItsOwnTtl)
 // A group's datagram read natively shows the group as its destination, as Qt's read does.
 TEST_F(Multicast, NativeReadOfAGroupDatagramMatchesQt)
 {
-    const quint16 port = netudp::testing::freePort();
+    const quint16 port = freeUdpPort();
     auto receiver = peerReceiver(port, GROUP_A);
     ASSERT_TRUE(receiver);
     netudp::NativeDatagramReader reader;

@@ -25,7 +25,7 @@ namespace {
 using netudp::SharedDatagram;
 using netudp::Socket;
 using netudp::Worker;
-using netudp::testing::freePort;
+using netudp::testing::freeUdpPort;
 using netudp::testing::LogCapture;
 using netudp::testing::payloadOf;
 using netudp::testing::waitFor;
@@ -69,7 +69,7 @@ TEST(Socket, StartStopRestartAndWorkerThreadName)
     socket.setObjectName(QStringLiteral("Probe"));
     socket.setRxAddress(QStringLiteral("127.0.0.1"));
     EXPECT_FALSE(socket.stop());
-    ASSERT_TRUE(socket.start(freePort()));
+    ASSERT_TRUE(socket.start(freeUdpPort()));
     EXPECT_FALSE(socket.start());
     EXPECT_TRUE(warnings.contains("Can't start socket that is already running"));
     ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
@@ -164,7 +164,7 @@ protected:
 TEST_F(ScriptedSocket, ConvertsScriptValuesToDatagrams)
 {
     socket->setRxAddress(QStringLiteral("127.0.0.1"));
-    ASSERT_TRUE(socket->start(freePort()));
+    ASSERT_TRUE(socket->start(freeUdpPort()));
     LogCapture warnings;
 
     struct Case {
@@ -217,7 +217,7 @@ TEST_F(ScriptedSocket, RefusesOnAStoppedSocketAfterReadingTheObject)
 
 TEST_F(ScriptedSocket, ReceivedBytesReadAsLatin1)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     socket->setRxAddress(QStringLiteral("127.0.0.1"));
     QSignalSpy shared(socket, &Socket::sharedDatagramReceived);
     ASSERT_TRUE(socket->start(port));
@@ -244,7 +244,7 @@ class SocketDelivery : public testing::TestWithParam<bool> { };
 TEST_P(SocketDelivery, HandsEveryDatagramOverInOrderOnTheSocketsThread)
 {
     constexpr int COUNT = 100;
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     Socket socket;
     socket.setRxAddress(QStringLiteral("127.0.0.1"));
     socket.setUseWorkerThread(GetParam());
@@ -311,7 +311,7 @@ TEST(Socket, StopGivesUpOnAStuckWorkerThatThenEndsOnItsOwn)
     socket.setRxAddress(QStringLiteral("127.0.0.1"));
     socket.setUseWorkerThread(true);
     socket.setStopTimeout(std::chrono::milliseconds(50));
-    ASSERT_TRUE(socket.start(freePort()));
+    ASSERT_TRUE(socket.start(freeUdpPort()));
     ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
     // By name: a functor built here and run on the worker thread is a race to ThreadSanitizer, which
     // cannot see Qt's own hand-over.

@@ -4,6 +4,7 @@
 #include "net/udp/Logger.h"
 #include "net/udp/Timestamp.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
@@ -15,18 +16,11 @@
 
 namespace netudp::testing {
 
+using common::testing::freeUdpPort;
 using common::testing::runQueued;
 using common::testing::waitFor;
 using LogCapture = common::testing::LogCapture<Logger>;
 using ManualClock = common::testing::ManualClock<Timestamp, std::uint64_t>;
-
-// A loopback port nobody holds at the moment of the call.
-inline quint16 freePort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
 
 // The bytes a datagram carries.
 inline QByteArray payloadOf(const SharedDatagram& datagram)

@@ -16,7 +16,7 @@ namespace {
 using netudp::SharedDatagram;
 using netudp::Worker;
 using netudp::WorkerSettings;
-using netudp::testing::freePort;
+using netudp::testing::freeUdpPort;
 using netudp::testing::LogCapture;
 using netudp::testing::payloadOf;
 using netudp::testing::runQueued;
@@ -56,8 +56,8 @@ class WorkerBinding : public testing::TestWithParam<Binding> { };
 TEST_P(WorkerBinding, GivesTheExpectedSocketsAndPorts)
 {
     const auto& b = GetParam();
-    const quint16 rxPort = freePort();
-    const quint16 txPort = b.fixedTxPort ? freePort() : 0;
+    const quint16 rxPort = freeUdpPort();
+    const quint16 txPort = b.fixedTxPort ? freeUdpPort() : 0;
     auto worker = startedWorker(rxPort, txPort, b.inputEnabled, b.separateRxTxSockets);
     ASSERT_TRUE(worker->isBounded());
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(, WorkerBinding,
 TEST(Worker, StartTwiceAndStopTwiceChangeNothing)
 {
     LogCapture log;
-    auto worker = startedWorker(freePort(), 0, true);
+    auto worker = startedWorker(freeUdpPort(), 0, true);
     auto* const socket = worker->rxSocket();
     worker->onStart();
     EXPECT_TRUE(log.contains("Can't start udp socket worker because socket is already valid"));
@@ -133,7 +133,7 @@ TEST(Worker, SeparateFlagFollowsTheTxPort)
 
 TEST(Worker, BindOnATakenPortRetriesAfterTheWatchdogPeriod)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     auto blocker = std::make_unique<QUdpSocket>();
     ASSERT_TRUE(blocker->bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress));
 
@@ -164,7 +164,7 @@ TEST(Worker, BindOnATakenPortRetriesAfterTheWatchdogPeriod)
 // worker says which port it shares, and a port it is free to take goes unremarked.
 TEST(Worker, APortAnotherProgramHoldsIsSaidShared)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     {
         LogCapture log;
         auto alone = startedWorker(port, 0, true);
@@ -173,7 +173,7 @@ TEST(Worker, APortAnotherProgramHoldsIsSaidShared)
     }
     QUdpSocket first;
     ASSERT_TRUE(first.bind(QHostAddress::LocalHost, port, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
-    const quint16 txPort = freePort();
+    const quint16 txPort = freeUdpPort();
     QUdpSocket firstTx;
     ASSERT_TRUE(firstTx.bind(QHostAddress::Any, txPort, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
 
@@ -187,7 +187,7 @@ TEST(Worker, APortAnotherProgramHoldsIsSaidShared)
 
 TEST(Worker, CountersReportPerPeriodAndStartAgainFromZero)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     auto worker = startedWorker(port, 0, true);
     QSignalSpy rxBytes(worker.get(), &Worker::rxBytesCounterChanged);
     QSignalSpy rxPackets(worker.get(), &Worker::rxPacketsCounterChanged);
@@ -205,7 +205,7 @@ TEST(Worker, CountersReportPerPeriodAndStartAgainFromZero)
 
 TEST(Worker, EmptyDatagramIsCountedAndTheLoopGoesOnDraining)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     auto worker = startedWorker(port, 0, true);
     QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
     QSignalSpy invalid(worker.get(), &Worker::rxInvalidPacketsCounterChanged);
@@ -231,7 +231,7 @@ TEST(Worker, EmptyDatagramIsCountedAndTheLoopGoesOnDraining)
 // Reads after the first of each pass bypass Qt; the socket must still announce later datagrams.
 TEST(Worker, KeepsReceivingAcrossReadPassesWithTheirAddressing)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     auto worker = startedWorker(port, 0, true);
     QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);
     QSignalSpy passes(worker.get(), &Worker::readPassEnded);
@@ -272,7 +272,7 @@ protected:
 
 TEST(Worker, RejectedPacketIsCountedWithoutStopping)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     WorkerSettings settings;
     settings.rxAddress = QStringLiteral("127.0.0.1");
     settings.rxPort = port;
@@ -293,7 +293,7 @@ TEST(Worker, RejectedPacketIsCountedWithoutStopping)
 
 TEST(Worker, BadSendsAreRefusedWithoutStoppingReception)
 {
-    const quint16 port = freePort();
+    const quint16 port = freeUdpPort();
     auto worker = startedWorker(port, 0, true);
     QSignalSpy bounded(worker.get(), &Worker::isBoundedChanged);
     QSignalSpy datagrams(worker.get(), &Worker::datagramReceived);

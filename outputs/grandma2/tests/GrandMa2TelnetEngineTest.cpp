@@ -3,6 +3,7 @@
 #include "outputs/grandma2/GrandMa2TelnetController.h"
 #include "outputs/grandma2/GrandMa2TelnetEngine.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/WaitFor.h"
 #include "model/ActionParam.h"
 #include "model/Module.h"
@@ -11,8 +12,6 @@
 #include "net/telnet/tests/FakeConsole.h"
 #include "scripting/BuiltInModuleEngineFactory.h"
 #include "scripting/ModuleEngine.h"
-
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -98,15 +97,17 @@ TEST(GrandMa2Module, RegisteredAndDeclaredWithSafeDefaults)
         fbs::ActionParamType type;
         QVariant value;
         const char* category;
+        bool secret; // kept apart from the show's files
     };
-    for (const auto& e : {Expected {"ip", fbs::ActionParamType::String, "127.0.0.1", "Network"},
-             Expected {"userName", fbs::ActionParamType::String, "guest", "Show"},
-             Expected {"userPassword", fbs::ActionParamType::String, QString(), "Show"}}) {
+    for (const auto& e : {Expected {"ip", fbs::ActionParamType::String, "127.0.0.1", "Network", false},
+             Expected {"userName", fbs::ActionParamType::String, "guest", "Show", false},
+             Expected {"userPassword", fbs::ActionParamType::String, QString(), "Show", true}}) {
         const ActionParam* p = rig.module->getProperty(QString::fromLatin1(e.name));
         ASSERT_NE(p, nullptr) << e.name;
         EXPECT_EQ(p->type(), int(e.type)) << e.name;
         EXPECT_EQ(p->value().toString(), e.value.toString()) << e.name;
         EXPECT_EQ(p->category(), e.category) << e.name;
+        EXPECT_EQ(p->secret(), e.secret) << e.name;
     }
     EXPECT_EQ(rig.module->getProperty("port")->type(), int(fbs::ActionParamType::Int));
     EXPECT_EQ(rig.module->getProperty("port")->value().toInt(), 30000);
@@ -187,13 +188,7 @@ TEST(GrandMa2Module, SendReachesTheConsoleOnlyWhenConnected)
 
 TEST(GrandMa2Module, RefusedConnectionCountsNothing)
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost, 0);
-        closedPort = closed.serverPort();
-    }
-    Ma2Rig rig(closedPort);
+    Ma2Rig rig(common::testing::freeTcpPort());
     ASSERT_TRUE(waitFor([&] { return rig.module->connectionState() == ConnectionError; }));
     EXPECT_TRUE(rig.module->infoMessage().startsWith("Network Error: ")) << rig.module->infoMessage().toStdString();
     EXPECT_EQ(rig.module->infoType(), 3);

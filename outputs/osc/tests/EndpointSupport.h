@@ -1,10 +1,11 @@
 #pragma once
 
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscUdpServer.h"
 
 #include "OscSamples.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/WaitFor.h"
 
 #include <QNetworkDatagram>
@@ -40,7 +41,7 @@ struct Peer {
     {
         const auto payload = next().data();
         QString error;
-        const auto map = OscController::handlePacket(
+        const auto map = OscMessageConverter::handlePacket(
             reinterpret_cast<const std::uint8_t*>(payload.constData()), std::size_t(payload.size()), error);
         return map.value(QStringLiteral("address")).toString();
     }
@@ -53,14 +54,14 @@ inline std::unique_ptr<OscUdpServer> boundEndpoint()
 {
     auto endpoint = std::make_unique<OscUdpServer>();
     endpoint->setRxAddress(LOOPBACK);
-    const quint16 port = Peer().port();
+    const quint16 port = common::testing::freeUdpPort();
     endpoint->setRxPort(port);
 
     Peer prober;
     const auto probe = [&](const char* address) {
         Bytes bytes(64);
         QString error;
-        const auto size = OscController::makePacket(
+        const auto size = OscMessageConverter::makePacket(
             { { QStringLiteral("address"), QString::fromLatin1(address) } }, bytes.data(), bytes.size(), error);
         prober.socket.writeDatagram(reinterpret_cast<const char*>(bytes.data()), qint64(size), QHostAddress(LOOPBACK), port);
     };

@@ -76,7 +76,7 @@ struct OscModuleRig {
         const QString expected = QStringLiteral("got ") + QString::fromLatin1(address);
         Bytes bytes(64);
         QString error;
-        const auto size = OscController::makePacket(
+        const auto size = OscMessageConverter::makePacket(
             { { QStringLiteral("address"), QString::fromLatin1(address) } }, bytes.data(), bytes.size(), error);
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -162,7 +162,7 @@ TEST(OscModule, EveryTruncationAndCorruptionOfAReceivedDatagram)
     const auto heard = [&] { return rig.script.evaluate(QStringLiteral("heard")).toInt(); };
     Bytes good(256);
     QString error;
-    good.resize(OscController::makePacket({{QStringLiteral("address"), QStringLiteral("/mixer/ch/1")},
+    good.resize(OscMessageConverter::makePacket({{QStringLiteral("address"), QStringLiteral("/mixer/ch/1")},
                                               {QStringLiteral("args"),
                                                   QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("f")},
                                                                    {QStringLiteral("value"), 0.5}},

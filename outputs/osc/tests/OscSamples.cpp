@@ -1,6 +1,6 @@
 #include "OscSamples.h"
 
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ Bytes encode(const QVariantMap& message)
 {
     Bytes buffer(8192);
     QString error;
-    const auto size = OscController::makePacket(message, buffer.data(), buffer.size(), error);
+    const auto size = OscMessageConverter::makePacket(message, buffer.data(), buffer.size(), error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_NE(size, 0u);
     buffer.resize(size);

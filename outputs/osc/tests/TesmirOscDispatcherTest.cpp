@@ -1,5 +1,5 @@
 #include "outputs/osc/ModuleLogger.h"
-#include "outputs/osc/OscController.h"
+#include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/TesmirOscDispatcher.h"
 #include "outputs/osc/tests/TesmirOscShow.h"
 
@@ -334,7 +334,7 @@ TEST(TesmirOscDispatcher, EveryTruncationAndCorruptionOfADatagram)
 {
     std::vector<std::uint8_t> good(256);
     QString error;
-    good.resize(OscController::makePacket(message(QStringLiteral("/tesmir/targets/Alice/position"),
+    good.resize(OscMessageConverter::makePacket(message(QStringLiteral("/tesmir/targets/Alice/position"),
                                               {arg("f", 1.f), arg("f", 2.f), arg("f", 3.f)}),
         good.data(), good.size(), error));
     ASSERT_TRUE(error.isEmpty());

@@ -69,7 +69,7 @@ struct TesmirOscRig : test::TesmirOscShow {
     {
         Bytes bytes(256);
         QString error;
-        const auto size = OscController::makePacket(message, bytes.data(), bytes.size(), error);
+        const auto size = OscMessageConverter::makePacket(message, bytes.data(), bytes.size(), error);
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             sender.socket.writeDatagram(
@@ -190,7 +190,7 @@ TEST(TesmirOscModule, AFloodOfEditsKeepsTheHistoryWithinItsBounds)
     const auto packet = [](const QString& address, const QVariantMap& arg) {
         Bytes bytes(8192);
         QString error;
-        bytes.resize(OscController::makePacket(
+        bytes.resize(OscMessageConverter::makePacket(
             {{QStringLiteral("address"), address}, {QStringLiteral("args"), QVariantList{arg}}}, bytes.data(),
             bytes.size(), error));
         return bytes;

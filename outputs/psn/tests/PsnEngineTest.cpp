@@ -1,12 +1,13 @@
 #include "outputs/psn/PsnEngine.h"
 
+#include "common/testing/FreePort.h"
 #include "common/testing/WaitFor.h"
 #include "model/ActionParam.h"
 #include "model/Module.h"
 #include "model/Show.h"
 #include "model/Target.h"
 #include "model/TargetList.h"
-#include "net/session/tests/NetworkNamespace.h"
+#include "common/testing/NetworkNamespace.h"
 #include "psn/Client.h"
 #include "psn/MulticastServer.h"
 #include "psn/Server.h"
@@ -133,9 +134,9 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!netsession::testing::enterPrivateNetwork(why))
+        if (!common::testing::NetworkNamespace::enterPrivate(why))
             GTEST_SKIP() << "no private network namespace for multicast: " << why;
-        port = netsession::testing::freeUdpPort();
+        port = common::testing::freeUdpPort();
         rig.set("output_port", int(port));
     }
 

@@ -1,5 +1,7 @@
 #include "platform/crashreport/testing/FakeIngest.h"
 
+#include "common/testing/FreePort.h"
+
 #include <QJsonDocument>
 #include <QTcpSocket>
 
@@ -46,9 +48,7 @@ std::string FakeIngest::dsn() const
 
 std::string FakeIngest::unreachableDsn()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return dsnFor(probe.serverPort());
+    return dsnFor(common::testing::freeTcpPort());
 }
 
 std::string FakeIngest::dsnFor(quint16 port)

@@ -59,8 +59,19 @@ TEST(Parser, CutsSentencesWhateverTheChunks)
                 sentences.push_back(std::move(sentence));
             EXPECT_EQ(sentences, c.sentences);
             EXPECT_EQ(bufferOf(parser), c.left);
+
         }
     }
+}
+
+// Each sentence keeps its line as it came, checksum and noise included, for the logs.
+TEST(Parser, KeepsEachLineAsReceived)
+{
+    Parser parser;
+    const auto sentences = parser.parse(bytesOf("noise$PEKIO,OK*ZZ\r\n$A,\x01\r\n"));
+    ASSERT_EQ(sentences.size(), 2u);
+    EXPECT_EQ(sentences[0].received, "noise$PEKIO,OK*ZZ");
+    EXPECT_EQ(sentences[1].received, "$A,\x01");
 }
 
 TEST(Parser, EveryErrorWithItsMessageAndSentence)

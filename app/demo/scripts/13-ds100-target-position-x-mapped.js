@@ -1,0 +1,10 @@
+// Tesmir contributors
+// MIT License
+// Name : Target position X mapped
+// Category : DS100
+// Description : Send the mapped X coordinates of a target to a DS100 via OSC
+// Version : 1
+
+function onUpdate() {
+    const p = area.mapToArea(target.position); send("/dbaudio1/coordinatemapping/source_position_x/" + params.mapping + "/" + params.index, [p.x]);
+}

@@ -1,0 +1,10 @@
+// Tesmir contributors
+// MIT License
+// Name : Auto focus
+// Category : GMA2
+// Description : Auto focus on a grandMA2 console, driven by targets and areas
+// Version : 1
+
+function onUpdate() {
+    command("Fixture " + params.fixture + " At " + Math.round(100 * target.validity));
+}

@@ -1,0 +1,10 @@
+// Tesmir contributors
+// MIT License
+// Name : Target overlap
+// Category : GMA2
+// Description : Target overlap on a grandMA2 console, driven by targets and areas
+// Version : 1
+
+function onUpdate() {
+    if (area.isInside(target.position)) command("Go Executor " + params.executor);
+}

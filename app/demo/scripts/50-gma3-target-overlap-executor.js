@@ -1,0 +1,10 @@
+// Tesmir contributors
+// MIT License
+// Name : Target overlap executor
+// Category : GMA3
+// Description : Target overlap executor on a grandMA3 console, driven by targets and areas
+// Version : 1
+
+function onUpdate() {
+    if (area.isInside(target.position)) command("Go Executor " + params.executor);
+}

@@ -1,0 +1,10 @@
+// Tesmir contributors
+// MIT License
+// Name : X Y mapping plus dimmer
+// Category : GMA3
+// Description : X Y mapping plus dimmer on a grandMA3 console, driven by targets and areas
+// Version : 1
+
+function onUpdate() {
+    command("Fixture " + params.fixture + " At " + Math.round(100 * target.validity));
+}

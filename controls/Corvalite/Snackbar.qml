@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import Corvalite 1.0 as Corvalite
+
+// A short message on a dark (light) bar with an optional action button; an error message shows
+// in the error colour.
+Pane {
+    id: control
+
+    property string text
+    property alias action: button.text
+    property bool expandable: false
+    property bool error: false
+    property bool drawline: Corvalite.Style.debug.drawDebugDelegate
+    readonly property bool _twoLines: label.lineCount > 1
+
+    signal actionPressed()
+
+    implicitWidth: !expandable ? Corvalite.Style.snackbar.implicitWidth
+        : Math.max(Corvalite.Style.snackbar.implicitWidth, label.implicitWidth + button.implicitWidth
+            + (button.visible ? 3 : 2) * Corvalite.Style.card.horizontalPadding)
+    implicitHeight: _twoLines ? Corvalite.Style.snackbar.implicitHeight2 : Corvalite.Style.snackbar.implicitHeight
+    padding: 0
+    elevation: Corvalite.Style.snackbar.elevation
+    radius: Corvalite.Style.snackbar.radius
+    color: error ? Corvalite.Style.errorColor : Corvalite.Style.snackbarColor()
+
+    Label {
+        id: label
+        anchors.left: parent.left
+        anchors.leftMargin: Corvalite.Style.card.horizontalPadding
+        anchors.right: button.visible ? button.left : parent.right
+        anchors.rightMargin: button.visible ? Corvalite.Style.card.horizontalPadding : Corvalite.Style.card.verticalPadding
+        anchors.verticalCenter: parent.verticalCenter
+        text: control.text
+        color: control.error ? Corvalite.Style.primaryTextColorDark : Corvalite.Style.snackbarTextColor()
+        maximumLineCount: control.expandable ? 1 : 2
+        wrapMode: control.expandable ? Text.NoWrap : Text.WordWrap
+        elide: control.mirrored ? Text.ElideLeft : Text.ElideRight
+
+        DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "red" }
+    }
+
+    FlatButton {
+        id: button
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: control._twoLines ? height / 6 : 0
+        visible: text !== ""
+        onPrimary: true
+        rippleColor: Corvalite.Style.snackbarRippleColor()
+        onPressed: control.actionPressed()
+    }
+
+    DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "pink" }
+}

@@ -1,0 +1,94 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import Corvalite 1.0 as Corvalite
+
+// A list row with a switch at its trailing edge (centred when the row has no text).
+T.SwitchDelegate {
+    id: control
+
+    property alias overlineText: content.overlineText
+    property alias secondaryText: content.secondaryText
+    property alias roundSource: content.roundSource
+    property alias squareSource: content.squareSource
+    property alias largeSource: content.largeSource
+    property alias largeThumbnail: content.largeThumbnail
+    property alias roundColor: content.roundColor
+    property alias fillIcon: content.fillIcon
+    property alias outlinedIcon: content.outlinedIcon
+    property alias highlightedIcon: content.highlightedIcon
+    property alias reverseHighlightIcon: content.reverseHighlightIcon
+    property alias iconColor: content.iconColor
+    property alias alignTextRight: content.alignTextRight
+    readonly property int lines: content.lines
+    readonly property int type: content.type
+    property alias backgroundColor: rowBackground.color
+    property bool onPrimary: false
+    property bool colorReversed: onPrimary && Corvalite.Style.shouldReverseForegroundOnPrimary
+    property bool drawSeparator: forceDrawSeparator
+    property bool forceDrawSeparator: false
+    property alias toolSeparatorLeftPadding: separator.leftPadding
+    property alias toolSeparatorRightPadding: separator.rightPadding
+    property real indicatorSpacing: Corvalite.Style.delegate.indicatorPadding
+    // The row's place in its list view (-1 outside one).
+    readonly property int _row: typeof index === "number" ? index : -1
+    readonly property bool _separatorShown: forceDrawSeparator || (drawSeparator && ListView.view !== null
+        && ListView.view.count > 1 && _row >= 0 && _row !== ListView.view.count - 1)
+    readonly property bool _anyText: text !== "" || secondaryText !== "" || overlineText !== ""
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight,
+        Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding) + bottomInset
+
+    leftPadding: mirrored ? Corvalite.Style.delegate.rightPadding(type, lines) : Corvalite.Style.delegate.leftPadding(type, lines)
+    rightPadding: mirrored ? Corvalite.Style.delegate.leftPadding(type, lines) : Corvalite.Style.delegate.rightPadding(type, lines)
+    topPadding: 0
+    bottomPadding: 0
+    spacing: Corvalite.Style.delegate.spacing(type, lines)
+    bottomInset: _separatorShown ? 1 : 0
+    focusPolicy: Qt.StrongFocus
+
+    contentItem: ListDelegateContent {
+        id: content
+        text: control.text
+        spacing: control.spacing
+        enabled: control.enabled
+        mirrored: control.mirrored
+        drawline: Corvalite.Style.debug.drawDebugDelegate
+        onPrimary: control.onPrimary
+        colorReversed: control.colorReversed
+        iconSource: control.icon.source
+        leftPadding: control.mirrored ? control.indicator.width + control.indicatorSpacing : 0
+        rightPadding: control.mirrored ? 0 : control.indicator.width + control.indicatorSpacing
+    }
+
+    indicator: SwitchIndicator {
+        x: !control._anyText ? control.leftPadding + (control.availableWidth - width) / 2
+            : control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        control: control
+
+        DebugRectangle { anchors.fill: parent; visible: Corvalite.Style.debug.drawDebugDelegate; border.color: "cyan" }
+    }
+
+    background: ListDelegateBackground {
+        id: rowBackground
+        type: control.type
+        lines: control.lines
+        pressed: control.pressed
+        rippleActive: control.down || control.visualFocus || control.hovered
+        rippleAnchor: control
+        onPrimary: control.onPrimary
+        highlighted: control.highlighted
+    }
+
+    ToolSeparator {
+        id: separator
+        y: control.height - height
+        width: control.width
+        orientation: Qt.Horizontal
+        verticalPadding: 0
+        visible: control._separatorShown
+    }
+
+    DebugRectangle { anchors.fill: parent; visible: Corvalite.Style.debug.drawDebugDelegate; border.color: "pink" }
+}

@@ -1,0 +1,10 @@
+#include "controls/FileUrls.h"
+
+namespace corvalite {
+
+QString FileUrls::toLocalFile(const QUrl& url) const
+{
+    return url.toLocalFile();
+}
+
+} // namespace corvalite
