@@ -6,6 +6,8 @@
 #include "controllers/ShowController.h"
 #include "engines/Engine.h"
 #include "engines/lumivex/LumivexEngine.h"
+#include "engines/recording/PlayerEngine.h"
+#include "engines/vorn/VornEngine.h"
 #include "model/LogEntryModel.h"
 #include "model/LogEntryModelList.h"
 #include "model/LogEntryModelListList.h"
@@ -14,6 +16,9 @@
 #include "model/UserReference.h"
 #include "model/Version.h"
 #include "sensors/TimecodeEngine.h"
+#include "ui/Detection2DModel.h"
+#include "ui/Detection3DModel.h"
+#include "ui/Track2DModel.h"
 
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
@@ -32,6 +37,11 @@ Application::Application(const EngineSlots& places, QObject* parent)
     , _debugActionsLogEntries(new LogEntryModelList(this))
     , _modulesLogEntries(new LogEntryModelList(this))
     , _actionsLogEntries(new LogEntryModelListList(this))
+    , _detection2DModel(new Detection2DModel(this))
+    , _poseDetection2DModel(new Detection2DModel(this))
+    , _track2DModel(new Track2DModel(this))
+    , _poseTrack2DModel(new Track2DModel(this))
+    , _detection3DModel(new Detection3DModel(this))
 {
     setObjectName(QStringLiteral("application"));
     _applicationLogEntry->setLogsAppendPeriod(200);
@@ -114,6 +124,12 @@ QObject* Application::actionsLogEntries() const
 {
     return _actionsLogEntries;
 }
+
+QObject* Application::detection2DModel() const { return _detection2DModel; }
+QObject* Application::poseDetection2DModel() const { return _poseDetection2DModel; }
+QObject* Application::track2DModel() const { return _track2DModel; }
+QObject* Application::poseTrack2DModel() const { return _poseTrack2DModel; }
+QObject* Application::detection3DModel() const { return _detection3DModel; }
 
 bool Application::setShowController(ShowController* value)
 {
@@ -323,6 +339,7 @@ void Application::connectToEngine()
     if (!_engine)
         return;
     connectConsoles();
+    wireResultModels(true);
     if (auto* lumivex = qobject_cast<LumivexEngine*>(_engine->child(EngineSlotId::Lumivex)))
         connectToLumivexEngine(lumivex);
     TimecodeEngine* timecode = timecodeEngine();
@@ -332,6 +349,22 @@ void Application::connectToEngine()
     // The setting may equal the device already held, which notifies nobody.
     if (timecode)
         timecode->setTimecodeInputDevice(_timecodeInputDevice);
+}
+
+void Application::wireResultModels(bool attach)
+{
+    if (auto* vorn = qobject_cast<VornEngine*>(_engine->child(EngineSlotId::Vorn))) {
+        vorn->setDetection2DModel(attach ? _detection2DModel : nullptr);
+        vorn->setPoseDetection2DModel(attach ? _poseDetection2DModel : nullptr);
+        vorn->setTrack2DModel(attach ? _track2DModel : nullptr);
+        vorn->setPoseTrack2DModel(attach ? _poseTrack2DModel : nullptr);
+        vorn->setDetection3DModel(attach ? _detection3DModel : nullptr);
+    }
+    if (auto* player = qobject_cast<PlayerEngine*>(_engine->child(EngineSlotId::Player))) {
+        player->setDetection2DModel(attach ? _detection2DModel : nullptr);
+        player->setTrack2DModel(attach ? _track2DModel : nullptr);
+        player->setDetection3DModel(attach ? _detection3DModel : nullptr);
+    }
 }
 
 TimecodeEngine* Application::timecodeEngine() const
@@ -364,6 +397,7 @@ void Application::disconnectFromEngine()
     if (!_engine)
         return;
     disconnectConsoles();
+    wireResultModels(false);
     if (QObject* lumivex = _engine->child(EngineSlotId::Lumivex))
         disconnect(lumivex, nullptr, this, nullptr);
     disconnect(_engine, nullptr, this, nullptr);

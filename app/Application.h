@@ -20,6 +20,9 @@ class IStack;
 namespace tesmir {
 
 class ActionGroupsLogEntryModelConnector;
+class Detection2DModel;
+class Detection3DModel;
+class Track2DModel;
 class DebugActionsLogEntryModelConnector;
 class Engine;
 class EngineLogEntryModelConnector;
@@ -57,6 +60,11 @@ class Application : public QObject {
             availableTimecodeInputDevicesChanged)
     Q_PROPERTY(bool render3DWithCustomShader READ render3DWithCustomShader WRITE setRender3DWithCustomShader RESET
             resetRender3DWithCustomShader NOTIFY render3DWithCustomShaderChanged)
+    Q_PROPERTY(QObject* detection2DModel READ detection2DModel CONSTANT)
+    Q_PROPERTY(QObject* poseDetection2DModel READ poseDetection2DModel CONSTANT)
+    Q_PROPERTY(QObject* track2DModel READ track2DModel CONSTANT)
+    Q_PROPERTY(QObject* poseTrack2DModel READ poseTrack2DModel CONSTANT)
+    Q_PROPERTY(QObject* detection3DModel READ detection3DModel CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString sha READ sha CONSTANT)
     Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
@@ -92,6 +100,12 @@ public:
     QObject* debugActionsLogEntries() const;
     QObject* modulesLogEntries() const;
     QObject* actionsLogEntries() const;
+    // The tracking core's results per camera, filled by the link or the player's simulator.
+    QObject* detection2DModel() const;
+    QObject* poseDetection2DModel() const;
+    QObject* track2DModel() const;
+    QObject* poseTrack2DModel() const;
+    QObject* detection3DModel() const;
     QString timecodeInputDevice() const { return _timecodeInputDevice; }
     QStringList availableTimecodeInputDevices() const { return _availableTimecodeInputDevices; }
     bool render3DWithCustomShader() const { return _render3DWithCustomShader; }
@@ -165,6 +179,8 @@ private:
     void connectToEngine();
     void disconnectFromEngine();
     void connectToLumivexEngine(LumivexEngine* lumivex);
+    // The result models into the engines that fill them (and out again with null ones).
+    void wireResultModels(bool attach);
     // ApplicationConsoles.cpp: the engines' console lines into the operator logs.
     void connectConsoles();
     void disconnectConsoles();
@@ -184,6 +200,11 @@ private:
     LogEntryModelList* _debugActionsLogEntries;
     LogEntryModelList* _modulesLogEntries;
     LogEntryModelListList* _actionsLogEntries;
+    Detection2DModel* _detection2DModel;
+    Detection2DModel* _poseDetection2DModel;
+    Track2DModel* _track2DModel;
+    Track2DModel* _poseTrack2DModel;
+    Detection3DModel* _detection3DModel;
     EngineLogEntryModelConnector* _engineLogConnector = nullptr;
     DebugActionsLogEntryModelConnector* _debugActionsConnector = nullptr;
     ModulesLogEntryModelConnector* _modulesConnector = nullptr;

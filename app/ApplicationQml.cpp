@@ -21,6 +21,7 @@
 #include "net/tcp/QmlRegistration.h"
 #include "net/udp/NetUdp.h"
 #include "psn/Psn.h"
+#include "ui/QmlRegistration.h"
 
 #include <QtQml>
 
@@ -47,6 +48,7 @@ void registerShowToQml()
     qmlRegisterType<KeypointModel>(MODULE, 1, 0, "KeypointModel");
     qmlRegisterType<KeypointCameraModel>(MODULE, 1, 0, "KeypointCameraModel");
     qmlRegisterType<KeypointCamerasModel>(MODULE, 1, 0, "KeypointCamerasModel");
+    registerViewModelQmlTypes(MODULE, 1, 0);
 }
 
 void registerDependenciesToQml()

@@ -1,6 +1,7 @@
 // The program `tesmir`: prepares the process, starts the application with the show named on
 // the command line, then runs headless or loads a QML front end.
 #include "app/Application.h"
+#include "app/FrontEnd.h"
 #include "app/ProgramEngines.h"
 #include "app/ProgramOptions.h"
 #include "app/QuitSignals.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
 
     if (options.noGui)
         return QApplication::exec();
+    tesmir::registerFrontEnd(application, engine);
 
     const QUrl url = options.rootUrl();
     engine.load(url);

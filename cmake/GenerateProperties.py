@@ -4,99 +4,188 @@
 Usage: GenerateProperties.py <table> <class> <header out> <source out> <header include path>
 
 The header is a fragment included inside the class body: the Q_PROPERTY lines, getters,
-setters, resets, change signals and storage. The source defines the setters. Setters of
-replicated properties mark their attribute group; local ones only emit.
+setters, resets, change signals and storage. The source defines the setters.
+
+A table holds one property a line, in declaration order: name, type, attribute group, default,
+QML access, then options.
+- type: a C++ type as written (bool, quint32, QString, QStringList, QVector3D, a QObject pointer,
+  ...) or a short name (u16, u64, i64); vec3 and vec2 are kept as doubles and seen by QML as
+  QVector3D / QVector2D (their change signals always carry a QVector3D).
+- group: the attribute group a change marks, a number or one of the class's constants; "local"
+  properties are never serialised and mark nothing.
+- default: the initial value, which reset<Name>() restores; written without spaces.
+- access: W, QML writes the property and resets it to the default; R, QML only reads it.
+- options: the setter's name when it is not set<Name>; in=<function>, the setter takes what the
+  function makes of the value it is given; hook=<member>, a member the setter calls once a change
+  is stored, before the signal; getter=own, the class defines the getter and the change signal
+  carries what it returns.
+Lines of their own set options of the whole table: "@slots", the setters of W properties are
+public slots; "@noreset", QML cannot reset W properties.
+
+Every setter follows one rule: an equal value changes nothing and returns false; another one
+(NaN included) is stored, signalled, then marks its group, and the setter returns true.
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generated_file import write_if_changed  # noqa: E402
 
-CPP = {"bool": "bool", "int": "int", "float": "float", "double": "double", "u16": "quint16",
-       "u64": "quint64", "i64": "qint64", "uint": "uint", "QString": "QString", "QImage": "QImage", "QColor": "QColor",
-       "vec3": "std::array<double, 3>", "vec2": "std::array<double, 2>"}
+ALIASES = {"u16": "quint16", "u64": "quint64", "i64": "qint64",
+           "vec3": "std::array<double, 3>", "vec2": "std::array<double, 2>"}
 QML = {"vec3": "QVector3D", "vec2": "QVector2D"}
+TYPE = re.compile(r"^[A-Za-z_][\w:]*\*?$")
+GROUP = re.compile(r"^\w+$")
+TABLE_OPTIONS = {"@slots", "@noreset"}
 
 
 def upper(name):
     return name[0].upper() + name[1:]
 
 
+def cpp(kind):
+    return ALIASES.get(kind, kind)
+
+
+def parameter(kind):
+    """A setter's parameter: pointers by value, everything else by const reference."""
+    name = cpp(kind)
+    return f"{name} value" if name.endswith("*") else f"const {name}& value"
+
+
+def read_row(fields, where):
+    if len(fields) < 5 or not TYPE.match(fields[1]) or not GROUP.match(fields[2]) or fields[4] not in ("R", "W"):
+        sys.exit(f"{where}: expected name, type, group, default, R or W, [setter] [in=function] [hook=member] "
+                 "[getter=own]")
+    name, kind, group, default, access = fields[:5]
+    row = dict(name=name, kind=kind, group=None if group == "local" else group, default=default,
+               writable=access == "W", setter="set" + upper(name), filter=None, hook=None, own_getter=False)
+    for option in fields[5:]:
+        key, _, value = option.partition("=")
+        if not value:
+            row["setter"] = key
+        elif key == "in" and kind not in QML:
+            row["filter"] = value
+        elif key == "hook":
+            row["hook"] = value
+        elif key == "getter" and value == "own" and kind not in QML:
+            row["own_getter"] = True
+        else:
+            sys.exit(f"{where}: unknown option {option}")
+    return row
+
+
 def read(path):
-    rows = []
+    rows, options = [], set()
     with open(path) as f:
         for number, line in enumerate(f, 1):
-            line = line.split("#", 1)[0].split()
-            if not line:
+            fields = line.split("#", 1)[0].split()
+            if not fields:
                 continue
-            if len(line) not in (5, 6) or line[1] not in CPP or line[4] not in "RW":
-                sys.exit(f"{path}:{number}: expected name, type, group, default, R or W, [setter]")
-            name, kind, group, default, access = line[:5]
-            setter = line[5] if len(line) == 6 else "set" + upper(name)
-            rows.append(dict(name=name, kind=kind, group=None if group == "local" else int(group),
-                             default=default, writable=access == "W", setter=setter))
-    return rows
+            if fields[0].startswith("@"):
+                if len(fields) != 1 or fields[0] not in TABLE_OPTIONS:
+                    sys.exit(f"{path}:{number}: expected one of {', '.join(sorted(TABLE_OPTIONS))}")
+                options.add(fields[0])
+                continue
+            rows.append(read_row(fields, f"{path}:{number}"))
+    return rows, options
 
 
-def header(rows):
+def property_line(r, options):
+    qml = QML.get(r["kind"], cpp(r["kind"]))
+    write = ""
+    if r["writable"]:
+        write = f" WRITE {r['setter']}"
+        if "@noreset" not in options:
+            write += f" RESET reset{upper(r['name'])}"
+    return f"    Q_PROPERTY({qml} {r['name']} READ {r['name']}{write} NOTIFY {r['name']}Changed)"
+
+
+def accessors(r, slot_setters):
+    """The getter, the setter (unless it is a slot) and the reset of one property."""
+    n, kind = r["name"], r["kind"]
     out = []
-    for r in rows:
-        qml = QML.get(r["kind"], CPP[r["kind"]])
-        write = f" WRITE {r['setter']} RESET reset{upper(r['name'])}" if r["writable"] else ""
-        out.append(f"    Q_PROPERTY({qml} {r['name']} READ {r['name']}{write} NOTIFY {r['name']}Changed)")
+    if kind in QML:
+        out.append(f"    {QML[kind]} {n}() const;")
+        out.append(f"    const {cpp(kind)}& {n}Internal() const {{ return _{n}; }}")
+        out.append(f"    bool {r['setter']}(const {QML[kind]}& value);")
+        out.append(f"    bool {r['setter']}Internal(const {cpp(kind)}& value);")
+    else:
+        out.append(f"    {cpp(kind)} {n}() const" + (";" if r["own_getter"] else f" {{ return _{n}; }}"))
+        if not slot_setters:
+            out.append(f"    virtual bool {r['setter']}({parameter(kind)});")
+    internal = "Internal" if kind in QML else ""
+    out.append(f"    void reset{upper(n)}() {{ {r['setter']}{internal}({r['default']}); }}")
+    return out
+
+
+def header(rows, options):
+    slots = [r for r in rows if "@slots" in options and r["writable"] and r["kind"] not in QML]
+    out = [property_line(r, options) for r in rows]
     out.append("\npublic:")
     for r in rows:
-        n, kind = r["name"], r["kind"]
-        if kind in QML:
-            out.append(f"    {QML[kind]} {n}() const;")
-            out.append(f"    const {CPP[kind]}& {n}Internal() const {{ return _{n}; }}")
-            out.append(f"    bool {r['setter']}(const {QML[kind]}& value);")
-            out.append(f"    bool {r['setter']}Internal(const {CPP[kind]}& value);")
-        else:
-            out.append(f"    {CPP[kind]} {n}() const {{ return _{n}; }}")
-            out.append(f"    virtual bool {r['setter']}(const {CPP[kind]}& value);")
-        if r["writable"]:
-            internal = "Internal" if kind in QML else ""
-            out.append(f"    void reset{upper(n)}() {{ {r['setter']}{internal}({r['default']}); }}")
+        out += accessors(r, r in slots)
+    if slots:
+        out.append("\npublic Q_SLOTS:")
+        out += [f"    virtual bool {r['setter']}({parameter(r['kind'])});" for r in slots]
     out.append("\nQ_SIGNALS:")
     for r in rows:
-        signal = "QVector3D" if r["kind"] in QML else CPP[r["kind"]]
+        signal = "QVector3D" if r["kind"] in QML else cpp(r["kind"])
         out.append(f"    void {r['name']}Changed({signal} {r['name']});")
     out.append("\nprivate:")
     for r in rows:
-        out.append(f"    {CPP[r['kind']]} _{r['name']} = {r['default']};")
+        out.append(f"    {cpp(r['kind'])} _{r['name']} = {r['default']};")
     return "\n".join(out) + "\n"
+
+
+def setter_body(field, signal, r):
+    """The setter rule written out, for setters that call a hook or signal their own getter."""
+    taken = f"\n    const auto taken = {r['filter']}(value);" if r["filter"] else ""
+    value = "taken" if r["filter"] else "value"
+    hook = f"\n    {r['hook']}();" if r["hook"] else ""
+    mark = f"\n    setReplicatedAttributeChanged({r['group']});" if r["group"] is not None else ""
+    return (f"{{{taken}\n    if ({field} == {value})\n        return false;\n    {field} = {value};{hook}\n"
+            f"    emit {r['name']}Changed({signal});{mark}\n    return true;\n}}\n")
+
+
+def vector_setters(r, cls):
+    n, kind = r["name"], r["kind"]
+    size = 3 if kind == "vec3" else 2
+    parts = ", ".join(f"_{n}[{i}]" for i in range(size))
+    floats = f"float({parts.replace(', ', '), float(')})"
+    widened = ", ".join(f"double(value.{c}())" for c in "xyz"[:size])
+    signal = f"QVector3D({floats}" + (", 0.f)" if size == 2 else ")")
+    return [f"{QML[kind]} {cls}::{n}() const {{ return {QML[kind]}({floats}); }}\n",
+            f"bool {cls}::{r['setter']}(const {QML[kind]}& value) {{ return {r['setter']}Internal({{{widened}}}); }}\n",
+            f"bool {cls}::{r['setter']}Internal(const {cpp(kind)}& value)\n" + setter_body(f"_{n}", signal, r)]
+
+
+def setter(r, cls):
+    n, group = r["name"], r["group"]
+    head = f"bool {cls}::{r['setter']}({parameter(r['kind'])})\n"
+    value = f"{r['filter']}(value)" if r["filter"] else "value"
+    if r["hook"] or r["own_getter"]:
+        return head + setter_body(f"_{n}", f"{n}()" if r["own_getter"] else f"_{n}", r)
+    if group is None:
+        return head + f"{{\n    return common::assignAndNotify(this, _{n}, {value}, &{cls}::{n}Changed);\n}}\n"
+    return head + f"{{\n    return common::assignReplicated(this, _{n}, {value}, &{cls}::{n}Changed, {group});\n}}\n"
 
 
 def source(rows, cls, include):
     out = [f'#include "{include}"', "", '#include "common/Assign.h"', ""]
     for r in rows:
-        n, kind, group = r["name"], r["kind"], r["group"]
-        mark = f"\n    setReplicatedAttributeChanged({group});" if group is not None else ""
-        if kind in QML:
-            size = 3 if kind == "vec3" else 2
-            parts = ", ".join(f"_{n}[{i}]" for i in range(size))
-            widened = ", ".join(f"double(value.{c}())" for c in "xyz"[:size])
-            out.append(f"{QML[kind]} {cls}::{n}() const {{ return {QML[kind]}(float({parts.replace(', ', '), float(')})); }}\n")
-            out.append(f"bool {cls}::{r['setter']}(const {QML[kind]}& value) {{ return {r['setter']}Internal({{{widened}}}); }}\n")
-            signal = f"QVector3D(float({parts.replace(', ', '), float(')})" + (", 0.f)" if size == 2 else ")")
-            out.append(f"bool {cls}::{r['setter']}Internal(const {CPP[kind]}& value)\n{{\n"
-                       f"    if (_{n} == value)\n        return false;\n    _{n} = value;\n"
-                       f"    emit {n}Changed({signal});{mark}\n    return true;\n}}\n")
-        elif group is None:
-            out.append(f"bool {cls}::{r['setter']}(const {CPP[kind]}& value)\n{{\n"
-                       f"    return common::assignAndNotify(this, _{n}, value, &{cls}::{n}Changed);\n}}\n")
+        if r["kind"] in QML:
+            out += vector_setters(r, cls)
         else:
-            out.append(f"bool {cls}::{r['setter']}(const {CPP[kind]}& value)\n{{\n"
-                       f"    return common::assignReplicated(this, _{n}, value, &{cls}::{n}Changed, {group});\n}}\n")
+            out.append(setter(r, cls))
     return "\n".join(out)
 
 
 def main():
     table, cls, header_out, source_out, include = sys.argv[1:6]
-    rows = read(table)
-    for path, text in ((header_out, header(rows)), (source_out, source(rows, cls, include))):
+    rows, options = read(table)
+    for path, text in ((header_out, header(rows, options)), (source_out, source(rows, cls, include))):
         write_if_changed(path, text)
 
 

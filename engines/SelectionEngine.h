@@ -6,12 +6,15 @@
 
 namespace tesmir {
 
+class ActionView;
+class Area;
 class UserPage;
 
-// Keeps what the users' pages select pointing at existing objects: at every tick a selection
-// that names no object of its kind becomes the first (lowest uid) object of that kind, when one
-// exists. Stateless; changes go through the pages' setters, so a tick that finds nothing to
-// repair changes and emits nothing.
+// Keeps what the users' pages and their areas' view states select pointing at existing objects:
+// at every tick a selection that names no object of its kind becomes the first (lowest uid)
+// object of that kind, when one exists. Stateless; changes go through the owners' setters and
+// each value is written only when it differs, so a tick that finds nothing to repair changes and
+// emits nothing.
 class SelectionEngine : public BaseEngine {
     Q_OBJECT
 
@@ -37,6 +40,8 @@ private:
     Firsts computeFirsts() const;
     void repairPage(UserPage& page, const Firsts& firsts) const;
     void repairPageAction(UserPage& page) const;
+    void repairArea(Area& area, const Firsts& firsts) const;
+    void repairActionView(ActionView& view, const Firsts& firsts) const;
 };
 
 } // namespace tesmir

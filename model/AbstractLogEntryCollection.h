@@ -8,25 +8,11 @@
 namespace tesmir {
 
 // The append period and line limit that a collection of logs hands down to every member, and
-// from there to every log. Main thread only.
+// from there to every log; the two properties come from the table LogEntrySettings.properties.
+// Main thread only.
 class AbstractLogEntryCollection : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int logsAppendPeriod READ logsAppendPeriod WRITE setLogsAppendPeriod RESET resetLogsAppendPeriod NOTIFY
-            logsAppendPeriodChanged)
-    Q_PROPERTY(uint maxLogCount READ maxLogCount WRITE setMaxLogCount RESET resetMaxLogCount NOTIFY maxLogCountChanged)
-
-public:
-    int logsAppendPeriod() const { return _logsAppendPeriod; }
-    uint maxLogCount() const { return _maxLogCount; }
-    // A negative period counts as 0.
-    virtual bool setLogsAppendPeriod(const int& value);
-    virtual bool setMaxLogCount(const uint& value);
-    void resetLogsAppendPeriod() { setLogsAppendPeriod(LogEntryModel::DEFAULT_LOGS_APPEND_PERIOD); }
-    void resetMaxLogCount() { setMaxLogCount(LogEntryModel::DEFAULT_MAX_LOG_COUNT); }
-
-signals:
-    void logsAppendPeriodChanged(int logsAppendPeriod);
-    void maxLogCountChanged(uint maxLogCount);
+#include "model/AbstractLogEntryCollectionProperties.h"
 
 protected:
     using QObject::QObject;
@@ -53,10 +39,6 @@ protected:
         member->setLogsAppendPeriod(_logsAppendPeriod);
         return member;
     }
-
-private:
-    int _logsAppendPeriod = LogEntryModel::DEFAULT_LOGS_APPEND_PERIOD;
-    uint _maxLogCount = LogEntryModel::DEFAULT_MAX_LOG_COUNT;
 };
 
 } // namespace tesmir

@@ -2,14 +2,11 @@
 
 #include "model/ParamLookup.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 #include <utility>
 
 namespace tesmir {
-
-using common::assignReplicated;
 
 Action::Action(QObject* parent)
     : TableObject(parent)
@@ -20,51 +17,6 @@ Action::Action(QObject* parent)
 
 // The parameters go first, while whoever hears of their removal can still read this action.
 Action::~Action() { delete _params; }
-
-bool Action::setName(const QString& value)
-{
-    return assignReplicated(this, _name, value, &Action::nameChanged, DESCRIPTION_GROUP);
-}
-
-bool Action::setDescription(const QString& value)
-{
-    return assignReplicated(this, _description, value, &Action::descriptionChanged, DESCRIPTION_GROUP);
-}
-
-bool Action::setEnabled(const bool& value)
-{
-    return assignReplicated(this, _enabled, value, &Action::enabledChanged, CONFIGURATION_GROUP);
-}
-
-bool Action::setScriptUid(const uint& value)
-{
-    return assignReplicated(this, _scriptUid, value, &Action::scriptUidChanged, CONFIGURATION_GROUP);
-}
-
-bool Action::setScriptBuiltIn(const bool& value)
-{
-    return assignReplicated(this, _scriptBuiltIn, value, &Action::scriptBuiltInChanged, CONFIGURATION_GROUP);
-}
-
-bool Action::setScriptErrorName(const QString& value)
-{
-    return assignReplicated(this, _scriptErrorName, value, &Action::scriptErrorNameChanged, STATUS_GROUP);
-}
-
-bool Action::setScriptErrorMessage(const QString& value)
-{
-    return assignReplicated(this, _scriptErrorMessage, value, &Action::scriptErrorMessageChanged, STATUS_GROUP);
-}
-
-bool Action::setScriptErrorLineNumber(const int& value)
-{
-    return assignReplicated(this, _scriptErrorLineNumber, value, &Action::scriptErrorLineNumberChanged, STATUS_GROUP);
-}
-
-bool Action::setScriptErrorStack(const QString& value)
-{
-    return assignReplicated(this, _scriptErrorStack, value, &Action::scriptErrorStackChanged, STATUS_GROUP);
-}
 
 void Action::setScriptError(const QString& name, const QString& message, int lineNumber, const QString& stack)
 {

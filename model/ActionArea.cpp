@@ -2,7 +2,6 @@
 
 #include "model/FbsVector.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 #include <glm/vec4.hpp>
@@ -27,51 +26,6 @@ bool inUnitRange(float v)
 ActionArea::ActionArea(QObject* parent)
     : TableObject(parent)
 {
-}
-
-bool ActionArea::setEnabled(const bool& value)
-{
-    return common::assignReplicated(this, _enabled, value, &ActionArea::enabledChanged, STATE_GROUP);
-}
-
-bool ActionArea::setVisible(const bool& value)
-{
-    return common::assignReplicated(this, _visible, value, &ActionArea::visibleChanged, STATE_GROUP);
-}
-
-bool ActionArea::setName(const QString& value)
-{
-    return common::assignReplicated(this, _name, value, &ActionArea::nameChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionArea::setType(const int& value)
-{
-    return common::assignReplicated(this, _type, value, &ActionArea::typeChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionArea::setPosition(const QVector3D& value)
-{
-    return setTransform(_position, value, &ActionArea::positionChanged);
-}
-
-bool ActionArea::setRotation(const QVector3D& value)
-{
-    return setTransform(_rotation, value, &ActionArea::rotationChanged);
-}
-
-bool ActionArea::setScale(const QVector3D& value)
-{
-    return setTransform(_scale, value, &ActionArea::scaleChanged);
-}
-
-// The cache goes stale before anyone hears of the change, so receivers of the signal already
-// query the new geometry. Marked here rather than by connecting the signals: an area is made per
-// row of a loaded show, and each connection is a heap block.
-bool ActionArea::setTransform(QVector3D& field, const QVector3D& value, void (ActionArea::*changed)(QVector3D))
-{
-    if (!(field == value))
-        markModelDirty();
-    return common::assignReplicated(this, field, value, changed, TRANSFORM_GROUP);
 }
 
 QVector3D ActionArea::worldToLocal(const QVector3D& worldLocation) const

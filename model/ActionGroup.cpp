@@ -1,11 +1,8 @@
 #include "model/ActionGroup.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 namespace tesmir {
-
-using common::assignReplicated;
 
 ActionGroup::ActionGroup(QObject* parent)
     : TableObject(parent)
@@ -16,16 +13,6 @@ ActionGroup::ActionGroup(QObject* parent)
 
 // The actions go first, while whoever hears of their removal can still read this group.
 ActionGroup::~ActionGroup() { delete _actions; }
-
-bool ActionGroup::setName(const QString& value)
-{
-    return assignReplicated(this, _name, value, &ActionGroup::nameChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionGroup::setEnabled(const bool& value)
-{
-    return assignReplicated(this, _enabled, value, &ActionGroup::enabledChanged, CONFIGURATION_GROUP);
-}
 
 flatbuffers::uoffset_t ActionGroup::flatbuffersWrite(
     flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const

@@ -2,12 +2,9 @@
 
 #include "model/VariantFlatbuffers.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 namespace tesmir {
-
-using common::assignReplicated;
 
 ActionParam::ActionParam(QObject* parent)
     : TableObject(parent)
@@ -18,90 +15,9 @@ ActionParam::ActionParam(QObject* parent)
     });
 }
 
-bool ActionParam::setName(const QString& value)
+QString ActionParam::humanName() const
 {
-    return assignReplicated(this, _name, value, &ActionParam::nameChanged, DESCRIPTION_GROUP);
-}
-
-// The signal carries what the getter now answers, which falls back on the name.
-bool ActionParam::setHumanName(const QString& value)
-{
-    if (_humanName == value)
-        return false;
-    _humanName = value;
-    emit humanNameChanged(humanName());
-    setReplicatedAttributeChanged(DESCRIPTION_GROUP);
-    return true;
-}
-
-bool ActionParam::setDescription(const QString& value)
-{
-    return assignReplicated(this, _description, value, &ActionParam::descriptionChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionParam::setCategory(const QString& value)
-{
-    return assignReplicated(this, _category, value, &ActionParam::categoryChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionParam::setType(const int& value)
-{
-    return assignReplicated(this, _type, value, &ActionParam::typeChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionParam::setEnabled(const bool& value)
-{
-    return assignReplicated(this, _enabled, value, &ActionParam::enabledChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setUseSwitch(const bool& value)
-{
-    return assignReplicated(this, _useSwitch, value, &ActionParam::useSwitchChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setSecret(const bool& value)
-{
-    return assignReplicated(this, _secret, value, &ActionParam::secretChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setRegexValidator(const QString& value)
-{
-    return assignReplicated(this, _regexValidator, value, &ActionParam::regexValidatorChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setUseIntValidator(const bool& value)
-{
-    return assignReplicated(this, _useIntValidator, value, &ActionParam::useIntValidatorChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setFrom(const double& value)
-{
-    return assignReplicated(this, _from, value, &ActionParam::fromChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setTo(const double& value)
-{
-    return assignReplicated(this, _to, value, &ActionParam::toChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setDecimalCount(const int& value)
-{
-    return assignReplicated(this, _decimalCount, value, &ActionParam::decimalCountChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setUnit(const QString& value)
-{
-    return assignReplicated(this, _unit, value, &ActionParam::unitChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setEnumValues(const QStringList& value)
-{
-    return assignReplicated(this, _enumValues, value, &ActionParam::enumValuesChanged, CONFIGURATION_GROUP);
-}
-
-bool ActionParam::setValue(const QVariant& value)
-{
-    return assignReplicated(this, _value, value, &ActionParam::valueChanged, VALUE_GROUP);
+    return _humanName.isEmpty() ? _name : _humanName;
 }
 
 void ActionParam::trigger()

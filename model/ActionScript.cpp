@@ -1,45 +1,12 @@
 #include "model/ActionScript.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 namespace tesmir {
 
-using common::assignReplicated;
-
 ActionScript::ActionScript(QObject* parent)
     : TableObject(parent)
 {
-}
-
-bool ActionScript::setName(const QString& value)
-{
-    return assignReplicated(this, _name, value, &ActionScript::nameChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionScript::setCategory(const QString& value)
-{
-    return assignReplicated(this, _category, value, &ActionScript::categoryChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionScript::setDescription(const QString& value)
-{
-    return assignReplicated(this, _description, value, &ActionScript::descriptionChanged, DESCRIPTION_GROUP);
-}
-
-bool ActionScript::setBuiltIn(const bool& value)
-{
-    return common::assignAndNotify(this, _builtIn, value, &ActionScript::builtInChanged);
-}
-
-bool ActionScript::setScript(const QString& value)
-{
-    return assignReplicated(this, _script, value, &ActionScript::scriptChanged, SOURCE_GROUP);
-}
-
-bool ActionScript::setLiveTestEnabled(const bool& value)
-{
-    return assignReplicated(this, _liveTestEnabled, value, &ActionScript::liveTestEnabledChanged, LIVE_TEST_GROUP);
 }
 
 flatbuffers::uoffset_t ActionScript::flatbuffersWrite(

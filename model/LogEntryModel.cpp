@@ -2,8 +2,6 @@
 
 #include "model/Timestamp.h"
 
-#include "common/Assign.h"
-
 #include <QDateTime>
 #include <QTimer>
 
@@ -52,16 +50,6 @@ QHash<int, QByteArray> LogEntryModel::roleNames() const
 {
     return {{LogRole, "log"}, {TimestampRole, "timestamp"}, {DayRole, "day"}, {CategoryRole, "category"},
         {TypeRole, "type"}};
-}
-
-bool LogEntryModel::setLogsAppendPeriod(const int& value)
-{
-    return common::assignAndNotify(this, _logsAppendPeriod, std::max(value, 0), &LogEntryModel::logsAppendPeriodChanged);
-}
-
-bool LogEntryModel::setMaxLogCount(const uint& value)
-{
-    return common::assignAndNotify(this, _maxLogCount, value, &LogEntryModel::maxLogCountChanged);
 }
 
 void LogEntryModel::addEntry(const QString& log, const QString& category, Type type)

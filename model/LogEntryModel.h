@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,12 +17,11 @@ namespace tesmir {
 // `maxLogCount` lines. Added lines are queued and shown in one batch when the append period
 // ends (at once with a period of 0), so a burst costs the views at most one removal and one
 // insertion and no row ever moves. Only the newest `maxLogCount` lines of a burst are kept even
-// while they wait. Main thread only.
+// while they wait. The period and the limit come from the table LogEntrySettings.properties. Main
+// thread only.
 class LogEntryModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int logsAppendPeriod READ logsAppendPeriod WRITE setLogsAppendPeriod RESET resetLogsAppendPeriod NOTIFY
-            logsAppendPeriodChanged)
-    Q_PROPERTY(uint maxLogCount READ maxLogCount WRITE setMaxLogCount RESET resetMaxLogCount NOTIFY maxLogCountChanged)
+#include "model/LogEntryModelProperties.h"
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -48,14 +48,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int logsAppendPeriod() const { return _logsAppendPeriod; }
-    uint maxLogCount() const { return _maxLogCount; }
     int count() const { return _count; }
     // A negative period counts as 0.
-    virtual bool setLogsAppendPeriod(const int& value);
-    virtual bool setMaxLogCount(const uint& value);
-    void resetLogsAppendPeriod() { setLogsAppendPeriod(DEFAULT_LOGS_APPEND_PERIOD); }
-    void resetMaxLogCount() { setMaxLogCount(DEFAULT_MAX_LOG_COUNT); }
+    static int appendPeriodOf(int requested) { return std::max(requested, 0); }
 
     // Stamped with the wall clock of tesmir::Timestamp.
     void addEntry(const QString& log, const QString& category, Type type);
@@ -81,8 +76,6 @@ public slots:
     void clear();
 
 signals:
-    void logsAppendPeriodChanged(int logsAppendPeriod);
-    void maxLogCountChanged(uint maxLogCount);
     void countChanged();
 
 private:
@@ -98,8 +91,6 @@ private:
     void createTimer();
     void destroyTimer();
 
-    int _logsAppendPeriod = DEFAULT_LOGS_APPEND_PERIOD;
-    uint _maxLogCount = DEFAULT_MAX_LOG_COUNT;
     QHash<std::uint32_t, QString> _categories;
     std::vector<EntryPtr> _ring;
     // The newest queued lines, at most `maxLogCount`; once full, a ring starting at _pendingStart.

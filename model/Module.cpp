@@ -3,14 +3,11 @@
 #include "model/ParamLookup.h"
 #include "model/StringListFlatbuffers.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 #include <utility>
 
 namespace tesmir {
-
-using common::assignReplicated;
 
 namespace {
 
@@ -32,131 +29,6 @@ Module::Module(QObject* parent)
 // The parameters go first, while whoever hears of their removal can still read this module.
 Module::~Module() { delete _properties; }
 
-bool Module::setName(const QString& value)
-{
-    return assignReplicated(this, _name, value, &Module::nameChanged, DESCRIPTION_GROUP);
-}
-
-bool Module::setDescription(const QString& value)
-{
-    return assignReplicated(this, _description, value, &Module::descriptionChanged, DESCRIPTION_GROUP);
-}
-
-bool Module::setEnabled(const bool& value)
-{
-    return assignReplicated(this, _enabled, value, &Module::enabledChanged, CONFIGURATION_GROUP);
-}
-
-bool Module::setLogIncoming(const bool& value)
-{
-    return assignReplicated(this, _logIncoming, value, &Module::logIncomingChanged, CONFIGURATION_GROUP);
-}
-
-bool Module::setLogOutgoing(const bool& value)
-{
-    return assignReplicated(this, _logOutgoing, value, &Module::logOutgoingChanged, CONFIGURATION_GROUP);
-}
-
-bool Module::setPluginUid(const quint32& value)
-{
-    return assignReplicated(this, _pluginUid, value, &Module::pluginUidChanged, CONFIGURATION_GROUP);
-}
-
-bool Module::setPluginBuiltIn(const bool& value)
-{
-    return assignReplicated(this, _pluginBuiltIn, value, &Module::pluginBuiltInChanged, CONFIGURATION_GROUP);
-}
-
-bool Module::setConnectionAvailable(const bool& value)
-{
-    return assignReplicated(this, _connectionAvailable, value, &Module::connectionAvailableChanged, AVAILABILITY_GROUP);
-}
-
-bool Module::setRxAvailable(const bool& value)
-{
-    return assignReplicated(this, _rxAvailable, value, &Module::rxAvailableChanged, AVAILABILITY_GROUP);
-}
-
-bool Module::setTxAvailable(const bool& value)
-{
-    return assignReplicated(this, _txAvailable, value, &Module::txAvailableChanged, AVAILABILITY_GROUP);
-}
-
-bool Module::setScriptErrorName(const QString& value)
-{
-    return assignReplicated(this, _scriptErrorName, value, &Module::scriptErrorNameChanged, SCRIPT_STATUS_GROUP);
-}
-
-bool Module::setScriptErrorMessage(const QString& value)
-{
-    return assignReplicated(this, _scriptErrorMessage, value, &Module::scriptErrorMessageChanged, SCRIPT_STATUS_GROUP);
-}
-
-bool Module::setScriptErrorLineNumber(const qint32& value)
-{
-    return assignReplicated(this, _scriptErrorLineNumber, value, &Module::scriptErrorLineNumberChanged, SCRIPT_STATUS_GROUP);
-}
-
-bool Module::setScriptErrorStack(const QString& value)
-{
-    return assignReplicated(this, _scriptErrorStack, value, &Module::scriptErrorStackChanged, SCRIPT_STATUS_GROUP);
-}
-
-bool Module::setConnectionState(const qint32& value)
-{
-    return assignReplicated(this, _connectionState, value, &Module::connectionStateChanged, CONNECTION_STATUS_GROUP);
-}
-
-bool Module::setRxBytesPerSeconds(const quint64& value)
-{
-    return assignReplicated(this, _rxBytesPerSeconds, value, &Module::rxBytesPerSecondsChanged, CONNECTION_STATUS_GROUP);
-}
-
-bool Module::setTxBytesPerSeconds(const quint64& value)
-{
-    return assignReplicated(this, _txBytesPerSeconds, value, &Module::txBytesPerSecondsChanged, CONNECTION_STATUS_GROUP);
-}
-
-bool Module::setRxBytesTotal(const quint64& value)
-{
-    return assignReplicated(this, _rxBytesTotal, value, &Module::rxBytesTotalChanged, CONNECTION_STATUS_GROUP);
-}
-
-bool Module::setTxBytesTotal(const quint64& value)
-{
-    return assignReplicated(this, _txBytesTotal, value, &Module::txBytesTotalChanged, CONNECTION_STATUS_GROUP);
-}
-
-bool Module::setPacketSentCount(const quint64& value)
-{
-    return assignReplicated(this, _packetSentCount, value, &Module::packetSentCountChanged, PACKET_STATUS_GROUP);
-}
-
-bool Module::setPacketReceivedCount(const quint64& value)
-{
-    return assignReplicated(this, _packetReceivedCount, value, &Module::packetReceivedCountChanged, PACKET_STATUS_GROUP);
-}
-
-bool Module::setInfoType(const qint32& value)
-{
-    return assignReplicated(this, _infoType, value, &Module::infoTypeChanged, INFO_STATUS_GROUP);
-}
-
-bool Module::setInfoMessage(const QString& value)
-{
-    return assignReplicated(this, _infoMessage, value, &Module::infoMessageChanged, INFO_STATUS_GROUP);
-}
-
-bool Module::setFunctionNames(const QStringList& value)
-{
-    return assignReplicated(this, _functionNames, value, &Module::functionNamesChanged, FUNCTION_NAMES_GROUP);
-}
-
-bool Module::setCallbackNames(const QStringList& value)
-{
-    return assignReplicated(this, _callbackNames, value, &Module::callbackNamesChanged, CALLBACK_NAMES_GROUP);
-}
-
 void Module::setPluginUidBuiltIn(fbs::ModuleBuiltInUid uid)
 {
     const bool wasBuiltIn = std::exchange(_pluginBuiltIn, true);
@@ -174,22 +46,22 @@ ActionParam* Module::getProperty(const QString& name) const
 
 void Module::resetStatus()
 {
-    setConnectionAvailable(false);
-    setRxAvailable(false);
-    setTxAvailable(false);
-    setScriptErrorName({});
-    setScriptErrorMessage({});
-    setScriptErrorLineNumber(0);
-    setScriptErrorStack({});
-    setConnectionState(0);
-    setRxBytesPerSeconds(0);
-    setTxBytesPerSeconds(0);
-    setRxBytesTotal(0);
-    setTxBytesTotal(0);
-    setPacketSentCount(0);
-    setPacketReceivedCount(0);
-    setInfoType(DEFAULT_INFO_TYPE);
-    setInfoMessage({});
+    resetConnectionAvailable();
+    resetRxAvailable();
+    resetTxAvailable();
+    resetScriptErrorName();
+    resetScriptErrorMessage();
+    resetScriptErrorLineNumber();
+    resetScriptErrorStack();
+    resetConnectionState();
+    resetRxBytesPerSeconds();
+    resetTxBytesPerSeconds();
+    resetRxBytesTotal();
+    resetTxBytesTotal();
+    resetPacketSentCount();
+    resetPacketReceivedCount();
+    resetInfoType();
+    resetInfoMessage();
 }
 
 flatbuffers::uoffset_t Module::flatbuffersWrite(

@@ -1,62 +1,10 @@
 #include "model/Timecode.h"
 
-#include "common/Assign.h"
-
 #include <algorithm>
 
 namespace tesmir {
 
 Timecode::Timecode(QObject* parent) : TableObject(parent) {}
-
-bool Timecode::setEnabled(const bool& value)
-{
-    return common::assignReplicated(this, _enabled, value, &Timecode::enabledChanged, SETTINGS_GROUP);
-}
-
-bool Timecode::setFps(const double& value)
-{
-    return common::assignReplicated(this, _fps, value, &Timecode::fpsChanged, SETTINGS_GROUP);
-}
-
-bool Timecode::setRecorderEnabled(const bool& value)
-{
-    return common::assignReplicated(this, _recorderEnabled, value, &Timecode::recorderEnabledChanged, SETTINGS_GROUP);
-}
-
-bool Timecode::setPlaybackEnabled(const bool& value)
-{
-    return common::assignReplicated(this, _playbackEnabled, value, &Timecode::playbackEnabledChanged, SETTINGS_GROUP);
-}
-
-bool Timecode::setHours(const int& value)
-{
-    return common::assignAndNotify(this, _hours, value, &Timecode::hoursChanged);
-}
-
-bool Timecode::setMinutes(const int& value)
-{
-    return common::assignAndNotify(this, _minutes, value, &Timecode::minutesChanged);
-}
-
-bool Timecode::setSeconds(const int& value)
-{
-    return common::assignAndNotify(this, _seconds, value, &Timecode::secondsChanged);
-}
-
-bool Timecode::setFrames(const int& value)
-{
-    return common::assignAndNotify(this, _frames, value, &Timecode::framesChanged);
-}
-
-bool Timecode::setReversed(const bool& value)
-{
-    return common::assignAndNotify(this, _reversed, value, &Timecode::reversedChanged);
-}
-
-bool Timecode::setConnected(const bool& value)
-{
-    return common::assignAndNotify(this, _connected, value, &Timecode::connectedChanged);
-}
 
 quint64 Timecode::toMs() const
 {

@@ -2,8 +2,6 @@
 
 #include "model/FbsVector.h"
 
-#include "common/Assign.h"
-
 #include <array>
 
 namespace tesmir {
@@ -36,41 +34,6 @@ QColor Tracker::color() const
     if (uid == 0)
         return QColor("#CFD8DC");
     return QColor(palette[(uid - 1) % palette.size()]);
-}
-
-bool Tracker::setType(const int& value)
-{
-    return common::assignReplicated(this, _type, value, &Tracker::typeChanged, TYPE_GROUP);
-}
-
-bool Tracker::setPosition(const QVector3D& value)
-{
-    return common::assignReplicated(this, _position, value, &Tracker::positionChanged, POSITION_GROUP);
-}
-
-bool Tracker::setSpeed(const QVector3D& value)
-{
-    return common::assignReplicated(this, _speed, value, &Tracker::speedChanged, SPEED_GROUP);
-}
-
-bool Tracker::setAcceleration(const QVector3D& value)
-{
-    return common::assignReplicated(this, _acceleration, value, &Tracker::accelerationChanged, ACCELERATION_GROUP);
-}
-
-bool Tracker::setOrientation(const QVector3D& value)
-{
-    return common::assignReplicated(this, _orientation, value, &Tracker::orientationChanged, ORIENTATION_GROUP);
-}
-
-bool Tracker::setValidity(const double& value)
-{
-    return common::assignReplicated(this, _validity, value, &Tracker::validityChanged, VALIDITY_GROUP);
-}
-
-bool Tracker::setTrackerReceivedOnce(const bool& value)
-{
-    return common::assignAndNotify(this, _trackerReceivedOnce, value, &Tracker::trackerReceivedOnceChanged);
 }
 
 flatbuffers::uoffset_t Tracker::flatbuffersWrite(

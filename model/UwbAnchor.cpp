@@ -2,27 +2,11 @@
 
 #include "model/FbsVector.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 namespace tesmir {
 
 UwbAnchor::UwbAnchor(QObject* parent) : TableObject(parent) {}
-
-bool UwbAnchor::setName(const QString& value)
-{
-    return common::assignReplicated(this, _name, value, &UwbAnchor::nameChanged, ANCHOR_GROUP);
-}
-
-bool UwbAnchor::setPosition(const QVector3D& value)
-{
-    return common::assignReplicated(this, _position, value, &UwbAnchor::positionChanged, ANCHOR_GROUP);
-}
-
-bool UwbAnchor::setConnected(const bool& value)
-{
-    return common::assignAndNotify(this, _connected, value, &UwbAnchor::connectedChanged);
-}
 
 flatbuffers::uoffset_t UwbAnchor::flatbuffersWrite(
     flatbuffers::FlatBufferBuilder& builder, const netrep::Flags&, const netrep::Flags&) const

@@ -2,201 +2,42 @@
 
 #include "model/FbsVector.h"
 
-#include "common/Assign.h"
 #include "common/qt/FbsText.h"
 
 #include <array>
 
 namespace tesmir {
 
-using common::assignAndNotify;
-using common::assignReplicated;
-
 Vorn::Vorn(QObject* parent)
     : TableObject(parent)
 {
 }
 
-bool Vorn::setThermalBackgroundSubtractorFrameHistoryCount(const quint32& value)
-{
-    return assignReplicated(this, _thermalBackgroundSubtractorFrameHistoryCount, value,
-        &Vorn::thermalBackgroundSubtractorFrameHistoryCountChanged, THERMAL_BACKGROUND_SUBTRACTOR_GROUP);
-}
-
-bool Vorn::setThermalBlobDetectorMinAreaPx(const quint32& value)
-{
-    return assignReplicated(this, _thermalBlobDetectorMinAreaPx, value, &Vorn::thermalBlobDetectorMinAreaPxChanged,
-        THERMAL_BLOB_DETECTOR_GROUP);
-}
-
-bool Vorn::setThermalBlobDetectorMaxAreaPx(const quint32& value)
-{
-    return assignReplicated(this, _thermalBlobDetectorMaxAreaPx, value, &Vorn::thermalBlobDetectorMaxAreaPxChanged,
-        THERMAL_BLOB_DETECTOR_GROUP);
-}
-
-bool Vorn::setThermalCnnDetectorNmsThreshold(const double& value)
-{
-    return assignReplicated(this, _thermalCnnDetectorNmsThreshold, value, &Vorn::thermalCnnDetectorNmsThresholdChanged,
-        THERMAL_CNN_DETECTOR_GROUP);
-}
-
-bool Vorn::setThermalCnnDetectorConfidenceThreshold(const double& value)
-{
-    return assignReplicated(this, _thermalCnnDetectorConfidenceThreshold, value,
-        &Vorn::thermalCnnDetectorConfidenceThresholdChanged, THERMAL_CNN_DETECTOR_GROUP);
-}
-
-bool Vorn::setVisibleCnnDetectorNmsThreshold(const double& value)
-{
-    return assignReplicated(this, _visibleCnnDetectorNmsThreshold, value, &Vorn::visibleCnnDetectorNmsThresholdChanged,
-        VISIBLE_CNN_DETECTOR_GROUP);
-}
-
-bool Vorn::setVisibleCnnDetectorConfidenceThreshold(const double& value)
-{
-    return assignReplicated(this, _visibleCnnDetectorConfidenceThreshold, value,
-        &Vorn::visibleCnnDetectorConfidenceThresholdChanged, VISIBLE_CNN_DETECTOR_GROUP);
-}
-
-bool Vorn::setThermalMergerCnnBoxMeanBgsThreshold(const double& value)
-{
-    return assignReplicated(this, _thermalMergerCnnBoxMeanBgsThreshold, value,
-        &Vorn::thermalMergerCnnBoxMeanBgsThresholdChanged, THERMAL_MERGER_GROUP);
-}
-
-bool Vorn::setThermalMergerCnnToBlobMinDistancePx(const quint32& value)
-{
-    return assignReplicated(this, _thermalMergerCnnToBlobMinDistancePx, value,
-        &Vorn::thermalMergerCnnToBlobMinDistancePxChanged, THERMAL_MERGER_GROUP);
-}
-
-bool Vorn::setMatcherZOrphanProjection(const double& value)
-{
-    return assignReplicated(
-        this, _matcherZOrphanProjection, value, &Vorn::matcherZOrphanProjectionChanged, MATCHER_GROUP);
-}
-
-bool Vorn::setMatcherDistanceToEpipolarLineThresholdPx(const quint32& value)
-{
-    return assignReplicated(this, _matcherDistanceToEpipolarLineThresholdPx, value,
-        &Vorn::matcherDistanceToEpipolarLineThresholdPxChanged, MATCHER_GROUP);
-}
-
-bool Vorn::setTrackerEngineAssociationMaxDistance(const double& value)
-{
-    return assignReplicated(this, _trackerEngineAssociationMaxDistance, value,
-        &Vorn::trackerEngineAssociationMaxDistanceChanged, TRACKER_ENGINE_GROUP);
-}
-
-bool Vorn::setTrackerEngineDisappearedMaxTime(const quint32& value)
-{
-    return assignReplicated(this, _trackerEngineDisappearedMaxTime, value, &Vorn::trackerEngineDisappearedMaxTimeChanged,
-        TRACKER_ENGINE_GROUP);
-}
-
-bool Vorn::setTrackerEngineSpawningDisappearedMaxTime(const quint32& value)
-{
-    return assignReplicated(this, _trackerEngineSpawningDisappearedMaxTime, value,
-        &Vorn::trackerEngineSpawningDisappearedMaxTimeChanged, TRACKER_ENGINE_GROUP);
-}
-
-bool Vorn::setTrackerEngineTimeToSpawn(const quint32& value)
-{
-    return assignReplicated(
-        this, _trackerEngineTimeToSpawn, value, &Vorn::trackerEngineTimeToSpawnChanged, TRACKER_ENGINE_GROUP);
-}
-
-bool Vorn::setTrackerEngineFrequency(const double& value)
-{
-    return assignReplicated(
-        this, _trackerEngineFrequency, value, &Vorn::trackerEngineFrequencyChanged, TRACKER_ENGINE_GROUP);
-}
-
-bool Vorn::setTrackerEngine2dMode(const bool& value)
-{
-    return assignReplicated(this, _trackerEngine2dMode, value, &Vorn::trackerEngine2dModeChanged, TRACKER_ENGINE_GROUP);
-}
-
-bool Vorn::setTrackerEngine2dModeZProjection(const double& value)
-{
-    return assignReplicated(this, _trackerEngine2dModeZProjection, value, &Vorn::trackerEngine2dModeZProjectionChanged,
-        TRACKER_ENGINE_GROUP);
-}
-
-bool Vorn::setActionAreaMatcherWorldScale(const QVector3D& value)
-{
-    return assignReplicated(
-        this, _actionAreaMatcherWorldScale, value, &Vorn::actionAreaMatcherWorldScaleChanged, ACTION_AREA_GROUP);
-}
-
-bool Vorn::setActionAreaTrackerEngineWorldScale(const QVector3D& value)
-{
-    return assignReplicated(this, _actionAreaTrackerEngineWorldScale, value,
-        &Vorn::actionAreaTrackerEngineWorldScaleChanged, ACTION_AREA_GROUP);
-}
-
-bool Vorn::setActionAreaKillingAreaWorldScale(const QVector3D& value)
-{
-    return assignReplicated(this, _actionAreaKillingAreaWorldScale, value, &Vorn::actionAreaKillingAreaWorldScaleChanged,
-        ACTION_AREA_GROUP);
-}
-
-bool Vorn::setAddress(const QString& value)
-{
-    return assignReplicated(this, _address, value, &Vorn::addressChanged, NETWORK_GROUP);
-}
-
-bool Vorn::setPort(const quint16& value)
-{
-    return assignReplicated(this, _port, value, &Vorn::portChanged, NETWORK_GROUP);
-}
-
-bool Vorn::setEnableUwbTags(const bool& value)
-{
-    return assignReplicated(this, _enableUwbTags, value, &Vorn::enableUwbTagsChanged, UWB_TAGS_GROUP);
-}
-
-bool Vorn::setConnected(const bool& value)
-{
-    return assignAndNotify(this, _connected, value, &Vorn::connectedChanged);
-}
-
-bool Vorn::setSimulated(const bool& value)
-{
-    return assignAndNotify(this, _simulated, value, &Vorn::simulatedChanged);
-}
-
-bool Vorn::setSocketError(const QString& value)
-{
-    return assignAndNotify(this, _socketError, value, &Vorn::socketErrorChanged);
-}
-
 void Vorn::reset()
 {
-    setThermalBackgroundSubtractorFrameHistoryCount(100000);
-    setThermalBlobDetectorMinAreaPx(200);
-    setThermalBlobDetectorMaxAreaPx(1000);
-    setThermalCnnDetectorNmsThreshold(0.3);
-    setThermalCnnDetectorConfidenceThreshold(0.5);
-    setVisibleCnnDetectorNmsThreshold(0.3);
-    setVisibleCnnDetectorConfidenceThreshold(0.5);
-    setThermalMergerCnnBoxMeanBgsThreshold(25.0);
-    setThermalMergerCnnToBlobMinDistancePx(80);
-    setMatcherZOrphanProjection(1.0);
-    setMatcherDistanceToEpipolarLineThresholdPx(50);
-    setTrackerEngineAssociationMaxDistance(20.0);
-    setTrackerEngineDisappearedMaxTime(3000);
-    setTrackerEngineSpawningDisappearedMaxTime(100);
-    setTrackerEngineTimeToSpawn(3000);
-    setTrackerEngineFrequency(60.0);
-    setTrackerEngine2dMode(false);
-    setTrackerEngine2dModeZProjection(0.0);
-    setActionAreaMatcherWorldScale(DEFAULT_TRACKING_WORLD_SCALE);
-    setActionAreaTrackerEngineWorldScale(DEFAULT_TRACKING_WORLD_SCALE);
-    setActionAreaKillingAreaWorldScale(DEFAULT_KILLING_WORLD_SCALE);
-    setAddress(DEFAULT_ADDRESS);
-    setPort(DEFAULT_PORT);
+    resetThermalBackgroundSubtractorFrameHistoryCount();
+    resetThermalBlobDetectorMinAreaPx();
+    resetThermalBlobDetectorMaxAreaPx();
+    resetThermalCnnDetectorNmsThreshold();
+    resetThermalCnnDetectorConfidenceThreshold();
+    resetVisibleCnnDetectorNmsThreshold();
+    resetVisibleCnnDetectorConfidenceThreshold();
+    resetThermalMergerCnnBoxMeanBgsThreshold();
+    resetThermalMergerCnnToBlobMinDistancePx();
+    resetMatcherZOrphanProjection();
+    resetMatcherDistanceToEpipolarLineThresholdPx();
+    resetTrackerEngineAssociationMaxDistance();
+    resetTrackerEngineDisappearedMaxTime();
+    resetTrackerEngineSpawningDisappearedMaxTime();
+    resetTrackerEngineTimeToSpawn();
+    resetTrackerEngineFrequency();
+    resetTrackerEngine2dMode();
+    resetTrackerEngine2dModeZProjection();
+    resetActionAreaMatcherWorldScale();
+    resetActionAreaTrackerEngineWorldScale();
+    resetActionAreaKillingAreaWorldScale();
+    resetAddress();
+    resetPort();
 }
 
 flatbuffers::Offset<void> Vorn::writeGroup(flatbuffers::FlatBufferBuilder& builder, std::uint8_t group) const

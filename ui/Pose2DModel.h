@@ -4,6 +4,10 @@
 #include <QVector2D>
 #include <QVector>
 
+namespace lumivex::net::fbs {
+struct Pose2D;
+}
+
 namespace tesmir {
 
 // The 2D keypoints of one body: positions as fractions of the image (x to the right, y downwards)
@@ -24,6 +28,9 @@ public:
     bool setKeypoints(const QVector<QVector2D>& keypoints);
     bool setConfidences(const QVector<qreal>& confidences);
     bool setPose(const QVector<QVector2D>& keypoints, const QVector<qreal>& confidences);
+    // The pose the tracking core sent (absent vectors read as empty), stored in place: an
+    // unchanged pose neither allocates nor signals.
+    bool inflateFromPose2D(const lumivex::net::fbs::Pose2D& pose);
 
 signals:
     void dataChanged();

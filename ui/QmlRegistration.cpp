@@ -1,13 +1,25 @@
 #include "ui/QmlRegistration.h"
 
+#include "ui/ActionEditorViewToolModel.h"
 #include "ui/BoundingBox3DItem.h"
 #include "ui/CameraFrameMaskImageProvider.h"
+#include "ui/Detection2DCameraModelReference.h"
+#include "ui/Detection2DUndistortModel.h"
+#include "ui/Detection3DCameraModelReference.h"
 #include "ui/Ellipsoid3DItem.h"
+#include "ui/EnumPropertyModel.h"
+#include "ui/FakeWayfellController.h"
 #include "ui/FlatLumivexCameraModelCurrentIndex.h"
+#include "ui/KeypointModelReference.h"
+#include "ui/ModuleInfoModelReference.h"
 #include "ui/Pose2DItem.h"
 #include "ui/Pose2DUndistortModel.h"
 #include "ui/SidePanelItem.h"
+#include "ui/Track2DCameraModelReference.h"
+#include "ui/Track2DUndistortModel.h"
 #include "ui/UwbTag3DItem.h"
+#include "ui/View.h"
+#include "ui/ViewCategoryModelList.h"
 #include "ui/WorldPositionToCameraPosition.h"
 
 #include <QQmlEngine>
@@ -26,6 +38,34 @@ void registerCameraImageQmlTypes(const char* uri, int major, int minor)
     qmlRegisterType<Ellipsoid3DItem>(uri, major, minor, "Ellipsoid3D");
     qmlRegisterType<BoundingBox3DItem>(uri, major, minor, "BoundingBox3D");
     qmlRegisterType<Pose2DItem>(uri, major, minor, "Pose2D");
+}
+
+namespace {
+
+// Each under its class name without the namespace.
+template <class... Types>
+void registerCreatable(const char* uri, int major, int minor)
+{
+    (qmlRegisterType<Types>(uri, major, minor, Types::staticMetaObject.className() + sizeof("tesmir::") - 1), ...);
+}
+
+} // namespace
+
+void registerViewModelQmlTypes(const char* uri, int major, int minor)
+{
+    registerCreatable<Detection2DModel, Detection2DCameraModel, Detection2DEntryModel, Detection2DCameraModelReference,
+        Detection2DUndistortModel, KeypointModelReference>(uri, major, minor);
+    registerCreatable<Detection3DModel, Detection3DCameraModel, Detection3DEntryModel, Detection3DCameraModelReference>(
+        uri, major, minor);
+    registerCreatable<Track2DModel, Track2DCameraModel, Track2DEntryModel, Track2DCameraModelReference,
+        Track2DUndistortModel>(uri, major, minor);
+    registerCreatable<ViewDescriptionModel, ViewCategoryModel, ViewCategoryModelList, EnumPropertyElement,
+        EnumPropertyModel, ActionEditorViewToolEntryModel, ActionEditorViewToolModel>(uri, major, minor);
+    registerCreatable<ModuleInfoModelEntry, ModuleInfoModel, ModuleInfoModelReference>(uri, major, minor);
+    registerCreatable<ChatModelEntry, ChatModel, WayfellModel, FakeWayfellController>(uri, major, minor);
+    qmlRegisterUncreatableType<WayfellController>(
+        uri, major, minor, "WayfellController", QStringLiteral("Error: only creatable from Application"));
+    qmlRegisterUncreatableType<View>(uri, major, minor, "View", QString());
 }
 
 void registerSidePanelQmlType(const char* uri, int major, int minor)

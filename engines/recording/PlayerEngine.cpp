@@ -14,6 +14,7 @@ PlayerEngine::PlayerEngine(QObject* parent)
     , _simulatedDevices(new lumivex::DeviceList(this))
     , _player(new tvex::Player(this))
     , _adapter(new tvex::PlayerToDevicesAdapter(this))
+    , _noise(std::random_device{}())
 {
     _player->setObjectName(QStringLiteral("playerSimulator"));
     _player->setVerifyCrc(false);
@@ -49,6 +50,7 @@ void PlayerEngine::onUpdate(qulonglong dt)
     _player->setSource(path);
     openChangedSource(path);
     onUpdateOsselSimulator(dt);
+    onUpdateVornSimulator(dt);
 }
 
 PlayerEngine::OpenedSource PlayerEngine::sourceState(const QString& path)

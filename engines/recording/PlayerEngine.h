@@ -10,14 +10,25 @@
 #include <QDateTime>
 #include <QString>
 
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <vector>
 
 namespace tesmir {
 
+class IDetection2DModel;
+class IDetection3DModel;
+class ITrack2DModel;
+
 // Replays the record file the show names: its player (looping, complete seeks) feeds a list of
 // simulated devices through the adapter, and on every tick the camera device simulator mirrors
-// them into the show's devices of the same serial while the show's switch is on. A source that
-// failed to open is tried again only once its path or modification time changes. Main thread.
+// them into the show's devices of the same serial while the show's switch is on; the tracking-core
+// simulator turns the record's annotations into the show's trackers and into the results the
+// core would report to the view models, while its switch is on. A source that failed to open is
+// tried again only once its path or modification time changes. Main thread.
 class PlayerEngine : public BaseEngine {
     Q_OBJECT
 
@@ -41,6 +52,19 @@ public:
     // annotation file beside it first, else the record's own.
     void readAnnotations();
 
+    // Where the tracking-core simulator hands its results; none is owned.
+    IDetection2DModel* detection2DModel() const { return _detection2DModel; }
+    ITrack2DModel* track2DModel() const { return _track2DModel; }
+    IDetection3DModel* detection3DModel() const { return _detection3DModel; }
+    void setDetection2DModel(IDetection2DModel* model) { _detection2DModel = model; }
+    void setTrack2DModel(ITrack2DModel* model) { _track2DModel = model; }
+    void setDetection3DModel(IDetection3DModel* model) { _detection3DModel = model; }
+    // The detections' noise starts afresh from `seed` (from the system's random source by default).
+    void setVornSimulatorSeed(std::uint32_t seed) { _noise.seed(seed); }
+
+    // At most this many annotated trackers are simulated, numbered 1 on.
+    static constexpr int MAX_SIMULATED_TRACKERS = 16;
+
 public slots:
     void onStart() override;
     void onStop() override;
@@ -48,6 +72,10 @@ public slots:
 
     void onUpdateOsselSimulator(qulonglong dt);
     void onUpdateOsselDeviceSimulator(qulonglong dt, const lumivex::Device& simulated);
+    void onUpdateVornSimulator(qulonglong dt);
+    // The work of one tick at a player position, once the switch, the annotations and a moved
+    // position allowed it.
+    void runVornSimulation(int position);
 
 private:
     struct OpenedSource {
@@ -62,12 +90,40 @@ private:
     void mirrorCamera(lumivex::Device& device, const lumivex::Camera& simulated);
     void leavePlayback(lumivex::Device& device);
 
+    // PlayerEngineVornSimulator.cpp
+    struct SimulatedTracker {
+        int uid;
+        float x, y, z;
+        float sizeX, sizeY, sizeZ;
+        double validity;
+    };
+    void stopVornSimulation();
+    // Empties each result model not kept.
+    void clearResults(bool keepDetections, bool keepTracks, bool keep3D);
+    std::vector<SimulatedTracker> simulatedTrackers(int position) const;
+    void driveShowTrackers(const std::vector<SimulatedTracker>& trackers);
+    void simulate2DResults(const std::vector<SimulatedTracker>& trackers, IDetection2DModel* detections, ITrack2DModel* tracks);
+    void simulate3DResults(const std::vector<SimulatedTracker>& trackers, IDetection3DModel* detections);
+    // A noise factor in [−1, 1] in steps of 0.02.
+    double noiseFactor();
+    // A confidence in [0, 1] in steps of 0.01.
+    float noiseConfidence();
+
     lumivex::DeviceList* _simulatedDevices;
     tvex::Player* _player;
     tvex::PlayerToDevicesAdapter* _adapter;
     std::optional<lumivexio::AnnotatedTrackerModel> _annotations;
     std::optional<QString> _annotationSource;
     std::optional<OpenedSource> _lastOpened;
+    IDetection2DModel* _detection2DModel = nullptr;
+    ITrack2DModel* _track2DModel = nullptr;
+    IDetection3DModel* _detection3DModel = nullptr;
+    bool _vornSimulationActive = false;
+    std::optional<int> _lastSimulatedPosition;
+    std::mt19937 _noise;
+    std::uniform_int_distribution<int> _draw{0, 100};
+    // Cleared for each request, so that a tick reuses their memory.
+    flatbuffers::FlatBufferBuilder _requestBuilder{1024};
 };
 
 } // namespace tesmir

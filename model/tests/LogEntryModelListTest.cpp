@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,30 @@ Pairs pairs(const QSignalSpy& spy)
     for (const auto& arguments : spy)
         all.emplace_back(arguments.at(0).toUInt(), arguments.at(1).toUInt());
     return all;
+}
+
+// A log and a collection of logs share the two settings and take a negative period as 0.
+TEST(LogEntryModelList, NegativeAppendPeriodCountsAsZeroInLogsAndCollections)
+{
+    LogEntryModel model;
+    LogEntryModelList list;
+    struct Case {
+        QObject* holder;
+        std::function<bool(int)> set;
+    };
+    const Case cases[] = {
+        {&model, [&](int period) { return model.setLogsAppendPeriod(period); }},
+        {&list, [&](int period) { return list.setLogsAppendPeriod(period); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holder->metaObject()->className());
+        QSignalSpy changed(c.holder, SIGNAL(logsAppendPeriodChanged(int)));
+        EXPECT_TRUE(c.set(-5));
+        EXPECT_EQ(c.holder->property("logsAppendPeriod").toInt(), 0);
+        EXPECT_FALSE(c.set(-1)) << "still 0";
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0).at(0).toInt(), 0);
+    }
 }
 
 TEST(LogEntryModelList, MakesALogPerUidAtItsFirstLineAndRemovesItOnClear)

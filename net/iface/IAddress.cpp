@@ -1,7 +1,6 @@
 #include "net/iface/IAddress.h"
 
 #include "fbsjson/TJsonParser.h"
-#include "net/iface/Assign.h"
 #include "common/qt/FbsText.h"
 
 #include "netiface/fbs/AddressRc.h"
@@ -14,21 +13,6 @@ using common::qt::textOf;
 
 IAddress::IAddress(QObject* parent) : TableObject(parent) {}
 
-bool IAddress::setPresent(const bool& value)
-{
-    return assignReplicated(this, _present, value, &IAddress::isPresentChanged, STATUS_GROUP);
-}
-
-bool IAddress::setIp(const QString& value)
-{
-    return assignReplicated(this, _ip, value, &IAddress::ipChanged, ADDRESS_GROUP);
-}
-
-bool IAddress::setMask(const std::uint8_t& value)
-{
-    return assignReplicated(this, _mask, value, &IAddress::maskChanged, ADDRESS_GROUP);
-}
-
 flatbuffers::uoffset_t IAddress::flatbuffersWrite(
     flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const
 {
@@ -39,7 +23,7 @@ flatbuffers::uoffset_t IAddress::flatbuffersWrite(
     fbs::AddressBuilder table(builder);
     if (withIp)
         table.add_ip(ip);
-    table.add_isPresent(_present);
+    table.add_isPresent(_isPresent);
     table.add_mask(_mask);
     return table.Finish().o;
 }

@@ -1,7 +1,6 @@
 #include "net/iface/IInterface.h"
 
 #include "fbsjson/TJsonParser.h"
-#include "net/iface/Assign.h"
 #include "common/qt/FbsText.h"
 #include "net/iface/IRealIface.h"
 #include "net/iface/Type.h"
@@ -33,56 +32,6 @@ flatbuffers::Offset<fbs::InterfaceDescription> writeDescription(
 } // namespace
 
 IInterface::IInterface(QObject* parent) : TableObject(parent) {}
-
-bool IInterface::setType(const std::uint8_t& value)
-{
-    return assignReplicated(this, _type, value, &IInterface::typeChanged, DESCRIPTION_GROUP);
-}
-bool IInterface::setName(const QString& value)
-{
-    return assignReplicated(this, _name, value, &IInterface::nameChanged, DESCRIPTION_GROUP);
-}
-bool IInterface::setHardwareAddress(const QString& value)
-{
-    return assignReplicated(this, _hardwareAddress, value, &IInterface::hardwareAddressChanged, DESCRIPTION_GROUP);
-}
-bool IInterface::setHumanReadableName(const QString& value)
-{
-    return assignReplicated(this, _humanReadableName, value, &IInterface::humanReadableNameChanged, DESCRIPTION_GROUP);
-}
-bool IInterface::setMaximumTransmissionUnit(const std::uint32_t& value)
-{
-    return assignReplicated(
-        this, _maximumTransmissionUnit, value, &IInterface::maximumTransmissionUnitChanged, STATUS_GROUP);
-}
-bool IInterface::setIsUp(const bool& value)
-{
-    return assignReplicated(this, _isUp, value, &IInterface::isUpChanged, STATUS_GROUP);
-}
-bool IInterface::setIsRunning(const bool& value)
-{
-    return assignReplicated(this, _isRunning, value, &IInterface::isRunningChanged, STATUS_GROUP);
-}
-bool IInterface::setCanBroadcast(const bool& value)
-{
-    return assignReplicated(this, _canBroadcast, value, &IInterface::canBroadcastChanged, STATUS_GROUP);
-}
-bool IInterface::setIsLoopBack(const bool& value)
-{
-    return assignReplicated(this, _isLoopBack, value, &IInterface::isLoopBackChanged, STATUS_GROUP);
-}
-bool IInterface::setIsPointToPoint(const bool& value)
-{
-    return assignReplicated(this, _isPointToPoint, value, &IInterface::isPointToPointChanged, STATUS_GROUP);
-}
-bool IInterface::setCanMulticast(const bool& value)
-{
-    return assignReplicated(this, _canMulticast, value, &IInterface::canMulticastChanged, STATUS_GROUP);
-}
-bool IInterface::setPresent(const bool& value)
-{
-    return assignReplicated(this, _isPresent, value, &IInterface::isPresentChanged, STATUS_GROUP);
-}
 
 flatbuffers::uoffset_t IInterface::flatbuffersWrite(
     flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags&) const
@@ -148,17 +97,17 @@ void IInterface::copyFrom(const IRealIface& iface)
 
 void IInterface::resetDescriptionAndStatus()
 {
-    setType(Type::Unknown);
-    setName({});
-    setHumanReadableName({});
-    setHardwareAddress({});
-    setMaximumTransmissionUnit(0);
-    setIsUp(false);
-    setIsRunning(false);
-    setCanBroadcast(false);
-    setIsLoopBack(false);
-    setIsPointToPoint(false);
-    setCanMulticast(false);
+    resetType();
+    resetName();
+    resetHumanReadableName();
+    resetHardwareAddress();
+    resetMaximumTransmissionUnit();
+    resetIsUp();
+    resetIsRunning();
+    resetCanBroadcast();
+    resetIsLoopBack();
+    resetIsPointToPoint();
+    resetCanMulticast();
 }
 
 } // namespace netiface

@@ -1,6 +1,5 @@
 #include "net/session/Application.h"
 
-#include "net/session/Assign.h"
 #include "net/session/State.h"
 #include "net/session/WireText.h"
 #include "netsession/fbs/Notify_generated.h"
@@ -103,38 +102,5 @@ bool Application::read(const fbs::Application* table)
     setState(stateFromByte(table->state()));
     return true;
 }
-
-bool Application::setAppName(const QString& value) { return assignAndNotify(this, _appName, value, &Application::appNameChanged); }
-bool Application::setSessionName(const QString& value) { return assignAndNotify(this, _sessionName, value, &Application::sessionNameChanged); }
-bool Application::setVersion(const QString& value) { return assignAndNotify(this, _version, value, &Application::versionChanged); }
-bool Application::setPriority(const uchar& value) { return assignAndNotify(this, _priority, value, &Application::priorityChanged); }
-bool Application::setMetaData(const QString& value) { return assignAndNotify(this, _metaData, value, &Application::metaDataChanged); }
-bool Application::setHostName(const QString& value) { return assignAndNotify(this, _hostName, value, &Application::hostNameChanged); }
-bool Application::setUid(const QString& value) { return assignAndNotify(this, _uid, value, &Application::uidChanged); }
-bool Application::setBuildCpuArchitecture(const QString& value)
-{
-    return assignAndNotify(this, _buildCpuArchitecture, value, &Application::buildCpuArchitectureChanged);
-}
-bool Application::setCurrentCpuArchitecture(const QString& value)
-{
-    return assignAndNotify(this, _currentCpuArchitecture, value, &Application::currentCpuArchitectureChanged);
-}
-bool Application::setKernelType(const QString& value) { return assignAndNotify(this, _kernelType, value, &Application::kernelTypeChanged); }
-bool Application::setKernelVersion(const QString& value) { return assignAndNotify(this, _kernelVersion, value, &Application::kernelVersionChanged); }
-bool Application::setMachineHostName(const QString& value)
-{
-    return assignAndNotify(this, _machineHostName, value, &Application::machineHostNameChanged);
-}
-bool Application::setMachineUniqueId(const QByteArray& value)
-{
-    return assignAndNotify(this, _machineUniqueId, value, &Application::machineUniqueIdChanged);
-}
-bool Application::setProductType(const QString& value) { return assignAndNotify(this, _productType, value, &Application::productTypeChanged); }
-bool Application::setProductVersion(const QString& value)
-{
-    return assignAndNotify(this, _productVersion, value, &Application::productVersionChanged);
-}
-bool Application::setState(const int& value) { return assignAndNotify(this, _state, value, &Application::stateChanged); }
-bool Application::setAllowMaster(const bool& value) { return assignAndNotify(this, _allowMaster, value, &Application::allowMasterChanged); }
 
 } // namespace netsession

@@ -1,7 +1,6 @@
 #include "net/session/Session.h"
 
 #include "net/session/Announcement.h"
-#include "net/session/Assign.h"
 #include "net/session/Logger.h"
 #include "net/session/MonotonicTimestamp.h"
 #include "net/session/State.h"
@@ -84,55 +83,6 @@ bool Session::setPriority(const uchar& value)
         return false;
     _priorityChangedTime = localNow();
     return true;
-}
-
-bool Session::setNotifyPort(const ushort& value) { return assignAndNotify(this, _notifyPort, value, &Session::notifyPortChanged); }
-bool Session::setNotifyAddress(const QString& value)
-{
-    return assignAndNotify(this, _notifyAddress, value, &Session::notifyAddressChanged);
-}
-bool Session::setallowLoopback(const bool& value)
-{
-    return assignAndNotify(this, _allowLoopback, value, &Session::allowLoopbackChanged);
-}
-bool Session::setNotifyInterval(const qulonglong& value)
-{
-    return assignAndNotify(this, _notifyInterval, value, &Session::notifyIntervalChanged);
-}
-bool Session::setMinimumJoiningListenTimeout(const qulonglong& value)
-{
-    return assignAndNotify(this, _minimumJoiningListenTimeout, value, &Session::minimumJoiningListenTimeoutChanged);
-}
-bool Session::setJoiningTimeout(const qulonglong& value)
-{
-    return assignAndNotify(this, _joiningTimeout, value, &Session::joiningTimeoutChanged);
-}
-bool Session::setUltraPriorityTimeout(const qulonglong& value)
-{
-    return assignAndNotify(this, _ultraPriorityTimeout, value, &Session::ultraPriorityTimeoutChanged);
-}
-bool Session::setLostTimeout(const qulonglong& value) { return assignAndNotify(this, _lostTimeout, value, &Session::lostTimeoutChanged); }
-bool Session::setMasterAsSlaveDetected(const bool& value)
-{
-    return assignAndNotify(this, _masterAsSlaveDetected, value, &Session::masterAsSlaveDetectedChanged);
-}
-bool Session::setConflictDetected(const bool& value)
-{
-    return assignAndNotify(this, _conflictDetected, value, &Session::conflictDetectedChanged);
-}
-bool Session::setApplications(ApplicationList* const& value)
-{
-    return assignAndNotify(this, _applications, value, &Session::applicationsChanged);
-}
-bool Session::setMaster(Application* const& value) { return assignAndNotify(this, _master, value, &Session::masterChanged); }
-bool Session::setSocket(netudp::Socket* const& value) { return assignAndNotify(this, _socket, value, &Session::socketChanged); }
-bool Session::setMaxApplications(const uint& value)
-{
-    return assignAndNotify(this, _maxApplications, value, &Session::maxApplicationsChanged);
-}
-bool Session::setMaxNewApplicationsPerSecond(const uint& value)
-{
-    return assignAndNotify(this, _maxNewApplicationsPerSecond, value, &Session::maxNewApplicationsPerSecondChanged);
 }
 
 bool Session::isMaster() const { return state() == Master; }

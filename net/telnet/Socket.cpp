@@ -2,8 +2,6 @@
 
 #include "net/telnet/SocketWorker.h"
 
-#include "common/Assign.h"
-
 namespace telnet {
 
 Socket::Socket(QObject* parent)
@@ -11,10 +9,6 @@ Socket::Socket(QObject* parent)
 {
     setPeerPort(DEFAULT_PORT);
 }
-
-bool Socket::setAppendNl(bool value) { return common::assignAndNotify(this, _appendNl, value, &Socket::appendNlChanged); }
-
-bool Socket::setAppendCr(bool value) { return common::assignAndNotify(this, _appendCr, value, &Socket::appendCrChanged); }
 
 void Socket::sendString(QString s) { Q_EMIT sendStringToWorker(s); }
 

@@ -7,20 +7,15 @@ namespace telnet {
 // A line-oriented client of a telnet-style console: strings handed to `sendString` leave with
 // the chosen line ending; what the console sends comes back as strings, lines, commands and
 // colours (telnet::AnsiCommand numbers), in the order it was parsed. No option negotiation.
+// Its properties come from the declaration table Socket.properties.
 class Socket : public net::tcp::Socket {
     Q_OBJECT
-    Q_PROPERTY(bool appendNl READ appendNl WRITE setAppendNl NOTIFY appendNlChanged)
-    Q_PROPERTY(bool appendCr READ appendCr WRITE setAppendCr NOTIFY appendCrChanged)
+#include "net/telnet/SocketProperties.h"
 
 public:
     static constexpr quint16 DEFAULT_PORT = 23;
 
     explicit Socket(QObject* parent = nullptr);
-
-    bool appendNl() const { return _appendNl; }
-    bool appendCr() const { return _appendCr; }
-    bool setAppendNl(bool value);
-    bool setAppendCr(bool value);
 
     net::tcp::SocketWorker* createWorker() override;
 
@@ -38,12 +33,6 @@ Q_SIGNALS:
     void backgroundColorIdAvailable(int id);
     void foregroundColorRgbAvailable(int red, int green, int blue);
     void backgroundColorRgbAvailable(int red, int green, int blue);
-    void appendNlChanged(bool value);
-    void appendCrChanged(bool value);
-
-private:
-    bool _appendNl = true;
-    bool _appendCr = true;
 };
 
 } // namespace telnet

@@ -1,10 +1,13 @@
 // Runs the show store's QML cases over a real show, its show controller and a fake station,
-// importing the edit path's modules from the source and build folders.
+// importing the edit path's modules from the program's resources.
 #include "ShowStoreFixture.h"
 
 #include "controllers/ControllerQmlTypes.h"
+#include "controls/Corvalite.h"
 #include "model/QmlTypes.h"
 #include "platform/quickflux/QuickFlux.h"
+#include "qml/TesmirResources.h"
+#include "ui/QmlRegistration.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -25,12 +28,16 @@ public slots:
         tesmir::registerControllerQmlTypes(&_fixture->controller);
         qmlRegisterSingletonInstance<tesmir::test::QmlStation>("Tesmir", 1, 0, "Station", &_fixture->station);
         quickflux::registerQmlTypes();
+        // What the other singletons of Tesmir.Stores import.
+        corvalite::loadQmlResources(false);
+        corvalite::registerQmlTypes();
+        tesmir::registerViewModelQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        engine->addImportPath(QStringLiteral(EDIT_QML_SOURCE_DIR));
-        engine->addImportPath(QStringLiteral(EDIT_QML_GENERATED_DIR));
+        tesmir::registerTesmirResourceBundles();
+        engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), _fixture.get());
     }
 

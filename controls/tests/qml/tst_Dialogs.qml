@@ -126,7 +126,7 @@ TestCase {
         tryVerify(function() { return loader.dialog !== null && loader.dialog !== first && loader.dialog.opened })
         compare(loader.settings.title, "B")
         keyClick(Qt.Key_Escape)
-        tryVerify(function() { return loader.settings !== null && loader.settings.title === "C" && loader.dialog.opened })
+        tryVerify(function() { return loader.settings !== null && loader.settings.title === "C" && loader.dialog !== null && loader.dialog.opened })
         clickButton(loader.dialog, T.Dialog.Cancel)
         waitIdle()
         compare(log, ["A accepted", "B rejected", "C rejected"])

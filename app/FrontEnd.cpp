@@ -1,0 +1,97 @@
+#include "app/FrontEnd.h"
+
+#include "app/Application.h"
+
+#include "controls/Corvalite.h"
+#include "model/Show.h"
+#include "net/stringify/Stringify.h"
+#include "platform/quickflux/QuickFlux.h"
+#include "platform/sortfilterproxy/SortFilterProxy.h"
+#include "qml/TesmirResources.h"
+#include "ui/QmlRegistration.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+namespace tesmir {
+namespace {
+
+const QString FONTS_FOLDER = QStringLiteral(":/Tesmir/Fonts");
+
+// Each ".ttf" (exactly) of each family folder, one level down.
+void loadApplicationFonts()
+{
+    const QDir fonts(FONTS_FOLDER);
+    for (const QString& family : fonts.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        const QString folder = FONTS_FOLDER + QLatin1Char('/') + family;
+        for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
+            if (file.mid(file.lastIndexOf(QLatin1Char('.')) + 1) != QLatin1String("ttf"))
+                continue;
+            const QString path = folder + QLatin1Char('/') + file;
+            if (QFontDatabase::addApplicationFont(path) < 0)
+                qWarning() << "Fail to load font" << path;
+            else
+                qInfo() << "Load font" << path;
+        }
+    }
+}
+
+void substituteMissingFamilies()
+{
+    const QStringList available = QFontDatabase().families();
+    for (const char* family : FRONT_END_FONT_FAMILIES) {
+        if (available.contains(QLatin1String(family)))
+            continue;
+        qWarning().nospace() << "Font family \"" << family << "\" is missing, \"" << FRONT_END_FALLBACK_FAMILY
+                             << "\" shows its text";
+        QFont::insertSubstitution(QLatin1String(family), QLatin1String(FRONT_END_FALLBACK_FAMILY));
+    }
+}
+
+} // namespace
+
+void registerFrontEndQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerCameraImageQmlTypes("Tesmir", 1, 0);
+    registerSidePanelQmlType("Tesmir.Controls", 1, 0);
+    stringify::registerQmlTypes(nullptr, 1, 0);
+    stringify::loadQmlResources();
+    quickflux::registerQmlTypes(nullptr, 1, 1);
+    sortfilterproxy::registerQmlTypes();
+    corvalite::loadQmlResources(true);
+    corvalite::registerQmlTypes(nullptr, 1, 0);
+}
+
+void loadFrontEndResources()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    registerTesmirResourceBundles();
+    loadApplicationFonts();
+    substituteMissingFamilies();
+}
+
+void registerImageProviders(Application& application, QQmlEngine& engine)
+{
+    if (engine.imageProvider(QStringLiteral("CameraFrameMask")))
+        return;
+    addCameraFrameMaskImageProviders(engine, application.showObject()->lumivexDeviceList());
+}
+
+void registerFrontEnd(Application& application, QQmlEngine& engine)
+{
+    registerFrontEndQmlTypes();
+    loadFrontEndResources();
+    registerImageProviders(application, engine);
+}
+
+} // namespace tesmir

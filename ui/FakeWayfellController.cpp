@@ -1,0 +1,103 @@
+#include "ui/FakeWayfellController.h"
+
+#include <QTimer>
+
+namespace tesmir {
+
+FakeWayfellController::FakeWayfellController(QObject* parent)
+    : WayfellController(parent)
+    , _model(new WayfellModel(this))
+{
+    connect(this, &FakeWayfellController::modelChanged, this, &FakeWayfellController::stopStreaming);
+}
+
+const QStringList& FakeWayfellController::words()
+{
+    static const QStringList answer{QStringLiteral("Hello "), QStringLiteral("World! "), QStringLiteral("How "),
+        QStringLiteral("Are "), QStringLiteral("You "), QStringLiteral("Today "), QStringLiteral("?"),
+        QStringLiteral("\n"), QStringLiteral("This "), QStringLiteral("is "), QStringLiteral("a "),
+        QStringLiteral("fake "), QString::fromUtf8("message \xF0\x9F\xA5\xB3.")};
+    return answer;
+}
+
+bool FakeWayfellController::setModel(WayfellModel* model)
+{
+    if (model == _model)
+        return false;
+    _model = model;
+    emit modelChanged();
+    return true;
+}
+
+bool FakeWayfellController::sendMessage(const QString& msg)
+{
+    if (_timer)
+        return false;
+    if (_model)
+        _model->setErrorMessage({});
+    if (ChatModel* chatModel = chat()) {
+        auto* question = new ChatModelEntry;
+        question->setMessage(msg);
+        question->setUser(QLatin1String(ChatModelEntry::QUESTION_USER));
+        auto* answer = new ChatModelEntry;
+        answer->setUser(QLatin1String(ChatModelEntry::ANSWER_USER));
+        chatModel->append({question, answer});
+    }
+    return startStreaming();
+}
+
+void FakeWayfellController::stopStreaming() { _clearStreaming(); }
+
+void FakeWayfellController::newChat()
+{
+    _clearStreaming();
+    if (ChatModel* chatModel = chat())
+        chatModel->clear();
+}
+
+bool FakeWayfellController::startStreaming()
+{
+    if (_timer)
+        return false;
+    _wordIndex = 0;
+    _timer = new QTimer(this);
+    _timer->setSingleShot(true);
+    if (_model)
+        _model->setIsStreaming(true);
+    connect(_timer, &QTimer::timeout, this, &FakeWayfellController::streamNextWord);
+    _timer->start(FIRST_WORD_MS);
+    return true;
+}
+
+void FakeWayfellController::streamNextWord()
+{
+    if (ChatModel* chatModel = chat()) {
+        ChatModelEntry* last = chatModel->count() > 0 ? chatModel->get(chatModel->count() - 1) : nullptr;
+        if (!last || last->user() != QLatin1String(ChatModelEntry::ANSWER_USER)) {
+            last = new ChatModelEntry;
+            last->setUser(QLatin1String(ChatModelEntry::ANSWER_USER));
+            chatModel->append(last);
+        }
+        last->setMessage(last->message() + words().at(_wordIndex));
+        emit _model->streamTokenReceived();
+    }
+    ++_wordIndex;
+    if (_wordIndex < words().size())
+        _timer->start(NEXT_WORD_MS);
+    else
+        _clearStreaming();
+}
+
+void FakeWayfellController::_clearStreaming()
+{
+    if (_model)
+        _model->setIsStreaming(false);
+    if (!_timer)
+        return;
+    disconnect(_timer, nullptr, this, nullptr);
+    _timer->deleteLater();
+    _timer->stop();
+    _timer = nullptr;
+}
+
+} // namespace tesmir

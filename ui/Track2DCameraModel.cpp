@@ -1,0 +1,64 @@
+#include "ui/Track2DCameraModel.h"
+
+#include "ui/CameraResults.h"
+
+#include "common/Assign.h"
+#include "lumivex/net/fbs/Message_generated.h"
+
+#include <algorithm>
+
+namespace tesmir {
+
+Track2DCameraModel::Track2DCameraModel(QObject* parent)
+    : ivra::Ivra<Track2DEntryModel>(parent, {"qtObject"})
+{
+}
+
+bool Track2DCameraModel::setDeviceUid(uint value)
+{
+    return common::assignAndNotify(this, _deviceUid, value, &Track2DCameraModel::deviceUidChanged);
+}
+
+bool Track2DCameraModel::setCameraUid(uint value)
+{
+    return common::assignAndNotify(this, _cameraUid, value, &Track2DCameraModel::cameraUidChanged);
+}
+
+Track2DEntryModel* Track2DCameraModel::getFromTrackId(uint trackUid) const
+{
+    for (int row = 0; row < count(); ++row) {
+        if (get(row)->trackUid() == trackUid)
+            return get(row);
+    }
+    return nullptr;
+}
+
+void Track2DCameraModel::onTrack2DsAvailableRequest(const lumivex::net::fbs::Track2DsAvailableRequest& request)
+{
+    const auto* tracks = request.tracks();
+    const int sent = cappedEntryCount(tracks);
+    _seen.clear();
+    QList<Track2DEntryModel*> fresh;
+    for (int i = 0; i < sent; ++i) {
+        const auto& track = *tracks->Get(flatbuffers::uoffset_t(i));
+        // Only the entries listed before this request are looked up.
+        Track2DEntryModel* entry = getFromTrackId(track.uid());
+        if (!entry) {
+            entry = new Track2DEntryModel;
+            fresh.append(entry);
+        }
+        entry->inflateFromBboxTrack(track);
+        _seen.push_back(track.uid());
+    }
+    std::sort(_seen.begin(), _seen.end());
+    for (int row = 0; row < count();) {
+        if (std::binary_search(_seen.cbegin(), _seen.cend(), get(row)->trackUid()))
+            ++row;
+        else
+            remove(row, 1);
+    }
+    if (!fresh.isEmpty())
+        append(fresh);
+}
+
+} // namespace tesmir

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/Track2DEntryModel.h"
+
+#include "listmodel/Ivra.h"
+
+#include <vector>
+
+namespace lumivex::net::fbs {
+struct Track2DsAvailableRequest;
+}
+
+namespace tesmir {
+
+// The latest 2D tracks of one camera, one entry per track uid; rows expose only "qtObject".
+class Track2DCameraModel : public ivra::Ivra<Track2DEntryModel> {
+    Q_OBJECT
+    Q_PROPERTY(uint deviceUid READ deviceUid NOTIFY deviceUidChanged)
+    Q_PROPERTY(uint cameraUid READ cameraUid NOTIFY cameraUidChanged)
+
+public:
+    explicit Track2DCameraModel(QObject* parent = nullptr);
+
+    uint deviceUid() const { return _deviceUid; }
+    uint cameraUid() const { return _cameraUid; }
+    virtual bool setDeviceUid(uint value);
+    virtual bool setCameraUid(uint value);
+
+    // The first entry, in row order, of that track uid, or null.
+    Track2DEntryModel* getFromTrackId(uint trackUid) const;
+
+    // Entries matched by track uid: a track seen before keeps its object and row, one no longer
+    // sent is removed (one row at a time), new ones are appended in one block in the order of
+    // their first occurrence.
+    void onTrack2DsAvailableRequest(const lumivex::net::fbs::Track2DsAvailableRequest& request);
+
+signals:
+    void deviceUidChanged(uint deviceUid);
+    void cameraUidChanged(uint cameraUid);
+
+private:
+    uint _deviceUid = 0;
+    uint _cameraUid = 0;
+    // The uids of the request being applied, sorted; kept to spare an allocation per request.
+    std::vector<uint> _seen;
+};
+
+} // namespace tesmir
