@@ -27,7 +27,7 @@ AreaListMergeArea::AreaListMergeArea(
 {
 }
 
-AreaList* AreaListMergeArea::list(netrep::obj::Object* root) const
+AreaList* AreaListMergeArea::list(netrep::obj::ObjectNode* root) const
 {
     return _path.find<AreaList>(root);
 }
@@ -53,7 +53,7 @@ std::optional<AreaListMergeArea::Resplit> AreaListMergeArea::resplitFor(const QR
     }
 }
 
-void AreaListMergeArea::redo(netrep::obj::Object* root, const std::uint32_t&)
+void AreaListMergeArea::redo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     AreaList* areas = list(root);
     auto* kept = areas ? dynamic_cast<Area*>(areas->getReplicatedChild(_areaUidFrom)) : nullptr;
@@ -73,7 +73,7 @@ void AreaListMergeArea::redo(netrep::obj::Object* root, const std::uint32_t&)
     _resplit = *resplit;
 }
 
-void AreaListMergeArea::undo(netrep::obj::Object* root, const std::uint32_t&)
+void AreaListMergeArea::undo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     AreaList* areas = list(root);
     Area* recreated =

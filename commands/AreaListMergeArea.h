@@ -48,8 +48,8 @@ public:
 
     using Command::redo;
     using Command::undo;
-    void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
-    void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    void undo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
+    void redo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
     std::uint32_t key() const override;
     std::size_t memoryUse() const override;
 
@@ -65,7 +65,7 @@ public:
 
 private:
     bool readTable(const fbs::AreaListMergeArea& table) override;
-    AreaList* list(netrep::obj::Object* root) const;
+    AreaList* list(netrep::obj::ObjectNode* root) const;
 
     netrep::obj::Path _path;
     std::uint32_t _areaUidFrom = 0;

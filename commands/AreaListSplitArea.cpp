@@ -41,12 +41,12 @@ AreaListSplitArea::AreaListSplitArea(
 {
 }
 
-AreaList* AreaListSplitArea::list(netrep::obj::Object* root) const
+AreaList* AreaListSplitArea::list(netrep::obj::ObjectNode* root) const
 {
     return _path.find<AreaList>(root);
 }
 
-void AreaListSplitArea::redo(netrep::obj::Object* root, const std::uint32_t&)
+void AreaListSplitArea::redo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     AreaList* areas = list(root);
     auto* area = areas ? dynamic_cast<Area*>(areas->getReplicatedChild(_areaUid)) : nullptr;
@@ -62,7 +62,7 @@ void AreaListSplitArea::redo(netrep::obj::Object* root, const std::uint32_t&)
     look.restore(created, Area::WITHOUT_RECT_OPTION);
 }
 
-void AreaListSplitArea::undo(netrep::obj::Object* root, const std::uint32_t&)
+void AreaListSplitArea::undo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     AreaList* areas = list(root);
     auto* area = areas ? dynamic_cast<Area*>(areas->getReplicatedChild(_areaUid)) : nullptr;

@@ -28,8 +28,8 @@ public:
 
     using Command::redo;
     using Command::undo;
-    void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
-    void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    void undo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
+    void redo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
     std::uint32_t key() const override;
 
     flatbuffers::uoffset_t flatbuffersWrite(
@@ -49,7 +49,7 @@ public:
 
 protected:
     bool readTable(const fbs::AreaListSplitArea& table) override;
-    AreaList* list(netrep::obj::Object* root) const;
+    AreaList* list(netrep::obj::ObjectNode* root) const;
 
     netrep::obj::Path _path;
     std::uint32_t _areaUid = 0;

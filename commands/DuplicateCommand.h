@@ -19,7 +19,7 @@ template <class ListClass, std::uint32_t Key, const char* Label>
 class DuplicateCommand : public netrep::command::MethodCommand<ListClass> {
 public:
     using Item = typename ListClass::Item;
-    using Items = netrep::obj::List_<Item>;
+    using Items = netrep::obj::ObjectList<Item>;
     static constexpr std::uint32_t KEY = Key;
 
     DuplicateCommand(const netrep::obj::Path& listPath, std::uint32_t sourceUid, netrep::command::Command* parent = nullptr)
@@ -56,7 +56,7 @@ public:
             this->fail();
             return;
         }
-        _copyUid = created->netrep::obj::Object::uid();
+        _copyUid = created->netrep::obj::ObjectNode::uid();
     }
 
     void undoMethod(ListClass* list, const std::uint32_t&) override

@@ -11,7 +11,7 @@ LumivexCameraClearMaskCommand::LumivexCameraClearMaskCommand(netrep::obj::Path c
 {
 }
 
-void LumivexCameraClearMaskCommand::redo(netrep::obj::Object* root, const std::uint32_t&)
+void LumivexCameraClearMaskCommand::redo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     lumivex::Camera* camera = maskCommandTarget(_cameraPath, root);
     if (!camera || camera->mask().isNull()) {
@@ -28,7 +28,7 @@ std::size_t LumivexCameraClearMaskCommand::memoryUse() const
         + static_cast<std::size_t>(_previousMask.sizeInBytes());
 }
 
-void LumivexCameraClearMaskCommand::undo(netrep::obj::Object* root, const std::uint32_t&)
+void LumivexCameraClearMaskCommand::undo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     restoreMask(_cameraPath, root, _previousMask, *this);
 }

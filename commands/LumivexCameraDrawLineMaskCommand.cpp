@@ -20,7 +20,7 @@ LumivexCameraDrawLineMaskCommand::LumivexCameraDrawLineMaskCommand(
 {
 }
 
-void LumivexCameraDrawLineMaskCommand::redo(netrep::obj::Object* root, const std::uint32_t&)
+void LumivexCameraDrawLineMaskCommand::redo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     lumivex::Camera* camera = maskCommandTarget(_cameraPath, root);
     if (!camera) {
@@ -41,7 +41,7 @@ void LumivexCameraDrawLineMaskCommand::redo(netrep::obj::Object* root, const std
     camera->setMask(working);
 }
 
-void LumivexCameraDrawLineMaskCommand::undo(netrep::obj::Object* root, const std::uint32_t&)
+void LumivexCameraDrawLineMaskCommand::undo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
     restoreMask(_cameraPath, root, _previousMask, *this);
 }

@@ -31,8 +31,8 @@ public:
 
     using netrep::command::Command::redo;
     using netrep::command::Command::undo;
-    void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
-    void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    void redo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
+    void undo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
     bool mergeWith(const QUndoCommand* other) override;
     std::uint32_t key() const override { return KEY; }
     std::size_t memoryUse() const override;

@@ -10,7 +10,7 @@ namespace tesmir::command {
 // The property of one class, read and written as a held value (PropertyValue's form).
 template <class Object, class T, auto Getter, auto Setter>
 struct HeldProperty {
-    static bool read(const netrep::obj::Object* object, QVariant& value)
+    static bool read(const netrep::obj::ObjectNode* object, QVariant& value)
     {
         const auto* typed = dynamic_cast<const Object*>(object);
         if (typed)
@@ -18,7 +18,7 @@ struct HeldProperty {
         return typed != nullptr;
     }
 
-    static bool write(netrep::obj::Object* object, const QVariant& value)
+    static bool write(netrep::obj::ObjectNode* object, const QVariant& value)
     {
         auto* typed = dynamic_cast<Object*>(object);
         return typed && std::invoke(Setter, *typed, netrep::command::PropertyValue<T>::unwrap(value));

@@ -15,7 +15,7 @@ template <class ListClass>
 class ShowEraseCommand : public netrep::command::EraseOperation<ListClass> {
 public:
     using Item = typename ListClass::Item;
-    using Items = netrep::obj::List_<Item>;
+    using Items = netrep::obj::ObjectList<Item>;
     using netrep::command::EraseOperation<ListClass>::EraseOperation;
 
 protected:
@@ -48,7 +48,7 @@ private:
             this->setObsolete(true);
             return;
         }
-        const std::uint32_t movedUid = moved->netrep::obj::Object::uid();
+        const std::uint32_t movedUid = moved->netrep::obj::ObjectNode::uid();
         Logger::TESMIR->warn("\"{}\": uid {} was taken meanwhile, the item comes back as uid {}",
             this->text().toStdString(), uid, movedUid);
         if (this->_uid == uid)

@@ -24,11 +24,11 @@ public:
 protected:
     void redoOn(ListClass& list) override
     {
-        netrep::obj::List_<Item>& items = list;
+        netrep::obj::ObjectList<Item>& items = list;
         const auto init = [this](Item* item) { applyItemJson(item, this->json()); };
         Item* created = this->_uid != 0 ? items.insert(this->_uid, init) : items.append(init);
         if (created)
-            this->_insertedUid = created->netrep::obj::Object::uid();
+            this->_insertedUid = created->netrep::obj::ObjectNode::uid();
         else
             this->fail();
     }

@@ -19,7 +19,7 @@ ShowPropertyCommand::ShowPropertyCommand(netrep::obj::Path path, QVariant newVal
         deferText();
 }
 
-void ShowPropertyCommand::redo(netrep::obj::Object* root, const std::uint32_t& userUid)
+void ShowPropertyCommand::redo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid)
 {
     if (_kind == Kind::Administrator && userUid != ADMINISTRATOR_UID) {
         Logger::TESMIR->warn(
@@ -27,7 +27,7 @@ void ShowPropertyCommand::redo(netrep::obj::Object* root, const std::uint32_t& u
         setObsolete(true);
         return;
     }
-    netrep::obj::Object* object = _path.find(root);
+    netrep::obj::ObjectNode* object = _path.find(root);
     if (!object || !_access.read(object, _oldValue)) {
         fail();
         return;
@@ -36,9 +36,9 @@ void ShowPropertyCommand::redo(netrep::obj::Object* root, const std::uint32_t& u
         setObsolete(true);
 }
 
-void ShowPropertyCommand::undo(netrep::obj::Object* root, const std::uint32_t&)
+void ShowPropertyCommand::undo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
-    netrep::obj::Object* object = _path.find(root);
+    netrep::obj::ObjectNode* object = _path.find(root);
     QVariant current;
     if (!object || !_access.read(object, current) || !netrep::command::sameValue(current, _newValue)) {
         setObsolete(true);

@@ -16,9 +16,9 @@ struct PropertyAccess {
     std::uint32_t key;
     const char* label;
     // The property of `object` as held; false when `object` is not of the class.
-    bool (*read)(const netrep::obj::Object* object, QVariant& value);
+    bool (*read)(const netrep::obj::ObjectNode* object, QVariant& value);
     // Sets the property to a held value; true when it changed, false also for another class.
-    bool (*write)(netrep::obj::Object* object, const QVariant& value);
+    bool (*write)(netrep::obj::ObjectNode* object, const QVariant& value);
     // `value` as the property's type when it converts exactly; invalid otherwise.
     QVariant (*exact)(const QVariant& value);
 };
@@ -41,9 +41,9 @@ public:
     std::uint32_t key() const override { return _access.key; }
 
     // Changing nothing leaves no undo step.
-    void redo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    void redo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
     // A property changed by someone else since is left as it is, and the step is dropped.
-    void undo(netrep::obj::Object* root, const std::uint32_t& userUid) override;
+    void undo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
 
 protected:
     QVariant exactValue(const QVariant& value) const override { return _access.exact(value); }

@@ -14,7 +14,7 @@ namespace {
 std::uint32_t uidOf(const QObject* object)
 {
     const auto* user = qobject_cast<const User*>(object);
-    return user ? user->netrep::obj::Object::uid() : 0;
+    return user ? user->netrep::obj::ObjectNode::uid() : 0;
 }
 
 } // namespace

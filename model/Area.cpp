@@ -207,11 +207,11 @@ void Area::spawnBackendForCurrentView()
     const QObject* const* slot = slotOf(viewId());
     if (!slot || *slot)
         return;
-    if (netrep::obj::Object* child = createReplicatedChild(viewId()))
+    if (netrep::obj::ObjectNode* child = createReplicatedChild(viewId()))
         registerReplicatedChild(viewId(), child);
 }
 
-netrep::obj::Object* Area::createReplicatedChild(std::uint32_t uid)
+netrep::obj::ObjectNode* Area::createReplicatedChild(std::uint32_t uid)
 {
     const QObject* const* slot = slotOf(uid);
     if (!slot || *slot)
@@ -244,7 +244,7 @@ netrep::obj::Object* Area::createReplicatedChild(std::uint32_t uid)
     return child;
 }
 
-void Area::destroyReplicatedChild(netrep::obj::Object* child)
+void Area::destroyReplicatedChild(netrep::obj::ObjectNode* child)
 {
     auto* object = dynamic_cast<QObject*>(child);
     for (const std::uint32_t viewId : {AreaViewUid::CameraVideoView, AreaViewUid::ShowExplorerView,

@@ -100,8 +100,8 @@ public:
 
     Q_INVOKABLE void spawnBackendForCurrentView();
 
-    netrep::obj::Object* createReplicatedChild(std::uint32_t uid) override;
-    void destroyReplicatedChild(netrep::obj::Object* child) override;
+    netrep::obj::ObjectNode* createReplicatedChild(std::uint32_t uid) override;
+    void destroyReplicatedChild(netrep::obj::ObjectNode* child) override;
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;

@@ -7,7 +7,7 @@
 
 namespace tesmir {
 
-bool duplicateObject(const netrep::obj::Object* source, netrep::obj::Object* destination)
+bool duplicateObject(const netrep::obj::ObjectNode* source, netrep::obj::ObjectNode* destination)
 {
     if (!source || !destination)
         return false;
@@ -15,7 +15,7 @@ bool duplicateObject(const netrep::obj::Object* source, netrep::obj::Object* des
     {
         netrep::obj::Manager writer;
         // The writer only reads the tree it is given.
-        writer.setRoot(const_cast<netrep::obj::Object*>(source));
+        writer.setRoot(const_cast<netrep::obj::ObjectNode*>(source));
         const auto root = writer.flatbuffersWrite(builder, 0);
         writer.clearRoot();
         if (root == 0)

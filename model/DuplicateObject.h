@@ -1,7 +1,7 @@
 #pragma once
 
 namespace netrep::obj {
-class Object;
+class ObjectNode;
 }
 
 namespace tesmir {
@@ -9,6 +9,6 @@ namespace tesmir {
 // Makes `destination` a copy of `source`'s whole state (every attribute group and child, children
 // the source lacks removed) through the object model's "Objs" buffer. Neither object is owned.
 // False when the source cannot be written, the buffer does not verify or the read fails.
-bool duplicateObject(const netrep::obj::Object* source, netrep::obj::Object* destination);
+bool duplicateObject(const netrep::obj::ObjectNode* source, netrep::obj::ObjectNode* destination);
 
 } // namespace tesmir

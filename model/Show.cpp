@@ -24,7 +24,7 @@ Show::Show(QObject* parent)
     , _uwb(new Uwb(this))
 {
     registerPathType();
-    const std::pair<ChildUid, netrep::obj::Object*> children[] = {{ACTION_AREAS_UID, _actionAreas},
+    const std::pair<ChildUid, netrep::obj::ObjectNode*> children[] = {{ACTION_AREAS_UID, _actionAreas},
         {TARGETS_UID, _targets}, {TRACKERS_UID, _trackers}, {USERS_UID, _users},
         {LUMIVEX_DEVICES_UID, _lumivexDevices}, {VORN_UID, _vorn}, {ACTION_SCRIPTS_UID, _actionScripts},
         {DEBUG_ACTIONS_UID, _debugActions}, {MODULES_UID, _modules}, {ACTION_GROUPS_UID, _actionGroups},

@@ -58,13 +58,13 @@ public:
         return true;
     }
     const char* flatbuffersIdentifier() const override { return fbs::BenchNodeIdentifier(); }
-    Object* createReplicatedChild(std::uint32_t) override { return own(std::make_unique<BenchNode>()); }
-    void notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid) override
+    ObjectNode* createReplicatedChild(std::uint32_t) override { return own(std::make_unique<BenchNode>()); }
+    void notifyObserverObjectsUnRegistered(ObjectNode* child, std::uint32_t formerUid) override
     {
-        Object::notifyObserverObjectsUnRegistered(child, formerUid);
+        ObjectNode::notifyObserverObjectsUnRegistered(child, formerUid);
         disown(static_cast<BenchNode*>(child));
     }
-    void destroyReplicatedChild(Object* child) override { disown(static_cast<BenchNode*>(child)); }
+    void destroyReplicatedChild(ObjectNode* child) override { disown(static_cast<BenchNode*>(child)); }
 
     std::int64_t value;
     std::string label;

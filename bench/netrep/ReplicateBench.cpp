@@ -18,7 +18,7 @@ namespace {
 using netrep::bench::BenchNode;
 using netrep::bench::buildTree;
 using netrep::obj::Manager;
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 
 constexpr std::size_t CHANGED = 100;
 
@@ -71,7 +71,7 @@ void BM_Replicate(benchmark::State& state)
     manager.setRoot(tree.root.get());
     flatbuffers::FlatBufferBuilder message(1024);
     std::size_t sent = 0;
-    const auto send = [&](std::uint32_t uniqueId, const Object* object) {
+    const auto send = [&](std::uint32_t uniqueId, const ObjectNode* object) {
         message.Clear();
         const auto table = manager.flatbuffersWriteReplicate(message, uniqueId, object);
         message.Finish(flatbuffers::Offset<netrep::obj::fbs::Replicate>(table), Manager::flatbuffersReplicateIdentifier());

@@ -4,7 +4,7 @@
 #include "fbsjson/TJsonParser.h"
 #include "netrep/bench/fbs/FixtureRc.h"
 #include "netrep/bench/fbs/Fixture_generated.h"
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ using FixtureJson = flatbuffers::TJsonParser<fbs::Fixture, fbs::FixtureRc>;
 
 constexpr int CALLS = 1000;
 
-class Fixture : public netrep::obj::Object {
+class Fixture : public netrep::obj::ObjectNode {
 public:
     explicit Fixture(bool pooled)
         : _pooled(pooled)

@@ -66,9 +66,9 @@ void BM_PlainDataEveryRow(benchmark::State& state)
 }
 
 // A root holding one list at uid 1, as a show holds its lists.
-struct Root : netrep::obj::Object {
+struct Root : netrep::obj::ObjectNode {
     bench::ThingList list;
-    Root() { registerPersistentChild(1, static_cast<netrep::obj::Object*>(&list)); }
+    Root() { registerPersistentChild(1, static_cast<netrep::obj::ObjectNode*>(&list)); }
     ~Root() override { forceDisconnectFromObserverDestructor(); }
 };
 

@@ -46,7 +46,7 @@ struct Edited {
         user.setController(&controller);
         user.setUserUid(1);
     }
-    QVariant qmlPath(const netrep::obj::Object* object) const
+    QVariant qmlPath(const netrep::obj::ObjectNode* object) const
     {
         return netrep::model::getPathBetweenObjects(&show, object);
     }

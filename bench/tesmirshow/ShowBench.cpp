@@ -102,7 +102,7 @@ Bytes save(const netrep::obj::Manager& manager)
     return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 
-Bytes save(netrep::obj::Object& root)
+Bytes save(netrep::obj::ObjectNode& root)
 {
     netrep::obj::Manager manager;
     manager.setRoot(&root);
@@ -111,7 +111,7 @@ Bytes save(netrep::obj::Object& root)
     return bytes;
 }
 
-bool load(netrep::obj::Object& root, const Bytes& bytes)
+bool load(netrep::obj::ObjectNode& root, const Bytes& bytes)
 {
     netrep::obj::Manager manager;
     manager.setRoot(&root);

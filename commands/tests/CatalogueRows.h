@@ -32,7 +32,7 @@ struct PropertyRow {
     std::uint32_t key;
     netrep::command::BasePropertyCommand* (*make)(const Path& path, const QVariant& value);
     // The property's value as its command holds it; invalid for an object of another class.
-    QVariant (*get)(const netrep::obj::Object* object);
+    QVariant (*get)(const netrep::obj::ObjectNode* object);
 };
 
 template <class SetClass, class T>
@@ -42,7 +42,7 @@ netrep::command::BasePropertyCommand* makeCommand(const Path& path, const QVaria
 }
 
 template <class Object, class T, auto Getter>
-QVariant readProperty(const netrep::obj::Object* object)
+QVariant readProperty(const netrep::obj::ObjectNode* object)
 {
     const auto* typed = dynamic_cast<const Object*>(object);
     return typed ? netrep::command::PropertyValue<T>::wrap((typed->*Getter)()) : QVariant();
@@ -55,7 +55,7 @@ struct ListRow {
     // False for a list only macros edit: the user controller has no slots for it.
     bool hasSlots;
     // The number of items; -1 for an object of another class.
-    int (*count)(const netrep::obj::Object* list);
+    int (*count)(const netrep::obj::ObjectNode* list);
     Command* (*append)(const Path& list, const QString& json);
     Command* (*insert)(const Path& list, std::uint32_t uid, const QString& json);
     Command* (*move)(const Path& list, std::uint32_t from, std::uint32_t to);
@@ -68,7 +68,7 @@ template <class List, class Append, class Insert, class Move, class Swap, class 
 constexpr ListRow listCommands(const char* name, const char* element, bool hasSlots)
 {
     return {name, element, hasSlots,
-        [](const netrep::obj::Object* list) {
+        [](const netrep::obj::ObjectNode* list) {
             const auto* typed = dynamic_cast<const List*>(list);
             return typed ? static_cast<int>(typed->rows().size()) : -1;
         },

@@ -81,7 +81,7 @@ CatalogueShow::CatalogueShow()
     stack.setUserUid(1);
 }
 
-void CatalogueShow::add(const std::string& name, const netrep::obj::Object* object)
+void CatalogueShow::add(const std::string& name, const netrep::obj::ObjectNode* object)
 {
     _paths[name] = netrep::obj::Path::pathBetweenObjects(&show, object).value();
 }

@@ -18,13 +18,13 @@ public:
 
     // The path of the object or list of that name in the catalogue.
     const netrep::obj::Path& path(const std::string& name) const { return _paths.at(name); }
-    netrep::obj::Object* object(const std::string& name) { return path(name).find(&show); }
+    netrep::obj::ObjectNode* object(const std::string& name) { return path(name).find(&show); }
 
     Show show;
     ShowCommandStack stack;
 
 private:
-    void add(const std::string& name, const netrep::obj::Object* object);
+    void add(const std::string& name, const netrep::obj::ObjectNode* object);
 
     std::map<std::string, netrep::obj::Path> _paths;
 };

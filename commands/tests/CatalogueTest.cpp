@@ -98,7 +98,7 @@ protected:
 TEST_P(PropertyRowTest, SetsItsPropertyMarksItsGroupUndoesAndMergesOnlyAsATwin)
 {
     const PropertyRow& row = GetParam();
-    netrep::obj::Object* object = fixture.object(row.object);
+    netrep::obj::ObjectNode* object = fixture.object(row.object);
     ASSERT_NE(object, nullptr);
     const QVariant before = row.get(object);
     ASSERT_TRUE(before.isValid()) << "the fixture's " << row.object << " is of the row's class";
@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PropertyRowTest, ::testing::ValuesIn(PROPERT
 
 class ListRowTest : public ::testing::TestWithParam<ListRow> {
 protected:
-    netrep::obj::Object* item(std::uint32_t uid) { return list()->getReplicatedChild(uid); }
-    netrep::obj::Object* list() { return fixture.object(GetParam().name); }
+    netrep::obj::ObjectNode* item(std::uint32_t uid) { return list()->getReplicatedChild(uid); }
+    netrep::obj::ObjectNode* list() { return fixture.object(GetParam().name); }
     int count() { return GetParam().count(list()); }
 
     // Pushes the command, checks it did `done`, then undo, redo and undo again.
@@ -163,7 +163,7 @@ TEST_P(ListRowTest, EachOperationRoundTrips)
     const ListRow& row = GetParam();
     const Path path = fixture.path(row.name);
     ASSERT_EQ(count(), 1);
-    netrep::obj::Object* first = item(1);
+    netrep::obj::ObjectNode* first = item(1);
 
     roundTrip(row.append(path, {}), "Append", [&] { EXPECT_NE(item(2), nullptr); });
     roundTrip(row.insert(path, 50, QStringLiteral("{}")), "Insert", [&] { EXPECT_NE(item(50), nullptr); });
@@ -174,7 +174,7 @@ TEST_P(ListRowTest, EachOperationRoundTrips)
     EXPECT_EQ(item(1), first);
     fixture.stack.push(row.insert(path, 50, {}));
     fixture.stack.clear();
-    netrep::obj::Object* other = item(50);
+    netrep::obj::ObjectNode* other = item(50);
     roundTrip(row.swap(path, 1, 50), "Swap", [&] {
         EXPECT_EQ(item(1), other);
         EXPECT_EQ(item(50), first);

@@ -2,7 +2,7 @@
 
 #include "commands/SetCommand.h"
 #include "replication/command/CommandKeys.h"
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,7 +18,7 @@ namespace tesmir::command::test {
 
 // A replicated object with one property of each value type a show property has; owns the
 // children it adds.
-class Sample : public netrep::obj::Object {
+class Sample : public netrep::obj::ObjectNode {
 public:
     ~Sample() override
     {

@@ -30,7 +30,7 @@ protected:
         theirs.setUserUid(2);
     }
 
-    Path listPath(const netrep::obj::Object* list) const
+    Path listPath(const netrep::obj::ObjectNode* list) const
     {
         return Path::pathBetweenObjects(&show, list).value();
     }

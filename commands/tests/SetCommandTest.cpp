@@ -24,7 +24,7 @@ protected:
     }
 
     // An object of another class than the commands', at path {4}; outlives the root.
-    netrep::obj::Object stranger;
+    netrep::obj::ObjectNode stranger;
     Sample root;
     Sample* edited = nullptr;
     Sample* other = nullptr;

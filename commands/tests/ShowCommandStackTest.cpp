@@ -34,7 +34,7 @@ public:
 class StampedCount : public SetSampleCount {
 public:
     using SetSampleCount::SetSampleCount;
-    netrep::obj::Object* stampedRoot() const { return rootObject(); }
+    netrep::obj::ObjectNode* stampedRoot() const { return rootObject(); }
     std::uint32_t stampedUser() const { return userUid(); }
 };
 

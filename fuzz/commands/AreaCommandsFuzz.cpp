@@ -46,7 +46,7 @@ const std::vector<CommandClass>& classes()
 }
 
 // A root holding, at uid 6, a page of three areas: two side by side above one across.
-class Page : public netrep::obj::Object {
+class Page : public netrep::obj::ObjectNode {
 public:
     Page()
     {

@@ -15,7 +15,7 @@ namespace tesmir::fuzz {
 namespace {
 
 using netrep::obj::Manager;
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 
 enum Kind : std::uint8_t { REGISTER, UNREGISTER, MOVE_CHILD, SWAP_CHILD, REPLICATE, KINDS };
 
@@ -46,9 +46,9 @@ void handle(Manager& replica, std::uint8_t kind, const netrep::Buffer& buffer)
 void checkIds(const Manager& manager)
 {
     std::size_t registered = 0;
-    std::vector<const Object*> stack{manager.root()};
+    std::vector<const ObjectNode*> stack{manager.root()};
     while (!stack.empty()) {
-        const Object* object = stack.back();
+        const ObjectNode* object = stack.back();
         stack.pop_back();
         const std::uint32_t id = manager.getUniqueId(object);
         if (id != Manager::NULL_ID) {
@@ -71,13 +71,13 @@ public:
     {
     }
 
-    void onObjectRegistered(const std::uint32_t& parentId, const std::uint32_t& id, const Object* object) override
+    void onObjectRegistered(const std::uint32_t& parentId, const std::uint32_t& id, const ObjectNode* object) override
     {
         add(REGISTER, _authority.flatbuffersWriteRegister(_builder, parentId, id, object),
             Manager::flatbuffersRegisterIdentifier());
     }
     void onObjectUnRegistered(
-        const std::uint32_t& parentId, const std::uint32_t& id, const Object*, const std::uint32_t& localUid) override
+        const std::uint32_t& parentId, const std::uint32_t& id, const ObjectNode*, const std::uint32_t& localUid) override
     {
         add(UNREGISTER, _authority.flatbuffersWriteUnRegister(_builder, parentId, id, localUid),
             Manager::flatbuffersUnRegisterIdentifier());
@@ -92,7 +92,7 @@ public:
         add(SWAP_CHILD, _authority.flatbuffersWriteSwapChild(_builder, parentId, uid1, uid2),
             Manager::flatbuffersSwapChildIdentifier());
     }
-    void replicate(std::uint32_t id, const Object* object)
+    void replicate(std::uint32_t id, const ObjectNode* object)
     {
         add(REPLICATE, _authority.flatbuffersWriteReplicate(_builder, id, object), Manager::flatbuffersReplicateIdentifier());
     }
@@ -132,7 +132,7 @@ std::vector<Bytes> seeds()
     document.folders.item(3)->leaves().eraseImpl(1);
     document.folders.item(2)->setWeight(99);
     document.interfaces.item(1)->setName(QStringLiteral("eth1"));
-    authority.replicateObjects([&recorder](std::uint32_t id, const Object* object) { recorder.replicate(id, object); },
+    authority.replicateObjects([&recorder](std::uint32_t id, const ObjectNode* object) { recorder.replicate(id, object); },
         true);
     document.folders.eraseImpl(2);
     seeds.push_back(recorder.records.bytes());

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::uint8_t KINDS = 5;
 
-std::unique_ptr<netrep::obj::Object> makeRecord(std::uint8_t selector)
+std::unique_ptr<netrep::obj::ObjectNode> makeRecord(std::uint8_t selector)
 {
     switch (selector % KINDS) {
     case 0: return std::make_unique<psn::Tracker>();
@@ -29,7 +29,7 @@ std::unique_ptr<netrep::obj::Object> makeRecord(std::uint8_t selector)
     }
 }
 
-bool read(netrep::obj::Object& record, const std::uint8_t* data, std::size_t size)
+bool read(netrep::obj::ObjectNode& record, const std::uint8_t* data, std::size_t size)
 {
     const AlignedBytes aligned(data, size);
     const auto* table = record.flatbuffersReadRoot(netrep::Buffer { aligned.data(), aligned.size() });

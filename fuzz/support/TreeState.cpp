@@ -28,11 +28,11 @@ void checkBufferRoundTrip(const netrep::serialization::IFlatbuffersSerializable&
     require(ownBuffer(fresh) == written, "a record read back writes the same buffer");
 }
 
-std::string treeState(const netrep::obj::Object& root, const netrep::obj::Manager* manager)
+std::string treeState(const netrep::obj::ObjectNode& root, const netrep::obj::Manager* manager)
 {
     static const char digits[] = "0123456789abcdef";
     std::string state;
-    std::vector<std::pair<const netrep::obj::Object*, std::size_t>> stack{{&root, 0}};
+    std::vector<std::pair<const netrep::obj::ObjectNode*, std::size_t>> stack{{&root, 0}};
     while (!stack.empty()) {
         const auto [object, depth] = stack.back();
         stack.pop_back();

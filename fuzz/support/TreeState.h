@@ -6,7 +6,7 @@
 
 namespace netrep::obj {
 class Manager;
-class Object;
+class ObjectNode;
 } // namespace netrep::obj
 
 namespace netrep::serialization {
@@ -28,6 +28,6 @@ void checkBufferRoundTrip(const netrep::serialization::IFlatbuffersSerializable&
 
 // Shape and state of a tree, one line per object, depth first in ascending local uid: local uid,
 // unique id under `manager` when one is given, and the object's own buffer in hexadecimal.
-std::string treeState(const netrep::obj::Object& root, const netrep::obj::Manager* manager = nullptr);
+std::string treeState(const netrep::obj::ObjectNode& root, const netrep::obj::Manager* manager = nullptr);
 
 } // namespace tesmir::fuzz

@@ -108,7 +108,7 @@ TEST(DeviceState, NaNIsAChangeEveryTime)
 TEST(DeviceState, ChildrenAreAtTheirUidsAndTheDeviceIdIsTheUid)
 {
     Device device;
-    using Child = const netrep::obj::Object*;
+    using Child = const netrep::obj::ObjectNode*;
     const std::pair<std::uint32_t, Child> children[] = {{Device::CAMERAS_UID, device.cameras()},
         {Device::MARKERS_UID, device.markers()}, {Device::CALIBRATION_LAYOUT_UID, device.calibrationLayout()},
         {Device::STEREO_MATRICES_UID, device.fundamentalStereoMatrices()}};

@@ -112,7 +112,7 @@ TEST(Area, ViewStateChildrenOnePerViewId)
     ASSERT_TRUE(area.showExplorer());
     ASSERT_TRUE(area.appLogView());
     EXPECT_EQ(area.replicatedChildrenCount(), 2u);
-    EXPECT_EQ(area.getReplicatedChild(101), dynamic_cast<netrep::obj::Object*>(area.showExplorer()));
+    EXPECT_EQ(area.getReplicatedChild(101), dynamic_cast<netrep::obj::ObjectNode*>(area.showExplorer()));
     EXPECT_EQ(area.createReplicatedChild(101), nullptr) << "a filled slot makes no second state";
     EXPECT_EQ(area.createReplicatedChild(3), nullptr);
 

@@ -42,7 +42,7 @@ public:
     std::vector<std::pair<std::string, const QObject*>> objects() const
     {
         std::vector<std::pair<std::string, const QObject*>> all{{"timecode", timecode}};
-        const auto add = [&](const char* kind, const netrep::obj::Object& list) {
+        const auto add = [&](const char* kind, const netrep::obj::ObjectNode& list) {
             for (const auto& [uid, item] : list.replicatedChildren())
                 all.emplace_back(kind + std::to_string(uid), dynamic_cast<const QObject*>(item));
         };

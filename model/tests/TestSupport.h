@@ -106,7 +106,7 @@ inline std::map<std::string, QVariant> propertiesOf(const QObject& object, const
 }
 
 // The whole tree under `root` as the show file holds it.
-inline Bytes saveTree(netrep::obj::Object& root)
+inline Bytes saveTree(netrep::obj::ObjectNode& root)
 {
     netrep::obj::Manager manager;
     EXPECT_TRUE(manager.setRoot(&root));
@@ -117,7 +117,7 @@ inline Bytes saveTree(netrep::obj::Object& root)
     return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 
-inline bool loadTree(netrep::obj::Object& root, const Bytes& bytes)
+inline bool loadTree(netrep::obj::ObjectNode& root, const Bytes& bytes)
 {
     netrep::obj::Manager manager;
     EXPECT_TRUE(manager.setRoot(&root));

@@ -276,7 +276,7 @@ netrep::command::IStack& TesmirOscDispatcher::editStack() const
 
 namespace {
 
-netrep::obj::Path pathFrom(const Show* show, const netrep::obj::Object* object)
+netrep::obj::Path pathFrom(const Show* show, const netrep::obj::ObjectNode* object)
 {
     auto path = netrep::obj::Path::pathBetweenObjects(show, object);
     if (!path)

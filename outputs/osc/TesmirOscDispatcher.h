@@ -27,7 +27,7 @@ class IStack;
 } // namespace netrep::command
 
 namespace netrep::obj {
-class Object;
+class ObjectNode;
 }
 
 namespace tesmir {

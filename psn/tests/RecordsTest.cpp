@@ -36,12 +36,12 @@ void expectSameValues(const QObject& a, const QObject& b)
 
 struct Kind {
     const char* name;
-    std::function<std::unique_ptr<netrep::obj::Object>()> make;
+    std::function<std::unique_ptr<netrep::obj::ObjectNode>()> make;
     // Gives the object values other than its defaults.
-    std::function<void(netrep::obj::Object&)> fill;
+    std::function<void(netrep::obj::ObjectNode&)> fill;
 };
 
-void fillTracker(netrep::obj::Object& object)
+void fillTracker(netrep::obj::ObjectNode& object)
 {
     auto& tracker = dynamic_cast<Tracker&>(object);
     tracker.setName(QStringLiteral("Lead"));
@@ -59,7 +59,7 @@ void fillTracker(netrep::obj::Object& object)
     tracker.setConnected(true);
 }
 
-void fillServer(netrep::obj::Object& object)
+void fillServer(netrep::obj::ObjectNode& object)
 {
     auto& server = dynamic_cast<Server&>(object);
     server.setName(QStringLiteral("Stage left"));
@@ -85,7 +85,7 @@ void fillServer(netrep::obj::Object& object)
     server.setSocketErrorDescription(QStringLiteral("refused"));
 }
 
-void fillClient(netrep::obj::Object& object)
+void fillClient(netrep::obj::ObjectNode& object)
 {
     auto& client = dynamic_cast<AbstractClient&>(object);
     client.setName(QStringLiteral("Console"));
@@ -96,14 +96,14 @@ void fillClient(netrep::obj::Object& object)
     client.setConnected(true);
 }
 
-void fillClientList(netrep::obj::Object& object)
+void fillClientList(netrep::obj::ObjectNode& object)
 {
     auto& list = dynamic_cast<ClientList&>(object);
     list.setMinDeltaForNewClient(2000);
     list.setMaxFrameTime(70);
 }
 
-void fillCounter(netrep::obj::Object& object)
+void fillCounter(netrep::obj::ObjectNode& object)
 {
     auto& counter = dynamic_cast<PacketCounter&>(object);
     counter.setPacketTotal(99);
@@ -111,7 +111,7 @@ void fillCounter(netrep::obj::Object& object)
 }
 
 template <class T>
-std::function<std::unique_ptr<netrep::obj::Object>()> maker()
+std::function<std::unique_ptr<netrep::obj::ObjectNode>()> maker()
 {
     return [] { return std::make_unique<T>(); };
 }

@@ -57,7 +57,7 @@ int ShowStoreFixture::undoCount() const
 
 QVariant ShowStoreFixture::path(const QString& name) const
 {
-    const netrep::obj::Object* objects[] = {&show, show.actionAreaList(), show.lumivexDeviceList()->item(1),
+    const netrep::obj::ObjectNode* objects[] = {&show, show.actionAreaList(), show.lumivexDeviceList()->item(1),
         show.userList()->item(1)->screenList()->item(1)};
     const QString names[] = {"Show", "ActionAreaList", "LumivexDevice", "UserScreen"};
     for (int i = 0; i < 4; ++i) {

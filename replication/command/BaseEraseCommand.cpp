@@ -2,7 +2,7 @@
 
 #include "replication/command/FlatbuffersValues.h"
 #include "replication/command/MemoryUse.h"
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 namespace netrep::command {
 
@@ -15,7 +15,7 @@ BaseEraseCommand::BaseEraseCommand(const obj::Path& listPath, const std::uint32_
 
 BaseEraseCommand::~BaseEraseCommand() = default;
 
-bool BaseEraseCommand::saveObject(const obj::Object* object)
+bool BaseEraseCommand::saveObject(const obj::ObjectNode* object)
 {
     if (!object)
         return false;
@@ -25,7 +25,7 @@ bool BaseEraseCommand::saveObject(const obj::Object* object)
     return false;
 }
 
-bool BaseEraseCommand::restoreObject(obj::Object* object)
+bool BaseEraseCommand::restoreObject(obj::ObjectNode* object)
 {
     if (!object)
         return false;

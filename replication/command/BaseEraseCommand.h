@@ -22,9 +22,9 @@ public:
     ~BaseEraseCommand() override;
 
     // Snapshot of `object` and its subtree under its local uid; nothing is kept when it fails.
-    virtual bool saveObject(const obj::Object* object);
+    virtual bool saveObject(const obj::ObjectNode* object);
     // Puts the snapshot taken under the object's local uid into it.
-    bool restoreObject(obj::Object* object);
+    bool restoreObject(obj::ObjectNode* object);
     // Calls `function` with every saved uid, ascending.
     void doForeachSavedObject(UidFunction function) const;
     void clearMementos();

@@ -76,9 +76,9 @@ int Command::id() const
     return static_cast<int>(key());
 }
 
-void Command::undo(obj::Object*, const std::uint32_t&) {}
+void Command::undo(obj::ObjectNode*, const std::uint32_t&) {}
 
-void Command::redo(obj::Object*, const std::uint32_t&) {}
+void Command::redo(obj::ObjectNode*, const std::uint32_t&) {}
 
 bool Command::canMergeWith(const QUndoCommand*) const
 {

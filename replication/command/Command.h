@@ -9,7 +9,7 @@
 #include <functional>
 
 namespace netrep::obj {
-class Object;
+class ObjectNode;
 }
 
 namespace netrep::command {
@@ -38,8 +38,8 @@ public:
     // The key, so that Qt's stack offers a merge exactly to commands of the same class.
     int id() const override;
 
-    virtual void undo(obj::Object* root, const std::uint32_t& userUid);
-    virtual void redo(obj::Object* root, const std::uint32_t& userUid);
+    virtual void undo(obj::ObjectNode* root, const std::uint32_t& userUid);
+    virtual void redo(obj::ObjectNode* root, const std::uint32_t& userUid);
     // Merge key of the concrete class; commands that may meet on one stack need distinct keys.
     virtual std::uint32_t key() const = 0;
     // Whether `mergeWith(other)` would accept, without changing anything. A command that merges
@@ -65,7 +65,7 @@ public:
     void undoChildren();
 
 protected:
-    obj::Object* rootObject() const { return _root; }
+    obj::ObjectNode* rootObject() const { return _root; }
     std::uint32_t userUid() const { return _userUid; }
     // Marks the command obsolete because its redo could not make the edit.
     void fail();
@@ -87,7 +87,7 @@ private:
     bool _textDeferred = false;
     // Set by the stack while it walks its history to drop old steps: undo and redo do nothing.
     bool _held = false;
-    obj::Object* _root = nullptr;
+    obj::ObjectNode* _root = nullptr;
     std::uint32_t _userUid = 0;
     std::int64_t _timestamp = 0;
     bool _failed = false;

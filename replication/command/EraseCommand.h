@@ -14,7 +14,7 @@ template <class ListClass>
 class EraseOperation : public ListCommand<BaseEraseCommand, ListClass> {
 public:
     using Item = typename ListClass::Item;
-    using Items = obj::List_<Item>;
+    using Items = obj::ObjectList<Item>;
     using ListCommand<BaseEraseCommand, ListClass>::ListCommand;
 
 protected:

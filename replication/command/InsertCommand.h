@@ -24,11 +24,11 @@ protected:
     // The JSON text reaches the item as property values, set before the item is registered.
     void redoOn(ListClass& list) override
     {
-        obj::List_<Item>& items = list;
+        obj::ObjectList<Item>& items = list;
         const auto init = [this](Item* item) { this->readPropertyFromJson(item); };
         Item* created = this->_uid != 0 ? items.insert(this->_uid, init) : items.append(init);
         if (created)
-            _insertedUid = created->obj::Object::uid();
+            _insertedUid = created->obj::ObjectNode::uid();
         else
             this->fail();
     }
@@ -39,7 +39,7 @@ protected:
             this->setObsolete(true);
             return;
         }
-        obj::List_<Item>& items = list;
+        obj::ObjectList<Item>& items = list;
         const bool erased = items.eraseImpl(_insertedUid);
         _insertedUid = 0;
         if (!erased)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replication/obj/List_.h"
+#include "replication/obj/ObjectList.h"
 #include "replication/obj/Path.h"
 
 namespace netrep::command {
@@ -14,18 +14,18 @@ template <class Base, class ListClass>
 class ListCommand : public Base {
 public:
     using Item = typename ListClass::Item;
-    using Items = obj::List_<Item>;
+    using Items = obj::ObjectList<Item>;
     using Base::Base;
     using Base::redo;
     using Base::undo;
 
-    void redo(obj::Object* root, const std::uint32_t&) override
+    void redo(obj::ObjectNode* root, const std::uint32_t&) override
     {
         if (ListClass* list = target(root))
             redoOn(*list);
     }
 
-    void undo(obj::Object* root, const std::uint32_t&) override
+    void undo(obj::ObjectNode* root, const std::uint32_t&) override
     {
         if (ListClass* list = target(root))
             undoOn(*list);
@@ -36,7 +36,7 @@ protected:
     virtual void undoOn(ListClass& list) = 0;
 
 private:
-    ListClass* target(obj::Object* root)
+    ListClass* target(obj::ObjectNode* root)
     {
         auto* list = this->_listPath.template find<ListClass>(root);
         if (!list)

@@ -12,14 +12,14 @@ MacroCommand::MacroCommand(const QString& text, Command* parent)
 {
 }
 
-void MacroCommand::undo(obj::Object*, const std::uint32_t&)
+void MacroCommand::undo(obj::ObjectNode*, const std::uint32_t&)
 {
     undoChildren();
 }
 
 // A child that cannot make its edit takes the group down with it: the children done before it
 // are undone, and the group leaves the history.
-void MacroCommand::redo(obj::Object*, const std::uint32_t&)
+void MacroCommand::redo(obj::ObjectNode*, const std::uint32_t&)
 {
     if (!redoChildren())
         fail();

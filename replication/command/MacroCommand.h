@@ -17,8 +17,8 @@ public:
 
     using Command::redo;
     using Command::undo;
-    void undo(obj::Object* root, const std::uint32_t& userUid) override;
-    void redo(obj::Object* root, const std::uint32_t& userUid) override;
+    void undo(obj::ObjectNode* root, const std::uint32_t& userUid) override;
+    void redo(obj::ObjectNode* root, const std::uint32_t& userUid) override;
     std::uint32_t key() const override;
     // Every child pair by index must merge; when one would refuse, nothing is merged.
     bool canMergeWith(const QUndoCommand* other) const override;

@@ -13,7 +13,7 @@ public:
     using Command::redo;
     using Command::undo;
 
-    void undo(obj::Object* root, const std::uint32_t& userUid) override
+    void undo(obj::ObjectNode* root, const std::uint32_t& userUid) override
     {
         if (T* object = _path.find<T>(root))
             undoMethod(object, userUid);
@@ -21,7 +21,7 @@ public:
             setObsolete(true);
     }
 
-    void redo(obj::Object* root, const std::uint32_t& userUid) override
+    void redo(obj::ObjectNode* root, const std::uint32_t& userUid) override
     {
         if (T* object = _path.find<T>(root))
             redoMethod(object, userUid);

@@ -72,7 +72,7 @@ public:
     std::uint32_t key() const override { return Key; }
 
     // Changing nothing leaves no undo step.
-    void redo(obj::Object* root, const std::uint32_t&) override
+    void redo(obj::ObjectNode* root, const std::uint32_t&) override
     {
         Object* object = _path.find<Object>(root);
         if (!object) {
@@ -85,7 +85,7 @@ public:
     }
 
     // A property changed by someone else since is left as it is, and the step is dropped.
-    void undo(obj::Object* root, const std::uint32_t&) override
+    void undo(obj::ObjectNode* root, const std::uint32_t&) override
     {
         Object* object = _path.find<Object>(root);
         if (!object || !sameValue(currentValue(*object), _newValue)) {

@@ -39,7 +39,7 @@ bool Stack::setNetworkStack(IStack* networkStack)
     return true;
 }
 
-void Stack::setRoot(obj::Object* root)
+void Stack::setRoot(obj::ObjectNode* root)
 {
     _root = root;
     clear();

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 namespace netrep::obj {
-class Object;
+class ObjectNode;
 }
 
 namespace netrep::command {
@@ -29,13 +29,13 @@ public:
     ~Stack() override;
 
     IStack* networkStack() const { return _networkStack; }
-    obj::Object* root() const { return _root; }
+    obj::ObjectNode* root() const { return _root; }
     std::uint32_t userUid() const { return _userUid; }
 
     // Each setter empties the history, so no command runs against other values than the ones
     // it was stamped with. A network stack whose chain of stacks leads back here is refused.
     bool setNetworkStack(IStack* networkStack);
-    void setRoot(obj::Object* root);
+    void setRoot(obj::ObjectNode* root);
     // Returns whether the uid changed. Virtual, so that a stack that publishes its user's uid
     // sees every change of it.
     virtual bool setUserUid(std::uint32_t userUid);
@@ -61,7 +61,7 @@ private:
     void dropOldest(int steps);
 
     IStack* _networkStack = nullptr;
-    obj::Object* _root = nullptr;
+    obj::ObjectNode* _root = nullptr;
     std::uint32_t _userUid = 0;
     // Set while this stack asks or pushes down its chain: meeting it again means a cycle.
     mutable bool _asking = false;

@@ -25,9 +25,9 @@ UniqueCommand::UniqueCommand(const std::uint32_t& uid, Command* parent)
 {
 }
 
-void UniqueCommand::undo(obj::Object*, const std::uint32_t&) {}
+void UniqueCommand::undo(obj::ObjectNode*, const std::uint32_t&) {}
 
-void UniqueCommand::redo(obj::Object*, const std::uint32_t&) {}
+void UniqueCommand::redo(obj::ObjectNode*, const std::uint32_t&) {}
 
 std::uint32_t UniqueCommand::key() const
 {

@@ -17,8 +17,8 @@ public:
 
     using Command::redo;
     using Command::undo;
-    void undo(obj::Object* root, const std::uint32_t& userUid) override;
-    void redo(obj::Object* root, const std::uint32_t& userUid) override;
+    void undo(obj::ObjectNode* root, const std::uint32_t& userUid) override;
+    void redo(obj::ObjectNode* root, const std::uint32_t& userUid) override;
     std::uint32_t key() const override;
     bool canMergeWith(const QUndoCommand* other) const override;
     bool mergeWith(const QUndoCommand* other) override;

@@ -9,16 +9,6 @@ BaseList::BaseList(QObject* parent)
 {
 }
 
-void BaseList::logDebug(const char* text) const
-{
-    Logger::MODEL_LIST->debug("[{}] {}", static_cast<const void*>(this), text);
-}
-
-void BaseList::logInfo(const char* text) const
-{
-    Logger::MODEL_LIST->info("[{}] {}", static_cast<const void*>(this), text);
-}
-
 void BaseList::logWarn(const char* text) const
 {
     Logger::MODEL_LIST->warn("[{}] {}", static_cast<const void*>(this), text);

@@ -27,8 +27,6 @@ public:
     virtual int size() const = 0;
     virtual int length() const = 0;
 
-    void logDebug(const char* text) const;
-    void logInfo(const char* text) const;
     void logWarn(const char* text) const;
     void logErr(const char* text) const;
 

@@ -7,7 +7,7 @@ namespace netrep::model {
 
 // What QML sees of every replicated reference: the item (`ref`), the followed list, the item's
 // local uid, its row in the list and its path. Every change of item, uid or list also announces
-// `modelIdChanged`. Lines go to "net.rep.obj.reference" with the reference's address.
+// `modelIdChanged`.
 class BaseReference : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* ref READ refQtObject WRITE setRefQtObject NOTIFY refQtObjectChanged)
@@ -27,11 +27,6 @@ public:
     virtual bool setRefIdQUInt32(uint uid) = 0;
     virtual int modelIdInt() const = 0;
     virtual QVariant getVariantPathFromRoot() const = 0;
-
-    void logDebug(const char* text) const;
-    void logInfo(const char* text) const;
-    void logWarn(const char* text) const;
-    void logErr(const char* text) const;
 
 signals:
     void refQtObjectChanged(QObject* reference);

@@ -36,7 +36,7 @@ void Object::onUidChanged()
 
 bool Object::setJsonError(const std::string& error) const
 {
-    if (!obj::Object::setJsonError(error))
+    if (!obj::ObjectNode::setJsonError(error))
         return false;
     // The error text is state of the JSON form, not of the object: it changes on const paths.
     emit const_cast<Object*>(this)->lastJsonErrorChanged(lastJsonError());
@@ -57,7 +57,7 @@ void Object::relayToList()
 
 QString Object::lastJsonError() const
 {
-    return QString::fromStdString(obj::Object::lastJsonError());
+    return QString::fromStdString(obj::ObjectNode::lastJsonError());
 }
 
 QVariant Object::getVariantPathFromRoot() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include <QJSValue>
 #include <QObject>
@@ -14,7 +14,7 @@ class BaseList;
 // The form in which QML and Qt code see a replicated object: its local uid, its path from the
 // root and its last JSON error, with the JSON form callable from QML. The object's name for
 // paths is its objectName. Main thread only, like the tree it lives in.
-class Object : public QObject, public obj::Object {
+class Object : public QObject, public obj::ObjectNode {
     Q_OBJECT
     Q_PROPERTY(uint uid READ uid NOTIFY uidChanged)
     Q_PROPERTY(QVariant path READ getVariantPathFromRoot)
@@ -24,8 +24,8 @@ public:
     explicit Object(QObject* parent = nullptr);
     ~Object() override;
 
-    using obj::Object::jsonRead;
-    using obj::Object::jsonWrite;
+    using obj::ObjectNode::jsonRead;
+    using obj::ObjectNode::jsonWrite;
 
     std::string replicatedObjectName() const override;
     void onUidChanged() override;
@@ -53,7 +53,7 @@ private slots:
 
 private:
     template <class>
-    friend class ListImpl;
+    friend class List;
 
     // The method index of relayToList().
     static int relaySlot();

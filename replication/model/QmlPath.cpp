@@ -14,12 +14,12 @@ namespace {
 // Walks down from a start object, gathering the uids of the steps taken.
 class Walk {
 public:
-    explicit Walk(const obj::Object* start)
+    explicit Walk(const obj::ObjectNode* start)
         : _current(start)
     {
     }
 
-    bool toUid(std::uint32_t uid) { return uid != obj::Object::NULL_UID && step(uid, _current->getReplicatedChild(uid)); }
+    bool toUid(std::uint32_t uid) { return uid != obj::ObjectNode::NULL_UID && step(uid, _current->getReplicatedChild(uid)); }
 
     // The first child, in ascending uid, whose name is exactly `name`.
     bool toName(const QString& name)
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    bool step(std::uint32_t uid, const obj::Object* child)
+    bool step(std::uint32_t uid, const obj::ObjectNode* child)
     {
         if (!child)
             return false;
@@ -53,12 +53,12 @@ private:
         return true;
     }
 
-    const obj::Object* _current;
+    const obj::ObjectNode* _current;
     // Paths from QML are short: the steps stay on the stack and only the path allocates.
     QVarLengthArray<std::uint32_t, 16> _rootFirst;
 };
 
-QString segmentOf(const obj::Object* object)
+QString segmentOf(const obj::ObjectNode* object)
 {
     const std::string name = object->replicatedObjectName();
     return name.empty() ? QString::number(object->uid()) : QString::fromStdString(name);
@@ -75,7 +75,7 @@ QVariant unwrapped(const QVariant& value)
 
 // The path forms, each given the path to share when the walk ends on its uids (or null).
 
-std::optional<obj::Path> pathOfText(const obj::Object* start, const QString& text, const obj::Path* known)
+std::optional<obj::Path> pathOfText(const obj::ObjectNode* start, const QString& text, const obj::Path* known)
 {
     if (!start)
         return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<obj::Path> pathOfText(const obj::Object* start, const QString& tex
 }
 
 std::optional<obj::Path> pathOfSegments(
-    const obj::Object* start, const QList<QVariant>& segments, const obj::Path* known)
+    const obj::ObjectNode* start, const QList<QVariant>& segments, const obj::Path* known)
 {
     if (!start)
         return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<obj::Path> pathOfSegments(
     return walk.path(known);
 }
 
-std::optional<obj::Path> pathOfValue(const obj::Object* start, const QVariant& given, const obj::Path* known)
+std::optional<obj::Path> pathOfValue(const obj::ObjectNode* start, const QVariant& given, const obj::Path* known)
 {
     const QVariant value = unwrapped(given);
     // Strings first: QML hands its empty string over as a null QString.
@@ -127,7 +127,7 @@ std::optional<obj::Path> pathOfValue(const obj::Object* start, const QVariant& g
 
 } // namespace
 
-QVariant getPathBetweenObjects(const obj::Object* base, const obj::Object* target)
+QVariant getPathBetweenObjects(const obj::ObjectNode* base, const obj::ObjectNode* target)
 {
     const std::optional<obj::Path> path = obj::Path::pathBetweenObjects(base, target);
     if (!path)
@@ -140,17 +140,17 @@ QVariant getPathBetweenObjects(const obj::Object* base, const obj::Object* targe
     return rootFirst;
 }
 
-QVariant getPathFromRoot(const obj::Object* object)
+QVariant getPathFromRoot(const obj::ObjectNode* object)
 {
     return getPathBetweenObjects(nullptr, object);
 }
 
-QString getUriBetweenObjects(const obj::Object* base, const obj::Object* target)
+QString getUriBetweenObjects(const obj::ObjectNode* base, const obj::ObjectNode* target)
 {
     if (!target)
         return {};
     QStringList rootFirst;
-    const obj::Object* current = target;
+    const obj::ObjectNode* current = target;
     for (; current != base && current->replicatedParent(); current = current->replicatedParent())
         rootFirst.prepend(segmentOf(current));
     if (base && current != base)
@@ -158,27 +158,27 @@ QString getUriBetweenObjects(const obj::Object* base, const obj::Object* target)
     return rootFirst.isEmpty() ? QStringLiteral("") : rootFirst.join('/');
 }
 
-QString getUriFromRoot(const obj::Object* object)
+QString getUriFromRoot(const obj::ObjectNode* object)
 {
     return getUriBetweenObjects(nullptr, object);
 }
 
-std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& value)
+std::optional<obj::Path> getPath(const obj::ObjectNode* start, const QVariant& value)
 {
     return pathOfValue(start, value, nullptr);
 }
 
-std::optional<obj::Path> getPath(const obj::Object* start, const QVariant& value, const obj::Path& known)
+std::optional<obj::Path> getPath(const obj::ObjectNode* start, const QVariant& value, const obj::Path& known)
 {
     return pathOfValue(start, value, &known);
 }
 
-std::optional<obj::Path> getPath(const obj::Object* start, const QString& text)
+std::optional<obj::Path> getPath(const obj::ObjectNode* start, const QString& text)
 {
     return pathOfText(start, text, nullptr);
 }
 
-std::optional<obj::Path> getPath(const obj::Object* start, const QList<QVariant>& segments)
+std::optional<obj::Path> getPath(const obj::ObjectNode* start, const QList<QVariant>& segments)
 {
     return pathOfSegments(start, segments, nullptr);
 }

@@ -43,12 +43,12 @@ bool HierarchyMemento::save(const Manager& manager, const Flags& flags)
 }
 
 // A temporary manager numbers the subtree, the object being 1.
-bool HierarchyMemento::save(const Object* object, const Flags& flags)
+bool HierarchyMemento::save(const ObjectNode* object, const Flags& flags)
 {
     if (!object)
         return false;
     Manager manager;
-    manager.setRoot(const_cast<Object*>(object));
+    manager.setRoot(const_cast<ObjectNode*>(object));
     return save(manager, flags);
 }
 
@@ -70,7 +70,7 @@ bool HierarchyMemento::restore(Manager& manager, const Flags& flags) const
     return true;
 }
 
-bool HierarchyMemento::restore(Object* object, const Flags& flags) const
+bool HierarchyMemento::restore(ObjectNode* object, const Flags& flags) const
 {
     if (!object)
         return false;

@@ -9,7 +9,7 @@
 namespace netrep::obj {
 
 class Manager;
-class Object;
+class ObjectNode;
 
 // A snapshot of a replicated subtree as one finished "Objs" buffer: the shape of the subtree
 // (which child sits at which local uid) and the state every object wrote. Restoring does not
@@ -28,9 +28,9 @@ public:
     std::size_t size() const;
 
     bool save(const Manager& manager, const Flags& flags);
-    bool save(const Object* object, const Flags& flags);
+    bool save(const ObjectNode* object, const Flags& flags);
     bool restore(Manager& manager, const Flags& flags) const;
-    bool restore(Object* object, const Flags& flags) const;
+    bool restore(ObjectNode* object, const Flags& flags) const;
 
 private:
     std::unique_ptr<flatbuffers::FlatBufferBuilder> _builder;

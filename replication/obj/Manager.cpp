@@ -14,14 +14,14 @@ Manager::~Manager()
     releaseRegistered(nullptr);
 }
 
-bool Manager::setRoot(Object* root)
+bool Manager::setRoot(ObjectNode* root)
 {
     if (!root)
         return clearRoot();
     if (_root)
         clearRoot();
     _root = root;
-    registerReplicatedObject(root, ROOT_ID, Object::NULL_UID, NULL_ID);
+    registerReplicatedObject(root, ROOT_ID, ObjectNode::NULL_UID, NULL_ID);
     return true;
 }
 
@@ -29,7 +29,7 @@ bool Manager::clearRoot()
 {
     if (!_root)
         return true;
-    onObjectUnRegistered(NULL_ID, ROOT_ID, _root, Object::NULL_UID);
+    onObjectUnRegistered(NULL_ID, ROOT_ID, _root, ObjectNode::NULL_UID);
     releaseRegistered(nullptr);
     resetTables();
     return true;
@@ -39,25 +39,25 @@ void Manager::setIsNetworkReplicated(bool replicated)
 {
     if (replicated == _networkReplicated)
         return;
-    Object* root = _root;
+    ObjectNode* root = _root;
     setRoot(nullptr);
     _networkReplicated = replicated;
     setRoot(root);
 }
 
-Object* Manager::get(std::uint32_t uniqueId) const
+ObjectNode* Manager::get(std::uint32_t uniqueId) const
 {
     return _ids.findValue(uniqueId);
 }
 
 // Any pointer may be asked about, also one to an object that is gone: the table is searched.
-std::uint32_t Manager::getUniqueId(const Object* object) const
+std::uint32_t Manager::getUniqueId(const ObjectNode* object) const
 {
-    const auto* id = _ids.findId(const_cast<Object*>(object));
+    const auto* id = _ids.findId(const_cast<ObjectNode*>(object));
     return id ? *id : NULL_ID;
 }
 
-std::uint32_t Manager::idOf(const Object* live) const
+std::uint32_t Manager::idOf(const ObjectNode* live) const
 {
     if (live && live->_changeManager == this)
         return live->_managedId;
@@ -67,12 +67,12 @@ std::uint32_t Manager::idOf(const Object* live) const
 std::uint32_t Manager::getMaxUniqueId() const
 {
     std::uint32_t highest = NULL_ID;
-    _ids.forEach([&highest](std::uint32_t id, const Object*) { highest = std::max(highest, id); });
+    _ids.forEach([&highest](std::uint32_t id, const ObjectNode*) { highest = std::max(highest, id); });
     return highest;
 }
 
 bool Manager::registerReplicatedObject(
-    Object* object, std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId)
+    ObjectNode* object, std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId)
 {
     if (!object)
         return false;
@@ -104,12 +104,12 @@ bool Manager::registerReplicatedObject(
 
 bool Manager::unRegisterReplicatedObject(std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId)
 {
-    Object* object = get(uniqueId);
+    ObjectNode* object = get(uniqueId);
     if (!object)
         return false;
     if (object->replicatedParent())
         parentUniqueId = idOf(object->replicatedParent());
-    if (localUid == Object::NULL_UID)
+    if (localUid == ObjectNode::NULL_UID)
         localUid = object->uid();
     ObjectInfos toErase = borrowInfos();
     ObjectInfos failed = borrowInfos();
@@ -123,7 +123,7 @@ bool Manager::unRegisterReplicatedObject(std::uint32_t uniqueId, std::uint32_t l
     return erased;
 }
 
-bool Manager::unRegisterReplicatedObject(const Object* object, std::uint32_t localUid, std::uint32_t parentUniqueId)
+bool Manager::unRegisterReplicatedObject(const ObjectNode* object, std::uint32_t localUid, std::uint32_t parentUniqueId)
 {
     const std::uint32_t uniqueId = getUniqueId(object);
     return uniqueId != NULL_ID && unRegisterReplicatedObject(uniqueId, localUid, parentUniqueId);
@@ -131,17 +131,17 @@ bool Manager::unRegisterReplicatedObject(const Object* object, std::uint32_t loc
 
 // Objects with a usable hint are numbered first, then the others from the provider; both walks
 // use explicit stacks so that deep trees cannot exhaust the call stack.
-void Manager::generateReplicatedObjectToInsert(Object* object, std::uint32_t uniqueId, std::uint32_t localUid,
+void Manager::generateReplicatedObjectToInsert(ObjectNode* object, std::uint32_t uniqueId, std::uint32_t localUid,
     std::uint32_t parentUniqueId, ObjectInfos& toInsert, ObjectInfos& failed)
 {
-    if (localUid == Object::NULL_UID)
+    if (localUid == ObjectNode::NULL_UID)
         localUid = object->uid();
     if (parentUniqueId == NULL_ID)
         parentUniqueId = idOf(object->replicatedParent());
     if (isValidUniqueId(uniqueId))
         insertUniqueIdHint(object, uniqueId);
 
-    const auto pushChildren = [](ObjectInfos& stack, std::uint32_t parentId, Object* parent) {
+    const auto pushChildren = [](ObjectInfos& stack, std::uint32_t parentId, ObjectNode* parent) {
         for (const auto& [uid, child] : parent->replicatedChildren())
             stack.push_back({parentId, parent, NULL_ID, uid, child, false});
     };
@@ -199,7 +199,7 @@ void Manager::giveBackInfos(ObjectInfos&& infos)
     _spareInfos.push_back(std::move(infos));
 }
 
-void Manager::generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std::uint32_t localUid, Object* object,
+void Manager::generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std::uint32_t localUid, ObjectNode* object,
     std::uint32_t uniqueId, ObjectInfos& toErase, ObjectInfos& failed) const
 {
     if (!isValidUniqueId(uniqueId))
@@ -221,7 +221,7 @@ void Manager::generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std:
     }
 }
 
-bool Manager::insertReplicatedObject(std::uint32_t uniqueId, Object* object)
+bool Manager::insertReplicatedObject(std::uint32_t uniqueId, ObjectNode* object)
 {
     if (!_ids.insert(uniqueId, object))
         return false;
@@ -235,7 +235,7 @@ void Manager::eraseReplicatedObjects(const ObjectInfos& entries)
     eraseObjects(entries, nullptr);
 }
 
-void Manager::eraseObjects(const ObjectInfos& entries, const Object* dying)
+void Manager::eraseObjects(const ObjectInfos& entries, const ObjectNode* dying)
 {
     for (const auto& entry : entries) {
         if (entry.object != dying)
@@ -251,7 +251,7 @@ bool Manager::moveReplicatedObject(std::uint32_t from, std::uint32_t to)
 {
     if (!isValidUniqueId(to) || _idProvider.isTaken(to))
         return false;
-    Object* object = get(from);
+    ObjectNode* object = get(from);
     if (!object)
         return false;
     _ids.erase(from);
@@ -262,21 +262,21 @@ bool Manager::moveReplicatedObject(std::uint32_t from, std::uint32_t to)
     return true;
 }
 
-bool Manager::moveReplicatedObject(const Object* object, std::uint32_t to)
+bool Manager::moveReplicatedObject(const ObjectNode* object, std::uint32_t to)
 {
     const std::uint32_t from = getUniqueId(object);
     return from != NULL_ID && moveReplicatedObject(from, to);
 }
 
-bool Manager::swapReplicatedObjects(const Object* object1, const Object* object2)
+bool Manager::swapReplicatedObjects(const ObjectNode* object1, const ObjectNode* object2)
 {
     return swapReplicatedObjects(getUniqueId(object1), getUniqueId(object2));
 }
 
 bool Manager::swapReplicatedObjects(std::uint32_t uniqueId1, std::uint32_t uniqueId2)
 {
-    Object* object1 = get(uniqueId1);
-    Object* object2 = get(uniqueId2);
+    ObjectNode* object1 = get(uniqueId1);
+    ObjectNode* object2 = get(uniqueId2);
     if (!object1 || !object2)
         return false;
     _ids.erase(uniqueId1);
@@ -299,23 +299,23 @@ bool Manager::normalizedNetworkObjects()
     return true;
 }
 
-bool Manager::insertUniqueIdHint(const Object* object, std::uint32_t uniqueId)
+bool Manager::insertUniqueIdHint(const ObjectNode* object, std::uint32_t uniqueId)
 {
     return isValidUniqueId(uniqueId) && _hints.insert(object, uniqueId);
 }
 
-std::uint32_t Manager::getUniqueIdHint(const Object* object) const
+std::uint32_t Manager::getUniqueIdHint(const ObjectNode* object) const
 {
     const auto* hint = _hints.find(object);
     return hint ? *hint : NULL_ID;
 }
 
-std::uint32_t Manager::getAndRemoveUniqueIdHint(const Object* object)
+std::uint32_t Manager::getAndRemoveUniqueIdHint(const ObjectNode* object)
 {
     return _hints.take(object).value_or(NULL_ID);
 }
 
-bool Manager::removeUniqueIdHint(const Object* object)
+bool Manager::removeUniqueIdHint(const ObjectNode* object)
 {
     return _hints.erase(object);
 }
@@ -340,21 +340,21 @@ std::uint32_t Manager::getIdFromUnImplementedInfo(const UnImplementedId& place) 
     return NULL_ID;
 }
 
-bool Manager::observeSingleObject(Object* object)
+bool Manager::observeSingleObject(ObjectNode* object)
 {
     return isNetworkAuthority() && object->observe(this);
 }
 
-bool Manager::stopObserveSingleObject(Object* object)
+bool Manager::stopObserveSingleObject(ObjectNode* object)
 {
     return object->stopObserve(this);
 }
 
-void Manager::observeHierarchy(Object* object)
+void Manager::observeHierarchy(ObjectNode* object)
 {
-    std::vector<Object*> stack{object};
+    std::vector<ObjectNode*> stack{object};
     while (!stack.empty()) {
-        Object* current = stack.back();
+        ObjectNode* current = stack.back();
         stack.pop_back();
         for (const auto& [uid, child] : current->replicatedChildren())
             stack.push_back(child);
@@ -362,11 +362,11 @@ void Manager::observeHierarchy(Object* object)
     }
 }
 
-void Manager::stopObserveHierarchy(Object* object)
+void Manager::stopObserveHierarchy(ObjectNode* object)
 {
-    std::vector<Object*> stack{object};
+    std::vector<ObjectNode*> stack{object};
     while (!stack.empty()) {
-        Object* current = stack.back();
+        ObjectNode* current = stack.back();
         stack.pop_back();
         stopObserveSingleObject(current);
         for (const auto& [uid, child] : current->replicatedChildren())
@@ -394,14 +394,14 @@ bool Manager::isObserverPresent(const Observer* observer) const
     return std::find(_observers.begin(), _observers.end(), observer) != _observers.end();
 }
 
-void Manager::onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object)
+void Manager::onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const ObjectNode* object)
 {
     for (Observer* observer : _observers)
         observer->onObjectRegistered(parentUniqueId, uniqueId, object);
 }
 
 void Manager::onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId,
-    const Object* object, const std::uint32_t& localUid)
+    const ObjectNode* object, const std::uint32_t& localUid)
 {
     for (Observer* observer : _observers)
         observer->onObjectUnRegistered(parentUniqueId, uniqueId, object, localUid);
@@ -419,7 +419,7 @@ void Manager::onObjectChildSwapped(const std::uint32_t& parentUniqueId, const st
         observer->onObjectChildSwapped(parentUniqueId, uid1, uid2);
 }
 
-void Manager::onObservedReplicatedObjectChildrenRegistered(Object* parent, Object* child)
+void Manager::onObservedReplicatedObjectChildrenRegistered(ObjectNode* parent, ObjectNode* child)
 {
     if (_networkReplicated)
         return;
@@ -428,7 +428,7 @@ void Manager::onObservedReplicatedObjectChildrenRegistered(Object* parent, Objec
         registerReplicatedObject(child, NULL_ID, child->uid(), parentId);
 }
 
-void Manager::onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Object* child, std::uint32_t formerUid)
+void Manager::onObservedReplicatedObjectChildrenUnRegistered(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid)
 {
     if (_networkReplicated)
         return;
@@ -437,13 +437,13 @@ void Manager::onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Obj
         unRegisterReplicatedObject(child, formerUid, parentId);
 }
 
-void Manager::onObservedReplicatedObjectChildSwapped(Object* parent, Object* child1, Object* child2)
+void Manager::onObservedReplicatedObjectChildSwapped(ObjectNode* parent, ObjectNode* child1, ObjectNode* child2)
 {
     if (!_networkReplicated)
         onObjectChildSwapped(idOf(parent), child2->uid(), child1->uid());
 }
 
-void Manager::onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid)
+void Manager::onObservedReplicatedObjectChildMoved(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid)
 {
     if (!_networkReplicated)
         onObjectChildMoved(idOf(parent), formerUid, child->uid());
@@ -451,10 +451,10 @@ void Manager::onObservedReplicatedObjectChildMoved(Object* parent, Object* child
 
 // The root going away forgets the tree; any other object takes only its own subtree with it.
 // The dying object's observer list is being walked, so it is not touched here.
-void Manager::onObserverReplicatedObjectDestroyed(Object* object)
+void Manager::onObserverReplicatedObjectDestroyed(ObjectNode* object)
 {
     if (object == _root) {
-        onObjectUnRegistered(NULL_ID, ROOT_ID, _root, Object::NULL_UID);
+        onObjectUnRegistered(NULL_ID, ROOT_ID, _root, ObjectNode::NULL_UID);
         releaseRegistered(object);
         resetTables();
         return;
@@ -482,10 +482,10 @@ void Manager::replicateObjects(ReplicateFunction function, bool reset)
         replicateEveryObject(function, reset);
         return;
     }
-    std::vector<std::pair<std::uint32_t, Object*>> order;
+    std::vector<std::pair<std::uint32_t, ObjectNode*>> order;
     order.swap(_replicating);
     order.clear();
-    for (Object* object : _changed)
+    for (ObjectNode* object : _changed)
         order.emplace_back(idOf(object), object);
     std::sort(order.begin(), order.end());
     for (const auto& [id, object] : order) {
@@ -503,7 +503,7 @@ void Manager::replicateObjects(ReplicateFunction function, bool reset)
 
 void Manager::replicateEveryObject(const ReplicateFunction& function, bool reset)
 {
-    _ids.forEach([&](std::uint32_t id, Object* object) {
+    _ids.forEach([&](std::uint32_t id, ObjectNode* object) {
         if (object->replicatedAttributesChanged() == 0)
             return;
         function(id, object);
@@ -516,13 +516,13 @@ void Manager::replicateEveryObject(const ReplicateFunction& function, bool reset
     }
 }
 
-void Manager::onTrackedObjectChanged(Object* object)
+void Manager::onTrackedObjectChanged(ObjectNode* object)
 {
     object->_changedIndex = static_cast<std::uint32_t>(_changed.size());
     _changed.push_back(object);
 }
 
-void Manager::onTrackedObjectDestroyed(Object* object)
+void Manager::onTrackedObjectDestroyed(ObjectNode* object)
 {
     const std::uint32_t uniqueId = idOf(object);
     Logger::OBJECT_MANAGER->warn(
@@ -535,7 +535,7 @@ void Manager::onTrackedObjectDestroyed(Object* object)
 
 // The first manager to register an object keeps its changes and its id; a second one only
 // counts it.
-void Manager::track(Object* object, std::uint32_t uniqueId)
+void Manager::track(ObjectNode* object, std::uint32_t uniqueId)
 {
     if (object->_changeManager && object->_changeManager != this) {
         ++_sharedObjects;
@@ -543,11 +543,11 @@ void Manager::track(Object* object, std::uint32_t uniqueId)
     }
     object->_changeManager = this;
     object->_managedId = uniqueId;
-    if (object->replicatedAttributesChanged() != 0 && object->_changedIndex == Object::UNLISTED)
+    if (object->replicatedAttributesChanged() != 0 && object->_changedIndex == ObjectNode::UNLISTED)
         onTrackedObjectChanged(object);
 }
 
-void Manager::untrack(Object* object)
+void Manager::untrack(ObjectNode* object)
 {
     if (object->_changeManager != this) {
         --_sharedObjects;
@@ -558,23 +558,23 @@ void Manager::untrack(Object* object)
     object->_managedId = 0;
 }
 
-void Manager::renumber(Object* object, std::uint32_t uniqueId)
+void Manager::renumber(ObjectNode* object, std::uint32_t uniqueId)
 {
     if (object->_changeManager == this)
         object->_managedId = uniqueId;
 }
 
 // The last entry takes the place of the one that leaves.
-void Manager::unlistChanged(Object* object)
+void Manager::unlistChanged(ObjectNode* object)
 {
     const std::uint32_t index = object->_changedIndex;
-    if (index == Object::UNLISTED)
+    if (index == ObjectNode::UNLISTED)
         return;
-    Object* last = _changed.back();
+    ObjectNode* last = _changed.back();
     _changed[index] = last;
     last->_changedIndex = index;
     _changed.pop_back();
-    object->_changedIndex = Object::UNLISTED;
+    object->_changedIndex = ObjectNode::UNLISTED;
 }
 
 void Manager::setLastError(fbs::Status status)
@@ -601,15 +601,15 @@ void Manager::resetTables()
 // Only registered objects are observed when authority, only the root when replicated; walking
 // the id table rather than the tree never reaches an object that left it unannounced. One walk
 // also lets go of the objects' changes.
-void Manager::releaseRegistered(const Object* except)
+void Manager::releaseRegistered(const ObjectNode* except)
 {
     if (_networkReplicated && _root && _root != except)
         _root->stopObserve(this);
-    _ids.forEach([this, except](std::uint32_t, Object* object) {
+    _ids.forEach([this, except](std::uint32_t, ObjectNode* object) {
         if (!_networkReplicated && object != except)
             object->stopObserve(this);
         if (object->_changeManager == this) {
-            object->_changedIndex = Object::UNLISTED;
+            object->_changedIndex = ObjectNode::UNLISTED;
             object->_changeManager = nullptr;
             object->_managedId = 0;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "replication/Flags.h"
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 #include "replication/unique/IdProvider.h"
 #include "replication/unique/PointerMap.h"
 #include "replication/unique/DenseIdMap.h"
@@ -34,7 +34,7 @@ struct Replicate;
 //
 // The sources follow the concerns: Manager.cpp the id table, hints and changed objects,
 // ManagerTree.cpp the whole-tree buffer, ManagerMessages.cpp the replication messages.
-class Manager : public Object::Observer {
+class Manager : public ObjectNode::Observer {
 public:
     using IdProvider = unique::IdProvider<unsigned int, 1u, 4294967295u>;
 
@@ -51,10 +51,10 @@ public:
     // One entry of the registration, unregistration and read work lists.
     struct ObjectInfo {
         std::uint32_t parentUniqueId = 0;
-        Object* parent = nullptr;
+        ObjectNode* parent = nullptr;
         std::uint32_t uniqueId = 0;
         std::uint32_t localUid = 1;
-        Object* object = nullptr;
+        ObjectNode* object = nullptr;
         bool created = false;
     };
     using ObjectInfos = std::vector<ObjectInfo>;
@@ -63,16 +63,16 @@ public:
     class Observer {
     public:
         virtual ~Observer() = default;
-        virtual void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object) = 0;
+        virtual void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const ObjectNode* object) = 0;
         virtual void onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId,
-            const Object* object, const std::uint32_t& localUid) = 0;
+            const ObjectNode* object, const std::uint32_t& localUid) = 0;
         virtual void onObjectChildMoved(const std::uint32_t& parentUniqueId, const std::uint32_t& from, const std::uint32_t& to) = 0;
         virtual void onObjectChildSwapped(const std::uint32_t& parentUniqueId, const std::uint32_t& uid1, const std::uint32_t& uid2) = 0;
     };
 
-    using ReplicateFunction = std::function<void(std::uint32_t, const Object*)>;
+    using ReplicateFunction = std::function<void(std::uint32_t, const ObjectNode*)>;
     // Applied to the object a Register or Replicate message is about.
-    using ObjectCallback = std::function<void(Object*)>;
+    using ObjectCallback = std::function<void(ObjectNode*)>;
 
     Manager();
     ~Manager() override;
@@ -80,18 +80,18 @@ public:
     Manager& operator=(const Manager&) = delete;
 
     // Root and mode
-    bool setRoot(Object* root);
+    bool setRoot(ObjectNode* root);
     bool clearRoot();
-    Object* root() const { return _root; }
+    ObjectNode* root() const { return _root; }
     bool isNetworkReplicated() const { return _networkReplicated; }
     bool isNetworkAuthority() const { return !_networkReplicated; }
     void setIsNetworkReplicated(bool replicated);
     void setIsNetworkAuthority(bool authority) { setIsNetworkReplicated(!authority); }
 
     // Lookups
-    Object* get(std::uint32_t uniqueId) const;
-    std::uint32_t getUniqueId(const Object* object) const;
-    bool contains(const Object* object) const { return getUniqueId(object) != NULL_ID; }
+    ObjectNode* get(std::uint32_t uniqueId) const;
+    std::uint32_t getUniqueId(const ObjectNode* object) const;
+    bool contains(const ObjectNode* object) const { return getUniqueId(object) != NULL_ID; }
     bool contains(std::uint32_t uniqueId) const { return get(uniqueId) != nullptr; }
     std::size_t size() const { return _ids.size(); }
     std::uint32_t getMaxUniqueId() const;
@@ -100,29 +100,29 @@ public:
     std::uint64_t magic() const { return _magic; }
 
     // Registration
-    bool registerReplicatedObject(Object* object, std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId);
+    bool registerReplicatedObject(ObjectNode* object, std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId);
     bool unRegisterReplicatedObject(std::uint32_t uniqueId, std::uint32_t localUid, std::uint32_t parentUniqueId);
-    bool unRegisterReplicatedObject(const Object* object, std::uint32_t localUid, std::uint32_t parentUniqueId);
-    void generateReplicatedObjectToInsert(Object* object, std::uint32_t uniqueId, std::uint32_t localUid,
+    bool unRegisterReplicatedObject(const ObjectNode* object, std::uint32_t localUid, std::uint32_t parentUniqueId);
+    void generateReplicatedObjectToInsert(ObjectNode* object, std::uint32_t uniqueId, std::uint32_t localUid,
         std::uint32_t parentUniqueId, ObjectInfos& toInsert, ObjectInfos& failed);
-    void generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std::uint32_t localUid, Object* object,
+    void generateReplicatedObjectToErase(std::uint32_t parentUniqueId, std::uint32_t localUid, ObjectNode* object,
         std::uint32_t uniqueId, ObjectInfos& toErase, ObjectInfos& failed) const;
     // Enters the pair when neither side is present yet; observes the object when authority.
-    bool insertReplicatedObject(std::uint32_t uniqueId, Object* object);
+    bool insertReplicatedObject(std::uint32_t uniqueId, ObjectNode* object);
     void eraseReplicatedObjects(const ObjectInfos& entries);
 
     // Changing unique ids; nobody is notified
     bool moveReplicatedObject(std::uint32_t from, std::uint32_t to);
-    bool moveReplicatedObject(const Object* object, std::uint32_t to);
-    bool swapReplicatedObjects(const Object* object1, const Object* object2);
+    bool moveReplicatedObject(const ObjectNode* object, std::uint32_t to);
+    bool swapReplicatedObjects(const ObjectNode* object1, const ObjectNode* object2);
     bool swapReplicatedObjects(std::uint32_t uniqueId1, std::uint32_t uniqueId2);
     bool normalizedNetworkObjects();
 
     // Hints: the id an object gets at its next registration
-    bool insertUniqueIdHint(const Object* object, std::uint32_t uniqueId);
-    std::uint32_t getUniqueIdHint(const Object* object) const;
-    std::uint32_t getAndRemoveUniqueIdHint(const Object* object);
-    bool removeUniqueIdHint(const Object* object);
+    bool insertUniqueIdHint(const ObjectNode* object, std::uint32_t uniqueId);
+    std::uint32_t getUniqueIdHint(const ObjectNode* object) const;
+    std::uint32_t getAndRemoveUniqueIdHint(const ObjectNode* object);
+    bool removeUniqueIdHint(const ObjectNode* object);
     void clearUniqueIdHint() { _hints.clear(); }
 
     // Unique ids the remote side uses for objects that do not exist here
@@ -134,25 +134,25 @@ public:
     void clearUnImplementedId() { _unImplementedIds.clear(); }
 
     // Observing
-    bool observeSingleObject(Object* object);
-    bool stopObserveSingleObject(Object* object);
-    void observeHierarchy(Object* object);
-    void stopObserveHierarchy(Object* object);
+    bool observeSingleObject(ObjectNode* object);
+    bool stopObserveSingleObject(ObjectNode* object);
+    void observeHierarchy(ObjectNode* object);
+    void stopObserveHierarchy(ObjectNode* object);
     bool observe(Observer* observer);
     bool stopObserve(Observer* observer);
     bool isObserverPresent(const Observer* observer) const;
-    void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object);
-    void onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object,
+    void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const ObjectNode* object);
+    void onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const ObjectNode* object,
         const std::uint32_t& localUid);
     void onObjectChildMoved(const std::uint32_t& parentUniqueId, const std::uint32_t& from, const std::uint32_t& to);
     void onObjectChildSwapped(const std::uint32_t& parentUniqueId, const std::uint32_t& uid1, const std::uint32_t& uid2);
 
-    // Object::Observer
-    void onObservedReplicatedObjectChildrenRegistered(Object* parent, Object* child) override;
-    void onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Object* child, std::uint32_t formerUid) override;
-    void onObservedReplicatedObjectChildSwapped(Object* parent, Object* child1, Object* child2) override;
-    void onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid) override;
-    void onObserverReplicatedObjectDestroyed(Object* object) override;
+    // ObjectNode::Observer
+    void onObservedReplicatedObjectChildrenRegistered(ObjectNode* parent, ObjectNode* child) override;
+    void onObservedReplicatedObjectChildrenUnRegistered(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid) override;
+    void onObservedReplicatedObjectChildSwapped(ObjectNode* parent, ObjectNode* child1, ObjectNode* child2) override;
+    void onObservedReplicatedObjectChildMoved(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid) override;
+    void onObserverReplicatedObjectDestroyed(ObjectNode* object) override;
 
     // Calls `function` for every registered object with changed attributes, once each, in
     // ascending unique id; `reset` clears their masks and forgets them.
@@ -188,7 +188,7 @@ public:
     static const fbs::SwapChild* flatbuffersSwapChildGetVerifiedRoot(const Buffer& buffer);
     static const fbs::Replicate* flatbuffersReplicateGetVerifiedRoot(const Buffer& buffer);
     flatbuffers::uoffset_t flatbuffersWriteRegister(flatbuffers::FlatBufferBuilder& builder,
-        std::uint32_t parentUniqueId, std::uint32_t objectUniqueId, const Object* object) const;
+        std::uint32_t parentUniqueId, std::uint32_t objectUniqueId, const ObjectNode* object) const;
     flatbuffers::uoffset_t flatbuffersWriteUnRegister(
         flatbuffers::FlatBufferBuilder& builder, std::uint32_t parentId, std::uint32_t id, std::uint32_t localId) const;
     flatbuffers::uoffset_t flatbuffersWriteMoveChild(
@@ -196,7 +196,7 @@ public:
     flatbuffers::uoffset_t flatbuffersWriteSwapChild(
         flatbuffers::FlatBufferBuilder& builder, std::uint32_t parentId, std::uint32_t id1, std::uint32_t id2) const;
     flatbuffers::uoffset_t flatbuffersWriteReplicate(
-        flatbuffers::FlatBufferBuilder& builder, std::uint32_t uniqueId, const Object* object) const;
+        flatbuffers::FlatBufferBuilder& builder, std::uint32_t uniqueId, const ObjectNode* object) const;
     bool flatbuffersHandleRegister(const fbs::Register* message);
     bool flatbuffersHandleUnRegister(const fbs::UnRegister* message);
     bool flatbuffersHandleMoveChild(const fbs::MoveChild* message);
@@ -219,17 +219,17 @@ public:
 
 private:
     // The changed-object list is kept by the objects it holds.
-    friend class Object;
+    friend class ObjectNode;
 
-    void onTrackedObjectChanged(Object* object);
+    void onTrackedObjectChanged(ObjectNode* object);
     // An object destroyed while registered, unannounced (a replica observes only its root).
-    void onTrackedObjectDestroyed(Object* object);
+    void onTrackedObjectDestroyed(ObjectNode* object);
     // getUniqueId of an object known to be alive, read from the object when this manager keeps it.
-    std::uint32_t idOf(const Object* live) const;
-    void track(Object* object, std::uint32_t uniqueId);
-    void untrack(Object* object);
-    void renumber(Object* object, std::uint32_t uniqueId);
-    void unlistChanged(Object* object);
+    std::uint32_t idOf(const ObjectNode* live) const;
+    void track(ObjectNode* object, std::uint32_t uniqueId);
+    void untrack(ObjectNode* object);
+    void renumber(ObjectNode* object, std::uint32_t uniqueId);
+    void unlistChanged(ObjectNode* object);
     void replicateEveryObject(const ReplicateFunction& function, bool reset);
     // Work lists lent to one registration and given back after it, so that their room serves
     // the next one; a registration started inside another borrows lists of its own.
@@ -237,12 +237,12 @@ private:
     void giveBackInfos(ObjectInfos&& infos);
 
     void resetTables();
-    void releaseRegistered(const Object* except);
-    void eraseObjects(const ObjectInfos& entries, const Object* dying);
+    void releaseRegistered(const ObjectNode* except);
+    void eraseObjects(const ObjectInfos& entries, const ObjectNode* dying);
     bool canReadTree(const fbs::Manager* manager) const;
     void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
     // Whether the registration that ends a read gives the entry's object a unique id.
-    bool willHoldUniqueId(const ObjectInfo& entry, const Object* root) const;
+    bool willHoldUniqueId(const ObjectInfo& entry, const ObjectNode* root) const;
     bool attachCreatedChild(const ObjectInfo& entry);
     void logRefusedChild(const ObjectInfo& entry) const;
     bool startHandling(const void* message);
@@ -253,25 +253,25 @@ private:
     // The object's own finished buffer copied into `builder` through the scratch builder; a null
     // offset when it writes nothing.
     flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> nestedBufferOf(
-        flatbuffers::FlatBufferBuilder& builder, const Object& object) const;
-    void readNestedBuffer(Object* object, const flatbuffers::Vector<std::uint8_t>* bytes, std::uint32_t uniqueId,
+        flatbuffers::FlatBufferBuilder& builder, const ObjectNode& object) const;
+    void readNestedBuffer(ObjectNode* object, const flatbuffers::Vector<std::uint8_t>* bytes, std::uint32_t uniqueId,
         const Flags& flags, const char* noTableText, const char* readFailedText) const;
-    bool createAndRegisterChild(Object* parent, std::uint32_t objectUniqueId, std::uint32_t localId,
+    bool createAndRegisterChild(ObjectNode* parent, std::uint32_t objectUniqueId, std::uint32_t localId,
         const ObjectCallback& callback);
-    bool swapChildWithUnImplemented(Object* parent, std::uint32_t parentId, std::uint32_t from, std::uint32_t to,
+    bool swapChildWithUnImplemented(ObjectNode* parent, std::uint32_t parentId, std::uint32_t from, std::uint32_t to,
         std::uint32_t unImplemented, bool first);
     bool swapWithUnImplemented(std::uint32_t registered, std::uint32_t unImplemented, bool registeredFirst);
 
-    unique::DenseIdMap<std::uint32_t, Object*> _ids;
-    Object* _root = nullptr;
+    unique::DenseIdMap<std::uint32_t, ObjectNode*> _ids;
+    ObjectNode* _root = nullptr;
     IdProvider _idProvider;
-    unique::PointerMap<const Object*, std::uint32_t> _hints;
+    unique::PointerMap<const ObjectNode*, std::uint32_t> _hints;
     std::unordered_map<std::uint32_t, UnImplementedId> _unImplementedIds;
     std::vector<Observer*> _observers;
     // Registered objects whose change mask became non-zero, in no order; each holds its index.
-    std::vector<Object*> _changed;
+    std::vector<ObjectNode*> _changed;
     // What replicateObjects visits, reused from call to call.
-    std::vector<std::pair<std::uint32_t, Object*>> _replicating;
+    std::vector<std::pair<std::uint32_t, ObjectNode*>> _replicating;
     std::vector<ObjectInfos> _spareInfos;
     // Registered objects whose changes another manager tracks (a memento's, say): while there
     // are any, replicateObjects walks every registered object instead.

@@ -47,7 +47,7 @@ constexpr const char* REPLICATE_READ_FAILED =
 } // namespace
 
 flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> Manager::nestedBufferOf(
-    flatbuffers::FlatBufferBuilder& builder, const Object& object) const
+    flatbuffers::FlatBufferBuilder& builder, const ObjectNode& object) const
 {
     if (!NestedBuffer::finish(_nested, object, 0))
         return 0;
@@ -121,7 +121,7 @@ const fbs::Replicate* Manager::flatbuffersReplicateGetVerifiedRoot(const Buffer&
 }
 
 flatbuffers::uoffset_t Manager::flatbuffersWriteRegister(flatbuffers::FlatBufferBuilder& builder,
-    std::uint32_t parentUniqueId, std::uint32_t objectUniqueId, const Object* object) const
+    std::uint32_t parentUniqueId, std::uint32_t objectUniqueId, const ObjectNode* object) const
 {
     if (_networkReplicated || !isValidUniqueId(objectUniqueId) || !object)
         return 0;
@@ -140,7 +140,7 @@ flatbuffers::uoffset_t Manager::flatbuffersWriteUnRegister(
 flatbuffers::uoffset_t Manager::flatbuffersWriteMoveChild(
     flatbuffers::FlatBufferBuilder& builder, std::uint32_t parentId, std::uint32_t from, std::uint32_t to) const
 {
-    if (_networkReplicated || !Object::isValidUid(from) || !Object::isValidUid(to) || from == to)
+    if (_networkReplicated || !ObjectNode::isValidUid(from) || !ObjectNode::isValidUid(to) || from == to)
         return 0;
     return fbs::CreateMoveChild(builder, parentId, from, to).o;
 }
@@ -148,13 +148,13 @@ flatbuffers::uoffset_t Manager::flatbuffersWriteMoveChild(
 flatbuffers::uoffset_t Manager::flatbuffersWriteSwapChild(
     flatbuffers::FlatBufferBuilder& builder, std::uint32_t parentId, std::uint32_t id1, std::uint32_t id2) const
 {
-    if (_networkReplicated || !Object::isValidUid(id1) || !Object::isValidUid(id2) || id1 == id2)
+    if (_networkReplicated || !ObjectNode::isValidUid(id1) || !ObjectNode::isValidUid(id2) || id1 == id2)
         return 0;
     return fbs::CreateSwapChild(builder, parentId, id1, id2).o;
 }
 
 flatbuffers::uoffset_t Manager::flatbuffersWriteReplicate(
-    flatbuffers::FlatBufferBuilder& builder, std::uint32_t uniqueId, const Object* object) const
+    flatbuffers::FlatBufferBuilder& builder, std::uint32_t uniqueId, const ObjectNode* object) const
 {
     if (!isValidUniqueId(uniqueId) || !object)
         return 0;
@@ -177,7 +177,7 @@ bool Manager::flatbuffersHandleRegister(const fbs::Register* message)
     if (!startHandling(message))
         return false;
     const std::uint32_t objectUniqueId = message->objectUniqueId();
-    return safeRegister(message->parentUniqueId(), objectUniqueId, message->localId(), [&](Object* object) {
+    return safeRegister(message->parentUniqueId(), objectUniqueId, message->localId(), [&](ObjectNode* object) {
         readNestedBuffer(object, message->nestedBuffer(), objectUniqueId, 0, REGISTER_NO_TABLE, REGISTER_READ_FAILED);
     });
 }
@@ -208,14 +208,14 @@ bool Manager::flatbuffersHandleReplicate(const fbs::Replicate* message)
     if (!startHandling(message))
         return false;
     const std::uint32_t uniqueId = message->uniqueId();
-    return safeReplicate(uniqueId, [&](Object* object) {
+    return safeReplicate(uniqueId, [&](ObjectNode* object) {
         readNestedBuffer(
             object, message->nestedBuffer(), uniqueId, REPLICATE_FLAGS, REPLICATE_NO_TABLE, REPLICATE_READ_FAILED);
     });
 }
 
 // A nested buffer that cannot be read is reported and skipped: the structure change goes on.
-void Manager::readNestedBuffer(Object* object, const flatbuffers::Vector<std::uint8_t>* bytes, std::uint32_t uniqueId,
+void Manager::readNestedBuffer(ObjectNode* object, const flatbuffers::Vector<std::uint8_t>* bytes, std::uint32_t uniqueId,
     const Flags& flags, const char* noTableText, const char* readFailedText) const
 {
     if (!bytes)
@@ -251,11 +251,11 @@ bool Manager::safeRegister(std::uint32_t parentUniqueId, std::uint32_t objectUni
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'Register' message because objectUniqueId {} is invalid (Status::InvalidArgument)",
             objectUniqueId);
-    if (!Object::isValidUid(localId))
+    if (!ObjectNode::isValidUid(localId))
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'Register' message because object's localId {} is invalid (Status::InvalidArgument)",
             localId);
-    Object* parent = get(parentUniqueId);
+    ObjectNode* parent = get(parentUniqueId);
     if (parent)
         return createAndRegisterChild(parent, objectUniqueId, localId, callback);
     if (!isIdUnImplemented(parentUniqueId))
@@ -278,12 +278,12 @@ bool Manager::safeRegister(std::uint32_t parentUniqueId, std::uint32_t objectUni
 // the id is recorded as one this program cannot make. An id in use is refused before any child
 // is made, so that a list never shows a row for it.
 bool Manager::createAndRegisterChild(
-    Object* parent, std::uint32_t objectUniqueId, std::uint32_t localId, const ObjectCallback& callback)
+    ObjectNode* parent, std::uint32_t objectUniqueId, std::uint32_t localId, const ObjectCallback& callback)
 {
     if (contains(objectUniqueId))
         return fail(fbs::Status::Internal, REGISTER_OBJECT_FAILED);
     const std::uint32_t parentUniqueId = idOf(parent);
-    Object* child = parent->getReplicatedChild(localId);
+    ObjectNode* child = parent->getReplicatedChild(localId);
     const bool created = child == nullptr;
     if (created) {
         child = parent->createReplicatedChild(localId);
@@ -325,7 +325,7 @@ bool Manager::safeUnRegister(std::uint32_t parentId, std::uint32_t id, std::uint
     if (!preCheckReplicationMessage())
         return false;
     if (id == ROOT_ID) {
-        Object* root = _root;
+        ObjectNode* root = _root;
         root->recursiveUnRegisterAllReplicatedChildren();
         return setRoot(root);
     }
@@ -336,11 +336,11 @@ bool Manager::safeUnRegister(std::uint32_t parentId, std::uint32_t id, std::uint
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'UnRegister' message because parentId {} is invalid. (Status::InvalidArgument)",
             parentId);
-    if (!Object::isValidUid(localId))
+    if (!ObjectNode::isValidUid(localId))
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'UnRegister' message because localId {} is invalid. (Status::InvalidArgument)",
             localId);
-    Object* parent = get(parentId);
+    ObjectNode* parent = get(parentId);
     if (!parent) {
         if (!isIdUnImplemented(parentId))
             return fail(fbs::Status::NotFound,
@@ -354,7 +354,7 @@ bool Manager::safeUnRegister(std::uint32_t parentId, std::uint32_t id, std::uint
     }
     // The message names the object twice, by id and by place; a place holding another object
     // would take that one out of the tree and leave this one without an id.
-    const Object* object = get(id);
+    const ObjectNode* object = get(id);
     if (object && parent->getReplicatedChild(localId) != object)
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'UnRegister' message because object {} is not the child at localId {} of parent {}. "
@@ -385,16 +385,16 @@ bool Manager::safeMoveChild(std::uint32_t parentId, std::uint32_t from, std::uin
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'MoveChild' message because parentId {} is invalid. (Status::InvalidArgument)",
             parentId);
-    if (!Object::isValidUid(from))
+    if (!ObjectNode::isValidUid(from))
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'MoveChild' message because from {} is invalid. (Status::InvalidArgument)", from);
-    if (!Object::isValidUid(to))
+    if (!ObjectNode::isValidUid(to))
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'MoveChild' message because to {} is invalid. (Status::InvalidArgument)", to);
     if (from == to)
         return fail(fbs::Status::OutOfRange,
             "[{}] Fail to handle 'MoveChild' message because from==to ({}). (Status::OutOfRange)", to);
-    Object* parent = get(parentId);
+    ObjectNode* parent = get(parentId);
     if (!parent) {
         if (!isIdUnImplemented(parentId))
             return fail(fbs::Status::NotFound,
@@ -435,10 +435,10 @@ bool Manager::safeSwapChild(std::uint32_t parentId, std::uint32_t id1, std::uint
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'SwapChild' message because parentId {} is invalid. (Status::InvalidArgument)",
             parentId);
-    if (!Object::isValidUid(id1))
+    if (!ObjectNode::isValidUid(id1))
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'SwapChild' message because id1 {} is invalid. (Status::InvalidArgument)", id1);
-    if (!Object::isValidUid(id2))
+    if (!ObjectNode::isValidUid(id2))
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'SwapChild' message because id2 {} is invalid. (Status::InvalidArgument)", id2);
     if (id1 == id2)
@@ -446,7 +446,7 @@ bool Manager::safeSwapChild(std::uint32_t parentId, std::uint32_t id1, std::uint
             "[{}] Fail to handle 'SwapChild' message because id1==id2 ({}). (Status::OutOfRange)", id2);
     const std::uint32_t unImplemented1 = getIdFromUnImplementedInfo({parentId, id1});
     const std::uint32_t unImplemented2 = getIdFromUnImplementedInfo({parentId, id2});
-    Object* parent = get(parentId);
+    ObjectNode* parent = get(parentId);
     if (!parent) {
         if (!isIdUnImplemented(parentId))
             return fail(fbs::Status::NotFound,
@@ -486,7 +486,7 @@ bool Manager::safeSwapChild(std::uint32_t parentId, std::uint32_t id1, std::uint
 
 // The real child moves from `from` to `to`, and the unimplemented id recorded at `to` takes
 // `from`; `first` tells whether that id sat at the message's id1.
-bool Manager::swapChildWithUnImplemented(Object* parent, std::uint32_t parentId, std::uint32_t from, std::uint32_t to,
+bool Manager::swapChildWithUnImplemented(ObjectNode* parent, std::uint32_t parentId, std::uint32_t from, std::uint32_t to,
     std::uint32_t unImplemented, bool first)
 {
     if (!parent->moveReplicatedChild(from, to))
@@ -556,7 +556,7 @@ bool Manager::safeReplicate(std::uint32_t uniqueId, const ObjectCallback& callba
         return fail(fbs::Status::InvalidArgument,
             "[{}] Fail to handle 'Replicate' message because unique id {} isn't valid. (Status::InvalidArgument)",
             uniqueId);
-    if (Object* object = get(uniqueId)) {
+    if (ObjectNode* object = get(uniqueId)) {
         if (callback)
             callback(object);
         return true;

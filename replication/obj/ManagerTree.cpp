@@ -85,7 +85,7 @@ flatbuffers::uoffset_t Manager::flatbuffersWrite(flatbuffers::FlatBufferBuilder&
         Logger::OBJECT_MANAGER->error("[{}] Fail to serialize to flatbuffers because there is no root registered", fmt::ptr(this));
         return 0;
     }
-    std::vector<std::pair<std::uint32_t, const Object*>> stack{{idOf(_root), _root}};
+    std::vector<std::pair<std::uint32_t, const ObjectNode*>> stack{{idOf(_root), _root}};
     std::vector<std::pair<std::uint32_t, flatbuffers::Offset<fbs::Object>>> written;
     written.reserve(_ids.size());
     std::vector<fbs::ObjectChild> children;
@@ -152,7 +152,7 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
 {
     if (!canReadTree(manager))
         return false;
-    Object* root = _root;
+    ObjectNode* root = _root;
     setRoot(nullptr);
     clearUniqueIdHint();
     root->recursiveUnRegisterAllReplicatedChildren();
@@ -211,12 +211,12 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
     root->recursiveForceRegisterPersistentChildren();
     setRoot(root);
     if (_networkReplicated) {
-        std::vector<std::pair<const Object*, std::uint32_t>> hints;
+        std::vector<std::pair<const ObjectNode*, std::uint32_t>> hints;
         hints.reserve(_hints.size());
-        _hints.forEach([&hints](const Object* object, std::uint32_t hint) { hints.emplace_back(object, hint); });
+        _hints.forEach([&hints](const ObjectNode* object, std::uint32_t hint) { hints.emplace_back(object, hint); });
         std::sort(hints.begin(), hints.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         for (const auto& [object, hint] : hints)
-            registerReplicatedObject(const_cast<Object*>(object), hint, Object::NULL_UID, NULL_ID);
+            registerReplicatedObject(const_cast<ObjectNode*>(object), hint, ObjectNode::NULL_UID, NULL_ID);
     }
     clearUniqueIdHint();
     return true;
@@ -240,7 +240,7 @@ void Manager::readObjectData(const ObjectInfo& entry, const fbs::Object* stored,
 // The authority numbers every object it reaches, giving fresh ids where the buffer's cannot be
 // taken; a replica registers only what the buffer numbers, under a parent that is registered.
 // A child made for anything else would be a row that no save or message could name.
-bool Manager::willHoldUniqueId(const ObjectInfo& entry, const Object* root) const
+bool Manager::willHoldUniqueId(const ObjectInfo& entry, const ObjectNode* root) const
 {
     if (!_networkReplicated)
         return true;

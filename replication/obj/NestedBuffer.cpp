@@ -1,10 +1,10 @@
 #include "replication/obj/NestedBuffer.h"
 
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 namespace netrep::obj {
 
-bool NestedBuffer::finish(flatbuffers::FlatBufferBuilder& scratch, const Object& object, const Flags& flags)
+bool NestedBuffer::finish(flatbuffers::FlatBufferBuilder& scratch, const ObjectNode& object, const Flags& flags)
 {
     scratch.Clear();
     const flatbuffers::uoffset_t table = object.flatbuffersWrite(scratch, ALL_ATTRIBUTES, flags);
@@ -22,7 +22,7 @@ flatbuffers::Offset<NestedBuffer::Bytes> NestedBuffer::copy(
 }
 
 const flatbuffers::Table* NestedBuffer::table(
-    const Object& object, const Bytes& bytes, serialization::AlignedBytes& aligned)
+    const ObjectNode& object, const Bytes& bytes, serialization::AlignedBytes& aligned)
 {
     return object.flatbuffersReadRoot(aligned.of(bytes.data(), bytes.size()));
 }

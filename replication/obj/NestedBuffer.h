@@ -9,7 +9,7 @@
 
 namespace netrep::obj {
 
-class Object;
+class ObjectNode;
 
 // An object's own finished buffer carried as a byte vector inside an outer buffer (the whole
 // tree, the Register and Replicate messages).
@@ -19,7 +19,7 @@ public:
 
     // Finishes the object's table, all attribute groups, in `scratch` (cleared first); false
     // when the object writes nothing.
-    static bool finish(flatbuffers::FlatBufferBuilder& scratch, const Object& object, const Flags& flags);
+    static bool finish(flatbuffers::FlatBufferBuilder& scratch, const ObjectNode& object, const Flags& flags);
     // Copies the buffer finished in `scratch` into `builder` as a byte vector that starts on the
     // buffer's own alignment, so that a reader can use it in place.
     static flatbuffers::Offset<Bytes> copy(
@@ -27,7 +27,7 @@ public:
     // The object's own table from the bytes, as its reader verifies it; null when it refuses.
     // Bytes the outer buffer does not align are read from a copy in `aligned`.
     static const flatbuffers::Table* table(
-        const Object& object, const Bytes& bytes, serialization::AlignedBytes& aligned);
+        const ObjectNode& object, const Bytes& bytes, serialization::AlignedBytes& aligned);
 };
 
 } // namespace netrep::obj

@@ -16,11 +16,11 @@ Path::Path(const std::initializer_list<std::uint32_t>& rootFirst)
     reverse();
 }
 
-Object* Path::find(const Object* start) const
+ObjectNode* Path::find(const ObjectNode* start) const
 {
     if (!start)
         return nullptr;
-    auto* current = const_cast<Object*>(start);
+    auto* current = const_cast<ObjectNode*>(start);
     const auto& steps = uids();
     for (auto it = steps.rbegin(); it != steps.rend() && current; ++it)
         current = current->getReplicatedChild(*it);
@@ -66,12 +66,12 @@ bool Path::operator==(const Path& other) const
     return _uids == other._uids || uids() == other.uids();
 }
 
-std::optional<Path> Path::pathBetweenObjects(const Object* from, const Object* to)
+std::optional<Path> Path::pathBetweenObjects(const ObjectNode* from, const ObjectNode* to)
 {
     if (!to)
         return std::nullopt;
     Path path;
-    const Object* current = to;
+    const ObjectNode* current = to;
     while (current != from && current->replicatedParent()) {
         path._uids->push_back(current->uid());
         current = current->replicatedParent();
@@ -81,7 +81,7 @@ std::optional<Path> Path::pathBetweenObjects(const Object* from, const Object* t
     return path;
 }
 
-std::optional<Path> Path::pathToRoot(const Object* object)
+std::optional<Path> Path::pathToRoot(const ObjectNode* object)
 {
     return pathBetweenObjects(nullptr, object);
 }

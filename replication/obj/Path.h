@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,9 +21,9 @@ public:
     Path(const std::initializer_list<std::uint32_t>& rootFirst);
 
     // The object reached from `start`, or null when a step has no child; the empty path is `start`.
-    Object* find(const Object* start) const;
+    ObjectNode* find(const ObjectNode* start) const;
     template <class T>
-    T* find(const Object* start) const
+    T* find(const ObjectNode* start) const
     {
         return dynamic_cast<T*>(find(start));
     }
@@ -45,9 +45,9 @@ public:
 
     // The path from `from` down to `to`; nothing when `to` is null or `from` is not an ancestor.
     // The empty path means `to` is `from` itself.
-    static std::optional<Path> pathBetweenObjects(const Object* from, const Object* to);
+    static std::optional<Path> pathBetweenObjects(const ObjectNode* from, const ObjectNode* to);
     // The path from the topmost ancestor of `object` down to it; nothing for a null object.
-    static std::optional<Path> pathToRoot(const Object* object);
+    static std::optional<Path> pathToRoot(const ObjectNode* object);
 
 private:
     std::shared_ptr<Uids> _uids;

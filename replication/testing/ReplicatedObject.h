@@ -1,7 +1,7 @@
 #pragma once
 
 #include "replication/Flags.h"
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include <QByteArray>
 #include <QMetaProperty>
@@ -24,7 +24,7 @@ namespace netrep::testing {
 using Bytes = std::vector<std::uint8_t>;
 
 // The object's table finished with its identifier.
-inline Bytes finishedBuffer(const netrep::obj::Object& object, netrep::Flags attributes = netrep::ALL_ATTRIBUTES,
+inline Bytes finishedBuffer(const netrep::obj::ObjectNode& object, netrep::Flags attributes = netrep::ALL_ATTRIBUTES,
     bool forceDefaults = false)
 {
     flatbuffers::FlatBufferBuilder builder;
@@ -37,7 +37,7 @@ inline Bytes finishedBuffer(const netrep::obj::Object& object, netrep::Flags att
 inline netrep::Buffer viewOf(const Bytes& bytes) { return {bytes.data(), bytes.size()}; }
 
 // Reads `bytes` as the object's own table, as it would come from a file or a peer.
-inline bool readBytes(netrep::obj::Object& object, const Bytes& bytes)
+inline bool readBytes(netrep::obj::ObjectNode& object, const Bytes& bytes)
 {
     const auto* table = object.flatbuffersReadRoot(viewOf(bytes));
     return table && object.flatbuffersRead(table, 0);
@@ -66,7 +66,7 @@ struct SetterCase {
 
 // A change emits the property's notify signal once and marks only its group; the same value again
 // does neither and returns false, unless it always counts as a change.
-inline void expectSetter(QObject& object, netrep::obj::Object& replicated, const SetterCase& c)
+inline void expectSetter(QObject& object, netrep::obj::ObjectNode& replicated, const SetterCase& c)
 {
     SCOPED_TRACE(c.property);
     const QMetaObject* meta = object.metaObject();

@@ -75,7 +75,7 @@ TEST_F(Subtree, RefusalsKeepContentAndTree)
     HierarchyMemento memento;
     const std::string tree = describe(&root, &manager);
     EXPECT_FALSE(memento.restore(item, 0));
-    EXPECT_FALSE(memento.save(static_cast<const netrep::obj::Object*>(nullptr), 0));
+    EXPECT_FALSE(memento.save(static_cast<const netrep::obj::ObjectNode*>(nullptr), 0));
     Manager rootless;
     EXPECT_FALSE(memento.save(rootless, 0));
     EXPECT_TRUE(memento.empty());
@@ -85,7 +85,7 @@ TEST_F(Subtree, RefusalsKeepContentAndTree)
     EXPECT_FALSE(memento.save(rootless, 0));
     EXPECT_EQ(memento.size(), size);
     EXPECT_FALSE(memento.restore(rootless, 0));
-    EXPECT_FALSE(memento.restore(static_cast<netrep::obj::Object*>(nullptr), 0));
+    EXPECT_FALSE(memento.restore(static_cast<netrep::obj::ObjectNode*>(nullptr), 0));
 
     memento.clear();
     EXPECT_TRUE(memento.empty());

@@ -11,18 +11,18 @@
 namespace {
 
 using netrep::obj::Manager;
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 using netrep::test::LogCapture;
 
 class ManagerRecorder : public Manager::Observer, public netrep::test::Naming {
 public:
     std::vector<std::string> events;
 
-    void onObjectRegistered(const std::uint32_t& parent, const std::uint32_t& id, const Object* object) override
+    void onObjectRegistered(const std::uint32_t& parent, const std::uint32_t& id, const ObjectNode* object) override
     {
         events.push_back(fmt::format("reg {} {} {}", parent, id, name(object)));
     }
-    void onObjectUnRegistered(const std::uint32_t& parent, const std::uint32_t& id, const Object* object,
+    void onObjectUnRegistered(const std::uint32_t& parent, const std::uint32_t& id, const ObjectNode* object,
         const std::uint32_t& localUid) override
     {
         events.push_back(fmt::format("unreg {} {} {} {}", parent, id, name(object), localUid));
@@ -40,18 +40,18 @@ public:
 using Events = std::vector<std::string>;
 
 // A model object that leaves its parent when destroyed, after telling its observers.
-struct SelfDetachingObject : Object {
+struct SelfDetachingObject : ObjectNode {
     ~SelfDetachingObject() override
     {
         forceDisconnectFromObserverDestructor();
-        if (Object* parent = replicatedParent())
+        if (ObjectNode* parent = replicatedParent())
             parent->unRegisterReplicatedChild(this);
     }
 };
 
 // R with c at 3 and d at 5; d holds e at 1. Spare objects f, g, x wait unattached.
 struct Show : testing::Test {
-    Object r, c, d, e, f, g, x;
+    ObjectNode r, c, d, e, f, g, x;
     Manager manager;
     ManagerRecorder recorder;
     LogCapture log;
@@ -67,7 +67,7 @@ struct Show : testing::Test {
     void TearDown() override
     {
         manager.setRoot(nullptr);
-        for (Object* object : {&r, &c, &d, &e, &f, &g, &x})
+        for (ObjectNode* object : {&r, &c, &d, &e, &f, &g, &x})
             object->recursiveUnRegisterAllReplicatedChildren();
     }
     std::map<std::string, std::uint32_t> ids() const
@@ -238,7 +238,7 @@ TEST_F(Show, ReplicatedModeRegistersOnlyWhatItIsTold)
 
 TEST_F(Show, DestroyingTheRootForgetsEverything)
 {
-    auto root = std::make_unique<Object>();
+    auto root = std::make_unique<ObjectNode>();
     recorder.names[root.get()] = "root";
     root->registerReplicatedChild(1, &x);
     manager.setRoot(root.get());
@@ -286,15 +286,15 @@ TEST_F(Show, ReplicateVisitsChangedObjects)
     manager.setRoot(&r);
     c.setReplicatedAttributeChanged(1);
     e.setReplicatedAttributeChanged(2);
-    std::map<std::uint32_t, const Object*> seen;
-    manager.replicateObjects([&seen](std::uint32_t id, const Object* object) { seen[id] = object; }, false);
-    EXPECT_EQ(seen, (std::map<std::uint32_t, const Object*>{{2, &c}, {4, &e}}));
+    std::map<std::uint32_t, const ObjectNode*> seen;
+    manager.replicateObjects([&seen](std::uint32_t id, const ObjectNode* object) { seen[id] = object; }, false);
+    EXPECT_EQ(seen, (std::map<std::uint32_t, const ObjectNode*>{{2, &c}, {4, &e}}));
     seen.clear();
-    manager.replicateObjects([&seen](std::uint32_t id, const Object* object) { seen[id] = object; }, true);
+    manager.replicateObjects([&seen](std::uint32_t id, const ObjectNode* object) { seen[id] = object; }, true);
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(c.replicatedAttributesChanged(), 0u);
     seen.clear();
-    manager.replicateObjects([&seen](std::uint32_t id, const Object* object) { seen[id] = object; }, true);
+    manager.replicateObjects([&seen](std::uint32_t id, const ObjectNode* object) { seen[id] = object; }, true);
     EXPECT_TRUE(seen.empty());
     manager.replicateObjects({}, true);
 }
@@ -342,7 +342,7 @@ TEST_F(Show, ManagerLeavesTheTreeUnobserved)
 
 TEST(ManagerOrder, HintlessSubtreesNumberedDepthFirst)
 {
-    Object r, c, d, cx, cy, dz;
+    ObjectNode r, c, d, cx, cy, dz;
     r.registerReplicatedChild(3, &c);
     r.registerReplicatedChild(5, &d);
     c.registerReplicatedChild(1, &cx);
@@ -350,7 +350,7 @@ TEST(ManagerOrder, HintlessSubtreesNumberedDepthFirst)
     d.registerReplicatedChild(4, &dz);
     Manager manager;
     manager.setRoot(&r);
-    const std::vector<const Object*> expected{&r, &c, &cy, &cx, &d, &dz};
+    const std::vector<const ObjectNode*> expected{&r, &c, &cy, &cx, &d, &dz};
     for (std::uint32_t id = 1; id <= expected.size(); ++id)
         EXPECT_EQ(manager.get(id), expected[id - 1]) << id;
     manager.setRoot(nullptr);

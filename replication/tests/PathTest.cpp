@@ -8,12 +8,12 @@
 
 namespace {
 
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 using netrep::obj::Path;
 using Uids = Path::Uids;
 
 struct Tree : testing::Test {
-    Object root, a, b, stray;
+    ObjectNode root, a, b, stray;
     void SetUp() override
     {
         root.registerReplicatedChild(2, &a);
@@ -37,7 +37,7 @@ TEST_F(Tree, FindResolvesFromTheStart)
     EXPECT_EQ(Path{}.find(&root), &root);
     EXPECT_EQ(Path{}.find(nullptr), nullptr);
     EXPECT_EQ((Path{2, 7}).find(&root), &b);
-    EXPECT_EQ((Path{2, 7}).find<Object>(&root), &b);
+    EXPECT_EQ((Path{2, 7}).find<ObjectNode>(&root), &b);
     EXPECT_EQ((Path{2, 8}).find(&root), nullptr);
     EXPECT_EQ((Path{3}).find(&root), nullptr);
     EXPECT_EQ((Path{2, 7}).find<netrep::test::Node>(&root), nullptr);
@@ -48,8 +48,8 @@ TEST_F(Tree, PathsBetweenObjects)
 {
     struct Case {
         const char* name;
-        const Object* from;
-        const Object* to;
+        const ObjectNode* from;
+        const ObjectNode* to;
         std::optional<Uids> expected;
     };
     const std::vector<Case> cases{

@@ -12,7 +12,7 @@
 namespace {
 
 using netrep::obj::Manager;
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 using netrep::test::Node;
 
 // An object that leaves its parent when destroyed, after telling its observers, as the QML
@@ -21,12 +21,12 @@ struct Leaving : Node {
     ~Leaving() override
     {
         forceDisconnectFromObserverDestructor();
-        if (Object* parent = replicatedParent())
+        if (ObjectNode* parent = replicatedParent())
             parent->unRegisterReplicatedChild(this);
     }
 };
 
-using Visits = std::vector<std::pair<std::uint32_t, const Object*>>;
+using Visits = std::vector<std::pair<std::uint32_t, const ObjectNode*>>;
 
 // A root with eight children at local uids 1 to 8. The children's unique ids run backwards
 // (child 1 has the highest), so that the order of visits cannot follow the order of changes.
@@ -45,7 +45,7 @@ protected:
     Visits replicate(bool reset)
     {
         Visits visits;
-        manager.replicateObjects([&visits](std::uint32_t id, const Object* object) { visits.emplace_back(id, object); }, reset);
+        manager.replicateObjects([&visits](std::uint32_t id, const ObjectNode* object) { visits.emplace_back(id, object); }, reset);
         return visits;
     }
 
@@ -130,7 +130,7 @@ TEST_F(Replicate, ChangesMadeWhileReplicatingWaitForTheNextCall)
     children[0]->setReplicatedAttributeChanged(0);
     Visits first;
     manager.replicateObjects(
-        [&](std::uint32_t id, const Object* object) {
+        [&](std::uint32_t id, const ObjectNode* object) {
             first.emplace_back(id, object);
             children[5]->setReplicatedAttributeChanged(1);
         },
@@ -148,7 +148,7 @@ TEST_F(Replicate, ASecondManagerOverTheSameObjectsSeesTheirChangesToo)
         subtree.setRoot(children[4]);
         children[4]->setReplicatedAttributeChanged(0);
         Visits seen;
-        subtree.replicateObjects([&seen](std::uint32_t id, const Object* object) { seen.emplace_back(id, object); }, false);
+        subtree.replicateObjects([&seen](std::uint32_t id, const ObjectNode* object) { seen.emplace_back(id, object); }, false);
         EXPECT_EQ(seen, (Visits{{Manager::ROOT_ID, children[4]}}));
     }
     children[6]->setReplicatedAttributeChanged(0);
@@ -175,7 +175,7 @@ TEST(ReplicaReplicate, AnObjectDestroyedUnannouncedLeavesTheTables)
     EXPECT_EQ(replica.changedObjectCount(), 0u);
     EXPECT_TRUE(log.contains("Object 5 was destroyed while registered; its unique id is given back"));
     bool visited = false;
-    replica.replicateObjects([&visited](std::uint32_t, const Object*) { visited = true; }, true);
+    replica.replicateObjects([&visited](std::uint32_t, const ObjectNode*) { visited = true; }, true);
     EXPECT_FALSE(visited);
     replica.setRoot(nullptr);
 }

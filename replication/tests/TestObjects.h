@@ -4,7 +4,7 @@
 #include "replication/Logger.h"
 #include "replication/obj/Manager.h"
 #include "netrep/obj/fbs/Manager_generated.h"
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 #include "replication/obj/TableObject.h"
 #include "replication/tests/LogCapture.h"
 
@@ -63,9 +63,9 @@ public:
 
     const char* flatbuffersIdentifier() const override { return "TNod"; }
 
-    Object* createReplicatedChild(std::uint32_t uid) override
+    ObjectNode* createReplicatedChild(std::uint32_t uid) override
     {
-        if (Object* persistent = Object::createReplicatedChild(uid))
+        if (ObjectNode* persistent = ObjectNode::createReplicatedChild(uid))
             return persistent;
         if (!makesChildren)
             return nullptr;
@@ -73,15 +73,15 @@ public:
         return owned.back().get();
     }
 
-    void destroyReplicatedChild(Object* child) override
+    void destroyReplicatedChild(ObjectNode* child) override
     {
         ++destroyed;
         dispose(child);
     }
 
-    void notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid) override
+    void notifyObserverObjectsUnRegistered(ObjectNode* child, std::uint32_t formerUid) override
     {
-        Object::notifyObserverObjectsUnRegistered(child, formerUid);
+        ObjectNode::notifyObserverObjectsUnRegistered(child, formerUid);
         dispose(child);
     }
 
@@ -94,7 +94,7 @@ public:
     std::vector<std::unique_ptr<Node>> owned;
 
 private:
-    void dispose(Object* child)
+    void dispose(ObjectNode* child)
     {
         owned.erase(std::remove_if(owned.begin(), owned.end(), [child](const auto& item) { return item.get() == child; }),
             owned.end());
@@ -103,9 +103,9 @@ private:
 
 // Names the objects a recorder reports, "?" for unknown ones.
 struct Naming {
-    std::map<const obj::Object*, std::string> names;
+    std::map<const obj::ObjectNode*, std::string> names;
 
-    std::string name(const obj::Object* object) const
+    std::string name(const obj::ObjectNode* object) const
     {
         const auto it = names.find(object);
         return it == names.end() ? "?" : it->second;
@@ -113,10 +113,10 @@ struct Naming {
 };
 
 // Shape and state of a subtree, one line per object, depth first in ascending local uid.
-inline std::string describe(const obj::Object* root, const obj::Manager* manager = nullptr)
+inline std::string describe(const obj::ObjectNode* root, const obj::Manager* manager = nullptr)
 {
     std::ostringstream out;
-    std::vector<std::pair<const obj::Object*, int>> stack{{root, 0}};
+    std::vector<std::pair<const obj::ObjectNode*, int>> stack{{root, 0}};
     while (!stack.empty()) {
         const auto [object, depth] = stack.back();
         stack.pop_back();

@@ -11,7 +11,7 @@ namespace {
 
 using netrep::Buffer;
 using netrep::obj::Manager;
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 using netrep::test::describe;
 using netrep::test::loadTree;
 using netrep::test::LogCapture;
@@ -53,10 +53,10 @@ struct Silent : Node {
 };
 
 // The tree as the next save sees it: an object without a unique id shows only its place.
-std::string numbered(const Object& root, const Manager& manager)
+std::string numbered(const ObjectNode& root, const Manager& manager)
 {
     std::string text;
-    std::vector<std::pair<const Object*, std::size_t>> stack{{&root, 0}};
+    std::vector<std::pair<const ObjectNode*, std::size_t>> stack{{&root, 0}};
     while (!stack.empty()) {
         const auto [object, depth] = stack.back();
         stack.pop_back();
@@ -78,9 +78,9 @@ std::string numbered(const Object& root, const Manager& manager)
 // authority), and the tree written and read into a fresh one is the same, ids included.
 void expectSavedAsRead(const Holder& root, const Manager& manager)
 {
-    std::vector<const Object*> stack{&root};
+    std::vector<const ObjectNode*> stack{&root};
     while (!stack.empty()) {
-        const Object* object = stack.back();
+        const ObjectNode* object = stack.back();
         stack.pop_back();
         for (const auto& [uid, child] : object->replicatedChildren()) {
             if (!object->isPersistentChild(uid)) {
@@ -196,7 +196,7 @@ TEST_F(RoundTrip, ObjectWithoutTableStillBringsItsChildren)
     silent->add(1, 5, "under silent");
     Node target;
     struct SilentMaker : Node {
-        Object* createReplicatedChild(std::uint32_t uid) override
+        ObjectNode* createReplicatedChild(std::uint32_t uid) override
         {
             if (uid != 3)
                 return Node::createReplicatedChild(uid);
@@ -258,7 +258,7 @@ struct SelfDetaching : Node {
     ~SelfDetaching() override
     {
         forceDisconnectFromObserverDestructor();
-        if (Object* parent = replicatedParent())
+        if (ObjectNode* parent = replicatedParent())
             parent->unRegisterReplicatedChild(this);
     }
 };

@@ -217,7 +217,7 @@ TEST(InterfaceAddressesTest, NewInterfaceOwnsItsAddressListAtUidOne)
         ASSERT_NE(addresses, nullptr);
         EXPECT_EQ(addresses->iface(), &iface);
         EXPECT_EQ(addresses->parent(), &iface);
-        EXPECT_EQ(iface.getReplicatedChild(Interface::ADDRESSES_UID), static_cast<netrep::obj::Object*>(addresses.data()));
+        EXPECT_EQ(iface.getReplicatedChild(Interface::ADDRESSES_UID), static_cast<netrep::obj::ObjectNode*>(addresses.data()));
         EXPECT_TRUE(iface.isPersistentChild(Interface::ADDRESSES_UID));
     }
     EXPECT_TRUE(addresses.isNull());

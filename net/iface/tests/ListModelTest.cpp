@@ -136,7 +136,7 @@ TEST(ListJsonItemTest, AppendedInterfaceTakesItsNameAndOwnsAnEmptyAddressList)
     EXPECT_EQ(iface->name(), "eth0");
     ASSERT_NE(iface->addresses(), nullptr);
     EXPECT_EQ(iface->addresses()->count(), 0);
-    EXPECT_EQ(iface->getReplicatedChild(1), static_cast<netrep::obj::Object*>(iface->addresses()));
+    EXPECT_EQ(iface->getReplicatedChild(1), static_cast<netrep::obj::ObjectNode*>(iface->addresses()));
     EXPECT_FALSE(list.setData(list.index(0), "eth1", 262));
     EXPECT_EQ(list.getModelId(engine.newQObject(new Address)), -1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include <QByteArray>
 #include <QMetaProperty>
@@ -23,7 +23,7 @@ struct SetterCase {
 
 // A change emits the property's notify signal once and marks only its group; the same value
 // again returns false, emits nothing and marks nothing.
-inline void expectReplicatedSetter(QObject& object, netrep::obj::Object& replicated, const SetterCase& c)
+inline void expectReplicatedSetter(QObject& object, netrep::obj::ObjectNode& replicated, const SetterCase& c)
 {
     SCOPED_TRACE(c.property);
     const QMetaObject* meta = object.metaObject();

@@ -335,7 +335,7 @@ TEST(PropertyBuffer, AValueThePropertyCannotHoldExactlyIsRefused)
 // One property of type T; its setter reports a change whenever the value is not equal, so a
 // NaN is set again over a NaN.
 template <class T>
-class Held : public obj::Object {
+class Held : public obj::ObjectNode {
 public:
     T value() const { return _value; }
     bool setValue(const T& value)
@@ -366,7 +366,7 @@ template <class T>
 void expectUndoneAndRedone(const char* name, const QVariant& sent, const T& before)
 {
     SCOPED_TRACE(name);
-    obj::Object root;
+    obj::ObjectNode root;
     Held<T> held;
     root.registerReplicatedChild(3, &held);
     held.setValue(before);
@@ -424,7 +424,7 @@ TEST(PropertyBuffer, PortsMustFitSixteenBitsAndVariantsTakeAnyTypedValue)
         }
     }
 
-    obj::Object root;
+    obj::ObjectNode root;
     Held<QVariant> held;
     root.registerReplicatedChild(3, &held);
     Stack stack;

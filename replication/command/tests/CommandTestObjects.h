@@ -4,7 +4,7 @@
 #include "replication/command/Command.h"
 #include "replication/command/CommandKeys.h"
 #include "replication/command/PropertyCommand.h"
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 #include "replication/obj/Path.h"
 #include "replication/tests/LogCapture.h"
 
@@ -14,7 +14,7 @@
 namespace netrep::command::test {
 
 // A replicated object with two plain properties; owns the children it adds.
-class Target : public obj::Object {
+class Target : public obj::ObjectNode {
 public:
     ~Target() override
     {

@@ -220,7 +220,7 @@ TEST_F(ListCommandTest, AnEraseWhoseSnapshotFailsErasesNothing)
     class Unsaved : public EraseFolder {
     public:
         using EraseFolder::EraseFolder;
-        bool saveObject(const obj::Object*) override { return false; }
+        bool saveObject(const obj::ObjectNode*) override { return false; }
     };
     folder(4, "four");
     document.folders.insert(5);
@@ -237,7 +237,7 @@ TEST_F(ListCommandTest, UndoOfAClearRecreatesEveryItemInUidOrder)
         folder(uid, QString::number(uid));
     std::vector<std::uint32_t> inserted;
     QObject::connect(&document.folders, &model::BaseList::objectInserted,
-        [&](QObject* item) { inserted.push_back(qobject_cast<Folder*>(item)->obj::Object::uid()); });
+        [&](QObject* item) { inserted.push_back(qobject_cast<Folder*>(item)->obj::ObjectNode::uid()); });
 
     stack.push(new ClearFolders(folderList));
     flushDeletes();
@@ -291,7 +291,7 @@ TEST(ListClearFailure, AFailedClearPutsBackWhatItErasedAndLeavesNoStep)
     ASSERT_EQ(document.folders.count(), 2);
     EXPECT_EQ(document.folders.item(1)->name(), "1");
     EXPECT_TRUE(log.contains("error [" + fmt::format("{}", static_cast<const void*>(
-                                             static_cast<obj::Object*>(&document.folders)))
+                                             static_cast<obj::ObjectNode*>(&document.folders)))
         + "] Fail to clear list because of internal error. (Status::Internal)"));
 }
 

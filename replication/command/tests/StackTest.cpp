@@ -32,13 +32,13 @@ public:
 
     using Command::redo;
     using Command::undo;
-    void redo(obj::Object*, const std::uint32_t&) override { journal->push_back("redo " + name); }
-    void undo(obj::Object*, const std::uint32_t&) override { journal->push_back("undo " + name); }
+    void redo(obj::ObjectNode*, const std::uint32_t&) override { journal->push_back("redo " + name); }
+    void undo(obj::ObjectNode*, const std::uint32_t&) override { journal->push_back("undo " + name); }
     std::uint32_t key() const override { return keyValue; }
     bool canMergeWith(const QUndoCommand*) const override { return true; }
     bool mergeWith(const QUndoCommand*) override { return true; }
 
-    obj::Object* stampedRoot() const { return rootObject(); }
+    obj::ObjectNode* stampedRoot() const { return rootObject(); }
     std::uint32_t stampedUser() const { return userUid(); }
 
     std::string name;

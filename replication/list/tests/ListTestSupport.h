@@ -1,7 +1,7 @@
 #pragma once
 
 #include "replication/Logger.h"
-#include "replication/obj/List.h"
+#include "replication/obj/ObjectList.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ private:
 };
 
 // A plain replicated item; it has no JSON form. Remembers the order in which items die.
-class Item : public obj::Object {
+class Item : public obj::ObjectNode {
 public:
     ~Item() override { destroyed().push_back(this); }
     static std::vector<const void*>& destroyed()
@@ -106,9 +106,9 @@ public:
 };
 
 // Observes an object while it lives and writes its notices down as text, in order.
-class NoticeRecorder : public obj::Object::Observer {
+class NoticeRecorder : public obj::ObjectNode::Observer {
 public:
-    NoticeRecorder(obj::Object& observed, std::vector<std::string>& events, std::string name = "observer")
+    NoticeRecorder(obj::ObjectNode& observed, std::vector<std::string>& events, std::string name = "observer")
         : _observed(&observed)
         , _events(events)
         , _name(std::move(name))
@@ -122,30 +122,30 @@ public:
     }
     NoticeRecorder(const NoticeRecorder&) = delete;
     NoticeRecorder& operator=(const NoticeRecorder&) = delete;
-    void onObservedReplicatedObjectChildrenRegistered(obj::Object*, obj::Object* child) override
+    void onObservedReplicatedObjectChildrenRegistered(obj::ObjectNode*, obj::ObjectNode* child) override
     {
         _events.push_back(fmt::format("{} registered {}", _name, child->uid()));
     }
-    void onObservedReplicatedObjectChildrenUnRegistered(obj::Object*, obj::Object*, std::uint32_t formerUid) override
+    void onObservedReplicatedObjectChildrenUnRegistered(obj::ObjectNode*, obj::ObjectNode*, std::uint32_t formerUid) override
     {
         _events.push_back(fmt::format("{} unregistered {}", _name, formerUid));
     }
-    void onObservedReplicatedObjectChildSwapped(obj::Object*, obj::Object* child1, obj::Object* child2) override
+    void onObservedReplicatedObjectChildSwapped(obj::ObjectNode*, obj::ObjectNode* child1, obj::ObjectNode* child2) override
     {
         _events.push_back(fmt::format("{} swapped {} {}", _name, child1->uid(), child2->uid()));
     }
-    void onObservedReplicatedObjectChildMoved(obj::Object*, obj::Object* child, std::uint32_t formerUid) override
+    void onObservedReplicatedObjectChildMoved(obj::ObjectNode*, obj::ObjectNode* child, std::uint32_t formerUid) override
     {
         _events.push_back(fmt::format("{} moved {} {}", _name, formerUid, child->uid()));
     }
-    void onObserverReplicatedObjectDestroyed(obj::Object*) override
+    void onObserverReplicatedObjectDestroyed(obj::ObjectNode*) override
     {
         _observed = nullptr;
         _events.push_back(_name + " destroyed");
     }
 
 private:
-    obj::Object* _observed;
+    obj::ObjectNode* _observed;
     std::vector<std::string>& _events;
     std::string _name;
 };
@@ -165,11 +165,11 @@ void expectConsistent(const List& list)
         const auto& entry = rows[row];
         ASSERT_GT(entry.uid, previous) << "rows out of uid order at row " << row;
         previous = entry.uid;
-        const obj::Object* object = entry.item;
+        const obj::ObjectNode* object = entry.item;
         ASSERT_EQ(child->first, entry.uid);
         ASSERT_EQ(child->second, object);
         ASSERT_EQ(object->uid(), entry.uid);
-        ASSERT_EQ(object->replicatedParent(), static_cast<const obj::Object*>(&list));
+        ASSERT_EQ(object->replicatedParent(), static_cast<const obj::ObjectNode*>(&list));
         ASSERT_EQ(list.itemOf(object), entry.item);
         ASSERT_EQ(list.item(entry.uid), entry.item);
         ASSERT_EQ(list.itemAt(static_cast<int>(row)), entry.item);

@@ -255,9 +255,9 @@ TEST_F(ModelListTest, ClearRemovesLowestUidFirstAndStartsAgainAtOne)
     EXPECT_EQ(events, (std::vector<std::string>{"aboutToRemove 0", "count 2", "removed 0", "objectRemoved 2 2 uid now 0",
                           "aboutToRemove 0", "count 1", "removed 0", "objectRemoved 5 5 uid now 0", "aboutToRemove 0",
                           "count 0", "removed 0", "objectRemoved 9 9 uid now 0"}));
-    EXPECT_EQ(log.lines().back(), (LogLine{"net.rep.obj.list", "debug", addressOf(static_cast<obj::Object*>(list)),
+    EXPECT_EQ(log.lines().back(), (LogLine{"net.rep.obj.list", "debug", addressOf(static_cast<obj::ObjectNode*>(list)),
                                       "Success clear all objects"}));
-    EXPECT_EQ(static_cast<obj::Object*>(list->append())->uid(), 1u);
+    EXPECT_EQ(static_cast<obj::ObjectNode*>(list->append())->uid(), 1u);
 }
 
 TEST_F(ModelListTest, JsonFormOfAListIsRefusedWithoutTouchingItems)
@@ -280,14 +280,14 @@ TEST_F(ModelListTest, JsonFormOfAListIsRefusedWithoutTouchingItems)
 
 TEST_F(ModelListTest, PathAndNameComeFromThePlaceInTheTree)
 {
-    obj::Object root;
-    obj::Object holderObject;
+    obj::ObjectNode root;
+    obj::ObjectNode holderObject;
     ThingList nested;
     nested.setObjectName("things");
     EXPECT_EQ(list->getVariantPathFromRoot().toList(), QVariantList{});
-    ASSERT_TRUE(root.registerReplicatedChild(9, static_cast<obj::Object*>(list)));
+    ASSERT_TRUE(root.registerReplicatedChild(9, static_cast<obj::ObjectNode*>(list)));
     ASSERT_TRUE(root.registerReplicatedChild(4, &holderObject));
-    ASSERT_TRUE(holderObject.registerReplicatedChild(1, static_cast<obj::Object*>(&nested)));
+    ASSERT_TRUE(holderObject.registerReplicatedChild(1, static_cast<obj::ObjectNode*>(&nested)));
     EXPECT_EQ(list->property("path").toList(), QVariantList{9u});
     EXPECT_EQ(nested.getVariantPathFromRoot().toList(), (QVariantList{4u, 1u}));
     EXPECT_EQ(nested.replicatedObjectName(), "things");

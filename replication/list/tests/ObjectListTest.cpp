@@ -18,7 +18,7 @@ namespace {
 using Status = obj::fbs::Status;
 
 // An object-level list that writes down every hook call, in order.
-class RecordingList : public obj::List<Item> {
+class RecordingList : public obj::ObjectList<Item> {
 public:
     ~RecordingList() override { forceDisconnectFromObserverDestructor(); }
 
@@ -34,7 +34,7 @@ public:
 
     bool setModelCount(std::uint64_t count) override
     {
-        const bool changed = obj::List<Item>::setModelCount(count);
+        const bool changed = obj::ObjectList<Item>::setModelCount(count);
         events.push_back(fmt::format("count {}", this->count()));
         return changed;
     }
@@ -53,7 +53,7 @@ protected:
     void destroyObject(Item* item) override
     {
         events.push_back("destroy");
-        obj::List<Item>::destroyObject(item);
+        obj::ObjectList<Item>::destroyObject(item);
     }
 };
 
@@ -85,12 +85,12 @@ TEST_F(ObjectListTest, RowsFollowUidOrderAndAppendFillsTheLowestFreeUid)
     for (int i = 0; i < 3; ++i)
         appended.append();
     ASSERT_TRUE(appended.eraseImpl(2));
-    EXPECT_EQ(static_cast<obj::Object*>(appended.append())->uid(), 2u);
+    EXPECT_EQ(static_cast<obj::ObjectNode*>(appended.append())->uid(), 2u);
     EXPECT_EQ(appended.uids(), (std::vector<std::uint32_t>{1, 2, 3}));
 
     RecordingList gap;
     gap.insert(100);
-    EXPECT_EQ(static_cast<obj::Object*>(gap.append())->uid(), 1u);
+    EXPECT_EQ(static_cast<obj::ObjectNode*>(gap.append())->uid(), 1u);
     EXPECT_EQ(gap.modelId(1), 0);
     expectConsistent(list);
     expectConsistent(gap);
@@ -252,7 +252,7 @@ TEST_F(ObjectListTest, InitSeesTheFinalPlaceBeforeTheItemIsRegistered)
 {
     std::vector<std::string> seen;
     Item* item = list.insert(6, [&](Item* initialised) {
-        const obj::Object* object = initialised;
+        const obj::ObjectNode* object = initialised;
         seen.push_back(fmt::format("uid {} parent {} rows {} events {}", object->uid(),
             object->replicatedParent() == &list, list.rows().size(), list.events.size()));
     });
@@ -280,7 +280,7 @@ TEST_F(ObjectListTest, UnreadableJsonStillInsertsWithAWarning)
 
 TEST_F(ObjectListTest, TreeReadsPickUpCreatedItemsAndNeverReuseARegisteredOne)
 {
-    obj::Object* made = list.createReplicatedChild(4);
+    obj::ObjectNode* made = list.createReplicatedChild(4);
     ASSERT_TRUE(made);
     EXPECT_EQ(list.createReplicatedChild(4), made);
     EXPECT_EQ(made->uid(), 0u);
@@ -291,10 +291,10 @@ TEST_F(ObjectListTest, TreeReadsPickUpCreatedItemsAndNeverReuseARegisteredOne)
     ASSERT_TRUE(list.moveImpl(4, 9));
     Item* fresh = list.insert(4);
     ASSERT_TRUE(fresh);
-    EXPECT_NE(static_cast<obj::Object*>(fresh), made);
+    EXPECT_NE(static_cast<obj::ObjectNode*>(fresh), made);
     EXPECT_EQ(list.item(9), list.itemOf(made));
 
-    obj::Object* unused = list.createReplicatedChild(12);
+    obj::ObjectNode* unused = list.createReplicatedChild(12);
     list.destroyReplicatedChild(unused);
     EXPECT_EQ(list.itemOf(unused), nullptr);
     list.destroyReplicatedChild(list.item(9)); // registered items are not for the tree reader to destroy
@@ -320,16 +320,16 @@ TEST_F(ObjectListTest, ChildrenTheListDidNotCreateAreGivenBack)
 
 TEST_F(ObjectListTest, AnItemErasedWhileRegisteringIsNotReturned)
 {
-    struct Eraser : obj::Object::Observer {
+    struct Eraser : obj::ObjectNode::Observer {
         RecordingList* list;
-        void onObservedReplicatedObjectChildrenRegistered(obj::Object*, obj::Object* child) override
+        void onObservedReplicatedObjectChildrenRegistered(obj::ObjectNode*, obj::ObjectNode* child) override
         {
             list->eraseImpl(child->uid());
         }
-        void onObservedReplicatedObjectChildrenUnRegistered(obj::Object*, obj::Object*, std::uint32_t) override {}
-        void onObservedReplicatedObjectChildSwapped(obj::Object*, obj::Object*, obj::Object*) override {}
-        void onObservedReplicatedObjectChildMoved(obj::Object*, obj::Object*, std::uint32_t) override {}
-        void onObserverReplicatedObjectDestroyed(obj::Object*) override {}
+        void onObservedReplicatedObjectChildrenUnRegistered(obj::ObjectNode*, obj::ObjectNode*, std::uint32_t) override {}
+        void onObservedReplicatedObjectChildSwapped(obj::ObjectNode*, obj::ObjectNode*, obj::ObjectNode*) override {}
+        void onObservedReplicatedObjectChildMoved(obj::ObjectNode*, obj::ObjectNode*, std::uint32_t) override {}
+        void onObserverReplicatedObjectDestroyed(obj::ObjectNode*) override {}
     } eraser;
     eraser.list = &list;
     list.observe(&eraser);
@@ -362,7 +362,7 @@ class Rewiring : public NoticeRecorder {
 public:
     using NoticeRecorder::NoticeRecorder;
     std::function<void()> onRegistered;
-    void onObservedReplicatedObjectChildrenRegistered(obj::Object* parent, obj::Object* child) override
+    void onObservedReplicatedObjectChildrenRegistered(obj::ObjectNode* parent, obj::ObjectNode* child) override
     {
         NoticeRecorder::onObservedReplicatedObjectChildrenRegistered(parent, child);
         if (auto action = std::exchange(onRegistered, {}))
@@ -393,19 +393,19 @@ TEST(ObjectListTeardownTest, TellsObserversFirstThenDeletesItemsInUidOrder)
     std::vector<const void*> expected;
     Item::destroyed().clear();
     {
-        obj::List<Item> list;
+        obj::ObjectList<Item> list;
         for (const auto uid : {9u, 2u, 5u})
             list.insert(uid);
-        obj::Object* waiting = list.createReplicatedChild(30);
+        obj::ObjectNode* waiting = list.createReplicatedChild(30);
         expected = {list.item(2), list.item(5), list.item(9), waiting};
         events.clear();
-        struct Witness : obj::Object::Observer {
+        struct Witness : obj::ObjectNode::Observer {
             std::vector<std::string>* events;
-            void onObservedReplicatedObjectChildrenRegistered(obj::Object*, obj::Object*) override {}
-            void onObservedReplicatedObjectChildrenUnRegistered(obj::Object*, obj::Object*, std::uint32_t) override {}
-            void onObservedReplicatedObjectChildSwapped(obj::Object*, obj::Object*, obj::Object*) override {}
-            void onObservedReplicatedObjectChildMoved(obj::Object*, obj::Object*, std::uint32_t) override {}
-            void onObserverReplicatedObjectDestroyed(obj::Object*) override
+            void onObservedReplicatedObjectChildrenRegistered(obj::ObjectNode*, obj::ObjectNode*) override {}
+            void onObservedReplicatedObjectChildrenUnRegistered(obj::ObjectNode*, obj::ObjectNode*, std::uint32_t) override {}
+            void onObservedReplicatedObjectChildSwapped(obj::ObjectNode*, obj::ObjectNode*, obj::ObjectNode*) override {}
+            void onObservedReplicatedObjectChildMoved(obj::ObjectNode*, obj::ObjectNode*, std::uint32_t) override {}
+            void onObserverReplicatedObjectDestroyed(obj::ObjectNode*) override
             {
                 events->push_back(fmt::format("told with {} items deleted", Item::destroyed().size()));
             }
@@ -420,7 +420,7 @@ TEST(ObjectListTeardownTest, TellsObserversFirstThenDeletesItemsInUidOrder)
 
 TEST(ObjectListTreeTest, WholeTreeBufferRebuildsTheListItems)
 {
-    struct Root : obj::Object {
+    struct Root : obj::ObjectNode {
         RecordingList items;
         Root() { registerPersistentChild(3, &items); }
         ~Root() override { forceDisconnectFromObserverDestructor(); }
@@ -452,7 +452,7 @@ TEST(ObjectListTreeTest, WholeTreeBufferRebuildsTheListItems)
 
 // A show holding one list at local uid 3 whose rows are 1, 2 and, registered last so that it
 // holds the highest unique id, 524294.
-struct ListShow : obj::Object {
+struct ListShow : obj::ObjectNode {
     static constexpr std::uint32_t HIGH_UID = 524294;
     RecordingList items;
     ListShow() { registerPersistentChild(3, &items); }

@@ -47,7 +47,7 @@ protected:
             EXPECT_EQ(value.toString().toStdString(), c.result);
             std::vector<std::string> lines;
             for (const auto& line : log.problems()) {
-                const bool fromList = line.address == addressOf(static_cast<obj::Object*>(list))
+                const bool fromList = line.address == addressOf(static_cast<obj::ObjectNode*>(list))
                     || line.address == addressOf(static_cast<model::BaseList*>(list));
                 lines.push_back((fromList ? "" : "elsewhere ") + line.level.substr(0, 4) + " " + line.text);
             }

@@ -179,25 +179,25 @@ TEST(ReferenceTest, HandlersMayRewireReferencesWhileTheListNotifies)
     });
     world.list->eraseImpl(2);
     EXPECT_EQ(world.reference.refQtObject(), world.otherList->item(2));
-    EXPECT_EQ(static_cast<obj::Object*>(world.list)->observerSize(), 1u);
+    EXPECT_EQ(static_cast<obj::ObjectNode*>(world.list)->observerSize(), 1u);
     world.list->insert(2);
     EXPECT_EQ(third.refQtObject(), nullptr);
 }
 
 TEST(ReferenceTest, ObjectSideFollowsAListWithoutModel)
 {
-    obj::List<Item> list;
-    obj::TReference<obj::List<Item>, Item> reference;
+    obj::ObjectList<Item> list;
+    obj::ObjectReference<obj::ObjectList<Item>> reference;
     EXPECT_TRUE(reference.setListInternal(&list));
     EXPECT_FALSE(reference.setListInternal(&list));
-    EXPECT_EQ(static_cast<obj::Object&>(list).observerSize(), 1u);
+    EXPECT_EQ(static_cast<obj::ObjectNode&>(list).observerSize(), 1u);
     reference.setRefIdInternal(3);
     Item* item = list.insert(3);
     EXPECT_EQ(reference.ref(), item);
     list.moveImpl(3, 8);
     EXPECT_EQ(reference.refId(), 8u);
     EXPECT_TRUE(reference.setListInternal(nullptr));
-    EXPECT_EQ(static_cast<obj::Object&>(list).observerSize(), 0u);
+    EXPECT_EQ(static_cast<obj::ObjectNode&>(list).observerSize(), 0u);
     EXPECT_EQ(reference.ref(), item);
 }
 

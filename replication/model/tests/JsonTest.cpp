@@ -54,14 +54,14 @@ TEST_P(GadgetParserKinds, WriteGivesOneStrictLineThatReadsBack)
     source.freshParser = GetParam();
     fill(source);
     std::string text = "prefix:";
-    ASSERT_TRUE(source.obj::Object::jsonWrite(text, ALL_ATTRIBUTES, 0)) << source.obj::Object::lastJsonError();
+    ASSERT_TRUE(source.obj::ObjectNode::jsonWrite(text, ALL_ATTRIBUTES, 0)) << source.obj::ObjectNode::lastJsonError();
     EXPECT_EQ(text, std::string("prefix:") + FILLED_JSON);
 
     Gadget copy;
     copy.freshParser = GetParam();
-    ASSERT_TRUE(copy.obj::Object::jsonRead(text.substr(7), 0)) << copy.obj::Object::lastJsonError();
+    ASSERT_TRUE(copy.obj::ObjectNode::jsonRead(text.substr(7), 0)) << copy.obj::ObjectNode::lastJsonError();
     expectSameState(copy, source);
-    EXPECT_TRUE(copy.obj::Object::lastJsonError().empty());
+    EXPECT_TRUE(copy.obj::ObjectNode::lastJsonError().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(PooledOrNew, GadgetParserKinds, ::testing::Bool());
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(PooledOrNew, GadgetParserKinds, ::testing::Bool());
 TEST(ObjectJson, ReadAcceptsUnquotedNamesAndWriteQuotesThem)
 {
     Gadget gadget;
-    ASSERT_TRUE(gadget.obj::Object::jsonRead("{label: \"x\", mode: Run, count: 2}", 0)) << gadget.obj::Object::lastJsonError();
+    ASSERT_TRUE(gadget.obj::ObjectNode::jsonRead("{label: \"x\", mode: Run, count: 2}", 0)) << gadget.obj::ObjectNode::lastJsonError();
     EXPECT_EQ(gadget.label, "x");
     EXPECT_EQ(gadget.mode, fbs::Mode::Run);
     std::string text;
-    ASSERT_TRUE(gadget.obj::Object::jsonWrite(text, ALL_ATTRIBUTES, 0));
+    ASSERT_TRUE(gadget.obj::ObjectNode::jsonWrite(text, ALL_ATTRIBUTES, 0));
     EXPECT_EQ(text, R"({"label": "x","count": 2,"ratio": 0.0,"mode": "Run","tags": []})");
 }
 
@@ -84,7 +84,7 @@ TEST(ObjectJson, ReadDoesNotDependOnWhereTheParserPlacedItsBuffer)
     for (std::string label; label.size() < 8; label += 'x') {
         SCOPED_TRACE(label.size());
         Gadget gadget;
-        ASSERT_TRUE(gadget.obj::Object::jsonRead("{label: \"" + label + "\"}", 0)) << gadget.obj::Object::lastJsonError();
+        ASSERT_TRUE(gadget.obj::ObjectNode::jsonRead("{label: \"" + label + "\"}", 0)) << gadget.obj::ObjectNode::lastJsonError();
         EXPECT_EQ(gadget.label, label);
     }
 }
@@ -94,7 +94,7 @@ TEST(ObjectJson, ReadAppliesTheWholeTable)
 {
     Gadget gadget;
     fill(gadget);
-    ASSERT_TRUE(gadget.obj::Object::jsonRead("{}", 0));
+    ASSERT_TRUE(gadget.obj::ObjectNode::jsonRead("{}", 0));
     expectSameState(gadget, Gadget());
 }
 
@@ -109,10 +109,10 @@ TEST(ObjectJson, EntryPointsAddTheJsonFlagToACopy)
         Gadget gadget;
         std::string text;
         const Flags flags = c.given;
-        ASSERT_TRUE(gadget.obj::Object::jsonWrite(text, ALL_ATTRIBUTES, flags));
+        ASSERT_TRUE(gadget.obj::ObjectNode::jsonWrite(text, ALL_ATTRIBUTES, flags));
         EXPECT_EQ(gadget.lastFlags, c.seen);
         gadget.lastFlags = 0;
-        ASSERT_TRUE(gadget.obj::Object::jsonRead(text, flags));
+        ASSERT_TRUE(gadget.obj::ObjectNode::jsonRead(text, flags));
         EXPECT_EQ(gadget.lastFlags, c.seen);
         EXPECT_EQ(flags, c.given);
     }
@@ -151,15 +151,15 @@ TEST_P(ObjectJsonFailures, StoreTheErrorLogItAndLeaveTextAndObjectAlone)
     bool result = true;
     std::string text = "kept";
     if (c.write)
-        result = gadget.obj::Object::jsonWrite(text, ALL_ATTRIBUTES, 0);
+        result = gadget.obj::ObjectNode::jsonWrite(text, ALL_ATTRIBUTES, 0);
     else
-        result = gadget.obj::Object::jsonRead(c.input, 0);
+        result = gadget.obj::ObjectNode::jsonRead(c.input, 0);
 
     EXPECT_FALSE(result);
     EXPECT_EQ(text, "kept");
     const std::string expectedError = c.error.empty() ? parserMessage(c.input) : c.error;
     ASSERT_FALSE(expectedError.empty());
-    EXPECT_EQ(gadget.obj::Object::lastJsonError(), expectedError);
+    EXPECT_EQ(gadget.obj::ObjectNode::lastJsonError(), expectedError);
     std::vector<std::string> expectedLog;
     for (std::string line : c.log) {
         line.replace(line.find("@"), 1, address(gadget));
@@ -204,8 +204,8 @@ TEST(ObjectJson, RefusedTableReadIsReported)
     Gadget gadget;
     gadget.reads = false;
     LogLines log;
-    EXPECT_FALSE(gadget.obj::Object::jsonRead("{}", 0));
-    EXPECT_EQ(gadget.obj::Object::lastJsonError(), "Flatbuffer Read Failed");
+    EXPECT_FALSE(gadget.obj::ObjectNode::jsonRead("{}", 0));
+    EXPECT_EQ(gadget.obj::ObjectNode::lastJsonError(), "Flatbuffer Read Failed");
     EXPECT_THAT(log.lines(),
         ElementsAre("warning [" + address(gadget) + "] Fail to read flatbuffers from json generated flatbuffers"));
 }
@@ -213,9 +213,9 @@ TEST(ObjectJson, RefusedTableReadIsReported)
 TEST(ObjectJson, SuccessAfterFailureClearsTheErrorOnce)
 {
     Gadget gadget;
-    EXPECT_FALSE(gadget.obj::Object::jsonRead(NOT_JSON, 0));
+    EXPECT_FALSE(gadget.obj::ObjectNode::jsonRead(NOT_JSON, 0));
     QSignalSpy errorSpy(&gadget, &Object::lastJsonErrorChanged);
-    ASSERT_TRUE(gadget.obj::Object::jsonRead("{count: 1}", 0));
+    ASSERT_TRUE(gadget.obj::ObjectNode::jsonRead("{count: 1}", 0));
     ASSERT_EQ(errorSpy.count(), 1);
     EXPECT_EQ(errorSpy.at(0).at(0).toString(), "");
     EXPECT_EQ(gadget.lastJsonError(), "");
@@ -229,7 +229,7 @@ TEST(ObjectJson, QmlReadsAndWritesTheJsonForm)
     engine.globalObject().setProperty("gadget", engine.newQObject(&gadget));
 
     ASSERT_TRUE(engine.evaluate("gadget.jsonRead({label: 'spot', count: 12, mode: 'Run', tags: ['a', 'b']})").toBool())
-        << gadget.obj::Object::lastJsonError();
+        << gadget.obj::ObjectNode::lastJsonError();
     EXPECT_EQ(gadget.label, "spot");
     EXPECT_EQ(gadget.count, 12);
     EXPECT_EQ(gadget.mode, fbs::Mode::Run);

@@ -62,7 +62,7 @@ TEST(ModelObject, QtCodeReachesTheReplicatedPart)
     Object object;
     QObject* asQObject = &object;
     EXPECT_EQ(asQObject->qt_metacast("netrep::model::Object"), static_cast<void*>(&object));
-    EXPECT_EQ(asQObject->qt_metacast("obj::Object"), static_cast<void*>(static_cast<obj::Object*>(&object)));
+    EXPECT_EQ(asQObject->qt_metacast("obj::ObjectNode"), static_cast<void*>(static_cast<obj::ObjectNode*>(&object)));
     EXPECT_EQ(qobject_cast<Object*>(asQObject), &object);
 }
 

@@ -32,7 +32,7 @@ struct Named : Tree {
 class Resolver : public QObject {
     Q_OBJECT
 public:
-    explicit Resolver(const obj::Object* start)
+    explicit Resolver(const obj::ObjectNode* start)
         : _start(start)
     {
     }
@@ -42,7 +42,7 @@ public:
         const std::optional<obj::Path> path = getPath(_start, value);
         if (!path)
             return {};
-        const obj::Object* found = path->find(_start);
+        const obj::ObjectNode* found = path->find(_start);
         return found ? getPathBetweenObjects(_start, found) : QVariant();
     }
 
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    const obj::Object* _start;
+    const obj::ObjectNode* _start;
 };
 
 class QmlPath : public ::testing::Test {
@@ -136,7 +136,7 @@ TEST_F(QmlPath, FailureIsNotTheStartObject)
     EXPECT_FALSE(getPathBetweenObjects(tree.show, tree.digits).isValid());
     EXPECT_FALSE(getPathFromRoot(nullptr).isValid());
 
-    const obj::Object* noStart = nullptr;
+    const obj::ObjectNode* noStart = nullptr;
     EXPECT_FALSE(getPath(noStart, QString("2/7")));
     EXPECT_FALSE(getPath(noStart, QString()));
     EXPECT_FALSE(getPath(noStart, QVariantList{}));

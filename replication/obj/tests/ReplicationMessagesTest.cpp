@@ -35,7 +35,7 @@ namespace {
 using netrep::Buffer;
 using netrep::Flags;
 using netrep::obj::Manager;
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 using netrep::obj::fbs::Status;
 namespace itemFbs = netrep::test::message::fbs;
 
@@ -72,7 +72,7 @@ public:
         return !refuseReads;
     }
     const char* flatbuffersIdentifier() const override { return "TItm"; }
-    Object* createReplicatedChild(std::uint32_t) override
+    ObjectNode* createReplicatedChild(std::uint32_t) override
     {
         if (!makesChildren)
             return nullptr;
@@ -139,7 +139,7 @@ using TreeState = std::map<std::uint32_t, std::tuple<std::uint32_t, std::uint32_
 TreeState stateOf(const Manager& manager)
 {
     TreeState state;
-    std::vector<const Object*> stack{manager.root()};
+    std::vector<const ObjectNode*> stack{manager.root()};
     while (!stack.empty()) {
         const auto* object = stack.back();
         stack.pop_back();
@@ -160,13 +160,13 @@ public:
     {
     }
 
-    void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object* object) override
+    void onObjectRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const ObjectNode* object) override
     {
         const auto bytes = finish(_builder, _authority.flatbuffersWriteRegister(_builder, parentUniqueId, uniqueId, object),
             Manager::flatbuffersRegisterIdentifier());
         record(_replica.flatbuffersHandleRegister(Manager::flatbuffersRegisterGetVerifiedRoot(view(bytes))));
     }
-    void onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const Object*,
+    void onObjectUnRegistered(const std::uint32_t& parentUniqueId, const std::uint32_t& uniqueId, const ObjectNode*,
         const std::uint32_t& localUid) override
     {
         const auto bytes = finish(_builder, _authority.flatbuffersWriteUnRegister(_builder, parentUniqueId, uniqueId, localUid),
@@ -185,7 +185,7 @@ public:
             Manager::flatbuffersSwapChildIdentifier());
         record(_replica.flatbuffersHandleSwapChild(Manager::flatbuffersSwapChildGetVerifiedRoot(view(bytes))));
     }
-    void replicate(std::uint32_t uniqueId, const Object* object)
+    void replicate(std::uint32_t uniqueId, const ObjectNode* object)
     {
         const auto bytes = finish(_builder, _authority.flatbuffersWriteReplicate(_builder, uniqueId, object),
             Manager::flatbuffersReplicateIdentifier());
@@ -218,7 +218,7 @@ protected:
 
     void replicateChanges()
     {
-        authority.replicateObjects([this](std::uint32_t id, const Object* object) { link.replicate(id, object); }, true);
+        authority.replicateObjects([this](std::uint32_t id, const ObjectNode* object) { link.replicate(id, object); }, true);
     }
 
     Item authorityRoot;
@@ -399,8 +399,8 @@ struct Replica {
         root.registerPersistentChild(8, &persistent);
         manager.setIsNetworkReplicated(true);
         manager.setRoot(&root);
-        manager.safeRegister(1, 2, 1, [](Object* object) { static_cast<Item*>(object)->value = 20; });
-        manager.safeRegister(1, 3, 2, [](Object* object) { static_cast<Item*>(object)->value = 30; });
+        manager.safeRegister(1, 2, 1, [](ObjectNode* object) { static_cast<Item*>(object)->value = 20; });
+        manager.safeRegister(1, 3, 2, [](ObjectNode* object) { static_cast<Item*>(object)->value = 30; });
         manager.insertUnImplementedId(7, {1, 4});
         manager.insertUnImplementedId(8, {1, 5});
         manager.insertUnImplementedId(9, {1, 6});
@@ -481,7 +481,7 @@ TEST(ReplicaOperations, Register)
                 EXPECT_EQ(r.manager.get(2), r.at(1));
             }},
         {"child already in the parent",
-            [](Manager& m) { return m.safeRegister(1, 20, 8, [](Object* o) { static_cast<Item*>(o)->value = 81; }); },
+            [](Manager& m) { return m.safeRegister(1, 20, 8, [](ObjectNode* o) { static_cast<Item*>(o)->value = 81; }); },
             true, Status::Ok, "", [](Replica& r) {
                 EXPECT_EQ(r.manager.get(20), &r.persistent);
                 EXPECT_EQ(r.persistent.value, 81);
@@ -622,7 +622,7 @@ TEST(ReplicaOperations, ReplicateMoveAndSwap)
 {
     const auto replicate = [](std::uint32_t u) {
         return [=](Manager& manager) {
-            return manager.safeReplicate(u, [](Object* o) { static_cast<Item*>(o)->value = -1; });
+            return manager.safeReplicate(u, [](ObjectNode* o) { static_cast<Item*>(o)->value = -1; });
         };
     };
     const auto move = [](std::uint32_t f, std::uint32_t t) { return [=](Manager& m) { return m.safeMove(f, t); }; };

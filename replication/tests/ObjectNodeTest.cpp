@@ -1,4 +1,4 @@
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include "TestObjects.h"
 
@@ -10,39 +10,39 @@
 
 namespace {
 
-using netrep::obj::Object;
+using netrep::obj::ObjectNode;
 using netrep::test::LogCapture;
 
 // Records every notification as text, naming objects by the names it was given.
-class Recorder : public Object::Observer, public netrep::test::Naming {
+class Recorder : public ObjectNode::Observer, public netrep::test::Naming {
 public:
     std::vector<std::string> events;
 
-    void onObservedReplicatedObjectChildrenRegistered(Object* parent, Object* child) override
+    void onObservedReplicatedObjectChildrenRegistered(ObjectNode* parent, ObjectNode* child) override
     {
         events.push_back("reg " + name(parent) + " " + name(child) + "@" + std::to_string(child->uid()));
     }
-    void onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Object* child, std::uint32_t formerUid) override
+    void onObservedReplicatedObjectChildrenUnRegistered(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid) override
     {
         events.push_back("unreg " + name(parent) + " " + name(child) + " was " + std::to_string(formerUid) + " now "
             + std::to_string(child->uid()) + (child->replicatedParent() ? " attached" : " detached"));
     }
-    void onObservedReplicatedObjectChildSwapped(Object* parent, Object* child1, Object* child2) override
+    void onObservedReplicatedObjectChildSwapped(ObjectNode* parent, ObjectNode* child1, ObjectNode* child2) override
     {
         events.push_back("swap " + name(parent) + " " + name(child1) + "@" + std::to_string(child1->uid()) + " "
             + name(child2) + "@" + std::to_string(child2->uid()));
     }
-    void onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid) override
+    void onObservedReplicatedObjectChildMoved(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid) override
     {
         events.push_back("move " + name(parent) + " " + name(child) + " " + std::to_string(formerUid) + "->"
             + std::to_string(child->uid()));
     }
-    void onObserverReplicatedObjectDestroyed(Object* object) override { events.push_back("destroyed " + name(object)); }
+    void onObserverReplicatedObjectDestroyed(ObjectNode* object) override { events.push_back("destroyed " + name(object)); }
 };
 
 struct Family : testing::Test {
     Recorder recorder;
-    Object p, q, a, b, c;
+    ObjectNode p, q, a, b, c;
     LogCapture log;
 
     void SetUp() override
@@ -136,13 +136,13 @@ TEST_F(Family, SwapAndMoveLeaveConsistentMaps)
     EXPECT_EQ(p.getReplicatedChild(7), &a);
     ASSERT_TRUE(p.moveReplicatedChild(&a, 1));
     std::vector<std::uint32_t> order;
-    p.doForeachReplicatedChild([&order](Object* child) {
+    p.doForeachReplicatedChild([&order](ObjectNode* child) {
         order.push_back(child->uid());
         return true;
     });
     EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 3}));
     int visited = 0;
-    p.doForeachReplicatedChild([&visited](Object*) { return ++visited < 1; });
+    p.doForeachReplicatedChild([&visited](ObjectNode*) { return ++visited < 1; });
     EXPECT_EQ(visited, 1);
     p.doForeachReplicatedChild({});
 }
@@ -150,7 +150,7 @@ TEST_F(Family, SwapAndMoveLeaveConsistentMaps)
 TEST_F(Family, LastUnregistrationFreesTheChildrenMap)
 {
     ASSERT_TRUE(p.registerReplicatedChild(1, &a));
-    const Object::Children& shared = q.replicatedChildren();
+    const ObjectNode::Children& shared = q.replicatedChildren();
     EXPECT_NE(&p.replicatedChildren(), &shared);
     ASSERT_TRUE(p.unRegisterReplicatedChild(&a));
     EXPECT_EQ(p.replicatedChildrenCount(), 0u);
@@ -200,7 +200,7 @@ TEST(ObjectObservers, AddRemoveAndDestruction)
 {
     Recorder first;
     Recorder second;
-    auto object = std::make_unique<Object>();
+    auto object = std::make_unique<ObjectNode>();
     first.names[object.get()] = "o";
     second.names[object.get()] = "o";
     EXPECT_TRUE(object->observe(&first));
@@ -217,7 +217,7 @@ TEST(ObjectObservers, AddRemoveAndDestruction)
 
 TEST(ObjectObservers, ObjectCannotObserveItself)
 {
-    struct SelfWatcher : Object, Recorder {};
+    struct SelfWatcher : ObjectNode, Recorder {};
     SelfWatcher watcher;
     EXPECT_FALSE(watcher.observe(static_cast<Recorder*>(&watcher)));
     EXPECT_EQ(watcher.observerSize(), 0u);
@@ -225,7 +225,7 @@ TEST(ObjectObservers, ObjectCannotObserveItself)
 
 TEST(ObjectState, ChangedGroupsUidHookAndDefaults)
 {
-    struct Counting : Object {
+    struct Counting : ObjectNode {
         int uidChanges = 0;
         void onUidChanged() override { ++uidChanges; }
     } object;
@@ -256,7 +256,7 @@ TEST(ObjectState, ChangedGroupsUidHookAndDefaults)
 // carries its identifier, and says so.
 TEST(ObjectState, AnObjectWithoutATableRefusesToRead)
 {
-    struct Identified : Object {
+    struct Identified : ObjectNode {
         const char* flatbuffersIdentifier() const override { return "TNod"; }
         std::string replicatedObjectName() const override { return "identified"; }
     } identified;
@@ -278,7 +278,7 @@ TEST(ObjectState, AnObjectWithoutATableRefusesToRead)
 
 TEST(ObjectState, JsonWithoutParserFailsAndKeepsCallerFlags)
 {
-    Object object;
+    ObjectNode object;
     LogCapture log;
     const netrep::Flags flags = 1;
     std::string text;

@@ -1,4 +1,4 @@
-#include "replication/obj/Object.h"
+#include "replication/obj/ObjectNode.h"
 
 #include "replication/Logger.h"
 #include "replication/obj/Manager.h"
@@ -7,10 +7,10 @@
 
 namespace netrep::obj {
 
-Object::Object() = default;
+ObjectNode::ObjectNode() = default;
 
 template <class Notice>
-void Object::noticeObservers(Notice notice)
+void ObjectNode::noticeObservers(Notice notice)
 {
     if (_observers.isEmpty())
         return;
@@ -24,40 +24,40 @@ void Object::noticeObservers(Notice notice)
         compactObservers();
 }
 
-Object::~Object()
+ObjectNode::~ObjectNode()
 {
     forceDisconnectFromObserverDestructor();
     if (_changeManager)
         _changeManager->onTrackedObjectDestroyed(this);
 }
 
-bool Object::jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const
+bool ObjectNode::jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const
 {
     const Flags jsonFlags = flags | JSON_FLAG;
     return IFlatbuffersJsonSerializable::jsonWrite(text, attributes, jsonFlags);
 }
 
-bool Object::jsonRead(const std::string& text, const Flags& flags)
+bool ObjectNode::jsonRead(const std::string& text, const Flags& flags)
 {
     const Flags jsonFlags = flags | JSON_FLAG;
     return IFlatbuffersJsonSerializable::jsonRead(text, jsonFlags);
 }
 
-const flatbuffers::Table* Object::flatbuffersReadRoot(const Buffer& buffer) const
+const flatbuffers::Table* ObjectNode::flatbuffersReadRoot(const Buffer& buffer) const
 {
     Logger::OBJECT->error("[{}] Refused a buffer of {} bytes: object '{}' names no table type to read it with",
         static_cast<const void*>(this), buffer.size, replicatedObjectName());
     return nullptr;
 }
 
-std::size_t Object::replicatedChildrenCount() const
+std::size_t ObjectNode::replicatedChildrenCount() const
 {
     return _children ? _children->size() : 0;
 }
 
 // Past the highest uid there is nothing to search: a tree being read, or a list being filled,
 // asks for ever higher uids.
-Object* Object::getReplicatedChild(const std::uint32_t& uid) const
+ObjectNode* ObjectNode::getReplicatedChild(const std::uint32_t& uid) const
 {
     if (!_children || uid > _children->rbegin()->first)
         return nullptr;
@@ -65,18 +65,18 @@ Object* Object::getReplicatedChild(const std::uint32_t& uid) const
     return it == _children->end() ? nullptr : it->second;
 }
 
-bool Object::isReplicatedChildRegistered(std::uint32_t uid) const
+bool ObjectNode::isReplicatedChildRegistered(std::uint32_t uid) const
 {
     return getReplicatedChild(uid) != nullptr;
 }
 
-const Object::Children& Object::replicatedChildren() const
+const ObjectNode::Children& ObjectNode::replicatedChildren() const
 {
     static const Children none;
     return _children ? *_children : none;
 }
 
-void Object::doForeachReplicatedChild(ChildFunction function) const
+void ObjectNode::doForeachReplicatedChild(ChildFunction function) const
 {
     if (!function || !_children)
         return;
@@ -86,12 +86,12 @@ void Object::doForeachReplicatedChild(ChildFunction function) const
     }
 }
 
-bool Object::isPersistentChild(std::uint32_t uid) const
+bool ObjectNode::isPersistentChild(std::uint32_t uid) const
 {
     return _persistentChildren && _persistentChildren->count(uid) != 0;
 }
 
-void Object::setUid(std::uint32_t uid)
+void ObjectNode::setUid(std::uint32_t uid)
 {
     if (_uid == uid)
         return;
@@ -99,13 +99,13 @@ void Object::setUid(std::uint32_t uid)
     onUidChanged();
 }
 
-void Object::setReplicatedParent(Object* parent, std::uint32_t uid)
+void ObjectNode::setReplicatedParent(ObjectNode* parent, std::uint32_t uid)
 {
     _parent = parent;
     setUid(uid);
 }
 
-bool Object::registerReplicatedChild(std::uint32_t uid, Object* child)
+bool ObjectNode::registerReplicatedChild(std::uint32_t uid, ObjectNode* child)
 {
     if (!child || !isValidUid(uid))
         return false;
@@ -130,7 +130,7 @@ bool Object::registerReplicatedChild(std::uint32_t uid, Object* child)
     return true;
 }
 
-bool Object::registerPersistentChild(std::uint32_t uid, Object* child)
+bool ObjectNode::registerPersistentChild(std::uint32_t uid, ObjectNode* child)
 {
     if (!isValidUid(uid)) {
         Logger::OBJECT->error("[{}] Can't register persistent child at invalid uid {}", static_cast<const void*>(this), uid);
@@ -142,7 +142,7 @@ bool Object::registerPersistentChild(std::uint32_t uid, Object* child)
     return registerReplicatedChild(uid, child);
 }
 
-bool Object::unRegisterReplicatedChild(Object* child)
+bool ObjectNode::unRegisterReplicatedChild(ObjectNode* child)
 {
     if (!child || child->_parent != this || !_children)
         return false;
@@ -155,12 +155,12 @@ bool Object::unRegisterReplicatedChild(Object* child)
     return true;
 }
 
-bool Object::unRegisterReplicatedChild(std::uint32_t uid)
+bool ObjectNode::unRegisterReplicatedChild(std::uint32_t uid)
 {
     return unRegisterReplicatedChild(getReplicatedChild(uid));
 }
 
-bool Object::unRegisterAllReplicatedChildren()
+bool ObjectNode::unRegisterAllReplicatedChildren()
 {
     while (_children)
         unRegisterReplicatedChild(_children->begin()->second);
@@ -170,9 +170,9 @@ bool Object::unRegisterAllReplicatedChildren()
 // Deepest first, each object after its own children, with an explicit stack so that deep trees
 // cannot exhaust the call stack. Each level remembers the lowest uid it has not visited rather
 // than an iterator, so observers may change the children while they are told.
-bool Object::recursiveUnRegisterAllReplicatedChildren()
+bool ObjectNode::recursiveUnRegisterAllReplicatedChildren()
 {
-    std::vector<std::pair<Object*, std::uint32_t>> stack{{this, NULL_UID}};
+    std::vector<std::pair<ObjectNode*, std::uint32_t>> stack{{this, NULL_UID}};
     while (!stack.empty()) {
         auto& [object, lowest] = stack.back();
         const auto& children = object->replicatedChildren();
@@ -185,7 +185,7 @@ bool Object::recursiveUnRegisterAllReplicatedChildren()
             stack.emplace_back(next->second, NULL_UID);
             continue;
         }
-        Object* emptied = object;
+        ObjectNode* emptied = object;
         stack.pop_back();
         if (!stack.empty())
             stack.back().first->unRegisterReplicatedChild(emptied);
@@ -193,7 +193,7 @@ bool Object::recursiveUnRegisterAllReplicatedChildren()
     return true;
 }
 
-void Object::forceRegisterPersistentChildren()
+void ObjectNode::forceRegisterPersistentChildren()
 {
     if (!_persistentChildren)
         return;
@@ -203,11 +203,11 @@ void Object::forceRegisterPersistentChildren()
     }
 }
 
-void Object::recursiveForceRegisterPersistentChildren()
+void ObjectNode::recursiveForceRegisterPersistentChildren()
 {
-    std::vector<Object*> stack{this};
+    std::vector<ObjectNode*> stack{this};
     while (!stack.empty()) {
-        Object* object = stack.back();
+        ObjectNode* object = stack.back();
         stack.pop_back();
         object->forceRegisterPersistentChildren();
         const auto& children = object->replicatedChildren();
@@ -216,7 +216,7 @@ void Object::recursiveForceRegisterPersistentChildren()
     }
 }
 
-bool Object::moveReplicatedChild(Object* child, std::uint32_t to)
+bool ObjectNode::moveReplicatedChild(ObjectNode* child, std::uint32_t to)
 {
     if (!child || child->_parent != this)
         return false;
@@ -234,12 +234,12 @@ bool Object::moveReplicatedChild(Object* child, std::uint32_t to)
     return true;
 }
 
-bool Object::moveReplicatedChild(std::uint32_t from, std::uint32_t to)
+bool ObjectNode::moveReplicatedChild(std::uint32_t from, std::uint32_t to)
 {
     return moveReplicatedChild(getReplicatedChild(from), to);
 }
 
-bool Object::swapReplicatedChildren(Object* child1, Object* child2)
+bool ObjectNode::swapReplicatedChildren(ObjectNode* child1, ObjectNode* child2)
 {
     if (!child1 || !child2 || child1 == child2 || child1->_parent != this || child2->_parent != this)
         return false;
@@ -255,12 +255,12 @@ bool Object::swapReplicatedChildren(Object* child1, Object* child2)
     return true;
 }
 
-bool Object::swapReplicatedChildren(std::uint32_t uid1, std::uint32_t uid2)
+bool ObjectNode::swapReplicatedChildren(std::uint32_t uid1, std::uint32_t uid2)
 {
     return swapReplicatedChildren(getReplicatedChild(uid1), getReplicatedChild(uid2));
 }
 
-bool Object::observe(Observer* observer)
+bool ObjectNode::observe(Observer* observer)
 {
     if (!observer || isObserverPresent(observer)
         || dynamic_cast<const void*>(observer) == dynamic_cast<const void*>(this))
@@ -269,7 +269,7 @@ bool Object::observe(Observer* observer)
     return true;
 }
 
-bool Object::stopObserve(Observer* observer)
+bool ObjectNode::stopObserve(Observer* observer)
 {
     if (!observer)
         return false;
@@ -283,28 +283,28 @@ bool Object::stopObserve(Observer* observer)
     return true;
 }
 
-bool Object::isObserverPresent(const Observer* observer) const
+bool ObjectNode::isObserverPresent(const Observer* observer) const
 {
     return std::find(_observers.begin(), _observers.end(), observer) != _observers.end();
 }
 
-std::size_t Object::observerSize() const
+std::size_t ObjectNode::observerSize() const
 {
     return static_cast<std::size_t>(_observers.size() - std::count(_observers.begin(), _observers.end(), nullptr));
 }
 
-void Object::forceDisconnectFromObserverDestructor()
+void ObjectNode::forceDisconnectFromObserverDestructor()
 {
     noticeObservers([this](Observer* observer) { observer->onObserverReplicatedObjectDestroyed(this); });
     _observers.clear();
 }
 
-void Object::compactObservers()
+void ObjectNode::compactObservers()
 {
     _observers.erase(std::remove(_observers.begin(), _observers.end(), nullptr), _observers.end());
 }
 
-void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
+void ObjectNode::setReplicatedAttributeChanged(const std::uint8_t& group)
 {
     const std::uint64_t bit = std::uint64_t{1} << (group % 64);
     if (_changedAttributes & bit)
@@ -314,40 +314,40 @@ void Object::setReplicatedAttributeChanged(const std::uint8_t& group)
         _changeManager->onTrackedObjectChanged(this);
 }
 
-bool Object::hasReplicatedAttributeChanged(const std::uint8_t& group) const
+bool ObjectNode::hasReplicatedAttributeChanged(const std::uint8_t& group) const
 {
     return (_changedAttributes >> (group % 64)) & 1u;
 }
 
-void Object::notifyObserverObjectsRegistered(Object* child)
+void ObjectNode::notifyObserverObjectsRegistered(ObjectNode* child)
 {
     noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildrenRegistered(this, child); });
 }
 
-void Object::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid)
+void ObjectNode::notifyObserverObjectsUnRegistered(ObjectNode* child, std::uint32_t formerUid)
 {
     noticeObservers(
         [&](Observer* observer) { observer->onObservedReplicatedObjectChildrenUnRegistered(this, child, formerUid); });
 }
 
-void Object::notifyObserverObjectsSwapped(Object* child1, Object* child2)
+void ObjectNode::notifyObserverObjectsSwapped(ObjectNode* child1, ObjectNode* child2)
 {
     noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildSwapped(this, child1, child2); });
 }
 
-void Object::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
+void ObjectNode::notifyObserverObjectMoved(ObjectNode* child, std::uint32_t formerUid)
 {
     noticeObservers([&](Observer* observer) { observer->onObservedReplicatedObjectChildMoved(this, child, formerUid); });
 }
 
-void Object::onUidChanged() {}
+void ObjectNode::onUidChanged() {}
 
-std::string Object::replicatedObjectName() const
+std::string ObjectNode::replicatedObjectName() const
 {
     return {};
 }
 
-Object* Object::createReplicatedChild(std::uint32_t uid)
+ObjectNode* ObjectNode::createReplicatedChild(std::uint32_t uid)
 {
     if (!_persistentChildren)
         return nullptr;
@@ -355,6 +355,6 @@ Object* Object::createReplicatedChild(std::uint32_t uid)
     return it == _persistentChildren->end() ? nullptr : it->second;
 }
 
-void Object::destroyReplicatedChild(Object*) {}
+void ObjectNode::destroyReplicatedChild(ObjectNode*) {}
 
 } // namespace netrep::obj

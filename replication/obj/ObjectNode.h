@@ -19,10 +19,10 @@ class Manager;
 // One node of a replicated tree: registered in a parent at a local uid, children by local
 // uid, persistent children at fixed uids, observers of its set of children and a mask of
 // changed attribute groups. The tree owns nothing. Used on the thread that owns the tree.
-class Object : public serialization::IFlatbuffersJsonSerializable {
+class ObjectNode : public serialization::IFlatbuffersJsonSerializable {
 public:
-    using Children = std::map<std::uint32_t, Object*>;
-    using ChildFunction = std::function<bool(Object*)>;
+    using Children = std::map<std::uint32_t, ObjectNode*>;
+    using ChildFunction = std::function<bool(ObjectNode*)>;
 
     static constexpr std::uint32_t NULL_UID = 0;
     static constexpr std::uint32_t MAX_UID = 2147483646u;
@@ -32,17 +32,17 @@ public:
     class Observer {
     public:
         virtual ~Observer() = default;
-        virtual void onObservedReplicatedObjectChildrenRegistered(Object* parent, Object* child) = 0;
-        virtual void onObservedReplicatedObjectChildrenUnRegistered(Object* parent, Object* child, std::uint32_t formerUid) = 0;
-        virtual void onObservedReplicatedObjectChildSwapped(Object* parent, Object* child1, Object* child2) = 0;
-        virtual void onObservedReplicatedObjectChildMoved(Object* parent, Object* child, std::uint32_t formerUid) = 0;
-        virtual void onObserverReplicatedObjectDestroyed(Object* object) = 0;
+        virtual void onObservedReplicatedObjectChildrenRegistered(ObjectNode* parent, ObjectNode* child) = 0;
+        virtual void onObservedReplicatedObjectChildrenUnRegistered(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid) = 0;
+        virtual void onObservedReplicatedObjectChildSwapped(ObjectNode* parent, ObjectNode* child1, ObjectNode* child2) = 0;
+        virtual void onObservedReplicatedObjectChildMoved(ObjectNode* parent, ObjectNode* child, std::uint32_t formerUid) = 0;
+        virtual void onObserverReplicatedObjectDestroyed(ObjectNode* object) = 0;
     };
 
-    Object();
-    ~Object() override;
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
+    ObjectNode();
+    ~ObjectNode() override;
+    ObjectNode(const ObjectNode&) = delete;
+    ObjectNode& operator=(const ObjectNode&) = delete;
 
     bool jsonWrite(std::string& text, const Flags& attributes, const Flags& flags) const override;
     bool jsonRead(const std::string& text, const Flags& flags) override;
@@ -51,9 +51,9 @@ public:
 
     // Tree queries
     std::uint32_t uid() const { return _uid; }
-    Object* replicatedParent() const { return _parent; }
+    ObjectNode* replicatedParent() const { return _parent; }
     std::size_t replicatedChildrenCount() const;
-    Object* getReplicatedChild(const std::uint32_t& uid) const;
+    ObjectNode* getReplicatedChild(const std::uint32_t& uid) const;
     bool isReplicatedChildRegistered(std::uint32_t uid) const;
     const Children& replicatedChildren() const;
     void doForeachReplicatedChild(ChildFunction function) const;
@@ -61,20 +61,20 @@ public:
 
     // Own uid and parent
     void setUid(std::uint32_t uid);
-    void setReplicatedParent(Object* parent, std::uint32_t uid);
+    void setReplicatedParent(ObjectNode* parent, std::uint32_t uid);
 
     // Registration of children: true when the tree changed as asked
-    bool registerReplicatedChild(std::uint32_t uid, Object* child);
-    bool registerPersistentChild(std::uint32_t uid, Object* child);
-    bool unRegisterReplicatedChild(Object* child);
+    bool registerReplicatedChild(std::uint32_t uid, ObjectNode* child);
+    bool registerPersistentChild(std::uint32_t uid, ObjectNode* child);
+    bool unRegisterReplicatedChild(ObjectNode* child);
     bool unRegisterReplicatedChild(std::uint32_t uid);
     bool unRegisterAllReplicatedChildren();
     bool recursiveUnRegisterAllReplicatedChildren();
     void forceRegisterPersistentChildren();
     void recursiveForceRegisterPersistentChildren();
-    bool moveReplicatedChild(Object* child, std::uint32_t to);
+    bool moveReplicatedChild(ObjectNode* child, std::uint32_t to);
     bool moveReplicatedChild(std::uint32_t from, std::uint32_t to);
-    bool swapReplicatedChildren(Object* child1, Object* child2);
+    bool swapReplicatedChildren(ObjectNode* child1, ObjectNode* child2);
     bool swapReplicatedChildren(std::uint32_t uid1, std::uint32_t uid2);
 
     // Observers
@@ -94,22 +94,22 @@ public:
     const std::uint64_t& replicatedAttributesChanged() const { return _changedAttributes; }
 
     // Hooks for derived classes
-    virtual void notifyObserverObjectsRegistered(Object* child);
-    virtual void notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid);
-    virtual void notifyObserverObjectsSwapped(Object* child1, Object* child2);
-    virtual void notifyObserverObjectMoved(Object* child, std::uint32_t formerUid);
+    virtual void notifyObserverObjectsRegistered(ObjectNode* child);
+    virtual void notifyObserverObjectsUnRegistered(ObjectNode* child, std::uint32_t formerUid);
+    virtual void notifyObserverObjectsSwapped(ObjectNode* child1, ObjectNode* child2);
+    virtual void notifyObserverObjectMoved(ObjectNode* child, std::uint32_t formerUid);
     virtual void onUidChanged();
     virtual std::string replicatedObjectName() const;
     // The child that belongs at `uid` when a tree is read; not yet registered. The default
     // hands out the persistent child pinned there.
-    virtual Object* createReplicatedChild(std::uint32_t uid);
+    virtual ObjectNode* createReplicatedChild(std::uint32_t uid);
     // Disposes of a child that a read created and could not register.
-    virtual void destroyReplicatedChild(Object* child);
+    virtual void destroyReplicatedChild(ObjectNode* child);
 
 private:
     // A list places an item quietly while the item's init function runs.
     template <class>
-    friend class List_;
+    friend class ObjectList;
     // Keeps the object's unique id and its place in its list of changed objects.
     friend class Manager;
 
@@ -122,13 +122,13 @@ private:
     void noticeObservers(Notice notice);
     void compactObservers();
 
-    using PersistentChildren = std::unordered_map<std::uint32_t, Object*>;
+    using PersistentChildren = std::unordered_map<std::uint32_t, ObjectNode*>;
 
     std::uint32_t _uid = NULL_UID;
     // The unique id under the manager that keeps this object's changes (_changeManager); it
     // answers getUniqueId without a table search.
     std::uint32_t _managedId = 0;
-    Object* _parent = nullptr;
+    ObjectNode* _parent = nullptr;
     Observers _observers;
     std::unique_ptr<Children> _children;
     std::unique_ptr<PersistentChildren> _persistentChildren;

@@ -2,7 +2,7 @@
 
 #include "replication/Flags.h"
 #include "replication/Logger.h"
-#include "replication/obj/BaseList.h"
+#include "replication/obj/ObjectNode.h"
 #include "replication/unique/IdProvider.h"
 
 #include "netrep/obj/fbs/Status_generated.h"
@@ -28,9 +28,10 @@ namespace netrep::obj {
 //
 // The rows are one deque sorted by uid, so a uid is found by binary search, a row by index,
 // and removing the first row (clearing, teardown) or adding past the last (appending, loading)
-// touches no other row. Used on the thread that owns the tree.
+// touches no other row. The list's lines go to "net.rep.obj.list", each prefixed with the
+// address of its replicated part. Used on the thread that owns the tree.
 template <class T>
-class List_ : public BaseList {
+class ObjectList : public ObjectNode {
 public:
     using Item = T;
     using InitFunction = std::function<void(T*)>;
@@ -43,8 +44,8 @@ public:
     };
     using Rows = std::deque<Row>;
 
-    List_() = default;
-    ~List_() override;
+    ObjectList() = default;
+    ~ObjectList() override;
 
     // Editing. Each operation sets lastStatus(); a refusal changes nothing else.
     T* insertImpl(std::uint32_t uid, const std::string& json, InitFunction init);
@@ -65,19 +66,19 @@ public:
     // The row of `uid`, or -1.
     int modelId(std::uint32_t uid) const;
     // The item whose replicated part is `object`, when this list created it (registered or not).
-    T* itemOf(const Object* object) const;
+    T* itemOf(const ObjectNode* object) const;
     const Rows& rows() const { return _rows; }
     const UidProvider& uidProvider() const { return _uidProvider; }
     // Items created and not destroyed yet, registered or not.
     std::size_t createdCount() const { return _itemsByObject.size(); }
 
-    // Object
-    Object* createReplicatedChild(std::uint32_t uid) override;
-    void destroyReplicatedChild(Object* child) override;
-    void notifyObserverObjectsRegistered(Object* child) override;
-    void notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid) override;
-    void notifyObserverObjectsSwapped(Object* child1, Object* child2) override;
-    void notifyObserverObjectMoved(Object* child, std::uint32_t formerUid) override;
+    // ObjectNode
+    ObjectNode* createReplicatedChild(std::uint32_t uid) override;
+    void destroyReplicatedChild(ObjectNode* child) override;
+    void notifyObserverObjectsRegistered(ObjectNode* child) override;
+    void notifyObserverObjectsUnRegistered(ObjectNode* child, std::uint32_t formerUid) override;
+    void notifyObserverObjectsSwapped(ObjectNode* child1, ObjectNode* child2) override;
+    void notifyObserverObjectMoved(ObjectNode* child, std::uint32_t formerUid) override;
 
     // Takes an item this list created, and that is not registered, out of the creation tables
     // and destroys it.
@@ -89,6 +90,10 @@ public:
     virtual bool setModelCount(std::uint64_t count);
     virtual int count() const { return _modelCount; }
     virtual int size() const { return count(); }
+
+    void logDebug(const char* text) const { log(spdlog::level::debug, text); }
+    void logWarn(const char* text) const { log(spdlog::level::warn, text); }
+    void logErr(const char* text) const { log(spdlog::level::err, text); }
 
 protected:
     // Model hooks; begin and end come in pairs and never nest.
@@ -123,6 +128,10 @@ private:
         std::uint32_t uid; // the uid it was created for
     };
 
+    void log(spdlog::level::level_enum level, const char* text) const
+    {
+        Logger::OBJECT_LIST->log(level, "[{}] {}", static_cast<const void*>(static_cast<const ObjectNode*>(this)), text);
+    }
     bool refuse(fbs::Status status, const std::string& text);
     // Success lines are built only when someone reads them: lists grow item by item.
     static bool debugLogged() { return Logger::OBJECT_LIST->should_log(spdlog::level::debug); }
@@ -130,17 +139,17 @@ private:
     T* unregisteredItem(std::uint32_t uid) const;
     // Drops the waiting entry of `uid` when it is `item`.
     void forgetWaiting(std::uint32_t uid, T* item);
-    void placeQuietly(T* item, Object* parent, std::uint32_t uid);
+    void placeQuietly(T* item, ObjectNode* parent, std::uint32_t uid);
     typename Rows::iterator lowerBound(std::uint32_t uid);
     typename Rows::const_iterator lowerBound(std::uint32_t uid) const;
-    void refuseForeignChild(Object* child);
+    void refuseForeignChild(ObjectNode* child);
 
     bool acceptsUid(std::uint32_t uid) const { return isValidUid(uid) && uid <= _maxUid; }
 
     int _modelCount = 0;
     std::uint32_t _maxUid = MAX_UID;
     Rows _rows;
-    std::unordered_map<const Object*, Created> _itemsByObject;
+    std::unordered_map<const ObjectNode*, Created> _itemsByObject;
     // Created for a uid and not registered yet: what a whole-tree read or an insert picks up.
     // A read registers or disposes of each item it creates before the next one, so this holds
     // one item or none, and a short array spares a heap block per item read.
@@ -150,7 +159,7 @@ private:
 };
 
 template <class T>
-List_<T>::~List_()
+ObjectList<T>::~ObjectList()
 {
     forceDisconnectFromObserverDestructor();
     unRegisterAllReplicatedChildren();
@@ -159,7 +168,7 @@ List_<T>::~List_()
 }
 
 template <class T>
-T* List_<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFunction init)
+T* ObjectList<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFunction init)
 {
     _lastStatus = fbs::Status::Ok;
     if (item(uid)) {
@@ -178,7 +187,7 @@ T* List_<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFunction
         refuse(fbs::Status::Internal, "insertImpl call failed to create new object.");
         return nullptr;
     }
-    Object* child = created;
+    ObjectNode* child = created;
     if (!json.empty() && !child->jsonRead(json, Flags{}))
         logWarn(("Fail to deserialize new object from json " + json).c_str());
     if (init) {
@@ -203,7 +212,7 @@ T* List_<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFunction
 }
 
 template <class T>
-T* List_<T>::append(std::string json, InitFunction init)
+T* ObjectList<T>::append(std::string json, InitFunction init)
 {
     _lastStatus = fbs::Status::Ok;
     const auto uid = _uidProvider.lowestFreeId();
@@ -220,7 +229,7 @@ T* List_<T>::append(std::string json, InitFunction init)
 }
 
 template <class T>
-T* List_<T>::getOrInsert(std::uint32_t uid, const InitFunction& function)
+T* ObjectList<T>::getOrInsert(std::uint32_t uid, const InitFunction& function)
 {
     if (T* existing = item(uid)) {
         if (function)
@@ -231,7 +240,7 @@ T* List_<T>::getOrInsert(std::uint32_t uid, const InitFunction& function)
 }
 
 template <class T>
-bool List_<T>::eraseImpl(std::uint32_t uid)
+bool ObjectList<T>::eraseImpl(std::uint32_t uid)
 {
     _lastStatus = fbs::Status::Ok;
     if (!isValidUid(uid))
@@ -247,7 +256,7 @@ bool List_<T>::eraseImpl(std::uint32_t uid)
 }
 
 template <class T>
-bool List_<T>::moveImpl(std::uint32_t srcId, std::uint32_t destId)
+bool ObjectList<T>::moveImpl(std::uint32_t srcId, std::uint32_t destId)
 {
     _lastStatus = fbs::Status::Ok;
     if (!isValidUid(srcId))
@@ -270,7 +279,7 @@ bool List_<T>::moveImpl(std::uint32_t srcId, std::uint32_t destId)
 }
 
 template <class T>
-bool List_<T>::swapImpl(std::uint32_t id1, std::uint32_t id2)
+bool ObjectList<T>::swapImpl(std::uint32_t id1, std::uint32_t id2)
 {
     _lastStatus = fbs::Status::Ok;
     if (!isValidUid(id1))
@@ -295,14 +304,14 @@ bool List_<T>::swapImpl(std::uint32_t id1, std::uint32_t id2)
 }
 
 template <class T>
-T* List_<T>::item(std::uint32_t uid) const
+T* ObjectList<T>::item(std::uint32_t uid) const
 {
     const auto it = lowerBound(uid);
     return it != _rows.end() && it->uid == uid ? it->item : nullptr;
 }
 
 template <class T>
-T* List_<T>::itemAt(int modelId) const
+T* ObjectList<T>::itemAt(int modelId) const
 {
     if (modelId < 0 || static_cast<std::size_t>(modelId) >= _rows.size())
         return nullptr;
@@ -310,21 +319,21 @@ T* List_<T>::itemAt(int modelId) const
 }
 
 template <class T>
-int List_<T>::modelId(std::uint32_t uid) const
+int ObjectList<T>::modelId(std::uint32_t uid) const
 {
     const auto it = lowerBound(uid);
     return it != _rows.end() && it->uid == uid ? static_cast<int>(it - _rows.begin()) : -1;
 }
 
 template <class T>
-T* List_<T>::itemOf(const Object* object) const
+T* ObjectList<T>::itemOf(const ObjectNode* object) const
 {
     const auto it = _itemsByObject.find(object);
     return it == _itemsByObject.end() ? nullptr : it->second.item;
 }
 
 template <class T>
-Object* List_<T>::createReplicatedChild(std::uint32_t uid)
+ObjectNode* ObjectList<T>::createReplicatedChild(std::uint32_t uid)
 {
     if (T* waiting = unregisteredItem(uid))
         return waiting;
@@ -332,7 +341,7 @@ Object* List_<T>::createReplicatedChild(std::uint32_t uid)
 }
 
 template <class T>
-void List_<T>::destroyReplicatedChild(Object* child)
+void ObjectList<T>::destroyReplicatedChild(ObjectNode* child)
 {
     T* created = itemOf(child);
     if (created && child->replicatedParent() != this)
@@ -340,7 +349,7 @@ void List_<T>::destroyReplicatedChild(Object* child)
 }
 
 template <class T>
-void List_<T>::notifyObserverObjectsRegistered(Object* child)
+void ObjectList<T>::notifyObserverObjectsRegistered(ObjectNode* child)
 {
     const auto created = _itemsByObject.find(child);
     if (created == _itemsByObject.end()) {
@@ -358,11 +367,11 @@ void List_<T>::notifyObserverObjectsRegistered(Object* child)
     connectToInsertedObject(added);
     setModelCount(_rows.size());
     endInsertInModel();
-    Object::notifyObserverObjectsRegistered(child);
+    ObjectNode::notifyObserverObjectsRegistered(child);
 }
 
 template <class T>
-void List_<T>::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t formerUid)
+void ObjectList<T>::notifyObserverObjectsUnRegistered(ObjectNode* child, std::uint32_t formerUid)
 {
     T* removed = itemOf(child);
     const int row = modelId(formerUid);
@@ -374,12 +383,12 @@ void List_<T>::notifyObserverObjectsUnRegistered(Object* child, std::uint32_t fo
     _uidProvider.releaseId(formerUid);
     setModelCount(_rows.size());
     endRemoveFromModel();
-    Object::notifyObserverObjectsUnRegistered(child, formerUid);
+    ObjectNode::notifyObserverObjectsUnRegistered(child, formerUid);
     eraseObject(removed);
 }
 
 template <class T>
-void List_<T>::notifyObserverObjectsSwapped(Object* child1, Object* child2)
+void ObjectList<T>::notifyObserverObjectsSwapped(ObjectNode* child1, ObjectNode* child2)
 {
     // child1 now carries child2's former uid and the other way round; rows stay with uids.
     const int row1 = modelId(child2->uid());
@@ -389,11 +398,11 @@ void List_<T>::notifyObserverObjectsSwapped(Object* child1, Object* child2)
         std::swap(_rows[static_cast<std::size_t>(row1)].item, _rows[static_cast<std::size_t>(row2)].item);
         endSwapModel();
     }
-    Object::notifyObserverObjectsSwapped(child1, child2);
+    ObjectNode::notifyObserverObjectsSwapped(child1, child2);
 }
 
 template <class T>
-void List_<T>::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
+void ObjectList<T>::notifyObserverObjectMoved(ObjectNode* child, std::uint32_t formerUid)
 {
     const std::uint32_t uid = child->uid();
     const int from = modelId(formerUid);
@@ -420,13 +429,13 @@ void List_<T>::notifyObserverObjectMoved(Object* child, std::uint32_t formerUid)
     if (rowMoves)
         endMoveModel();
     repaintInModel(to);
-    Object::notifyObserverObjectMoved(child, formerUid);
+    ObjectNode::notifyObserverObjectMoved(child, formerUid);
 }
 
 template <class T>
-void List_<T>::eraseObject(T* item)
+void ObjectList<T>::eraseObject(T* item)
 {
-    const auto it = _itemsByObject.find(static_cast<const Object*>(item));
+    const auto it = _itemsByObject.find(static_cast<const ObjectNode*>(item));
     if (it == _itemsByObject.end())
         return;
     forgetWaiting(it->second.uid, item);
@@ -435,19 +444,19 @@ void List_<T>::eraseObject(T* item)
 }
 
 template <class T>
-T* List_<T>::newObject(std::uint32_t)
+T* ObjectList<T>::newObject(std::uint32_t)
 {
     return new T();
 }
 
 template <class T>
-void List_<T>::destroyObject(T* item)
+void ObjectList<T>::destroyObject(T* item)
 {
     delete item;
 }
 
 template <class T>
-bool List_<T>::setModelCount(std::uint64_t count)
+bool ObjectList<T>::setModelCount(std::uint64_t count)
 {
     const auto stored = static_cast<int>(static_cast<std::uint32_t>(count));
     if (stored == _modelCount)
@@ -457,7 +466,7 @@ bool List_<T>::setModelCount(std::uint64_t count)
 }
 
 template <class T>
-bool List_<T>::refuse(fbs::Status status, const std::string& text)
+bool ObjectList<T>::refuse(fbs::Status status, const std::string& text)
 {
     logErr(text.c_str());
     _lastStatus = status;
@@ -465,20 +474,20 @@ bool List_<T>::refuse(fbs::Status status, const std::string& text)
 }
 
 template <class T>
-T* List_<T>::createFor(std::uint32_t uid)
+T* ObjectList<T>::createFor(std::uint32_t uid)
 {
     T* created = newObject(uid);
     if (!created) {
         logErr(NEW_OBJECT_FAILED);
         return nullptr;
     }
-    _itemsByObject.emplace(static_cast<const Object*>(created), Created{created, uid});
+    _itemsByObject.emplace(static_cast<const ObjectNode*>(created), Created{created, uid});
     _unregisteredItems.push_back(Created{created, uid});
     return created;
 }
 
 template <class T>
-T* List_<T>::unregisteredItem(std::uint32_t uid) const
+T* ObjectList<T>::unregisteredItem(std::uint32_t uid) const
 {
     const auto it = std::find_if(_unregisteredItems.begin(), _unregisteredItems.end(),
         [uid](const Created& waiting) { return waiting.uid == uid; });
@@ -486,7 +495,7 @@ T* List_<T>::unregisteredItem(std::uint32_t uid) const
 }
 
 template <class T>
-void List_<T>::forgetWaiting(std::uint32_t uid, T* item)
+void ObjectList<T>::forgetWaiting(std::uint32_t uid, T* item)
 {
     const auto it = std::find_if(_unregisteredItems.begin(), _unregisteredItems.end(),
         [uid](const Created& waiting) { return waiting.uid == uid; });
@@ -498,16 +507,16 @@ void List_<T>::forgetWaiting(std::uint32_t uid, T* item)
 
 // Lets an init function see the item where it is going to be, without telling anyone.
 template <class T>
-void List_<T>::placeQuietly(T* item, Object* parent, std::uint32_t uid)
+void ObjectList<T>::placeQuietly(T* item, ObjectNode* parent, std::uint32_t uid)
 {
-    Object* object = item;
+    ObjectNode* object = item;
     object->_parent = parent;
     object->_uid = uid;
 }
 
 // Appending and loading add past the last row: that case skips the search.
 template <class T>
-typename List_<T>::Rows::iterator List_<T>::lowerBound(std::uint32_t uid)
+typename ObjectList<T>::Rows::iterator ObjectList<T>::lowerBound(std::uint32_t uid)
 {
     if (_rows.empty() || _rows.back().uid < uid)
         return _rows.end();
@@ -515,7 +524,7 @@ typename List_<T>::Rows::iterator List_<T>::lowerBound(std::uint32_t uid)
 }
 
 template <class T>
-typename List_<T>::Rows::const_iterator List_<T>::lowerBound(std::uint32_t uid) const
+typename ObjectList<T>::Rows::const_iterator ObjectList<T>::lowerBound(std::uint32_t uid) const
 {
     if (_rows.empty() || _rows.back().uid < uid)
         return _rows.end();
@@ -524,7 +533,7 @@ typename List_<T>::Rows::const_iterator List_<T>::lowerBound(std::uint32_t uid) 
 
 // A list holds only the items it made: a child registered from elsewhere is given back.
 template <class T>
-void List_<T>::refuseForeignChild(Object* child)
+void ObjectList<T>::refuseForeignChild(ObjectNode* child)
 {
     logErr(fmt::format("Refuse child registered at id {}: a list only holds the items it created", child->uid()).c_str());
     unRegisterReplicatedChild(child);
