@@ -19,18 +19,11 @@
 #include "model/UwbTag.h"
 #include "model/tests/TestSupport.h"
 
-#include <QColor>
-#include <QDateTime>
-#include <QMetaProperty>
-#include <QSignalSpy>
-#include <QStringList>
-#include <QVector3D>
+#include "common/testing/SetterRule.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,24 +32,18 @@
 namespace tesmir {
 namespace {
 
-// One property of the table: its name, the group it marks (UNMARKED when local) and its setter.
-struct SetterRow {
-    const char* property;
-    int group;
-    std::function<bool(QObject&, const QVariant&)> set;
-};
+using common::testing::SetterRow;
 
-template <class C, class T>
-SetterRow markingRow(const char* property, bool (C::*setter)(const T&), int group)
+template <class C, class Arg>
+SetterRow markingRow(const char* property, bool (C::*setter)(Arg), int group)
 {
-    return {property, group,
-        [setter](QObject& object, const QVariant& value) { return (static_cast<C&>(object).*setter)(value.value<T>()); }};
+    return common::testing::setterRow(property, setter, group);
 }
 
-template <class C, class T>
-SetterRow localRow(const char* property, bool (C::*setter)(const T&))
+template <class C, class Arg>
+SetterRow localRow(const char* property, bool (C::*setter)(Arg))
 {
-    return markingRow(property, setter, test::UNMARKED);
+    return common::testing::setterRow(property, setter);
 }
 
 // One class: how to make one, its rows, and the properties it has outside the table.
@@ -71,133 +58,6 @@ template <class C>
 SetterTable setterTableOf(std::vector<SetterRow> rows, std::set<std::string> outside = {})
 {
     return {C::staticMetaObject.className(), [] { return std::make_unique<C>(); }, std::move(rows), std::move(outside)};
-}
-
-// A value of the property's type unequal to `current`.
-QVariant differentFrom(const QVariant& current, int type)
-{
-    switch (type) {
-    case QMetaType::Bool:
-        return !current.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: {
-        QVariant next = current.toLongLong() + 1;
-        next.convert(type);
-        return next;
-    }
-    case QMetaType::Double:
-        return current.toDouble() + 1.5;
-    case QMetaType::QString:
-        return current.toString() + "x";
-    case QMetaType::QStringList:
-        return current.toStringList() << "x";
-    case QMetaType::QColor:
-        return current.value<QColor>() == QColor(Qt::red) ? QColor(Qt::blue) : QColor(Qt::red);
-    case QMetaType::QDateTime: {
-        const auto date = current.toDateTime();
-        return date.isValid() ? date.addSecs(1) : QDateTime::fromMSecsSinceEpoch(5);
-    }
-    case QMetaType::QVector3D:
-        return current.value<QVector3D>() + QVector3D(1, 2, 3);
-    case QMetaType::QVariant:
-        return QVariant(current.toInt() + 1);
-    default:
-        ADD_FAILURE() << "no different value for type " << QMetaType::typeName(type);
-        return {};
-    }
-}
-
-// A value holding a NaN, for the types that can.
-QVariant notANumber(int type)
-{
-    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    if (type == QMetaType::Double)
-        return std::nan("");
-    if (type == QMetaType::QVector3D)
-        return QVector3D(0, nan, 0);
-    return {};
-}
-
-// What the receivers of a notify signal see: the stored value and whether the group is marked yet.
-class NotifyProbe : public QObject {
-    Q_OBJECT
-
-public:
-    NotifyProbe(QObject& object, const QMetaProperty& property, const netrep::obj::Object& replicated, int group)
-        : _object(object)
-        , _property(property)
-        , _replicated(replicated)
-        , _group(group)
-    {
-        const int slot = staticMetaObject.indexOfSlot("onNotify()");
-        connect(&object, property.notifySignal(), this, staticMetaObject.method(slot));
-    }
-
-    QVariant seen;
-    bool markedDuringSignal = false;
-
-public slots:
-    void onNotify()
-    {
-        seen = _property.read(&_object);
-        markedDuringSignal = _group != test::UNMARKED && _replicated.hasReplicatedAttributeChanged(_group);
-    }
-
-private:
-    QObject& _object;
-    QMetaProperty _property;
-    const netrep::obj::Object& _replicated;
-    int _group;
-};
-
-std::uint64_t groupMask(int group)
-{
-    return group == test::UNMARKED ? 0 : std::uint64_t{1} << group;
-}
-
-void expectRule(QObject& object, netrep::obj::Object& replicated, const SetterRow& row)
-{
-    SCOPED_TRACE(row.property);
-    const QMetaObject* meta = object.metaObject();
-    const QMetaProperty property = meta->property(meta->indexOfProperty(row.property));
-    ASSERT_TRUE(property.isValid() && property.hasNotifySignal());
-    NotifyProbe probe(object, property, replicated, row.group);
-    QSignalSpy spy(&object, QByteArray("2" + property.notifySignal().methodSignature()).constData());
-    const QVariant value = differentFrom(property.read(&object), property.userType());
-
-    replicated.resetReplicatedAttributesChanged();
-    EXPECT_TRUE(row.set(object, value));
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0), property.read(&object)) << "the signal carries the stored value";
-    EXPECT_EQ(probe.seen, value) << "stored before the signal";
-    EXPECT_FALSE(probe.markedDuringSignal) << "marked only after the receivers";
-    EXPECT_EQ(replicated.replicatedAttributesChanged(), groupMask(row.group));
-
-    replicated.resetReplicatedAttributesChanged();
-    EXPECT_FALSE(row.set(object, value));
-    EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(replicated.replicatedAttributesChanged(), 0u);
-
-    const QVariant nan = notANumber(property.userType());
-    for (int time = 0; nan.isValid() && time < 2; ++time) {
-        replicated.resetReplicatedAttributesChanged();
-        EXPECT_TRUE(row.set(object, nan)) << "a NaN is always a change";
-        EXPECT_EQ(spy.count(), 2 + time);
-        EXPECT_EQ(replicated.replicatedAttributesChanged(), groupMask(row.group));
-    }
-}
-
-// The class's own notifying properties, past those of every replicated object.
-std::set<std::string> notifyingPropertiesOf(const QMetaObject& meta)
-{
-    std::set<std::string> names;
-    for (int i = netrep::model::Object::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
-        if (meta.property(i).hasNotifySignal())
-            names.insert(meta.property(i).name());
-    }
-    return names;
 }
 
 std::vector<SetterTable> showTables()
@@ -224,7 +84,7 @@ std::vector<SetterTable> showTables()
                 markingRow("humanName", &ActionParam::setHumanName, 0),
                 markingRow("description", &ActionParam::setDescription, 0),
                 markingRow("category", &ActionParam::setCategory, 0),
-                markingRow("type", &ActionParam::setType, 0),
+                markingRow<ActionParam, const int&>("type", &ActionParam::setType, 0),
                 markingRow("enabled", &ActionParam::setEnabled, 1),
                 markingRow("useSwitch", &ActionParam::setUseSwitch, 1),
                 markingRow("regexValidator", &ActionParam::setRegexValidator, 1),
@@ -377,18 +237,20 @@ TEST(SetterRule, EveryShowClassMarksTheGroupsOfItsTable)
         const std::unique_ptr<QObject> object = table.make();
         auto* replicated = dynamic_cast<netrep::obj::Object*>(object.get());
         ASSERT_NE(replicated, nullptr);
+        const common::testing::GroupMask mask{[replicated] { return replicated->replicatedAttributesChanged(); },
+            [replicated] { replicated->resetReplicatedAttributesChanged(); }};
 
         std::set<std::string> listed = table.outside;
         for (const SetterRow& row : table.rows)
             listed.insert(row.property);
-        EXPECT_EQ(notifyingPropertiesOf(*object->metaObject()), listed) << "every property is classified";
+        EXPECT_EQ(common::testing::notifyingProperties(*object, netrep::model::Object::staticMetaObject.propertyCount()),
+            listed)
+            << "every property is classified";
 
         for (const SetterRow& row : table.rows)
-            expectRule(*object, *replicated, row);
+            common::testing::expectSetterRule(*object, row, mask);
     }
 }
 
 } // namespace
 } // namespace tesmir
-
-#include "SetterRuleTest.moc"
