@@ -137,8 +137,9 @@ void expectSetterRule(QObject& object, const SetterRow& row, const GroupMask& ma
     clear(mask);
     EXPECT_TRUE(row.set(object, value));
     ASSERT_EQ(spy.count(), 1);
-    if (!spy.at(0).isEmpty())
+    if (!spy.at(0).isEmpty()) {
         EXPECT_EQ(spy.at(0).at(0), property.read(&object)) << "the signal carries the stored value";
+    }
     EXPECT_EQ(probe.seen, value) << "stored before the signal";
     EXPECT_FALSE(probe.markedDuringSignal) << "marked only after the receivers";
     EXPECT_EQ(maskNow(mask), expectedMask(mask, row.group));
