@@ -6,7 +6,9 @@
 #include "controllers/ShowController.h"
 #include "engines/Engine.h"
 #include "engines/lumivex/LumivexEngine.h"
+#include "engines/recording/PlayerApi.h"
 #include "engines/recording/PlayerEngine.h"
+#include "engines/vorn/KeypointCamerasModel.h"
 #include "engines/vorn/VornEngine.h"
 #include "model/LogEntryModel.h"
 #include "model/LogEntryModelList.h"
@@ -42,6 +44,8 @@ Application::Application(const EngineSlots& places, QObject* parent)
     , _track2DModel(new Track2DModel(this))
     , _poseTrack2DModel(new Track2DModel(this))
     , _detection3DModel(new Detection3DModel(this))
+    , _poseKeypointModel(new KeypointCamerasModel(this))
+    , _playerApi(new PlayerApi(this))
 {
     setObjectName(QStringLiteral("application"));
     _applicationLogEntry->setLogsAppendPeriod(200);
@@ -130,6 +134,8 @@ QObject* Application::poseDetection2DModel() const { return _poseDetection2DMode
 QObject* Application::track2DModel() const { return _track2DModel; }
 QObject* Application::poseTrack2DModel() const { return _poseTrack2DModel; }
 QObject* Application::detection3DModel() const { return _detection3DModel; }
+QObject* Application::poseKeypointModel() const { return _poseKeypointModel; }
+QObject* Application::playerApi() const { return _playerApi; }
 
 bool Application::setShowController(ShowController* value)
 {
@@ -359,8 +365,11 @@ void Application::wireResultModels(bool attach)
         vorn->setTrack2DModel(attach ? _track2DModel : nullptr);
         vorn->setPoseTrack2DModel(attach ? _poseTrack2DModel : nullptr);
         vorn->setDetection3DModel(attach ? _detection3DModel : nullptr);
+        vorn->setPoseKeypointModel(attach ? _poseKeypointModel : nullptr);
     }
-    if (auto* player = qobject_cast<PlayerEngine*>(_engine->child(EngineSlotId::Player))) {
+    auto* player = qobject_cast<PlayerEngine*>(_engine->child(EngineSlotId::Player));
+    _playerApi->setPlayer(attach && player ? player->player() : nullptr);
+    if (player) {
         player->setDetection2DModel(attach ? _detection2DModel : nullptr);
         player->setTrack2DModel(attach ? _track2DModel : nullptr);
         player->setDetection3DModel(attach ? _detection3DModel : nullptr);

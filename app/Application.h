@@ -26,11 +26,13 @@ class Track2DModel;
 class DebugActionsLogEntryModelConnector;
 class Engine;
 class EngineLogEntryModelConnector;
+class KeypointCamerasModel;
 class LogEntryModel;
 class LumivexEngine;
 class LogEntryModelList;
 class LogEntryModelListList;
 class ModulesLogEntryModelConnector;
+class PlayerApi;
 class Show;
 class ShowController;
 class Station;
@@ -65,6 +67,8 @@ class Application : public QObject {
     Q_PROPERTY(QObject* track2DModel READ track2DModel CONSTANT)
     Q_PROPERTY(QObject* poseTrack2DModel READ poseTrack2DModel CONSTANT)
     Q_PROPERTY(QObject* detection3DModel READ detection3DModel CONSTANT)
+    Q_PROPERTY(QObject* poseKeypointModel READ poseKeypointModel CONSTANT)
+    Q_PROPERTY(QObject* playerApi READ playerApi CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString sha READ sha CONSTANT)
     Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
@@ -106,6 +110,10 @@ public:
     QObject* track2DModel() const;
     QObject* poseTrack2DModel() const;
     QObject* detection3DModel() const;
+    QObject* poseKeypointModel() const;
+    // The replay player of the running root engine, or none.
+    QObject* playerApi() const;
+    PlayerApi* playerApiObject() const { return _playerApi; }
     QString timecodeInputDevice() const { return _timecodeInputDevice; }
     QStringList availableTimecodeInputDevices() const { return _availableTimecodeInputDevices; }
     bool render3DWithCustomShader() const { return _render3DWithCustomShader; }
@@ -179,7 +187,8 @@ private:
     void connectToEngine();
     void disconnectFromEngine();
     void connectToLumivexEngine(LumivexEngine* lumivex);
-    // The result models into the engines that fill them (and out again with null ones).
+    // The result models into the engines that fill them and the replay player into the player
+    // interface (and out again with null ones).
     void wireResultModels(bool attach);
     // ApplicationConsoles.cpp: the engines' console lines into the operator logs.
     void connectConsoles();
@@ -205,6 +214,8 @@ private:
     Track2DModel* _track2DModel;
     Track2DModel* _poseTrack2DModel;
     Detection3DModel* _detection3DModel;
+    KeypointCamerasModel* _poseKeypointModel;
+    PlayerApi* _playerApi;
     EngineLogEntryModelConnector* _engineLogConnector = nullptr;
     DebugActionsLogEntryModelConnector* _debugActionsConnector = nullptr;
     ModulesLogEntryModelConnector* _modulesConnector = nullptr;

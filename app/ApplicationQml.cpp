@@ -4,6 +4,7 @@
 #include "app/ShowFileInfoList.h"
 #include "app/Station.h"
 #include "controllers/ControllerQmlTypes.h"
+#include "engines/recording/PlayerApi.h"
 #include "engines/recording/SessionRecorderEngine.h"
 #include "engines/vorn/KeypointCamerasModel.h"
 
@@ -49,6 +50,8 @@ void registerShowToQml()
     qmlRegisterType<KeypointCameraModel>(MODULE, 1, 0, "KeypointCameraModel");
     qmlRegisterType<KeypointCamerasModel>(MODULE, 1, 0, "KeypointCamerasModel");
     registerViewModelQmlTypes(MODULE, 1, 0);
+    qmlRegisterUncreatableType<PlayerApi>(
+        MODULE, 1, 0, "PlayerApi", QStringLiteral("Error: only creatable from Application"));
 }
 
 void registerDependenciesToQml()

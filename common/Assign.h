@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace common {
 
@@ -24,6 +25,33 @@ bool assignReplicated(Owner* owner, T& field, const T& value, Signal changed, st
     if (!assignAndNotify(owner, field, value, changed))
         return false;
     owner->setReplicatedAttributeChanged(group);
+    return true;
+}
+
+// The body of a pointer setter whose change signal has no argument: nothing for the pointer
+// held; otherwise store, announce, return true. `field` may be a plain or a guarded pointer.
+template <class Owner, class Field, class T, class Signal>
+bool assignPointer(Owner* owner, Field& field, T* value, Signal changed)
+{
+    if (field == value)
+        return false;
+    field = value;
+    std::invoke(changed, owner);
+    return true;
+}
+
+// The body of a wiring setter: nothing for the pointer held; otherwise `letGo` undoes the wiring
+// of the old pointer while it is still stored, the new one is stored, `follow` wires it, and the
+// change is announced.
+template <class Owner, class Field, class T, class Signal, class LetGo, class Follow>
+bool rewire(Owner* owner, Field& field, T* value, Signal changed, LetGo letGo, Follow follow)
+{
+    if (field == value)
+        return false;
+    std::invoke(letGo, owner);
+    field = value;
+    std::invoke(follow, owner);
+    std::invoke(changed, owner);
     return true;
 }
 

@@ -14,7 +14,7 @@
 namespace tesmir {
 
 // One inertial sensor carried on stage: its name and MAC identifier (stored), and its latest
-// reading with the local time it came (local: readings arrive far too often to mark a group).
+// reading with the local time it came (marks its group, never stored).
 // Its properties come from the declaration table ImuBeacon.properties.
 class ImuBeacon : public netrep::obj::TableObject<fbs::ImuBeacon, netrep::model::Object> {
     Q_OBJECT
@@ -22,6 +22,7 @@ class ImuBeacon : public netrep::obj::TableObject<fbs::ImuBeacon, netrep::model:
 
 public:
     static constexpr std::uint8_t IDENTITY_GROUP = 0;
+    static constexpr std::uint8_t MEASURE_GROUP = 1;
     static constexpr const char* IDENTIFIER = "TIMB";
 
     explicit ImuBeacon(QObject* parent = nullptr);

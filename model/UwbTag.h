@@ -14,7 +14,7 @@
 namespace tesmir {
 
 // One UWB tag worn by a performer: its description (stored), its live measure and its replayed
-// measure (local: they change many times a second and are never stored). Found by serial.
+// measure (they mark the status group but are never stored). Found by serial.
 // Its properties come from the declaration table UwbTag.properties.
 class UwbTag : public netrep::obj::TableObject<fbs::UwbTag, netrep::model::Object> {
     Q_OBJECT

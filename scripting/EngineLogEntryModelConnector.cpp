@@ -9,14 +9,15 @@ EngineLogEntryModelConnector::EngineLogEntryModelConnector(QObject* parent)
 {
 }
 
-void EngineLogEntryModelConnector::setModel(LogEntryModel* model)
+bool EngineLogEntryModelConnector::setModel(LogEntryModel* model)
 {
     if (model == _model)
-        return;
+        return false;
     disconnectFromModel();
     _model = model;
     connectToModel();
     emit modelChanged();
+    return true;
 }
 
 void EngineLogEntryModelConnector::connectToModel()

@@ -15,7 +15,7 @@ public:
     explicit EngineLogEntryModelConnector(QObject* parent = nullptr);
 
     LogEntryModel* model() const { return _model; }
-    void setModel(LogEntryModel* model);
+    virtual bool setModel(LogEntryModel* model);
     void connectToModel();
     void disconnectFromModel();
 

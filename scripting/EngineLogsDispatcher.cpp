@@ -46,22 +46,24 @@ EngineLogsDispatcher::EngineLogsDispatcher(QObject* parent)
 {
 }
 
-void EngineLogsDispatcher::setShow(Show* show)
+bool EngineLogsDispatcher::setShow(Show* show)
 {
     if (show == _show)
-        return;
+        return false;
     _show = show;
     emit showChanged();
+    return true;
 }
 
-void EngineLogsDispatcher::setEngine(Engine* engine)
+bool EngineLogsDispatcher::setEngine(Engine* engine)
 {
     if (engine == _engine)
-        return;
+        return false;
     disconnectFromEngine();
     _engine = engine;
     connectToEngine();
     emit engineChanged();
+    return true;
 }
 
 #define TESMIR_PREFIX_SETTER(setter, member, signal) \

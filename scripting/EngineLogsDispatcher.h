@@ -35,8 +35,9 @@ public:
     QString debugActionsPrefix() const { return _debugActionsPrefix; }
     QString lumivexPrefix() const { return _lumivexPrefix; }
     QString targetsPrefix() const { return _targetsPrefix; }
-    void setShow(Show* show);
-    void setEngine(Engine* engine);
+    // The show only names the categories; the engine's children are rewired on a change.
+    virtual bool setShow(Show* show);
+    virtual bool setEngine(Engine* engine);
     void setModulesPrefix(const QString& prefix);
     void setActionsPrefix(const QString& prefix);
     void setDebugActionsPrefix(const QString& prefix);

@@ -10,10 +10,12 @@
 #include "ui/EnumPropertyModel.h"
 #include "ui/FakeWayfellController.h"
 #include "ui/FlatLumivexCameraModelCurrentIndex.h"
+#include "ui/KeypointCameraModelReference.h"
 #include "ui/KeypointModelReference.h"
 #include "ui/ModuleInfoModelReference.h"
 #include "ui/Pose2DItem.h"
 #include "ui/Pose2DUndistortModel.h"
+#include "ui/ShowExplorerCategoryModel.h"
 #include "ui/SidePanelItem.h"
 #include "ui/Track2DCameraModelReference.h"
 #include "ui/Track2DUndistortModel.h"
@@ -54,13 +56,14 @@ void registerCreatable(const char* uri, int major, int minor)
 void registerViewModelQmlTypes(const char* uri, int major, int minor)
 {
     registerCreatable<Detection2DModel, Detection2DCameraModel, Detection2DEntryModel, Detection2DCameraModelReference,
-        Detection2DUndistortModel, KeypointModelReference>(uri, major, minor);
+        Detection2DUndistortModel, KeypointModelReference, KeypointCameraModelReference>(uri, major, minor);
     registerCreatable<Detection3DModel, Detection3DCameraModel, Detection3DEntryModel, Detection3DCameraModelReference>(
         uri, major, minor);
     registerCreatable<Track2DModel, Track2DCameraModel, Track2DEntryModel, Track2DCameraModelReference,
         Track2DUndistortModel>(uri, major, minor);
-    registerCreatable<ViewDescriptionModel, ViewCategoryModel, ViewCategoryModelList, EnumPropertyElement,
-        EnumPropertyModel, ActionEditorViewToolEntryModel, ActionEditorViewToolModel>(uri, major, minor);
+    registerCreatable<ViewDescriptionModel, ViewCategoryModel, ViewCategoryModelList, ShowExplorerCategoryModel,
+        EnumPropertyElement, EnumPropertyModel, ActionEditorViewToolEntryModel, ActionEditorViewToolModel>(
+        uri, major, minor);
     registerCreatable<ModuleInfoModelEntry, ModuleInfoModel, ModuleInfoModelReference>(uri, major, minor);
     registerCreatable<ChatModelEntry, ChatModel, WayfellModel, FakeWayfellController>(uri, major, minor);
     qmlRegisterUncreatableType<WayfellController>(

@@ -10,6 +10,12 @@
 #include "commands/ShowCommandStack.h"
 #include "controllers/ShowController.h"
 #include "engines/Engine.h"
+#include "engines/recording/PlayerApi.h"
+#include "engines/recording/PlayerEngine.h"
+#include "engines/vorn/VornEngine.h"
+#include "engines/vorn/IDetection2DModel.h"
+#include "engines/vorn/IDetection3DModel.h"
+#include "engines/vorn/ITrack2DModel.h"
 #include "engines/vorn/KeypointCamerasModel.h"
 #include "model/LogEntryModel.h"
 #include "model/Logger.h"
@@ -140,6 +146,40 @@ TEST_F(ApplicationFixture, TheEngineRunsWhileTheShowIsOpenAndEnabled)
     EXPECT_EQ(logLines(*app->applicationLog()),
         (QStringList{QStringLiteral("Start Engine"), QStringLiteral("Stop Engine"), QStringLiteral("Start Engine"),
             QStringLiteral("Stop Engine")}));
+}
+
+// While the engine runs, the player interface reads its replay player and the tracking-core and
+// player engines write into the application's view models; a stop takes all of it back.
+TEST(ApplicationWiring, ThePlayerAndTheViewModelsFollowTheRootEngine)
+{
+    StartUp::initialize();
+    testing::TemporaryHome home;
+    EngineSlots places;
+    VornEngine::fillSlot(places);
+    PlayerEngine::fillSlot(places);
+    Application app(places);
+    Show source;
+    source.sanitize();
+    ASSERT_TRUE(app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir"))));
+    ASSERT_NE(app.rootEngine(), nullptr);
+    auto* vorn = qobject_cast<VornEngine*>(app.rootEngine()->child(EngineSlotId::Vorn));
+    auto* player = qobject_cast<PlayerEngine*>(app.rootEngine()->child(EngineSlotId::Player));
+    ASSERT_TRUE(vorn && player);
+    EXPECT_EQ(app.playerApiObject()->player(), player->player());
+    EXPECT_EQ(dynamic_cast<QObject*>(vorn->detection2DModel()), app.detection2DModel());
+    EXPECT_EQ(dynamic_cast<QObject*>(vorn->poseDetection2DModel()), app.poseDetection2DModel());
+    EXPECT_EQ(dynamic_cast<QObject*>(vorn->track2DModel()), app.track2DModel());
+    EXPECT_EQ(dynamic_cast<QObject*>(vorn->poseTrack2DModel()), app.poseTrack2DModel());
+    EXPECT_EQ(dynamic_cast<QObject*>(vorn->detection3DModel()), app.detection3DModel());
+    EXPECT_EQ(vorn->poseKeypointModel(), app.poseKeypointModel());
+    EXPECT_EQ(dynamic_cast<QObject*>(player->detection2DModel()), app.detection2DModel());
+    EXPECT_EQ(dynamic_cast<QObject*>(player->track2DModel()), app.track2DModel());
+    EXPECT_EQ(dynamic_cast<QObject*>(player->detection3DModel()), app.detection3DModel());
+
+    QSignalSpy unwired(player, &PlayerEngine::detection2DModelChanged);
+    app.stationObject()->closeShow();
+    EXPECT_EQ(app.playerApiObject()->player(), nullptr);
+    EXPECT_EQ(unwired.count(), 1) << "the stopping engine lets its models go";
 }
 
 // Quitting saves the settings and the cache, stops the engine, then detaches the station.

@@ -1,5 +1,6 @@
 #include "engines/recording/PlayerEngine.h"
 
+#include "common/Assign.h"
 #include "lumivexio/AnnotationReading.h"
 #include "lumivexio/Player.h"
 
@@ -35,6 +36,21 @@ PlayerEngine::~PlayerEngine() = default;
 void PlayerEngine::fillSlot(EngineSlots& places)
 {
     places.fill(EngineSlotId::Player, [](QObject* parent) { return new PlayerEngine(parent); });
+}
+
+bool PlayerEngine::setDetection2DModel(IDetection2DModel* model)
+{
+    return common::assignPointer(this, _detection2DModel, model, &PlayerEngine::detection2DModelChanged);
+}
+
+bool PlayerEngine::setTrack2DModel(ITrack2DModel* model)
+{
+    return common::assignPointer(this, _track2DModel, model, &PlayerEngine::track2DModelChanged);
+}
+
+bool PlayerEngine::setDetection3DModel(IDetection3DModel* model)
+{
+    return common::assignPointer(this, _detection3DModel, model, &PlayerEngine::detection3DModelChanged);
 }
 
 // The next tick opens the show's file, even one that failed before.

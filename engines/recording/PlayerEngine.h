@@ -56,9 +56,9 @@ public:
     IDetection2DModel* detection2DModel() const { return _detection2DModel; }
     ITrack2DModel* track2DModel() const { return _track2DModel; }
     IDetection3DModel* detection3DModel() const { return _detection3DModel; }
-    void setDetection2DModel(IDetection2DModel* model) { _detection2DModel = model; }
-    void setTrack2DModel(ITrack2DModel* model) { _track2DModel = model; }
-    void setDetection3DModel(IDetection3DModel* model) { _detection3DModel = model; }
+    virtual bool setDetection2DModel(IDetection2DModel* model);
+    virtual bool setTrack2DModel(ITrack2DModel* model);
+    virtual bool setDetection3DModel(IDetection3DModel* model);
     // The detections' noise starts afresh from `seed` (from the system's random source by default).
     void setVornSimulatorSeed(std::uint32_t seed) { _noise.seed(seed); }
 
@@ -76,6 +76,11 @@ public slots:
     // The work of one tick at a player position, once the switch, the annotations and a moved
     // position allowed it.
     void runVornSimulation(int position);
+
+signals:
+    void detection2DModelChanged();
+    void track2DModelChanged();
+    void detection3DModelChanged();
 
 private:
     struct OpenedSource {

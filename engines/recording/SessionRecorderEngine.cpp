@@ -1,5 +1,6 @@
 #include "engines/recording/SessionRecorderEngine.h"
 
+#include "common/Assign.h"
 #include "engines/recording/SessionRecorderEngineWorker.h"
 #include "engines/recording/SessionRecords.h"
 #include "model/ImuBeacon.h"
@@ -51,48 +52,37 @@ void SessionRecorderEngine::fillSlot(EngineSlots& places, TimecodeClockFactory m
 
 // Inputs
 
-template <class T>
-bool SessionRecorderEngine::replaceInput(
-    QPointer<T>& input, T* value, Operation disconnectFrom, Operation connectTo, Operation changed)
-{
-    if (input == value)
-        return false;
-    (this->*disconnectFrom)();
-    input = value;
-    (this->*connectTo)();
-    (this->*changed)();
-    return true;
-}
-
 bool SessionRecorderEngine::setRecorder(SessionRecorder* recorder)
 {
     using E = SessionRecorderEngine;
-    return replaceInput(_recorder, recorder, &E::disconnectFromRecorder, &E::connectToRecorder, &E::recorderChanged);
+    return common::rewire(this, _recorder, recorder, &E::recorderChanged,
+        &E::disconnectFromRecorder, &E::connectToRecorder);
 }
 
 bool SessionRecorderEngine::setDevices(lumivex::DeviceList* devices)
 {
     using E = SessionRecorderEngine;
-    return replaceInput(_devices, devices, &E::disconnectFromDevices, &E::connectToDevices, &E::devicesChanged);
+    return common::rewire(this, _devices, devices, &E::devicesChanged, &E::disconnectFromDevices, &E::connectToDevices);
 }
 
 bool SessionRecorderEngine::setImuBeacons(ImuBeaconList* imuBeacons)
 {
     using E = SessionRecorderEngine;
-    return replaceInput(
-        _imuBeacons, imuBeacons, &E::disconnectFromImuBeacons, &E::connectToImuBeacons, &E::imuBeaconsChanged);
+    return common::rewire(this, _imuBeacons, imuBeacons, &E::imuBeaconsChanged,
+        &E::disconnectFromImuBeacons, &E::connectToImuBeacons);
 }
 
 bool SessionRecorderEngine::setTimecode(Timecode* timecode)
 {
     using E = SessionRecorderEngine;
-    return replaceInput(_timecode, timecode, &E::disconnectFromTimecode, &E::connectToTimecode, &E::timecodeChanged);
+    return common::rewire(this, _timecode, timecode, &E::timecodeChanged,
+        &E::disconnectFromTimecode, &E::connectToTimecode);
 }
 
 bool SessionRecorderEngine::setUwb(Uwb* uwb)
 {
     using E = SessionRecorderEngine;
-    return replaceInput(_uwb, uwb, &E::disconnectFromUwb, &E::connectToUwb, &E::uwbChanged);
+    return common::rewire(this, _uwb, uwb, &E::uwbChanged, &E::disconnectFromUwb, &E::connectToUwb);
 }
 
 // Gate and clocks

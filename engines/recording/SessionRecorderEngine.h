@@ -97,11 +97,6 @@ signals:
 
 private:
     using CameraKey = std::pair<std::uint32_t, std::uint32_t>;
-    using Operation = void (SessionRecorderEngine::*)();
-
-    // Stores a new input between the disconnection from the old one and the connection to it.
-    template <class T>
-    bool replaceInput(QPointer<T>& input, T* value, Operation disconnectFrom, Operation connectTo, Operation changed);
 
     void openRecorder();
     void startRecorder();

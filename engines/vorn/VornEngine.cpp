@@ -1,5 +1,6 @@
 #include "engines/vorn/VornEngine.h"
 
+#include "common/Assign.h"
 #include "engines/EngineSlots.h"
 #include "engines/vorn/IDetection2DModel.h"
 #include "engines/vorn/IDetection3DModel.h"
@@ -17,7 +18,6 @@
 #include <QMetaProperty>
 
 #include <array>
-#include <functional>
 
 namespace tesmir {
 
@@ -244,88 +244,70 @@ void VornEngine::disconnectFromShow()
 
 // Inputs
 
-namespace {
-
-// The engine input rule: an equal value changes nothing; otherwise the old value is let go
-// while still stored, the new one stored and followed, and the change announced.
-template <class Value>
-bool replaceInput(VornEngine& engine, Value*& field, Value* value, void (VornEngine::*changed)(),
-    void (VornEngine::*letGo)() = nullptr, void (VornEngine::*follow)() = nullptr)
-{
-    if (value == field)
-        return false;
-    if (letGo)
-        std::invoke(letGo, engine);
-    field = value;
-    if (follow)
-        std::invoke(follow, engine);
-    emit std::invoke(changed, engine);
-    return true;
-}
-
-} // namespace
-
 bool VornEngine::setSettings(Vorn* settings)
 {
-    return replaceInput(*this, _settings, settings, &VornEngine::settingsChanged, &VornEngine::disconnectFromSettings,
+    return common::rewire(this, _settings, settings, &VornEngine::settingsChanged, &VornEngine::disconnectFromSettings,
         &VornEngine::connectToSettings);
 }
 
 bool VornEngine::setDevices(lumivex::DeviceList* devices)
 {
-    return replaceInput(*this, _devices, devices, &VornEngine::devicesChanged, &VornEngine::disconnectFromDevices,
+    return common::rewire(this, _devices, devices, &VornEngine::devicesChanged, &VornEngine::disconnectFromDevices,
         &VornEngine::connectToDevices);
 }
 
 // The handlers of the core's requests read the list; nothing follows it.
-bool VornEngine::setTrackers(TrackerList* trackers) { return replaceInput(*this, _trackers, trackers, &VornEngine::trackersChanged); }
+bool VornEngine::setTrackers(TrackerList* trackers)
+{
+    return common::assignPointer(this, _trackers, trackers, &VornEngine::trackersChanged);
+}
 
 bool VornEngine::setActionAreas(ActionAreaList* actionAreas)
 {
-    return replaceInput(*this, _actionAreas, actionAreas, &VornEngine::actionAreasChanged,
+    return common::rewire(this, _actionAreas, actionAreas, &VornEngine::actionAreasChanged,
         &VornEngine::disconnectFromActionAreas, &VornEngine::connectToActionAreas);
 }
 
 bool VornEngine::setImuBeacons(ImuBeaconList* imuBeacons)
 {
-    return replaceInput(*this, _imuBeacons, imuBeacons, &VornEngine::imuBeaconsChanged,
+    return common::rewire(this, _imuBeacons, imuBeacons, &VornEngine::imuBeaconsChanged,
         &VornEngine::disconnectFromImuBeacons, &VornEngine::connectToImuBeacons);
 }
 
 bool VornEngine::setUwbTags(UwbTagList* uwbTags)
 {
-    return replaceInput(*this, _uwbTags, uwbTags, &VornEngine::uwbTagsChanged, &VornEngine::disconnectFromUwbTags,
+    return common::rewire(this, _uwbTags, uwbTags, &VornEngine::uwbTagsChanged, &VornEngine::disconnectFromUwbTags,
         &VornEngine::connectToUwbTags);
 }
 
 bool VornEngine::setDetection2DModel(IDetection2DModel* model)
 {
-    return replaceInput(*this, _detection2DModel, model, &VornEngine::detection2DModelChanged);
+    return common::assignPointer(this, _detection2DModel, model, &VornEngine::detection2DModelChanged);
 }
 
 bool VornEngine::setTrack2DModel(ITrack2DModel* model)
 {
-    return replaceInput(*this, _track2DModel, model, &VornEngine::track2DModelChanged);
+    return common::assignPointer(this, _track2DModel, model, &VornEngine::track2DModelChanged);
 }
 
 bool VornEngine::setDetection3DModel(IDetection3DModel* model)
 {
-    return replaceInput(*this, _detection3DModel, model, &VornEngine::detection3DModelChanged);
+    return common::assignPointer(this, _detection3DModel, model, &VornEngine::detection3DModelChanged);
 }
 
 bool VornEngine::setPoseDetection2DModel(IDetection2DModel* model)
 {
-    return replaceInput(*this, _poseDetection2DModel, model, &VornEngine::poseDetection2DModelChanged);
+    return common::assignPointer(this, _poseDetection2DModel, model, &VornEngine::poseDetection2DModelChanged);
 }
 
 bool VornEngine::setPoseTrack2DModel(ITrack2DModel* model)
 {
-    return replaceInput(*this, _poseTrack2DModel, model, &VornEngine::poseTrack2DModelChanged);
+    return common::assignPointer(this, _poseTrack2DModel, model, &VornEngine::poseTrack2DModelChanged);
 }
 
 bool VornEngine::setPoseKeypointModel(KeypointCamerasModel* model)
 {
-    return replaceInput(*this, _poseKeypointModel, model, &VornEngine::poseKeypointModelChanged);
+    return common::assignPointer(this, _poseKeypointModel, model, &VornEngine::poseKeypointModelChanged);
 }
 
 // Settings

@@ -14,7 +14,6 @@ namespace tesmir {
 namespace {
 
 using test::Bytes;
-using test::UNMARKED;
 
 using test::NaN;
 
@@ -24,12 +23,12 @@ TEST(ImuBeacon, SettersFollowTheSetterRule)
     const std::vector<test::SetterCase> cases = {
         {"name", [&] { return b.setName("phone"); }, ImuBeacon::IDENTITY_GROUP},
         {"identifier", [&] { return b.setIdentifier(0xAABBCCDDEEFFu); }, ImuBeacon::IDENTITY_GROUP},
-        {"lastMessageDate", [&] { return b.setLastMessageDate(QDateTime::fromMSecsSinceEpoch(5)); }, UNMARKED},
-        {"accelerometer", [&] { return b.setAccelerometer({1, 0, 0}); }, UNMARKED},
-        {"gravity", [&] { return b.setGravity({0, 0, 9.81f}); }, UNMARKED},
-        {"gyroscope", [&] { return b.setGyroscope({NaN, 0, 0}); }, UNMARKED, true},
-        {"linearAcceleration", [&] { return b.setLinearAcceleration({1, 1, 0}); }, UNMARKED},
-        {"rotationVector", [&] { return b.setRotationVector({0, 1, 0}); }, UNMARKED},
+        {"lastMessageDate", [&] { return b.setLastMessageDate(QDateTime::fromMSecsSinceEpoch(5)); }, ImuBeacon::MEASURE_GROUP},
+        {"accelerometer", [&] { return b.setAccelerometer({1, 0, 0}); }, ImuBeacon::MEASURE_GROUP},
+        {"gravity", [&] { return b.setGravity({0, 0, 9.81f}); }, ImuBeacon::MEASURE_GROUP},
+        {"gyroscope", [&] { return b.setGyroscope({NaN, 0, 0}); }, ImuBeacon::MEASURE_GROUP, true},
+        {"linearAcceleration", [&] { return b.setLinearAcceleration({1, 1, 0}); }, ImuBeacon::MEASURE_GROUP},
+        {"rotationVector", [&] { return b.setRotationVector({0, 1, 0}); }, ImuBeacon::MEASURE_GROUP},
     };
     for (const auto& c : cases)
         test::expectSetter(b, b, c);
@@ -55,7 +54,7 @@ TEST(ImuBeacon, NewMeasureSetsInOrderAndAlwaysAnnounces)
     EXPECT_EQ(order, (std::vector<std::string>{
                          "accelerometer", "gravity", "gyroscope", "linearAcceleration", "rotationVector", "date"}));
     EXPECT_TRUE(beacon.lastMessageDate().isValid());
-    EXPECT_EQ(beacon.replicatedAttributesChanged(), 0u) << "readings mark nothing";
+    EXPECT_EQ(beacon.replicatedAttributesChanged(), std::uint64_t{1} << ImuBeacon::MEASURE_GROUP) << "readings mark their group";
 
     order.clear();
     clock.advance(20);

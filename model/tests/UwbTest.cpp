@@ -24,7 +24,7 @@ using test::UNMARKED;
 
 using test::NaN;
 
-TEST(UwbTag, SettersFollowTheSetterRuleAndMeasuresMarkNothing)
+TEST(UwbTag, SettersFollowTheSetterRuleAndMeasuresMarkTheStatusGroup)
 {
     UwbTag t;
     const std::vector<test::SetterCase> cases = {
@@ -37,14 +37,14 @@ TEST(UwbTag, SettersFollowTheSetterRuleAndMeasuresMarkNothing)
         {"trackUid", [&] { return t.setTrackUid(3); }, UwbTag::STATUS_GROUP},
         {"connected", [&] { return t.setConnected(true); }, UNMARKED},
         {"information", [&] { return t.setInformation("x"); }, UNMARKED},
-        {"measureReceivedOnce", [&] { return t.setMeasureReceivedOnce(true); }, UNMARKED},
-        {"sequenceNumber", [&] { return t.setSequenceNumber(7); }, UNMARKED},
-        {"position", [&] { return t.setPosition({1, 2, NaN}); }, UNMARKED, true},
-        {"standardDeviation", [&] { return t.setStandardDeviation({0.1f, 0.1f, 0.2f}); }, UNMARKED},
-        {"timecodeSequenceNumber", [&] { return t.setTimecodeSequenceNumber(1); }, UNMARKED},
-        {"connectedTimecode", [&] { return t.setConnectedTimecode(true); }, UNMARKED},
-        {"positionTimecode", [&] { return t.setPositionTimecode({1, 1, 1}); }, UNMARKED},
-        {"standardDeviationTimecode", [&] { return t.setStandardDeviationTimecode({1, 1, 1}); }, UNMARKED},
+        {"measureReceivedOnce", [&] { return t.setMeasureReceivedOnce(true); }, UwbTag::STATUS_GROUP},
+        {"sequenceNumber", [&] { return t.setSequenceNumber(7); }, UwbTag::STATUS_GROUP},
+        {"position", [&] { return t.setPosition({1, 2, NaN}); }, UwbTag::STATUS_GROUP, true},
+        {"standardDeviation", [&] { return t.setStandardDeviation({0.1f, 0.1f, 0.2f}); }, UwbTag::STATUS_GROUP},
+        {"timecodeSequenceNumber", [&] { return t.setTimecodeSequenceNumber(1); }, UwbTag::STATUS_GROUP},
+        {"connectedTimecode", [&] { return t.setConnectedTimecode(true); }, UwbTag::STATUS_GROUP},
+        {"positionTimecode", [&] { return t.setPositionTimecode({1, 1, 1}); }, UwbTag::STATUS_GROUP},
+        {"standardDeviationTimecode", [&] { return t.setStandardDeviationTimecode({1, 1, 1}); }, UwbTag::STATUS_GROUP},
         {"elikoAnchorIpAddress", [&] { return t.setElikoAnchorIpAddress("10.0.0.1"); }, UNMARKED},
     };
     for (const auto& c : cases)

@@ -14,6 +14,8 @@
 #include "model/Module.h"
 #include "model/ModuleList.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace tesmir {
@@ -110,6 +112,31 @@ TEST(LogRouting, ReplacingTheEngineDropsEveryOldRoute)
     emit rig.child<CameraLines>(other, EngineSlotId::Lumivex)->consoleMessage(1, QStringLiteral("new"), 0, 0);
     EXPECT_EQ(joined(rig.take()), joined({"1 cameras new"}));
     rig.dispatcher.setEngine(nullptr);
+}
+
+TEST(LogRouting, TheApplicationLogFollowsTheConnectorsModel)
+{
+    RoutingRig rig;
+    EXPECT_FALSE(rig.dispatcher.setShow(&rig.show));
+    EXPECT_FALSE(rig.dispatcher.setEngine(&rig.root));
+    QSignalSpy modelChanged(&rig.dispatcher, &EngineLogEntryModelConnector::modelChanged);
+    EXPECT_FALSE(rig.dispatcher.setModel(&rig.model));
+    EXPECT_EQ(modelChanged.count(), 0);
+    auto* uwb = rig.child<UwbLines>(rig.root, EngineSlotId::Eliko);
+    emit uwb->consoleLog(QStringLiteral("once"));
+    EXPECT_EQ(rig.take().size(), 1) << "the same model twice gets each line once";
+
+    LogEntryModel other;
+    other.setLogsAppendPeriod(0);
+    EXPECT_TRUE(rig.dispatcher.setModel(&other));
+    EXPECT_EQ(modelChanged.count(), 1);
+    emit uwb->consoleWarn(QStringLiteral("moved"));
+    EXPECT_TRUE(rig.take().isEmpty()) << "the old model is cut";
+    other.finishPendingAppend();
+    ASSERT_EQ(other.count(), 1);
+    EXPECT_EQ(other.getLog(0), QStringLiteral("moved"));
+    EXPECT_TRUE(rig.dispatcher.setModel(nullptr));
+    EXPECT_TRUE(rig.dispatcher.setShow(nullptr));
 }
 
 TEST(LogRouting, PerItemConsolesFollowTheirEngine)

@@ -1,5 +1,6 @@
 #include "ui/BoundingBox3DItem.h"
 #include "ui/QmlRegistration.h"
+#include "ui/View.h"
 #include "ui/tests/SceneTest.h"
 
 #include "lumivex/DeviceList.h"
@@ -17,6 +18,7 @@ protected:
     static void SetUpTestSuite()
     {
         registerCameraImageQmlTypes();
+        registerViewModelQmlTypes();
         registerSidePanelQmlType();
     }
 };
@@ -78,6 +80,31 @@ Item {
     EXPECT_EQ(imageSize("colourMask"), QSize(64, 32));
     EXPECT_EQ(imageSize("greyMask"), QSize(32, 16)) << "the aspect ratio kept for a missing side";
     EXPECT_EQ(root->property("current").value<QObject*>()->property("currentIndex").toInt(), -1);
+}
+
+// The engine makes one attached view per object that reads it, a child of that object.
+TEST_F(QmlRegistrationTest, EachObjectReadingTheAttachedViewGetsItsOwnChild)
+{
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+import QtQuick 2.15
+import Tesmir 1.0
+Item {
+    property alias inner: inner
+    property int screen: View.screenUid
+    Item { id: inner; property int page: View.pageUid }
+}
+)",
+        QUrl("qrc:/attached.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    QObject* inner = root->property("inner").value<QObject*>();
+    QObject* outerView = qmlAttachedPropertiesObject<View>(root.get(), false);
+    QObject* innerView = qmlAttachedPropertiesObject<View>(inner, false);
+    ASSERT_TRUE(outerView && innerView);
+    EXPECT_NE(outerView, innerView);
+    EXPECT_EQ(outerView->parent(), root.get());
+    EXPECT_EQ(innerView->parent(), inner);
 }
 
 } // namespace

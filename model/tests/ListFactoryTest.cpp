@@ -1,0 +1,80 @@
+// The item factory of every replicated list of show objects.
+#include "model/ActionAreaList.h"
+#include "model/ActionGroupList.h"
+#include "model/ActionList.h"
+#include "model/ActionParamList.h"
+#include "model/ActionScriptList.h"
+#include "model/AreaList.h"
+#include "model/ImuBeaconList.h"
+#include "model/ModuleList.h"
+#include "model/TargetList.h"
+#include "model/TrackerList.h"
+#include "model/UserList.h"
+#include "model/UserPageList.h"
+#include "model/UserScreenList.h"
+#include "model/UwbAnchorList.h"
+#include "model/UwbTagList.h"
+#include "model/tests/ObjectTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace tesmir {
+namespace {
+
+// The values a fresh item holds, its child lists and other objects left out (each item has its own).
+std::map<std::string, QVariant> factoryValuesOf(const QObject& item)
+{
+    QSet<QByteArray> objects;
+    const QMetaObject* meta = item.metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const int type = meta->property(i).userType();
+        if (type == QMetaType::QObjectStar
+            || (type != QMetaType::UnknownType && QMetaType::typeFlags(type).testFlag(QMetaType::PointerToQObject)))
+            objects.insert(meta->property(i).name());
+    }
+    return test::ownPropertiesOf(item, objects);
+}
+
+template <class List>
+void expectFreshItems()
+{
+    using Item = std::remove_pointer_t<decltype(std::declval<List&>().newObject(0))>;
+    SCOPED_TRACE(Item::staticMetaObject.className());
+    const Item constructed;
+    List list;
+    for (const std::uint32_t uid : {0u, 7u, 0xFFFFFFFFu}) {
+        const std::unique_ptr<Item> item(list.newObject(uid));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(factoryValuesOf(*item), factoryValuesOf(constructed)) << "uid " << uid;
+    }
+}
+
+TEST(ListFactory, EveryListMakesAnItemAtItsConstructorDefaultsWhateverTheUid)
+{
+    test::CheapPasswordHashing cheap;
+    expectFreshItems<ActionScriptList>();
+    expectFreshItems<TrackerList>();
+    expectFreshItems<TargetList>();
+    expectFreshItems<ActionAreaList>();
+    expectFreshItems<UserList>();
+    expectFreshItems<UserScreenList>();
+    expectFreshItems<UserPageList>();
+    expectFreshItems<AreaList>();
+    expectFreshItems<ActionList>();
+    expectFreshItems<ActionGroupList>();
+    expectFreshItems<ActionParamList>();
+    expectFreshItems<ModuleList>();
+    expectFreshItems<ImuBeaconList>();
+    expectFreshItems<UwbTagList>();
+    expectFreshItems<UwbAnchorList>();
+}
+
+} // namespace
+} // namespace tesmir
