@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 
 // While `when` holds, the undo and redo menu actions are off (a split, merge or splitter drag is
 // in progress); afterwards their own bindings rule again.

@@ -14,8 +14,11 @@ Flux.Middleware {
     id: root
     filterFunctionEnabled: true
 
-    // The screen of the window this middleware serves.
-    readonly property int screenUid: Tesmir.View.screenUid
+    // The screen of the window this middleware serves, read when asked: the attached view
+    // settles its value on the first read.
+    function windowScreenUid() {
+        return Tesmir.View.screenUid
+    }
 
     // The dialogs of other modules this middleware owns, made on first use.
     property var dialogUrls: ({
@@ -205,17 +208,17 @@ Flux.Middleware {
     }
 
     function showDialogCreateModule(message) {
-        if (message.screenUid === screenUid)
+        if (message.screenUid === windowScreenUid())
             _open("CreateModule")
     }
 
     function showDialogCreateActionGroup(message) {
-        if (message.screenUid === screenUid)
+        if (message.screenUid === windowScreenUid())
             _open("CreateActionGroupDialog")
     }
 
     function showDialogCreateAction(message) {
-        if (message.screenUid !== screenUid)
+        if (message.screenUid !== windowScreenUid())
             return
         const dialog = _dialog("CreateActionDialog")
         if (!dialog)

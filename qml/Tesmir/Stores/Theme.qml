@@ -19,7 +19,17 @@ QtObject {
     readonly property real areaVerticalSnapSize: theme.areaVerticalSnapSize
     readonly property int areaMinStepsToSplit: theme.areaMinStepsToSplit
 
-    readonly property QtObject _colors: C.Style.colorTheme
+    // Set while the style lives (it may go first when the engine ends).
+    readonly property QtObject _colors: C.Style.colorTheme ? C.Style.colorTheme : _noColors
+    readonly property QtObject _noColors: QtObject {
+        readonly property color background: "transparent"
+        readonly property color background0: "transparent"
+        readonly property color background2: "transparent"
+        readonly property color background8: "transparent"
+        readonly property color background24: "transparent"
+        readonly property color disabledText: "transparent"
+        readonly property color accent: "transparent"
+    }
     readonly property color areaCardColorOutline: _colors.background
     readonly property color areaCardColor: _colors.background2
     readonly property color propertyFieldColor: _colors.background8

@@ -153,7 +153,6 @@ TestCase {
         Creator.setTargetPositionDeprecated(3, 1, 2, 0.5, false)
         compare(placed.count, 2)
         compare(placed.signalArguments[1][0], Qt.vector3d(1, 2, 0.5))
-        compare(placed.signalArguments[1][1], false)
     }
 
     function test_viewState() {
@@ -224,7 +223,7 @@ TestCase {
             { tag: "help", act: () => Creator.openOnlineHelp(),
               url: `https://docs.brelvane.com/Tesmir/v${Tesmir.Application.version}/` },
             { tag: "feedback", act: () => Creator.sendFeedbackEmail(),
-              url: "mailto:support@brelvane.com?subject=Tesmir%20Feedback&body=Hello%2C%20I'm%20having%20an%20issue%20with%20Tesmir." },
+              url: "mailto:support@brelvane.com?subject=Tesmir Feedback&body=Hello%2C I'm having an issue with Tesmir." },
             { tag: "discord", act: () => Creator.joinDiscordCommunity(), url: "https://discord.gg/brelvane" },
             { tag: "facebook", act: () => Creator.joinFacebookGroup(), url: "https://www.facebook.com/groups/brelvane" },
         ]

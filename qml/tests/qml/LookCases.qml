@@ -71,7 +71,7 @@ TestCase {
                    `${data.tag} swatch ${i}: ${Pixels.at(image, 20 * i + 10, 10)}`)
     }
 
-    Text { id: sample; text: "Tesmir 0123" }
+    Text { id: sample; y: 100; text: "Tesmir 0123" }
 
     function test_textThemeResolvesItsFamilies_data() {
         return [
@@ -93,7 +93,8 @@ TestCase {
         compare(sample.fontInfo.family, data.family)
         compare(sample.font.pixelSize, data.size)
         compare(sample.font.weight, data.weight)
-        fuzzyCompare(sample.font.letterSpacing, data.spacing, 1e-6)
+        // Spacing is kept in 64ths of a pixel.
+        fuzzyCompare(sample.font.letterSpacing, data.spacing, 1 / 64)
         compare(sample.font.capitalization, data.tag === "overline" ? Font.AllUppercase : Font.MixedCase)
     }
 

@@ -46,7 +46,10 @@ TestCase {
 
     Flux.Store {
         bindSource: Flux.AppDispatcher
-        onDispatched: test.reached.push(type + (message ? " " + Object.keys(message).join(",") : ""))
+        onDispatched: {
+            const members = message ? Object.keys(message) : []
+            test.reached.push(type + (members.length > 0 ? " " + members.join(",") : ""))
+        }
     }
 
     ActionList { id: actionList }
@@ -294,7 +297,7 @@ TestCase {
         for (const name of ["openEmpty", "saveAs", "open", "importScriptsFromFiles"])
             verify(AppActions[name].enabled, name)
         verify(AppActions.save.enabled)
-        Tesmir.Show.admin = false
+        Creator.setShowAdmin(fixture.path("Show"), false)
         for (const name of ["openEmpty", "saveAs", "open", "importScriptsFromFiles"])
             verify(!AppActions[name].enabled, name)
         verify(AppActions.save.enabled)
