@@ -19,28 +19,22 @@ QtObject {
     readonly property real areaVerticalSnapSize: theme.areaVerticalSnapSize
     readonly property int areaMinStepsToSplit: theme.areaMinStepsToSplit
 
-    // Set while the style lives (it may go first when the engine ends).
-    readonly property QtObject _colors: C.Style.colorTheme ? C.Style.colorTheme : _noColors
-    readonly property QtObject _noColors: QtObject {
-        readonly property color background: "transparent"
-        readonly property color background0: "transparent"
-        readonly property color background2: "transparent"
-        readonly property color background8: "transparent"
-        readonly property color background24: "transparent"
-        readonly property color disabledText: "transparent"
-        readonly property color accent: "transparent"
+    // A colour of the current colour theme; none once the window that installed the themes is gone.
+    function _color(role) {
+        return C.Style.colorTheme ? C.Style.colorTheme[role] : "transparent"
     }
-    readonly property color areaCardColorOutline: _colors.background
-    readonly property color areaCardColor: _colors.background2
-    readonly property color propertyFieldColor: _colors.background8
-    readonly property color propertyFieldOutlineColor: _colors.disabledText
-    readonly property color propertyFieldOutlineHighlightedColor: _colors.accent
-    readonly property color backgroundColor: _colors.background0
-    readonly property color areaViewBackgroundColor: _colors.background0
-    readonly property color areaViewColor: _colors.background2
-    readonly property color areaViewOutlineColor: _colors.background24
-    readonly property color dialogButtonBoxColor: _colors.background2
-    readonly property color dialogColor: _colors.background24
+
+    readonly property color areaCardColorOutline: _color("background")
+    readonly property color areaCardColor: _color("background2")
+    readonly property color propertyFieldColor: _color("background8")
+    readonly property color propertyFieldOutlineColor: _color("disabledText")
+    readonly property color propertyFieldOutlineHighlightedColor: _color("accent")
+    readonly property color backgroundColor: _color("background0")
+    readonly property color areaViewBackgroundColor: _color("background0")
+    readonly property color areaViewColor: _color("background2")
+    readonly property color areaViewOutlineColor: _color("background24")
+    readonly property color dialogButtonBoxColor: _color("background2")
+    readonly property color dialogColor: _color("background24")
     readonly property color dropShadowColor: Qt.rgba(0, 0, 0, 0.25)
     readonly property int showExplorerBottonMargin: C.Style.largeSpacing
 

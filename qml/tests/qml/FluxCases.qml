@@ -13,11 +13,11 @@ import Tesmir.Stores 1.0 as Stores
 TestCase {
     id: test
     name: "Flux"
+    // After the window shows, as the program's views run.
+    when: windowShown
     Tesmir.View.screenUid: 3
     width: 1000
     height: 800
-    visible: true
-    when: windowShown
 
     // What reaches the stores, as "type member,member".
     property var reached: []
@@ -62,6 +62,10 @@ TestCase {
         fixture.reset()
         reached = []
         dialogs.requests = []
+    }
+
+    function cleanup() {
+        C.DialogManager.dialogLoader = dialogs
     }
 
     function cleanupTestCase() {
@@ -205,8 +209,8 @@ TestCase {
     }
 
     function test_avatarDialogPicksAnAvatar() {
-        C.DialogManager.dialogLoader = null
-        const window = Qt.createQmlObject("import Corvalite 1.0 as C; C.DialogLoader { width: 1000; height: 800 }", test)
+        tryVerify(() => windowShown)
+        const window = createTemporaryQmlObject("import Corvalite 1.0 as C; C.DialogLoader { width: 1000; height: 800 }", test)
         C.DialogManager.dialogLoader = window
         Creator.editTargetAvatar(fixture.path("Target"))
         tryVerify(() => window.dialog !== null && window.dialog.opened)
@@ -222,8 +226,6 @@ TestCase {
         compare(reached, ["setTargetAvatarPath path,value"])
         compare(Stores.Show.getObject(fixture.path("Target")).avatarPath, "qrc:/Tesmir/Avatar/005-singer.svg")
         tryCompare(window, "dialog", null)
-        window.destroy()
-        C.DialogManager.dialogLoader = dialogs
     }
 
     function test_creationDialogsOpenOnlyOnTheirScreen_data() {

@@ -12,10 +12,11 @@ import Tesmir.Theme 1.0 as TT
 TestCase {
     id: test
     name: "Look"
-    width: 400
-    height: 200
-    visible: true
+    // After the window shows, as the program's views run.
     when: windowShown
+    width: 400
+    height: 400
+    visible: true
 
     TT.DarkColorTheme { id: dark }
     TT.LightColorTheme { id: light }
@@ -24,6 +25,7 @@ TestCase {
     // One swatch per colour role of the current theme, 20 px wide each.
     Row {
         id: swatches
+        y: 300
         Repeater {
             model: ["background", "primary", "onPrimaryText", "accent", "onAccentText", "toolTip"]
             Rectangle {
@@ -63,7 +65,9 @@ TestCase {
     }
 
     function test_themeSwitchShowsEachThemesColours(data) {
+        tryVerify(() => windowShown)
         C.Style.theme = data.theme
+        waitForRendering(swatches)
         const image = Pixels.grab(swatches)
         Pixels.save(image, "front-end-theme-" + data.tag)
         for (let i = 0; i < data.colours.length; ++i)
@@ -71,7 +75,7 @@ TestCase {
                    `${data.tag} swatch ${i}: ${Pixels.at(image, 20 * i + 10, 10)}`)
     }
 
-    Text { id: sample; y: 100; text: "Tesmir 0123" }
+    Text { id: sample; visible: false; text: "Tesmir 0123" }
 
     function test_textThemeResolvesItsFamilies_data() {
         return [

@@ -9,6 +9,8 @@ import Tesmir.Stores 1.0 as Stores
 TestCase {
     id: test
     name: "Model"
+    // After the window shows, as the program's views run.
+    when: windowShown
 
     function init() {
         fixture.reset()

@@ -10,6 +10,8 @@ import Tesmir.Stores 1.0 as Stores
 TestCase {
     id: test
     name: "Stores"
+    // After the window shows, as the program's views run.
+    when: windowShown
 
     // Camera 1 of device 1, made afresh at each reset.
     function camera() {
