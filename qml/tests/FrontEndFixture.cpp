@@ -136,6 +136,12 @@ void FrontEndFixture::announceDevice(uint deviceUid)
     emit _application->lumivexDeviceDetected(deviceUid);
 }
 
+void FrontEndFixture::addDevices(uint first, uint count)
+{
+    for (uint uid = first; uid < first + count; ++uid)
+        _application->showObject()->lumivexDeviceList()->insert(uid)->setAddress(QStringLiteral("10.0.1.%1").arg(uid));
+}
+
 QVariant FrontEndFixture::path(const QString& name) const
 {
     Show* show = _application->showObject();

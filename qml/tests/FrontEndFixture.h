@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE int undoCount(uint userUid = 1) const;
     Q_INVOKABLE QString undoText(uint userUid = 1) const;
     Q_INVOKABLE void announceDevice(uint deviceUid);
+    // Devices `first` to `first + count - 1`, each at 10.0.1.<uid>.
+    Q_INVOKABLE void addDevices(uint first, uint count);
     // The QML path of "Show", "ActionAreaList", "LumivexDevice" (1), "LumivexDevice2",
     // "LumivexCamera" (1 of device 1), "Target" (1) or "UserScreen" (user 1's screen 1).
     Q_INVOKABLE QVariant path(const QString& name) const;

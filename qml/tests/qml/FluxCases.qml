@@ -173,6 +173,21 @@ TestCase {
         compare(fixture.undoCount(), 0)
     }
 
+    function test_aFewConfirmationsWaitAtMost() {
+        fixture.addDevices(10, 6)
+        QmlWarnings.expect("Device 10.0.1.14 asks to connect while 4 others wait: not asked")
+        QmlWarnings.expect("Device 10.0.1.15 asks to connect while 4 others wait: not asked")
+        for (let uid = 10; uid < 16; ++uid)
+            fixture.announceDevice(uid)
+        compare(dialogs.requests.length, 4)
+        dialogs.requests[0].settings.onAccepted()
+        fixture.announceDevice(14)
+        compare(dialogs.requests.length, 5)
+        compare(dialogs.last().settings.text, "Do you want to connect to device  (10.0.1.14) ?")
+        for (const request of dialogs.requests.slice(1))
+            request.settings.onRejected()
+    }
+
     function test_unknownObjectsAskNothing_data() {
         return [
             { tag: "connect", act: () => Creator.showDialogRequestConnectLumivexDevice([4, 99]) },
