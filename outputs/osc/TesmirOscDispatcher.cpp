@@ -474,7 +474,8 @@ QVector4D TesmirOscDispatcher::getVector4D(const QVariantList& args)
 }
 
 // The first argument's tag decides: integers are 8-bit components, anything else components
-// in 0..1.
+// in 0..1. Either stops at the ends of its range: Qt would make a float beyond 0..1 an extended
+// colour, whose half-float components overflow to infinity.
 QColor TesmirOscDispatcher::getColor(const QVariantList& args)
 {
     if (args.size() != 3 && args.size() != 4)
@@ -484,11 +485,8 @@ QColor TesmirOscDispatcher::getColor(const QVariantList& args)
         const auto component = [&args](int i) { return std::clamp(getInt(args[i].toMap()), 0, 255); };
         return QColor(component(0), component(1), component(2), withAlpha ? component(3) : 255);
     }
-    if (withAlpha) {
-        return QColor::fromRgbF(getFloat(args[0].toMap()), getFloat(args[1].toMap()), getFloat(args[2].toMap()),
-            getFloat(args[3].toMap()));
-    }
-    return QColor::fromRgbF(getDouble(args[0].toMap()), getDouble(args[1].toMap()), getDouble(args[2].toMap()), 1.0);
+    const auto component = [&args](int i) { return std::clamp(getDouble(args[i].toMap()), 0.0, 1.0); };
+    return QColor::fromRgbF(component(0), component(1), component(2), withAlpha ? component(3) : 1.0);
 }
 
 } // namespace tesmir
