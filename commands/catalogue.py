@@ -24,14 +24,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 from generated_file import write_if_changed  # noqa: E402
 
 TYPES = {"bool": "bool", "int": "int", "uint": "unsigned int", "ushort": "unsigned short", "double": "double",
+         "float": "float",
          "QString": "QString", "QStringList": "QStringList", "QColor": "QColor", "QVector3D": "QVector3D",
          "QRect": "QRect", "QImage": "QImage", "QVariant": "QVariant"}
-NUMBERS = {"int", "uint", "double"}
+NUMBERS = {"int", "uint", "double", "float"}
 # The values an OSC message carries, and those of them read as a continuous run.
 OSC_TYPES = {"bool", "int", "uint", "double", "QString", "QVector3D", "QColor"}
 OSC_CONTINUOUS = {"int", "double", "QVector3D", "QColor"}
 OSC_WORD = re.compile(r"^(?P<word>[A-Za-z0-9_]+)(:(?P<low>-?[0-9.]+)\.\.(?P<high>-?[0-9.]+))?$")
-QML = {"bool": "bool", "int": "int", "uint": "int", "ushort": "int", "double": "double", "QString": "string",
+QML = {"bool": "bool", "int": "int", "uint": "int", "ushort": "int", "double": "double", "float": "double",
+       "QString": "string",
        "QStringList": "var", "QColor": "color", "QVector3D": "vector3d", "QImage": "var", "QVariant": "var"}
 FAMILIES = ("property", "list", "method", "mask", "area")
 OPERATIONS = (("Append", "ShowAppendCommand", "APPEND_OPERATION"), ("Insert", "ShowInsertCommand", "INSERT_OPERATION"),
@@ -107,7 +109,7 @@ def check(rows):
         if row["type"] not in TYPES:
             fail(f"unknown type {row['type']!r}")
         if row["twin"] and (row["twin"] != "yes" or row["type"] not in NUMBERS):
-            fail("only an int, uint or double property has a twin")
+            fail("only an int, uint, double or float property has a twin")
         if not row["class"].startswith("Set") or not row["class"].endswith(upper(row["property"])):
             fail("a property command is named Set{Object}{Property}")
         if row["flag"] not in ("", "secret", "admin"):

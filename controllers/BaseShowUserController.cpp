@@ -6,10 +6,12 @@
 #include "commands/LumivexCameraDrawLineMaskCommand.h"
 #include "commands/generated/AreaCommands.h"
 #include "commands/generated/CameraVideoViewCommands.h"
+#include "commands/generated/LumivexCameraCommands.h"
 #include "commands/generated/MethodCommands.h"
 #include "commands/generated/ShowExplorerViewCommands.h"
 #include "commands/generated/UserScreenCommands.h"
 #include "controllers/ShowController.h"
+#include "lumivex/Camera.h"
 #include "model/FullScreenView.h"
 #include "model/PasswordHasher.h"
 #include "model/Show.h"
@@ -241,6 +243,58 @@ void BaseShowUserController::showExplorerViewSelectDeviceAndCameraMacroCommand(
 {
     selectDeviceAndCamera<command::SetShowExplorerViewDeviceUid, command::SetShowExplorerViewCameraUid>(
         path, deviceUid, cameraUid);
+}
+
+void BaseShowUserController::setLumivexCameraRoi(const QVariant& path, double x, double y, double width, double height)
+{
+    const char* slot = "setLumivexCameraRoi";
+    if (!isFinite(slot, x, y, width, height))
+        return;
+    if (auto resolved = resolve(slot, path)) {
+        auto* macro = new netrep::command::MacroCommand(QStringLiteral("Set Camera ROI"));
+        new command::SetLumivexCameraAesRoiX(*resolved, float(x), macro);
+        new command::SetLumivexCameraAesRoiY(*resolved, float(y), macro);
+        new command::SetLumivexCameraAesRoiWidth(*resolved, float(width), macro);
+        new command::SetLumivexCameraAesRoiHeight(*resolved, float(height), macro);
+        push(macro);
+    }
+}
+
+void BaseShowUserController::setLumivexCameraStaticAgc(const QVariant& path, double lowerBound, double upperBound)
+{
+    const char* slot = "setLumivexCameraStaticAgc";
+    if (!isFinite(slot, lowerBound, upperBound))
+        return;
+    if (auto resolved = resolve(slot, path)) {
+        auto* macro = new netrep::command::MacroCommand(QStringLiteral("Set Camera Static AGC"));
+        new command::SetLumivexCameraAgcStatic(*resolved, true, macro);
+        new command::SetLumivexCameraAgcLowerBound(*resolved, float(lowerBound), macro);
+        new command::SetLumivexCameraAgcUpperBound(*resolved, float(upperBound), macro);
+        push(macro);
+    }
+}
+
+void BaseShowUserController::lumivexCameraAutoCalibrateStaticAgc(const QVariant& path)
+{
+    const char* slot = "lumivexCameraAutoCalibrateStaticAgc";
+    auto resolved = resolve(slot, path);
+    auto* camera = resolved ? resolved->find<lumivex::Camera>(_stack->root()) : nullptr;
+    if (!camera)
+        return;
+    // The camera measures and applies; the measure then goes through the stack like any edit.
+    const float lower = camera->agcLowerBound();
+    const float upper = camera->agcUpperBound();
+    camera->autoCalibrateStaticAgc();
+    const float measuredLower = camera->agcLowerBound();
+    const float measuredUpper = camera->agcUpperBound();
+    if (measuredLower == lower && measuredUpper == upper)
+        return;
+    camera->setAgcLowerBound(lower);
+    camera->setAgcUpperBound(upper);
+    auto* macro = new netrep::command::MacroCommand(QStringLiteral("Auto Calibrate Camera AGC"));
+    new command::SetLumivexCameraAgcLowerBound(*resolved, measuredLower, macro);
+    new command::SetLumivexCameraAgcUpperBound(*resolved, measuredUpper, macro);
+    push(macro);
 }
 
 void BaseShowUserController::actionRequestReload(const QVariant& path)

@@ -99,6 +99,11 @@ public slots:
     void drawLineMask(const QVariant& path, double fromX, double fromY, double toX, double toY, double brushWidth,
         bool additive, int touchId);
     void clearMask(const QVariant& path);
+    // A camera's exposure region, its static gain bounds (static gain control on), and the bounds
+    // a thermal camera measures on its last frame: each one undo step.
+    void setLumivexCameraRoi(const QVariant& path, double x, double y, double width, double height);
+    void setLumivexCameraStaticAgc(const QVariant& path, double lowerBound, double upperBound);
+    void lumivexCameraAutoCalibrateStaticAgc(const QVariant& path);
     void findStackInController();
 
 signals:

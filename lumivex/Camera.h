@@ -84,7 +84,7 @@ public Q_SLOTS:
     void computeCalibrationPointPositionFromExtrinsic();
     // The pose from at least four coplanar markers and their calibration points; false (pose kept)
     // when it cannot be found.
-    bool calibrate();
+    Q_INVOKABLE bool calibrate();
     // Static gain bounds from the darkest and brightest pixels of a thermal camera's frame.
     void autoCalibrateStaticAgc();
 

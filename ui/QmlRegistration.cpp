@@ -15,7 +15,8 @@
 #include "ui/ModuleInfoModelReference.h"
 #include "ui/Pose2DItem.h"
 #include "ui/Pose2DUndistortModel.h"
-#include "ui/ShowExplorerCategoryModel.h"
+#include "ui/ShowExplorerCategory.h"
+#include "ui/ShowExplorerCategoryModelList.h"
 #include "ui/SidePanelItem.h"
 #include "ui/Track2DCameraModelReference.h"
 #include "ui/Track2DUndistortModel.h"
@@ -61,9 +62,11 @@ void registerViewModelQmlTypes(const char* uri, int major, int minor)
         uri, major, minor);
     registerCreatable<Track2DModel, Track2DCameraModel, Track2DEntryModel, Track2DCameraModelReference,
         Track2DUndistortModel>(uri, major, minor);
-    registerCreatable<ViewDescriptionModel, ViewCategoryModel, ViewCategoryModelList, ShowExplorerCategoryModel,
-        EnumPropertyElement, EnumPropertyModel, ActionEditorViewToolEntryModel, ActionEditorViewToolModel>(
-        uri, major, minor);
+    registerCreatable<ViewDescriptionModel, ViewCategoryModel, ViewCategoryModelList, EnumPropertyElement,
+        EnumPropertyModel, ActionEditorViewToolEntryModel, ActionEditorViewToolModel>(uri, major, minor);
+    registerCreatable<ShowExplorerCategoryModel, ShowExplorerCategoryModelList>(uri, major, minor);
+    qmlRegisterUncreatableMetaObject(
+        ShowExplorerCategory::staticMetaObject, uri, major, minor, "ShowExplorerCategory", "Error: only enums");
     registerCreatable<ModuleInfoModelEntry, ModuleInfoModel, ModuleInfoModelReference>(uri, major, minor);
     registerCreatable<ChatModelEntry, ChatModel, WayfellModel, FakeWayfellController>(uri, major, minor);
     qmlRegisterUncreatableType<WayfellController>(

@@ -6,8 +6,8 @@
 
 namespace tesmir {
 
-// One category of the show explorer's rail: its name, icon, the `ShowExplorerCategory` it opens
-// and whether only the developer mode shows it.
+// One category of the show explorer: its name and icon, the `ShowExplorerCategory` it lists and
+// whether only developers see it.
 class ShowExplorerCategoryModel : public QObject {
     Q_OBJECT
 #include "ui/ShowExplorerCategoryModelProperties.h"

@@ -54,7 +54,7 @@ CatalogueShow::CatalogueShow()
     lumivex::Device* device = show.lumivexDeviceList()->insert(1);
     add("LumivexDevice", device);
     add("LumivexCameraList", device->cameras());
-    device->cameras()->insert(1);
+    add("LumivexCamera", device->cameras()->insert(1));
     add("UserList", show.userList());
     User* user = show.userList()->insert(1);
     add("User", user);

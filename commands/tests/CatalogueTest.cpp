@@ -39,8 +39,8 @@ TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
         const auto [owner, fresh] = owners.emplace(key, keyName);
         EXPECT_TRUE(fresh || owner->second == keyName) << entry.name << " shares the key of " << owner->second;
     }
-    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 245}, {"list", 84}, {"method", 9}, {"mask", 2}, {"area", 4}}));
-    EXPECT_EQ(twins, 72);
+    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 256}, {"list", 84}, {"method", 9}, {"mask", 2}, {"area", 4}}));
+    EXPECT_EQ(twins, 81);
     EXPECT_EQ(SHOW_COMMAND_KEYS.entries.size(), std::size(CATALOGUE_CLASSES));
     // Each generated class answers with its own row's key.
     for (const PropertyRow& row : PROPERTY_ROWS)
@@ -65,6 +65,8 @@ QVariant sample(const PropertyRow& row, const QVariant& current, int step)
         return current.toUInt() + 7u * static_cast<unsigned>(step);
     if (type == "double")
         return current.toDouble() + 1.5 * step;
+    if (type == "float")
+        return float(current.toDouble() + 1.5 * step);
     if (type == "QString")
         return QStringLiteral("Intro \u2603 %1").arg(step);
     if (type == "QStringList")

@@ -47,6 +47,8 @@ QVariant sampleBeside(const QString& type, const QVariant& current)
         return current.toUInt() + 1;
     if (type == "double")
         return current.toDouble() + 0.5;
+    if (type == "float")
+        return float(current.toDouble() + 0.5);
     if (type == "QString")
         return current.toString() + "x";
     if (type == "QColor")

@@ -5,6 +5,8 @@
 
 #include "controllers/ShowController.h"
 #include "controllers/ControllerQmlTypes.h"
+#include "controls/Corvalite.h"
+#include "lumivex/QmlRegistration.h"
 #include "controllers/generated/ShowUserController.h"
 #include "platform/quickflux/ActionCreator.h"
 #include "platform/quickflux/KeyTable.h"
@@ -59,13 +61,16 @@ QByteArrayList names(const QList<QMetaMethod>& methods)
     return list;
 }
 
-// The type a creator signal declares for a parameter of the slot: uids as int, images and the
-// tracking core's floating-point settings as var, the rest as in C++.
+// The type a creator signal declares for a parameter of the slot: uids as int, single-precision
+// numbers as double, images and the tracking core's floating-point settings as var, the rest as in
+// C++.
 int qmlType(const QMetaMethod& slot, int parameter)
 {
     const int type = slot.parameterType(parameter);
     if (type == QMetaType::UInt)
         return QMetaType::Int;
+    if (type == QMetaType::Float)
+        return QMetaType::Double;
     if (type == QMetaType::QImage || (type == QMetaType::Double && slot.name().startsWith("setVorn")))
         return QMetaType::QVariant;
     return type;
@@ -96,6 +101,10 @@ private slots:
         tesmir::registerTesmirResourceBundles();
         quickflux::registerQmlTypes();
         tesmir::registerControllerQmlTypes(&_controller);
+        // What the module "Tesmir" imports.
+        corvalite::loadQmlResources(false);
+        corvalite::registerQmlTypes();
+        lumivex::registerQmlTypes();
         _engine.addImportPath(QStringLiteral("qrc:/"));
     }
 

@@ -4,6 +4,7 @@
 
 #include "controllers/ControllerQmlTypes.h"
 #include "controls/Corvalite.h"
+#include "lumivex/QmlRegistration.h"
 #include "model/QmlTypes.h"
 #include "platform/quickflux/QuickFlux.h"
 #include "qml/TesmirResources.h"
@@ -32,6 +33,7 @@ public slots:
         corvalite::loadQmlResources(false);
         corvalite::registerQmlTypes();
         tesmir::registerViewModelQmlTypes();
+        lumivex::registerQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)

@@ -51,6 +51,11 @@ void QmlWarningGuard::expect(const QString& text)
     _expected.append(text);
 }
 
+void QmlWarningGuard::expectStart(const QString& text)
+{
+    _expectedStarts.append(text);
+}
+
 void QmlWarningGuard::handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     testLogHandler.load()(type, context, message);
@@ -67,6 +72,12 @@ void QmlWarningGuard::fail(const QString& message)
 {
     if (_expected.removeOne(message))
         return;
+    for (int i = 0; i < _expectedStarts.size(); ++i) {
+        if (message.startsWith(_expectedStarts.at(i))) {
+            _expectedStarts.removeAt(i);
+            return;
+        }
+    }
     const QByteArray text =
         QStringLiteral("Unexpected warning (QmlWarnings.expect it if it is wanted): %1").arg(message).toUtf8();
     QTest::qFail(text.constData(), __FILE__, __LINE__);

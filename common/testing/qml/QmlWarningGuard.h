@@ -24,6 +24,8 @@ public:
 public slots:
     // The next message with exactly this text fails nothing.
     void expect(const QString& text);
+    // The next message that begins with this text fails nothing (console.exception adds the stack).
+    void expectStart(const QString& text);
 
 private:
     QmlWarningGuard() = default;
@@ -33,6 +35,7 @@ private:
     void fail(const QString& message);
 
     QStringList _expected;
+    QStringList _expectedStarts;
     bool _inPlace = false;
 };
 

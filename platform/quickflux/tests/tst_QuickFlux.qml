@@ -66,12 +66,26 @@ TestCase {
         }
     }
 
+    MiddlewareList {
+        id: filteringMiddlewares
+        Middleware {
+            filterFunctionEnabled: true
+            function one(message) {
+                test.log.push("middleware one " + message.path)
+                if (message.path === "replaced")
+                    next("three", { path: "instead", uid: 2, text: "t" })
+            }
+            function dispatch(type, message) { test.log.push("middleware dispatch " + type) }
+        }
+    }
+
     function init() {
         log = []
     }
 
     function cleanup() {
         middlewares.applyTarget = null
+        filteringMiddlewares.applyTarget = null
     }
 
     function test_keyTableNamesEveryEmptyString() {
@@ -131,5 +145,15 @@ TestCase {
         creator.one("nested")
         compare(log.map(function(line) { return line.indexOf("none") >= 0 ? "none" : "one" }),
                 ["one", "one", "one", "none", "none"])
+    }
+
+    function test_middlewareFunctionNamedLikeTheActionTakesIt() {
+        filteringMiddlewares.applyTarget = creator
+        creator.one("stopped")
+        creator.one("replaced")
+        creator.none()
+        compare(linesOf("middleware"), ["middleware one stopped", "middleware one replaced"])
+        compare(linesOf("plain"), ["plain saw three {\"path\":\"instead\",\"uid\":2,\"text\":\"t\"}",
+                                   "plain saw none {}"])
     }
 }

@@ -2,16 +2,107 @@ pragma Singleton
 import QtQuick 2.0
 import Tesmir.Actions.Impl 1.0 as Impl
 
-// The application's action creator: every edit of the show, then the actions that the show
-// store handles by hand.
+// The application's action creator: every edit of the show, then the actions written by hand.
+// A view acts only by calling one of these signals.
 Impl.Creator {
-    // Show file and history
+    // Show files and history
     signal newShow()
+    signal newInternalShow(string name)
+    signal saveInternalShow(string name)
     signal saveShow()
     signal saveShowAs(string path)
+    signal saveShowAsRequest()
+    signal openShowRequest()
     signal openShow(string path)
+    signal closeShow()
     signal undo()
     signal redo()
+
+    // Help and system
+    signal openOnlineHelp()
+    signal sendFeedbackEmail()
+    signal joinDiscordCommunity()
+    signal joinFacebookGroup()
+    signal login(string user, string password)
+    signal logout()
+    signal sleep()
+    signal shutdown()
+
+    // Home dialogs
+    signal showDialogNewShow()
+    signal showDialogSaveShow()
+    signal showDialogOpenShow()
+    signal showDialogShowMenu()
+    signal showDialogHelp()
+
+    // Actions, action areas and scripts
+    signal showDialogExportActionAreas(var path)
+    signal exportActionAreasJson(var path, string filename)
+    signal showDialogImportScriptsFromFiles()
+
+    // Area layout
+    signal areaPickViewId(var path)
+
+    // Cameras
+    signal showDialogRequestConnectLumivexDevice(var path)
+    signal showDialogExportLumivexDeviceCalibration(var devicePath)
+    signal exportLumivexDeviceCalibration(var devicePath, string filePath)
+    signal showDialogImportLumivexDeviceCalibration(var devicePath)
+    signal importLumivexDeviceCalibration(var devicePath, string filePath)
+    signal calibrateLumivexDevice(var path)
+
+    // Camera calibration and image settings, by uids
+    signal setDeviceCalibrationLayoutRectangle(int uid, double x, double y, double z, double width, double depth)
+    signal setCalibrationPointPosition(int deviceUid, int cameraUid, int pointUid, double videoX, double videoY)
+    signal setDeviceWorldPosition(int uid, double tx, double ty, double tz, double rx, double ry, double rz)
+    signal projectCalibrationPoints(int uid)
+    signal computeDevicePosition(int uid)
+    signal setCameraLinkedCalibration(int deviceUid, int cameraUid, bool linked)
+    signal setCameraRoi(int deviceUid, int cameraUid, double x, double y, double width, double height)
+    signal setCameraRedGain(int deviceUid, int cameraUid, double gain)
+    signal setCameraGreenGain(int deviceUid, int cameraUid, double gain)
+    signal setCameraBlueGain(int deviceUid, int cameraUid, double gain)
+    signal autoCalibrateCameraAgc(int deviceUid, int cameraUid)
+    signal setCameraAgcDynamic(int deviceUid, int cameraUid)
+    signal setCameraAgcStatic(int deviceUid, int cameraUid, double lowerBound, double upperBound)
+
+    // Camera pages
+    signal pushLumivexView(int viewId)
+    signal selectDeviceInLumivexView(int uid)
+    signal selectCameraFromDeviceInLumivexView(int deviceUid, int cameraUid)
+    signal setLumivexViewCameraButtonPosition(int position)
+    signal setLumivexViewCalibrationInfoExpanded(bool expanded)
+    signal setLumivexViewCalibrationLayoutExpanded(bool expanded)
+    signal setLumivexViewCalibrationColorExpanded(bool expanded)
+    signal setLumivexViewCalibrationControlExpanded(bool expanded)
+    signal setLumivexViewCalibrationNetworkExpanded(bool expanded)
+    signal connectToLumivex(int uid)
+    signal disconnectFromLumivex(int uid)
+    signal destroyLumivex(int uid)
+    signal destroyNotifyLumivex(int uid)
+    signal editLumivexName(int uid)
+
+    // Views and navigation
+    signal showDialogCreateModule(int screenUid)
+    signal showDialogCreateAction(int screenUid, var actionsPath)
+    signal showDialogCreateActionGroup(int screenUid)
+    signal pushDeveloper(int screenUid)
+    signal pushSettings(int screenUid)
+    signal splitArea(int areasUid, int areaUid, bool horizontal, double position)
+    signal dragSplitter(int areasUid, int splitterUid, double position)
+    signal dragSplitterDone(int areasUid)
+    signal mergeArea(int fromAreaUid, int toAreaUid)
+
+    // Targets
+    signal setTargetTrackingMode(int targetUid, bool automatic)
+    signal assignTrackerToTarget(int targetUid, int trackerUid)
+    signal setTargetPositionDeprecated(int targetUid, double x, double y, double z, bool usePrediction)
+    signal editTargetName(var path)
+    signal editTargetAvatar(var path)
+    signal enableMouse3DTracking(int targetUid)
+    signal disableMouse3DTracking()
+    signal runMouse3DTracking(int targetUid, double x, double y)
+    signal setLastManualTargetUid(int targetUid)
 
     // Screens and camera masks
     signal popView(int screenUid)

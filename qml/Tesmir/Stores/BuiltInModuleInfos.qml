@@ -9,28 +9,28 @@ Tesmir.ModuleInfoModel {
     Tesmir.ModuleInfoModelEntry {
         name: "PosiStageNet"
         description: "An open procotol for on-stage, live 3D positional data"
-        image: "qrc:/Tesmir/Logos/psn-minimal.svg"
+        image: Tesmir.Logos.psnMinimal
         uid: Tesmir.ModuleBuiltInUid.Psn
         builtIn: true
     }
     Tesmir.ModuleInfoModelEntry {
         name: "GrandMa2"
         description: "Telnet Client"
-        image: "qrc:/Tesmir/Logos/grandma2-minimal.svg"
+        image: Tesmir.Logos.grandma2Minimal
         uid: Tesmir.ModuleBuiltInUid.GrandMa2Telnet
         builtIn: true
     }
     Tesmir.ModuleInfoModelEntry {
         name: "OSC"
         description: "Protocol for networking sound synthesizers, computers, and other multimedia devices."
-        image: "qrc:/Tesmir/Logos/osc-minimal.svg"
+        image: Tesmir.Logos.oscMinimal
         uid: Tesmir.ModuleBuiltInUid.Osc
         builtIn: true
     }
     Tesmir.ModuleInfoModelEntry {
         name: "TesmirOSC"
         description: "Remote control of Tesmir via Osc."
-        image: "qrc:/Tesmir/Logos/tesmirosc-minimal.svg"
+        image: Tesmir.Logos.tesmiroscMinimal
         uid: Tesmir.ModuleBuiltInUid.TesmirOsc
         builtIn: true
     }

@@ -7,7 +7,8 @@ import Tesmir.Stores.Impl 1.0 as Impl
 
 // The show store: owns the front end's one edit controller, bound to the user the station
 // designates (uid 0, which edits nothing, while it designates none), and forwards every edit
-// action and the show-file, undo and redo actions to the controllers.
+// action and the show-file, undo and redo actions to the controllers. Every change of a show
+// object is a command on that user's stack, applied only where the station has authority.
 Impl.ShowController {
     id: store
     objectName: "showStore"
@@ -17,6 +18,31 @@ Impl.ShowController {
     readonly property bool canUndo: controller.canUndo
     readonly property bool canRedo: controller.canRedo
     readonly property string showFilePath: Tesmir.Station.showPath
+    readonly property QtObject model: Tesmir.Show
+    readonly property QtObject show: Tesmir.Show
+    readonly property int userUid: controller.userUid
+    readonly property QtObject trackers: show ? show.trackers : null
+    readonly property QtObject targets: show ? show.targets : null
+    readonly property QtObject actionAreas: show ? show.actionAreas : null
+    readonly property QtObject lumivexDevices: show ? show.lumivexDevices : null
+    readonly property QtObject vorn: show ? show.vorn : null
+    readonly property QtObject actionScripts: show ? show.actionScripts : null
+    readonly property QtObject debugActions: show ? show.debugActions : null
+    readonly property QtObject modules: show ? show.modules : null
+    readonly property QtObject actionGroups: show ? show.actionGroups : null
+    readonly property QtObject imuBeacons: show ? show.imuBeacons : null
+    readonly property QtObject sessionRecorder: show ? show.sessionRecorder : null
+    readonly property QtObject uwb: show ? show.uwb : null
+    readonly property bool sessionRecorderRecording: sessionRecorder ? sessionRecorder.recording : false
+    readonly property QtObject applicationLogEntry: Tesmir.Application.applicationLogEntry
+    readonly property QtObject debugActionsLogEntries: Tesmir.Application.debugActionsLogEntries
+
+    property bool mouse3DTrackingEnabled: false
+    property int mouse3DTrackingTargetUid: 0
+    property int lastManualTargetUid: 0
+    property QtObject currentDevice: null
+    property QtObject currentCamera: null
+    property int cameraButtonViewPosition: Tesmir.Position.Bottom
 
     controller: Tesmir.ShowUserController {
         controller: Tesmir.ShowController
@@ -25,6 +51,32 @@ Impl.ShowController {
 
     function init() {
         console.log("Force load Tesmir store")
+    }
+
+    // The target of that uid, or nothing with a warning in the application log.
+    function getTarget(targetUid, errorMsg) {
+        const target = targets ? targets.get(targetUid) : null
+        if (!target)
+            Tesmir.Logger.warn(`Target ${targetUid} doesn't exist. ` + (errorMsg || ""))
+        return target
+    }
+
+    function getDevice(deviceUid, errorMsg) {
+        const device = lumivexDevices ? lumivexDevices.get(deviceUid) : null
+        if (!device)
+            Tesmir.Logger.warn(`Device ${deviceUid} doesn't exist. ` + (errorMsg || ""))
+        return device
+    }
+
+    // The camera of a device, or nothing with a warning in the application log.
+    function getCameraFromUid(deviceUid, cameraUid, errorMsg) {
+        const device = getDevice(deviceUid, errorMsg)
+        if (!device)
+            return null
+        const camera = device.cameras.get(cameraUid)
+        if (!camera)
+            Tesmir.Logger.warn(`Camera ${cameraUid} doesn't exist. ` + (errorMsg || ""))
+        return camera
     }
 
     function areEveryStackClean() {
@@ -137,5 +189,185 @@ Impl.ShowController {
 
     function showExplorerViewSelectLumivexCamera(message) {
         controller.showExplorerViewSelectLumivexCamera(message.path, message.deviceUid, message.cameraUid)
+    }
+
+    function exportActionAreasJson(message) {
+        Tesmir.Application.exportActionAreasJson(message.path, message.filename)
+    }
+
+    // Camera pages
+    function setLumivexViewCameraButtonPosition(message) {
+        cameraButtonViewPosition = message.position
+    }
+
+    function selectCameraFromDeviceInLumivexView(message) {
+        const device = lumivexDevices ? lumivexDevices.get(message.deviceUid) : null
+        if (!device)
+            return
+        currentDevice = device
+        currentCamera = device.cameras.get(message.cameraUid)
+    }
+
+    // Calibration: operations of the device and its cameras
+    function setDeviceCalibrationLayoutRectangle(message) {
+        const device = lumivexDevices ? lumivexDevices.get(message.uid) : null
+        if (!device) {
+            Tesmir.Logger.warn(`Device ${message.uid} doesn't exist. Fail edit calibration layout`)
+            return
+        }
+        Tesmir.Logger.info(`Device ${message.uid} create calibration layout origin ${message.x}, ${message.y}, ${message.z}, width: ${message.width}, depth: ${message.depth}}`)
+        device.calibrationLayout.createLayoutRectangle(Qt.vector3d(message.x, message.y, message.z), message.width,
+                                                       message.depth)
+    }
+
+    function setCalibrationPointPosition(message) {
+        const failure = "Fail to set camera calibration point position"
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid, failure)
+        if (!camera)
+            return
+        const point = camera.calibrationPoints.get(message.pointUid)
+        if (!point) {
+            Tesmir.Logger.warn(`Point ${message.pointUid} doesn't exist. ` + failure)
+            return
+        }
+        point.position = Qt.vector2d(message.videoX, message.videoY)
+        camera.calibrate()
+        lumivexDevices.get(message.deviceUid).computeLinkedCamerasPositionFromCamera(message.cameraUid)
+    }
+
+    function setDeviceWorldPosition(message) {
+        const device = getDevice(message.uid, "Fail to set device world position")
+        if (!device)
+            return
+        Tesmir.Logger.info(`Set Device ${message.uid} World position to tx: ${message.tx}, ty: ${message.ty}, tz: ${message.tz}, rx: ${message.rx}, ry: ${message.ry}, rz: ${message.rz}`)
+        device.setWorldPosition(message.tx, message.ty, message.tz, message.rx, message.ry, message.rz)
+    }
+
+    function projectCalibrationPoints(message) {
+        const device = getDevice(message.uid, "Fail to project calibration points")
+        if (device)
+            device.projectCalibrationPoints()
+    }
+
+    function computeDevicePosition(message) {
+        const device = getDevice(message.uid, "Fail to compute device position")
+        if (device)
+            device.computeDevicePosition()
+    }
+
+    // Camera image settings: commands on the user's stack
+    function setCameraLinkedCalibration(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid, "Fail to change camera linked calibration")
+        if (!camera)
+            return
+        Tesmir.Logger.info(`Set Camera ${message.deviceUid}:${message.cameraUid} linked calibration to ${message.linked}`)
+        controller.setLumivexCameraLinkedCalibration(camera.path, message.linked)
+    }
+
+    function setCameraRoi(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid,
+                                        `Fail to set ROI to ${message.x}, ${message.y}, ${message.width}, ${message.height}`)
+        if (camera)
+            controller.setLumivexCameraRoi(camera.path, message.x, message.y, message.width, message.height)
+    }
+
+    // A gain of 0, or none, means no gain: 1.
+    function _gain(message) {
+        return message.gain ? message.gain : 1
+    }
+
+    function setCameraRedGain(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid, `Fail to set red gain to ${message.gain}`)
+        if (camera)
+            controller.setLumivexCameraRedGain(camera.path, _gain(message))
+    }
+
+    function setCameraGreenGain(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid, `Fail to set green gain to ${message.gain}`)
+        if (camera)
+            controller.setLumivexCameraGreenGain(camera.path, _gain(message))
+    }
+
+    function setCameraBlueGain(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid, `Fail to set blue gain to ${message.gain}`)
+        if (camera)
+            controller.setLumivexCameraBlueGain(camera.path, _gain(message))
+    }
+
+    function autoCalibrateCameraAgc(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid, "Fail to auto calibration agc")
+        if (camera)
+            controller.lumivexCameraAutoCalibrateStaticAgc(camera.path)
+    }
+
+    function setCameraAgcDynamic(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid, "Fail to set dynamic agc")
+        if (camera)
+            controller.setLumivexCameraAgcStatic(camera.path, false)
+    }
+
+    function setCameraAgcStatic(message) {
+        const camera = getCameraFromUid(message.deviceUid, message.cameraUid,
+                                        `Fail to set static agc from ${message.lowerBound} to ${message.upperBound}`)
+        if (camera)
+            controller.setLumivexCameraStaticAgc(camera.path, message.lowerBound, message.upperBound)
+    }
+
+    // Targets
+    function setTargetTrackingMode(message) {
+        const target = getTarget(message.targetUid, "Fail to set target in " + (message.automatic ? "automatic" : "manual"))
+        if (!target)
+            return
+        Tesmir.Logger.info(`Set ${message.targetUid} to auto : ${message.automatic}`)
+        controller.setTargetManual(target.path, !message.automatic)
+    }
+
+    function assignTrackerToTarget(message) {
+        const target = getTarget(message.targetUid, `Fail to assign tracker ${message.trackerUid} to target`)
+        if (!target)
+            return
+        Tesmir.Logger.info(`Assign tracker ${message.trackerUid} to target ${message.targetUid}`)
+        controller.setTargetTrackerUid(target.path, message.trackerUid)
+    }
+
+    // Placing a target by hand asks the target's engine to move it there; the engine filters it
+    // into the target's manual position.
+    function setTargetPositionDeprecated(message) {
+        const failure = `Fail to set target position to {x:${message.x}, y:${message.y}, z:${message.z}}`
+        const target = getTarget(message.targetUid, failure)
+        if (!target)
+            return
+        if ([message.x, message.y, message.z].some(value => typeof value !== "number" || isNaN(value))) {
+            Tesmir.Logger.error("Invalid arguments: " + failure)
+            return
+        }
+        target.setManualPositionDeprecated(Qt.vector3d(message.x, message.y, message.z), message.usePrediction)
+    }
+
+    function enableMouse3DTracking(message) {
+        mouse3DTrackingEnabled = true
+        mouse3DTrackingTargetUid = message.targetUid
+    }
+
+    function disableMouse3DTracking(message) {
+        mouse3DTrackingEnabled = false
+        mouse3DTrackingTargetUid = 0
+    }
+
+    function runMouse3DTracking(message) {
+        const dx = 0.05 * message.x
+        const dy = -0.05 * message.y
+        console.log(`move x ${dx} y ${dy}`)
+        const target = getTarget(message.targetUid, "runmouse3D")
+        if (!target)
+            return
+        const x = target.manualPosition.x + dx
+        const y = target.manualPosition.y + dy
+        Tesmir.Logger.info(`Set target ${target.name} position to {x:${x}, y:${y}}`)
+        target.setManualPositionDeprecated(Qt.vector3d(x, y, target.manualZ), true)
+    }
+
+    function setLastManualTargetUid(message) {
+        lastManualTargetUid = message.targetUid
     }
 }

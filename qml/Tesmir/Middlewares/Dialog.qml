@@ -1,0 +1,291 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as Q
+import Qt.labs.folderlistmodel 2.15
+import QuickFlux 1.1 as Flux
+import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0 as Actions
+import Tesmir.Stores 1.0 as Stores
+
+// The dialogs an action asks for before it goes on: confirmations, file choices, names, avatars,
+// and the dialogs of the home page, the area view picker and the creation dialogs. An action
+// whose path names no object stops here without a dialog; a cancelled dialog passes nothing on.
+Flux.Middleware {
+    id: root
+    filterFunctionEnabled: true
+
+    // The screen of the window this middleware serves, read when asked: the attached view
+    // settles its value on the first read.
+    function windowScreenUid() {
+        return Tesmir.View.screenUid
+    }
+
+    // The dialogs of other modules this middleware owns, made on first use.
+    property var dialogUrls: ({
+        AreaViewIdPickerDialog: "qrc:/Tesmir/Views/Areas/AreaViewIdPickerDialog.qml",
+        NewShowDialog: "qrc:/Tesmir/Views/Home/Dialog/NewShowDialog.qml",
+        SaveShowDialog: "qrc:/Tesmir/Views/Home/Dialog/SaveShowDialog.qml",
+        OpenShowDialog: "qrc:/Tesmir/Views/Home/Dialog/OpenShowDialog.qml",
+        ShowMenuDialog: "qrc:/Tesmir/Views/Home/Dialog/ShowMenuDialog.qml",
+        HelpDialog: "qrc:/Tesmir/Views/Home/Dialog/HelpDialog.qml",
+        CalibrationDialog: "qrc:/Tesmir/Views/CalibrationDialog.qml",
+        CreateModule: "qrc:/Tesmir/Views/Modules/Dialog/CreateModule.qml",
+        CreateActionGroupDialog: "qrc:/Tesmir/Views/Actions/Dialog/CreateActionGroupDialog.qml",
+        CreateActionDialog: "qrc:/Tesmir/Views/Actions/Dialog/CreateActionDialog.qml"
+    })
+
+    // Devices announced on the LAN ask one confirmation each at a time, a few waiting at most;
+    // a declined device is not asked about again until the program restarts.
+    readonly property int maxConfirmationsWaiting: 4
+    property var _confirming: ({})
+    property var _declined: ({})
+
+    property var _dialogs: ({})
+    // The target whose avatar is being chosen.
+    property var _avatarTargetPath: null
+    property string _avatarPath: ""
+
+    readonly property var _nameValidator: RegularExpressionValidator {
+        regularExpression: /[0-9\-_a-zA-Z() .,;\[\]]*/
+    }
+
+    function _dialog(name) {
+        if (!_dialogs[name]) {
+            const component = Qt.createComponent(dialogUrls[name])
+            if (component.status !== Component.Ready) {
+                console.warn(`${name} is not available: ${component.errorString()}`)
+                return null
+            }
+            _dialogs[name] = component.createObject(C.DialogManager.dialogLoader)
+        }
+        return _dialogs[name]
+    }
+
+    function _open(name) {
+        const dialog = _dialog(name)
+        if (dialog)
+            dialog.open()
+        return dialog
+    }
+
+    function _saveShowAs() {
+        C.DialogManager.showSaveFileDialog({
+            context: root,
+            title: qsTr("Save Show As ..."),
+            nameFilters: [qsTr("Show file") + " (*.tesmir)"],
+            onAccepted: file => next(Actions.Types.saveShowAs, { path: file })
+        })
+    }
+
+    function areaPickViewId(message) {
+        const area = Stores.Show.getObject(message.path)
+        const dialog = _dialog("AreaViewIdPickerDialog")
+        if (!dialog)
+            return
+        dialog.close()
+        dialog.area = area
+        if (area)
+            dialog.open()
+    }
+
+    function saveShow(message) {
+        if (Stores.Show.showFilePath === "")
+            _saveShowAs()
+        else
+            next(Actions.Types.saveShow)
+    }
+
+    function saveShowAsRequest(message) {
+        _saveShowAs()
+    }
+
+    function openShowRequest(message) {
+        C.DialogManager.showOpenFileDialog({
+            context: root,
+            title: qsTr("Load Show ..."),
+            nameFilters: [qsTr("Show file") + " (*.tesmir)", qsTr("Any") + " (*)"],
+            onAccepted: file => next(Actions.Types.openShow, { path: file })
+        })
+    }
+
+    function showDialogExportLumivexDeviceCalibration(message) {
+        C.DialogManager.showSaveFileDialog({
+            context: root,
+            title: qsTr("Export Device Calibration ..."),
+            nameFilters: [qsTr("Json file") + " (*.json)"],
+            onAccepted: file => next(Actions.Types.exportLumivexDeviceCalibration,
+                                     { devicePath: message.devicePath, filePath: file })
+        })
+    }
+
+    function showDialogImportLumivexDeviceCalibration(message) {
+        C.DialogManager.showOpenFileDialog({
+            context: root,
+            title: qsTr("Import Device Calibration ..."),
+            nameFilters: [qsTr("Json file") + " (*.json)"],
+            onAccepted: file => next(Actions.Types.importLumivexDeviceCalibration,
+                                     { devicePath: message.devicePath, filePath: file })
+        })
+    }
+
+    function showDialogNewShow(message) { _open("NewShowDialog") }
+    function showDialogSaveShow(message) { _open("SaveShowDialog") }
+    function showDialogOpenShow(message) { _open("OpenShowDialog") }
+    function showDialogShowMenu(message) { _open("ShowMenuDialog") }
+    function showDialogHelp(message) { _open("HelpDialog") }
+
+    function showDialogRequestConnectLumivexDevice(message) {
+        const device = Stores.Show.getObject(message.path)
+        if (!device)
+            return
+        const key = JSON.stringify(message.path)
+        if (_confirming[key] || _declined[key])
+            return
+        if (Object.keys(_confirming).length >= maxConfirmationsWaiting) {
+            console.warn(`Device ${device.address} asks to connect while ${maxConfirmationsWaiting} others wait: not asked`)
+            return
+        }
+        _confirming[key] = true
+        C.DialogManager.showDialog({
+            context: root,
+            title: qsTr("Warning"),
+            text: qsTr("Do you want to connect to device ") + device.favoriteName + " (" + device.address + ") ?",
+            iconSource: C.Icons.linkVariant,
+            standardButtons: Q.Dialog.Ok | Q.Dialog.Cancel,
+            onAccepted: () => {
+                delete _confirming[key]
+                next(Actions.Types.setLumivexDeviceConnectRequested, { path: message.path, value: true })
+            },
+            onRejected: () => {
+                delete _confirming[key]
+                _declined[key] = true
+            }
+        })
+    }
+
+    function editTargetName(message) {
+        const target = Stores.Show.getObject(message.path)
+        if (!target)
+            return
+        C.DialogManager.showTextFieldDialog({
+            context: root,
+            width: 400,
+            title: qsTr("Enter Name for Target"),
+            textTitle: qsTr("Target Name"),
+            text: target.name,
+            maximumLengthCount: 32,
+            selectAllText: true,
+            inputMethodHints: Qt.ImhSensitiveData,
+            validator: _nameValidator,
+            standardButtons: Q.Dialog.Ok | Q.Dialog.Cancel,
+            onAccepted: (text, acceptable) => {
+                if (acceptable)
+                    Actions.Creator.setTargetName(message.path, text)
+            }
+        })
+    }
+
+    function editTargetAvatar(message) {
+        const target = Stores.Show.getObject(message.path)
+        if (!target)
+            return
+        _avatarTargetPath = message.path
+        _avatarPath = target.avatarPath
+        C.DialogManager.openFromComponent(avatarDialog)
+    }
+
+    function calibrateLumivexDevice(message) {
+        const device = Stores.Show.getObject(message.path)
+        if (!device)
+            return
+        Stores.Show.currentDevice = device
+        Stores.Show.currentCamera = device.cameras.get(1)
+        const dialog = _dialog("CalibrationDialog")
+        if (!dialog)
+            return
+        dialog.contentItem.reloadPage()
+        dialog.open()
+    }
+
+    function showDialogCreateModule(message) {
+        if (message.screenUid === windowScreenUid())
+            _open("CreateModule")
+    }
+
+    function showDialogCreateActionGroup(message) {
+        if (message.screenUid === windowScreenUid())
+            _open("CreateActionGroupDialog")
+    }
+
+    function showDialogCreateAction(message) {
+        if (message.screenUid !== windowScreenUid())
+            return
+        const dialog = _dialog("CreateActionDialog")
+        if (!dialog)
+            return
+        dialog.actionsPath = message.actionsPath
+        dialog.open()
+    }
+
+    function showDialogImportScriptsFromFiles(message) {
+        console.log("showDialogImportScriptsFromFiles")
+        C.DialogManager.showOpenFilesDialog({
+            context: root,
+            title: qsTr("Import Scripts"),
+            nameFilters: [qsTr("JavaScript file") + " (*.js)"],
+            onAccepted: paths => {
+                console.log("onAccepted " + paths)
+                Tesmir.Application.importScriptsFromFiles(paths)
+            }
+        })
+    }
+
+    readonly property Component avatarDialog: Component {
+        C.ModalDialog {
+            id: dialog
+            title: root._avatarPath
+            dialogImplicitWidth: 960
+            standardButtons: Q.Dialog.Ok | Q.Dialog.Cancel
+            onAccepted: Actions.Creator.setTargetAvatarPath(root._avatarTargetPath, root._avatarPath)
+
+            GridView {
+                id: grid
+                objectName: "avatarGrid"
+                implicitHeight: Math.min(contentHeight, 400)
+                width: parent ? parent.width : 0
+                height: implicitHeight
+                interactive: contentHeight > height
+                clip: true
+                cellWidth: 96
+                cellHeight: 96
+                model: FolderListModel {
+                    folder: "qrc:/Tesmir/Avatar"
+                    nameFilters: ["*.svg"]
+                    showDirs: false
+                }
+                delegate: Item {
+                    readonly property string url: "qrc" + filePath
+                    width: 96
+                    height: 96
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        source: parent.url
+                        sourceSize: Qt.size(88, 88)
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "transparent"
+                        radius: 4
+                        border.width: 2
+                        border.color: C.Style.colorTheme.primaryText
+                        visible: root._avatarPath === parent.url
+                    }
+                    TapHandler {
+                        onTapped: root._avatarPath = parent.url
+                    }
+                }
+            }
+        }
+    }
+}

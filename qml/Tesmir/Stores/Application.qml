@@ -1,0 +1,69 @@
+pragma Singleton
+import QtQuick 2.0
+import Qt.labs.settings 1.1
+import QuickFlux 1.1
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0 as Actions
+
+// The application store: the user-interface preferences kept in the settings, the help and
+// community links, quitting, and the devices the LAN announces.
+Store {
+    id: store
+    bindSource: AppDispatcher
+    filterFunctionEnabled: true
+
+    readonly property QtObject app: Tesmir.Application
+    readonly property QtObject station: Tesmir.Station
+    readonly property QtObject show: Tesmir.Show
+
+    property bool devMode: false
+    property bool maskEditNavigationDrawerOpened: true
+    // MaskPageMode: Move 0, Draw 1, Erase 2.
+    property int maskEditMode: 1
+    property real maskEditBrushSize: 100
+
+    readonly property string documentationSite: "https://docs.brelvane.com"
+    readonly property string supportAddress: "support@brelvane.com"
+    readonly property string discordInvitation: "https://discord.gg/brelvane"
+    readonly property string facebookGroup: "https://www.facebook.com/groups/brelvane"
+
+    readonly property Settings _settings: Settings {
+        property alias devMode: store.devMode
+        property alias maskEditNavigationDrawerOpened: store.maskEditNavigationDrawerOpened
+        property alias maskEditMode: store.maskEditMode
+        property alias maskEditBrushSize: store.maskEditBrushSize
+    }
+
+    readonly property Connections _devices: Connections {
+        target: Tesmir.Application
+        function onLumivexDeviceDetected(deviceUid) {
+            console.log(`onLumivexDeviceDetected : ${deviceUid}`)
+            Actions.Creator.showDialogRequestConnectLumivexDevice(Tesmir.Show.getLumivexDevicePath(deviceUid))
+        }
+    }
+
+    function init() {
+        console.log("Force load Application store")
+    }
+
+    function openOnlineHelp(message) {
+        Qt.openUrlExternally(`${documentationSite}/Tesmir/v${Tesmir.Application.version}/`)
+    }
+
+    function sendFeedbackEmail(message) {
+        Qt.openUrlExternally(`mailto:${supportAddress}?subject=${encodeURIComponent("Tesmir Feedback")}`
+                             + `&body=${encodeURIComponent("Hello, I'm having an issue with Tesmir.")}`)
+    }
+
+    function joinDiscordCommunity(message) {
+        Qt.openUrlExternally(discordInvitation)
+    }
+
+    function joinFacebookGroup(message) {
+        Qt.openUrlExternally(facebookGroup)
+    }
+
+    function shutdown(message) {
+        Qt.quit()
+    }
+}

@@ -1,0 +1,79 @@
+pragma Singleton
+import QtQuick 2.0
+import QuickFlux 1.1
+import Tesmir 1.0 as Tesmir
+
+// The station store: show files, internal shows, device calibration files and the login, for
+// the station of this program.
+Store {
+    id: store
+    bindSource: AppDispatcher
+    filterFunctionEnabled: true
+
+    readonly property QtObject model: Tesmir.Station
+    readonly property QtObject station: Tesmir.Station
+    readonly property QtObject show: Tesmir.Show
+    readonly property QtObject user: station && station.userRef ? station.userRef.ref : null
+    readonly property int userUid: user ? user.uid : 0
+    readonly property bool editAreaEnabled: user ? user.editAreaEnabled : false
+    readonly property bool showOpened: station ? station.showOpened : false
+    readonly property string showPath: station ? station.showPath : ""
+    readonly property string showName: show ? show.name : ""
+    readonly property bool unsavedChanged: Tesmir.ShowController.unsavedChanged
+    readonly property bool isShowInternal: station ? station.isShowInternal : false
+    readonly property QtObject showsList: station ? station.showsList : null
+
+    function init() {
+        console.log("Force load Station store")
+    }
+
+    // The logged-in user's screen of that uid; null without one.
+    function getUserScreen(screenUid) {
+        if (!station)
+            return undefined
+        if (!user) {
+            console.error("No user logged in, can't getUserScreen")
+            return null
+        }
+        const screen = user.screens.get(screenUid)
+        if (!screen) {
+            console.error(`No screen ${screenUid} for current user, fail getUserScreen`)
+            return null
+        }
+        return screen
+    }
+
+    function defaultShowName() {
+        return station ? station.defaultShowName() : ""
+    }
+
+    function internalShowExist(showName) {
+        return station ? station.isInternalShowPresent(showName) : false
+    }
+
+    function newInternalShow(message) {
+        station.newInternalDemoShow(message.name)
+    }
+
+    function saveInternalShow(message) {
+        station.saveInternalShow(message.name)
+    }
+
+    function closeShow(message) {
+        station.closeShow()
+    }
+
+    // The password goes to the station and nowhere else: never logged, never kept.
+    function login(message) {
+        Tesmir.Logger.info(`User ${message.user} logs in`)
+        station.login(message.user, message.password)
+    }
+
+    function exportLumivexDeviceCalibration(message) {
+        station.exportDeviceCalibrationToJson(message.devicePath, message.filePath)
+    }
+
+    function importLumivexDeviceCalibration(message) {
+        station.importDeviceCalibrationFromJson(message.devicePath, message.filePath)
+    }
+}

@@ -1,0 +1,179 @@
+#include "FrontEndFixture.h"
+
+#include "app/FrontEnd.h"
+#include "app/Station.h"
+#include "controllers/ShowController.h"
+#include "lumivex/CameraList.h"
+#include "lumivex/DeviceList.h"
+#include "model/ActionAreaList.h"
+#include "model/PasswordHasher.h"
+#include "model/Show.h"
+#include "model/TargetList.h"
+#include "model/UserList.h"
+#include "model/UserPageList.h"
+#include "model/UserReference.h"
+#include "model/UserScreenList.h"
+#include "replication/model/QmlPath.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+
+namespace tesmir::test {
+
+namespace {
+
+QStringList recordedMessages;
+QtMessageHandler previousHandler = nullptr;
+
+} // namespace
+
+FrontEndFixture::FrontEndFixture()
+{
+    PasswordHasher::setCost(PasswordHasher::minimumCost());
+    _application = std::make_unique<Application>(EngineSlots{});
+    _application->registerToQml();
+    registerFrontEndQmlTypes();
+    loadFrontEndResources();
+    for (const char* scheme : {"https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+}
+
+FrontEndFixture::~FrontEndFixture()
+{
+    for (const char* scheme : {"https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void FrontEndFixture::prepare(QQmlEngine* engine)
+{
+    registerImageProviders(*_application, *engine);
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(&FrontEndFixture::recordMessage);
+}
+
+void FrontEndFixture::recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    recordedMessages << message;
+    previousHandler(type, context, message);
+}
+
+void FrontEndFixture::reset()
+{
+    Show* show = _application->showObject();
+    Station* station = _application->stationObject();
+    station->userReference()->setRefId(0);
+    show->userList()->clear();
+    show->targetList()->clear();
+    show->lumivexDeviceList()->clear();
+    show->actionAreaList()->clear();
+    const std::pair<uint, const char*> users[] = {{1, "admin"}, {2, "operator"}};
+    for (const auto& [uid, name] : users) {
+        User* user = show->userList()->insert(uid);
+        user->setName(QString::fromLatin1(name));
+        user->setPasswordHash(PasswordHasher::hash(QString::fromLatin1(ADMIN_PASSWORD)));
+        UserScreen* screen = user->screenList()->insert(1);
+        screen->pageList()->insert(1);
+        screen->setCurrentPageUid(1);
+        screen->setFullScreenView(2);
+    }
+    const std::tuple<uint, const char*, bool, int> targets[] = {
+        {1, "Lead", true, -1}, {2, "Chorus", false, 0}, {3, "Dancer", true, 50}};
+    for (const auto& [uid, name, manual, prediction] : targets) {
+        Target* target = show->targetList()->insert(uid);
+        target->setName(QString::fromLatin1(name));
+        target->setManual(manual);
+        target->setPrediction(prediction);
+    }
+    lumivex::Device* device = show->lumivexDeviceList()->insert(1);
+    device->setName(QStringLiteral("Left rig"));
+    device->setAddress(QStringLiteral("10.0.0.7"));
+    device->cameras()->insert(1)->setIntrinsicPosition({2, 0, 0});
+    device->cameras()->insert(2)->setIntrinsicPosition({1, 0, 0});
+    lumivex::Device* right = show->lumivexDeviceList()->insert(2);
+    right->setName(QStringLiteral("Right rig"));
+    right->setAddress(QStringLiteral("10.0.0.8"));
+    show->actionAreaList()->insert(1)->setName(QStringLiteral("Stage"));
+    show->setAdmin(true);
+    show->setEnabled(true);
+    station->setIsMaster(true);
+    station->setShowPath({});
+    station->userReference()->setRefId(1);
+    _application->showControllerObject()->doForeach([](ShowCommandStack& stack) { stack.clear(); });
+    _log.clear();
+    recordedMessages.clear();
+    _openedUrls.clear();
+}
+
+void FrontEndFixture::logIn(uint userUid)
+{
+    _application->stationObject()->userReference()->setRefId(userUid);
+}
+
+void FrontEndFixture::setMaster(bool master)
+{
+    _application->stationObject()->setIsMaster(master);
+}
+
+void FrontEndFixture::setShowPath(const QString& path)
+{
+    _application->stationObject()->setShowPath(path);
+}
+
+int FrontEndFixture::undoCount(uint userUid) const
+{
+    const ShowCommandStack* stack = _application->showControllerObject()->getUserStack(userUid);
+    return stack ? stack->index() : 0;
+}
+
+QString FrontEndFixture::undoText(uint userUid) const
+{
+    const ShowCommandStack* stack = _application->showControllerObject()->getUserStack(userUid);
+    return stack ? stack->undoText() : QString();
+}
+
+void FrontEndFixture::announceDevice(uint deviceUid)
+{
+    emit _application->lumivexDeviceDetected(deviceUid);
+}
+
+void FrontEndFixture::addDevices(uint first, uint count)
+{
+    for (uint uid = first; uid < first + count; ++uid)
+        _application->showObject()->lumivexDeviceList()->insert(uid)->setAddress(QStringLiteral("10.0.1.%1").arg(uid));
+}
+
+QVariant FrontEndFixture::path(const QString& name) const
+{
+    Show* show = _application->showObject();
+    const netrep::obj::Object* found = nullptr;
+    if (name == QLatin1String("Show"))
+        found = show;
+    else if (name == QLatin1String("ActionAreaList"))
+        found = show->actionAreaList();
+    else if (name == QLatin1String("LumivexDevice"))
+        found = show->lumivexDeviceList()->item(1);
+    else if (name == QLatin1String("LumivexDevice2"))
+        found = show->lumivexDeviceList()->item(2);
+    else if (name == QLatin1String("LumivexCamera"))
+        found = show->lumivexDeviceList()->item(1)->cameras()->item(1);
+    else if (name == QLatin1String("Target"))
+        found = show->targetList()->item(1);
+    else if (name == QLatin1String("UserScreen"))
+        found = show->userList()->item(1)->screenList()->item(1);
+    return found ? netrep::model::getPathBetweenObjects(show, found) : QVariant();
+}
+
+QStringList FrontEndFixture::logLines() const
+{
+    QStringList lines = recordedMessages;
+    for (const std::string& line : _log.lines())
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+QVariant FrontEndFixture::setting(const QString& key) const
+{
+    return QSettings().value(key);
+}
+
+} // namespace tesmir::test

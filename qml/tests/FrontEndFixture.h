@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/tests/TemporaryHome.h"
+#include "model/Logger.h"
+
+#include "common/testing/LogCapture.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace tesmir::test {
+
+// The program's application object over a show made for the front end's QML cases ("fixture"):
+// two users (the administrator "admin" and "operator"), each with screen 1 showing page 1; three
+// targets (1 manual without prediction, 2 automatic predicting 0 ms, 3 manual predicting 50 ms);
+// device 1 "Left rig" at 10.0.0.7 with cameras 1 and 2 (camera 2 the leftmost), device 2 "Right
+// rig" at 10.0.0.8; one action area. The station is the master and logged in as the administrator; the show is in admin mode.
+class FrontEndFixture : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* ADMIN_PASSWORD = "gala-2024";
+
+    FrontEndFixture();
+    ~FrontEndFixture() override;
+
+    Application& application() { return *_application; }
+    // Once per test file's engine: the camera-mask providers, as the program adds them.
+    void prepare(QQmlEngine* engine);
+
+    // The show as described, every history empty, the logs and opened links forgotten.
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void logIn(uint userUid);
+    Q_INVOKABLE void setMaster(bool master);
+    Q_INVOKABLE void setShowPath(const QString& path);
+    // A file path in this run's temporary folder.
+    Q_INVOKABLE QString temporaryPath(const QString& name) const { return _home.path(name); }
+    Q_INVOKABLE int undoCount(uint userUid = 1) const;
+    Q_INVOKABLE QString undoText(uint userUid = 1) const;
+    Q_INVOKABLE void announceDevice(uint deviceUid);
+    // Devices `first` to `first + count - 1`, each at 10.0.1.<uid>.
+    Q_INVOKABLE void addDevices(uint first, uint count);
+    // The QML path of "Show", "ActionAreaList", "LumivexDevice" (1), "LumivexDevice2",
+    // "LumivexCamera" (1 of device 1), "Target" (1) or "UserScreen" (user 1's screen 1).
+    Q_INVOKABLE QVariant path(const QString& name) const;
+    // Every line logged since the reset: the application's loggers and Qt's messages.
+    Q_INVOKABLE QStringList logLines() const;
+    Q_INVOKABLE QStringList openedUrls() const { return _openedUrls; }
+    Q_INVOKABLE QVariant setting(const QString& key) const;
+
+public slots:
+    void openUrl(const QUrl& url) { _openedUrls << url.toString(); }
+
+private:
+    static void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    testing::TemporaryHome _home;
+    std::unique_ptr<Application> _application;
+    common::testing::LogCapture<Logger> _log;
+    QStringList _openedUrls;
+};
+
+} // namespace tesmir::test
