@@ -1,0 +1,51 @@
+// The application's controls (module "Tesmir.Controls") over the front end's fixture show, with
+// the helpers of their cases as context property "controlsTest".
+#include "FrontEndQmlSetup.h"
+
+#include "ui/Pose2DModel.h"
+
+#include <QFile>
+#include <QVariantList>
+#include <QVector2D>
+#include <QtQuickTest>
+
+namespace {
+
+class ControlsTestHelpers : public QObject {
+    Q_OBJECT
+
+public:
+    // Whether the resource exists, for the controls that build on types of other changes.
+    Q_INVOKABLE bool hasResource(const QString& path) const { return QFile::exists(path); }
+
+    // A pose of the given keypoints (each a vector2d), owned by the helpers.
+    Q_INVOKABLE QObject* pose(const QVariantList& keypoints)
+    {
+        auto* model = new tesmir::Pose2DModel(this);
+        QVector<QVector2D> points;
+        QVector<qreal> confidences;
+        for (const QVariant& keypoint : keypoints) {
+            points.append(keypoint.value<QVector2D>());
+            confidences.append(1.0);
+        }
+        model->setPose(points, confidences);
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+        return model;
+    }
+};
+
+class ControlsQmlSetup : public tesmir::test::FrontEndQmlSetup {
+    void prepareEngine(QQmlEngine* engine) override
+    {
+        FrontEndQmlSetup::prepareEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("controlsTest"), &_helpers);
+    }
+
+    ControlsTestHelpers _helpers;
+};
+
+} // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(controls, ControlsQmlSetup)
+
+#include "ControlsQmlTest.moc"
