@@ -14,6 +14,7 @@
 #include "model/UserReference.h"
 #include "model/UserScreenList.h"
 #include "replication/model/QmlPath.h"
+#include "replication/obj/ObjectNode.h"
 
 #include <QDesktopServices>
 #include <QSettings>
@@ -145,7 +146,7 @@ void FrontEndFixture::addDevices(uint first, uint count)
 QVariant FrontEndFixture::path(const QString& name) const
 {
     Show* show = _application->showObject();
-    const netrep::obj::Object* found = nullptr;
+    const netrep::obj::ObjectNode* found = nullptr;
     if (name == QLatin1String("Show"))
         found = show;
     else if (name == QLatin1String("ActionAreaList"))

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Templates 2.15 as T
 
 // A dialog around a page container (usually a DialogSwipeView), at most 400 px wide, whose height
@@ -31,7 +32,8 @@ Dialog {
         target: dialog.swipeView
         property: "anchors.fill"
         value: container
-        when: dialog.swipeView !== null
+        // Anchors take an item's parent or sibling only: once moved.
+        when: dialog.swipeView !== null && dialog.swipeView.parent === container
         restoreMode: Binding.RestoreBindingOrValue
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
 
