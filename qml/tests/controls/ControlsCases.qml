@@ -42,6 +42,7 @@ TestCase {
             }
         }
     }
+    Component { id: delegateComponent; TC.ItemDelegate { width: 200; text: "Row" } }
     Component { id: comboComponent; TC.ComboBox { width: 200; model: ["First", "Second", "Third"] } }
     Component {
         id: expandableComponent
@@ -277,6 +278,24 @@ TestCase {
         verify(!left.visible && !right.visible)
         compare(bar.children[1].x, 0)
         compare(bar.children[1].width, 1000)
+    }
+
+    function test_itemDelegateOutlinesWhileActive() {
+        const row = createTemporaryObject(delegateComponent, area)
+        verify(!row.active)
+        verify(!row.background.outlined)
+        mouseMove(row, 20, 20)
+        tryVerify(() => row.hovered)
+        verify(row.active && row.background.outlined)
+        verify(Qt.colorEqual(row.background.borderColor, C.Style.dividersColor()))
+        verify(Qt.colorEqual(row.background.color, Qt.lighter(C.Style.dialogColor, 1.1)))
+        row.highlighted = true
+        verify(Qt.colorEqual(row.background.borderColor, C.Style.accentColor))
+        mouseMove(area, 390, 290)
+        tryVerify(() => !row.hovered)
+        verify(row.background.outlined)
+        row.highlighted = false
+        verify(!row.background.outlined)
     }
 
     function test_comboBoxArrowFollowsItsList() {

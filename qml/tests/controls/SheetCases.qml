@@ -70,7 +70,7 @@ TestCase {
         SearchTextField: 'width: 196; placeholderText: "Search"',
         ComboBox: 'width: 196; model: ["First", "Second"]',
         TabBar: 'width: 230; C.TabButton { text: "One" } C.TabButton { text: "Two" }',
-        FlickableTabBar: 'width: 230; C.TabButton { text: "Cameras"; width: implicitWidth } C.TabButton { text: "Targets"; width: implicitWidth } C.TabButton { text: "Areas"; width: implicitWidth }',
+        FlickableTabBar: 'width: 230; C.TabButton { text: "One"; width: implicitWidth } C.TabButton { text: "Two"; width: implicitWidth } C.TabButton { text: "Three"; width: implicitWidth }',
         SliderIconLabel: 'width: 230; icon.icon: C.Icons.rocket; text: "40 %"; value: 0.4',
         SplashScreen: 'width: 242; height: 130; text: "Loading"; version: "1.0"; image: Tesmir.Images.tesmirApp; padding: 24',
         ItemDelegate: 'width: 230; text: "Item"; icon.source: C.Icons.rocket',
