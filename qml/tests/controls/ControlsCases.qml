@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Templates 2.15 as T
 import QtTest 1.15
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
@@ -42,6 +43,17 @@ TestCase {
             }
         }
     }
+    Component {
+        id: actionButtonComponent
+        TC.ActionButton {
+            property string tip
+            readonly property bool tipShown: T.ToolTip.visible
+            T.ToolTip.text: tip
+            icon.source: C.Icons.pencil
+        }
+    }
+    Component { id: sliderComponent; TC.SliderIconLabel { width: 240; text: "40 %"; value: 0.4 } }
+    Component { id: textFieldComponent; TC.TextField { width: 200; placeholderText: "Name" } }
     Component { id: delegateComponent; TC.ItemDelegate { width: 200; text: "Row" } }
     Component { id: comboComponent; TC.ComboBox { width: 200; model: ["First", "Second", "Third"] } }
     Component {
@@ -278,6 +290,54 @@ TestCase {
         verify(!left.visible && !right.visible)
         compare(bar.children[1].x, 0)
         compare(bar.children[1].width, 1000)
+    }
+
+    function test_actionButtonShowsItsTipWhileHovered() {
+        const button = createTemporaryObject(actionButtonComponent, area)
+        mouseMove(button, button.width / 2, button.height / 2)
+        tryVerify(() => button.hovered)
+        verify(!button.tipShown)
+        button.tip = "Edit"
+        tryVerify(() => button.tipShown)
+        mouseMove(area, 390, 290)
+        tryVerify(() => !button.tipShown)
+    }
+
+    function test_sliderIconLabelForwardsItsSlider() {
+        const slider = createTemporaryObject(sliderComponent, area)
+        const spy = createTemporaryObject(spyComponent, test, { target: slider, signalName: "moved" })
+        compare(slider.label.x, slider.width - slider.label.implicitWidth)
+        compare(slider.slider.width, slider.width - slider.icon.width - slider.label.implicitWidth)
+        slider.stepSize = 0.1
+        slider.increase()
+        fuzzyCompare(slider.value, 0.5, 1e-9)
+        fuzzyCompare(slider.valueAt(0.5), 0.5, 1e-9)
+        mouseClick(slider.slider, slider.slider.width - slider.slider.rightPadding - 1, slider.slider.height / 2)
+        compare(spy.count, 1)
+        fuzzyCompare(slider.value, 1, 1e-9)
+    }
+
+    function test_textFieldPlaceholderShowsOnlyOverAnEmptyField() {
+        const field = createTemporaryObject(textFieldComponent, area)
+        const placeholder = Array.from(field.children).find(child => child.text === "Name")
+        verify(placeholder.visible)
+        field.forceActiveFocus()
+        verify(placeholder.visible)
+        field.horizontalAlignment = TextInput.AlignHCenter
+        verify(!placeholder.visible)
+        field.focus = false
+        verify(placeholder.visible)
+        field.text = "Lead"
+        verify(!placeholder.visible)
+    }
+
+    function test_draggableIconGrowsWhileHovered() {
+        const icon = createTemporaryObject(draggableComponent, area)
+        const image = icon.children[icon.children.length - 1]
+        compare(image.size, icon.idleSize)
+        mouseMove(icon, icon.width / 2, icon.height / 2)
+        tryVerify(() => icon.hovered)
+        tryCompare(image, "size", icon.size)
     }
 
     function test_itemDelegateOutlinesWhileActive() {
