@@ -340,6 +340,13 @@ TestCase {
         tryCompare(image, "size", icon.size)
     }
 
+    // The native side panel shares the module with the QML controls.
+    function test_sidePanelStaysInTheModule() {
+        const panel = Qt.createQmlObject("import Tesmir.Controls 1.0 as TC\nTC.SidePanel {}", area, "sidePanel")
+        verify(panel !== null)
+        panel.destroy()
+    }
+
     function test_itemDelegateOutlinesWhileActive() {
         const row = createTemporaryObject(delegateComponent, area)
         verify(!row.active)
