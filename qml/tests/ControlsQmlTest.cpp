@@ -1,9 +1,10 @@
 // The application's controls (module "Tesmir.Controls") over the front end's fixture show, with
-// the helpers of their cases as context property "controlsTest".
+// the helpers of their cases: the singleton `ControlsTest` of module "TesmirControlsTesting" 1.0.
 #include "FrontEndQmlSetup.h"
 
 #include "ui/Pose2DModel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QVariantList>
 #include <QVector2D>
@@ -34,18 +35,16 @@ public:
     }
 };
 
-class ControlsQmlSetup : public tesmir::test::FrontEndQmlSetup {
-    void prepareEngine(QQmlEngine* engine) override
-    {
-        FrontEndQmlSetup::prepareEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("controlsTest"), &_helpers);
-    }
-
-    ControlsTestHelpers _helpers;
-};
+void registerControlsTestHelpers()
+{
+    qmlRegisterSingletonType<ControlsTestHelpers>("TesmirControlsTesting", 1, 0, "ControlsTest",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new ControlsTestHelpers; });
+}
 
 } // namespace
 
-QUICK_TEST_MAIN_WITH_SETUP(controls, ControlsQmlSetup)
+Q_COREAPP_STARTUP_FUNCTION(registerControlsTestHelpers)
+
+QUICK_TEST_MAIN_WITH_SETUP(controls, tesmir::test::FrontEndQmlSetup)
 
 #include "ControlsQmlTest.moc"

@@ -14,7 +14,6 @@
 #include "model/UserReference.h"
 #include "model/UserScreenList.h"
 #include "replication/model/QmlPath.h"
-#include "replication/obj/ObjectNode.h"
 
 #include <QDesktopServices>
 #include <QSettings>

@@ -12,10 +12,8 @@
 
 namespace tesmir::test {
 
-// The setup of a front-end QML test program: the program's application object and registration,
-// each file in an engine set up as the program's, the fixture show as context property "fixture".
+// Each QML test file's engine set up as the program's, with the fixture's show as "fixture".
 class FrontEndQmlSetup : public common::testing::QmlTestSetup {
-protected:
     void registerTypes() override { _fixture = std::make_unique<FrontEndFixture>(); }
 
     void prepareEngine(QQmlEngine* engine) override
@@ -27,7 +25,6 @@ protected:
         _fixture->reset();
     }
 
-private:
     std::unique_ptr<FrontEndFixture> _fixture;
 };
 

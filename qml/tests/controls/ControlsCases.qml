@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtQuick.Templates 2.15 as T
 import QtTest 1.15
 import Corvalite 1.0 as C
+import TesmirControlsTesting 1.0
 import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
 import Tesmir.Controls 1.0 as TC
@@ -421,7 +422,7 @@ TestCase {
     }
 
     function test_pose2DDelegateDrawsADotPerKeypoint() {
-        const pose = controlsTest.pose([Qt.vector2d(0.25, 0.5), Qt.vector2d(0.75, 0.25)])
+        const pose = ControlsTest.pose([Qt.vector2d(0.25, 0.5), Qt.vector2d(0.75, 0.25)])
         const delegate = createTemporaryObject(poseComponent, area, { qtObject: pose })
         waitForRendering(delegate)
         const image = Pixels.grab(delegate)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Corvalite 1.0 as C
+import TesmirControlsTesting 1.0
 import TesmirTesting 1.0
 import Tesmir.Theme 1.0 as TT
 
@@ -19,7 +20,7 @@ TestCase {
     TT.LightColorTheme { id: light }
     TT.TextTheme { id: textTheme }
 
-    readonly property QtObject samplePose: controlsTest.pose([Qt.vector2d(0.2, 0.2), Qt.vector2d(0.5, 0.5),
+    readonly property QtObject samplePose: ControlsTest.pose([Qt.vector2d(0.2, 0.2), Qt.vector2d(0.5, 0.5),
         Qt.vector2d(0.8, 0.3), Qt.vector2d(0.4, 0.9)])
 
     Rectangle {
@@ -139,8 +140,8 @@ TestCase {
     }
 
     function test_sheetOfEveryControl() {
-        const hasFieldBackgrounds = controlsTest.hasResource(":/Tesmir/Controls/PropertyFieldBackgroundWithRipple.qml")
-            && controlsTest.hasResource(":/Tesmir/Controls/PropertyFieldBackground.qml")
+        const hasFieldBackgrounds = ControlsTest.hasResource(":/Tesmir/Controls/PropertyFieldBackgroundWithRipple.qml")
+            && ControlsTest.hasResource(":/Tesmir/Controls/PropertyFieldBackground.qml")
         const names = Object.keys(samples).filter(name => hasFieldBackgrounds || onFieldBackgrounds.indexOf(name) < 0)
         compare(Object.keys(samples).length + offSheet.length, 68)
         const perPage = Math.floor((cells.width + cells.spacing) / (250 + cells.spacing))
