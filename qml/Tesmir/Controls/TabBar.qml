@@ -16,7 +16,8 @@ T.TabBar {
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.AutoFlickIfNeeded
-        snapMode: ListView.SnapToItem
+        // No snapping: with the highlight range a snap puts a tab's start 48 px from the edge, so
+        // tabs narrower than 96 px would never show the first one whole.
         highlightMoveDuration: 250
         highlightResizeDuration: 0
         highlightFollowsCurrentItem: true

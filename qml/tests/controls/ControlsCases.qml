@@ -37,10 +37,10 @@ TestCase {
     Component {
         id: tabBarComponent
         TC.FlickableTabBar {
-            width: 300
+            width: 230
             Repeater {
-                model: 6
-                C.TabButton { text: "Tab " + index; width: 120 }
+                model: ["One", "Two", "Three", "Four"]
+                C.TabButton { text: modelData; width: implicitWidth }
             }
         }
     }
@@ -281,11 +281,18 @@ TestCase {
         const left = bar.children[0]
         const right = bar.children[2]
         verify(left.visible && right.visible)
+        // The first tab shows whole, against the left chevron.
+        waitForRendering(bar)
+        compare(list.contentX, 0)
         verify(!left.enabled && right.enabled)
         compare(bar.children[1].x, left.width)
+        // The tab under the right edge comes to the left edge, then back to the right edge.
+        const second = list.itemAtIndex(1)
         mouseClick(right)
-        tryVerify(() => list.contentX > 0)
+        tryCompare(list, "contentX", second.x)
         verify(left.enabled)
+        mouseClick(left)
+        tryCompare(list, "contentX", second.x + second.width - list.width)
         bar.width = 1000
         verify(!bar.flickable)
         verify(!left.visible && !right.visible)
