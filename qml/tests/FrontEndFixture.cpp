@@ -6,6 +6,8 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
 #include "model/ActionAreaList.h"
+#include "model/ModuleBuiltInUid.h"
+#include "model/ModuleList.h"
 #include "model/PasswordHasher.h"
 #include "model/Show.h"
 #include "model/TargetList.h"
@@ -66,6 +68,7 @@ void FrontEndFixture::reset()
     show->targetList()->clear();
     show->lumivexDeviceList()->clear();
     show->actionAreaList()->clear();
+    show->moduleList()->clear();
     const std::pair<uint, const char*> users[] = {{1, "admin"}, {2, "operator"}};
     for (const auto& [uid, name] : users) {
         User* user = show->userList()->insert(uid);
@@ -93,6 +96,9 @@ void FrontEndFixture::reset()
     right->setName(QStringLiteral("Right rig"));
     right->setAddress(QStringLiteral("10.0.0.8"));
     show->actionAreaList()->insert(1)->setName(QStringLiteral("Stage"));
+    Module* module = show->moduleList()->insert(1);
+    module->setName(QStringLiteral("Console"));
+    module->setPluginUid(static_cast<quint32>(ModuleBuiltInUid::Osc));
     show->setAdmin(true);
     show->setEnabled(true);
     station->setIsMaster(true);
@@ -145,7 +151,7 @@ void FrontEndFixture::addDevices(uint first, uint count)
 QVariant FrontEndFixture::path(const QString& name) const
 {
     Show* show = _application->showObject();
-    const netrep::obj::Object* found = nullptr;
+    const netrep::obj::ObjectNode* found = nullptr;
     if (name == QLatin1String("Show"))
         found = show;
     else if (name == QLatin1String("ActionAreaList"))
@@ -158,6 +164,10 @@ QVariant FrontEndFixture::path(const QString& name) const
         found = show->lumivexDeviceList()->item(1)->cameras()->item(1);
     else if (name == QLatin1String("Target"))
         found = show->targetList()->item(1);
+    else if (name == QLatin1String("ActionArea"))
+        found = show->actionAreaList()->item(1);
+    else if (name == QLatin1String("UserPage"))
+        found = show->userList()->item(1)->screenList()->item(1)->pageList()->item(1);
     else if (name == QLatin1String("UserScreen"))
         found = show->userList()->item(1)->screenList()->item(1);
     return found ? netrep::model::getPathBetweenObjects(show, found) : QVariant();
