@@ -5,7 +5,10 @@
 #include "controllers/ShowController.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
+#include "model/Action.h"
 #include "model/ActionAreaList.h"
+#include "model/ActionList.h"
+#include "model/ActionParamList.h"
 #include "model/ModuleBuiltInUid.h"
 #include "model/ModuleList.h"
 #include "model/PasswordHasher.h"
@@ -69,6 +72,7 @@ void FrontEndFixture::reset()
     show->lumivexDeviceList()->clear();
     show->actionAreaList()->clear();
     show->moduleList()->clear();
+    show->debugActionList()->clear();
     const std::pair<uint, const char*> users[] = {{1, "admin"}, {2, "operator"}};
     for (const auto& [uid, name] : users) {
         User* user = show->userList()->insert(uid);
@@ -99,6 +103,7 @@ void FrontEndFixture::reset()
     Module* module = show->moduleList()->insert(1);
     module->setName(QStringLiteral("Console"));
     module->setPluginUid(static_cast<quint32>(ModuleBuiltInUid::Osc));
+    show->debugActionList()->insert(1)->params()->insert(1);
     show->setAdmin(true);
     show->setEnabled(true);
     station->setIsMaster(true);
@@ -166,6 +171,8 @@ QVariant FrontEndFixture::path(const QString& name) const
         found = show->targetList()->item(1);
     else if (name == QLatin1String("ActionArea"))
         found = show->actionAreaList()->item(1);
+    else if (name == QLatin1String("ActionParam"))
+        found = show->debugActionList()->item(1)->params()->item(1);
     else if (name == QLatin1String("UserPage"))
         found = show->userList()->item(1)->screenList()->item(1)->pageList()->item(1);
     else if (name == QLatin1String("UserScreen"))

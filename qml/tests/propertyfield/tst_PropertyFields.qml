@@ -86,6 +86,7 @@ TestCase {
                 width: 300
                 labelText: "Trigger"
                 caption: "Fires the parameter"
+                onValueAccepted: Creator.actionParamTrigger(fixture.path("ActionParam"))
             }
             PF.ComboBoxPropertyField {
                 id: typeCombo
@@ -144,7 +145,8 @@ TestCase {
         }
     }
 
-    SignalSpy { id: triggered; target: triggerField; signalName: "valueAccepted" }
+    // The parameter's own signal: a trigger reaches it through the command.
+    SignalSpy { id: triggered; signalName: "valueChanged" }
     SignalSpy { id: picked; signalName: "valueAccepted" }
     SignalSpy { id: steps; signalName: "mergeableValueAccepted" }
     SignalSpy { id: commits; signalName: "valueAccepted" }
@@ -166,6 +168,7 @@ TestCase {
         page = Stores.Show.getObject(fixture.path("UserPage"))
         targetPicker.value = 0
         picked.clear()
+        triggered.target = Stores.Show.debugActions.get(1).params.get(1)
         triggered.clear()
         steps.clear()
         commits.clear()
@@ -330,12 +333,20 @@ TestCase {
         compare(fixture.undoCount(), 0)
     }
 
-    function test_clickStartsTypingAfterADelay() {
-        mouseClick(distanceField, 40, distanceField.height / 2)
+    function test_clickStartsTypingAfterADelay_data() {
+        return [{ tag: "still", move: 0 }, { tag: "moved less than 8 px", move: 7 }]
+    }
+
+    function test_clickStartsTypingAfterADelay(data) {
+        const y = distanceField.height / 2
+        mousePress(distanceField, 40, y)
+        mouseMove(distanceField, 40 + data.move, y + data.move, -1, Qt.LeftButton)
+        mouseRelease(distanceField, 40 + data.move, y + data.move)
         verify(!distanceField.activeFocus)
         tryVerify(() => distanceField.activeFocus)
         compare(distanceField.selectedText, "")
         keyClick(Qt.Key_Escape)
+        compare(fixture.undoCount(), 0)
     }
 
     function test_doubleClickSelectsAll() {
@@ -372,6 +383,7 @@ TestCase {
 
     function test_triggerFiresEveryClick() {
         mouseClick(triggerField)
+        compare(triggerField.checked, true)
         mouseClick(triggerField)
         compare(triggered.count, 2)
         compare(triggerField.checked, false)
@@ -582,6 +594,7 @@ TestCase {
         Pixels.save(image, "property-fields-" + data.tag)
         const cellColour = Stores.Theme.propertyFieldColor
         verify(Pixels.near(Pixels.at(image, 150, 30), cellColour, 3), `${Pixels.at(image, 150, 30)} ${cellColour}`)
-        targetPicker.value = 0
+        openPicker(targetPicker)
+        Pixels.save(Pixels.grab(test), "property-fields-picker-" + data.tag)
     }
 }
