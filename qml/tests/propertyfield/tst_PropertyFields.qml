@@ -504,11 +504,13 @@ TestCase {
         Creator.setTargetName(fixture.path("Target"), "<b>Lead</b>")
         targetPicker.value = 1
         compare(targetPicker.displayText, "<b>Lead</b>")
-        const labels = findChildren(targetPicker.contentItem, l => l.hasOwnProperty("textFormat") && l.text === "<b>Lead</b>")
-        verify(labels.length > 0)
-        for (const label of labels)
-            compare(label.textFormat, Text.PlainText)
-        targetPicker.value = 0
+        const list = openPicker(targetPicker)
+        for (const shown of [targetPicker.contentItem, list.itemAtIndex(0)]) {
+            const labels = findChildren(shown, l => l.hasOwnProperty("textFormat") && l.text === "<b>Lead</b>")
+            verify(labels.length > 0)
+            for (const label of labels)
+                compare(label.textFormat, Text.PlainText)
+        }
     }
 
     function test_vectorAxisCommitsTheWholeVector() {
@@ -532,6 +534,13 @@ TestCase {
         verify(area.position.y > 3, area.position.y)
         compare(area.position.x, 0)
         compare(fixture.undoCount(), 1)
+    }
+
+    // The module's QML files sit beside the native side panel registered under the same name.
+    function test_controlsModuleKeepsItsNativeType() {
+        const panel = createTemporaryQmlObject("import QtQuick 2.15; import Tesmir.Controls 1.0 as TC; "
+            + "TC.SidePanel { width: 100; height: 100; drawer: Item { width: 50; height: 100 } }", test)
+        verify(panel)
     }
 
     // Whose colour the border takes, by the first state that holds.
