@@ -9,6 +9,8 @@
 #include "model/ActionAreaList.h"
 #include "model/ActionList.h"
 #include "model/ActionParamList.h"
+#include "model/AreaList.h"
+#include "model/AreaViewUid.h"
 #include "model/ModuleBuiltInUid.h"
 #include "model/ModuleList.h"
 #include "model/PasswordHasher.h"
@@ -79,7 +81,9 @@ void FrontEndFixture::reset()
         user->setName(QString::fromLatin1(name));
         user->setPasswordHash(PasswordHasher::hash(QString::fromLatin1(ADMIN_PASSWORD)));
         UserScreen* screen = user->screenList()->insert(1);
-        screen->pageList()->insert(1);
+        Area* area = screen->pageList()->insert(1)->areaList()->insert(1);
+        area->setViewId(AreaViewUid::ShowExplorerView);
+        area->spawnBackendForCurrentView();
         screen->setCurrentPageUid(1);
         screen->setFullScreenView(2);
     }
@@ -173,6 +177,9 @@ QVariant FrontEndFixture::path(const QString& name) const
         found = show->actionAreaList()->item(1);
     else if (name == QLatin1String("ActionParam"))
         found = show->debugActionList()->item(1)->params()->item(1);
+    else if (name == QLatin1String("ShowExplorerView"))
+        found = dynamic_cast<const netrep::obj::ObjectNode*>(
+            show->userList()->item(1)->screenList()->item(1)->pageList()->item(1)->areaList()->item(1)->showExplorer());
     else if (name == QLatin1String("UserPage"))
         found = show->userList()->item(1)->screenList()->item(1)->pageList()->item(1);
     else if (name == QLatin1String("UserScreen"))

@@ -31,8 +31,9 @@ TestCase {
     readonly property QtObject area: areaRef.ref
     // Where the open lists and tool tips show.
     readonly property Item overlay: T.Overlay.overlay
-    // User 1's page 1, made afresh at each reset.
+    // User 1's page 1 and the view state of its area, made afresh at each reset.
     property QtObject page: null
+    property QtObject explorer: null
 
     Rectangle {
         id: sheet
@@ -107,6 +108,8 @@ TestCase {
             PF.TargetPropertyField {
                 id: targetPicker
                 width: 300
+                value: test.explorer ? test.explorer.targetUid : 0
+                onValueAccepted: Creator.setShowExplorerViewTargetUid(fixture.path("ShowExplorerView"), value)
             }
             PF.ModulePropertyField {
                 id: modulePicker
@@ -166,7 +169,7 @@ TestCase {
     function init() {
         fixture.reset()
         page = Stores.Show.getObject(fixture.path("UserPage"))
-        targetPicker.value = 0
+        explorer = Stores.Show.getObject(fixture.path("ShowExplorerView"))
         picked.clear()
         triggered.target = Stores.Show.debugActions.get(1).params.get(1)
         triggered.clear()
@@ -440,43 +443,55 @@ TestCase {
         verify(list.headerItem.highlighted)
     }
 
+    function showTarget(uid) {
+        Creator.setShowExplorerViewTargetUid(fixture.path("ShowExplorerView"), uid)
+    }
+
     function test_targetPickerShowsTheTarget() {
-        targetPicker.value = 3
+        showTarget(3)
         compare(targetPicker.displayText, "Dancer")
         compare(targetPicker.currentIndex, 2)
         Creator.setTargetName(fixture.path("Target"), "")
-        targetPicker.value = 1
+        showTarget(1)
         compare(targetPicker.displayText, "Target")
-        targetPicker.value = 0
     }
 
-    function test_targetPickerCommitsUids() {
-        picked.target = targetPicker
-        let list = openPicker(targetPicker)
+    function test_refusedPickSnapsBack() {
+        fixture.logIn(0)
+        const list = openPicker(targetPicker)
         mouseClick(list.itemAtIndex(1))
-        compare(picked.signalArguments[0][0], 2)
-        compare(targetPicker.currentIndex, -1, "the field shows its value again")
-        list = openPicker(targetPicker)
+        compare(targetPicker.currentIndex, -1)
+        compare(targetPicker.displayText, "No Target")
+    }
+
+    function test_pickerHeaderCommitsNone() {
+        picked.target = targetPicker
+        const list = openPicker(targetPicker)
         mouseClick(list.headerItem)
-        compare(picked.signalArguments[1][0], 0, "the header entry commits 0 even with nothing set")
+        compare(picked.signalArguments[0][0], 0, "the header entry commits 0 even with nothing set")
         verify(!targetPicker.popup.visible)
     }
 
     function test_pickersCommitOneCommand_data() {
         return [
-            { tag: "module", picker: () => modulePicker, read: () => page.moduleUid, name: "Console" },
-            { tag: "action area", picker: () => areaPicker, read: () => page.actionAreaUid, name: "Stage" },
+            { tag: "target", picker: () => targetPicker, read: () => explorer.targetUid, rows: 3, row: 1, uid: 2,
+              name: "Chorus" },
+            { tag: "module", picker: () => modulePicker, read: () => page.moduleUid, rows: 1, row: 0, uid: 1,
+              name: "Console" },
+            { tag: "action area", picker: () => areaPicker, read: () => page.actionAreaUid, rows: 1, row: 0, uid: 1,
+              name: "Stage" },
         ]
     }
 
     function test_pickersCommitOneCommand(data) {
         const picker = data.picker()
         let list = openPicker(picker)
-        compare(list.count, 1, "only the objects of the field's kind")
+        compare(list.count, data.rows, "only the objects of the field's kind")
         verify(list.headerItem.highlighted)
-        mouseClick(list.itemAtIndex(0))
-        compare(data.read(), 1)
+        mouseClick(list.itemAtIndex(data.row))
+        compare(data.read(), data.uid)
         compare(picker.displayText, data.name)
+        compare(picker.currentIndex, data.row)
         compare(fixture.undoCount(), 1)
         list = openPicker(picker)
         mouseClick(list.headerItem)
@@ -502,7 +517,7 @@ TestCase {
 
     function test_namesAreShownAsPlainText() {
         Creator.setTargetName(fixture.path("Target"), "<b>Lead</b>")
-        targetPicker.value = 1
+        showTarget(1)
         compare(targetPicker.displayText, "<b>Lead</b>")
         const list = openPicker(targetPicker)
         for (const shown of [targetPicker.contentItem, list.itemAtIndex(0)]) {
@@ -593,7 +608,7 @@ TestCase {
 
     function test_eachThemeLoadsCleanly(data) {
         C.Style.theme = data.theme
-        targetPicker.value = 2
+        showTarget(2)
         Creator.setTargetColor(fixture.path("Target"), "#80FF9800")
         mouseMove(enabledField, enabledField.width / 2, enabledField.height / 2)
         verify(enabledField.hovered)
