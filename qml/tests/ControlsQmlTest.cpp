@@ -5,7 +5,6 @@
 #include "ui/Pose2DModel.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QVariantList>
 #include <QVector2D>
 #include <QtQuickTest>
@@ -16,9 +15,6 @@ class ControlsTestHelpers : public QObject {
     Q_OBJECT
 
 public:
-    // Whether the resource exists, for the controls that build on types of other changes.
-    Q_INVOKABLE bool hasResource(const QString& path) const { return QFile::exists(path); }
-
     // A pose of the given keypoints (each a vector2d), owned by the helpers.
     Q_INVOKABLE QObject* pose(const QVariantList& keypoints)
     {

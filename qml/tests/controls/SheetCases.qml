@@ -116,9 +116,6 @@ TestCase {
     })
     // Windows and popups, pictured elsewhere.
     readonly property var offSheet: ["Dialog", "SwipeViewDialog", "SplashScreenWindow"]
-    // Drawn on the property-field backgrounds, which come with the property fields.
-    readonly property var onFieldBackgrounds: ["NavigationItemDelegate", "NavigationItemDelegateWithChevron",
-        "InnerNavigationItemDelegate", "InnerNavigationItemDelegateWithChevron", "InfoItemDelegate"]
 
     function cellSource(name) {
         const control = composed[name] !== undefined ? composed[name] : 'TC.' + name + ' { ' + samples[name] + ' }'
@@ -140,9 +137,7 @@ TestCase {
     }
 
     function test_sheetOfEveryControl() {
-        const hasFieldBackgrounds = ControlsTest.hasResource(":/Tesmir/Controls/PropertyFieldBackgroundWithRipple.qml")
-            && ControlsTest.hasResource(":/Tesmir/Controls/PropertyFieldBackground.qml")
-        const names = Object.keys(samples).filter(name => hasFieldBackgrounds || onFieldBackgrounds.indexOf(name) < 0)
+        const names = Object.keys(samples)
         compare(Object.keys(samples).length + offSheet.length, 68)
         const perPage = Math.floor((cells.width + cells.spacing) / (250 + cells.spacing))
             * Math.floor((cells.height + cells.spacing) / (150 + cells.spacing))
@@ -165,7 +160,5 @@ TestCase {
             wait(0)
         }
         sheet.visible = false
-        if (!hasFieldBackgrounds)
-            skip("the navigation entries wait for the property-field backgrounds")
     }
 }
