@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QVariantList>
 #include <QVector2D>
+#include <qqml.h>
 #include <QtQuickTest>
 
 namespace {
