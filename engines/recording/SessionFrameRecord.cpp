@@ -39,25 +39,9 @@ v1::DataType dataType(std::uint8_t pixelDepth)
 }
 
 template <class T>
-void assignSamples(std::vector<T>& target, const T* samples, std::uint32_t count)
+lumivexio::CameraFrameSamples samplesAt(const T* samples, std::uint32_t count)
 {
-    if (samples)
-        target.assign(samples, samples + count);
-}
-
-void storeSamples(const Frame& frame, v1::CameraFrameT& record)
-{
-    switch (dataType(frame.pixelDepth)) {
-    case v1::DataType::UInt8:
-        assignSamples(record.data, frame.buffer(), frame.length());
-        break;
-    case v1::DataType::UInt16:
-        assignSamples(record.data2, frame.buffer2(), frame.length2());
-        break;
-    default:
-        assignSamples(record.data4, frame.buffer4(), frame.length4());
-        break;
-    }
+    return {samples, samples ? count : 0, std::uint8_t(sizeof(T))};
 }
 
 void storeCalibration(const Frame& frame, v1::CameraFrameT& record)
@@ -93,7 +77,20 @@ void storeCalibration(const Frame& frame, v1::CameraFrameT& record)
 
 } // namespace
 
-bool toSessionRecordFrame(const Frame& frame, std::uint32_t deviceUid, std::uint64_t hostMs, v1::CameraFrameT& record)
+lumivexio::CameraFrameSamples sessionRecordSamples(const Frame& frame)
+{
+    switch (dataType(frame.pixelDepth)) {
+    case v1::DataType::UInt8:
+        return samplesAt(frame.buffer(), frame.length());
+    case v1::DataType::UInt16:
+        return samplesAt(frame.buffer2(), frame.length2());
+    default:
+        return samplesAt(frame.buffer4(), frame.length4());
+    }
+}
+
+bool toSessionRecordFrameWithoutSamples(
+    const Frame& frame, std::uint32_t deviceUid, std::uint64_t hostMs, v1::CameraFrameT& record)
 {
     if (frame.pixelDepth > 32)
         return false;
@@ -104,7 +101,6 @@ bool toSessionRecordFrame(const Frame& frame, std::uint32_t deviceUid, std::uint
     record.intrinsic_parameters.reset();
     record.extrinsic_parameters.reset();
     record.agc_calibration.reset();
-    storeSamples(frame, record);
 
     record.id_deprecated = 0;
     record.timestamp = frame.timestamp;
@@ -121,6 +117,26 @@ bool toSessionRecordFrame(const Frame& frame, std::uint32_t deviceUid, std::uint
     }
     storeCalibration(frame, record);
     record.uid = std::make_unique<v1::FrameUid>(frame.frameUid, frame.cameraUid, deviceUid);
+    return true;
+}
+
+bool toSessionRecordFrame(const Frame& frame, std::uint32_t deviceUid, std::uint64_t hostMs, v1::CameraFrameT& record)
+{
+    if (!toSessionRecordFrameWithoutSamples(frame, deviceUid, hostMs, record))
+        return false;
+    const auto samples = sessionRecordSamples(frame);
+    const auto* bytes = static_cast<const std::uint8_t*>(samples.data);
+    switch (samples.width) {
+    case 1:
+        record.data.assign(bytes, bytes + samples.bytes());
+        break;
+    case 2:
+        record.data2.assign(frame.buffer2(), frame.buffer2() + samples.count);
+        break;
+    default:
+        record.data4.assign(frame.buffer4(), frame.buffer4() + samples.count);
+        break;
+    }
     return true;
 }
 
