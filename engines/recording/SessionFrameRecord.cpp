@@ -44,6 +44,32 @@ lumivexio::CameraFrameSamples samplesAt(const T* samples, std::uint32_t count)
     return {samples, samples ? count : 0, std::uint8_t(sizeof(T))};
 }
 
+// Sets a struct of a record reused frame after frame, allocated only the first time.
+template <class T, class... Args>
+void assignStruct(std::unique_ptr<T>& object, Args... args)
+{
+    if (object)
+        *object = T(args...);
+    else
+        object = std::make_unique<T>(args...);
+}
+
+void storeConfiguration(const Frame& frame, v1::CameraFrameT& record)
+{
+    if (!frame.hasConfiguration) {
+        record.configuration.reset();
+        return;
+    }
+    if (!record.configuration)
+        record.configuration = std::make_unique<v1::CameraFrameConfigurationT>();
+    auto& configuration = *record.configuration;
+    assignStruct(configuration.resolution, frame.width, frame.height);
+    configuration.type = recordType(frame.type);
+    configuration.format = recordFormat(frame.format);
+    configuration.pixel_depth_deprecated = frame.pixelDepth;
+    configuration.data_type = dataType(frame.pixelDepth);
+}
+
 void storeCalibration(const Frame& frame, v1::CameraFrameT& record)
 {
     if (frame.hasIntrinsic) {
@@ -97,7 +123,6 @@ bool toSessionRecordFrameWithoutSamples(
     record.data.clear();
     record.data2.clear();
     record.data4.clear();
-    record.configuration.reset();
     record.intrinsic_parameters.reset();
     record.extrinsic_parameters.reset();
     record.agc_calibration.reset();
@@ -106,17 +131,9 @@ bool toSessionRecordFrameWithoutSamples(
     record.timestamp = frame.timestamp;
     record.device_timestamp = frame.deviceTimestamp;
     record.host_timestamp = hostMs;
-    if (frame.hasConfiguration) {
-        auto configuration = std::make_unique<v1::CameraFrameConfigurationT>();
-        configuration->resolution = std::make_unique<v1::ImageResolution>(frame.width, frame.height);
-        configuration->type = recordType(frame.type);
-        configuration->format = recordFormat(frame.format);
-        configuration->pixel_depth_deprecated = frame.pixelDepth;
-        configuration->data_type = dataType(frame.pixelDepth);
-        record.configuration = std::move(configuration);
-    }
+    storeConfiguration(frame, record);
     storeCalibration(frame, record);
-    record.uid = std::make_unique<v1::FrameUid>(frame.frameUid, frame.cameraUid, deviceUid);
+    assignStruct(record.uid, frame.frameUid, frame.cameraUid, deviceUid);
     return true;
 }
 
