@@ -60,7 +60,7 @@ TEST(TesmirOscFeedback, SendsNewAndChangedValuesOnly)
     EXPECT_FALSE(first.contains("/tesmir/modules/lamp_desk/connected")) << "no connection state offered";
     EXPECT_FALSE(first.contains("/tesmir/ossels/cam_left/temperature"));
     EXPECT_FALSE(first.contains("/tesmir/ossels/cam_left/cameras/ir_1/temperature"));
-    EXPECT_EQ(first.size(), rig.feedback.entries().entries().size());
+    EXPECT_EQ(first.size(), rig.feedback.entries().size());
 
     EXPECT_TRUE(rig.pass().isEmpty()) << "a still show sends nothing";
     rig.alice->setPosition({1, 2, 4});
@@ -100,7 +100,7 @@ TEST(TesmirOscFeedback, KeysFollowNames)
     const auto gone = rig.pass();
     EXPECT_FALSE(gone.contains("/tesmir/targets/a/position"));
     EXPECT_TRUE(gone.contains("/tesmir/targets/c/position"));
-    EXPECT_EQ(rig.feedback.entries().entries().count(QStringLiteral("targets/a/position")), 0);
+    EXPECT_FALSE(rig.feedback.entries().contains(QStringLiteral("targets/a/position")));
 
     rig.group->setName(QStringLiteral("Sound"));
     EXPECT_TRUE(rig.pass().contains("/tesmir/action_groups/sound/actions/fade/enabled")) << "nested keys follow too";
@@ -126,7 +126,7 @@ TEST(TesmirOscFeedback, ConditionalKeysAndWideIntegers)
 
     rig.device->setTemperatureAvailable(false);
     rig.pass();
-    const auto& entries = rig.feedback.entries().entries();
+    const auto& entries = rig.feedback.entries();
     EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/temperature")));
     EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/cameras/ir_1/temperature")));
 }
@@ -155,7 +155,7 @@ TEST(TesmirOscFeedback, WithoutAShowTheStoreEmpties)
     rig.pass();
     rig.feedback.setShow(nullptr);
     EXPECT_TRUE(rig.pass().isEmpty());
-    EXPECT_TRUE(rig.feedback.entries().entries().isEmpty());
+    EXPECT_TRUE(rig.feedback.entries().isEmpty());
     rig.feedback.setShow(&rig.show);
     EXPECT_FALSE(rig.pass().isEmpty());
 }
