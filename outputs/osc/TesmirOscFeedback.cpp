@@ -263,7 +263,7 @@ void TesmirOscFeedback::pushTargets()
 {
     for (const auto& row : _show->targetList()->rows()) {
         const Target& target = *row.item;
-        const auto& keys = _keys->keys(&target, target.name(), TARGETS,
+        auto& keys = _keys->keys(&target, target.name(), TARGETS,
             {QLatin1String("/prediction"), QLatin1String("/prediction_samples"), QLatin1String("/smoothing"),
                 QLatin1String("/manualz"), QLatin1String("/manual"), QLatin1String("/position")});
         keys.push(0, target.prediction());
@@ -279,12 +279,12 @@ void TesmirOscFeedback::pushActionGroups()
 {
     for (const auto& groupRow : _show->actionGroupList()->rows()) {
         const ActionGroup& group = *groupRow.item;
-        const auto& groupKeys =
+        auto& groupKeys =
             _keys->keys(&group, group.name(), ACTION_GROUPS, {QLatin1String("/enabled"), QLatin1String("/actions/")});
         groupKeys.push(0, group.enabled());
         for (const auto& actionRow : group.actions()->rows()) {
             const Action& action = *actionRow.item;
-            const auto& actionKeys = _keys->keys(
+            auto& actionKeys = _keys->keys(
                 &action, action.name(), groupKeys[1], {QLatin1String("/enabled"), QLatin1String("/parameters/")});
             actionKeys.push(0, action.enabled());
             for (const auto& paramRow : action.params()->rows()) {
@@ -299,7 +299,7 @@ void TesmirOscFeedback::pushActionAreas()
 {
     for (const auto& row : _show->actionAreaList()->rows()) {
         const ActionArea& area = *row.item;
-        const auto& keys = _keys->keys(&area, area.name(), ACTION_AREAS,
+        auto& keys = _keys->keys(&area, area.name(), ACTION_AREAS,
             {QLatin1String("/enabled"), QLatin1String("/visible"), QLatin1String("/position"),
                 QLatin1String("/rotation"), QLatin1String("/scale")});
         keys.push(0, area.enabled());
@@ -314,7 +314,7 @@ void TesmirOscFeedback::pushDevices()
 {
     for (const auto& deviceRow : _show->lumivexDeviceList()->rows()) {
         const lumivex::Device& device = *deviceRow.item;
-        const auto& deviceKeys = _keys->keys(&device, device.name(), OSSELS,
+        auto& deviceKeys = _keys->keys(&device, device.name(), OSSELS,
             {QLatin1String("/enabled"), QLatin1String("/connected"), QLatin1String("/address"),
                 QLatin1String("/port"), QLatin1String("/bandwidth"), QLatin1String("/temperature"),
                 QLatin1String("/cameras/")});
@@ -328,7 +328,7 @@ void TesmirOscFeedback::pushDevices()
             deviceKeys.push(5, double(device.temperature()));
         for (const auto& cameraRow : device.cameras()->rows()) {
             const lumivex::Camera& camera = *cameraRow.item;
-            const auto& keys = _keys->keys(&camera, camera.name(), deviceKeys[6],
+            auto& keys = _keys->keys(&camera, camera.name(), deviceKeys[6],
                 {QLatin1String("/connected"), QLatin1String("/bandwidth"), QLatin1String("/fps"),
                     QLatin1String("/temperature")});
             keys.push(0, camera.isConnected());
@@ -344,7 +344,7 @@ void TesmirOscFeedback::pushModules()
 {
     for (const auto& row : _show->moduleList()->rows()) {
         const Module& module = *row.item;
-        const auto& keys = _keys->keys(&module, module.name(), MODULES,
+        auto& keys = _keys->keys(&module, module.name(), MODULES,
             {QLatin1String("/enabled"), QLatin1String("/description"), QLatin1String("/connected"),
                 QLatin1String("/info_message"), QLatin1String("/rx_bytes_per_second"),
                 QLatin1String("/tx_bytes_per_second")});

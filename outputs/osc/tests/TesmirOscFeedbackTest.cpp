@@ -129,6 +129,17 @@ TEST(TesmirOscFeedback, ConditionalKeysAndWideIntegers)
     const auto& entries = rig.feedback.entries();
     EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/temperature")));
     EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/cameras/ir_1/temperature")));
+
+    // The keys left behind the forgotten ones still reach their own values.
+    rig.camera->setTemperature(31.f);
+    rig.module->setRxBytesPerSeconds(12);
+    rig.alice->setPosition({7, 8, 9});
+    const auto after = rig.pass();
+    EXPECT_EQ(after.keys(),
+        QStringList({"/tesmir/modules/lamp_desk/rx_bytes_per_second", "/tesmir/targets/alice/position"}));
+    EXPECT_EQ(after.value("/tesmir/modules/lamp_desk/rx_bytes_per_second"), QVariantList({arg("i", 12)}));
+    EXPECT_EQ(after.value("/tesmir/targets/alice/position"), QVariantList({arg("f", 7.f), arg("f", 8.f), arg("f", 9.f)}));
+    EXPECT_TRUE(rig.pass().isEmpty());
 }
 
 TEST(TesmirOscFeedback, AnUnsendableValueIsReportedOnceAndTheRestStillGoes)
