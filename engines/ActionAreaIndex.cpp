@@ -92,19 +92,20 @@ void ActionAreaIndex::candidates(const QVector3D& point, std::vector<std::uint32
     // No box holds a point that is not finite.
     if (!isFiniteVector(p))
         return;
-    _scratch.clear();
+    auto cell = _cells.cend();
+    auto cellEnd = _cells.cend();
     const float column = std::floor(p.x / _cellSize);
     const float row = std::floor(p.y / _cellSize);
     if (std::abs(column) <= MAX_CELL_NUMBER && std::abs(row) <= MAX_CELL_NUMBER) {
         const CellKey key = areaCellKey(std::int64_t(column), std::int64_t(row));
-        const auto first = std::lower_bound(_cells.begin(), _cells.end(), std::pair<CellKey, std::uint32_t>(key, 0));
-        for (auto it = first; it != _cells.end() && it->first == key; ++it)
-            _scratch.push_back(it->second);
+        cell = std::lower_bound(_cells.cbegin(), _cells.cend(), CellEntry(key, 0));
+        cellEnd = std::upper_bound(cell, _cells.cend(), CellEntry(key, std::numeric_limits<std::uint32_t>::max()));
     }
-    const auto filed = _scratch.size();
-    _scratch.insert(_scratch.end(), _everywhere.begin(), _everywhere.end());
-    std::inplace_merge(_scratch.begin(), _scratch.begin() + std::ptrdiff_t(filed), _scratch.end());
-    for (const std::uint32_t box : _scratch) {
+    // The cell's boxes and those tested everywhere, merged in the list's order.
+    auto wide = _everywhere.cbegin();
+    while (cell != cellEnd || wide != _everywhere.cend()) {
+        const bool fromCell = wide == _everywhere.cend() || (cell != cellEnd && cell->second < *wide);
+        const std::uint32_t box = fromCell ? (cell++)->second : *wide++;
         if (_boxes[box].holds(p))
             uids.push_back(_boxes[box].uid);
     }

@@ -43,6 +43,7 @@ private:
         bool holds(const glm::vec3& point) const;
     };
     using CellKey = std::uint64_t;
+    using CellEntry = std::pair<CellKey, std::uint32_t>;
 
     explicit ActionAreaIndex(ActionAreaList* list);
 
@@ -57,10 +58,9 @@ private:
     // In the list's order.
     std::vector<Box> _boxes;
     // (cell, box) sorted: the boxes of one cell lie together, in the list's order.
-    std::vector<std::pair<CellKey, std::uint32_t>> _cells;
+    std::vector<CellEntry> _cells;
     // Boxes that are tested for every point: too large for the cells, or not finite.
     std::vector<std::uint32_t> _everywhere;
-    std::vector<std::uint32_t> _scratch;
     float _cellSize = 1.0f;
     bool _stale = true;
     std::uint64_t _rebuilds = 0;
