@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace tesmir {
 
@@ -116,8 +117,7 @@ public:
     // base + escaped name + suffix, one per suffix, in order.
     Keys& keys(const QObject* object, const QString& name, const QString& base, Suffixes suffixes)
     {
-        Keys& cached = _objects[object];
-        cached._visited = true;
+        Keys& cached = visit(object);
         if (cached._texts.size() != suffixes.size() || cached._name != name || cached._base != base) {
             cached._entries = &_entries;
             cached._name = name;
@@ -136,6 +136,12 @@ public:
     // Forgets the objects the last pass did not visit.
     void prune()
     {
+        _order.resize(_next);
+        _next = 0;
+        if (_order.size() == _objects.size())
+            return;
+        for (const auto& visited : _order)
+            visited.second->_visited = true;
         for (auto it = _objects.begin(); it != _objects.end();) {
             if (!it->second._visited) {
                 it = _objects.erase(it);
@@ -146,9 +152,27 @@ public:
         }
     }
 
-    void clear() { _objects.clear(); }
+    void clear()
+    {
+        _objects.clear();
+        _order.clear();
+        _next = 0;
+    }
 
 private:
+    // A pass visits the objects in the order of the last one while the show keeps its shape: each
+    // is found next in that order, without a lookup.
+    Keys& visit(const QObject* object)
+    {
+        if (_next < _order.size() && _order[_next].first == object)
+            return *_order[_next++].second;
+        Keys& cached = _objects[object];
+        _order.resize(_next);
+        _order.emplace_back(object, &cached);
+        ++_next;
+        return cached;
+    }
+
     void forgetSlots(Keys& cached) const
     {
         cached._slots.assign(cached._texts.size(), Keys::NO_SLOT);
@@ -158,6 +182,8 @@ private:
     OscEntries& _entries;
     // Node-based: a reference to one object's keys survives the insertion of others.
     std::unordered_map<const QObject*, Keys> _objects;
+    std::vector<std::pair<const QObject*, Keys*>> _order;
+    std::size_t _next = 0;
 };
 
 TesmirOscFeedback::TesmirOscFeedback(QObject* parent)
