@@ -142,6 +142,26 @@ TEST(TesmirOscFeedback, ConditionalKeysAndWideIntegers)
     EXPECT_TRUE(rig.pass().isEmpty());
 }
 
+TEST(TesmirOscFeedback, ObjectsThatComeAndGoLeaveTheOthersOnTheirKeys)
+{
+    FeedbackRig rig;
+    rig.pass();
+    rig.show.targetList()->eraseImpl(rig.alice->uid());
+    rig.upperA->setPrediction(9);
+    const auto removed = rig.pass();
+    EXPECT_EQ(removed.keys(), QStringList{"/tesmir/targets/a/prediction"}) << "A still goes first on the key it shares with a";
+    EXPECT_FALSE(rig.feedback.entries().contains(QStringLiteral("targets/alice/position")));
+
+    Target* zed = rig.show.targetList()->insert(1, [](Target* t) { t->setName(QStringLiteral("Zed")); });
+    rig.mainStage->setSmoothingTime(250);
+    const auto added = rig.pass();
+    EXPECT_TRUE(added.contains("/tesmir/targets/zed/position"));
+    EXPECT_EQ(added.value("/tesmir/targets/main_stage/smoothing"), QVariantList({arg("i", 250)}));
+    zed->setPosition({1, 1, 1});
+    EXPECT_EQ(rig.pass().keys(), QStringList{"/tesmir/targets/zed/position"});
+    EXPECT_TRUE(rig.pass().isEmpty());
+}
+
 TEST(TesmirOscFeedback, AnUnsendableValueIsReportedOnceAndTheRestStillGoes)
 {
     FeedbackRig rig;
