@@ -339,13 +339,14 @@ void TargetEngine::updateActionAreaOverlap()
 {
     if (!_actionAreas)
         return;
+    ActionAreaList* const areas = _actionAreas;
     const QVector3D position = _target->position();
     const quint32 targetUid = _target->uid();
     collectAreasToTest(position, 0);
     std::size_t next = 0;
     while (next < _areasToTest.size()) {
         const std::uint32_t areaUid = _areasToTest[next++];
-        ActionArea* area = _actionAreas->item(areaUid);
+        ActionArea* area = areas->item(areaUid);
         if (!area)
             continue;
         const bool inside = area->isInside(position);
@@ -356,7 +357,10 @@ void TargetEngine::updateActionAreaOverlap()
             area->triggerTargetBeginOverlap(targetUid);
         else
             area->triggerTargetEndOverlap(targetUid);
-        // A script reacting to the report may have added, removed or moved areas.
+        // A receiver of the report may have handed the engine other areas, or added, removed or
+        // moved some.
+        if (_actionAreas != areas)
+            return;
         if (_areaIndex->stale()) {
             collectAreasToTest(position, areaUid);
             next = 0;

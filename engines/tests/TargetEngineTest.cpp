@@ -558,6 +558,17 @@ TEST(TargetEngine, AreasChangedByAReportAreTestedInTheSameTick)
     EXPECT_EQ(secondBegin.count(), 1);
 }
 
+TEST(TargetEngine, AReportThatTakesTheAreasAwayEndsTheWalk)
+{
+    Rig rig;
+    ActionArea* first = rig.area({0, 0, 0});
+    ActionArea* second = rig.area({-1, -1, -1});
+    QSignalSpy secondBegin(second, &ActionArea::targetBeginOverlap);
+    QObject::connect(first, &ActionArea::targetBeginOverlap, [&rig] { rig.engine.setActionAreas(nullptr); });
+    rig.tick(33);
+    EXPECT_EQ(secondBegin.count(), 0);
+}
+
 TEST(TargetEngine, WithoutTargetTicksDoNothing)
 {
     Clock clock(100'000);
