@@ -1,9 +1,12 @@
 #include "engines/TargetEngine.h"
 
+#include "engines/ActionAreaIndex.h"
+
 #include "model/Timestamp.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tesmir {
 
@@ -27,6 +30,8 @@ TargetEngine::TargetEngine(QObject* parent)
     : BaseEngine(parent)
 {
 }
+
+TargetEngine::~TargetEngine() = default;
 
 bool TargetEngine::setTrackers(TrackerList* trackers)
 {
@@ -101,23 +106,25 @@ void TargetEngine::connectToTarget()
 
 void TargetEngine::connectToActionAreas()
 {
+    _areaIndex = ActionAreaIndex::shared(_actionAreas);
     if (!_actionAreas)
         return;
     // A removed area is forgotten without an end of overlap.
     connect(_actionAreas, &netrep::model::BaseList::objectRemoved, this,
-        [this](QObject*, uint uid) { _overlaps.erase(uid); });
+        [this](QObject*, uint uid) { setInside(uid, false); });
 }
 
 void TargetEngine::disconnectFromActionAreas()
 {
-    _overlaps.clear();
+    _insideAreas.clear();
+    _areaIndex.reset();
     if (_actionAreas)
         disconnect(_actionAreas, nullptr, this, nullptr);
 }
 
 void TargetEngine::onStop()
 {
-    _overlaps.clear();
+    _insideAreas.clear();
 }
 
 void TargetEngine::onUpdate(qulonglong dt)
@@ -326,26 +333,58 @@ QVector3D TargetEngine::smooth(const QVector3D& point, qulonglong elapsed)
     return _smoothing.mean();
 }
 
+// Only the areas that may hold the target, or held it, can change their answer; they are walked in
+// the list's order, as a walk over every area would report them.
 void TargetEngine::updateActionAreaOverlap()
 {
     if (!_actionAreas)
         return;
+    ActionAreaList* const areas = _actionAreas;
     const QVector3D position = _target->position();
     const quint32 targetUid = _target->uid();
-    // By index: a script reacting to a report may add or remove areas.
-    const auto& rows = _actionAreas->rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ActionArea& area = *rows[i].item;
-        bool& inside = _overlaps[rows[i].uid];
-        const bool now = area.isInside(position);
-        if (now == inside)
+    collectAreasToTest(position, 0);
+    std::size_t next = 0;
+    while (next < _areasToTest.size()) {
+        const std::uint32_t areaUid = _areasToTest[next++];
+        ActionArea* area = areas->item(areaUid);
+        if (!area)
             continue;
-        inside = now;
-        if (now)
-            area.triggerTargetBeginOverlap(targetUid);
+        const bool inside = area->isInside(position);
+        if (inside == std::binary_search(_insideAreas.begin(), _insideAreas.end(), areaUid))
+            continue;
+        setInside(areaUid, inside);
+        if (inside)
+            area->triggerTargetBeginOverlap(targetUid);
         else
-            area.triggerTargetEndOverlap(targetUid);
+            area->triggerTargetEndOverlap(targetUid);
+        // A receiver of the report may have handed the engine other areas, or added, removed or
+        // moved some.
+        if (_actionAreas != areas)
+            return;
+        if (_areaIndex->stale()) {
+            collectAreasToTest(position, areaUid);
+            next = 0;
+        }
     }
+}
+
+void TargetEngine::collectAreasToTest(const QVector3D& position, std::uint32_t after)
+{
+    _areaIndex->candidates(position, _candidateAreas);
+    _areasToTest.clear();
+    std::set_union(std::upper_bound(_candidateAreas.begin(), _candidateAreas.end(), after), _candidateAreas.end(),
+        std::upper_bound(_insideAreas.begin(), _insideAreas.end(), after), _insideAreas.end(),
+        std::back_inserter(_areasToTest));
+}
+
+void TargetEngine::setInside(std::uint32_t areaUid, bool inside)
+{
+    const auto found = std::lower_bound(_insideAreas.begin(), _insideAreas.end(), areaUid);
+    const bool known = found != _insideAreas.end() && *found == areaUid;
+    if (inside && !known)
+        _insideAreas.insert(found, areaUid);
+    else if (!inside && known)
+        _insideAreas.erase(found);
 }
 
 TargetEngine::TagSettings TargetEngine::tagSettings() const

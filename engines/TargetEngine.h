@@ -15,10 +15,12 @@
 
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 namespace tesmir {
+
+class ActionAreaIndex;
 
 // Turns the raw inputs of one performer (manual commands, the tracker the tracking core assigned,
 // the UWB tags worn) into the target's filtered position, speed and predicted position at every
@@ -34,6 +36,7 @@ public:
     static constexpr std::uint64_t MAX_SPEED_SAMPLES = 1000;
 
     explicit TargetEngine(QObject* parent = nullptr);
+    ~TargetEngine() override;
 
     TrackerList* trackers() const { return _trackers; }
     UwbTagList* tags() const { return _tags; }
@@ -87,6 +90,10 @@ private:
     QVector3D lookAhead();
     QVector3D smooth(const QVector3D& point, qulonglong elapsed);
     void updateActionAreaOverlap();
+    // The areas to test, ascending by uid: those whose box holds `position` and those the target
+    // is in, beyond `after`.
+    void collectAreasToTest(const QVector3D& position, std::uint32_t after);
+    void setInside(std::uint32_t areaUid, bool inside);
     TagSettings tagSettings() const;
 
     TrackerList* _trackers = nullptr;
@@ -94,7 +101,11 @@ private:
     Target* _target = nullptr;
     ActionAreaList* _actionAreas = nullptr;
 
-    std::unordered_map<std::uint32_t, bool> _overlaps;
+    std::shared_ptr<ActionAreaIndex> _areaIndex;
+    // The uids of the areas the target is in, ascending.
+    std::vector<std::uint32_t> _insideAreas;
+    std::vector<std::uint32_t> _candidateAreas;
+    std::vector<std::uint32_t> _areasToTest;
     std::deque<QVector3D> _speeds;
     std::uint32_t _lastTrackerUid = 0;
     std::uint64_t _maxSpeedCount = 10;

@@ -1,6 +1,7 @@
 // A burst of operator log lines reaching a view through a sort/filter proxy: the log model's
-// batched ring against a plain model that inserts each line and drops row 0 when full. And the
-// cost of one crash-report breadcrumb per log line, from 8 threads at once.
+// batched ring against two plain models, one that inserts each line and drops row 0 when full,
+// one that holds the burst and then drops and inserts rows once each. And the cost of one
+// crash-report breadcrumb per log line, from 8 threads at once.
 #include "app/Sentry.h"
 #include "app/SentrySink.h"
 #include "model/LogEntryModel.h"
@@ -17,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -25,8 +28,8 @@ namespace {
 constexpr int BURST = 10000;
 constexpr int MAX_LINES = 1000;
 
-// What one would write first: a line is a row at once, the oldest row goes when full.
-class NaiveLogModel : public QAbstractListModel {
+// The rows of a plain log model: a deque of lines.
+class PlainLogModel : public QAbstractListModel {
 public:
     struct Line {
         QString log;
@@ -46,6 +49,14 @@ public:
         const Line& line = _lines[static_cast<std::size_t>(index.row())];
         return role == Qt::UserRole + 1 ? QVariant(line.log) : QVariant(line.category);
     }
+
+protected:
+    std::deque<Line> _lines;
+};
+
+// What one would write first: a line is a row at once, the oldest row goes when full.
+class NaiveLogModel : public PlainLogModel {
+public:
     void add(const QString& log, const QString& category, int type, std::uint64_t timestamp)
     {
         if (_lines.size() == MAX_LINES) {
@@ -58,9 +69,40 @@ public:
         _lines.push_back({log, category, timestamp, type});
         endInsertRows();
     }
+};
+
+// A plain model that batches: lines wait until `flush`, keeping only the newest that can show,
+// then the oldest rows go and the waiting lines come in one removal and one insertion.
+class BatchedLogModel : public PlainLogModel {
+public:
+    void add(const QString& log, const QString& category, int type, std::uint64_t timestamp)
+    {
+        if (_waiting.size() == MAX_LINES)
+            _waiting.pop_front();
+        _waiting.push_back({log, category, timestamp, type});
+    }
+
+    void flush()
+    {
+        if (_waiting.empty())
+            return;
+        const std::size_t overflow = _lines.size() + _waiting.size() > MAX_LINES
+            ? _lines.size() + _waiting.size() - MAX_LINES
+            : 0;
+        if (overflow > 0) {
+            beginRemoveRows({}, 0, static_cast<int>(overflow) - 1);
+            _lines.erase(_lines.begin(), _lines.begin() + static_cast<std::ptrdiff_t>(overflow));
+            endRemoveRows();
+        }
+        const int first = rowCount();
+        beginInsertRows({}, first, first + static_cast<int>(_waiting.size()) - 1);
+        std::move(_waiting.begin(), _waiting.end(), std::back_inserter(_lines));
+        _waiting.clear();
+        endInsertRows();
+    }
 
 private:
-    std::deque<Line> _lines;
+    std::deque<Line> _waiting;
 };
 
 template <class Model>
@@ -122,6 +164,25 @@ void BM_LogNaive(benchmark::State& state)
     report(state, heap);
 }
 BENCHMARK(BM_LogNaive)->Unit(benchmark::kMillisecond);
+
+void BM_LogBatched(benchmark::State& state)
+{
+    BatchedLogModel model;
+    QSortFilterProxyModel proxy;
+    attachProxy(proxy, model);
+    for (int i = 0; i < MAX_LINES; ++i)
+        model.add(lineText(), "tesmir", 1, 0);
+    model.flush();
+    common::testing::MallocCounter heap;
+    for (auto _ : state) {
+        for (int i = 0; i < BURST; ++i)
+            model.add(lineText(), "tesmir", 1, std::uint64_t(i));
+        model.flush();
+    }
+    benchmark::DoNotOptimize(proxy.rowCount());
+    report(state, heap);
+}
+BENCHMARK(BM_LogBatched)->Unit(benchmark::kMillisecond);
 
 // The reporter on, keeping its events in a folder of its own (no service), with a sink on one
 // logger that 8 threads share.

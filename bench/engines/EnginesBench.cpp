@@ -1,6 +1,7 @@
-// The fusion hot paths: one step of the object filter (prediction then correction) on fixed-size
-// matrices against the same arithmetic on dynamic Eigen matrices; one tick of the targets engine
-// over 64 targets and 100 areas; and the root timer's real period and jitter.
+// The fusion hot paths: one step of the object filter (prediction then correction) against the
+// same arithmetic written plainly on dynamic and on fixed-size Eigen matrices; one tick of the
+// targets engine over 64 targets among 100, 1000 and 10000 areas; and the root timer's real
+// period and jitter.
 #include "engines/Engine.h"
 #include "engines/TargetsEngine.h"
 #include "engines/okf/PositionMeasurementModel.h"
@@ -58,14 +59,25 @@ void BM_UkfStep(benchmark::State& state)
 }
 BENCHMARK(BM_UkfStep);
 
-// The baseline: the same scaled unscented transform written on dynamic matrices, as one would
-// with MatrixXd throughout.
-class DynamicFilter {
+// The baselines: the same scaled unscented transform written plainly, on dynamic matrices as one
+// would with MatrixXd throughout (`Size` Eigen::Dynamic), or on fixed-size ones (`Size` 6).
+template <int Size>
+class PlainFilter {
 public:
-    DynamicFilter()
-        : _x(Eigen::VectorXd::Zero(N))
-        , _p(Eigen::MatrixXd::Identity(N, N))
-        , _wm(Eigen::VectorXd::Constant(2 * N + 1, 1.0 / (2 * N)))
+    static constexpr int N = 6;
+    static constexpr int SIGMAS = Size == Eigen::Dynamic ? Eigen::Dynamic : 2 * N + 1;
+    using Vector = Eigen::Matrix<double, Size, 1>;
+    using Matrix = Eigen::Matrix<double, Size, Size>;
+    using Weights = Eigen::Matrix<double, SIGMAS, 1>;
+    using Sigmas = Eigen::Matrix<double, Size, SIGMAS>;
+    static constexpr int M = Size == Eigen::Dynamic ? Eigen::Dynamic : 3;
+    using Measure = Eigen::Matrix<double, M, 1>;
+    using MeasureMatrix = Eigen::Matrix<double, M, M>;
+
+    PlainFilter()
+        : _x(Vector::Zero(N))
+        , _p(Matrix::Identity(N, N))
+        , _wm(Weights::Constant(2 * N + 1, 1.0 / (2 * N)))
         , _wc(_wm)
     {
         _wm(0) = 0;
@@ -74,63 +86,62 @@ public:
 
     void predict(const tesmir::okf::SystemModel& model)
     {
-        Eigen::MatrixXd sigma = sigmaPoints();
+        Sigmas sigma = sigmaPoints();
         for (int i = 0; i < sigma.cols(); ++i)
             sigma.col(i) = model.f(tesmir::okf::State<double>(sigma.col(i)));
         _x = sigma * _wm;
         _p = model.q;
         for (int i = 0; i < sigma.cols(); ++i) {
-            const Eigen::VectorXd d = sigma.col(i) - _x;
+            const Vector d = sigma.col(i) - _x;
             _p += _wc(i) * d * d.transpose();
         }
     }
 
-    void update(const Eigen::VectorXd& z, const Eigen::MatrixXd& r)
+    void update(const Measure& z, const MeasureMatrix& r)
     {
-        const Eigen::MatrixXd sigma = sigmaPoints();
-        const Eigen::MatrixXd y = sigma.topRows(3);
-        const Eigen::VectorXd yMean = y * _wm;
-        Eigen::MatrixXd s = r;
-        Eigen::MatrixXd pxy = Eigen::MatrixXd::Zero(N, 3);
+        const Sigmas sigma = sigmaPoints();
+        const Eigen::Matrix<double, M, SIGMAS> y = sigma.topRows(3);
+        const Measure yMean = y * _wm;
+        MeasureMatrix s = r;
+        Eigen::Matrix<double, Size, M> pxy = Eigen::Matrix<double, Size, M>::Zero(N, 3);
         for (int i = 0; i < sigma.cols(); ++i) {
-            const Eigen::VectorXd dy = y.col(i) - yMean;
-            const Eigen::VectorXd dx = sigma.col(i) - _x;
+            const Measure dy = y.col(i) - yMean;
+            const Vector dx = sigma.col(i) - _x;
             s += _wc(i) * dy * dy.transpose();
             pxy += _wc(i) * dx * dy.transpose();
         }
-        const Eigen::MatrixXd k = pxy * s.inverse();
+        const Eigen::Matrix<double, Size, M> k = pxy * s.inverse();
         _x += k * (z - yMean);
         _p -= k * s * k.transpose();
     }
 
-    const Eigen::VectorXd& state() const { return _x; }
+    const Vector& state() const { return _x; }
 
 private:
-    static constexpr int N = 6;
-
-    Eigen::MatrixXd sigmaPoints() const
+    Sigmas sigmaPoints() const
     {
-        const Eigen::MatrixXd spread = std::sqrt(double(N)) * Eigen::MatrixXd(Eigen::LLT<Eigen::MatrixXd>(_p).matrixL());
-        Eigen::MatrixXd sigma(N, 2 * N + 1);
+        const Matrix spread = std::sqrt(double(N)) * Matrix(Eigen::LLT<Matrix>(_p).matrixL());
+        Sigmas sigma(N, 2 * N + 1);
         sigma.col(0) = _x;
         sigma.middleCols(1, N) = spread.colwise() + _x;
         sigma.middleCols(N + 1, N) = (-spread).colwise() + _x;
         return sigma;
     }
 
-    Eigen::VectorXd _x;
-    Eigen::MatrixXd _p;
-    Eigen::VectorXd _wm;
-    Eigen::VectorXd _wc;
+    Vector _x;
+    Matrix _p;
+    Weights _wm;
+    Weights _wc;
 };
 
-void BM_UkfStepDynamic(benchmark::State& state)
+template <int Size>
+void BM_UkfStepPlain(benchmark::State& state)
 {
     tesmir::okf::SystemModel model;
     model.setDt(0.033);
-    DynamicFilter filter;
-    const Eigen::VectorXd z = MEASURE;
-    const Eigen::MatrixXd r = NOISE;
+    PlainFilter<Size> filter;
+    const typename PlainFilter<Size>::Measure z = MEASURE;
+    const typename PlainFilter<Size>::MeasureMatrix r = NOISE;
     common::testing::MallocCounter counter;
     for (auto _ : state) {
         filter.predict(model);
@@ -139,7 +150,9 @@ void BM_UkfStepDynamic(benchmark::State& state)
     }
     state.counters["allocs_per_step"] = double(counter.allocations()) / double(state.iterations());
 }
-BENCHMARK(BM_UkfStepDynamic);
+// Named as before: the dynamic baseline keeps its figures' name.
+BENCHMARK_TEMPLATE(BM_UkfStepPlain, Eigen::Dynamic)->Name("BM_UkfStepDynamic");
+BENCHMARK_TEMPLATE(BM_UkfStepPlain, 6)->Name("BM_UkfStepFixed");
 
 // Targets on a circle following their trackers, each with look-ahead, prediction smoothing and
 // time smoothing, among areas spread over the stage.
@@ -176,6 +189,7 @@ void BM_TargetsTick(benchmark::State& state)
     engine.setTargets(&targets);
     engine.setActionAreas(&areas);
     double angle = 0;
+    common::testing::MallocCounter counter;
     for (auto _ : state) {
         state.PauseTiming();
         angle += 0.01;
@@ -188,9 +202,10 @@ void BM_TargetsTick(benchmark::State& state)
         state.ResumeTiming();
         engine.update();
     }
+    state.counters["allocs_per_tick"] = double(counter.allocations()) / double(state.iterations());
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_TargetsTick)->Args({64, 100})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TargetsTick)->Args({64, 100})->Args({64, 1000})->Args({64, 10000})->Unit(benchmark::kMicrosecond);
 
 // Notes the real time of every root tick (placed where the root ticks always).
 class StampEngine : public tesmir::BaseEngine {

@@ -4,6 +4,8 @@
 //   1: 1920 x 1200 Bayer mosaic, debayering, against cv::cvtColor
 //   2: 1920 x 1200 8-bit grey, JPEG at quality 90, against cv::imencode into a reused vector
 //   3: 640 x 512 16-bit thermal, median gain control, against a copy and std::nth_element
+//   4: the same median gain control against a histogram median, in a histogram it reuses
+//      (OpenCV side only: the processor's figure is case 3)
 #include "common/testing/MallocCounter.h"
 #include "lumivex/media/FrameProcessor.h"
 #include "lumivex/net/RecycledFrame.h"
@@ -36,6 +38,7 @@ const Case CASES[] = {
     {Type::Thermal, Format::Mono, 16, 640, 512},
     {Type::Visible, Format::Bayer, 8, 1920, 1200},
     {Type::InfraRed, Format::Mono, 8, 1920, 1200},
+    {Type::Thermal, Format::Mono, 16, 640, 512},
     {Type::Thermal, Format::Mono, 16, 640, 512},
 };
 
@@ -113,6 +116,31 @@ void BM_Processor(benchmark::State& state)
     report(state, c, counter.allocations());
 }
 
+std::uint16_t sortedMedian(const cv::Mat& scene, std::vector<std::uint16_t>& samples)
+{
+    samples.assign(scene.begin<std::uint16_t>(), scene.end<std::uint16_t>());
+    std::nth_element(samples.begin(), samples.begin() + long(samples.size() / 2), samples.end());
+    return samples[samples.size() / 2];
+}
+
+std::uint16_t histogramMedian(const cv::Mat& scene, std::vector<std::uint32_t>& histogram)
+{
+    std::fill(histogram.begin(), histogram.end(), 0);
+    for (int row = 0; row < scene.rows; ++row) {
+        const auto* samples = scene.ptr<std::uint16_t>(row);
+        for (int column = 0; column < scene.cols; ++column)
+            ++histogram[samples[column]];
+    }
+    const std::size_t middle = scene.total() / 2;
+    std::size_t seen = 0;
+    for (std::size_t value = 0; value < histogram.size(); ++value) {
+        seen += histogram[value];
+        if (seen > middle)
+            return std::uint16_t(value);
+    }
+    return 0xFFFF;
+}
+
 void BM_OpenCv(benchmark::State& state)
 {
     const int index = int(state.range(0));
@@ -121,6 +149,7 @@ void BM_OpenCv(benchmark::State& state)
     cv::Mat output;
     std::vector<std::uint8_t> jpeg;
     std::vector<std::uint16_t> samples;
+    std::vector<std::uint32_t> histogram(65536);
     const double lower = 0.25 * 65535;
     const double upper = 0.75 * 65535;
     const auto once = [&] {
@@ -135,9 +164,7 @@ void BM_OpenCv(benchmark::State& state)
             cv::imencode(".jpg", scene, jpeg, {cv::IMWRITE_JPEG_QUALITY, 90});
             break;
         default: {
-            samples.assign(scene.begin<std::uint16_t>(), scene.end<std::uint16_t>());
-            std::nth_element(samples.begin(), samples.begin() + long(samples.size() / 2), samples.end());
-            const double median = samples[samples.size() / 2];
+            const double median = index == 3 ? sortedMedian(scene, samples) : histogramMedian(scene, histogram);
             const double low = 0.98 * median;
             const double range = 0.02 * 65535;
             scene.convertTo(output, CV_8U, 255.0 / range, -255.0 * low / range);
@@ -158,4 +185,4 @@ void BM_OpenCv(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Processor)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenCv)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCv)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

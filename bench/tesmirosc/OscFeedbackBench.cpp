@@ -1,6 +1,8 @@
-// One TesmirOsc feedback pass over a show that did not change since the last pass (100 targets,
-// 50 areas, 20 modules, 8 devices of 4 cameras), beside the same pass written plainly: every
-// key text built again and every value wrapped in a variant before it is compared.
+// One TesmirOsc feedback pass over a show that did not change since the last pass (100, 1000 or
+// 10000 targets, 50 areas, 20 modules, 8 devices of 4 cameras), beside the same pass written
+// plainly twice: every key text built again and every value wrapped in a variant before it is
+// compared; and the key texts cached per object, each value compared as it is in a store hashed
+// by key.
 #include "outputs/osc/OscEntries.h"
 #include "outputs/osc/TesmirOscFeedback.h"
 
@@ -25,11 +27,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <initializer_list>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
-using tesmir::OscEntries;
 using tesmir::OscEntry;
 using tesmir::TesmirOscFeedback;
 
@@ -44,9 +48,9 @@ void ensureApplication()
 QString named(const char* kind, int i) { return QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(i); }
 
 struct BenchShow {
-    BenchShow()
+    explicit BenchShow(int targets)
     {
-        for (int i = 1; i <= 100; ++i) {
+        for (int i = 1; i <= targets; ++i) {
             show.targetList()->insert(std::uint32_t(i), [i](tesmir::Target* t) {
                 t->setName(named("Target", i));
                 t->setPosition({float(i), 1, 2});
@@ -74,7 +78,56 @@ struct BenchShow {
     tesmir::Show show;
 };
 
-// The pass as one would write it first: the key of every value built from the names each time.
+using Properties = std::initializer_list<const char*>;
+
+// The keys of one object built again on every pass (in reused storage), each value wrapped in a
+// variant.
+class FreshKeys {
+public:
+    static constexpr bool TYPED = false;
+
+    const std::vector<QString>& of(const QObject*, const QString& collection, const QString& name, Properties properties)
+    {
+        _keys.clear();
+        const QString stem = collection + QLatin1Char('/') + TesmirOscFeedback::escapeOscName(name) + QLatin1Char('/');
+        for (const char* property : properties)
+            _keys.push_back(stem + QLatin1String(property));
+        return _keys;
+    }
+
+private:
+    std::vector<QString> _keys;
+};
+
+// The keys of each object cached until its name changes, each value compared as it is.
+class CachedKeys {
+public:
+    static constexpr bool TYPED = true;
+
+    const std::vector<QString>& of(
+        const QObject* object, const QString& collection, const QString& name, Properties properties)
+    {
+        Cached& cached = _objects[object];
+        if (cached.keys.size() != properties.size() || cached.name != name || cached.collection != collection) {
+            cached.name = name;
+            cached.collection = collection;
+            cached.keys = _fresh.of(object, collection, name, properties);
+        }
+        return cached.keys;
+    }
+
+private:
+    struct Cached {
+        QString name;
+        QString collection;
+        std::vector<QString> keys;
+    };
+    std::unordered_map<const QObject*, Cached> _objects;
+    FreshKeys _fresh;
+};
+
+// The pass as one would write it plainly, with the keys of `Keys`, over a store hashed by key.
+template <class Keys>
 class PlainFeedback {
 public:
     explicit PlainFeedback(const tesmir::Show& show)
@@ -86,7 +139,7 @@ public:
     {
         pushAll();
         int sent = 0;
-        auto& entries = _store.entries();
+        auto& entries = _store;
         for (auto it = entries.begin(); it != entries.end();) {
             OscEntry& entry = it.value();
             if (!entry.seen) {
@@ -107,13 +160,23 @@ public:
     }
 
 private:
-    static QString key(const QString& collection, const QString& name, const char* property)
+    template <class T>
+    void push(const QString& key, const T& value)
     {
-        return collection + QLatin1Char('/') + TesmirOscFeedback::escapeOscName(name) + QLatin1Char('/')
-            + QLatin1String(property);
+        OscEntry& entry = _store[key];
+        if (entry.seen)
+            return;
+        entry.seen = true;
+        if constexpr (Keys::TYPED) {
+            if (entry.value.userType() == qMetaTypeId<T>() && *static_cast<const T*>(entry.value.constData()) == value)
+                return;
+        } else {
+            if (entry.value == QVariant::fromValue(value))
+                return;
+        }
+        entry.value = QVariant::fromValue(value);
+        entry.elapsed.reset();
     }
-
-    void push(const QString& key, const QVariant& value) { _store.push(key, value); }
 
     void pushAll()
     {
@@ -126,55 +189,62 @@ private:
         const QString targets = QStringLiteral("targets");
         for (const auto& row : _show.targetList()->rows()) {
             const auto& t = *row.item;
-            push(key(targets, t.name(), "prediction"), t.prediction());
-            push(key(targets, t.name(), "prediction_samples"), t.predictionSamples());
-            push(key(targets, t.name(), "smoothing"), t.smoothingTime());
-            push(key(targets, t.name(), "manualz"), t.manualZ());
-            push(key(targets, t.name(), "manual"), t.manual());
-            push(key(targets, t.name(), "position"), t.position());
+            const auto& key = _keys.of(
+                &t, targets, t.name(), {"prediction", "prediction_samples", "smoothing", "manualz", "manual", "position"});
+            push(key[0], t.prediction());
+            push(key[1], t.predictionSamples());
+            push(key[2], t.smoothingTime());
+            push(key[3], t.manualZ());
+            push(key[4], t.manual());
+            push(key[5], t.position());
         }
         const QString areas = QStringLiteral("action_areas");
         for (const auto& row : _show.actionAreaList()->rows()) {
             const auto& a = *row.item;
-            push(key(areas, a.name(), "enabled"), a.enabled());
-            push(key(areas, a.name(), "visible"), a.visible());
-            push(key(areas, a.name(), "position"), a.position());
-            push(key(areas, a.name(), "rotation"), a.rotation());
-            push(key(areas, a.name(), "scale"), a.scale());
+            const auto& key = _keys.of(&a, areas, a.name(), {"enabled", "visible", "position", "rotation", "scale"});
+            push(key[0], a.enabled());
+            push(key[1], a.visible());
+            push(key[2], a.position());
+            push(key[3], a.rotation());
+            push(key[4], a.scale());
         }
         const QString ossels = QStringLiteral("ossels");
         for (const auto& row : _show.lumivexDeviceList()->rows()) {
             const auto& d = *row.item;
-            push(key(ossels, d.name(), "enabled"), d.connectRequested());
-            push(key(ossels, d.name(), "connected"), d.isConnected());
-            push(key(ossels, d.name(), "address"), d.address());
-            push(key(ossels, d.name(), "port"), int(d.port()));
-            push(key(ossels, d.name(), "bandwidth"), qulonglong(d.bandwidth()));
+            const auto& key = _keys.of(
+                &d, ossels, d.name(), {"enabled", "connected", "address", "port", "bandwidth", "temperature", "cameras"});
+            push(key[0], d.connectRequested());
+            push(key[1], d.isConnected());
+            push(key[2], d.address());
+            push(key[3], int(d.port()));
+            push(key[4], qulonglong(d.bandwidth()));
             if (d.temperatureAvailable())
-                push(key(ossels, d.name(), "temperature"), d.temperature());
-            const QString cameras = ossels + QLatin1Char('/') + TesmirOscFeedback::escapeOscName(d.name())
-                + QLatin1String("/cameras");
+                push(key[5], double(d.temperature()));
+            const QString cameras = key[6];
             for (const auto& cameraRow : d.cameras()->rows()) {
                 const auto& c = *cameraRow.item;
-                push(key(cameras, c.name(), "connected"), c.isConnected());
-                push(key(cameras, c.name(), "bandwidth"), qulonglong(c.bandwidth()));
-                push(key(cameras, c.name(), "fps"), c.measuredFps());
+                const auto& cameraKey = _keys.of(&c, cameras, c.name(), {"connected", "bandwidth", "fps", "temperature"});
+                push(cameraKey[0], c.isConnected());
+                push(cameraKey[1], qulonglong(c.bandwidth()));
+                push(cameraKey[2], float(c.measuredFps()));
                 if (d.temperatureAvailable())
-                    push(key(cameras, c.name(), "temperature"), c.temperature());
+                    push(cameraKey[3], float(c.temperature()));
             }
         }
         const QString modules = QStringLiteral("modules");
         for (const auto& row : _show.moduleList()->rows()) {
             const auto& m = *row.item;
-            push(key(modules, m.name(), "enabled"), m.enabled());
-            push(key(modules, m.name(), "description"), m.description());
+            const auto& key = _keys.of(&m, modules, m.name(),
+                {"enabled", "description", "connected", "info_message", "rx_bytes_per_second", "tx_bytes_per_second"});
+            push(key[0], m.enabled());
+            push(key[1], m.description());
             if (m.connectionAvailable())
-                push(key(modules, m.name(), "connected"), m.connectionState() == 3);
-            push(key(modules, m.name(), "info_message"), m.infoMessage());
+                push(key[2], m.connectionState() == 3);
+            push(key[3], m.infoMessage());
             if (m.rxAvailable())
-                push(key(modules, m.name(), "rx_bytes_per_second"), qulonglong(m.rxBytesPerSeconds()));
+                push(key[4], qulonglong(m.rxBytesPerSeconds()));
             if (m.txAvailable())
-                push(key(modules, m.name(), "tx_bytes_per_second"), qulonglong(m.txBytesPerSeconds()));
+                push(key[5], qulonglong(m.txBytesPerSeconds()));
         }
     }
 
@@ -185,13 +255,22 @@ private:
     }
 
     const tesmir::Show& _show;
-    OscEntries _store;
+    Keys _keys;
+    QHash<QString, OscEntry> _store;
 };
+
+void reportPerKey(benchmark::State& state, double allocations, int keys, int sent)
+{
+    state.counters["allocs"] = allocations / double(state.iterations());
+    state.counters["keys"] = keys;
+    state.counters["sent"] = sent;
+    state.counters["per_key"] = benchmark::Counter(keys, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 void BM_Feedback_Unchanged(benchmark::State& state)
 {
     ensureApplication();
-    BenchShow bench;
+    BenchShow bench(int(state.range(0)));
     TesmirOscFeedback feedback;
     feedback.setUpdateMs(0);
     feedback.setShow(&bench.show);
@@ -203,26 +282,24 @@ void BM_Feedback_Unchanged(benchmark::State& state)
     common::testing::MallocCounter counter;
     for (auto _ : state)
         feedback.update(33ms);
-    state.counters["allocs"] = double(counter.allocations()) / double(state.iterations());
-    state.counters["keys"] = keys;
-    state.counters["sent"] = sent;
+    reportPerKey(state, double(counter.allocations()), keys, sent);
 }
-BENCHMARK(BM_Feedback_Unchanged);
+BENCHMARK(BM_Feedback_Unchanged)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void BM_Feedback_Rebuild(benchmark::State& state)
+template <class Keys>
+void BM_Feedback_Plain(benchmark::State& state)
 {
     ensureApplication();
-    BenchShow bench;
-    PlainFeedback feedback(bench.show);
+    BenchShow bench(int(state.range(0)));
+    PlainFeedback<Keys> feedback(bench.show);
     const int keys = feedback.update(33ms);
     int sent = 0;
     common::testing::MallocCounter counter;
     for (auto _ : state)
         sent += feedback.update(33ms);
-    state.counters["allocs"] = double(counter.allocations()) / double(state.iterations());
-    state.counters["keys"] = keys;
-    state.counters["sent"] = sent;
+    reportPerKey(state, double(counter.allocations()), keys, sent);
 }
-BENCHMARK(BM_Feedback_Rebuild);
+BENCHMARK_TEMPLATE(BM_Feedback_Plain, FreshKeys)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Feedback_Plain, CachedKeys)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

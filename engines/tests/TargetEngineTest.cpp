@@ -1,7 +1,6 @@
 #include "engines/TargetEngine.h"
+#include "engines/ActionAreaIndex.h"
 #include "engines/tests/FusionInputs.h"
-
-
 
 #include <QSignalSpy>
 
@@ -9,6 +8,10 @@
 
 #include <functional>
 #include <limits>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
 
 inline void PrintTo(const QVector3D& v, std::ostream* os)
 {
@@ -443,6 +446,127 @@ TEST(TargetEngine, StopOrNewAreaListForgetsOverlapsWithoutEndReports)
     rig.tick(33);
     EXPECT_EQ(begin.count(), 3);
     EXPECT_EQ(end.count(), 0);
+}
+
+// The reports of a walk over every area in the list's order, against which the engine's walk over
+// the areas its index names is checked.
+class EveryAreaWalk {
+public:
+    using Report = std::pair<std::uint32_t, bool>;
+
+    std::vector<Report> tick(const ActionAreaList& areas, const QVector3D& position)
+    {
+        std::vector<Report> reports;
+        std::map<std::uint32_t, bool> kept;
+        for (const auto& row : areas.rows()) {
+            bool& inside = kept[row.uid];
+            inside = _inside[row.uid];
+            const bool now = row.item->isInside(position);
+            if (now != inside)
+                reports.emplace_back(row.uid, now);
+            inside = now;
+        }
+        _inside = std::move(kept);
+        return reports;
+    }
+
+private:
+    std::map<std::uint32_t, bool> _inside;
+};
+
+// Areas that move, turn, grow, come and go between ticks while the target wanders through them,
+// often onto their very corners; the engine reports exactly what a walk over every area does.
+TEST(TargetEngine, AreaReportsMatchAWalkOverEveryArea)
+{
+    Rig rig;
+    Tracker* tracker = rig.tracker(3, {}, {}, 1);
+    rig.target->setTrackerUid(3);
+    std::vector<EveryAreaWalk::Report> reported;
+    const auto listen = [&reported](ActionArea* area) {
+        QObject::connect(area, &ActionArea::targetBeginOverlap, [&reported, area](quint32) {
+            reported.emplace_back(area->uid(), true);
+        });
+        QObject::connect(area, &ActionArea::targetEndOverlap, [&reported, area](quint32) {
+            reported.emplace_back(area->uid(), false);
+        });
+    };
+    std::mt19937 random(68);
+    const auto coordinate = [&random](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    const auto vector = [&coordinate](float low, float high) {
+        return QVector3D(coordinate(low, high), coordinate(low, high), coordinate(low, high));
+    };
+    for (int i = 0; i < 40; ++i) {
+        ActionArea* area = rig.area(vector(-8, 8));
+        area->setScale(vector(0.2f, 3));
+        listen(area);
+    }
+    EveryAreaWalk every;
+    const auto index = ActionAreaIndex::shared(&rig.areas);
+    for (int step = 0; step < 3000; ++step) {
+        const auto& rows = rig.areas.rows();
+        ActionArea* some = rows.empty() ? nullptr : rows[random() % rows.size()].item;
+        switch (random() % 8) {
+        case 0:
+            if (some)
+                some->setPosition(vector(-8, 8));
+            break;
+        case 1:
+            if (some)
+                some->setScale(random() % 10 == 0 ? QVector3D(0, 1, 1) : vector(0.1f, 6));
+            break;
+        case 2:
+            if (some)
+                some->setRotation(vector(-180, 180));
+            break;
+        case 3: {
+            ActionArea* added = rig.area(vector(-8, 8));
+            added->setRotation(vector(-180, 180));
+            listen(added);
+            break;
+        }
+        case 4:
+            if (some)
+                rig.areas.eraseImpl(some->uid());
+            break;
+        default:
+            break;
+        }
+        QVector3D position = vector(-9, 9);
+        if (some && random() % 2 == 0) {
+            const QVector3D corner(float(random() % 2), float(random() % 2), float(random() % 2));
+            position = some->localToWorld(corner);
+        }
+        tracker->setPosition(position);
+        reported.clear();
+        rig.tick(33);
+        ASSERT_EQ(reported, every.tick(rig.areas, rig.target->position())) << "step " << step;
+    }
+    const auto rebuilds = index->rebuilds();
+    rig.tick(33);
+    rig.tick(33);
+    EXPECT_EQ(index->rebuilds(), rebuilds) << "unchanged areas keep their index";
+}
+
+TEST(TargetEngine, AreasChangedByAReportAreTestedInTheSameTick)
+{
+    Rig rig;
+    ActionArea* first = rig.area({0, 0, 0});
+    ActionArea* second = rig.area({10, 10, 10});
+    QSignalSpy secondBegin(second, &ActionArea::targetBeginOverlap);
+    QObject::connect(first, &ActionArea::targetBeginOverlap, [second] { second->setPosition({-1, -1, -1}); });
+    rig.tick(33);
+    EXPECT_EQ(secondBegin.count(), 1);
+}
+
+TEST(TargetEngine, AReportThatTakesTheAreasAwayEndsTheWalk)
+{
+    Rig rig;
+    ActionArea* first = rig.area({0, 0, 0});
+    ActionArea* second = rig.area({-1, -1, -1});
+    QSignalSpy secondBegin(second, &ActionArea::targetBeginOverlap);
+    QObject::connect(first, &ActionArea::targetBeginOverlap, [&rig] { rig.engine.setActionAreas(nullptr); });
+    rig.tick(33);
+    EXPECT_EQ(secondBegin.count(), 0);
 }
 
 TEST(TargetEngine, WithoutTargetTicksDoNothing)

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace tesmir {
 
@@ -78,54 +79,116 @@ int saturated(T value)
 
 } // namespace
 
-// The keys of each reported object, kept while its name and the key base it hangs under stay.
+// The keys of each reported object, kept while its name and the key base it hangs under stay,
+// and the slots of those keys in the store, kept while the store's slots stay.
 class TesmirOscFeedback::KeyCache {
 public:
-    // base + escaped name + suffix, one per suffix, in order.
-    const std::vector<QString>& keys(const QObject* object, const QString& name, const QString& base, Suffixes suffixes)
+    class Keys {
+    public:
+        // The key text, to hang the keys of held objects under.
+        const QString& operator[](std::size_t i) const { return _texts[i]; }
+
+        template <class T>
+        void push(std::size_t i, const T& value)
+        {
+            if (_slots[i] == NO_SLOT)
+                _slots[i] = _entries->slotOf(_texts[i]);
+            _entries->push(_slots[i], value);
+        }
+
+    private:
+        friend class KeyCache;
+        static constexpr OscEntries::Slot NO_SLOT = ~OscEntries::Slot(0);
+
+        OscEntries* _entries = nullptr;
+        QString _name;
+        QString _base;
+        std::vector<QString> _texts;
+        std::vector<OscEntries::Slot> _slots;
+        std::uint64_t _generation = 0;
+        bool _visited = false;
+    };
+
+    explicit KeyCache(OscEntries& entries)
+        : _entries(entries)
     {
-        Keys& cached = _objects[object];
-        cached.visited = true;
-        if (cached.keys.size() != suffixes.size() || cached.name != name || cached.base != base) {
-            cached.name = name;
-            cached.base = base;
-            cached.keys.clear();
+    }
+
+    // base + escaped name + suffix, one per suffix, in order.
+    Keys& keys(const QObject* object, const QString& name, const QString& base, Suffixes suffixes)
+    {
+        Keys& cached = visit(object);
+        if (cached._texts.size() != suffixes.size() || cached._name != name || cached._base != base) {
+            cached._entries = &_entries;
+            cached._name = name;
+            cached._base = base;
+            cached._texts.clear();
             const QString stem = base + escapeOscName(name);
             for (const QLatin1String& suffix : suffixes)
-                cached.keys.push_back(stem + suffix);
+                cached._texts.push_back(stem + suffix);
+            forgetSlots(cached);
+        } else if (cached._generation != _entries.generation()) {
+            forgetSlots(cached);
         }
-        return cached.keys;
+        return cached;
     }
 
     // Forgets the objects the last pass did not visit.
     void prune()
     {
+        _order.resize(_next);
+        _next = 0;
+        if (_order.size() == _objects.size())
+            return;
+        for (const auto& visited : _order)
+            visited.second->_visited = true;
         for (auto it = _objects.begin(); it != _objects.end();) {
-            if (!it->second.visited) {
+            if (!it->second._visited) {
                 it = _objects.erase(it);
                 continue;
             }
-            it->second.visited = false;
+            it->second._visited = false;
             ++it;
         }
     }
 
-    void clear() { _objects.clear(); }
+    void clear()
+    {
+        _objects.clear();
+        _order.clear();
+        _next = 0;
+    }
 
 private:
-    struct Keys {
-        QString name;
-        QString base;
-        std::vector<QString> keys;
-        bool visited = false;
-    };
+    // A pass visits the objects in the order of the last one while the show keeps its shape: each
+    // is found next in that order, without a lookup.
+    Keys& visit(const QObject* object)
+    {
+        if (_next < _order.size() && _order[_next].first == object)
+            return *_order[_next++].second;
+        Keys& cached = _objects[object];
+        _order.resize(_next);
+        _order.emplace_back(object, &cached);
+        ++_next;
+        return cached;
+    }
+
+    void forgetSlots(Keys& cached) const
+    {
+        cached._slots.assign(cached._texts.size(), Keys::NO_SLOT);
+        cached._generation = _entries.generation();
+    }
+
+    OscEntries& _entries;
     // Node-based: a reference to one object's keys survives the insertion of others.
     std::unordered_map<const QObject*, Keys> _objects;
+    std::vector<std::pair<const QObject*, Keys*>> _order;
+    std::size_t _next = 0;
 };
 
 TesmirOscFeedback::TesmirOscFeedback(QObject* parent)
     : QObject(parent)
-    , _keys(std::make_unique<KeyCache>())
+    , _keys(std::make_unique<KeyCache>(_entries))
 {
     connect(this, &TesmirOscFeedback::showChanged, this, &TesmirOscFeedback::clear);
 }
@@ -226,15 +289,15 @@ void TesmirOscFeedback::pushTargets()
 {
     for (const auto& row : _show->targetList()->rows()) {
         const Target& target = *row.item;
-        const auto& keys = _keys->keys(&target, target.name(), TARGETS,
+        auto& keys = _keys->keys(&target, target.name(), TARGETS,
             {QLatin1String("/prediction"), QLatin1String("/prediction_samples"), QLatin1String("/smoothing"),
                 QLatin1String("/manualz"), QLatin1String("/manual"), QLatin1String("/position")});
-        _entries.push(keys[0], target.prediction());
-        _entries.push(keys[1], target.predictionSamples());
-        _entries.push(keys[2], target.smoothingTime());
-        _entries.push(keys[3], target.manualZ());
-        _entries.push(keys[4], target.manual());
-        _entries.push(keys[5], target.position());
+        keys.push(0, target.prediction());
+        keys.push(1, target.predictionSamples());
+        keys.push(2, target.smoothingTime());
+        keys.push(3, target.manualZ());
+        keys.push(4, target.manual());
+        keys.push(5, target.position());
     }
 }
 
@@ -242,17 +305,17 @@ void TesmirOscFeedback::pushActionGroups()
 {
     for (const auto& groupRow : _show->actionGroupList()->rows()) {
         const ActionGroup& group = *groupRow.item;
-        const auto& groupKeys =
+        auto& groupKeys =
             _keys->keys(&group, group.name(), ACTION_GROUPS, {QLatin1String("/enabled"), QLatin1String("/actions/")});
-        _entries.push(groupKeys[0], group.enabled());
+        groupKeys.push(0, group.enabled());
         for (const auto& actionRow : group.actions()->rows()) {
             const Action& action = *actionRow.item;
-            const auto& actionKeys = _keys->keys(
+            auto& actionKeys = _keys->keys(
                 &action, action.name(), groupKeys[1], {QLatin1String("/enabled"), QLatin1String("/parameters/")});
-            _entries.push(actionKeys[0], action.enabled());
+            actionKeys.push(0, action.enabled());
             for (const auto& paramRow : action.params()->rows()) {
                 const ActionParam& param = *paramRow.item;
-                _entries.push(_keys->keys(&param, param.name(), actionKeys[1], {QLatin1String("")})[0], param.value());
+                _keys->keys(&param, param.name(), actionKeys[1], {QLatin1String("")}).push(0, param.value());
             }
         }
     }
@@ -262,14 +325,14 @@ void TesmirOscFeedback::pushActionAreas()
 {
     for (const auto& row : _show->actionAreaList()->rows()) {
         const ActionArea& area = *row.item;
-        const auto& keys = _keys->keys(&area, area.name(), ACTION_AREAS,
+        auto& keys = _keys->keys(&area, area.name(), ACTION_AREAS,
             {QLatin1String("/enabled"), QLatin1String("/visible"), QLatin1String("/position"),
                 QLatin1String("/rotation"), QLatin1String("/scale")});
-        _entries.push(keys[0], area.enabled());
-        _entries.push(keys[1], area.visible());
-        _entries.push(keys[2], area.position());
-        _entries.push(keys[3], area.rotation());
-        _entries.push(keys[4], area.scale());
+        keys.push(0, area.enabled());
+        keys.push(1, area.visible());
+        keys.push(2, area.position());
+        keys.push(3, area.rotation());
+        keys.push(4, area.scale());
     }
 }
 
@@ -277,28 +340,28 @@ void TesmirOscFeedback::pushDevices()
 {
     for (const auto& deviceRow : _show->lumivexDeviceList()->rows()) {
         const lumivex::Device& device = *deviceRow.item;
-        const auto& deviceKeys = _keys->keys(&device, device.name(), OSSELS,
+        auto& deviceKeys = _keys->keys(&device, device.name(), OSSELS,
             {QLatin1String("/enabled"), QLatin1String("/connected"), QLatin1String("/address"),
                 QLatin1String("/port"), QLatin1String("/bandwidth"), QLatin1String("/temperature"),
                 QLatin1String("/cameras/")});
-        _entries.push(deviceKeys[0], device.connectRequested());
-        _entries.push(deviceKeys[1], device.isConnected());
-        _entries.push(deviceKeys[2], device.address());
-        _entries.push(deviceKeys[3], int(device.port()));
-        _entries.push(deviceKeys[4], qulonglong(device.bandwidth()));
+        deviceKeys.push(0, device.connectRequested());
+        deviceKeys.push(1, device.isConnected());
+        deviceKeys.push(2, device.address());
+        deviceKeys.push(3, int(device.port()));
+        deviceKeys.push(4, qulonglong(device.bandwidth()));
         const bool temperature = device.temperatureAvailable();
         if (temperature)
-            _entries.push(deviceKeys[5], double(device.temperature()));
+            deviceKeys.push(5, double(device.temperature()));
         for (const auto& cameraRow : device.cameras()->rows()) {
             const lumivex::Camera& camera = *cameraRow.item;
-            const auto& keys = _keys->keys(&camera, camera.name(), deviceKeys[6],
+            auto& keys = _keys->keys(&camera, camera.name(), deviceKeys[6],
                 {QLatin1String("/connected"), QLatin1String("/bandwidth"), QLatin1String("/fps"),
                     QLatin1String("/temperature")});
-            _entries.push(keys[0], camera.isConnected());
-            _entries.push(keys[1], qulonglong(camera.bandwidth()));
-            _entries.push(keys[2], float(camera.measuredFps()));
+            keys.push(0, camera.isConnected());
+            keys.push(1, qulonglong(camera.bandwidth()));
+            keys.push(2, float(camera.measuredFps()));
             if (temperature)
-                _entries.push(keys[3], float(camera.temperature()));
+                keys.push(3, float(camera.temperature()));
         }
     }
 }
@@ -307,19 +370,19 @@ void TesmirOscFeedback::pushModules()
 {
     for (const auto& row : _show->moduleList()->rows()) {
         const Module& module = *row.item;
-        const auto& keys = _keys->keys(&module, module.name(), MODULES,
+        auto& keys = _keys->keys(&module, module.name(), MODULES,
             {QLatin1String("/enabled"), QLatin1String("/description"), QLatin1String("/connected"),
                 QLatin1String("/info_message"), QLatin1String("/rx_bytes_per_second"),
                 QLatin1String("/tx_bytes_per_second")});
-        _entries.push(keys[0], module.enabled());
-        _entries.push(keys[1], module.description());
+        keys.push(0, module.enabled());
+        keys.push(1, module.description());
         if (module.connectionAvailable())
-            _entries.push(keys[2], module.connectionState() == CONNECTED);
-        _entries.push(keys[3], module.infoMessage());
+            keys.push(2, module.connectionState() == CONNECTED);
+        keys.push(3, module.infoMessage());
         if (module.rxAvailable())
-            _entries.push(keys[4], qulonglong(module.rxBytesPerSeconds()));
+            keys.push(4, qulonglong(module.rxBytesPerSeconds()));
         if (module.txAvailable())
-            _entries.push(keys[5], qulonglong(module.txBytesPerSeconds()));
+            keys.push(5, qulonglong(module.txBytesPerSeconds()));
     }
 }
 
@@ -329,21 +392,13 @@ void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
     // Emitted after the walk, so that a receiver may clear or refill the store.
     std::vector<QVariantMap> messages;
     QStringList errors;
-    auto& entries = _entries.entries();
-    for (auto it = entries.begin(); it != entries.end();) {
-        OscEntry& entry = it.value();
-        if (!entry.seen) {
-            it = entries.erase(it);
-            continue;
-        }
-        entry.seen = false;
-        if (!entry.elapsed || isDue(*entry.elapsed, elapsed)) {
-            entry.elapsed = std::chrono::milliseconds(0);
-            if (auto message = messageOf(it.key(), entry, errors))
-                messages.push_back(std::move(*message));
-        }
-        ++it;
-    }
+    _entries.sweep([&](const QString& key, OscEntry& entry) {
+        if (entry.elapsed && !isDue(*entry.elapsed, elapsed))
+            return;
+        entry.elapsed = std::chrono::milliseconds(0);
+        if (auto message = messageOf(key, entry, errors))
+            messages.push_back(std::move(*message));
+    });
     for (const QVariantMap& message : messages)
         emit feedback(message);
     for (const QString& error : errors)

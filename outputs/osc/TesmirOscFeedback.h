@@ -26,7 +26,8 @@ namespace tesmir {
 // changed since it was sent, and, with a period, for every value whose period ran out.
 //
 // Keys are built once per object and again only when its name, or the key of what holds it,
-// changes: an unchanged show is read without building a text or a variant. Main thread only.
+// changes, and each key keeps its place in the store: an unchanged show is read without building
+// a text or a variant, or hashing a key. Main thread only.
 class TesmirOscFeedback : public QObject {
     Q_OBJECT
     Q_PROPERTY(tesmir::Show* show READ show WRITE setShow RESET resetShow NOTIFY showChanged)

@@ -60,7 +60,7 @@ TEST(TesmirOscFeedback, SendsNewAndChangedValuesOnly)
     EXPECT_FALSE(first.contains("/tesmir/modules/lamp_desk/connected")) << "no connection state offered";
     EXPECT_FALSE(first.contains("/tesmir/ossels/cam_left/temperature"));
     EXPECT_FALSE(first.contains("/tesmir/ossels/cam_left/cameras/ir_1/temperature"));
-    EXPECT_EQ(first.size(), rig.feedback.entries().entries().size());
+    EXPECT_EQ(first.size(), rig.feedback.entries().size());
 
     EXPECT_TRUE(rig.pass().isEmpty()) << "a still show sends nothing";
     rig.alice->setPosition({1, 2, 4});
@@ -100,7 +100,7 @@ TEST(TesmirOscFeedback, KeysFollowNames)
     const auto gone = rig.pass();
     EXPECT_FALSE(gone.contains("/tesmir/targets/a/position"));
     EXPECT_TRUE(gone.contains("/tesmir/targets/c/position"));
-    EXPECT_EQ(rig.feedback.entries().entries().count(QStringLiteral("targets/a/position")), 0);
+    EXPECT_FALSE(rig.feedback.entries().contains(QStringLiteral("targets/a/position")));
 
     rig.group->setName(QStringLiteral("Sound"));
     EXPECT_TRUE(rig.pass().contains("/tesmir/action_groups/sound/actions/fade/enabled")) << "nested keys follow too";
@@ -126,9 +126,40 @@ TEST(TesmirOscFeedback, ConditionalKeysAndWideIntegers)
 
     rig.device->setTemperatureAvailable(false);
     rig.pass();
-    const auto& entries = rig.feedback.entries().entries();
+    const auto& entries = rig.feedback.entries();
     EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/temperature")));
     EXPECT_FALSE(entries.contains(QStringLiteral("ossels/cam_left/cameras/ir_1/temperature")));
+
+    // The keys left behind the forgotten ones still reach their own values.
+    rig.camera->setTemperature(31.f);
+    rig.module->setRxBytesPerSeconds(12);
+    rig.alice->setPosition({7, 8, 9});
+    const auto after = rig.pass();
+    EXPECT_EQ(after.keys(),
+        QStringList({"/tesmir/modules/lamp_desk/rx_bytes_per_second", "/tesmir/targets/alice/position"}));
+    EXPECT_EQ(after.value("/tesmir/modules/lamp_desk/rx_bytes_per_second"), QVariantList({arg("i", 12)}));
+    EXPECT_EQ(after.value("/tesmir/targets/alice/position"), QVariantList({arg("f", 7.f), arg("f", 8.f), arg("f", 9.f)}));
+    EXPECT_TRUE(rig.pass().isEmpty());
+}
+
+TEST(TesmirOscFeedback, ObjectsThatComeAndGoLeaveTheOthersOnTheirKeys)
+{
+    FeedbackRig rig;
+    rig.pass();
+    rig.show.targetList()->eraseImpl(rig.alice->uid());
+    rig.upperA->setPrediction(9);
+    const auto removed = rig.pass();
+    EXPECT_EQ(removed.keys(), QStringList{"/tesmir/targets/a/prediction"}) << "A still goes first on the key it shares with a";
+    EXPECT_FALSE(rig.feedback.entries().contains(QStringLiteral("targets/alice/position")));
+
+    Target* zed = rig.show.targetList()->insert(1, [](Target* t) { t->setName(QStringLiteral("Zed")); });
+    rig.mainStage->setSmoothingTime(250);
+    const auto added = rig.pass();
+    EXPECT_TRUE(added.contains("/tesmir/targets/zed/position"));
+    EXPECT_EQ(added.value("/tesmir/targets/main_stage/smoothing"), QVariantList({arg("i", 250)}));
+    zed->setPosition({1, 1, 1});
+    EXPECT_EQ(rig.pass().keys(), QStringList{"/tesmir/targets/zed/position"});
+    EXPECT_TRUE(rig.pass().isEmpty());
 }
 
 TEST(TesmirOscFeedback, AnUnsendableValueIsReportedOnceAndTheRestStillGoes)
@@ -155,7 +186,7 @@ TEST(TesmirOscFeedback, WithoutAShowTheStoreEmpties)
     rig.pass();
     rig.feedback.setShow(nullptr);
     EXPECT_TRUE(rig.pass().isEmpty());
-    EXPECT_TRUE(rig.feedback.entries().entries().isEmpty());
+    EXPECT_TRUE(rig.feedback.entries().isEmpty());
     rig.feedback.setShow(&rig.show);
     EXPECT_FALSE(rig.pass().isEmpty());
 }

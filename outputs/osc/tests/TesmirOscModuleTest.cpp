@@ -127,7 +127,7 @@ TEST(TesmirOscModule, Defaults)
     EXPECT_EQ(rig.native()->feedback()->updateMs(), 0);
 
     rig.tick();
-    EXPECT_TRUE(rig.native()->feedback()->entries().entries().isEmpty()) << "no feedback while the output is off";
+    EXPECT_TRUE(rig.native()->feedback()->entries().isEmpty()) << "no feedback while the output is off";
 }
 
 TEST(TesmirOscModule, ReceivedEditsComeBackAsFeedback)
@@ -159,7 +159,7 @@ TEST(TesmirOscModule, ReceivedEditsComeBackAsFeedback)
     sent.clear();
     rig.set("outputEnabled", true);
     rig.tick();
-    EXPECT_EQ(sent.size(), rig.native()->feedback()->entries().entries().size()) << "off and on sends all again";
+    EXPECT_EQ(sent.size(), rig.native()->feedback()->entries().size()) << "off and on sends all again";
     EXPECT_TRUE(addresses(sent).contains(QStringLiteral("/tesmir/targets/alice/prediction")));
 
     rig.console.clear();
