@@ -145,7 +145,7 @@ void FrontEndFixture::addDevices(uint first, uint count)
 QVariant FrontEndFixture::path(const QString& name) const
 {
     Show* show = _application->showObject();
-    const netrep::obj::Object* found = nullptr;
+    const netrep::obj::ObjectNode* found = nullptr;
     if (name == QLatin1String("Show"))
         found = show;
     else if (name == QLatin1String("ActionAreaList"))
