@@ -36,6 +36,13 @@ TestCase {
         }
     }
     Component {
+        id: viewComponent
+        Wayfell.View {
+            width: test.width
+            height: test.height
+        }
+    }
+    Component {
         id: entryComponent
         Tesmir.ChatModelEntry {}
     }
@@ -166,6 +173,27 @@ TestCase {
         verify(banner.visible)
         compare(banner.text, "Failed <b>here</b>")
         compare(banner.levelColor, data.colour)
+    }
+
+    // Over the program's own client: a show naming an assistant elsewhere waits for the operator.
+    function test_anAssistantElsewhereWaitsForTheOperator() {
+        const client = Tesmir.Application.wayfellController
+        const own = createTemporaryObject(viewComponent, test,
+                                          { model: Tesmir.Application.wayfellModel, controller: client })
+        Tesmir.Show.wayfellUrl = "https://assistant.example"
+        const confirmation = findChild(own, "hostConfirmation")
+        verify(!confirmation.visible)
+        client.sendMessage("Where is the stage?")
+        verify(confirmation.visible)
+        verify(findChild(own, "hostConfirmationText").text.indexOf("assistant.example") >= 0)
+        mouseClick(findChild(own, "refuseHostButton"))
+        verify(!confirmation.visible)
+        verify(!Tesmir.Application.wayfellModel.isStreaming)
+        const answer = Tesmir.Application.wayfellModel.chatModel.get(1)
+        verify(answer.userAborted)
+        compare(fixture.setting("wayfell/allowedHosts"), undefined)
+        client.newChat()
+        Tesmir.Show.wayfellUrl = "http://127.0.0.1:8766"
     }
 
     function test_answersArePlainText() {

@@ -127,6 +127,36 @@ Item {
             id: inputColumn
             width: parent.width
 
+            // The show names an assistant off this machine: the operator allows it once, or not.
+            Row {
+                id: hostConfirmation
+                objectName: "hostConfirmation"
+                x: C.Style.smallSpacing
+                width: parent.width - 2 * C.Style.smallSpacing
+                topPadding: C.Style.smallSpacing
+                visible: view.model.hostToConfirm !== ""
+
+                C.LabelBody2 {
+                    objectName: "hostConfirmationText"
+                    width: parent.width - allowButton.width - refuseButton.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    text: qsTr("Send your questions and the last exchanges to %1?").arg(view.model.hostToConfirm)
+                }
+                C.FlatButton {
+                    id: allowButton
+                    objectName: "allowHostButton"
+                    text: qsTr("Allow")
+                    onClicked: view.controller.confirmHost(true)
+                }
+                C.FlatButton {
+                    id: refuseButton
+                    objectName: "refuseHostButton"
+                    text: qsTr("Cancel")
+                    onClicked: view.controller.confirmHost(false)
+                }
+            }
             Item {
                 width: parent.width
                 height: chatInput.height + C.Style.smallSpacing
