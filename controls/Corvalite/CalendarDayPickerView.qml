@@ -60,6 +60,18 @@ ListView {
     Component.onCompleted: {
         showMonth()
         _built = true
+        Qt.callLater(_placeCurrentPage)
+    }
+    // Built inside an asynchronous load (as the dialog service builds its dialogs), the view makes
+    // its pages later and, once sized, shows the first month whatever the current index: the
+    // current page is placed again when the view is complete and has its width.
+    onWidthChanged: Qt.callLater(_placeCurrentPage)
+    function _placeCurrentPage() {
+        if (!_built || currentItem !== null || currentIndex < 0 || width <= 0)
+            return
+        const index = currentIndex
+        currentIndex = -1
+        currentIndex = index
     }
     onMonthChanged: Qt.callLater(showMonth)
     onYearChanged: Qt.callLater(showMonth)

@@ -70,10 +70,15 @@ Item {
 
     // Unloads the shown dialog at once, without its exit transition; the next request follows.
     function forceClose() {
+        _hideAtOnce(loader.item)
         if (_current !== null)
             _current.destroy()
         _current = null
         loader.sourceComponent = null
+        // A dialog whose component was destroyed under the loader is unloaded only by switching
+        // the loader off.
+        loader.active = false
+        loader.active = true
         _showNext()
     }
 
@@ -140,6 +145,25 @@ Item {
     function _onDialogHidden() {
         if (loader.item && !loader.item.visible)
             forceClose()
+    }
+
+    // Drops a request whose component is gone: its dialog, shown or still to come, goes at once.
+    function _dropRequest(request) {
+        if (request === _current) {
+            forceClose()
+            return
+        }
+        _queue = _queue.filter(function(waiting) { return waiting !== request })
+        request.destroy()
+    }
+
+    // Hides a dialog of the library until its deletion, which comes later, without the exit
+    // transition: the object that made the dialog may be gone, and its transitions with it.
+    function _hideAtOnce(dialog) {
+        if (!dialog || dialog.exit === undefined)
+            return
+        dialog.exit = null
+        dialog.visible = false
     }
 
     function _dropWaiting(request) {
@@ -213,6 +237,11 @@ Item {
             onContextChanged: {
                 if (hasContext && context === null)
                     root._dropWaiting(request)
+            }
+            // The component goes with the object that made it: its dialog cannot outlive it.
+            onComponentChanged: {
+                if (component === null)
+                    root._dropRequest(request)
             }
         }
     }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import Corvalite 1.0 as Corvalite
 
-// Opens a time picker on the values it carries; the time picked with Ok is announced.
+// Opens a time picker on the values it carries, through the application's dialog service; the
+// time picked with Ok is announced.
 TextFieldIconButton {
     id: root
 
@@ -13,7 +14,7 @@ TextFieldIconButton {
     signal hourAccepted(int hour, int minute, bool am)
 
     icon.source: Corvalite.Icons.clockOutline
-    onClicked: picker.createObject(root)
+    onClicked: Corvalite.DialogManager.openFromComponent(picker)
 
     Component {
         id: picker
@@ -24,9 +25,7 @@ TextFieldIconButton {
             minute: root.minute
             styleAm: root.styleAm
             am: root.am
-            Component.onCompleted: open()
             onAccepted: root.hourAccepted(hour, minute, am)
-            onClosed: destroy()
         }
     }
 }

@@ -235,7 +235,7 @@ TEST(SetterRule, EveryShowClassMarksTheGroupsOfItsTable)
     for (const SetterTable& table : showTables()) {
         SCOPED_TRACE(table.className);
         const std::unique_ptr<QObject> object = table.make();
-        auto* replicated = dynamic_cast<netrep::obj::Object*>(object.get());
+        auto* replicated = dynamic_cast<netrep::obj::ObjectNode*>(object.get());
         ASSERT_NE(replicated, nullptr);
         const common::testing::GroupMask mask{[replicated] { return replicated->replicatedAttributesChanged(); },
             [replicated] { replicated->resetReplicatedAttributesChanged(); }};

@@ -198,6 +198,7 @@ TestCase {
         const view = calendarView.children[1]
         tryCompare(view, "currentIndex", (2021 - 1900) * 12 + 1)
         const page = view.currentItem
+        tryVerify(function() { return Math.abs(page.x - view.contentX) < 1 }, 3000, "the page has come to rest")
         const dayGrid = page.children[1]
         // The 10th of February 2021 (the month starts on a Monday).
         mouseClick(dayGrid.children[9])

@@ -1,15 +1,22 @@
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 import QtTest 1.15
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
 
-// The masked date and time fields, typed into key by key; their picker buttons.
+// The masked date and time fields, typed into key by key; their picker buttons, whose pickers
+// open through the dialog service.
 TestCase {
     name: "DateTimeFields"
     when: windowShown
     visible: true
     width: 600
     height: 500
+
+    C.DialogLoader {
+        id: loader
+        anchors.fill: parent
+    }
 
     Component {
         id: dateField
@@ -62,7 +69,11 @@ TestCase {
     }
 
     function test_dateTyping(data) {
-        const field = createTemporaryObject(dateField, this)
+        for (const component of [dateField, datePickerField])
+            typeDate(createTemporaryObject(component, this), data)
+    }
+
+    function typeDate(field, data) {
         compare(field.text, "__/__/____")
         compare(field.title, "Date")
         compare(field.implicitWidth, 150)
@@ -71,8 +82,8 @@ TestCase {
         field.cursorPosition = 0
         for (let i = 0; i < data.keys.length; ++i) {
             keyClick(data.keys[i])
-            compare(field.text, data.texts[i], "after key " + i)
-            compare(field.cursorPosition, Math.min(data.cursors[i], field.length), "cursor after key " + i)
+            compare(field.text, data.texts[i], field + ": after key " + i)
+            compare(field.cursorPosition, Math.min(data.cursors[i], field.length), field + ": cursor after key " + i)
         }
         if (data.date) {
             compare(spy.count, 1)
@@ -112,6 +123,45 @@ TestCase {
             return
         }
         compare(mask, [data.text, data.cursor])
+    }
+
+    // A picker that has opened through the service.
+    function shownPicker(name) {
+        tryVerify(function() { return loader.dialog !== null && loader.dialog.opened }, 10000, "a picker shows")
+        compare(loader.dialog.objectName, name)
+        return loader.dialog
+    }
+
+    function waitIdle() {
+        tryVerify(function() { return loader.dialog === null && loader.pendingCount === 0 }, 10000, "the picker is gone")
+    }
+
+    function clickButton(dialog, button) {
+        mouseClick(dialog.standardButton(button))
+    }
+
+    // A day cell of the month a date picker shows, counted from the grid's first cell.
+    function dayCell(picker, index) {
+        const view = picker.contentItem.item.children[1]
+        tryVerify(function() {
+            const page = view.currentItem
+            return page !== null && page.month === picker.month && page.year === picker.year
+                && Math.abs(page.x - view.contentX) < 1
+        }, 10000, "the picker's month has come to rest in view")
+        return view.currentItem.children[1].children[index]
+    }
+
+    function initTestCase() {
+        C.DialogManager.dialogLoader = loader
+    }
+
+    function cleanupTestCase() {
+        C.DialogManager.dialogLoader = null
+    }
+
+    function cleanup() {
+        C.DialogManager.close()
+        waitIdle()
     }
 
     function test_dateFollowsProperty() {
@@ -194,39 +244,94 @@ TestCase {
         compare([field.hour, field.minute], [3, 5])
     }
 
-    function test_clockButtonOpensPicker() {
-        const field = createTemporaryObject(timeField, this, { hour: 10, minute: 20, styleAm: false })
+    function test_clockPicker_data() {
+        return [
+            { tag: "Ok", button: T.Dialog.Ok, text: "14:20", signals: [[14, 20, true]], time: [14, 20] },
+            { tag: "Cancel", button: T.Dialog.Cancel, text: "10:20", signals: [], time: [10, 20] }
+        ]
+    }
+
+    function test_clockPicker(data) {
+        const field = createTemporaryObject(timeField, this, { hour: 10, minute: 20, styleAm: false, text: "10:20" })
         const clock = trailingOf(field).itemAt(1)
         const spy = createTemporaryObject(signalSpy, this, { target: field, signalName: "hourAccepted" })
         mouseClick(clock)
-        const picker = findChild(clock, "timePickerDialog")
-        verify(picker !== null)
-        tryCompare(picker, "opened", true)
+        const picker = shownPicker("timePickerDialog")
+        verify(findChild(field, "timePickerDialog") === null, "the service holds the picker, not the field")
         compare([picker.hour, picker.minute, picker.styleAm], [10, 20, false])
         picker.hour = 14
-        picker.accept()
-        compare(spy.count, 1)
-        compare(field.text, "14:20")
-        tryVerify(function() { return findChild(clock, "timePickerDialog") === null })
+        clickButton(picker, data.button)
+        waitIdle()
+        compare(field.text, data.text)
+        compare(spy.signalArguments.map(function(args) { return Array.from(args) }), data.signals)
+        compare([field.hour, field.minute], data.time)
     }
 
-    function test_datePickerButton() {
+    function test_datePicker_data() {
+        return [
+            { tag: "Ok", button: T.Dialog.Ok, date: new Date(2024, 6, 20), text: "20/7/2024", signals: 1 },
+            { tag: "Cancel", button: T.Dialog.Cancel, date: new Date(2024, 6, 14), text: "14/7/2024", signals: 0 },
+            { tag: "Escape", key: Qt.Key_Escape, date: new Date(2024, 6, 14), text: "14/7/2024", signals: 0 }
+        ]
+    }
+
+    function test_datePicker(data) {
         const field = createTemporaryObject(datePickerField, this, { date: new Date(2024, 6, 14) })
         const button = trailingOf(field).itemAt(0)
         compare(button.icon.source, C.Icons.calendar)
+        const spy = createTemporaryObject(signalSpy, this, { target: field, signalName: "accepted" })
         mouseClick(button)
-        const picker = findChild(field, "datePickerDialog")
-        verify(picker !== null)
-        tryCompare(picker, "opened", true)
+        const picker = shownPicker("datePickerDialog")
+        verify(findChild(field, "datePickerDialog") === null, "the service holds the picker, not the field")
         compare([picker.month, picker.year], [6, 2024])
         compare(picker.date, new Date(2024, 6, 14))
-        const spy = createTemporaryObject(signalSpy, this, { target: field, signalName: "accepted" })
-        picker.accepted(new Date(2024, 6, 20))
-        compare(field.date, new Date(2024, 6, 20))
-        compare(field.text, "20/7/2024")
-        compare(spy.count, 1)
-        picker.reject()
-        tryVerify(function() { return findChild(field, "datePickerDialog") === null })
+        compare([picker.from, picker.to], [field.from, field.to])
+        // July 2024 starts on a Monday: the 20th is the grid's cell 19.
+        mouseClick(dayCell(picker, 19))
+        compare(picker.date, new Date(2024, 6, 20))
+        compare(field.date, new Date(2024, 6, 14), "the field waits for Ok")
+        if (data.key)
+            keyClick(data.key)
+        else
+            clickButton(picker, data.button)
+        waitIdle()
+        compare(field.date, data.date)
+        compare(field.text, data.text)
+        compare(spy.count, data.signals)
+        if (data.signals > 0)
+            compare(spy.signalArguments[0][0], data.date)
+    }
+
+    function test_datePickerWithoutDate() {
+        const field = createTemporaryObject(datePickerField, this, { from: new Date(2000, 0, 1) })
+        mouseClick(trailingOf(field).itemAt(0))
+        const picker = shownPicker("datePickerDialog")
+        const today = new Date()
+        compare([picker.month, picker.year], [today.getMonth(), today.getFullYear()])
+        verify(!C.Calendar.isValid(picker.date))
+        compare(picker.from, new Date(2000, 0, 1))
+        clickButton(picker, T.Dialog.Ok)
+        waitIdle()
+        verify(!C.Calendar.isValid(field.date), "Ok without a day picked leaves the field empty")
+        compare(field.text, "__/__/____")
+    }
+
+    function test_pickerGoesWithItsField_data() {
+        return [
+            { tag: "date", component: datePickerField, button: 0, picker: "datePickerDialog" },
+            { tag: "time", component: timeField, button: 1, picker: "timePickerDialog" }
+        ]
+    }
+
+    function test_pickerGoesWithItsField(data) {
+        const field = data.component.createObject(this)
+        mouseClick(trailingOf(field).itemAt(data.button))
+        shownPicker(data.picker)
+        field.destroy()
+        waitIdle()
+        const next = createTemporaryObject(data.component, this)
+        mouseClick(trailingOf(next).itemAt(data.button))
+        shownPicker(data.picker)
     }
 
     Component {

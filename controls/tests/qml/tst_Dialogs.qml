@@ -174,6 +174,36 @@ TestCase {
         compare(log, ["A accepted", "C accepted"])
     }
 
+    // An object that makes dialogs from a component of its own, like a field with a picker.
+    Component {
+        id: dialogMaker
+        Item {
+            property Component dialog: made
+            Component {
+                id: made
+                C.ModalDialog { title: "Made"; standardButtons: T.Dialog.Ok | T.Dialog.Cancel }
+            }
+        }
+    }
+
+    function test_dialogGoesWithItsComponent() {
+        const shownMaker = dialogMaker.createObject(null)
+        const waitingMaker = dialogMaker.createObject(null)
+        C.DialogManager.openFromComponent(shownMaker.dialog)
+        const first = waitShown()
+        C.DialogManager.openFromComponent(waitingMaker.dialog)
+        C.DialogManager.showDialog(alert("C"))
+        compare(loader.pendingCount, 2)
+        waitingMaker.destroy()
+        tryCompare(loader, "pendingCount", 1)
+        verify(first.opened)
+        shownMaker.destroy()
+        tryVerify(function() { return loader.settings !== null && loader.settings.title === "C" })
+        clickButton(waitShown(), T.Dialog.Ok)
+        waitIdle()
+        compare(log, ["C accepted"])
+    }
+
     function test_contextThatIsNoObject() {
         QmlWarnings.expect("a text isn't an instance of QtObject. It can't be used as a dialog context.")
         C.DialogManager.showDialog(alert("A", { context: "a text" }))
