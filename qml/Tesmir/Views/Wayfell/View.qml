@@ -3,6 +3,7 @@ import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
 import Tesmir.Controls 1.0 as TC
+import Tesmir.PropertyField 1.0 as PF
 import Tesmir.Stores 1.0 as Stores
 
 // The assistant chat of an area: the questions and their streaming answers, four suggested
@@ -101,12 +102,12 @@ Item {
                     { label: qsTr("Record session"), caption: qsTr("How to record current session ?"),
                       question: "How to record ossel video stream?" }
                 ]
-                C.ItemDelegate {
+                PF.TriggerPropertyField {
                     objectName: "suggestion" + index
                     width: suggestions.width / suggestions.columns
                     text: modelData.label
-                    secondaryText: modelData.caption
-                    onClicked: view.controller.sendMessage(modelData.question)
+                    caption: modelData.caption
+                    onValueAccepted: view.controller.sendMessage(modelData.question)
                 }
             }
         }
