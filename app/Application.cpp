@@ -20,7 +20,9 @@
 #include "sensors/TimecodeEngine.h"
 #include "ui/Detection2DModel.h"
 #include "ui/Detection3DModel.h"
+#include "ui/ServerWayfellController.h"
 #include "ui/Track2DModel.h"
+#include "ui/WayfellModel.h"
 
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
@@ -46,6 +48,7 @@ Application::Application(const EngineSlots& places, QObject* parent)
     , _detection3DModel(new Detection3DModel(this))
     , _poseKeypointModel(new KeypointCamerasModel(this))
     , _playerApi(new PlayerApi(this))
+    , _wayfellController(new ServerWayfellController(_show, this))
 {
     setObjectName(QStringLiteral("application"));
     _applicationLogEntry->setLogsAppendPeriod(200);
@@ -136,6 +139,10 @@ QObject* Application::poseTrack2DModel() const { return _poseTrack2DModel; }
 QObject* Application::detection3DModel() const { return _detection3DModel; }
 QObject* Application::poseKeypointModel() const { return _poseKeypointModel; }
 QObject* Application::playerApi() const { return _playerApi; }
+
+QObject* Application::wayfellController() const { return _wayfellController; }
+
+QObject* Application::wayfellModel() const { return _wayfellController->model(); }
 
 bool Application::setShowController(ShowController* value)
 {

@@ -33,6 +33,7 @@ class LogEntryModelList;
 class LogEntryModelListList;
 class ModulesLogEntryModelConnector;
 class PlayerApi;
+class ServerWayfellController;
 class Show;
 class ShowController;
 class Station;
@@ -69,6 +70,8 @@ class Application : public QObject {
     Q_PROPERTY(QObject* detection3DModel READ detection3DModel CONSTANT)
     Q_PROPERTY(QObject* poseKeypointModel READ poseKeypointModel CONSTANT)
     Q_PROPERTY(QObject* playerApi READ playerApi CONSTANT)
+    Q_PROPERTY(QObject* wayfellController READ wayfellController CONSTANT)
+    Q_PROPERTY(QObject* wayfellModel READ wayfellModel CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString sha READ sha CONSTANT)
     Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
@@ -114,6 +117,9 @@ public:
     // The replay player of the running root engine, or none.
     QObject* playerApi() const;
     PlayerApi* playerApiObject() const { return _playerApi; }
+    // The assistant chat client over the show's service, and its chat.
+    QObject* wayfellController() const;
+    QObject* wayfellModel() const;
     QString timecodeInputDevice() const { return _timecodeInputDevice; }
     QStringList availableTimecodeInputDevices() const { return _availableTimecodeInputDevices; }
     bool render3DWithCustomShader() const { return _render3DWithCustomShader; }
@@ -216,6 +222,7 @@ private:
     Detection3DModel* _detection3DModel;
     KeypointCamerasModel* _poseKeypointModel;
     PlayerApi* _playerApi;
+    ServerWayfellController* _wayfellController;
     EngineLogEntryModelConnector* _engineLogConnector = nullptr;
     DebugActionsLogEntryModelConnector* _debugActionsConnector = nullptr;
     ModulesLogEntryModelConnector* _modulesConnector = nullptr;

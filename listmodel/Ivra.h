@@ -71,6 +71,8 @@ public:
     int count() const override { return m_count; }
     T* get(int index) const;
     QObject* get(QJSValue index) const override;
+    // The last item; null, with a warning, when the list is empty.
+    T* last() const;
     int indexOf(const T* item) const;
     int indexOf(QJSValue object) const override;
     bool contains(QJSValue object) const override;
@@ -242,6 +244,16 @@ T* Ivra<T>::get(int index) const
         return nullptr;
     }
     return m_items.at(index);
+}
+
+template <class T>
+T* Ivra<T>::last() const
+{
+    if (m_items.isEmpty()) {
+        qWarning("The last element of an empty list doesn't exist !");
+        return nullptr;
+    }
+    return m_items.last();
 }
 
 template <class T>

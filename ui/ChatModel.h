@@ -12,6 +12,12 @@ class ChatModel : public ivra::Ivra<ChatModelEntry> {
 
 public:
     explicit ChatModel(QObject* parent = nullptr) : ivra::Ivra<ChatModelEntry>(parent) {}
+
+    // Appends the operator's question and the empty answer that the stream will fill.
+    void appendQuestion(const QString& question);
+    // The answer that streamed text lands in: the last entry when it is an answer, else a new
+    // empty answer appended (an empty chat says so in a warning first).
+    ChatModelEntry* lastOrNewAnswer();
 };
 
 } // namespace tesmir

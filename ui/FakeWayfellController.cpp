@@ -35,14 +35,8 @@ bool FakeWayfellController::sendMessage(const QString& msg)
         return false;
     if (_model)
         _model->setErrorMessage({});
-    if (ChatModel* chatModel = chat()) {
-        auto* question = new ChatModelEntry;
-        question->setMessage(msg);
-        question->setUser(QLatin1String(ChatModelEntry::QUESTION_USER));
-        auto* answer = new ChatModelEntry;
-        answer->setUser(QLatin1String(ChatModelEntry::ANSWER_USER));
-        chatModel->append({question, answer});
-    }
+    if (ChatModel* chatModel = chat())
+        chatModel->appendQuestion(msg);
     return startStreaming();
 }
 
@@ -72,13 +66,8 @@ bool FakeWayfellController::startStreaming()
 void FakeWayfellController::streamNextWord()
 {
     if (ChatModel* chatModel = chat()) {
-        ChatModelEntry* last = chatModel->count() > 0 ? chatModel->get(chatModel->count() - 1) : nullptr;
-        if (!last || last->user() != QLatin1String(ChatModelEntry::ANSWER_USER)) {
-            last = new ChatModelEntry;
-            last->setUser(QLatin1String(ChatModelEntry::ANSWER_USER));
-            chatModel->append(last);
-        }
-        last->setMessage(last->message() + words().at(_wordIndex));
+        ChatModelEntry* answer = chatModel->lastOrNewAnswer();
+        answer->setMessage(answer->message() + words().at(_wordIndex));
         emit _model->streamTokenReceived();
     }
     ++_wordIndex;

@@ -20,6 +20,9 @@ public slots:
     virtual bool sendMessage(const QString& msg) = 0;
     virtual void stopStreaming() = 0;
     virtual void newChat() = 0;
+    // The operator's answer about the host the model names in `hostToConfirm`; an assistant that
+    // never asks ignores it.
+    virtual void confirmHost(bool allowed) { Q_UNUSED(allowed) }
 };
 
 } // namespace tesmir

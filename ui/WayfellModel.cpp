@@ -29,4 +29,9 @@ bool WayfellModel::setErrorMessage(const QString& value)
     return common::assignAndNotify(this, _errorMessage, value, &WayfellModel::errorMessageChanged);
 }
 
+bool WayfellModel::setHostToConfirm(const QString& value)
+{
+    return common::assignAndNotify(this, _hostToConfirm, value, &WayfellModel::hostToConfirmChanged);
+}
+
 } // namespace tesmir

@@ -10,4 +10,5 @@ Item {
     FluxCases {}
     StoresCases {}
     ModelCases {}
+    WayfellCases {}
 }

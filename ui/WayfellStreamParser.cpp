@@ -1,0 +1,70 @@
+#include "ui/WayfellStreamParser.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace tesmir {
+
+namespace {
+
+constexpr char LINE_END[] = "\r\n";
+constexpr char DATA_PREFIX[] = "data: ";
+
+} // namespace
+
+QStringList WayfellStreamParser::feed(const QByteArray& bytes)
+{
+    QStringList answers;
+    // A line end may straddle the previous read; nothing before it can hold one.
+    int from = std::max(0, _pending.size() - 1);
+    _pending.append(bytes);
+    int start = 0;
+    for (int end = _pending.indexOf(LINE_END, from); end >= 0; end = _pending.indexOf(LINE_END, start)) {
+        readLine(_pending.mid(start, end - start), answers);
+        start = end + int(sizeof(LINE_END)) - 1;
+    }
+    _pending.remove(0, start);
+    return answers;
+}
+
+void WayfellStreamParser::readLine(const QByteArray& line, QStringList& answers)
+{
+    if (!line.startsWith(DATA_PREFIX))
+        return;
+    QByteArray payload = line.mid(int(sizeof(DATA_PREFIX)) - 1);
+    // The text ends at a NUL, as a C string would.
+    payload.truncate(int(qstrnlen(payload.constData(), uint(payload.size()))));
+    if (!payload.isEmpty())
+        readOperations(payload, answers);
+}
+
+void WayfellStreamParser::readOperations(const QByteArray& payload, QStringList& answers)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qWarning().noquote() << QStringLiteral("Fail to parse json ") + QString::fromUtf8(payload);
+        return;
+    }
+    if (!document.isObject()) {
+        qWarning().noquote() << QStringLiteral("parsed json isn't an object: ")
+                + QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+        return;
+    }
+    const QJsonValue ops = document.object().value(QLatin1String("ops"));
+    if (!ops.isArray() || ops.toArray().isEmpty()) {
+        qWarning("No ops in json data");
+        return;
+    }
+    for (const QJsonValue& value : ops.toArray()) {
+        const QJsonObject operation = value.toObject();
+        if (operation.value(QLatin1String("op")) == QLatin1String("replace")
+            && operation.value(QLatin1String("path")) == QLatin1String("/final_output"))
+            answers << operation.value(QLatin1String("value")).toString().trimmed();
+    }
+}
+
+} // namespace tesmir
