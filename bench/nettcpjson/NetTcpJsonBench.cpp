@@ -91,10 +91,11 @@ private:
 };
 
 // The plain resumable extractor: depth, string and escape state kept between reads, each byte
-// looked at once and appended to the open object's text.
+// looked at once and appended to the open object's text. Not inlined into the feeding loop, as a
+// socket's read handler calls an extractor it does not see the body of.
 class PlainResumableExtractor {
 public:
-    bool extract(const std::uint8_t* data, std::size_t size)
+    __attribute__((noinline)) bool extract(const std::uint8_t* data, std::size_t size)
     {
         for (std::size_t i = 0; i < size; ++i) {
             const char c = char(data[i]);
