@@ -41,6 +41,11 @@ std::int64_t RecordFile::write(const Record& record)
     return _d->writeBlockT(record);
 }
 
+std::int64_t RecordFile::write(const v1::CameraFrameT& frame, const CameraFrameSamples& samples)
+{
+    return _d->writeCameraFrame(frame, samples);
+}
+
 template <class Table>
 void RecordFile::read(std::uint64_t offset, const Table*& table, std::vector<std::uint8_t>& buffer)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumivexio/CameraFrameSamples.h"
 #include "lumivexio/OpenMode.h"
 #include "lumivexio/Schema.h"
 
@@ -43,6 +44,9 @@ public:
     // `Record` is the object form of one of the seventeen tables, e.g. v1::CameraFrameT.
     template <class Record>
     std::int64_t write(const Record& record);
+    // A camera frame whose samples stand in for its vector of their width, written from where
+    // they are: the block is the one the frame holding them would give.
+    std::int64_t write(const v1::CameraFrameT& frame, const CameraFrameSamples& samples);
     // Reads the block into `buffer` and points `table` at its verified root inside it; `table`
     // stays valid while `buffer` is unchanged. Not for the record meta.
     template <class Table>

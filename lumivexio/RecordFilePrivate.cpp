@@ -156,23 +156,48 @@ void RecordFilePrivate::flush()
 
 std::int64_t RecordFilePrivate::writeBlock(v1::RecordEntryType type, const std::uint8_t* data, std::uint64_t length)
 {
+    return writeBlock(type, {gsl::span<const std::uint8_t>(data, length)});
+}
+
+std::int64_t RecordFilePrivate::writeBlock(
+    v1::RecordEntryType type, std::initializer_list<gsl::span<const std::uint8_t>> pieces)
+{
     requireWritable();
+    std::uint64_t length = 0;
+    for (const auto& piece : pieces)
+        length += piece.size();
     if (length > std::numeric_limits<std::uint32_t>::max())
         throw std::runtime_error("Write of block > 4GB isn't supported");
+    // The CRC of no bytes, continued piece by piece.
+    std::uint32_t crc = details::Crc::compute(nullptr, 0);
+    for (const auto& piece : pieces)
+        crc = details::Crc::compute(piece.data(), piece.size(), crc);
     // Seeking flushes the stream's buffer: only done when a read moved the position.
     if (!_atEnd)
         seek(size);
     std::uint8_t header[HEADER_SIZE];
     storeLittleEndian(header, static_cast<std::uint32_t>(type));
     storeLittleEndian(header + 4, static_cast<std::uint32_t>(length));
-    storeLittleEndian(header + 8, details::Crc::compute(data, length));
+    storeLittleEndian(header + 8, crc);
     const auto offset = static_cast<std::int64_t>(size);
     // A failed write leaves the position unknown.
     _atEnd = false;
     write(header, sizeof header);
-    write(data, length);
+    for (const auto& piece : pieces)
+        write(piece.data(), piece.size());
     _atEnd = true;
     return offset;
+}
+
+std::int64_t RecordFilePrivate::writeCameraFrame(const v1::CameraFrameT& frame, const CameraFrameSamples& samples)
+{
+    const details::CameraFramePacking packing(_builder, frame, samples);
+    const gsl::span<const std::uint8_t> packed(_builder.GetBufferPointer(), _builder.GetSize());
+    const auto bytes = static_cast<std::size_t>(samples.bytes());
+    const auto before = packed.first(packing.samplesAt());
+    const auto after = packed.subspan(packing.samplesAt() + bytes);
+    return writeBlock(RecordKind<v1::CameraFrame>::type,
+        {before, gsl::span<const std::uint8_t>(static_cast<const std::uint8_t*>(samples.data), bytes), after});
 }
 
 RecordFilePrivate::Header RecordFilePrivate::readHeader(std::uint64_t offset)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "lumivexio/CameraFramePacking.h"
 #include "lumivexio/OpenMode.h"
 #include "lumivexio/RecordKind.h"
 
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <gsl/span>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lumivexio {
@@ -45,8 +49,12 @@ public:
 
     // Appends one block; returns the offset of its header.
     std::int64_t writeBlock(v1::RecordEntryType type, const std::uint8_t* data, std::uint64_t length);
+    // The same with a payload given in pieces, written one after the other.
+    std::int64_t writeBlock(v1::RecordEntryType type, std::initializer_list<gsl::span<const std::uint8_t>> pieces);
     template <class T>
     std::int64_t writeBlockT(const T& object);
+    // A camera frame block whose samples go from where they are to the file, never copied.
+    std::int64_t writeCameraFrame(const v1::CameraFrameT& frame, const CameraFrameSamples& samples);
 
     // Reads the header at `offset` and refuses a length the file cannot hold.
     Header readHeader(std::uint64_t offset);
@@ -86,6 +94,10 @@ template <class T>
 std::int64_t RecordFilePrivate::writeBlockT(const T& object)
 {
     using Table = typename T::TableType;
+    if constexpr (std::is_same_v<T, v1::CameraFrameT>) {
+        if (const auto samples = details::CameraFramePacking::samplesOf(object))
+            return writeCameraFrame(object, *samples);
+    }
     _builder.Clear();
     _builder.Finish(Table::Pack(_builder, &object));
     return writeBlock(RecordKind<Table>::type, _builder.GetBufferPointer(), _builder.GetSize());

@@ -104,6 +104,7 @@ void Recorder::write(v1::DebugReportT const& report) { writeValid(*_d, report, "
 
 void Recorder::write(v1::DepthMapFrameT const& frame) { _d->write(frame); }
 void Recorder::write(v1::CameraFrameT const& frame) { _d->write(frame); }
+void Recorder::write(v1::CameraFrameT const& frame, CameraFrameSamples const& samples) { _d->write(frame, samples); }
 void Recorder::write(v1::DeviceFrameT const& frame) { _d->write(frame); }
 
 void Recorder::writeDeprecated(v1::DeviceFrameT const& frame) { _d->writeDeprecated(frame); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumivexio/CameraFrameSamples.h"
 #include "lumivexio/Milliseconds.h"
 #include "lumivexio/Schema.h"
 #include "lumivexio/Uuid.h"
@@ -58,6 +59,9 @@ public:
     void write(v1::DebugReportT const& report);
     void write(v1::DepthMapFrameT const& frame);
     void write(v1::CameraFrameT const& frame);
+    // The same with the samples held apart, standing in for the frame's vector of their width:
+    // the file gets the same bytes, the samples are never copied.
+    void write(v1::CameraFrameT const& frame, CameraFrameSamples const& samples);
     void write(v1::DeviceFrameT const& frame);
     // The index forms of the oldest records.
     void writeDeprecated(v1::DeviceFrameT const& frame);

@@ -1,5 +1,6 @@
 #include "lumivexio/RecorderPrivate.h"
 
+#include "lumivexio/CameraFramePacking.h"
 #include "lumivexio/MetaVersion.h"
 #include "lumivexio/MonotonicTimestamp.h"
 #include "lumivexio/RecordFilePrivate.h"
@@ -175,6 +176,19 @@ void RecorderPrivate::write(const v1::CameraFrameT& frame)
     deviceFrame.frames.push_back(std::make_unique<v1::CameraFrameT>(frame));
     deviceFrame.device_uid = frame.uid->device_uid();
     write<v1::DeviceFrameT>(deviceFrame);
+}
+
+void RecorderPrivate::write(const v1::CameraFrameT& frame, const CameraFrameSamples& samples)
+{
+    if (!frame.uid)
+        throw std::runtime_error("Fail to write frame with invalid uid");
+    if (!writeFrameAsCameraFrame) {
+        write(details::CameraFramePacking::withSamples(frame, samples));
+        return;
+    }
+    const auto offset = static_cast<std::uint64_t>(file->write(frame, samples));
+    index.add(offset, frame);
+    checkpointIfDue();
 }
 
 void RecorderPrivate::write(const v1::DeviceFrameT& frame)

@@ -36,6 +36,7 @@ public:
         checkpointIfDue();
     }
     void write(const v1::CameraFrameT& frame);
+    void write(const v1::CameraFrameT& frame, const CameraFrameSamples& samples);
     void write(const v1::DeviceFrameT& frame);
     template <class Record>
     void writeDeprecated(const Record& record)

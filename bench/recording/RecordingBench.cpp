@@ -1,7 +1,9 @@
 // Session recording throughput: four cameras' raw 8-bit frames through the session writer (the
 // worker's frame path: record form, FlatBuffers block, CRC, index, file), beside the same pixels
-// written by plain `write` calls to a file of the same folder. Both start a new file every 64
-// frames, closing the last one, so disk use stays bounded and file finishing is counted.
+// written by plain `write` calls to a file of the same folder. Every row starts a file every 64
+// frames, closing the last one, so disk use stays bounded and file finishing is counted: the
+// worker and the fair plain row remove the file and create a new one, the first plain row
+// truncates and rewrites the same file (cheaper: the file system reuses its blocks).
 // Replay: entries of a 10 s, 30 Hz, four-camera record read by the record worker in 16 ms ticks
 // at speeds 1 and 2 (looping), with allocations per entry counted at malloc.
 #include "engines/recording/LumivexPlayerWorker.h"
@@ -86,17 +88,20 @@ void BM_WorkerWrite(benchmark::State& state)
     state.counters["allocs/frame"] = benchmark::Counter(double(counter.allocations()) / double(written));
 }
 
-void BM_RawWrite(benchmark::State& state)
+// Argument `fresh`: the file removed and created anew at every start, as the worker does.
+void rawWrite(benchmark::State& state, bool fresh)
 {
     const auto bytes = std::uint32_t(state.range(0));
     const auto frames = makeFrames(bytes);
-    const std::string path = folder().filePath("raw.bin").toStdString();
+    const std::string path = folder().filePath(fresh ? "fresh.bin" : "raw.bin").toStdString();
     int fd = -1;
     std::uint64_t written = 0;
     for (auto _ : state) {
         if (written % FRAMES_PER_FILE == 0) {
             if (fd >= 0)
                 ::close(fd);
+            if (fresh)
+                ::unlink(path.c_str());
             fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         }
         for (const auto& frame : frames) {
@@ -108,6 +113,10 @@ void BM_RawWrite(benchmark::State& state)
     ::close(fd);
     state.SetBytesProcessed(std::int64_t(written) * bytes);
 }
+
+void BM_RawWrite(benchmark::State& state) { rawWrite(state, false); }
+
+void BM_RawWriteNewFile(benchmark::State& state) { rawWrite(state, true); }
 
 // 10 s at 30 Hz, one 640 x 512 8-bit frame per camera and entry.
 QString replayRecord()
@@ -173,6 +182,7 @@ void BM_Replay(benchmark::State& state)
 
 BENCHMARK(BM_WorkerWrite)->Arg(1920 * 1200)->Arg(1920 * 300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawWrite)->Arg(1920 * 1200)->Arg(1920 * 300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawWriteNewFile)->Arg(1920 * 1200)->Arg(1920 * 300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Replay)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -39,25 +39,35 @@ v1::DataType dataType(std::uint8_t pixelDepth)
 }
 
 template <class T>
-void assignSamples(std::vector<T>& target, const T* samples, std::uint32_t count)
+lumivexio::CameraFrameSamples samplesAt(const T* samples, std::uint32_t count)
 {
-    if (samples)
-        target.assign(samples, samples + count);
+    return {samples, samples ? count : 0, std::uint8_t(sizeof(T))};
 }
 
-void storeSamples(const Frame& frame, v1::CameraFrameT& record)
+// Sets a struct of a record reused frame after frame, allocated only the first time.
+template <class T, class... Args>
+void assignStruct(std::unique_ptr<T>& object, Args... args)
 {
-    switch (dataType(frame.pixelDepth)) {
-    case v1::DataType::UInt8:
-        assignSamples(record.data, frame.buffer(), frame.length());
-        break;
-    case v1::DataType::UInt16:
-        assignSamples(record.data2, frame.buffer2(), frame.length2());
-        break;
-    default:
-        assignSamples(record.data4, frame.buffer4(), frame.length4());
-        break;
+    if (object)
+        *object = T(args...);
+    else
+        object = std::make_unique<T>(args...);
+}
+
+void storeConfiguration(const Frame& frame, v1::CameraFrameT& record)
+{
+    if (!frame.hasConfiguration) {
+        record.configuration.reset();
+        return;
     }
+    if (!record.configuration)
+        record.configuration = std::make_unique<v1::CameraFrameConfigurationT>();
+    auto& configuration = *record.configuration;
+    assignStruct(configuration.resolution, frame.width, frame.height);
+    configuration.type = recordType(frame.type);
+    configuration.format = recordFormat(frame.format);
+    configuration.pixel_depth_deprecated = frame.pixelDepth;
+    configuration.data_type = dataType(frame.pixelDepth);
 }
 
 void storeCalibration(const Frame& frame, v1::CameraFrameT& record)
@@ -93,34 +103,57 @@ void storeCalibration(const Frame& frame, v1::CameraFrameT& record)
 
 } // namespace
 
-bool toSessionRecordFrame(const Frame& frame, std::uint32_t deviceUid, std::uint64_t hostMs, v1::CameraFrameT& record)
+lumivexio::CameraFrameSamples sessionRecordSamples(const Frame& frame)
+{
+    switch (dataType(frame.pixelDepth)) {
+    case v1::DataType::UInt8:
+        return samplesAt(frame.buffer(), frame.length());
+    case v1::DataType::UInt16:
+        return samplesAt(frame.buffer2(), frame.length2());
+    default:
+        return samplesAt(frame.buffer4(), frame.length4());
+    }
+}
+
+bool toSessionRecordFrameWithoutSamples(
+    const Frame& frame, std::uint32_t deviceUid, std::uint64_t hostMs, v1::CameraFrameT& record)
 {
     if (frame.pixelDepth > 32)
         return false;
     record.data.clear();
     record.data2.clear();
     record.data4.clear();
-    record.configuration.reset();
     record.intrinsic_parameters.reset();
     record.extrinsic_parameters.reset();
     record.agc_calibration.reset();
-    storeSamples(frame, record);
 
     record.id_deprecated = 0;
     record.timestamp = frame.timestamp;
     record.device_timestamp = frame.deviceTimestamp;
     record.host_timestamp = hostMs;
-    if (frame.hasConfiguration) {
-        auto configuration = std::make_unique<v1::CameraFrameConfigurationT>();
-        configuration->resolution = std::make_unique<v1::ImageResolution>(frame.width, frame.height);
-        configuration->type = recordType(frame.type);
-        configuration->format = recordFormat(frame.format);
-        configuration->pixel_depth_deprecated = frame.pixelDepth;
-        configuration->data_type = dataType(frame.pixelDepth);
-        record.configuration = std::move(configuration);
-    }
+    storeConfiguration(frame, record);
     storeCalibration(frame, record);
-    record.uid = std::make_unique<v1::FrameUid>(frame.frameUid, frame.cameraUid, deviceUid);
+    assignStruct(record.uid, frame.frameUid, frame.cameraUid, deviceUid);
+    return true;
+}
+
+bool toSessionRecordFrame(const Frame& frame, std::uint32_t deviceUid, std::uint64_t hostMs, v1::CameraFrameT& record)
+{
+    if (!toSessionRecordFrameWithoutSamples(frame, deviceUid, hostMs, record))
+        return false;
+    const auto samples = sessionRecordSamples(frame);
+    const auto* bytes = static_cast<const std::uint8_t*>(samples.data);
+    switch (samples.width) {
+    case 1:
+        record.data.assign(bytes, bytes + samples.bytes());
+        break;
+    case 2:
+        record.data2.assign(frame.buffer2(), frame.buffer2() + samples.count);
+        break;
+    default:
+        record.data4.assign(frame.buffer4(), frame.buffer4() + samples.count);
+        break;
+    }
     return true;
 }
 

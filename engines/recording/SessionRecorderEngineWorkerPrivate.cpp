@@ -120,12 +120,12 @@ void SessionRecorderEngineWorkerPrivate::finishJpegJobs()
 void SessionRecorderEngineWorkerPrivate::writeRecordFrame(const SessionRecordEngineWriteFrameRequest& request)
 {
     const auto& frame = *request.frame;
-    if (!toSessionRecordFrame(frame, request.deviceUid, request.hostMs, scratch)) {
+    if (!toSessionRecordFrameWithoutSamples(frame, request.deviceUid, request.hostMs, scratch)) {
         qWarning("Fail to write frame with pixel depth %d", int(frame.pixelDepth));
         return;
     }
     try {
-        recorder.write(scratch);
+        recorder.write(scratch, sessionRecordSamples(frame));
     } catch (const std::exception& e) {
         qWarning("Fail to write frame: %s", e.what());
         return;

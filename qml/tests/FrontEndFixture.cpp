@@ -5,7 +5,14 @@
 #include "controllers/ShowController.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
+#include "model/Action.h"
 #include "model/ActionAreaList.h"
+#include "model/ActionList.h"
+#include "model/ActionParamList.h"
+#include "model/AreaList.h"
+#include "model/AreaViewUid.h"
+#include "model/ModuleBuiltInUid.h"
+#include "model/ModuleList.h"
 #include "model/PasswordHasher.h"
 #include "model/Show.h"
 #include "model/TargetList.h"
@@ -66,13 +73,17 @@ void FrontEndFixture::reset()
     show->targetList()->clear();
     show->lumivexDeviceList()->clear();
     show->actionAreaList()->clear();
+    show->moduleList()->clear();
+    show->debugActionList()->clear();
     const std::pair<uint, const char*> users[] = {{1, "admin"}, {2, "operator"}};
     for (const auto& [uid, name] : users) {
         User* user = show->userList()->insert(uid);
         user->setName(QString::fromLatin1(name));
         user->setPasswordHash(PasswordHasher::hash(QString::fromLatin1(ADMIN_PASSWORD)));
         UserScreen* screen = user->screenList()->insert(1);
-        screen->pageList()->insert(1);
+        Area* area = screen->pageList()->insert(1)->areaList()->insert(1);
+        area->setViewId(AreaViewUid::ShowExplorerView);
+        area->spawnBackendForCurrentView();
         screen->setCurrentPageUid(1);
         screen->setFullScreenView(2);
     }
@@ -93,6 +104,10 @@ void FrontEndFixture::reset()
     right->setName(QStringLiteral("Right rig"));
     right->setAddress(QStringLiteral("10.0.0.8"));
     show->actionAreaList()->insert(1)->setName(QStringLiteral("Stage"));
+    Module* module = show->moduleList()->insert(1);
+    module->setName(QStringLiteral("Console"));
+    module->setPluginUid(static_cast<quint32>(ModuleBuiltInUid::Osc));
+    show->debugActionList()->insert(1)->params()->insert(1);
     show->setAdmin(true);
     show->setEnabled(true);
     station->setIsMaster(true);
@@ -158,6 +173,15 @@ QVariant FrontEndFixture::path(const QString& name) const
         found = show->lumivexDeviceList()->item(1)->cameras()->item(1);
     else if (name == QLatin1String("Target"))
         found = show->targetList()->item(1);
+    else if (name == QLatin1String("ActionArea"))
+        found = show->actionAreaList()->item(1);
+    else if (name == QLatin1String("ActionParam"))
+        found = show->debugActionList()->item(1)->params()->item(1);
+    else if (name == QLatin1String("ShowExplorerView"))
+        found = dynamic_cast<const netrep::obj::ObjectNode*>(
+            show->userList()->item(1)->screenList()->item(1)->pageList()->item(1)->areaList()->item(1)->showExplorer());
+    else if (name == QLatin1String("UserPage"))
+        found = show->userList()->item(1)->screenList()->item(1)->pageList()->item(1);
     else if (name == QLatin1String("UserScreen"))
         found = show->userList()->item(1)->screenList()->item(1);
     return found ? netrep::model::getPathBetweenObjects(show, found) : QVariant();

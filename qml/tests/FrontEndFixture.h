@@ -18,10 +18,12 @@ class QQmlEngine;
 namespace tesmir::test {
 
 // The program's application object over a show made for the front end's QML cases ("fixture"):
-// two users (the administrator "admin" and "operator"), each with screen 1 showing page 1; three
-// targets (1 manual without prediction, 2 automatic predicting 0 ms, 3 manual predicting 50 ms);
-// device 1 "Left rig" at 10.0.0.7 with cameras 1 and 2 (camera 2 the leftmost), device 2 "Right
-// rig" at 10.0.0.8; one action area. The station is the master and logged in as the administrator; the show is in admin mode.
+// two users (the administrator "admin" and "operator"), each with screen 1 showing page 1, whose
+// area 1 shows the show explorer; three targets (1 manual without prediction, 2 automatic
+// predicting 0 ms, 3 manual predicting 50 ms); device 1 "Left rig" at 10.0.0.7 with cameras 1 and
+// 2 (camera 2 the leftmost), device 2 "Right rig" at 10.0.0.8; one action area "Stage"; one OSC
+// module "Console"; debug action 1 with parameter 1. The station is the master and logged in as
+// the administrator; the show is in admin mode.
 class FrontEndFixture : public QObject {
     Q_OBJECT
 
@@ -48,7 +50,9 @@ public:
     // Devices `first` to `first + count - 1`, each at 10.0.1.<uid>.
     Q_INVOKABLE void addDevices(uint first, uint count);
     // The QML path of "Show", "ActionAreaList", "LumivexDevice" (1), "LumivexDevice2",
-    // "LumivexCamera" (1 of device 1), "Target" (1) or "UserScreen" (user 1's screen 1).
+    // "LumivexCamera" (1 of device 1), "Target" (1), "ActionArea" (1), "ActionParam" (of debug
+    // action 1), "UserScreen" (user 1's screen 1), "UserPage" (its page 1) or "ShowExplorerView"
+    // (the view state of that page's area 1).
     Q_INVOKABLE QVariant path(const QString& name) const;
     // Every line logged since the reset: the application's loggers and Qt's messages.
     Q_INVOKABLE QStringList logLines() const;

@@ -1,0 +1,8 @@
+import QtQuick 2.15
+import Corvalite 1.0 as C
+import Tesmir.Stores 1.0 as Stores
+
+C.DialogButtonBox {
+    implicitHeight: 56
+    palette.base: Stores.Theme.dialogButtonBoxColor
+}

@@ -1,0 +1,30 @@
+import QtQuick 2.15
+import Tesmir 1.0 as Tesmir
+import Tesmir.PropertyField.Private 1.0
+import Tesmir.Stores 1.0 as Stores
+
+// How a module picker looks: its title above the chosen module's name, beside the picture of
+// its kind; the list shows each module's name and picture.
+TargetPropertyFieldImpl {
+    id: field
+
+    displayIcon: Tesmir.Logos.noModuleMinimal
+    labelText: qsTr("Module")
+
+    delegate: PickerEntry {
+        id: entry
+        readonly property int rowPluginUid: model.pluginUid
+        readonly property bool rowPluginBuiltIn: model.pluginBuiltIn
+        height: 48
+        text: model.name !== "" ? model.name : qsTr("No Module")
+        icon.source: info.image !== "" ? info.image : Tesmir.Logos.noModuleMinimal
+        highlighted: field.pendingOpenOrOpened && field.currentIndex === index
+
+        Tesmir.ModuleInfoModelReference {
+            id: info
+            model: Stores.BuiltInModuleInfos
+            uid: entry.rowPluginUid
+            builtIn: entry.rowPluginBuiltIn
+        }
+    }
+}
