@@ -95,10 +95,25 @@ bool DataPacketBuilder::isChunkValidForBuild(const DataTrackerChunk& chunk)
 
 DataPacketChunk* DataPacketBuilder::makePacket()
 {
-    auto* packet = TPacketBuilder::makePacket();
-    if (packet)
+    if (_sparePackets.empty() || _packets.size() >= MAX_PACKETS) {
+        auto* packet = TPacketBuilder::makePacket();
+        if (packet)
+            packet->createTrackerList();
+        return packet;
+    }
+    _packets.push_back(std::move(_sparePackets.back()));
+    _sparePackets.pop_back();
+    return _packets.back().get();
+}
+
+// Each spare keeps the shared header and an empty tracker list with its storage.
+void DataPacketBuilder::recyclePackets()
+{
+    for (auto& packet : _packets) {
         packet->createTrackerList();
-    return packet;
+        _sparePackets.push_back(std::move(packet));
+    }
+    dropPackets();
 }
 
 bool DataPacketBuilder::update(std::uint64_t timestamp)
@@ -107,12 +122,12 @@ bool DataPacketBuilder::update(std::uint64_t timestamp)
     updateDataChunks();
     updateTrackerToRemove();
     if (_optimizedSend && !_forceAll && !_sendNeeded && !_rebuildRequest) {
-        dropPackets();
+        recyclePackets();
         return true;
     }
     _changedAtLastRebuild = _sendNeeded;
     _sendNeeded = false;
-    dropPackets();
+    recyclePackets();
     _rebuildRequest = false;
     const bool packed = shouldCreateAnyPackets() ? pack(_chunks) : true;
     _forceAll = false;

@@ -70,9 +70,13 @@ private:
     void removeUnusedField(Tracker& tracker, std::uint16_t trackerId, DataTrackerChunk* chunk);
     void removeTrackerIfNoField(const Tracker& tracker, std::uint16_t trackerId);
     void updateTrackerToRemove();
+    void recyclePackets();
 
     std::map<std::uint16_t, std::shared_ptr<DataTrackerChunk>> _chunks;
     std::unordered_map<std::uint16_t, Tracker> _trackers;
+    // Packets of earlier frames with their tracker lists emptied: a frame of the same size
+    // rebuilds without allocating.
+    Packets _sparePackets;
     bool _dataChanged = false;
     bool _dataRemoved = false;
     bool _sendNeeded = false;

@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include <unordered_map>
 #include <vector>
 
 namespace bench {
@@ -65,16 +66,47 @@ public:
             return {};
         return _items[static_cast<std::size_t>(index.row())]->property("name");
     }
-    void append()
+    Thing* append()
     {
         const int row = rowCount();
         beginInsertRows(QModelIndex(), row, row);
         _items.push_back(new Thing(this));
         endInsertRows();
+        return _items.back();
     }
+
+protected:
+    const std::vector<Thing*>& items() const { return _items; }
 
 private:
     std::vector<Thing*> _items;
+};
+
+// The fair baseline: a model that knows its item class, reading a role through the item's getter
+// and keeping a hash map from item to row beside its vector.
+class DirectList : public PlainList {
+    Q_OBJECT
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (index.row() < 0 || index.row() >= rowCount() || role != Qt::UserRole + 5)
+            return {};
+        return items()[static_cast<std::size_t>(index.row())]->name();
+    }
+    Thing* append()
+    {
+        Thing* item = PlainList::append();
+        _rows.emplace(item, rowCount() - 1);
+        return item;
+    }
+    int rowOf(const Thing* item) const
+    {
+        const auto it = _rows.find(item);
+        return it == _rows.end() ? -1 : it->second;
+    }
+
+private:
+    std::unordered_map<const Thing*, int> _rows;
 };
 
 } // namespace bench

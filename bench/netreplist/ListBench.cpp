@@ -1,6 +1,7 @@
-// Replicated list model against a plain vector-backed list model: appending, reading every row,
-// and loading a list from a whole-tree buffer. Each pair runs at 10k and 50k items, so a cost
-// that grows faster than the item count shows as a ratio above 5.
+// Replicated list model against a plain vector-backed list model: appending, reading every row
+// (also beside a model reading through the item's getter), finding the row of every item (beside
+// a hash map from item to row), and loading a list from a whole-tree buffer. Each pair runs at
+// 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
 #include "BenchThings.h"
 #include "replication/obj/Manager.h"
 #include "netrep/obj/fbs/Manager_generated.h"
@@ -63,6 +64,41 @@ void BM_PlainDataEveryRow(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
         list.append();
     readEveryRow(state, list);
+}
+
+void BM_DirectDataEveryRow(benchmark::State& state)
+{
+    bench::DirectList list;
+    for (int i = 0; i < state.range(0); ++i)
+        list.append();
+    readEveryRow(state, list);
+}
+
+// The row of each item, as a view or a reference asks for it.
+void BM_ReplicatedRowOfEveryItem(benchmark::State& state)
+{
+    bench::ThingList list;
+    std::vector<const bench::Thing*> items;
+    for (int i = 0; i < state.range(0); ++i)
+        items.push_back(list.append());
+    for (auto _ : state) {
+        for (const auto* item : items)
+            benchmark::DoNotOptimize(list.modelId(static_cast<const netrep::obj::ObjectNode*>(item)->uid()));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_HashMapRowOfEveryItem(benchmark::State& state)
+{
+    bench::DirectList list;
+    std::vector<const bench::Thing*> items;
+    for (int i = 0; i < state.range(0); ++i)
+        items.push_back(list.append());
+    for (auto _ : state) {
+        for (const auto* item : items)
+            benchmark::DoNotOptimize(list.rowOf(item));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // A root holding one list at uid 1, as a show holds its lists.
@@ -129,5 +165,8 @@ BENCHMARK(BM_ReplicatedAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillise
 BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplicatedRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HashMapRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplicatedLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
-// One 60,000-byte JSON object fed to the extractor in reads of 1 byte and in one read, beside the
-// plain extractor that rescans its whole pending tail on every read. Each run of the resumable
-// extractor also times passes of the rescanning one and reports the ratio of their CPU times
-// ("x rescan": how many times faster).
+// One 60,000-byte JSON object fed to the extractor in reads of 1 byte and in one read, beside two
+// plain extractors: one that rescans its whole pending tail on every read, and the fair one, a
+// byte-at-a-time state machine that resumes where the last read ended. Each run of the library's
+// extractor also times passes of both and reports the ratios of their CPU times ("x rescan",
+// "x plain": how many times faster the library is).
 // Heap allocations are counted at the malloc level, per pass.
 #include "sensors/nettcpjson/Extractor.h"
 
@@ -89,6 +90,46 @@ private:
     std::vector<std::uint8_t> _pending;
 };
 
+// The plain resumable extractor: depth, string and escape state kept between reads, each byte
+// looked at once and appended to the open object's text. Not inlined into the feeding loop, as a
+// socket's read handler calls an extractor it does not see the body of.
+class PlainResumableExtractor {
+public:
+    __attribute__((noinline)) bool extract(const std::uint8_t* data, std::size_t size)
+    {
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = char(data[i]);
+            if (_depth > 0)
+                _pending.push_back(c);
+            if (_escaped) {
+                _escaped = false;
+            } else if (_inString) {
+                _escaped = c == '\\';
+                _inString = c != '"';
+            } else if (c == '"') {
+                _inString = _depth > 0;
+            } else if (c == '{') {
+                if (_depth++ == 0)
+                    _pending.assign(1, c);
+            } else if (c == '}') {
+                if (_depth == 0)
+                    return false;
+                if (--_depth == 0)
+                    texts.push_back(std::move(_pending));
+            }
+        }
+        return _pending.size() <= 65535;
+    }
+
+    std::vector<std::string> texts;
+
+private:
+    std::string _pending;
+    int _depth = 0;
+    bool _inString = false;
+    bool _escaped = false;
+};
+
 template <class Extractor>
 void feed(Extractor& extractor, std::size_t readSize)
 {
@@ -107,6 +148,13 @@ std::string rescanPass(std::size_t readSize)
     return extractor.texts.at(0);
 }
 
+std::string plainResumablePass(std::size_t readSize)
+{
+    PlainResumableExtractor extractor;
+    feed(extractor, readSize);
+    return extractor.texts.at(0);
+}
+
 std::string resumablePass(std::size_t readSize)
 {
     nettcpjson::Extractor extractor;
@@ -114,13 +162,13 @@ std::string resumablePass(std::size_t readSize)
     return extractor.takeAvailableStrings().at(0);
 }
 
-// CPU seconds of one pass of the rescanning extractor, over passes of at least 0.2 s in all.
-double rescanSeconds(std::size_t readSize)
+// CPU seconds of one pass of a baseline, over passes of at least 0.2 s in all.
+double baselineSeconds(std::string (*pass)(std::size_t), std::size_t readSize)
 {
     const double start = common::testing::processCpuSeconds();
     int passes = 0;
     do {
-        benchmark::DoNotOptimize(rescanPass(readSize));
+        benchmark::DoNotOptimize(pass(readSize));
         ++passes;
     } while (common::testing::processCpuSeconds() - start < 0.2);
     return (common::testing::processCpuSeconds() - start) / passes;
@@ -140,12 +188,22 @@ void Extract_Rescan(benchmark::State& state)
     countAllocations(state, before);
 }
 
+void Extract_PlainResumable(benchmark::State& state)
+{
+    const auto before = allocations.allocations();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainResumablePass(std::size_t(state.range(0))));
+    countAllocations(state, before);
+}
+
 void Extract_Resumable(benchmark::State& state)
 {
     const auto readSize = std::size_t(state.range(0));
-    if (resumablePass(readSize) != object() || rescanPass(readSize) != object())
-        std::abort(); // both must cut the very same text
-    const double baseline = rescanSeconds(readSize);
+    if (resumablePass(readSize) != object() || rescanPass(readSize) != object()
+        || plainResumablePass(readSize) != object())
+        std::abort(); // all must cut the very same text
+    const double rescan = baselineSeconds(rescanPass, readSize);
+    const double plain = baselineSeconds(plainResumablePass, readSize);
 
     const auto before = allocations.allocations();
     const double start = common::testing::processCpuSeconds();
@@ -153,10 +211,12 @@ void Extract_Resumable(benchmark::State& state)
         benchmark::DoNotOptimize(resumablePass(readSize));
     const double own = (common::testing::processCpuSeconds() - start) / double(state.iterations());
     countAllocations(state, before);
-    state.counters["x rescan"] = baseline / own;
+    state.counters["x rescan"] = rescan / own;
+    state.counters["x plain"] = plain / own;
 }
 
 BENCHMARK(Extract_Rescan)->Arg(1)->Arg(60000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Extract_PlainResumable)->Arg(1)->Arg(60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Extract_Resumable)->Arg(1)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

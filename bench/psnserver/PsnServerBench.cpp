@@ -85,7 +85,8 @@ void dataTickOfBuilder(benchmark::State& state, QUdpSocket* socket, ushort port)
     const auto count = static_cast<std::size_t>(state.range(0));
     psn::DataPacketBuilder builder;
     builder.setVersionHigh(2);
-    std::vector<std::vector<std::uint8_t>> buffers(64, std::vector<std::uint8_t>(1500));
+    // One buffer per packet of the frame, grown by the warm-up tick to the count the trackers need.
+    std::vector<std::vector<std::uint8_t>> buffers;
     std::int64_t step = 0;
     double updateMicros = 0;
     double serializeMicros = 0;
@@ -97,6 +98,8 @@ void dataTickOfBuilder(benchmark::State& state, QUdpSocket* socket, ushort port)
         builder.update(std::uint64_t(step));
         const auto built = std::chrono::steady_clock::now();
         std::size_t i = 0;
+        if (buffers.size() < builder.packets().size())
+            buffers.resize(builder.packets().size());
         for (const auto& packet : builder.packets()) {
             auto& buffer = buffers[i++];
             buffer.resize(packet->size(true));
@@ -191,6 +194,12 @@ void DataTick_Server(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(DataTick_Builder)->Arg(255)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DataTick_BuilderAndSend)->Arg(255)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DataTick_Server)->Arg(255)->Unit(benchmark::kMicrosecond);
+// Tracker counts well past the 64 packets of a frame of about 890 trackers.
+void trackerCounts(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(255)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(DataTick_Builder)->Apply(trackerCounts);
+BENCHMARK(DataTick_BuilderAndSend)->Apply(trackerCounts);
+BENCHMARK(DataTick_Server)->Apply(trackerCounts);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace tesmir {
 
@@ -215,6 +216,8 @@ private:
     // reported once, not at every reconnection attempt.
     QString _loggedSocketError;
     std::uint32_t _maxTrackerUid = DEFAULT_MAX_TRACKER_UID;
+    // The uids of the last tracker update, sorted; kept so that an update allocates nothing.
+    std::vector<std::uint32_t> _seenTrackerUids;
 
     Vorn* _settings = nullptr;
     lumivex::DeviceList* _devices = nullptr;

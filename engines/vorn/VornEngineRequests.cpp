@@ -12,7 +12,7 @@
 
 #include <QDebug>
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace tesmir {
 
@@ -58,11 +58,11 @@ VornEngine::Answer VornEngine::onUpdateTrackers(const lvfbs::UpdateTrackersReque
     }
     if (simulatorOn() || !_trackers)
         return ok();
-    std::unordered_set<std::uint32_t> seen;
+    _seenTrackerUids.clear();
     bool refusedUid = false;
     if (request && request->trackers()) {
         for (const lvfbs::Tracker* table : *request->trackers()) {
-            seen.insert(table->uid());
+            _seenTrackerUids.push_back(table->uid());
             if (Tracker* tracker = _trackers->item(table->uid())) {
                 updateTracker(*tracker, *table);
             } else if (table->uid() > _maxTrackerUid) {
@@ -75,8 +75,9 @@ VornEngine::Answer VornEngine::onUpdateTrackers(const lvfbs::UpdateTrackersReque
     if (refusedUid)
         Logger::VORN->warn(
             "[{}] Trackers above uid {} are not created", static_cast<const void*>(this), _maxTrackerUid);
+    std::sort(_seenTrackerUids.begin(), _seenTrackerUids.end());
     for (const auto& row : _trackers->rows()) {
-        if (seen.count(row.uid) == 0) {
+        if (!std::binary_search(_seenTrackerUids.begin(), _seenTrackerUids.end(), row.uid)) {
             row.item->setPosition(QVector3D());
             row.item->setValidity(0);
         }

@@ -130,13 +130,15 @@ void PsnEngine::setFrequency(const QVariant& value) { _server->setDataPacketFreq
 
 float PsnEngine::remapAxis(const QString& param, const QVector3D& xyz, float own) const
 {
-    const QString text = getParamVariant(param).toString().toLower();
-    const float sign = text.contains(QLatin1Char('-')) ? -1.f : 1.f;
-    if (text.contains(QLatin1Char('x')))
+    // Compared without a lowered copy: this runs for every target at every update.
+    const QString text = getParamVariant(param).toString();
+    const auto names = [&text](char axis) { return text.contains(QLatin1Char(axis), Qt::CaseInsensitive); };
+    const float sign = names('-') ? -1.f : 1.f;
+    if (names('x'))
         return sign * xyz.x();
-    if (text.contains(QLatin1Char('y')))
+    if (names('y'))
         return sign * xyz.y();
-    if (text.contains(QLatin1Char('z')))
+    if (names('z'))
         return sign * xyz.z();
     return own;
 }

@@ -97,6 +97,43 @@ TEST(DataPacketBuilder, PacksTrackersUpToTheMtu)
     }
 }
 
+// Packets of earlier frames are reused: each frame must write the bytes a builder that never
+// built a packet writes, whether the frame grows, shrinks or leaves trackers out.
+TEST(DataPacketBuilder, ReusedPacketsWriteTheBytesOfNewOnes)
+{
+    struct Frame {
+        std::uint16_t trackers;
+        std::uint16_t mtu;
+    };
+    const Frame frames[] = { { 40, 1472 }, { 5, 1472 }, { 60, 1472 }, { 3, 120 }, { 30, 1472 }, { 0, 1472 } };
+    const auto fill = [](DataPacketBuilder& builder, const Frame& frame, std::uint16_t step) {
+        builder.setMtu(frame.mtu);
+        for (std::uint16_t id = 0; id < 70; ++id) {
+            if (id >= step && id < step + frame.trackers)
+                setAllFields(builder, id);
+            else
+                builder.removeTracker(id);
+        }
+    };
+    DataPacketBuilder reused;
+    std::uint16_t step = 0;
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.trackers);
+        // Ids shift each frame, so trackers also leave and join the middle of the packets.
+        fill(reused, frame, step);
+        DataPacketBuilder fresh;
+        for (std::uint16_t earlier = 0; earlier < step; ++earlier)
+            fresh.update(std::uint64_t(earlier));
+        fill(fresh, frame, step);
+        EXPECT_EQ(reused.update(std::uint64_t(step)), fresh.update(std::uint64_t(step)));
+        ASSERT_EQ(reused.packets().size(), fresh.packets().size());
+        for (std::size_t i = 0; i < fresh.packets().size(); ++i)
+            EXPECT_EQ(serialized(*reused.packets()[i]), serialized(*fresh.packets()[i])) << "packet " << i;
+        trackersPerPacket(reused);
+        ++step;
+    }
+}
+
 TEST(DataPacketBuilder, MtuAboveFifteenHundredIsStoredAsFifteenHundred)
 {
     DataPacketBuilder builder;

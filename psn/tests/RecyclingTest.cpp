@@ -1,5 +1,6 @@
 #include "PacketSamples.h"
 
+#include "psn/DataPacketBuilder.h"
 #include "psn/MetaTypes.h"
 
 #include "common/testing/MallocCounter.h"
@@ -37,6 +38,28 @@ TEST(Recycling, WarmReparseAllocatesNothing)
     for (std::uint16_t id = 0; id < 30; ++id)
         info.createTracker(id, "tracker name number " + std::to_string(id));
     EXPECT_EQ(allocationsOfWarmReparse<InfoPacketChunk>(serialized(info)), 0u);
+}
+
+// A show's tick: the same trackers, every value changed, the frame rebuilt in its packets of the
+// frame before.
+TEST(Recycling, ADataFrameOfTheSameTrackersBuildsWithoutAllocating)
+{
+    DataPacketBuilder builder;
+    const auto frame = [&builder](float value) {
+        for (std::uint16_t id = 1; id <= 100; ++id) {
+            builder.setDataPos(id, value, value, value);
+            builder.setDataStatus(id, value);
+            builder.setDataTimestamp(id, std::uint64_t(value));
+        }
+        return builder.update(std::uint64_t(value));
+    };
+    ASSERT_TRUE(frame(1));
+    ASSERT_TRUE(frame(2));
+    const common::testing::MallocCounter counter;
+    const bool built = frame(3);
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_TRUE(built);
+    EXPECT_GT(builder.packets().size(), 1u);
 }
 
 TEST(Recycling, TheCounterSeesAllocations)

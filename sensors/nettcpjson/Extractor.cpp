@@ -56,20 +56,29 @@ bool Extractor::extract(const std::uint8_t* data, const std::size_t& size)
             clear();
             return false;
         } else if (--_depth == 0) {
-            _pending.append(reinterpret_cast<const char*>(objectFrom), std::size_t(p + 1 - objectFrom));
+            appendPending(objectFrom, p + 1);
             _available.push_back(std::move(_pending));
             _pending.clear();
             lastEnd = p + 1;
         }
     }
     if (_depth > 0)
-        _pending.append(reinterpret_cast<const char*>(objectFrom), std::size_t(end - objectFrom));
+        appendPending(objectFrom, end);
     _tailSize = lastEnd ? std::uint64_t(end - lastEnd) : _tailSize + size;
     if (_tailSize > _maxBufferAllowedSize) {
         clear();
         return false;
     }
     return true;
+}
+
+// Streams cut into reads of a byte or two are common: those go in without the general append.
+void Extractor::appendPending(const std::uint8_t* from, const std::uint8_t* to)
+{
+    if (to - from == 1)
+        _pending.push_back(char(*from));
+    else
+        _pending.append(reinterpret_cast<const char*>(from), std::size_t(to - from));
 }
 
 std::vector<std::string> Extractor::takeAvailableStrings()

@@ -29,6 +29,8 @@ public:
     void setMaxBufferAllowedSize(std::uint64_t size) { _maxBufferAllowedSize = size; }
 
 private:
+    void appendPending(const std::uint8_t* from, const std::uint8_t* to);
+
     std::vector<std::string> _available;
     // The unfinished object, from its opening brace.
     std::string _pending;

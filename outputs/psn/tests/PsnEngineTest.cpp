@@ -1,6 +1,7 @@
 #include "outputs/psn/PsnEngine.h"
 
 #include "common/testing/FreePort.h"
+#include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
 #include "model/ActionParam.h"
 #include "model/Module.h"
@@ -73,6 +74,18 @@ TEST(PsnEngine, RemapsEachAxisFromItsText)
         rig.set("z_remap", c.z);
         EXPECT_EQ(rig.engine.getRemappedXyz({1, 2, 3}), c.expected) << c.x << ' ' << c.y << ' ' << c.z;
     }
+}
+
+// Remapping runs for every target at every update.
+TEST(PsnEngine, RemappingAllocatesNothing)
+{
+    PsnRig rig;
+    rig.set("x_remap", "-Y");
+    rig.engine.getRemappedXyz({1, 2, 3});
+    const common::testing::MallocCounter counter;
+    const QVector3D remapped = rig.engine.getRemappedXyz({1, 2, 3});
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(remapped, QVector3D(-2, 2, 3));
 }
 
 TEST(PsnEngine, SendsOnlyTargetsWorthSending)
