@@ -260,8 +260,7 @@ TestCase {
         const picker = button(1, "viewPickerButton")
         verify(picker.enabled)
         compare(picker.icon.source, Stores.ViewDescriptions.getIcon(Tesmir.AreaViewUid.ShowExplorerView))
-        // What the picker button sends.
-        Creator.areaPickViewId(area.path)
+        mouseClick(picker)
         let dialog = null
         tryVerify(() => (dialog = findChild(dialogs, "areaViewIdPickerDialog")) !== null && dialog.opened)
         compare(dialog.area, area)

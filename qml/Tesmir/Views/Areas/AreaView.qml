@@ -345,6 +345,21 @@ TC.Pane {
         id: layout
         anchors.fill: parent
 
+        // Under everything it holds: the buttons and handles take their press as usual, and the
+        // drag takes the pointer over once it passes the threshold.
+        DragHandler {
+            id: dragHandler
+            target: null
+            enabled: root.editMode
+            dragThreshold: root._splitter || root._splitterHoveredUid !== 0 ? 2 : 4
+            onActiveChanged: root.updateState()
+            onCentroidChanged: {
+                if (active && (root._state === AreaView.States.WaitForSplit
+                               || root._state === AreaView.States.ResizeSplitView))
+                    Qt.callLater(root.updateState)
+            }
+        }
+
         AreaRepeater {
             areas: root.areas
             areaControlsEnabled: root._state === AreaView.States.Idle
@@ -360,25 +375,6 @@ TC.Pane {
                     root._mergeAreaHoveredUid = uid
             }
             onMergeButtonReleased: function(uid) { Qt.callLater(root._clearMergeCandidate, uid) }
-        }
-        // Above the areas and below the handles: it sees a press on an area button first, and a
-        // press on a handle right after the handle recorded it.
-        Item {
-            id: pointerLayer
-            anchors.fill: parent
-
-            DragHandler {
-                id: dragHandler
-                target: null
-                enabled: root.editMode
-                dragThreshold: root._splitter || root._splitterHoveredUid !== 0 ? 2 : 4
-                onActiveChanged: root.updateState()
-                onCentroidChanged: {
-                    if (active && (root._state === AreaView.States.WaitForSplit
-                                   || root._state === AreaView.States.ResizeSplitView))
-                        Qt.callLater(root.updateState)
-                }
-            }
         }
         SplitterRepeater {
             splitters: root.editMode ? root.splitters : null
