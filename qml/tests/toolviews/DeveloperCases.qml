@@ -44,6 +44,10 @@ TestCase {
         fixture.reset()
     }
 
+    // Once `panel` has finished opening: the clicks reach what it shows.
+    function opened(panel) {
+        return panel.delegateItem && panel.height === panel.headerItem.height + panel.delegateItem.height
+    }
     // `component` made inside a column as wide as a page, so its width follows.
     function panel(component, properties) {
         const holder = createTemporaryObject(holderComponent, test)
@@ -53,7 +57,8 @@ TestCase {
     function panelsIn(parentPanel, type) {
         const found = []
         const visit = item => {
-            for (const child of item.children) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
                 if (child instanceof type)
                     found.push(child)
                 else
@@ -67,7 +72,8 @@ TestCase {
     function texts(item) {
         const found = []
         const visit = node => {
-            for (const child of node.children) {
+            for (let i = 0; i < node.children.length; ++i) {
+                const child = node.children[i]
                 if (child.text !== undefined && child.visible)
                     found.push(String(child.text))
                 visit(child)
@@ -79,7 +85,7 @@ TestCase {
 
     function test_aUserWithTwoScreens() {
         const user = Stores.Station.user
-        Creator.userScreenListInsert(user.screens.path, 2, {})
+        fixture.addScreen(1, 2)
         compare(user.screens.count, 2)
         const users = panel(pageComponent)
         const tesmirPanel = panelsIn({ delegateItem: users.pane }, Developer.Tesmir)[0]
@@ -87,13 +93,17 @@ TestCase {
         const usersPanel = panelsIn(tesmirPanel, Developer.Users)[0]
         verify(!usersPanel.expanded)
         compare(usersPanel.count, "[2]")
-        usersPanel.expanded = true
+        mouseClick(usersPanel.headerItem)
+        verify(usersPanel.expanded, "a click on the header opens it")
         tryVerify(() => panelsIn(usersPanel, Developer.User).length === 2)
         const userPanel = panelsIn(usersPanel, Developer.User)[0]
         compare(userPanel.object, user)
         verify(!userPanel.expanded, "a user panel opens on demand")
         compare(userPanel.uid, "1")
-        mouseClick(userPanel.headerItem)
+        const stationPanel = panelsIn({ delegateItem: users.pane }, Developer.Station)[0]
+        tryVerify(() => opened(usersPanel) && opened(tesmirPanel) && stationPanel.y >= tesmirPanel.y + tesmirPanel.height,
+                  5000, "the outer panels make room for the inner one")
+        userPanel.expanded = true
         tryVerify(() => panelsIn(userPanel, Developer.UserScreens).length === 1)
         const screens = panelsIn(userPanel, Developer.UserScreens)[0]
         verify(screens.expanded)

@@ -163,7 +163,9 @@ TestCase {
     }
 
     function test_settingsEditTheViewState() {
-        const state = Stores.Station.getUserScreen(1).pages.get(1).areas.get(1).appLogView
+        const area = Stores.Station.getUserScreen(1).pages.get(1).areas.get(1)
+        area.viewId = Tesmir.AreaViewUid.AppLogView
+        const state = area.appLogView
         verify(state)
         const settings = createTemporaryObject(settingsComponent, test, { appLogView: state })
         const category = findChild(settings, "categoryEnabled")

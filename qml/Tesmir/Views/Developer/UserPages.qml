@@ -10,11 +10,7 @@ Developer.Delegate {
         Repeater {
             model: panel.object
 
-            Developer.UserPage {
-                required property QtObject qtObject
-
-                object: qtObject
-            }
+            Developer.UserPage { object: model.qtObject }
         }
     }
 }

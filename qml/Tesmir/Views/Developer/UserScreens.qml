@@ -10,11 +10,7 @@ Developer.Delegate {
         Repeater {
             model: panel.object
 
-            Developer.UserScreen {
-                required property QtObject qtObject
-
-                object: qtObject
-            }
+            Developer.UserScreen { object: model.qtObject }
         }
     }
 }

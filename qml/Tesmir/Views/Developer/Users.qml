@@ -9,11 +9,7 @@ Developer.Delegate {
         Repeater {
             model: panel.object
 
-            Developer.User {
-                required property QtObject qtObject
-
-                object: qtObject
-            }
+            Developer.User { object: model.qtObject }
         }
     }
 }

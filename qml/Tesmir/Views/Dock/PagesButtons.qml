@@ -1,3 +1,4 @@
+import QtQml 2.15 as QQ
 import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir 1.0 as TS
@@ -22,11 +23,11 @@ Grid {
 
     spacing: 0
 
-    Binding on currentPageUid {
+    QQ.Binding on currentPageUid {
         when: buttons.userScreen !== null
         value: buttons.userScreen ? buttons.userScreen.currentPageUid : 0
         delayed: true
-        restoreMode: Binding.RestoreBindingOrValue
+        restoreMode: QQ.Binding.RestoreBindingOrValue
     }
 
     Repeater {
