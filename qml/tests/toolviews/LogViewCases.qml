@@ -44,6 +44,9 @@ TestCase {
 
     function init() {
         fixture.reset()
+        // Off the category column: a hovered category opens the shared tool tip, which Qt keeps
+        // to the end of the process.
+        mouseMove(test, test.width - 1, test.height - 1)
         log = createTemporaryObject(logComponent, test)
     }
 
