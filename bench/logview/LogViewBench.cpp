@@ -1,8 +1,7 @@
-// 1000 log lines reaching the log view one by one with auto scroll on, then the full view
-// scrolled, under a real X server and OpenGL (Xvfb with Mesa's software renderer; the program
-// starts one for itself when there is no display). Each line is one batch of the log (append
-// period 0) and gets its frame; each scroll step gets its frame. Measured: the time from the
-// line (or the step) to the swapped frame, and the heap allocations per line. Beside it the
+// 1000 log lines reaching the log view one by one with auto scroll on, under a real X server and
+// OpenGL (Xvfb with Mesa's software renderer; the program starts one for itself when there is no
+// display). Each line is one batch of the log (append period 0) and gets its frame. Measured: the
+// time from the line to the swapped frame, and the heap allocations per line. Beside it the
 // plain form a user would write: a ListView of Text rows over the same log that goes to its end
 // on each new line.
 #include "app/Application.h"
@@ -34,8 +33,6 @@
 namespace {
 
 constexpr int LINES = 1000;
-// Not a divisor of a row's height, so rows enter and leave at every offset.
-constexpr int SCROLL_STEP = 37;
 
 const char* const logViewSource = R"(
 import QtQuick 2.15
@@ -193,33 +190,10 @@ void appendLines(benchmark::State& state, const char* source)
     });
 }
 
-// Down the full log and back to the top, one step a frame.
-void scrollLines(benchmark::State& state, const char* source)
-{
-    eachView(state, source, [&](LogWindow& view) {
-        for (int k = 0; k < LINES; ++k)
-            view.log.addInfo(line(k), QStringLiteral("vorn"));
-        QQuickItem* list = view.list.get();
-        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-        return report(state, frameTimes(view, 2000, [&](int) {
-            const qreal top = list->property("originY").toReal();
-            const qreal end = top + list->property("contentHeight").toReal() - list->height();
-            const qreal next = list->property("contentY").toReal() + SCROLL_STEP;
-            list->setProperty("contentY", next > end ? top : next);
-        }));
-    });
-}
-
 void BM_LogViewAppend(benchmark::State& state) { appendLines(state, logViewSource); }
 BENCHMARK(BM_LogViewAppend)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_PlainListViewAppend(benchmark::State& state) { appendLines(state, plainSource); }
 BENCHMARK(BM_PlainListViewAppend)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-void BM_LogViewScroll(benchmark::State& state) { scrollLines(state, logViewSource); }
-BENCHMARK(BM_LogViewScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-void BM_PlainListViewScroll(benchmark::State& state) { scrollLines(state, plainSource); }
-BENCHMARK(BM_PlainListViewScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
