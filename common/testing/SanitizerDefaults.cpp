@@ -27,6 +27,8 @@ const char* __lsan_default_suppressions()
            "leak:QPlatformIntegration\n"
            "leak:libfontconfig\n"
            "leak:libdbus\n"
-           "leak:libglib\n";
+           "leak:libglib\n"
+           // 40 bytes a popup of Qt Quick Controls sometimes keeps at exit (Qt 5.15.8).
+           "leak:libQt5QuickTemplates2\n";
 }
 }

@@ -129,6 +129,11 @@ void FrontEndFixture::setMaster(bool master)
     _application->stationObject()->setIsMaster(master);
 }
 
+void FrontEndFixture::addScreen(uint userUid, uint screenUid)
+{
+    _application->showObject()->userList()->item(userUid)->screenList()->insert(screenUid);
+}
+
 void FrontEndFixture::setShowPath(const QString& path)
 {
     _application->stationObject()->setShowPath(path);

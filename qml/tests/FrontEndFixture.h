@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE void reset();
     Q_INVOKABLE void logIn(uint userUid);
     Q_INVOKABLE void setMaster(bool master);
+    // A further screen `screenUid` for user `userUid`, made as a loaded show makes it.
+    Q_INVOKABLE void addScreen(uint userUid, uint screenUid);
     Q_INVOKABLE void setShowPath(const QString& path);
     // A file path in this run's temporary folder.
     Q_INVOKABLE QString temporaryPath(const QString& name) const { return _home.path(name); }

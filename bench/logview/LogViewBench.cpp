@@ -1,0 +1,199 @@
+// 1000 log lines reaching the log view one by one with auto scroll on, under a real X server and
+// OpenGL (Xvfb with Mesa's software renderer; the program starts one for itself when there is no
+// display). Each line is one batch of the log (append period 0) and gets its frame. Measured: the
+// time from the line to the swapped frame, and the heap allocations per line. Beside it the
+// plain form a user would write: a ListView of Text rows over the same log that goes to its end
+// on each new line.
+#include "app/Application.h"
+#include "app/FrontEnd.h"
+#include "model/LogEntryModel.h"
+
+#include "common/testing/MallocCounter.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr int LINES = 1000;
+
+const char* const logViewSource = R"(
+import QtQuick 2.15
+import Corvalite 1.0 as C
+import Tesmir.Theme 1.0 as TT
+import Tesmir.Views.LogEntry 1.0 as LogEntry
+LogEntry.LogEntryListView {
+    width: 600; height: 700
+    model: logModel
+    autoScroll: true
+    TT.TextTheme { id: textTheme }
+    Component.onCompleted: C.Style.textTheme = textTheme
+})";
+
+const char* const plainSource = R"(
+import QtQuick 2.15
+import Corvalite 1.0 as C
+ListView {
+    id: list
+    width: 600; height: 700
+    model: logModel
+    clip: true
+    onCountChanged: positionViewAtEnd()
+    delegate: Text {
+        width: list.width - 16
+        text: model.timestamp + "  " + model.category + "  " + model.log
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: "Fira Code"
+        font.pixelSize: 12
+        color: C.Style.colorTheme.primaryText
+    }
+})";
+
+QGuiApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_log_view";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        format.setSwapInterval(0);
+        QSurfaceFormat::setDefaultFormat(format);
+        auto* created = new QGuiApplication(argc, argv);
+        static QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+        static tesmir::Application tesmirApplication{tesmir::EngineSlots{}};
+        tesmirApplication.registerToQml();
+        tesmir::registerFrontEndQmlTypes();
+        tesmir::loadFrontEndResources();
+        return created;
+    }();
+    return *app;
+}
+
+// The k-th line: a few words, every seventh long enough to wrap.
+QString line(int k)
+{
+    QString text = QStringLiteral("target %1 enters area %2").arg(k).arg(k % 7);
+    if (k % 7 == 6)
+        text += QStringLiteral(": the tracking core reports a new position, a speed and a prediction for it");
+    return text;
+}
+
+// A window of 600 x 700 showing `source` over a log of its own that shows each line at once.
+struct LogWindow {
+    explicit LogWindow(const char* source)
+    {
+        log.setLogsAppendPeriod(0);
+        engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/"),
+            QStringLiteral("qrc:/qt-project.org/imports")});
+        engine.rootContext()->setContextProperty(QStringLiteral("logModel"), &log);
+        QQmlComponent component(&engine);
+        component.setData(source, QUrl());
+        list.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!list) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return;
+        }
+        list->setParentItem(window.contentItem());
+        window.resize(600, 700);
+        window.show();
+    }
+
+    tesmir::LogEntryModel log;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> list;
+};
+
+// Runs `step` `count` times, each followed by its frame; each frame's time in ms, or none when a
+// frame never came.
+std::vector<double> frameTimes(LogWindow& view, int count, const std::function<void(int)>& step)
+{
+    QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
+    view.window.update();
+    if (!frames.wait(5000))
+        return {};
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int k = 0; k < count; ++k) {
+        const int before = frames.count();
+        clock.start();
+        step(k);
+        view.window.update();
+        if (frames.count() == before && !frames.wait(5000))
+            return {};
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
+// False, with the run marked skipped, when a frame never came.
+bool report(benchmark::State& state, std::vector<double> times)
+{
+    if (times.empty()) {
+        state.SkipWithError("a frame did not come");
+        return false;
+    }
+    const auto lastHundred = times.end() - 100;
+    state.counters["lastFramesMeanMs"] = std::accumulate(lastHundred, times.end(), 0.0) / 100;
+    state.counters["meanMs"] = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+    std::sort(times.begin(), times.end());
+    state.counters["p95Ms"] = times[times.size() * 95 / 100];
+    state.counters["maxMs"] = times.back();
+    return true;
+}
+
+// Measures a fresh view of `source` at each iteration; `measure` returns false to stop the run.
+void eachView(benchmark::State& state, const char* source, const std::function<bool(LogWindow&)>& measure)
+{
+    application();
+    for (auto _ : state) {
+        LogWindow view(source);
+        if (!view.list) {
+            state.SkipWithError("the view did not load");
+            return;
+        }
+        if (!measure(view))
+            return;
+    }
+}
+
+void appendLines(benchmark::State& state, const char* source)
+{
+    eachView(state, source, [&](LogWindow& view) {
+        common::testing::MallocCounter counter;
+        const std::vector<double> times = frameTimes(view, LINES, [&](int k) {
+            view.log.addInfo(line(k), QStringLiteral("vorn"));
+        });
+        state.counters["allocsPerLine"] = double(counter.allocations()) / LINES;
+        state.counters["heapGrowthKiB"] = double(counter.heapGrowth()) / 1024;
+        return report(state, times);
+    });
+}
+
+void BM_LogViewAppend(benchmark::State& state) { appendLines(state, logViewSource); }
+BENCHMARK(BM_LogViewAppend)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_PlainListViewAppend(benchmark::State& state) { appendLines(state, plainSource); }
+BENCHMARK(BM_PlainListViewAppend)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
