@@ -30,7 +30,6 @@ protected:
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, _settingsFolder.path());
         show.setWayfellUrl(server.url());
-        controller.setLimits({5000, 1 << 20});
     }
 
     WayfellModel* model() const { return controller.model(); }
@@ -164,24 +163,31 @@ TEST_F(ServerWayfellControllerTest, AChatEmptiedWhileStreamingGetsANewAnswer)
 }
 
 // Each failure of the service ends the answer with its text on the entry and the model, and
-// keeps what came before it.
+// keeps what came before it. Only the silent case has a short silence cap: a loaded machine may
+// pause longer than that between the other cases' steps.
 TEST_F(ServerWayfellControllerTest, ErrorStatusResetAndSilenceEachGiveAnErrorEntry)
 {
     struct Case {
         const char* name;
+        int silenceCapMs;
         std::function<void()> fail;
         const char* error;
         const char* kept;
     };
+    const int patient = ServerWayfellController::Limits{}.transferTimeoutMs;
     const Case cases[] = {
-        {"status", [&] { server.respond("500 Internal Server Error"); server.close(); }, "Internal Server Error", ""},
-        {"reset", [&] { server.respond(); deliver(FakeAssistantServer::answerLine(QStringLiteral("kept"))); server.reset(); },
+        {"status", patient, [&] { server.respond("500 Internal Server Error"); server.close(); },
+            "Internal Server Error", ""},
+        {"reset", patient,
+            [&] { server.respond(); deliver(FakeAssistantServer::answerLine(QStringLiteral("kept"))); server.reset(); },
             "closed", "kept"},
-        {"silence", [] {}, "sent nothing for 0.3 s", ""},
+        {"silence", 300, [] {}, "sent nothing for 0.3 s", ""},
     };
-    controller.setLimits({300, 1 << 20});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ServerWayfellController::Limits limits;
+        limits.transferTimeoutMs = c.silenceCapMs;
+        controller.setLimits(limits);
         controller.newChat();
         ASSERT_TRUE(controller.sendMessage(QStringLiteral("q")));
         ASSERT_TRUE(server.waitForRequest());
@@ -199,7 +205,9 @@ TEST_F(ServerWayfellControllerTest, ErrorStatusResetAndSilenceEachGiveAnErrorEnt
 TEST_F(ServerWayfellControllerTest, AReplyOverTheSizeCapIsCutAndReported)
 {
     const QByteArray first = FakeAssistantServer::answerLine(QStringLiteral("within the cap"));
-    controller.setLimits({5000, first.size() + 10});
+    ServerWayfellController::Limits limits;
+    limits.maxReplyBytes = first.size() + 10;
+    controller.setLimits(limits);
     startAnswer();
     deliver(first + FakeAssistantServer::answerLine(QStringLiteral("beyond the cap")));
     EXPECT_TRUE(idle());

@@ -25,8 +25,10 @@ Pane {
     bottomInset: C.Style.smallSpacing
     palette.base: C.Style.colorTheme.background8
 
+    // Plain text: the status may quote a peer's words.
     contentItem: C.Label {
         text: control.text
+        textFormat: Text.PlainText
         topPadding: C.Style.smallSpacing
         bottomPadding: C.Style.smallSpacing
         leftPadding: C.Style.largeSpacing

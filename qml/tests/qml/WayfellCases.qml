@@ -165,14 +165,15 @@ TestCase {
         ]
     }
     function test_aFailedAnswerShowsItsBanner(data) {
-        appendEntry({ user: "Wayfell", message: data.message, errorMessage: "Failed <b>here</b>",
+        appendEntry({ user: "Wayfell", message: data.message, errorMessage: "Failed<br><b>here</b>",
                       userAborted: data.aborted })
         const row = rowItem(0)
         compare(findChild(row, "messageText").visible, data.textShown)
         const banner = findChild(row, "statusBanner")
         verify(banner.visible)
-        compare(banner.text, "Failed <b>here</b>")
-        compare(banner.levelColor, data.colour)
+        compare(banner.text, "Failed<br><b>here</b>")
+        compare(banner.contentItem.lineCount, 1, "the tags are shown, not read")
+        compare(banner.color, data.colour)
     }
 
     // Over the program's own client: a show naming an assistant elsewhere waits for the operator.

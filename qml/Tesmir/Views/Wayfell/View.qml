@@ -18,14 +18,8 @@ Item {
     property Component header: Row {
         spacing: 0
 
-        C.LabelCaption {
+        TC.BetaChip {
             id: betaChip
-            text: qsTr("BETA")
-            color: C.Colors.blue
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 6
-            bottomPadding: 6
             anchors.verticalCenter: parent.verticalCenter
         }
         C.LabelHeadline6 {
@@ -205,23 +199,20 @@ Item {
             leftPadding: C.Style.largeSpacing
             rightPadding: C.Style.largeSpacing
         }
-        T.TextArea {
+        TC.TextArea {
             id: messageText
             objectName: "messageText"
             width: parent.width
             visible: chatEntry.entry.message !== "" || chatEntry.entry.errorMessage === ""
             text: chatEntry.entry.message
-            textFormat: TextEdit.PlainText
             readOnly: true
-            selectByMouse: true
             cursorVisible: true
             wrapMode: TextEdit.Wrap
             font: C.Style.textTheme.body1
-            color: C.Style.colorTheme.primaryText
             leftPadding: C.Style.largeSpacing
             rightPadding: C.Style.largeSpacing
 
-            ChatCursor {
+            TC.LoadingChatCursor {
                 readonly property rect anchorRect: messageText.length > 0
                     ? messageText.positionToRectangle(messageText.length - 1)
                     : Qt.rect(messageText.leftPadding - 4, 12, 0, 0)
@@ -231,63 +222,12 @@ Item {
                 y: anchorRect.y + anchorRect.height / 2 - height / 2
             }
         }
-        StatusBanner {
+        TC.StatusBanner {
+            objectName: "statusBanner"
             width: parent.width
             visible: chatEntry.entry.errorMessage !== ""
             text: chatEntry.entry.errorMessage
             level: chatEntry.entry.userAborted ? Tesmir.MessageLevel.Warning : Tesmir.MessageLevel.Error
-        }
-    }
-
-    // The pulsing dot after a streaming answer.
-    component ChatCursor: Item {
-        width: 12
-        height: 12
-
-        Rectangle {
-            id: dot
-            anchors.centerIn: parent
-            width: 8
-            height: 8
-            radius: width / 2
-            color: C.Style.colorTheme.primaryText
-
-            SequentialAnimation on width {
-                running: dot.visible
-                loops: Animation.Infinite
-                NumberAnimation { to: 12; duration: 400 }
-                NumberAnimation { to: 8; duration: 400 }
-            }
-        }
-    }
-
-    // An error or warning line under a message.
-    component StatusBanner: Rectangle {
-        id: banner
-
-        property alias text: bannerText.text
-        property int level: Tesmir.MessageLevel.Error
-        readonly property color levelColor: level === Tesmir.MessageLevel.Warning ? C.Colors.orange : C.Colors.red
-
-        objectName: "statusBanner"
-        implicitHeight: bannerText.implicitHeight
-        radius: 4
-        color: Qt.tint(C.Style.colorTheme.background8, Qt.rgba(levelColor.r, levelColor.g, levelColor.b, 0.07))
-
-        Rectangle {
-            width: 4
-            height: parent.height
-            color: banner.levelColor
-        }
-        C.LabelBody2 {
-            id: bannerText
-            width: parent.width
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            leftPadding: C.Style.largeSpacing
-            rightPadding: C.Style.largeSpacing
-            topPadding: C.Style.smallSpacing
-            bottomPadding: C.Style.smallSpacing
         }
     }
 }
