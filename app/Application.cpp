@@ -17,7 +17,7 @@
 #include "model/Show.h"
 #include "model/UserReference.h"
 #include "model/Version.h"
-#include "sensors/TimecodeEngine.h"
+#include "engines/sensors/TimecodeEngine.h"
 #include "ui/Detection2DModel.h"
 #include "ui/Detection3DModel.h"
 #include "ui/ServerWayfellController.h"

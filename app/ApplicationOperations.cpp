@@ -10,7 +10,7 @@
 #include "model/LogEntryModel.h"
 #include "model/Logger.h"
 #include "model/Show.h"
-#include "sensors/ElikoConfigImport.h"
+#include "engines/sensors/ElikoConfigImport.h"
 
 #include <QCursor>
 #include <QDir>

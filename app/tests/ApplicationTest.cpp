@@ -22,7 +22,7 @@
 #include "model/Show.h"
 #include "model/TargetList.h"
 #include "model/UserReference.h"
-#include "sensors/TimecodeEngine.h"
+#include "engines/sensors/TimecodeEngine.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 // document leaves the show as it was, an applied one is a single undo step that restores it.
 #include "fuzz/support/Fuzz.h"
 
-#include "sensors/ElikoConfigImport.h"
+#include "engines/sensors/ElikoConfigImport.h"
 
 #include "commands/ShowCommandStack.h"
 #include "model/Logger.h"

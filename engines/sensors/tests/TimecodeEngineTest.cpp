@@ -1,5 +1,5 @@
-#include "sensors/TimecodeEngine.h"
-#include "sensors/testing/Samples.h"
+#include "engines/sensors/TimecodeEngine.h"
+#include "engines/sensors/testing/Samples.h"
 
 #include "model/Timecode.h"
 #include "model/Timestamp.h"

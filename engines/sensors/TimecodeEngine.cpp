@@ -1,6 +1,6 @@
-#include "sensors/TimecodeEngine.h"
+#include "engines/sensors/TimecodeEngine.h"
 
-#include "sensors/QtTimecodeAudioInputFactory.h"
+#include "engines/sensors/QtTimecodeAudioInputFactory.h"
 
 #include "model/Timecode.h"
 #include "model/Timestamp.h"

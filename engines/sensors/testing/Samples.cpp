@@ -1,6 +1,6 @@
-#include "sensors/testing/Samples.h"
+#include "engines/sensors/testing/Samples.h"
 
-#include "sensors/ElikoPlayback.h"
+#include "engines/sensors/ElikoPlayback.h"
 
 #include "lumivexio/Recorder.h"
 #include "model/Show.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sensors/TimecodeAudioInput.h"
+#include "engines/sensors/TimecodeAudioInput.h"
 
 #include <QAudioFormat>
 #include <QStringList>

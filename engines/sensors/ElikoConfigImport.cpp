@@ -1,4 +1,4 @@
-#include "sensors/ElikoConfigImport.h"
+#include "engines/sensors/ElikoConfigImport.h"
 
 #include "commands/generated/TargetCommands.h"
 #include "commands/generated/UwbTagCommands.h"

@@ -1,7 +1,7 @@
-#include "sensors/ElikoEngineTransport.h"
+#include "engines/sensors/ElikoEngineTransport.h"
 
-#include "sensors/ElikoEngine.h"
-#include "sensors/ElikoEnginePrivate.h"
+#include "engines/sensors/ElikoEngine.h"
+#include "engines/sensors/ElikoEnginePrivate.h"
 
 #include <stdexcept>
 

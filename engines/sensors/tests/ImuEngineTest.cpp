@@ -1,4 +1,4 @@
-#include "sensors/ImuEngine.h"
+#include "engines/sensors/ImuEngine.h"
 
 #include "sensors/nettcpjson/Server.h"
 

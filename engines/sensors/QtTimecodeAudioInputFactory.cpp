@@ -1,4 +1,4 @@
-#include "sensors/QtTimecodeAudioInputFactory.h"
+#include "engines/sensors/QtTimecodeAudioInputFactory.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioInput>

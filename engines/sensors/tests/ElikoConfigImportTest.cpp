@@ -1,4 +1,4 @@
-#include "sensors/ElikoConfigImport.h"
+#include "engines/sensors/ElikoConfigImport.h"
 
 #include "commands/ShowCommandStack.h"
 #include "model/LogEntryModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sensors/ITimecodeAudioInputFactory.h"
+#include "engines/sensors/ITimecodeAudioInputFactory.h"
 
 namespace tesmir {
 

@@ -1,5 +1,5 @@
-#include "sensors/ElikoEngine.h"
-#include "sensors/tests/FakeRtlsServer.h"
+#include "engines/sensors/ElikoEngine.h"
+#include "engines/sensors/tests/FakeRtlsServer.h"
 
 #include "model/Show.h"
 #include "model/Uwb.h"

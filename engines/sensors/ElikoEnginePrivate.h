@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sensors/ElikoEngineTransport.h"
-#include "sensors/ElikoPlayback.h"
+#include "engines/sensors/ElikoEngineTransport.h"
+#include "engines/sensors/ElikoPlayback.h"
 
 #include "sensors/elikopp/Api.h"
 #include "sensors/nmeaparserpp/Parser.h"

@@ -1,8 +1,8 @@
-#include "sensors/ElikoEngine.h"
+#include "engines/sensors/ElikoEngine.h"
 
-#include "sensors/ElikoCommunicationError.h"
-#include "sensors/ElikoEnginePrivate.h"
-#include "sensors/TimecodeFilterEngine.h"
+#include "engines/sensors/ElikoCommunicationError.h"
+#include "engines/sensors/ElikoEnginePrivate.h"
+#include "engines/sensors/TimecodeFilterEngine.h"
 
 #include "model/Show.h"
 #include "model/Uwb.h"

@@ -1,4 +1,4 @@
-#include "sensors/ElikoPlayback.h"
+#include "engines/sensors/ElikoPlayback.h"
 
 #include "model/Show.h"
 #include "model/Timecode.h"

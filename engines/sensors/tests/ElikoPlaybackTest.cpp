@@ -1,6 +1,6 @@
-#include "sensors/ElikoEngine.h"
-#include "sensors/ElikoPlayback.h"
-#include "sensors/testing/Samples.h"
+#include "engines/sensors/ElikoEngine.h"
+#include "engines/sensors/ElikoPlayback.h"
+#include "engines/sensors/testing/Samples.h"
 
 #include "model/Show.h"
 #include "model/Timecode.h"

@@ -1,7 +1,7 @@
-#include "sensors/ElikoEnginePrivate.h"
+#include "engines/sensors/ElikoEnginePrivate.h"
 
-#include "sensors/ElikoEngine.h"
-#include "sensors/TimecodeFilterEngine.h"
+#include "engines/sensors/ElikoEngine.h"
+#include "engines/sensors/TimecodeFilterEngine.h"
 
 #include "model/Show.h"
 #include "model/Uwb.h"

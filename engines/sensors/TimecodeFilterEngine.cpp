@@ -1,4 +1,4 @@
-#include "sensors/TimecodeFilterEngine.h"
+#include "engines/sensors/TimecodeFilterEngine.h"
 
 #include "model/Timecode.h"
 #include "model/Timestamp.h"
