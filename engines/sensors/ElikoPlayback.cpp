@@ -9,7 +9,7 @@
 #include "lumivexio/Player.h"
 #include "lumivexio/PlayerRecordEntryFilter.h"
 
-#include "lumivexio/fuzz/MemoryFile.h"
+#include "lumivexio/MemoryFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +160,7 @@ namespace fuzz {
 
 std::optional<QString> loadPlaybackBytes(ElikoPlayback& playback, const std::uint8_t* data, std::size_t size)
 {
-    const lumivexio::fuzz::MemoryFile file(data, size);
+    const lumivexio::MemoryFile file(data, size);
     return playback.load(QString::fromStdString(file.path()), false);
 }
 

@@ -1,4 +1,4 @@
-#include "lumivex/net/fuzz/ReceiveMessageBytes.h"
+#include "fuzz/lumivexnetmessage/ReceiveMessageBytes.h"
 
 #include "lumivex/net/DeviceFrame.h"
 #include "lumivex/net/RecycledFrame.h"

@@ -1,7 +1,7 @@
-#include "lumivex/net/record/fuzz/PlayLegacyRecordBytes.h"
+#include "fuzz/lumivexlegacy/PlayLegacyRecordBytes.h"
 
 #include "lumivex/net/record/Player.h"
-#include "lumivexio/fuzz/MemoryFile.h"
+#include "lumivexio/MemoryFile.h"
 
 namespace lumivex::net::fuzz {
 namespace {
@@ -33,7 +33,7 @@ LegacyPlayPass play(const std::string& path, bool verifyCrc)
 
 LegacyPlayReport playLegacyRecordBytes(const std::uint8_t* data, std::size_t size)
 {
-    const lumivexio::fuzz::MemoryFile memory(data, size);
+    const lumivexio::MemoryFile memory(data, size);
     return {play(memory.path(), true), play(memory.path(), false)};
 }
 

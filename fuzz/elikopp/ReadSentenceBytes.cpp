@@ -1,4 +1,4 @@
-#include "sensors/elikopp/fuzz/ReadSentenceBytes.h"
+#include "fuzz/elikopp/ReadSentenceBytes.h"
 
 #include "sensors/elikopp/ServerResponse.h"
 #include "sensors/nmeaparserpp/Parser.h"

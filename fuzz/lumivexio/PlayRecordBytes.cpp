@@ -1,7 +1,7 @@
-#include "lumivexio/fuzz/PlayRecordBytes.h"
+#include "fuzz/lumivexio/PlayRecordBytes.h"
 
 #include "lumivexio/Player.h"
-#include "lumivexio/fuzz/MemoryFile.h"
+#include "lumivexio/MemoryFile.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumivexio/fuzz/ReadRecordBytes.h"
+#include "fuzz/lumivexio/ReadRecordBytes.h"
 
 #include <cstddef>
 #include <cstdint>

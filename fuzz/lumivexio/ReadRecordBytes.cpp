@@ -1,9 +1,9 @@
-#include "lumivexio/fuzz/ReadRecordBytes.h"
+#include "fuzz/lumivexio/ReadRecordBytes.h"
 
 #include "lumivexio/FrameUnpack.h"
 #include "lumivexio/Patch.h"
 #include "lumivexio/RecordFile.h"
-#include "lumivexio/fuzz/MemoryFile.h"
+#include "lumivexio/MemoryFile.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
-#include "lumivexio/fuzz/RecoverRecordBytes.h"
+#include "fuzz/lumivexio/RecoverRecordBytes.h"
 
 #include "lumivexio/Recorder.h"
-#include "lumivexio/fuzz/MemoryFile.h"
+#include "lumivexio/MemoryFile.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "lumivexio/fuzz/ParseRecordJson.h"
+#include "fuzz/lumivexio/ParseRecordJson.h"
 
 #include "lumivexio/RecordJsonParsers.h"
 

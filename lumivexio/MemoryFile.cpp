@@ -1,4 +1,4 @@
-#include "lumivexio/fuzz/MemoryFile.h"
+#include "lumivexio/MemoryFile.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace lumivexio::fuzz {
+namespace lumivexio {
 namespace {
 
 [[noreturn]] void fail(const char* what) { throw std::system_error(errno, std::system_category(), what); }
@@ -51,4 +51,4 @@ std::vector<std::uint8_t> MemoryFile::bytes() const
     return bytes;
 }
 
-} // namespace lumivexio::fuzz
+} // namespace lumivexio

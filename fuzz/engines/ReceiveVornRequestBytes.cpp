@@ -1,4 +1,4 @@
-#include "engines/vorn/fuzz/ReceiveVornRequestBytes.h"
+#include "fuzz/engines/ReceiveVornRequestBytes.h"
 
 #include "engines/vorn/IDetection2DModel.h"
 #include "engines/vorn/IDetection3DModel.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lumivexio::fuzz {
+namespace lumivexio {
 
 // Bytes as a file that lives in memory only, opened by path like any file.
 class MemoryFile {
@@ -23,4 +23,4 @@ private:
     int _fd;
 };
 
-} // namespace lumivexio::fuzz
+} // namespace lumivexio
