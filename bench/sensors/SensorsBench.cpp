@@ -4,11 +4,11 @@
 #include "engines/sensors/ElikoEngine.h"
 #include "engines/sensors/TimecodeFilterEngine.h"
 
-#include "model/Show.h"
-#include "model/Timecode.h"
+#include "model/show/Show.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
-#include "model/Uwb.h"
-#include "model/UwbTagList.h"
+#include "model/show/Uwb.h"
+#include "model/show/UwbTagList.h"
 
 #include "lumivexio/Recorder.h"
 

@@ -3,7 +3,7 @@
 #include "sensors/nettcpjson/Server.h"
 #include "sensors/nettcpjson/Socket.h"
 
-#include "model/ImuBeaconList.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/Logger.h"
 #include "model/Timestamp.h"
 

@@ -2,7 +2,7 @@
 
 #include "engines/sensors/QtTimecodeAudioInputFactory.h"
 
-#include "model/Timecode.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
 #include <QIODevice>

@@ -6,9 +6,9 @@
 
 #include "commands/ShowCommandStack.h"
 #include "model/Logger.h"
-#include "model/Show.h"
-#include "model/TargetList.h"
-#include "model/UwbTagList.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
+#include "model/show/UwbTagList.h"
 #include "replication/Logger.h"
 
 #include <string>

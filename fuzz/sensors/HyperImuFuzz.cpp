@@ -4,7 +4,7 @@
 
 #include "engines/sensors/ImuEngine.h"
 
-#include "model/ImuBeaconList.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/Logger.h"
 #include "replication/Logger.h"
 

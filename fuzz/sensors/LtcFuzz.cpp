@@ -7,7 +7,7 @@
 #include "engines/sensors/testing/Samples.h"
 
 #include "model/Logger.h"
-#include "model/Timecode.h"
+#include "model/show/Timecode.h"
 
 #include <algorithm>
 #include <memory>

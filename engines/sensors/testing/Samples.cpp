@@ -3,10 +3,10 @@
 #include "engines/sensors/ElikoPlayback.h"
 
 #include "lumivexio/Recorder.h"
-#include "model/Show.h"
-#include "model/Timecode.h"
-#include "model/Uwb.h"
-#include "model/UwbTagList.h"
+#include "model/show/Show.h"
+#include "model/show/Timecode.h"
+#include "model/show/Uwb.h"
+#include "model/show/UwbTagList.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 #include "engines/sensors/ElikoConfigImport.h"
 
 #include "commands/ShowCommandStack.h"
-#include "model/LogEntryModel.h"
-#include "model/Show.h"
-#include "model/TargetList.h"
-#include "model/UwbTagList.h"
+#include "model/logs/LogEntryModel.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
+#include "model/show/UwbTagList.h"
 #include "replication/command/Command.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "engines/sensors/ElikoEngine.h"
 #include "engines/sensors/tests/FakeRtlsServer.h"
 
-#include "model/Show.h"
-#include "model/Uwb.h"
-#include "model/UwbAnchorList.h"
-#include "model/UwbTagList.h"
+#include "model/show/Show.h"
+#include "model/show/Uwb.h"
+#include "model/show/UwbAnchorList.h"
+#include "model/show/UwbTagList.h"
 
 #include "common/testing/WaitFor.h"
 

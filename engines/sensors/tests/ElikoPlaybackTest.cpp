@@ -2,11 +2,11 @@
 #include "engines/sensors/ElikoPlayback.h"
 #include "engines/sensors/testing/Samples.h"
 
-#include "model/Show.h"
-#include "model/Timecode.h"
+#include "model/show/Show.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
-#include "model/Uwb.h"
-#include "model/UwbTagList.h"
+#include "model/show/Uwb.h"
+#include "model/show/UwbTagList.h"
 
 #include "common/testing/ManualClock.h"
 

@@ -2,7 +2,7 @@
 
 #include "sensors/nettcpjson/Server.h"
 
-#include "model/ImuBeaconList.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/Logger.h"
 #include "model/Timestamp.h"
 

@@ -1,7 +1,7 @@
 #include "engines/sensors/TimecodeEngine.h"
 #include "engines/sensors/testing/Samples.h"
 
-#include "model/Timecode.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
 #include "common/testing/ManualClock.h"

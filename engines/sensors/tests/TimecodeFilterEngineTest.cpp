@@ -1,6 +1,6 @@
 #include "engines/sensors/TimecodeFilterEngine.h"
 
-#include "model/Timecode.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
 #include "common/testing/ManualClock.h"
