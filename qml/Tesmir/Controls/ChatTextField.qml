@@ -1,11 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as Corvalite
 
 // The assistant's message input: Return sends the text (stopping a streaming answer first), a
 // modified Return or the keypad's Enter starts a new line, and the button at the bottom right
 // sends, or only stops while an answer streams.
-T.TextArea {
+TextArea {
     id: control
 
     // An answer is arriving.
@@ -34,23 +33,14 @@ T.TextArea {
     leftPadding: Corvalite.Style.largeSpacing + leftInset
     rightPadding: sendButton.width + Corvalite.Style.largeSpacing
 
-    palette.text: Corvalite.Style.colorTheme.primaryText
-    palette.toolTipText: Corvalite.Style.colorTheme.disabledText
-    palette.highlightedText: Corvalite.Style.colorTheme.primaryText
     palette.alternateBase: Corvalite.Style.colorTheme.background8
     palette.highlight: Corvalite.Style.colorTheme.disabledText
 
     font: Corvalite.Style.textTheme.body1
-    color: enabled ? palette.text : palette.toolTipText
-    selectionColor: palette.highlight
-    selectedTextColor: palette.highlightedText
     placeholderTextColor: palette.toolTipText
     horizontalAlignment: TextEdit.AlignLeft
     verticalAlignment: TextEdit.AlignVCenter
     wrapMode: TextEdit.Wrap
-    textFormat: TextEdit.PlainText
-    selectByMouse: true
-    cursorDelegate: Corvalite.CursorDelegate {}
 
     Keys.onReturnPressed: function(event) {
         if (event.modifiers !== Qt.NoModifier) {

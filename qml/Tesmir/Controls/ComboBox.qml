@@ -70,7 +70,7 @@ T.ComboBox {
             : control.contentItem.x + control.contentItem.width + control.spacing
         y: control.topPadding + (control.availableHeight - height) / 2
         icon: C.Icons.menuDown
-        color: control.contentItem.color
+        color: control.enabled ? control.palette.text : C.Style.colorTheme.disabledText
         rotation: control.pendingOpenOrOpened ? (control.mirrored ? -180 : 180) : 0
         Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
     }

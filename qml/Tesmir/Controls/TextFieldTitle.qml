@@ -26,6 +26,8 @@ C.Label {
         : textField.activeFocus ? textField.palette.highlight
         : C.Style.colorTheme.secondaryText
 
+    // The size jumps: an animation on it would race the restore of this binding when the field
+    // empties and fills again within one turn, and leave the raised title large.
     Binding {
         target: title
         property: "font.pixelSize"
@@ -35,5 +37,4 @@ C.Label {
     }
 
     Behavior on y { NumberAnimation { duration: 60; easing.type: Easing.OutSine } }
-    Behavior on font.pixelSize { NumberAnimation { duration: 10 } }
 }

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
-import Tesmir.PropertyField.Private 1.0
+import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
 // Picks one of the show's action areas by uid (0 for none). Choosing a row commits its uid; the
@@ -28,7 +28,7 @@ ActionAreaPropertyFieldImpl {
         valueAccepted(uid)
     }
 
-    listHeader: PickerEntry {
+    listHeader: TC.MenuItemWithIndicator {
         height: 48
         text: field.noActionAreaMsg
         icon.source: C.Icons.selectOff
@@ -42,7 +42,7 @@ ActionAreaPropertyFieldImpl {
         }
     }
 
-    listFooter: PickerEntry {
+    listFooter: TC.MenuItemWithIndicator {
         text: qsTr("Create a ActionArea")
         icon.source: C.Icons.plus
         icon.width: 40

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
-import Tesmir.PropertyField.Private 1.0
+import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
 // How an action-area picker looks: its title above the chosen area's name, beside the icon of
@@ -19,7 +19,7 @@ TargetPropertyFieldImpl {
     displayIcon: typeIcon(actionAreaType)
     labelText: qsTr("ActionArea")
 
-    contentItem: PickerContent {
+    contentItem: TC.IconCaptionWithLabel {
         text: field.labelText
         caption: field.displayText
         icon.source: field.displayIcon
@@ -29,7 +29,7 @@ TargetPropertyFieldImpl {
         horizontalAlignment: field.mirrored ? Qt.AlignRight : Qt.AlignLeft
     }
 
-    delegate: PickerEntry {
+    delegate: TC.MenuItemWithIndicator {
         height: 48
         text: model.name !== "" ? model.name : qsTr("No ActionArea")
         icon.source: field.typeIcon(model.type)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
+import Tesmir.Controls 1.0 as TC
 
 // Edits a colour as "#RRGGBB", or "#AARRGGBB" when translucent. A shorter text after "#" is
 // padded with zeros to six digits; six or eight digits commit as they stand, so that the text
@@ -58,12 +59,10 @@ TextPropertyField {
     }
 
     // The eyedropper has no action yet; it stays visible as the place for one.
-    C.SquareButton {
-        id: eyedropper
+    TC.ActionButton {
         x: field.width - width - 8 - field.rightInset
         anchors.verticalCenter: field.background ? field.background.verticalCenter : field.verticalCenter
         icon.source: C.Icons.eyedropper
         enabled: false
-        flat: true
     }
 }

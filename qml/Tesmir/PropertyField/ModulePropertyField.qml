@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
-import Tesmir.PropertyField.Private 1.0
+import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
 // Picks one of the show's modules by uid (0 for none). Choosing a row commits its uid; the entry
@@ -31,10 +31,13 @@ ModulePropertyFieldImpl {
         valueAccepted(uid)
     }
 
-    listHeader: PickerEntry {
+    listHeader: TC.MenuItemWithIndicator {
         height: 48
         text: field.noModuleMsg
         icon.source: Tesmir.Logos.noModuleMinimal
+        icon.width: C.Style.largeIcon
+        icon.height: C.Style.largeIcon
+        icon.color: "transparent"
         highlighted: !field.module
         onClicked: {
             field.valueAccepted(0)
@@ -42,7 +45,7 @@ ModulePropertyFieldImpl {
         }
     }
 
-    listFooter: PickerEntry {
+    listFooter: TC.MenuItemWithIndicator {
         height: 48
         text: qsTr("Create a Module")
         icon.source: C.Icons.plus

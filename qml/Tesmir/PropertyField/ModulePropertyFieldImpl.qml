@@ -1,6 +1,7 @@
 import QtQuick 2.15
+import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
-import Tesmir.PropertyField.Private 1.0
+import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
 // How a module picker looks: its title above the chosen module's name, beside the picture of
@@ -11,13 +12,16 @@ TargetPropertyFieldImpl {
     displayIcon: Tesmir.Logos.noModuleMinimal
     labelText: qsTr("Module")
 
-    delegate: PickerEntry {
+    delegate: TC.MenuItemWithIndicator {
         id: entry
         readonly property int rowPluginUid: model.pluginUid
         readonly property bool rowPluginBuiltIn: model.pluginBuiltIn
         height: 48
         text: model.name !== "" ? model.name : qsTr("No Module")
         icon.source: info.image !== "" ? info.image : Tesmir.Logos.noModuleMinimal
+        icon.width: C.Style.largeIcon
+        icon.height: C.Style.largeIcon
+        icon.color: "transparent"
         highlighted: field.pendingOpenOrOpened && field.currentIndex === index
 
         Tesmir.ModuleInfoModelReference {

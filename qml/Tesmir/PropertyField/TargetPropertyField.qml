@@ -1,6 +1,7 @@
 import QtQuick 2.15
+import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
-import Tesmir.PropertyField.Private 1.0
+import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
 // Picks one of the show's targets by uid (0 for none). Choosing a row commits its uid; the
@@ -27,9 +28,12 @@ TargetPropertyFieldImpl {
         valueAccepted(uid)
     }
 
-    listHeader: PickerEntry {
+    listHeader: TC.MenuItemWithIndicator {
         text: field.noTargetMsg
         icon.source: Tesmir.Logos.noTargetMinimal
+        icon.width: C.Style.largeIcon
+        icon.height: C.Style.largeIcon
+        icon.color: "transparent"
         highlighted: !field.target
         onClicked: {
             field.valueAccepted(0)

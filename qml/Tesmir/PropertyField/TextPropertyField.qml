@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
 import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
@@ -8,7 +7,7 @@ import Tesmir.Stores 1.0 as Stores
 // optional hint below. An edit finishes once, on Return, Enter or the loss of focus:
 // `editFinished` carries the text, then the field shows its value again and lets go of focus.
 // Escape shows the value again without finishing.
-T.TextField {
+TC.TextField {
     id: field
 
     property alias labelText: title.text
@@ -47,10 +46,6 @@ T.TextField {
     }
 
     text: valueText
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-        contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-        contentHeight + topPadding + bottomPadding)
     topInset: 4
     bottomInset: 4 + hintTextImplicitHeight
     leftInset: 8
@@ -59,11 +54,6 @@ T.TextField {
     bottomPadding: 8 + bottomInset
     leftPadding: leftInset + 12
     rightPadding: rightInset + 12
-    font: C.Style.textTheme.body1
-    selectByMouse: true
-    verticalAlignment: TextInput.AlignVCenter
-    color: enabled ? palette.text : C.Style.colorTheme.disabledText
-    selectedTextColor: palette.text
     selectionColor: {
         const accent = Qt.lighter(error ? C.Style.colorTheme.errorText : palette.highlight, 1.8)
         return Qt.tint(palette.base, Qt.rgba(accent.r, accent.g, accent.b, 0.33))
@@ -97,18 +87,11 @@ T.TextField {
         error: field.error
     }
 
-    C.Label {
+    TC.TextFieldTitle {
         id: title
-        x: field.leftPadding
-        y: field.topPadding - height
-        width: field.width - field.leftPadding - field.rightPadding
-        font.pixelSize: C.Style.textTheme.caption.pixelSize
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
-        color: !field.enabled ? C.Style.colorTheme.disabledText
-            : field.error ? C.Style.colorTheme.errorText
-            : field.activeFocus ? field.palette.highlight
-            : C.Style.colorTheme.secondaryText
+        textField: field
+        error: field.error
+        text: ""
     }
 
     C.ErrorSequentialAnimation {
@@ -126,7 +109,6 @@ T.TextField {
         topPadding: 2
         visible: field.hintText !== ""
         text: field.hintText
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: field.error ? C.Style.colorTheme.errorText : field.palette.toolTipText
     }

@@ -428,6 +428,16 @@ TestCase {
         tryVerify(() => field.title.font.pixelSize === field.font.pixelSize)
     }
 
+    // A value that passes through empty within one turn, as when the edited object is replaced.
+    function test_titleRaisedAgainWithinOneTurnTakesTheCaptionSize() {
+        const field = createTemporaryObject(titledFieldComponent, area, { text: "Lead" })
+        compare(field.title.font.pixelSize, C.Style.textTheme.caption.pixelSize)
+        field.text = ""
+        field.text = "Lead"
+        wait(50)
+        compare(field.title.font.pixelSize, C.Style.textTheme.caption.pixelSize)
+    }
+
     function test_pose2DDelegateDrawsADotPerKeypoint() {
         const pose = ControlsTest.pose([Qt.vector2d(0.25, 0.5), Qt.vector2d(0.75, 0.25)])
         const delegate = createTemporaryObject(poseComponent, area, { qtObject: pose })

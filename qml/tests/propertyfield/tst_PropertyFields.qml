@@ -424,6 +424,8 @@ TestCase {
     }
 
     function openPicker(picker) {
+        // A list that is still closing would take the click as one more close.
+        tryVerify(() => !picker.popup.visible)
         mouseClick(picker)
         const list = picker.popup.contentItem
         // The list grows to its rows once it has laid them out.
@@ -469,7 +471,7 @@ TestCase {
         const list = openPicker(targetPicker)
         mouseClick(list.headerItem)
         compare(picked.signalArguments[0][0], 0, "the header entry commits 0 even with nothing set")
-        verify(!targetPicker.popup.visible)
+        tryVerify(() => !targetPicker.popup.visible, 5000, "the list closes")
     }
 
     function test_pickersCommitOneCommand_data() {
@@ -510,7 +512,7 @@ TestCase {
         const list = openPicker(modulePicker)
         mouseClick(list.footerItem)
         compare(asked.count, 1)
-        verify(!modulePicker.popup.visible)
+        tryVerify(() => !modulePicker.popup.visible, 5000, "the list closes")
     }
 
     Component { id: spyComponent; SignalSpy {} }

@@ -1,0 +1,287 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Corvalite 1.0 as C
+import TesmirTesting 1.0
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0
+import Tesmir.Middlewares 1.0 as M
+import Tesmir.Stores 1.0 as Stores
+import Tesmir.Theme 1.0 as TT
+import Tesmir.Views.Areas 1.0 as Areas
+
+// The areas of user 1's page in edit mode, driven by the pointer: split, resize, merge, view
+// picker. Every gesture is one step on the user's stack, and undo gives the layout back.
+TestCase {
+    id: test
+    name: "Areas"
+    when: windowShown
+    width: 1000
+    height: 800
+    visible: true
+
+    TT.DarkColorTheme { id: dark }
+    TT.LightColorTheme { id: light }
+    TT.TextTheme { id: textTheme }
+
+    M.MiddlewareList {}
+    C.DialogLoader {
+        id: dialogs
+        width: test.width
+        height: test.height
+    }
+
+    Component {
+        id: viewComponent
+        Areas.AreaView {
+            width: test.width
+            height: test.height
+        }
+    }
+
+    property Item view: null
+    property QtObject areas: null
+
+    SignalSpy {
+        id: layoutSpy
+        target: test.areas
+        signalName: "layoutChanged"
+    }
+
+    function initTestCase() {
+        C.Style.darkColorTheme = dark
+        C.Style.lightColorTheme = light
+        C.Style.textTheme = textTheme
+        C.DialogManager.dialogLoader = dialogs
+        Stores.Show.init()
+        Stores.Station.init()
+    }
+
+    function cleanupTestCase() {
+        C.DialogManager.dialogLoader = null
+    }
+
+    function init() {
+        fixture.reset()
+        Stores.Station.user.editAreaEnabled = true
+        view = createTemporaryObject(viewComponent, test)
+        areas = view.areas
+        verify(areas)
+        compare(areas.count, 1)
+    }
+
+    function cleanup() {
+        const dialog = findChild(dialogs, "areaViewIdPickerDialog")
+        if (dialog)
+            dialog.close()
+        mouseMove(test, test.width - 1, test.height - 1)
+        tryVerify(() => view._state === Areas.AreaView.States.Idle)
+    }
+
+    // Cuts through the controller, as a test setup, at a fraction of the page.
+    // The gestures start once the view has seen the new layout.
+    function split(uid, horizontal, position) {
+        layoutSpy.clear()
+        Stores.Show.controller.areaListSplitArea(areas.path, uid, horizontal, position)
+        tryVerify(() => layoutSpy.count > 0)
+        wait(0)
+    }
+
+    function centre(item) {
+        return item.mapToItem(view, item.width / 2, item.height / 2)
+    }
+
+    function button(uid, name) {
+        const clipper = findChild(view, "area" + uid)
+        verify(clipper, "area " + uid)
+        const found = findChild(clipper, name)
+        verify(found, name + " of area " + uid)
+        return found
+    }
+
+    // Press at `from`, move through `points` (each one event-loop turn apart), release at the last.
+    function dragThrough(from, points) {
+        mouseMove(view, from.x, from.y)
+        mousePress(view, from.x, from.y)
+        moveThrough(points)
+        const last = points[points.length - 1]
+        mouseRelease(view, last.x, last.y)
+        tryVerify(() => view._state === Areas.AreaView.States.Idle)
+    }
+
+    function steps(from, dx, dy, count) {
+        const points = []
+        for (let i = 1; i <= count; ++i)
+            points.push(Qt.point(from.x + dx * i / count, from.y + dy * i / count))
+        return points
+    }
+
+    function rect(uid) {
+        const area = areas.get(uid)
+        return [area.x, area.y, area.width, area.height].map(v => Math.round(v * 1000))
+    }
+
+    function moveThrough(points) {
+        for (const p of points) {
+            mouseMove(view, p.x, p.y, -1, Qt.LeftButton)
+            wait(0)
+        }
+    }
+
+    function test_splitFollowsThePointerAndIsOneStep() {
+        const from = centre(button(1, "splitButton"))
+        mouseMove(view, from.x, from.y)
+        mousePress(view, from.x, from.y)
+        moveThrough(steps(from, 30, 0, 3))
+        compare(view._state, Areas.AreaView.States.WaitForSplit)
+        moveThrough([Qt.point(200, from.y)])
+        tryVerify(() => view._state === Areas.AreaView.States.ResizeSplitView)
+        compare(areas.count, 2)
+        moveThrough(steps(Qt.point(200, from.y), 400, 0, 4))
+        mouseRelease(view, 600, from.y)
+        tryVerify(() => view._state === Areas.AreaView.States.Idle)
+        compare(rect(1), [0, 0, 600, 1000])
+        compare(rect(2), [600, 0, 400, 1000])
+        compare(fixture.undoCount(), 1)
+        compare(fixture.undoText(), "Split Area in 2 Areas")
+
+        Creator.undo()
+        tryCompare(areas, "count", 1)
+        compare(rect(1), [0, 0, 1000, 1000])
+    }
+
+    // A horizontal cut needs a height of 2 vertical snap steps (0.2 by default), a vertical one a
+    // width of 2 horizontal steps; a drag up or left never cuts.
+    function test_splitNeedsRoomAndARightOrDownwardDrag_data() {
+        return [
+            { tag: "down, high enough", cut: [true, 0.75], area: 2, dx: 0, dy: 60, split: true },
+            { tag: "down, too low", cut: [true, 0.85], area: 2, dx: 0, dy: 60, split: false },
+            { tag: "right, wide enough", cut: [false, 0.8], area: 2, dx: 40, dy: 0, split: true },
+            { tag: "right, too narrow", cut: [false, 0.85], area: 2, dx: 40, dy: 0, split: false, snap: 0.1 },
+            { tag: "up", cut: [true, 0.5], area: 2, dx: 0, dy: -60, split: false },
+            { tag: "left", cut: [false, 0.5], area: 2, dx: -60, dy: 0, split: false },
+            { tag: "not far enough", cut: [false, 0.5], area: 2, dx: 20, dy: 20, split: false }
+        ]
+    }
+
+    function test_splitNeedsRoomAndARightOrDownwardDrag(data) {
+        // A coarser grid makes a narrow area without a handle over its split button.
+        if (data.snap)
+            Stores.Station.user.theme.areaHorizontalSnapSize = data.snap
+        split(1, data.cut[0], data.cut[1])
+        tryCompare(areas, "count", 2)
+        const before = fixture.undoCount()
+        const splitButton = button(data.area, "splitButton")
+        const from = centre(splitButton)
+        verify(splitButton.enabled, "one direction is always allowed here")
+        dragThrough(from, steps(from, data.dx, data.dy, 4))
+        compare(areas.count, data.split ? 3 : 2)
+        compare(fixture.undoCount(), before + (data.split ? 1 : 0))
+    }
+
+    function test_dragASplitterResizesBothSidesInOneStep() {
+        split(1, false, 0.5)
+        tryCompare(view.splitters, "count", 1)
+        const before = fixture.undoCount()
+        const handle = findChild(view, "splitter0")
+        verify(handle)
+        verify(handle.interactive)
+        const from = centre(handle)
+        // Beyond the left limit the handle stops at its minimum, then comes back to 0.32.
+        dragThrough(from, steps(from, -490, 0, 6).concat(steps(Qt.point(10, from.y), 310, 0, 4)))
+        compare(rect(1), [0, 0, 300, 1000], "snapped to the 0.05 grid")
+        compare(rect(2), [300, 0, 700, 1000])
+        compare(fixture.undoCount(), before + 1)
+
+        Creator.undo()
+        compare(rect(1), [0, 0, 500, 1000])
+        compare(rect(2), [500, 0, 500, 1000])
+    }
+
+    function test_dragStopsAtTheMinimumWidth() {
+        split(1, false, 0.5)
+        tryCompare(view.splitters, "count", 1)
+        const from = centre(findChild(view, "splitter0"))
+        dragThrough(from, steps(from, -495, 0, 6))
+        // 136 pixels of 1000 (header minimum plus padding) is above the 0.05 grid: the handle
+        // stops at 0.136 and snaps to 0.15.
+        compare(rect(1), [0, 0, 150, 1000])
+    }
+
+    function test_escapeEndsAResizeWhereItIs() {
+        split(1, false, 0.5)
+        tryCompare(view.splitters, "count", 1)
+        const from = centre(findChild(view, "splitter0"))
+        mouseMove(view, from.x, from.y)
+        mousePress(view, from.x, from.y)
+        moveThrough(steps(from, 120, 0, 4))
+        tryVerify(() => view._state === Areas.AreaView.States.ResizeSplitView)
+        keyClick(Qt.Key_Escape)
+        compare(view._state, Areas.AreaView.States.Idle)
+        compare(rect(1), [0, 0, 600, 1000])
+        mouseRelease(view, from.x + 120, from.y)
+        compare(rect(1), [0, 0, 600, 1000])
+    }
+
+    // Areas 1 | 2 | 3: from 1's merge button across 2 into 3 and back into 2. The pressed area
+    // is kept throughout, whatever the pointer crossed.
+    function test_mergeKeepsThePressedArea() {
+        split(1, false, 0.3)
+        tryCompare(areas, "count", 2)
+        split(2, false, 0.6)
+        tryCompare(areas, "count", 3)
+        const before = fixture.undoCount()
+        const from = centre(button(1, "mergeButton"))
+        const inTwo = Qt.point(450, 400)
+        const inThree = Qt.point(800, 400)
+        dragThrough(from, steps(from, inTwo.x - from.x, inTwo.y - from.y, 4).concat(steps(inTwo, 350, 0, 3))
+                    .concat(steps(inThree, -350, 0, 3)))
+        compare(areas.count, 2)
+        verify(areas.get(2) === null)
+        compare(rect(1), [0, 0, 600, 1000])
+        compare(fixture.undoCount(), before + 1)
+
+        Creator.undo()
+        tryCompare(areas, "count", 3)
+        compare(rect(1), [0, 0, 300, 1000])
+    }
+
+    function test_mergeOverTheStartingAreaSendsNothing() {
+        split(1, false, 0.5)
+        tryCompare(areas, "count", 2)
+        const before = fixture.undoCount()
+        const from = centre(button(1, "mergeButton"))
+        dragThrough(from, steps(from, 150, 200, 4))
+        compare(areas.count, 2)
+        compare(fixture.undoCount(), before)
+    }
+
+    function test_pickerSetsTheAreasView() {
+        const area = areas.get(1)
+        const picker = button(1, "viewPickerButton")
+        verify(picker.enabled)
+        compare(picker.icon.source, Stores.ViewDescriptions.getIcon(Tesmir.AreaViewUid.ShowExplorerView))
+        mouseClick(picker)
+        let dialog = null
+        tryVerify(() => (dialog = findChild(dialogs, "areaViewIdPickerDialog")) !== null && dialog.opened)
+        compare(dialog.area, area)
+        const current = findChild(dialog.contentItem, "pickView" + Tesmir.AreaViewUid.ShowExplorerView)
+        verify(current && current.highlighted)
+        const choice = findChild(dialog.contentItem, "pickView" + Tesmir.AreaViewUid.AppLogView)
+        verify(choice && !choice.highlighted)
+        mouseClick(choice)
+        compare(area.viewId, Tesmir.AreaViewUid.AppLogView)
+        compare(fixture.undoCount(), 1)
+        tryVerify(() => !dialog.visible)
+        Creator.undo()
+        compare(area.viewId, Tesmir.AreaViewUid.ShowExplorerView)
+    }
+
+    function test_outsideEditModeNoHandleNorAreaButton() {
+        split(1, false, 0.5)
+        tryCompare(view.splitters, "count", 1)
+        Stores.Station.user.editAreaEnabled = false
+        compare(view.splitters.count, 0)
+        verify(!findChild(view, "splitter0"))
+        verify(!button(1, "editControls").visible)
+    }
+}

@@ -1,0 +1,289 @@
+#include "UserControllerFixture.h"
+
+#include "ui/AreaSplitterList.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/WaitFor.h"
+#include "model/AreaList.h"
+#include "model/Logger.h"
+#include "model/Show.h"
+#include "model/UserList.h"
+#include "model/UserPageList.h"
+#include "model/UserScreenList.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tesmir {
+namespace {
+
+using LogCapture = common::testing::LogCapture<Logger>;
+
+// An area list outside any show, edited directly, and a splitter list over it.
+class AreaSplitterListTest : public ::testing::Test {
+protected:
+    // Areas given as inclusive corners in thousandths of the page.
+    void layout(std::initializer_list<std::pair<uint, QRect>> areas)
+    {
+        for (const auto& [uid, rect] : areas)
+            list.insert(uid)->setArea(rect);
+    }
+    Area* area(uint uid) const { return list.item(uid); }
+    AreaSplitter* at(int row) const { return splitters.get(row); }
+
+    static QRect corners(int left, int top, int right, int bottom) { return {QPoint(left, top), QPoint(right, bottom)}; }
+
+    AreaList list;
+    AreaSplitterList splitters;
+};
+
+TEST_F(AreaSplitterListTest, UidIsTheCrcOfTheAreaUidsOnBothSides)
+{
+    layout({{1, corners(0, 0, 499, 999)}, {2, corners(500, 0, 999, 999)}});
+    const struct {
+        std::vector<uint> first, second;
+        uint uid;
+    } cases[] = {{{1}, {2}, 0x8EBF4F4Au}, {{2}, {1}, 0x022A987Au}, {{}, {}, 0xFFFFFFFFu}};
+    for (const auto& c : cases) {
+        AreaSplitter splitter;
+        AreaSplitter::Areas first, second;
+        for (uint uid : c.first)
+            first.push_back(area(uid));
+        for (uint uid : c.second)
+            second.push_back(area(uid));
+        splitter.setFirstViews(first);
+        splitter.setSecondViews(second);
+        QSignalSpy changed(&splitter, &AreaSplitter::uidChanged);
+        EXPECT_EQ(splitter.uid(), c.uid);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(splitter.uid(), c.uid);
+        EXPECT_EQ(changed.count(), 1);
+    }
+}
+
+TEST_F(AreaSplitterListTest, SplittersFollowTheBoundariesBetweenAreas)
+{
+    splitters.setMinWidth(0.1);
+    layout({{1, corners(0, 0, 999, 999)}});
+    splitters.setAreas(&list);
+    EXPECT_EQ(splitters.count(), 0) << "a full page has no inner boundary";
+
+    area(1)->setArea(corners(0, 0, 499, 999));
+    layout({{2, corners(500, 0, 999, 999)}});
+    ASSERT_TRUE(common::testing::waitFor([&] { return splitters.count() == 1; }));
+    AreaSplitter* vertical = at(0);
+    EXPECT_FALSE(vertical->horizontal());
+    EXPECT_DOUBLE_EQ(vertical->x(), 0.5);
+    EXPECT_DOUBLE_EQ(vertical->y(), 0);
+    EXPECT_DOUBLE_EQ(vertical->size(), 1);
+    EXPECT_EQ(vertical->firstViews(), AreaSplitter::Areas{area(1)});
+    EXPECT_EQ(vertical->secondsViews(), AreaSplitter::Areas{area(2)});
+    EXPECT_DOUBLE_EQ(vertical->minDrag(), 0.1);
+    EXPECT_DOUBLE_EQ(vertical->maxDrag(), 0.9);
+    EXPECT_EQ(splitters.getSplitterBetween(area(2), area(1)), vertical);
+
+    // A on the left, B above C on the right.
+    area(2)->setArea(corners(500, 0, 999, 499));
+    layout({{3, corners(500, 500, 999, 999)}});
+    ASSERT_TRUE(common::testing::waitFor([&] { return splitters.count() == 2; }));
+    EXPECT_EQ(at(0), vertical) << "the first splitter object is reused";
+    EXPECT_DOUBLE_EQ(vertical->size(), 1);
+    EXPECT_EQ(vertical->firstViews(), AreaSplitter::Areas{area(1)});
+    EXPECT_EQ(vertical->secondsViews(), (AreaSplitter::Areas{area(2), area(3)}));
+    AreaSplitter* horizontal = at(1);
+    EXPECT_TRUE(horizontal->horizontal());
+    EXPECT_DOUBLE_EQ(horizontal->x(), 0.5);
+    EXPECT_DOUBLE_EQ(horizontal->y(), 0.5);
+    EXPECT_DOUBLE_EQ(horizontal->size(), 0.5);
+    EXPECT_EQ(horizontal->firstViews(), AreaSplitter::Areas{area(2)});
+    EXPECT_EQ(horizontal->secondsViews(), AreaSplitter::Areas{area(3)});
+    EXPECT_EQ(splitters.getSplitter(horizontal->uid()), horizontal);
+    EXPECT_EQ(splitters.getSplitterUidBetween(2, 3), horizontal->uid());
+}
+
+TEST_F(AreaSplitterListTest, RebuildingAnUnchangedLayoutKeepsEveryObject)
+{
+    layout({{1, corners(0, 0, 499, 999)}, {2, corners(500, 0, 999, 499)}, {3, corners(500, 500, 999, 999)}});
+    splitters.setAreas(&list);
+    ASSERT_EQ(splitters.count(), 2);
+    const std::vector<AreaSplitter*> before{at(0), at(1)};
+    const std::vector<uint> uids{at(0)->uid(), at(1)->uid()};
+    QSignalSpy inserted(&splitters, &ivra::IvraBase::objectInserted);
+    QSignalSpy removed(&splitters, &ivra::IvraBase::objectRemoved);
+    QSignalSpy populated(&splitters, &AreaSplitterList::populated);
+    emit list.layoutChanged();
+    EXPECT_EQ(populated.count(), 1);
+    EXPECT_EQ(inserted.count() + removed.count(), 0);
+    EXPECT_EQ((std::vector<AreaSplitter*>{at(0), at(1)}), before);
+    EXPECT_EQ((std::vector<uint>{at(0)->uid(), at(1)->uid()}), uids);
+}
+
+TEST_F(AreaSplitterListTest, SnapMovesToTheNearestGridLineInsideThePage)
+{
+    layout({{1, corners(0, 0, 999, 499)}, {2, corners(0, 500, 999, 999)}});
+    splitters.setSnapVerticalInterval(0.1);
+    splitters.setAreas(&list);
+    ASSERT_EQ(splitters.count(), 1);
+    AreaSplitter* splitter = at(0);
+    ASSERT_TRUE(splitter->horizontal());
+    const struct {
+        int from, to;
+    } cases[] = {{430, 400}, {450, 500}, {50, 100}, {950, 900}, {500, 500}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(splitter->drag(c.from, 0u));
+        EXPECT_TRUE(splitter->snap(0));
+        EXPECT_EQ(splitter->scaledY(), c.to) << c.from;
+        EXPECT_EQ(area(1)->area(), corners(0, 0, 999, c.to - 1)) << c.from;
+        EXPECT_EQ(area(2)->area(), corners(0, c.to, 999, 999)) << c.from;
+    }
+}
+
+TEST_F(AreaSplitterListTest, DragStaysInsideTheRawRange)
+{
+    layout({{1, corners(0, 0, 999, 299)}, {2, corners(0, 300, 999, 599)}, {3, corners(0, 600, 999, 999)}});
+    splitters.setAreas(&list);
+    AreaSplitter* lower = splitters.getSplitterBetween(area(2), area(3));
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(lower->scaledMinDrag(), 300);
+    EXPECT_EQ(lower->scaledMaxDrag(), 1000);
+    EXPECT_FALSE(lower->drag(299, 0u));
+    EXPECT_EQ(area(2)->area(), corners(0, 300, 999, 599));
+    EXPECT_TRUE(lower->drag(0.3, 0));
+    EXPECT_EQ(lower->scaledY(), 300);
+}
+
+TEST_F(AreaSplitterListTest, LimitsFollowTheMinimumSizes)
+{
+    layout({{1, corners(0, 0, 499, 999)}, {2, corners(500, 0, 999, 999)}});
+    splitters.setAreas(&list);
+    AreaSplitter* splitter = at(0);
+    QSignalSpy minChanged(splitter, &AreaSplitter::minDragChanged);
+    QSignalSpy maxChanged(splitter, &AreaSplitter::maxDragChanged);
+    EXPECT_TRUE(splitters.setMinWidth(0.2));
+    EXPECT_EQ(minChanged.count(), 1);
+    EXPECT_EQ(maxChanged.count(), 1);
+    EXPECT_DOUBLE_EQ(splitter->minDrag(), 0.2);
+    EXPECT_DOUBLE_EQ(splitter->maxDrag(), 0.8);
+    EXPECT_TRUE(splitters.setMinHeight(0.3));
+    EXPECT_EQ(minChanged.count(), 1) << "a vertical splitter does not depend on the minimum height";
+
+    // Beyond half the range both limits meet in its middle.
+    EXPECT_TRUE(splitters.setMinWidth(0.5));
+    EXPECT_DOUBLE_EQ(splitter->minDrag(), 0.5);
+    EXPECT_DOUBLE_EQ(splitter->maxDrag(), 0.5);
+
+    QSignalSpy widthChanged(&splitters, &AreaSplitterList::minWidthChanged);
+    for (double refused : {0.6, -0.1, std::numeric_limits<double>::quiet_NaN(), 0.5}) {
+        EXPECT_FALSE(splitters.setMinWidth(refused)) << refused;
+        EXPECT_DOUBLE_EQ(splitters.minWidth(), 0.5);
+    }
+    EXPECT_EQ(widthChanged.count(), 0);
+}
+
+TEST_F(AreaSplitterListTest, DisabledListIsEmptyAndFollowsNothing)
+{
+    layout({{1, corners(0, 0, 499, 999)}, {2, corners(500, 0, 999, 999)}});
+    splitters.setAreas(&list);
+    ASSERT_EQ(splitters.count(), 1);
+    splitters.setEnabled(false);
+    EXPECT_EQ(splitters.count(), 0);
+    area(2)->setArea(corners(500, 0, 999, 499));
+    layout({{3, corners(500, 500, 999, 999)}});
+    emit list.layoutChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(splitters.count(), 0);
+    splitters.setEnabled(true);
+    EXPECT_EQ(splitters.count(), 2);
+}
+
+TEST_F(AreaSplitterListTest, LookupsExplainWhyTheyFindNothing)
+{
+    layout({{1, corners(0, 0, 999, 299)}, {2, corners(0, 300, 999, 599)}, {3, corners(0, 600, 999, 999)}});
+    splitters.setAreas(&list);
+    EXPECT_NE(splitters.getSplitterUidBetween(2, 1), 0u);
+    const struct {
+        uint first, second;
+        std::string line;
+    } cases[] = {
+        {2, 2, "warning Can't getSplitterUidBetween because the 2 views have the same id 2"},
+        {9, 2, "warning Can't getSplitterUidBetween view 9 & 2. View 9 doesn't exist"},
+        {1, 0, "warning Can't getSplitterUidBetween view 1 & 0. View 0 doesn't exist"},
+        {1, 3, "warning No Splitter between view 1 & 3."},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(splitters.getSplitterUidBetween(c.first, c.second), 0u);
+        EXPECT_EQ(log.onlyLineWithoutAddress(), c.line);
+    }
+}
+
+// The same list over a page of a show, edited through user 1's controller.
+class AreaSplitterDragTest : public ::testing::Test, public test::UserControllerFixture {
+protected:
+    AreaSplitterDragTest()
+    {
+        areas = catalogue.show.userList()->item(1)->screenList()->item(1)->pageList()->item(1)->areaList();
+        areas->item(1)->setArea(QRect(QPoint(0, 0), QPoint(499, 999)));
+        areas->insert(2)->setArea(QRect(QPoint(500, 0), QPoint(999, 999)));
+        splitters.setSnapHorizontalInterval(0.05);
+        splitters.setController(&user);
+        splitters.setAreas(areas);
+    }
+
+    AreaList* areas = nullptr;
+    AreaSplitterList splitters;
+};
+
+TEST_F(AreaSplitterDragTest, ADragAndItsSnapAreOneUndoStep)
+{
+    ASSERT_EQ(splitters.count(), 1);
+    const uint uid = splitters.get(0)->uid();
+    splitters.dragStart();
+    EXPECT_TRUE(splitters.pendingDrag());
+    EXPECT_NE(splitters.dragUid(), 0u);
+    for (double position : {0.45, 0.41, 0.37, 0.33})
+        EXPECT_TRUE(splitters.drag(int(uid), position));
+    EXPECT_TRUE(splitters.snap(int(uid)));
+    splitters.dragDone();
+    EXPECT_FALSE(splitters.pendingDrag());
+    EXPECT_EQ(areas->item(1)->area(), QRect(QPoint(0, 0), QPoint(349, 999)));
+    EXPECT_EQ(areas->item(2)->area(), QRect(QPoint(350, 0), QPoint(999, 999)));
+    EXPECT_EQ(stack().count(), 1);
+
+    user.undo();
+    EXPECT_EQ(areas->item(1)->area(), QRect(QPoint(0, 0), QPoint(499, 999)));
+    EXPECT_EQ(areas->item(2)->area(), QRect(QPoint(500, 0), QPoint(999, 999)));
+    ASSERT_TRUE(common::testing::waitFor([&] { return splitters.get(0)->scaledX() == 500; }));
+    EXPECT_EQ(splitters.get(0)->uid(), uid);
+
+    splitters.dragStart();
+    EXPECT_TRUE(splitters.drag(int(uid), 0.6));
+    splitters.dragDone();
+    EXPECT_EQ(stack().count(), 1) << "a new drag is a new step, the undone one is gone";
+    EXPECT_EQ(areas->item(2)->area(), QRect(QPoint(600, 0), QPoint(999, 999)));
+}
+
+TEST_F(AreaSplitterDragTest, DragOutsideAnOpenDragIsRefused)
+{
+    const uint uid = splitters.get(0)->uid();
+    LogCapture log;
+    EXPECT_FALSE(splitters.drag(int(uid), 0.4));
+    EXPECT_FALSE(splitters.snap(int(uid)));
+    EXPECT_EQ(log.count("AreaSplit isn't in pendingDrag mode"), 2);
+    EXPECT_EQ(stack().count(), 0);
+
+    splitters.dragStart();
+    EXPECT_FALSE(splitters.drag(int(uid) + 1, 0.4)) << "no splitter has that uid";
+    log.clear();
+    splitters.dragStart();
+    EXPECT_TRUE(log.contains("error [") && log.contains("dragStart called but already in drag"));
+    splitters.dragDone();
+    EXPECT_EQ(stack().count(), 0);
+}
+
+} // namespace
+} // namespace tesmir
