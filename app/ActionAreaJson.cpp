@@ -1,7 +1,7 @@
 #include "app/ActionAreaJson.h"
 
-#include "model/ActionAreaList.h"
-#include "model/ActionAreaType.h"
+#include "model/show/ActionAreaList.h"
+#include "model/show/ActionAreaType.h"
 
 #include <QJsonDocument>
 #include <QMetaEnum>

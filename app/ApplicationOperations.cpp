@@ -7,10 +7,10 @@
 
 #include "lumivex/Camera.h"
 #include "lumivex/Device.h"
-#include "model/LogEntryModel.h"
+#include "model/logs/LogEntryModel.h"
 #include "model/Logger.h"
-#include "model/Show.h"
-#include "sensors/ElikoConfigImport.h"
+#include "model/show/Show.h"
+#include "engines/sensors/ElikoConfigImport.h"
 
 #include <QCursor>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 
 #include "controls/Corvalite.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 #include "net/stringify/Stringify.h"
 #include "platform/quickflux/QuickFlux.h"
 #include "platform/sortfilterproxy/SortFilterProxy.h"

@@ -8,10 +8,10 @@
 #include "engines/vorn/VornEngine.h"
 #include "outputs/OutputModules.h"
 #include "scripting/ScriptEngineSlots.h"
-#include "sensors/ElikoEngine.h"
-#include "sensors/ImuEngine.h"
-#include "sensors/TimecodeEngine.h"
-#include "sensors/TimecodeFilterEngine.h"
+#include "engines/sensors/ElikoEngine.h"
+#include "engines/sensors/ImuEngine.h"
+#include "engines/sensors/TimecodeEngine.h"
+#include "engines/sensors/TimecodeFilterEngine.h"
 
 #include <QPointer>
 

@@ -3,10 +3,10 @@
 #include "app/LocalFiles.h"
 #include "app/StationFileSuffix.h"
 
-#include "model/ActionParamList.h"
+#include "model/show/ActionParamList.h"
 #include "model/Logger.h"
-#include "model/ModuleList.h"
-#include "model/Show.h"
+#include "model/show/ModuleList.h"
+#include "model/show/Show.h"
 #include "model/Timestamp.h"
 
 #include <QFileInfo>

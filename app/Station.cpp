@@ -5,8 +5,8 @@
 
 #include "common/Assign.h"
 #include "model/Logger.h"
-#include "model/Show.h"
-#include "model/UserReference.h"
+#include "model/show/Show.h"
+#include "model/layout/UserReference.h"
 #include "model/Version.h"
 #include "net/session/Session.h"
 

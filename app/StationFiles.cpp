@@ -3,7 +3,7 @@
 #include "app/Station.h"
 
 #include "model/Logger.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <limits>
 

@@ -7,7 +7,7 @@
 
 #include "lumivex/Device.h"
 #include "model/Logger.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QFile>
 #include <QFileInfo>

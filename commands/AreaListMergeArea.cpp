@@ -1,7 +1,7 @@
 #include "commands/AreaListMergeArea.h"
 
 #include "commands/PathFlatbuffers.h"
-#include "model/AreaList.h"
+#include "model/layout/AreaList.h"
 #include "replication/command/MemoryUse.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "commands/AreaListSplitArea.h"
 
 #include "commands/PathFlatbuffers.h"
-#include "model/AreaList.h"
+#include "model/layout/AreaList.h"
 #include "replication/obj/HierarchyMemento.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "commands/ItemJson.h"
 
 #include "model/Logger.h"
-#include "model/PasswordHasher.h"
+#include "model/layout/PasswordHasher.h"
 #include "replication/command/JsonProperties.h"
 
 #include <QJsonDocument>

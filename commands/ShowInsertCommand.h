@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/ItemJson.h"
-#include "model/User.h"
+#include "model/layout/User.h"
 #include "replication/command/InsertCommand.h"
 
 #include <type_traits>

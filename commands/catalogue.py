@@ -15,12 +15,14 @@ is malformed, repeated for its class or given to a value OSC cannot carry stops 
 that holds it.
 """
 import csv
+import functools
 import os
 import re
 import sys
 import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "cmake"))
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
+sys.path.insert(0, os.path.join(ROOT, "cmake"))
 from generated_file import write_if_changed  # noqa: E402
 
 TYPES = {"bool": "bool", "int": "int", "uint": "unsigned int", "ushort": "unsigned short", "double": "double",
@@ -61,9 +63,18 @@ def constant(name):
     return re.sub(r"(?<=[a-z0-9])(?=[A-Z])", "_", name).upper()
 
 
+@functools.lru_cache(maxsize=None)
 def include_of(qualified):
+    """The class's header: in its namespace's folder, else in exactly one of its subfolders."""
     namespace, name = qualified.split("::")
-    return f"{FOLDERS[namespace]}/{name}.h"
+    folder = FOLDERS[namespace]
+    if os.path.isfile(os.path.join(ROOT, folder, f"{name}.h")):
+        return f"{folder}/{name}.h"
+    found = [sub for sub in sorted(os.listdir(os.path.join(ROOT, folder)))
+             if os.path.isfile(os.path.join(ROOT, folder, sub, f"{name}.h"))]
+    if len(found) != 1:
+        raise TableError(f"{qualified}: {len(found)} headers {name}.h in the subfolders of {folder}/, one expected")
+    return f"{folder}/{found[0]}/{name}.h"
 
 
 def read(path):

@@ -1,7 +1,7 @@
 #include "controllers/ShowController.h"
 
-#include "model/Show.h"
-#include "model/UserList.h"
+#include "model/show/Show.h"
+#include "model/layout/UserList.h"
 #include "replication/command/Command.h"
 
 #include <algorithm>

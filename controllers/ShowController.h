@@ -3,7 +3,7 @@
 #include "commands/ShowCommandStack.h"
 #include "controllers/IShowFileStation.h"
 #include "listmodel/Ivra.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "engines/ActionAreaIndex.h"
 
-#include "model/ActionArea.h"
-#include "model/ActionAreaList.h"
+#include "model/show/ActionArea.h"
+#include "model/show/ActionAreaList.h"
 
 #include <QVector3D>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #include "engines/SelectionEngine.h"
 #include "engines/TargetsEngine.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 namespace tesmir {
 

@@ -1,10 +1,10 @@
 #include "engines/SelectionEngine.h"
 
-#include "model/Area.h"
-#include "model/Show.h"
-#include "model/User.h"
-#include "model/UserPage.h"
-#include "model/UserScreen.h"
+#include "model/layout/Area.h"
+#include "model/show/Show.h"
+#include "model/layout/User.h"
+#include "model/layout/UserPage.h"
+#include "model/layout/UserScreen.h"
 
 #include "lumivex/Device.h"
 

@@ -4,10 +4,10 @@
 #include "engines/ObjectKalmanFilter.h"
 #include "engines/TemporalSeries.h"
 
-#include "model/ActionAreaList.h"
-#include "model/Target.h"
-#include "model/TrackerList.h"
-#include "model/UwbTagList.h"
+#include "model/show/ActionAreaList.h"
+#include "model/show/Target.h"
+#include "model/show/TrackerList.h"
+#include "model/show/UwbTagList.h"
 
 #include <QHash>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "engines/BaseEngine.h"
 
-#include "model/ActionAreaList.h"
-#include "model/TargetList.h"
-#include "model/TrackerList.h"
-#include "model/UwbTagList.h"
+#include "model/show/ActionAreaList.h"
+#include "model/show/TargetList.h"
+#include "model/show/TrackerList.h"
+#include "model/show/UwbTagList.h"
 
 #include <cstdint>
 #include <set>

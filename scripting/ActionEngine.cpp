@@ -1,8 +1,8 @@
 #include "scripting/ActionEngine.h"
 
-#include "model/Action.h"
-#include "model/ActionScript.h"
-#include "model/ActionScriptReference.h"
+#include "model/show/Action.h"
+#include "model/show/ActionScript.h"
+#include "model/show/ActionScriptReference.h"
 #include "model/Logger.h"
 #include "scripting/JavaScriptEngine.h"
 #include "scripting/JsGlobalAction.h"

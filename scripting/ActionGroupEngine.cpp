@@ -1,6 +1,6 @@
 #include "scripting/ActionGroupEngine.h"
 
-#include "model/ActionGroup.h"
+#include "model/show/ActionGroup.h"
 #include "scripting/ActionsEngine.h"
 
 namespace tesmir {

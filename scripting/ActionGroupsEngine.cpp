@@ -1,7 +1,7 @@
 #include "scripting/ActionGroupsEngine.h"
 
-#include "model/ActionGroup.h"
-#include "model/ActionGroupList.h"
+#include "model/show/ActionGroup.h"
+#include "model/show/ActionGroupList.h"
 #include "scripting/ActionGroupEngine.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "scripting/ActionsEngine.h"
 
-#include "model/Action.h"
-#include "model/ActionList.h"
+#include "model/show/Action.h"
+#include "model/show/ActionList.h"
 #include "scripting/ActionEngine.h"
 #include "scripting/ConsoleForwarding.h"
 

@@ -1,6 +1,6 @@
 #include "scripting/BasePluginEngineListListLogEntryModelConnector.h"
 
-#include "model/LogEntryModelListList.h"
+#include "model/logs/LogEntryModelListList.h"
 
 namespace tesmir {
 

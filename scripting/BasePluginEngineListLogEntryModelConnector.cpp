@@ -1,6 +1,6 @@
 #include "scripting/BasePluginEngineListLogEntryModelConnector.h"
 
-#include "model/LogEntryModelList.h"
+#include "model/logs/LogEntryModelList.h"
 
 namespace tesmir {
 

@@ -1,9 +1,9 @@
 #include "scripting/BuiltInModuleEngine.h"
 
-#include "model/ActionParam.h"
-#include "model/ActionParamList.h"
+#include "model/show/ActionParam.h"
+#include "model/show/ActionParamList.h"
 #include "model/Logger.h"
-#include "model/ParamLookup.h"
+#include "model/show/ParamLookup.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "scripting/EngineLogEntryModelConnector.h"
 
-#include "model/LogEntryModel.h"
+#include "model/logs/LogEntryModel.h"
 
 namespace tesmir {
 

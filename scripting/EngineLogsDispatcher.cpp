@@ -1,12 +1,12 @@
 #include "scripting/EngineLogsDispatcher.h"
 
 #include "engines/Engine.h"
-#include "model/Action.h"
-#include "model/ActionGroup.h"
-#include "model/ActionList.h"
-#include "model/ActionScript.h"
-#include "model/Module.h"
-#include "model/Show.h"
+#include "model/show/Action.h"
+#include "model/show/ActionGroup.h"
+#include "model/show/ActionList.h"
+#include "model/show/ActionScript.h"
+#include "model/show/Module.h"
+#include "model/show/Show.h"
 #include "scripting/ActionGroupsEngine.h"
 #include "scripting/DebugActionsEngine.h"
 

@@ -1,7 +1,7 @@
 #include "scripting/JsActionArea.h"
 
-#include "model/ActionArea.h"
-#include "model/ActionAreaType.h"
+#include "model/show/ActionArea.h"
+#include "model/show/ActionAreaType.h"
 #include "scripting/JavaScriptEngine.h"
 #include "scripting/JsTarget.h"
 #include "scripting/JsVector3D.h"

@@ -1,8 +1,8 @@
 #include "scripting/JsGlobalAction.h"
 
-#include "model/Action.h"
-#include "model/ActionParam.h"
-#include "model/ActionParamList.h"
+#include "model/show/Action.h"
+#include "model/show/ActionParam.h"
+#include "model/show/ActionParamList.h"
 #include "scripting/JavaScriptEngine.h"
 #include "scripting/JsFinite.h"
 #include "scripting/JsParamFactory.h"

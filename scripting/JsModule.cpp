@@ -1,8 +1,8 @@
 #include "scripting/JsModule.h"
 
-#include "model/ConnectionState.h"
+#include "model/show/ConnectionState.h"
 #include "model/Logger.h"
-#include "model/Module.h"
+#include "model/show/Module.h"
 #include "scripting/JavaScriptEngine.h"
 
 #include <QJSEngine>

@@ -1,6 +1,6 @@
 #include "scripting/JsParam.h"
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 
 namespace tesmir {
 

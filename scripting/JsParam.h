@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ActionParamReference.h"
+#include "model/show/ActionParamReference.h"
 #include "scripting/JsShowObjectReference.h"
 
 #include <QString>

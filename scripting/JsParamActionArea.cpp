@@ -1,6 +1,6 @@
 #include "scripting/JsParamActionArea.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 namespace tesmir {
 

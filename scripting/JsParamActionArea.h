@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ActionAreaReference.h"
+#include "model/show/ActionAreaReference.h"
 #include "scripting/JsParamShowObjectValue.h"
 #include "scripting/JsParamValueActionArea.h"
 

@@ -1,6 +1,6 @@
 #include "scripting/JsParamColor.h"
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 #include "scripting/JavaScriptEngine.h"
 
 #include <QJSEngine>

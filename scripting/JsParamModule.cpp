@@ -1,6 +1,6 @@
 #include "scripting/JsParamModule.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 namespace tesmir {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ModuleReference.h"
+#include "model/show/ModuleReference.h"
 #include "scripting/JsParamShowObjectValue.h"
 #include "scripting/JsParamValueModule.h"
 

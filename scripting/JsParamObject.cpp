@@ -1,7 +1,7 @@
 #include "scripting/JsParamObject.h"
 
-#include "model/ActionParam.h"
-#include "model/ActionParamList.h"
+#include "model/show/ActionParam.h"
+#include "model/show/ActionParamList.h"
 
 namespace tesmir {
 

@@ -1,6 +1,6 @@
 #include "scripting/JsParamString.h"
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 
 namespace tesmir {
 

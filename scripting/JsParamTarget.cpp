@@ -1,6 +1,6 @@
 #include "scripting/JsParamTarget.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 namespace tesmir {
 

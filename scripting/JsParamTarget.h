@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TargetReference.h"
+#include "model/show/TargetReference.h"
 #include "scripting/JsParamShowObjectValue.h"
 #include "scripting/JsParamValueTarget.h"
 

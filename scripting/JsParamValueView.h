@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "scripting/JsParamVector2D.h"
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 #include "scripting/JsFinite.h"
 #include "scripting/JsVectorWrite.h"
 

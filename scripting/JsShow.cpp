@@ -1,8 +1,8 @@
 #include "scripting/JsShow.h"
 
-#include "model/Show.h"
-#include "model/TargetList.h"
-#include "model/TrackerList.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
+#include "model/show/TrackerList.h"
 #include "scripting/JavaScriptEngine.h"
 
 namespace tesmir {

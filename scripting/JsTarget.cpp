@@ -1,6 +1,6 @@
 #include "scripting/JsTarget.h"
 
-#include "model/Target.h"
+#include "model/show/Target.h"
 #include "scripting/JsFinite.h"
 #include "scripting/JsVectorWrite.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TargetReference.h"
+#include "model/show/TargetReference.h"
 #include "scripting/JsShowObjectReference.h"
 #include "scripting/JsVector3D.h"
 #include "scripting/JsVectorCache.h"

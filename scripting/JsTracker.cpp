@@ -1,6 +1,6 @@
 #include "scripting/JsTracker.h"
 
-#include "model/Tracker.h"
+#include "model/show/Tracker.h"
 #include "scripting/JsFinite.h"
 #include "scripting/JsVectorWrite.h"
 

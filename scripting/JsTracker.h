@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TrackerReference.h"
+#include "model/show/TrackerReference.h"
 #include "scripting/JsShowObjectReference.h"
 #include "scripting/JsVector3D.h"
 #include "scripting/JsVectorCache.h"

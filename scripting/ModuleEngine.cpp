@@ -1,7 +1,7 @@
 #include "scripting/ModuleEngine.h"
 
 #include "model/Logger.h"
-#include "model/Module.h"
+#include "model/show/Module.h"
 #include "scripting/BuiltInModuleEngine.h"
 #include "scripting/BuiltInModuleEngineFactory.h"
 

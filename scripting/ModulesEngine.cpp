@@ -1,7 +1,7 @@
 #include "scripting/ModulesEngine.h"
 
-#include "model/Module.h"
-#include "model/ModuleList.h"
+#include "model/show/Module.h"
+#include "model/show/ModuleList.h"
 #include "scripting/ConsoleForwarding.h"
 #include "scripting/ModuleEngine.h"
 

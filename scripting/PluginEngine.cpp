@@ -1,9 +1,9 @@
 #include "scripting/PluginEngine.h"
 
 #include "common/qt/EnumText.h"
-#include "model/ActionParam.h"
-#include "model/ActionParamList.h"
-#include "model/ActionParamType.h"
+#include "model/show/ActionParam.h"
+#include "model/show/ActionParamList.h"
+#include "model/show/ActionParamType.h"
 #include "model/Logger.h"
 
 #include <QJSValue>

@@ -1,7 +1,7 @@
 #include "scripting/ScriptEngineSlots.h"
 
 #include "engines/EngineSlots.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 #include "scripting/ActionGroupsEngine.h"
 #include "scripting/DebugActionsEngine.h"
 #include "scripting/ModulesEngine.h"

@@ -3,7 +3,7 @@
 #include "ui/ActionEditorViewToolEntryModel.h"
 
 #include "listmodel/Ivra.h"
-#include "model/ActionEditorView.h"
+#include "model/layout/ActionEditorView.h"
 
 #include <QPointer>
 

@@ -4,7 +4,7 @@
 #include "ui/AreaSplitterList.h"
 
 #include "controllers/generated/ShowUserController.h"
-#include "model/Area.h"
+#include "model/layout/Area.h"
 #include "model/Logger.h"
 #include "replication/obj/Path.h"
 

@@ -4,7 +4,7 @@
 
 #include "controllers/generated/ShowUserController.h"
 #include "listmodel/Ivra.h"
-#include "model/AreaList.h"
+#include "model/layout/AreaList.h"
 #include "model/SignalMerger.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "ui/WayfellEndpoint.h"
 #include "ui/WayfellModel.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,7 +6,7 @@
 // Without a uuid the show gets a new one; with one the file is the same at every run.
 #include "app/ScriptHeader.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 #include "replication/obj/Manager.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/ActionAreaJson.h"
 
-#include "model/ActionAreaList.h"
+#include "model/show/ActionAreaList.h"
 
 #include <gtest/gtest.h>
 

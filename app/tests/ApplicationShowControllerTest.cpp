@@ -7,11 +7,11 @@
 #include "commands/ShowCommandStack.h"
 #include "commands/generated/TargetCommands.h"
 #include "controllers/ShowController.h"
-#include "model/Show.h"
-#include "model/Target.h"
-#include "model/TargetList.h"
-#include "model/User.h"
-#include "model/UserList.h"
+#include "model/show/Show.h"
+#include "model/show/Target.h"
+#include "model/show/TargetList.h"
+#include "model/layout/User.h"
+#include "model/layout/UserList.h"
 
 #include <QCoreApplication>
 #include <QFile>

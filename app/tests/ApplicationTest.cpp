@@ -17,12 +17,12 @@
 #include "engines/vorn/IDetection3DModel.h"
 #include "engines/vorn/ITrack2DModel.h"
 #include "engines/vorn/KeypointCamerasModel.h"
-#include "model/LogEntryModel.h"
+#include "model/logs/LogEntryModel.h"
 #include "model/Logger.h"
-#include "model/Show.h"
-#include "model/TargetList.h"
-#include "model/UserReference.h"
-#include "sensors/TimecodeEngine.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
+#include "model/layout/UserReference.h"
+#include "engines/sensors/TimecodeEngine.h"
 
 #include <QFile>
 #include <QImage>

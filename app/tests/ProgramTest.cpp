@@ -5,7 +5,7 @@
 
 #include "common/testing/WaitFor.h"
 #include "engines/vorn/testing/FakeVornCore.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 #include "common/testing/NetworkNamespace.h"
 
 #include <QFile>

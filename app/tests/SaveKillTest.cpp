@@ -5,7 +5,7 @@
 #include "app/tests/TemporaryHome.h"
 
 #include "common/testing/WaitFor.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QProcess>
 

@@ -4,7 +4,7 @@
 // once: the kernel ends it with SIGXFSZ at exactly that point of the write.
 #include "app/Station.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 
 #include "common/testing/WaitFor.h"
 #include "model/Logger.h"
-#include "model/PasswordHasher.h"
-#include "model/Show.h"
-#include "model/User.h"
+#include "model/layout/PasswordHasher.h"
+#include "model/show/Show.h"
+#include "model/layout/User.h"
 
 #include "platform/crashreport/Reporter.h"
 #include "platform/crashreport/testing/FakeIngest.h"

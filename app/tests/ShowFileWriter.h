@@ -2,7 +2,7 @@
 
 #include "app/ShowFile.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,11 +5,11 @@
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
-#include "model/ActionParamList.h"
+#include "model/show/ActionParamList.h"
 #include "model/Logger.h"
-#include "model/ModuleList.h"
-#include "model/ParamLookup.h"
-#include "model/Show.h"
+#include "model/show/ModuleList.h"
+#include "model/show/ParamLookup.h"
+#include "model/show/Show.h"
 #include "app/tests/ShowFileWriter.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // crash-report breadcrumb per log line, from 8 threads at once.
 #include "app/Sentry.h"
 #include "app/SentrySink.h"
-#include "model/LogEntryModel.h"
+#include "model/logs/LogEntryModel.h"
 
 #include "common/testing/MallocCounter.h"
 

@@ -1,14 +1,14 @@
 // The sensor hot paths: reading the smoothed timecode (one unscented prediction on fixed-size
 // matrices) against the same prediction written in plain doubles; one UWB tick handling 50
 // COORD_E reports over 100 tags; one replay tick of 100 recorded tags.
-#include "sensors/ElikoEngine.h"
-#include "sensors/TimecodeFilterEngine.h"
+#include "engines/sensors/ElikoEngine.h"
+#include "engines/sensors/TimecodeFilterEngine.h"
 
-#include "model/Show.h"
-#include "model/Timecode.h"
+#include "model/show/Show.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
-#include "model/Uwb.h"
-#include "model/UwbTagList.h"
+#include "model/show/Uwb.h"
+#include "model/show/UwbTagList.h"
 
 #include "lumivexio/Recorder.h"
 

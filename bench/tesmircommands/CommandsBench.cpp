@@ -5,10 +5,10 @@
 
 #include "commands/ShowCommandStack.h"
 #include "commands/generated/UserPageCommands.h"
-#include "model/Show.h"
-#include "model/UserList.h"
-#include "model/UserPageList.h"
-#include "model/UserScreenList.h"
+#include "model/show/Show.h"
+#include "model/layout/UserList.h"
+#include "model/layout/UserPageList.h"
+#include "model/layout/UserScreenList.h"
 
 #include "common/testing/MallocCounter.h"
 

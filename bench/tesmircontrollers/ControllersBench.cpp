@@ -10,9 +10,9 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/Device.h"
 #include "lumivex/DeviceList.h"
-#include "model/Show.h"
-#include "model/TargetList.h"
-#include "model/UserList.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
+#include "model/layout/UserList.h"
 #include "replication/model/QmlPath.h"
 
 #include "common/testing/MallocCounter.h"

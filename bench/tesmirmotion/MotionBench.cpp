@@ -2,10 +2,10 @@
 // `updated()` against plain property objects in a list model; action-area containment against
 // precomputed GLM matrices; and live UWB tag measures, which must neither allocate nor refresh a
 // row of the tag list.
-#include "model/ActionArea.h"
-#include "model/TargetList.h"
-#include "model/Uwb.h"
-#include "model/UwbTagList.h"
+#include "model/show/ActionArea.h"
+#include "model/show/TargetList.h"
+#include "model/show/Uwb.h"
+#include "model/show/UwbTagList.h"
 
 #include "common/testing/MallocCounter.h"
 #include "listmodel/Ivra.h"

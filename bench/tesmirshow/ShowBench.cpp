@@ -5,8 +5,8 @@
 // The program saves or opens a show once, between other work, so each iteration starts with the
 // caches holding something else. A hot loop would keep a thousand objects in the core's own
 // cache and ten thousand not, and compare cache sizes rather than the code.
-#include "model/PasswordHasher.h"
-#include "model/Show.h"
+#include "model/layout/PasswordHasher.h"
+#include "model/show/Show.h"
 
 #include "common/testing/MallocCounter.h"
 #include "replication/model/List.h"

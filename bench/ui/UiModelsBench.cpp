@@ -15,7 +15,7 @@
 #include "common/testing/MallocCounter.h"
 #include "engines/geometry/OverlayGeometry.h"
 #include "lumivex/CameraList.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

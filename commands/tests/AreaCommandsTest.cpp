@@ -6,7 +6,7 @@
 #include "commands/AreaListSplitAreaMergeableWithDrag.h"
 #include "commands/generated/AreaCommands.h"
 #include "commands/ShowCommandStack.h"
-#include "model/AreaList.h"
+#include "model/layout/AreaList.h"
 #include "replication/command/UniqueCommand.h"
 
 #include <gtest/gtest.h>

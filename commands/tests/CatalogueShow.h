@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/ShowCommandStack.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 #include "replication/obj/Path.h"
 
 #include <map>

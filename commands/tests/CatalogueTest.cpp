@@ -1,7 +1,7 @@
 #include "CatalogueRows.h"
 #include "CatalogueShow.h"
 
-#include "model/PasswordHasher.h"
+#include "model/layout/PasswordHasher.h"
 #include "commands/tests/ZlibCrc.h"
 
 #include <QColor>

@@ -2,10 +2,10 @@
 
 #include "commands/ShowCommandStack.h"
 #include "common/testing/LogCapture.h"
-#include "model/ActionGroupReference.h"
-#include "model/ActionParamList.h"
-#include "model/PasswordHasher.h"
-#include "model/Show.h"
+#include "model/show/ActionGroupReference.h"
+#include "model/show/ActionParamList.h"
+#include "model/layout/PasswordHasher.h"
+#include "model/show/Show.h"
 #include "replication/Logger.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "commands/generated/ShowCommands.h"
 #include "controllers/ShowController.h"
-#include "model/Show.h"
-#include "model/UserList.h"
+#include "model/show/Show.h"
+#include "model/layout/UserList.h"
 
 #include <QSignalSpy>
 

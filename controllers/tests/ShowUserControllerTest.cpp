@@ -5,7 +5,7 @@
 
 #include "common/testing/LogCapture.h"
 #include "model/Logger.h"
-#include "model/PasswordHasher.h"
+#include "model/layout/PasswordHasher.h"
 #include "replication/command/BasePropertyCommand.h"
 
 #include <QColor>

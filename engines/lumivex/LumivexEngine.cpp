@@ -5,7 +5,7 @@
 #include "lumivex/engine/DeviceEngine.h"
 
 #include "model/Logger.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QTimer>
 

@@ -8,7 +8,7 @@
 #include "engines/vorn/IDetection3DModel.h"
 #include "engines/vorn/ITrack2DModel.h"
 #include "lumivex/CameraList.h"
-#include "model/TrackerList.h"
+#include "model/show/TrackerList.h"
 
 #include <algorithm>
 

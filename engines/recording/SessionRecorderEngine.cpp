@@ -3,11 +3,11 @@
 #include "common/Assign.h"
 #include "engines/recording/SessionRecorderEngineWorker.h"
 #include "engines/recording/SessionRecords.h"
-#include "model/ImuBeacon.h"
+#include "model/show/ImuBeacon.h"
 #include "model/Logger.h"
 #include "model/Timestamp.h"
-#include "model/UwbTag.h"
-#include "model/UwbTagList.h"
+#include "model/show/UwbTag.h"
+#include "model/show/UwbTagList.h"
 
 #include <QDateTime>
 #include <QDir>

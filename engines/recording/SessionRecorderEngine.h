@@ -5,10 +5,10 @@
 #include "engines/ITimecodeClock.h"
 #include "engines/recording/SessionRecorderEngineData.h"
 #include "lumivex/DeviceList.h"
-#include "model/ImuBeaconList.h"
-#include "model/SessionRecorder.h"
-#include "model/Timecode.h"
-#include "model/Uwb.h"
+#include "model/show/ImuBeaconList.h"
+#include "model/show/SessionRecorder.h"
+#include "model/show/Timecode.h"
+#include "model/show/Uwb.h"
 
 #include <QPointer>
 #include <QString>

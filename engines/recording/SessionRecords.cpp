@@ -1,9 +1,9 @@
 #include "engines/recording/SessionRecords.h"
 
-#include "model/ImuBeacon.h"
-#include "model/Show.h"
-#include "model/Uwb.h"
-#include "model/UwbTag.h"
+#include "model/show/ImuBeacon.h"
+#include "model/show/Show.h"
+#include "model/show/Uwb.h"
+#include "model/show/UwbTag.h"
 
 namespace tesmir {
 

@@ -3,9 +3,9 @@
 #include "engines/tests/RecordingEngine.h"
 
 #include "model/Timestamp.h"
-#include "model/User.h"
-#include "model/UserPage.h"
-#include "model/UserScreen.h"
+#include "model/layout/User.h"
+#include "model/layout/UserPage.h"
+#include "model/layout/UserScreen.h"
 
 #include "common/testing/ManualClock.h"
 

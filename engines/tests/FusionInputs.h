@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/ActionAreaList.h"
-#include "model/Show.h"
-#include "model/TargetList.h"
+#include "model/show/ActionAreaList.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
 #include "model/Timestamp.h"
-#include "model/TrackerList.h"
-#include "model/UwbTagList.h"
+#include "model/show/TrackerList.h"
+#include "model/show/UwbTagList.h"
 
 #include "common/testing/ManualClock.h"
 

@@ -1,11 +1,11 @@
 #include "engines/SelectionEngine.h"
 
-#include "model/Area.h"
-#include "model/AreaViewUid.h"
-#include "model/Show.h"
-#include "model/User.h"
-#include "model/UserPage.h"
-#include "model/UserScreen.h"
+#include "model/layout/Area.h"
+#include "model/layout/AreaViewUid.h"
+#include "model/show/Show.h"
+#include "model/layout/User.h"
+#include "model/layout/UserPage.h"
+#include "model/layout/UserScreen.h"
 #include "model/Timestamp.h"
 
 #include "common/testing/ManualClock.h"

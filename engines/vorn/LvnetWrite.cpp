@@ -4,10 +4,10 @@
 #include "lumivex/Device.h"
 #include "lumivex/FundamentalStereoMatrix.h"
 
-#include "model/ActionArea.h"
-#include "model/ActionAreaType.h"
-#include "model/ImuBeacon.h"
-#include "model/Vorn.h"
+#include "model/show/ActionArea.h"
+#include "model/show/ActionAreaType.h"
+#include "model/show/ImuBeacon.h"
+#include "model/show/Vorn.h"
 
 namespace tesmir::lvnet {
 

@@ -10,9 +10,9 @@
 
 #include "lumivex/net/tcp/Socket.h"
 
-#include "model/ActionAreaType.h"
+#include "model/show/ActionAreaType.h"
 #include "model/Logger.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QDebug>
 #include <QMetaProperty>

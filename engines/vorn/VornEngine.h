@@ -9,12 +9,12 @@
 #include "lumivex/net/ServerApi.h"
 #include "lumivex/net/tcp/Socket.h"
 
-#include "model/ActionAreaList.h"
-#include "model/ImuBeaconList.h"
+#include "model/show/ActionAreaList.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/SignalMerger.h"
-#include "model/TrackerList.h"
-#include "model/UwbTagList.h"
-#include "model/Vorn.h"
+#include "model/show/TrackerList.h"
+#include "model/show/UwbTagList.h"
+#include "model/show/Vorn.h"
 
 #include <QVector3D>
 

@@ -8,7 +8,7 @@
 #include "engines/vorn/KeypointClassesReader.h"
 
 #include "model/Logger.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QDebug>
 

@@ -8,8 +8,8 @@
 #include "lumivex/net/TransactionT.h"
 
 #include "model/Logger.h"
-#include "model/Show.h"
-#include "model/Timecode.h"
+#include "model/show/Show.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
 #include <QDebug>

@@ -5,8 +5,8 @@
 #include "app/StartUp.h"
 #include "app/Station.h"
 #include "model/Logger.h"
-#include "model/PasswordHasher.h"
-#include "model/Show.h"
+#include "model/layout/PasswordHasher.h"
+#include "model/show/Show.h"
 #include "replication/Logger.h"
 
 #include <QFile>

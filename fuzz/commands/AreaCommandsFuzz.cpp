@@ -8,7 +8,7 @@
 #include "commands/AreaListSplitArea.h"
 #include "commands/AreaListSplitAreaMergeableWithDrag.h"
 #include "commands/ShowCommandStack.h"
-#include "model/AreaList.h"
+#include "model/layout/AreaList.h"
 #include "model/Logger.h"
 #include "replication/Logger.h"
 

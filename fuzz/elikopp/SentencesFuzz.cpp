@@ -4,7 +4,7 @@
 // with the checksum checked.
 #include "fuzz/support/Fuzz.h"
 
-#include "sensors/elikopp/fuzz/ReadSentenceBytes.h"
+#include "fuzz/elikopp/ReadSentenceBytes.h"
 #include "sensors/nmeaparserpp/ParseError.h"
 #include "sensors/nmeaparserpp/Parser.h"
 

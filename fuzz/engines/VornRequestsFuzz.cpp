@@ -3,7 +3,7 @@
 // answered; anything the transaction layer refuses restarts the link without a read out of bounds.
 #include "fuzz/support/Fuzz.h"
 
-#include "engines/vorn/fuzz/ReceiveVornRequestBytes.h"
+#include "fuzz/engines/ReceiveVornRequestBytes.h"
 
 #include "model/Logger.h"
 #include "replication/Logger.h"

@@ -2,7 +2,7 @@
 // gives a buffer that verifies as that table.
 #include "fuzz/support/Fuzz.h"
 
-#include "lumivexio/fuzz/ParseRecordJson.h"
+#include "fuzz/lumivexio/ParseRecordJson.h"
 #include "lumivexio/tests/RecordJsonSamples.h"
 
 namespace tesmir::fuzz {

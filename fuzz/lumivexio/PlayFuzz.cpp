@@ -4,7 +4,7 @@
 // depend on the checks, since the index is always read with them.
 #include "fuzz/lumivexio/RecordSeeds.h"
 
-#include "lumivexio/fuzz/PlayRecordBytes.h"
+#include "fuzz/lumivexio/PlayRecordBytes.h"
 
 namespace tesmir::fuzz {
 

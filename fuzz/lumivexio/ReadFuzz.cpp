@@ -2,7 +2,7 @@
 // failure is one the record library raises by design, and nothing else escapes.
 #include "fuzz/lumivexio/RecordSeeds.h"
 
-#include "lumivexio/fuzz/ReadRecordBytes.h"
+#include "fuzz/lumivexio/ReadRecordBytes.h"
 
 namespace tesmir::fuzz {
 

@@ -3,7 +3,7 @@
 // file reads back with only the errors the record library raises by design.
 #include "fuzz/lumivexio/RecordSeeds.h"
 
-#include "lumivexio/fuzz/RecoverRecordBytes.h"
+#include "fuzz/lumivexio/RecoverRecordBytes.h"
 
 #include <algorithm>
 

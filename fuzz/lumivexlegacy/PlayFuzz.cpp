@@ -4,7 +4,7 @@
 // descriptions are always read with the CRC checked.
 #include "fuzz/support/Fuzz.h"
 
-#include "lumivex/net/record/fuzz/PlayLegacyRecordBytes.h"
+#include "fuzz/lumivexlegacy/PlayLegacyRecordBytes.h"
 #include "lumivex/net/record/tests/LegacySamples.h"
 
 namespace tesmir::fuzz {

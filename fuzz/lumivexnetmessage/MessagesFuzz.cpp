@@ -3,7 +3,7 @@
 // packet and written back; anything else is refused without a read out of bounds.
 #include "fuzz/support/Fuzz.h"
 
-#include "lumivex/net/fuzz/ReceiveMessageBytes.h"
+#include "fuzz/lumivexnetmessage/ReceiveMessageBytes.h"
 
 namespace tesmir::fuzz {
 

@@ -3,7 +3,7 @@
 // decoded and acknowledged. Nothing is read out of bounds or allocated from a peer's length.
 #include "fuzz/support/Fuzz.h"
 
-#include "lumivex/streaming/fuzz/StreamingBytes.h"
+#include "fuzz/lumivexstreaming/StreamingBytes.h"
 
 namespace tesmir::fuzz {
 

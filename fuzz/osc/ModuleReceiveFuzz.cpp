@@ -8,9 +8,9 @@
 #include "outputs/osc/OscEngine.h"
 
 #include "model/Logger.h"
-#include "model/Module.h"
-#include "model/ModuleList.h"
-#include "model/Show.h"
+#include "model/show/Module.h"
+#include "model/show/ModuleList.h"
+#include "model/show/Show.h"
 #include "scripting/JavaScriptEngine.h"
 #include "scripting/JsModule.h"
 

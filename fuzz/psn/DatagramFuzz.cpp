@@ -2,7 +2,7 @@
 // reads agree, or the entry point aborts.
 #include "fuzz/support/Fuzz.h"
 
-#include "psn/FuzzDeserialize.h"
+#include "fuzz/psn/FuzzDeserialize.h"
 #include "psn/tests/PacketSamples.h"
 
 namespace tesmir::fuzz {

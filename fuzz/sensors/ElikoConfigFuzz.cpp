@@ -2,13 +2,13 @@
 // document leaves the show as it was, an applied one is a single undo step that restores it.
 #include "fuzz/support/Fuzz.h"
 
-#include "sensors/ElikoConfigImport.h"
+#include "engines/sensors/ElikoConfigImport.h"
 
 #include "commands/ShowCommandStack.h"
 #include "model/Logger.h"
-#include "model/Show.h"
-#include "model/TargetList.h"
-#include "model/UwbTagList.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
+#include "model/show/UwbTagList.h"
 #include "replication/Logger.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 // never gets a second one, and the list never grows past the engine's cap.
 #include "fuzz/support/Fuzz.h"
 
-#include "sensors/ImuEngine.h"
+#include "engines/sensors/ImuEngine.h"
 
-#include "model/ImuBeaconList.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/Logger.h"
 #include "replication/Logger.h"
 

@@ -3,11 +3,11 @@
 // show's timecode receives exactly what the engine decoded.
 #include "fuzz/support/Fuzz.h"
 
-#include "sensors/TimecodeEngine.h"
-#include "sensors/testing/Samples.h"
+#include "engines/sensors/TimecodeEngine.h"
+#include "engines/sensors/testing/Samples.h"
 
 #include "model/Logger.h"
-#include "model/Timecode.h"
+#include "model/show/Timecode.h"
 
 #include <algorithm>
 #include <memory>

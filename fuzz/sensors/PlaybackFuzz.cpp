@@ -3,8 +3,8 @@
 // times around and between the recorded ones, gives the show's tags finite vectors only.
 #include "fuzz/support/Fuzz.h"
 
-#include "sensors/ElikoPlayback.h"
-#include "sensors/testing/Samples.h"
+#include "engines/sensors/ElikoPlayback.h"
+#include "engines/sensors/testing/Samples.h"
 
 #include "lumivex/Logger.h"
 #include "model/Logger.h"

@@ -5,14 +5,14 @@
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/TreeState.h"
 
-#include "model/ActionArea.h"
-#include "model/ImuBeacon.h"
+#include "model/show/ActionArea.h"
+#include "model/show/ImuBeacon.h"
 #include "model/Logger.h"
-#include "model/Target.h"
-#include "model/Timecode.h"
-#include "model/Tracker.h"
-#include "model/UwbAnchor.h"
-#include "model/UwbTag.h"
+#include "model/show/Target.h"
+#include "model/show/Timecode.h"
+#include "model/show/Tracker.h"
+#include "model/show/UwbAnchor.h"
+#include "model/show/UwbTag.h"
 #include "replication/Logger.h"
 
 #include <memory>

@@ -6,8 +6,8 @@
 #include "fuzz/support/TreeState.h"
 
 #include "model/Logger.h"
-#include "model/PasswordHasher.h"
-#include "model/Show.h"
+#include "model/layout/PasswordHasher.h"
+#include "model/show/Show.h"
 #include "replication/Logger.h"
 #include "replication/obj/Manager.h"
 

@@ -12,8 +12,7 @@ target_sources(lumivexnet PRIVATE
   TransactionAnswer.cpp TransactionAnswer.h
   TransactionLink.cpp TransactionLink.h
   TransactionServer.cpp TransactionServer.h
-  UpdateFrameTransaction.cpp UpdateFrameTransaction.h
-  fuzz/ReceiveMessageBytes.cpp fuzz/ReceiveMessageBytes.h)
+  UpdateFrameTransaction.cpp UpdateFrameTransaction.h)
 tesmir_add_schemas(lumivexnet OBJECT_API SHARED_PTR
   SCHEMAS fbs/Helpers.fbs fbs/Camera.fbs fbs/Device.fbs
   TEXTLESS fbs/DetectionBoundingBox.fbs fbs/Frame.fbs fbs/DeviceFrame.fbs fbs/Message.fbs)
@@ -22,4 +21,4 @@ tesmir_add_test(lumivexnet_message_tests LABEL lumivexnet
   SOURCES
     tests/FrameTest.cpp tests/DeviceFrameTest.cpp tests/MessageTest.cpp tests/TransactionServerTest.cpp
     tests/ServerApiTest.cpp tests/TransactionLinkTest.cpp tests/MessageCorruptionTest.cpp
-  LIBS lumivexnet lumivexnet_testing Qt5::Network)
+  LIBS lumivexnet lumivexnet_testing fuzz_lumivexnetmessage_entries Qt5::Network)

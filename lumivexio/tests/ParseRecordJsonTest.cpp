@@ -1,6 +1,6 @@
 #include "RecordJsonSamples.h"
 
-#include "lumivexio/fuzz/ParseRecordJson.h"
+#include "fuzz/lumivexio/ParseRecordJson.h"
 
 #include <gtest/gtest.h>
 

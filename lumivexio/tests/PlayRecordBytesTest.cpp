@@ -1,7 +1,7 @@
 #include "RecordTestFiles.h"
 #include "TestRecordWriter.h"
 
-#include "lumivexio/fuzz/PlayRecordBytes.h"
+#include "fuzz/lumivexio/PlayRecordBytes.h"
 
 #include <gtest/gtest.h>
 

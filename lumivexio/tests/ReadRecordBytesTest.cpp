@@ -1,7 +1,7 @@
 #include "RecordSamples.h"
 #include "RecordTestFiles.h"
 
-#include "lumivexio/fuzz/ReadRecordBytes.h"
+#include "fuzz/lumivexio/ReadRecordBytes.h"
 
 #include <gtest/gtest.h>
 

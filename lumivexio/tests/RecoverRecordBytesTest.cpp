@@ -1,7 +1,7 @@
 #include "RecordTestFiles.h"
 
 #include "lumivexio/Recorder.h"
-#include "lumivexio/fuzz/RecoverRecordBytes.h"
+#include "fuzz/lumivexio/RecoverRecordBytes.h"
 
 #include <gtest/gtest.h>
 

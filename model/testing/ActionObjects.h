@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ActionGroup.h"
-#include "model/ActionScript.h"
-#include "model/Module.h"
-#include "model/Vorn.h"
+#include "model/show/ActionGroup.h"
+#include "model/show/ActionScript.h"
+#include "model/show/Module.h"
+#include "model/show/Vorn.h"
 
 #include "replication/Flags.h"
 

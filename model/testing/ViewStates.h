@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/ActionAreaView.h"
-#include "model/ActionEditorView.h"
-#include "model/ActionView.h"
-#include "model/AppLogView.h"
-#include "model/CameraVideoView.h"
-#include "model/ModuleView.h"
-#include "model/ShowExplorerView.h"
+#include "model/layout/ActionAreaView.h"
+#include "model/layout/ActionEditorView.h"
+#include "model/layout/ActionView.h"
+#include "model/layout/AppLogView.h"
+#include "model/layout/CameraVideoView.h"
+#include "model/layout/ModuleView.h"
+#include "model/layout/ShowExplorerView.h"
 
 #include <cstdint>
 #include <memory>

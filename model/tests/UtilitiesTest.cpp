@@ -1,10 +1,10 @@
-#include "model/ActionAreaList.h"
+#include "model/show/ActionAreaList.h"
 #include "model/DuplicateObject.h"
 #include "model/Logger.h"
-#include "model/TargetList.h"
-#include "model/Timecode.h"
+#include "model/show/TargetList.h"
+#include "model/show/Timecode.h"
 #include "model/Version.h"
-#include "model/tests/TestSupport.h"
+#include "model/testing/TestSupport.h"
 
 #include "replication/Logger.h"
 

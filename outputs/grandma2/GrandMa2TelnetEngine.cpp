@@ -1,6 +1,6 @@
 #include "outputs/grandma2/GrandMa2TelnetEngine.h"
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 #include "outputs/grandma2/GrandMa2TelnetClient.h"
 #include "outputs/grandma2/GrandMa2TelnetController.h"
 #include "scripting/ParamRange.h"

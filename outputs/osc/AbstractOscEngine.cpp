@@ -1,6 +1,6 @@
 #include "outputs/osc/AbstractOscEngine.h"
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 #include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscUdpServer.h"
 

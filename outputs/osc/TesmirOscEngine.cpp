@@ -2,7 +2,7 @@
 
 #include "outputs/osc/TesmirOscFeedback.h"
 
-#include "model/ActionParam.h"
+#include "model/show/ActionParam.h"
 
 #include <chrono>
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "outputs/osc/OscEntries.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "outputs/psn/PsnEngine.h"
 
-#include "model/ActionParam.h"
-#include "model/Show.h"
-#include "model/Target.h"
-#include "model/TargetList.h"
+#include "model/show/ActionParam.h"
+#include "model/show/Show.h"
+#include "model/show/Target.h"
+#include "model/show/TargetList.h"
 #include "psn/MulticastServer.h"
 #include "psn/Server.h"
 #include "psn/TrackerList.h"

@@ -1,6 +1,6 @@
 #include "PacketSamples.h"
 
-#include "psn/FuzzDeserialize.h"
+#include "fuzz/psn/FuzzDeserialize.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "psn/FuzzDeserialize.h"
+#include "fuzz/psn/FuzzDeserialize.h"
 #include "psn/MulticastServer.h"
 #include "psn/tests/Received.h"
 

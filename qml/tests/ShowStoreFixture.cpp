@@ -1,9 +1,9 @@
 #include "ShowStoreFixture.h"
 
 #include "lumivex/DeviceList.h"
-#include "model/ActionAreaList.h"
-#include "model/UserList.h"
-#include "model/UserScreenList.h"
+#include "model/show/ActionAreaList.h"
+#include "model/layout/UserList.h"
+#include "model/layout/UserScreenList.h"
 #include "replication/model/QmlPath.h"
 
 namespace tesmir::test {

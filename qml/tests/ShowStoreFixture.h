@@ -3,8 +3,8 @@
 #include "FakeStation.h"
 
 #include "controllers/ShowController.h"
-#include "model/Show.h"
-#include "model/UserReference.h"
+#include "model/show/Show.h"
+#include "model/layout/UserReference.h"
 
 #include <QObject>
 #include <QVariant>

@@ -3,8 +3,8 @@
 #include "scripting/tests/ShowRig.h"
 
 #include "common/testing/WaitFor.h"
-#include "model/ActionParam.h"
-#include "model/ActionParamList.h"
+#include "model/show/ActionParam.h"
+#include "model/show/ActionParamList.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "common/testing/ManualClock.h"
 
 #include "common/testing/WaitFor.h"
-#include "model/ActionGroupList.h"
+#include "model/show/ActionGroupList.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -4,9 +4,9 @@
 #include "scripting/JsParamTarget.h"
 #include "scripting/tests/ScriptRig.h"
 
-#include "model/ActionParam.h"
-#include "model/Target.h"
-#include "model/TargetList.h"
+#include "model/show/ActionParam.h"
+#include "model/show/Target.h"
+#include "model/show/TargetList.h"
 
 #include <QColor>
 #include <QSignalSpy>

@@ -5,14 +5,14 @@
 #include "scripting/JsTracker.h"
 #include "scripting/tests/ScriptRig.h"
 
-#include "model/ActionArea.h"
-#include "model/ActionAreaList.h"
-#include "model/Module.h"
-#include "model/ModuleList.h"
-#include "model/Target.h"
-#include "model/TargetList.h"
-#include "model/Tracker.h"
-#include "model/TrackerList.h"
+#include "model/show/ActionArea.h"
+#include "model/show/ActionAreaList.h"
+#include "model/show/Module.h"
+#include "model/show/ModuleList.h"
+#include "model/show/Target.h"
+#include "model/show/TargetList.h"
+#include "model/show/Tracker.h"
+#include "model/show/TrackerList.h"
 
 #include <QSignalSpy>
 

@@ -16,11 +16,11 @@
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 #include "engines/Engine.h"
-#include "model/LogEntryModel.h"
-#include "model/LogEntryModelList.h"
+#include "model/logs/LogEntryModel.h"
+#include "model/logs/LogEntryModelList.h"
 #include "model/Logger.h"
-#include "model/Module.h"
-#include "model/ModuleList.h"
+#include "model/show/Module.h"
+#include "model/show/ModuleList.h"
 #include "model/Timestamp.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Action.h"
-#include "model/ActionParamList.h"
-#include "model/Show.h"
+#include "model/show/Action.h"
+#include "model/show/ActionParamList.h"
+#include "model/show/Show.h"
 #include "scripting/JavaScriptEngine.h"
 #include "scripting/JsVector2D.h"
 #include "scripting/JsVector3D.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "model/Action.h"
-#include "model/ActionGroup.h"
-#include "model/ActionList.h"
-#include "model/ActionScript.h"
-#include "model/ActionScriptList.h"
-#include "model/Show.h"
+#include "model/show/Action.h"
+#include "model/show/ActionGroup.h"
+#include "model/show/ActionList.h"
+#include "model/show/ActionScript.h"
+#include "model/show/ActionScriptList.h"
+#include "model/show/Show.h"
 #include "scripting/ActionEngine.h"
-#include "model/ActionParam.h"
-#include "model/ActionParamList.h"
+#include "model/show/ActionParam.h"
+#include "model/show/ActionParamList.h"
 
 #include <QStringList>
 

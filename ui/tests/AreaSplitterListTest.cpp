@@ -4,12 +4,12 @@
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
-#include "model/AreaList.h"
+#include "model/layout/AreaList.h"
 #include "model/Logger.h"
-#include "model/Show.h"
-#include "model/UserList.h"
-#include "model/UserPageList.h"
-#include "model/UserScreenList.h"
+#include "model/show/Show.h"
+#include "model/layout/UserList.h"
+#include "model/layout/UserPageList.h"
+#include "model/layout/UserScreenList.h"
 
 #include <QSignalSpy>
 

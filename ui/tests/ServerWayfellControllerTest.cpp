@@ -6,7 +6,7 @@
 
 #include "common/testing/LoopbackTcpPeer.h"
 #include "common/testing/WaitFor.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <gmock/gmock.h>
 

@@ -20,9 +20,9 @@
 #include "common/testing/SetterRule.h"
 #include "engines/vorn/KeypointInfoModelEntry.h"
 #include "engines/vorn/KeypointJointModelEntry.h"
-#include "model/LogEntryModel.h"
-#include "model/LogEntryModelList.h"
-#include "model/LogEntryModelListList.h"
+#include "model/logs/LogEntryModel.h"
+#include "model/logs/LogEntryModelList.h"
+#include "model/logs/LogEntryModelListList.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaProperty>

@@ -4,7 +4,7 @@
 #include "lumivex/engine/DeviceEngine.h"
 
 #include "model/Logger.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include "common/testing/LogCapture.h"
 

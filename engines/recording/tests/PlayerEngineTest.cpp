@@ -8,7 +8,7 @@
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/Timestamp.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 #include "model/Timestamp.h"
 
 #include <QFile>

@@ -8,11 +8,11 @@
 #include "lumivex/CameraList.h"
 #include "lumivexio/Crc.h"
 #include "lumivexio/MonotonicTimestamp.h"
-#include "model/ImuBeacon.h"
-#include "model/Show.h"
+#include "model/show/ImuBeacon.h"
+#include "model/show/Show.h"
 #include "model/Timestamp.h"
-#include "model/UwbTag.h"
-#include "model/UwbTagList.h"
+#include "model/show/UwbTag.h"
+#include "model/show/UwbTagList.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "engines/recording/SessionRecorderEngine.h"
 #include "lumivex/net/RecycledFrame.h"
 #include "lumivexio/Player.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include <QString>
 

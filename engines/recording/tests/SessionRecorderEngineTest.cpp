@@ -5,12 +5,12 @@
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
-#include "model/ImuBeacon.h"
+#include "model/show/ImuBeacon.h"
 #include "model/Logger.h"
-#include "model/Show.h"
+#include "model/show/Show.h"
 #include "model/Timestamp.h"
-#include "model/UwbTag.h"
-#include "model/UwbTagList.h"
+#include "model/show/UwbTag.h"
+#include "model/show/UwbTagList.h"
 
 #include <QDir>
 #include <QRegularExpression>

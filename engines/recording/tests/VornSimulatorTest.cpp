@@ -8,8 +8,8 @@
 
 #include "common/testing/WaitFor.h"
 #include "lumivex/CameraList.h"
-#include "model/Show.h"
-#include "model/TrackerList.h"
+#include "model/show/Show.h"
+#include "model/show/TrackerList.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "engines/vorn/LvnetWrite.h"
 
-#include "model/ActionArea.h"
-#include "model/ImuBeacon.h"
+#include "model/show/ActionArea.h"
+#include "model/show/ImuBeacon.h"
 
 #include <gtest/gtest.h>
 

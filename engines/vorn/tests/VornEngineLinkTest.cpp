@@ -1,6 +1,6 @@
 #include "engines/vorn/tests/VornRig.h"
 
-#include "model/ActionAreaType.h"
+#include "model/show/ActionAreaType.h"
 #include "model/Logger.h"
 
 #include "common/testing/LogCapture.h"

@@ -4,7 +4,7 @@
 #include "lumivex/net/RecycledFrame.h"
 
 #include "model/Logger.h"
-#include "model/Timecode.h"
+#include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
 #include "common/testing/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "engines/vorn/fuzz/ReceiveVornRequestBytes.h"
+#include "fuzz/engines/ReceiveVornRequestBytes.h"
 
 #include "lumivex/net/TransactionServer.h"
 #include "lumivex/net/fbs/Message_generated.h"

@@ -10,7 +10,7 @@
 
 #include "lumivex/net/tcp/Socket.h"
 
-#include "model/Show.h"
+#include "model/show/Show.h"
 
 #include "common/testing/WaitFor.h"
 

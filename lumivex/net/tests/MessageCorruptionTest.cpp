@@ -1,4 +1,4 @@
-#include "lumivex/net/fuzz/ReceiveMessageBytes.h"
+#include "fuzz/lumivexnetmessage/ReceiveMessageBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lumivex/streaming/fuzz/StreamingBytes.h"
+#include "fuzz/lumivexstreaming/StreamingBytes.h"
 
 #include "common/testing/ParamNames.h"
 

@@ -1,4 +1,4 @@
-#include "sensors/elikopp/fuzz/ReadSentenceBytes.h"
+#include "fuzz/elikopp/ReadSentenceBytes.h"
 
 #include <gtest/gtest.h>
 

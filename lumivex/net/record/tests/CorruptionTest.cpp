@@ -1,6 +1,6 @@
 #include "lumivex/net/record/tests/LegacySamples.h"
 
-#include "lumivex/net/record/fuzz/PlayLegacyRecordBytes.h"
+#include "fuzz/lumivexlegacy/PlayLegacyRecordBytes.h"
 
 #include <gtest/gtest.h>
 

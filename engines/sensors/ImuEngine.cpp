@@ -1,0 +1,233 @@
+#include "engines/sensors/ImuEngine.h"
+
+#include "sensors/nettcpjson/Server.h"
+#include "sensors/nettcpjson/Socket.h"
+
+#include "model/show/ImuBeaconList.h"
+#include "model/Logger.h"
+#include "model/Timestamp.h"
+
+#include "net/stringify/TextScan.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVector3D>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace tesmir {
+
+namespace {
+
+constexpr const char* MAC_KEY = "MAC address";
+
+// Qt's JSON reader leaks the earlier value of a key that an object repeats, so such messages
+// are refused before it reads them: the reason, or null. Keys are compared as written; a key
+// with an escape could spell a repeat in another way, and Qt ends a key at a raw control
+// character, which JSON forbids in any string, so both are refused too (HyperIMU sends none).
+const char* unreadableByQt(const QByteArray& json)
+{
+    struct Level {
+        bool object;
+        bool expectKey;
+        std::vector<QByteArray> keys;
+    };
+    std::vector<Level> levels;
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            const int start = i + 1;
+            bool escaped = false;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                if (static_cast<unsigned char>(json[i]) < 0x20)
+                    return "control character in a string";
+                if (json[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            }
+            if (levels.empty() || !levels.back().object || !levels.back().expectKey)
+                continue;
+            const QByteArray key = json.mid(start, i - start);
+            auto& keys = levels.back().keys;
+            if (escaped || std::find(keys.begin(), keys.end(), key) != keys.end())
+                return "repeated or escaped key";
+            keys.push_back(key);
+            levels.back().expectKey = false;
+        } else if (c == '{' || c == '[') {
+            levels.push_back({c == '{', c == '{', {}});
+        } else if ((c == '}' || c == ']') && !levels.empty()) {
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectKey = true;
+        }
+    }
+    return nullptr;
+}
+
+constexpr std::array<const char*, 5> SENSORS = {
+    "accelerometer", "gravity", "gyroscope", "linear acceleration", "rotation vector"};
+
+// The exact key, else the last key in ascending order that holds the name in any case; no
+// vector when a value has no finite float (a double past the float range).
+std::optional<QVector3D> sensorVector(const QJsonObject& object, const QString& name)
+{
+    QString key;
+    if (object.contains(name)) {
+        key = name;
+    } else {
+        for (const QString& candidate : object.keys()) {
+            if (candidate.contains(name, Qt::CaseInsensitive))
+                key = candidate;
+        }
+    }
+    if (key.isEmpty())
+        return QVector3D();
+    const QJsonArray values = object.value(key).toArray();
+    if (values.size() != 3)
+        return QVector3D();
+    std::array<float, 3> axes {};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        const double value = values[int(i)].toDouble();
+        if (!(std::abs(value) <= double(std::numeric_limits<float>::max())))
+            return std::nullopt;
+        axes[i] = static_cast<float>(value);
+    }
+    return QVector3D(axes[0], axes[1], axes[2]);
+}
+
+} // namespace
+
+ImuEngine::ImuEngine(QObject* parent)
+    : BaseEngine(parent)
+    , _server(new nettcpjson::Server(this))
+{
+    _server->setObjectName("server");
+    _server->setPort(_jsonServerPort);
+    connect(this, &ImuEngine::jsonServerPortChanged, _server, &nettcpjson::Server::setPort);
+    _server->connectToSocket([this](nettcpjson::Socket* socket) {
+        connect(socket, &nettcpjson::Socket::jsonAvailable, this, &ImuEngine::handleHyperIMUJson);
+    });
+}
+
+bool ImuEngine::setJsonServerPort(const quint16& value)
+{
+    if (_jsonServerPort == value)
+        return false;
+    _jsonServerPort = value;
+    emit jsonServerPortChanged(value);
+    return true;
+}
+
+bool ImuEngine::setBeacons(ImuBeaconList* value)
+{
+    if (_beacons == value)
+        return false;
+    _beacons = value;
+    emit beaconsChanged();
+    return true;
+}
+
+void ImuEngine::onStart() { _server->start(); }
+
+void ImuEngine::onStop() { _server->stop(); }
+
+void ImuEngine::onUpdate(qulonglong) {}
+
+std::optional<std::uint64_t> ImuEngine::parseMacAddress(const QByteArray& text)
+{
+    stringify::scan::Cursor cursor(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    std::uint64_t identifier = 0;
+    for (int group = 0; group < 6; ++group) {
+        unsigned byte = 0;
+        if ((group > 0 && !cursor.take(':')) || cursor.hexadecimal(2, byte) == 0)
+            return std::nullopt;
+        identifier = identifier << 8 | byte;
+    }
+    if (!cursor.atEnd())
+        return std::nullopt;
+    return identifier;
+}
+
+void ImuEngine::handleHyperIMUJson(QString json) { handleHyperIMUBytes(json.toUtf8()); }
+
+void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
+{
+    const auto* self = static_cast<const void*>(this);
+    if (!_beacons) {
+        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Please set a beacons list to ImuEngine", self);
+        return;
+    }
+    QJsonParseError error{};
+    if (const char* reason = unreadableByQt(json)) {
+        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reason);
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (document.isNull()) {
+        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self,
+            error.errorString().toStdString());
+        return;
+    }
+    const QJsonObject object = document.object();
+    if (!object.contains(MAC_KEY)) {
+        Logger::IMUENGINE->warn("[{}] Fail to handle HyperIMU message. Receive packet without 'MAD address field'", self);
+        return;
+    }
+    const auto identifier = parseMacAddress(object.value(MAC_KEY).toString().toUtf8());
+    if (!identifier) {
+        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse mac address", self);
+        return;
+    }
+    std::array<QVector3D, SENSORS.size()> v;
+    for (std::size_t i = 0; i < SENSORS.size(); ++i) {
+        const auto vector = sensorVector(object, QString::fromLatin1(SENSORS[i]));
+        if (!vector) {
+            Logger::IMUENGINE->error(
+                "[{}] Fail to handle HyperIMU message. Value of '{}' is not a finite number", self, SENSORS[i]);
+            return;
+        }
+        v[i] = *vector;
+    }
+    for (const auto& row : _beacons->rows()) {
+        if (row.item->identifier() == *identifier) {
+            row.item->newMeasure(v[0], v[1], v[2], v[3], v[4]);
+            return;
+        }
+    }
+    if (_beacons->count() >= MAX_BEACONS) {
+        warnDropped(*identifier);
+        return;
+    }
+    _beacons->append([&](ImuBeacon* beacon) {
+        beacon->setIdentifier(*identifier);
+        beacon->newMeasure(v[0], v[1], v[2], v[3], v[4]);
+    });
+}
+
+void ImuEngine::warnDropped(std::uint64_t identifier)
+{
+    const std::uint64_t now = Timestamp::now();
+    if (_lastDropWarning && now - *_lastDropWarning < DROP_WARNING_PERIOD_MS)
+        return;
+    _lastDropWarning = now;
+    Logger::IMUENGINE->warn("[{}] Drop HyperIMU message of {:012x}: the list holds {} beacons already",
+        static_cast<const void*>(this), identifier, MAX_BEACONS);
+}
+
+void ImuEngine::fillSlot(EngineSlots& places)
+{
+    places.fill(
+        EngineSlotId::Imu, [](QObject* parent) { return new ImuEngine(parent); },
+        [](BaseEngine& engine, Show* show) {
+            static_cast<ImuEngine&>(engine).setBeacons(show ? show->imuBeaconList() : nullptr);
+        });
+}
+
+} // namespace tesmir

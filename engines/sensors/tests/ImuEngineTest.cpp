@@ -1,0 +1,153 @@
+#include "engines/sensors/ImuEngine.h"
+
+#include "sensors/nettcpjson/Server.h"
+
+#include "model/show/ImuBeaconList.h"
+#include "model/Logger.h"
+#include "model/Timestamp.h"
+
+#include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
+#include "common/testing/WaitFor.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace tesmir {
+namespace {
+
+using common::testing::waitFor;
+using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
+using Log = common::testing::LogCapture<Logger>;
+
+const char* const SAMPLE = R"({"MAC address":"a0:b1:c2:d3:e4:f5","accelerometer":[1,2,3],"gravity":[0,0,9.81],)"
+                           R"("BMI160 gyroscope":[0.5,0.25,0.125],"linear acceleration":[1,"x",3],)"
+                           R"("rotation vector":[1,2]})";
+
+QByteArray sampleOf(const QString& mac)
+{
+    return QString(R"({"MAC address":"%1","accelerometer":[1,2,3]})").arg(mac).toUtf8();
+}
+
+struct ImuFixture : ::testing::Test {
+    ImuFixture() { engine.setBeacons(&beacons); }
+
+    const ImuBeacon* only() const { return beacons.count() == 1 ? beacons.rows().front().item : nullptr; }
+
+    Clock clock{5000};
+    Log log;
+    ImuBeaconList beacons;
+    ImuEngine engine;
+};
+
+TEST_F(ImuFixture, PhoneOnLoopbackMakesOneBeaconWithItsVectors)
+{
+    engine.setJsonServerPort(0);
+    engine.start();
+    const auto* listener = engine.server()->findChild<QTcpServer*>(QStringLiteral("worker"));
+    ASSERT_TRUE(waitFor([&] { return listener && listener->isListening(); }));
+    QTcpSocket phone;
+    phone.connectToHost(QHostAddress::LocalHost, listener->serverPort());
+    ASSERT_TRUE(waitFor([&] { return phone.state() == QAbstractSocket::ConnectedState; }));
+    phone.write(SAMPLE);
+    phone.write(SAMPLE);
+    ASSERT_TRUE(waitFor([&] { return beacons.count() == 1 && only()->accelerometer() == QVector3D(1, 2, 3); }));
+
+    const ImuBeacon* beacon = only();
+    EXPECT_EQ(beacon->identifier(), 176685338322165ull);
+    EXPECT_EQ(beacon->gravity(), QVector3D(0, 0, 9.81f));
+    EXPECT_EQ(beacon->gyroscope(), QVector3D(0.5f, 0.25f, 0.125f)) << "key found by its sensor name";
+    EXPECT_EQ(beacon->linearAcceleration(), QVector3D(1, 0, 3)) << "a non-number reads 0";
+    EXPECT_EQ(beacon->rotationVector(), QVector3D()) << "two elements read as none";
+    engine.stop();
+}
+
+TEST_F(ImuFixture, MacAddressForms)
+{
+    const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
+        {"a0:b1:c2:d3:e4:f5", 0xA0B1C2D3E4F5ull},
+        {"A:b:0:1:2:FF", 0x0A0B000102FFull},
+        {"1ff:0:0:0:0:0", std::nullopt},
+        {"a0:b1:c2:d3:e4", std::nullopt},
+        {"a0:b1:c2:d3:e4:f5:", std::nullopt},
+        {"a0:b1:c2:d3:e4:f5 ", std::nullopt},
+        {" a0:b1:c2:d3:e4:f5", std::nullopt},
+        {"a0:b1::d3:e4:f5", std::nullopt},
+        {"0x:b1:c2:d3:e4:f5", std::nullopt},
+        {"-1:b1:c2:d3:e4:f5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ImuEngine::parseMacAddress(text), expected) << text;
+}
+
+TEST_F(ImuFixture, RefusedMessagesChangeNothingAndSayWhy)
+{
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"{", "Fail to parse json error"},
+        {R"({"mac address":"a0:b1:c2:d3:e4:f5"})", "Receive packet without 'MAD address field'"},
+        {"[1,2]", "Receive packet without 'MAD address field'"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:zz"})", "Fail to parse mac address"},
+        {R"({"MAC address":5})", "Fail to parse mac address"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","gravity":[1,2,3],"gravity":[1,2,3]})", "repeated or escaped key"},
+        {R"({"MAC addr\u0065ss":"a0:b1:c2:d3:e4:f5"})", "repeated or escaped key"},
+        // Qt would end both keys at the zero byte and read them as one repeated key.
+        {QByteArray("{\"MAC address\":\"a0:b1:c2:d3:e4:f5\",\"r\0" "a\":[1,2,3],\"r\0" "b\":[1,2,3]}", 63),
+            "control character in a string"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","gravity":[0,1e39,0]})", "Value of 'gravity' is not a finite number"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","my gyroscope":[-1e300,0,0]})", "Value of 'gyroscope' is not a finite number"},
+        {R"({"MAC address":"a0:b1:c2:d3:e4:f5","accelerometer":[1e400,0,0]})", "Fail to parse json error"},
+    };
+    for (const auto& [json, message] : cases) {
+        engine.handleHyperIMUBytes(json);
+        EXPECT_TRUE(log.contains(message)) << json.constData();
+    }
+    EXPECT_EQ(beacons.count(), 0);
+
+    engine.setBeacons(nullptr);
+    engine.handleHyperIMUBytes(SAMPLE);
+    EXPECT_TRUE(log.contains("Please set a beacons list to ImuEngine"));
+}
+
+TEST_F(ImuFixture, BeyondTheCapNewPhonesAreDroppedWithARareWarning)
+{
+    for (int i = 0; i < ImuEngine::MAX_BEACONS; ++i)
+        engine.handleHyperIMUBytes(sampleOf(QString("0:0:0:0:0:%1").arg(i, 0, 16)));
+    ASSERT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
+    const char* warning = "beacons already";
+    engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:0"));
+    engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:1"));
+    EXPECT_EQ(log.count(warning), 1);
+    clock.advance(ImuEngine::DROP_WARNING_PERIOD_MS);
+    engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:2"));
+    EXPECT_EQ(log.count(warning), 2);
+    EXPECT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
+    // A known phone still updates.
+    engine.handleHyperIMUBytes(R"({"MAC address":"0:0:0:0:0:0","gravity":[0,0,1]})");
+    EXPECT_EQ(beacons.rows().front().item->gravity(), QVector3D(0, 0, 1));
+}
+
+TEST_F(ImuFixture, EveryTruncationAndByteCorruptionOfASampleIsSafe)
+{
+    const QByteArray sample(SAMPLE);
+    const auto check = [&](const QByteArray& input) {
+        engine.handleHyperIMUBytes(input);
+        ASSERT_LE(beacons.count(), 1);
+        if (beacons.count() == 1)
+            beacons.clear();
+    };
+    for (int size = 0; size < sample.size(); ++size)
+        check(sample.left(size));
+    for (int at = 0; at < sample.size(); ++at) {
+        for (const char value : {'\0', '"', '{', ':', '\xff', 'z'}) {
+            QByteArray corrupt = sample;
+            corrupt[at] = value;
+            check(corrupt);
+        }
+    }
+}
+
+} // namespace
+} // namespace tesmir

@@ -1,3 +1,0 @@
-#include "model/ActionAreaList.h"
-
-NETREP_DEFINE_LIST(tesmir::ActionArea);

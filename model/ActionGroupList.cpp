@@ -1,3 +1,0 @@
-#include "model/ActionGroupList.h"
-
-NETREP_DEFINE_LIST(tesmir::ActionGroup);

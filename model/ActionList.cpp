@@ -1,3 +1,0 @@
-#include "model/ActionList.h"
-
-NETREP_DEFINE_LIST(tesmir::Action);

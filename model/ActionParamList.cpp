@@ -1,3 +1,0 @@
-#include "model/ActionParamList.h"
-
-NETREP_DEFINE_LIST(tesmir::ActionParam);

@@ -1,3 +1,0 @@
-#include "model/ActionScriptList.h"
-
-NETREP_DEFINE_LIST(tesmir::ActionScript);

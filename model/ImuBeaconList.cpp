@@ -1,3 +1,0 @@
-#include "model/ImuBeaconList.h"
-
-NETREP_DEFINE_LIST(tesmir::ImuBeacon);

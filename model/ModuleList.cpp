@@ -1,3 +1,0 @@
-#include "model/ModuleList.h"
-
-NETREP_DEFINE_LIST(tesmir::Module);

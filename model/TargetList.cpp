@@ -1,3 +1,0 @@
-#include "model/TargetList.h"
-
-NETREP_DEFINE_LIST(tesmir::Target);

@@ -1,3 +1,0 @@
-#include "model/TrackerList.h"
-
-NETREP_DEFINE_LIST(tesmir::Tracker);

@@ -1,3 +1,0 @@
-#include "model/UserList.h"
-
-NETREP_DEFINE_LIST(tesmir::User);

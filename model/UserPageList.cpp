@@ -1,3 +1,0 @@
-#include "model/UserPageList.h"
-
-NETREP_DEFINE_LIST(tesmir::UserPage);

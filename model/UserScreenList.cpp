@@ -1,3 +1,0 @@
-#include "model/UserScreenList.h"
-
-NETREP_DEFINE_LIST(tesmir::UserScreen);

@@ -1,3 +1,0 @@
-#include "model/UwbAnchorList.h"
-
-NETREP_DEFINE_LIST(tesmir::UwbAnchor);

@@ -1,3 +1,0 @@
-#include "model/UwbTagList.h"
-
-NETREP_DEFINE_LIST(tesmir::UwbTag);

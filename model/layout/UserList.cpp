@@ -1,0 +1,3 @@
+#include "model/layout/UserList.h"
+
+NETREP_DEFINE_LIST(tesmir::User);

@@ -1,0 +1,3 @@
+#include "model/layout/UserPageList.h"
+
+NETREP_DEFINE_LIST(tesmir::UserPage);

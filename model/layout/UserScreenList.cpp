@@ -1,0 +1,3 @@
+#include "model/layout/UserScreenList.h"
+
+NETREP_DEFINE_LIST(tesmir::UserScreen);

@@ -1,0 +1,3 @@
+#include "model/show/ActionAreaList.h"
+
+NETREP_DEFINE_LIST(tesmir::ActionArea);

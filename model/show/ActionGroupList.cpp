@@ -1,0 +1,3 @@
+#include "model/show/ActionGroupList.h"
+
+NETREP_DEFINE_LIST(tesmir::ActionGroup);

@@ -1,0 +1,3 @@
+#include "model/show/ActionList.h"
+
+NETREP_DEFINE_LIST(tesmir::Action);

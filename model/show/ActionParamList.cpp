@@ -1,0 +1,3 @@
+#include "model/show/ActionParamList.h"
+
+NETREP_DEFINE_LIST(tesmir::ActionParam);

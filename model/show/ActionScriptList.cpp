@@ -1,0 +1,3 @@
+#include "model/show/ActionScriptList.h"
+
+NETREP_DEFINE_LIST(tesmir::ActionScript);

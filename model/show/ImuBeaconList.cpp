@@ -1,0 +1,3 @@
+#include "model/show/ImuBeaconList.h"
+
+NETREP_DEFINE_LIST(tesmir::ImuBeacon);

@@ -1,0 +1,3 @@
+#include "model/show/ModuleList.h"
+
+NETREP_DEFINE_LIST(tesmir::Module);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/SignalMerger.h"
+#include "tesmir/fbs/Target_generated.h"
+
+#include "replication/model/Object.h"
+#include "replication/obj/TableObject.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVector3D>
+
+#include <cstdint>
+
+namespace tesmir {
+
+// One performer followed on stage: what the user sets (description, configuration), what the
+// tracking engine writes every tick (motion) and the settings of the three filters the engine runs
+// for it. Motion changes of one event-loop turn give one `updated()` on a later turn. The
+// properties come from the declaration table Target.properties.
+class Target : public netrep::obj::TableObject<fbs::Target, netrep::model::Object> {
+    Q_OBJECT
+#include "model/show/TargetProperties.h"
+
+public:
+    static constexpr std::uint8_t DESCRIPTION_GROUP = 0;
+    static constexpr std::uint8_t CONFIGURATION_GROUP = 1;
+    static constexpr std::uint8_t POSITION_GROUP = 2;
+    static constexpr std::uint8_t MANUAL_POSITION_GROUP = 3;
+    static constexpr std::uint8_t PREDICTED_POSITION_GROUP = 4;
+    static constexpr std::uint8_t SPEED_GROUP = 5;
+    static constexpr std::uint8_t ACCELERATION_GROUP = 6;
+    static constexpr std::uint8_t ORIENTATION_GROUP = 7;
+    static constexpr std::uint8_t VALIDITY_GROUP = 8;
+    static constexpr std::uint8_t MANUAL_SMOOTHING_GROUP = 9;
+    static constexpr std::uint8_t PREDICTION_SMOOTHING_GROUP = 10;
+    static constexpr std::uint8_t TAGS_SMOOTHING_GROUP = 11;
+    static constexpr const char* IDENTIFIER = "TTGT";
+
+    explicit Target(QObject* parent = nullptr);
+
+    // Groups pick the sub-tables and the four motion vectors; the other root fields are always
+    // written.
+    flatbuffers::uoffset_t flatbuffersWrite(
+        flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;
+    const char* flatbuffersIdentifier() const override { return IDENTIFIER; }
+
+signals:
+    void updated();
+    // Asks the engine serving this target to place it at `worldPosition`.
+    void setManualPositionDeprecated(QVector3D worldPosition, bool doPrediction = true);
+
+protected:
+    bool flatbuffersReadTable(const fbs::Target& table, const netrep::Flags& flags) override;
+
+private:
+    flatbuffers::Offset<fbs::TargetConfiguration> writeConfiguration(flatbuffers::FlatBufferBuilder& builder) const;
+    flatbuffers::Offset<fbs::TargetDescription> writeDescription(flatbuffers::FlatBufferBuilder& builder) const;
+    flatbuffers::Offset<fbs::TargetManualSmoothing> writeManualSmoothing(flatbuffers::FlatBufferBuilder& builder) const;
+    flatbuffers::Offset<fbs::TargetPredictionSmoothing> writePredictionSmoothing(
+        flatbuffers::FlatBufferBuilder& builder) const;
+    flatbuffers::Offset<fbs::TargetTagsSmoothing> writeTagsSmoothing(flatbuffers::FlatBufferBuilder& builder) const;
+    void readConfiguration(const fbs::TargetConfiguration& table);
+    void readDescription(const fbs::TargetDescription& table);
+    void readManualSmoothing(const fbs::TargetManualSmoothing& table);
+    void readPredictionSmoothing(const fbs::TargetPredictionSmoothing& table);
+    void readRoot(const fbs::Target& table);
+    void readTagsSmoothing(const fbs::TargetTagsSmoothing& table);
+
+    SignalMerger* _merger;
+};
+
+} // namespace tesmir

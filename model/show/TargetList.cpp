@@ -1,0 +1,3 @@
+#include "model/show/TargetList.h"
+
+NETREP_DEFINE_LIST(tesmir::Target);

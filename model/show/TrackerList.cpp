@@ -1,0 +1,3 @@
+#include "model/show/TrackerList.h"
+
+NETREP_DEFINE_LIST(tesmir::Tracker);

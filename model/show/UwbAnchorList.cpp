@@ -1,0 +1,3 @@
+#include "model/show/UwbAnchorList.h"
+
+NETREP_DEFINE_LIST(tesmir::UwbAnchor);

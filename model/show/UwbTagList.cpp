@@ -1,0 +1,3 @@
+#include "model/show/UwbTagList.h"
+
+NETREP_DEFINE_LIST(tesmir::UwbTag);

@@ -1,0 +1,268 @@
+#include "model/show/TargetList.h"
+#include "model/StringListFlatbuffers.h"
+#include "model/show/TargetReference.h"
+#include "model/testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace tesmir {
+namespace {
+
+using test::Bytes;
+using test::finishedBuffer;
+using test::UNMARKED;
+
+using test::NaN;
+
+std::uint64_t bit(std::uint8_t group)
+{
+    return std::uint64_t{1} << group;
+}
+
+// A target whose every property differs from both its defaults.
+void fill(Target& t)
+{
+    t.setName("Ana");
+    t.setColor(QColor(10, 20, 30));
+    t.setAvatarPath("qrc:/avatar.png");
+    t.setEnabled(true);
+    t.setManual(true);
+    t.setPendingDragged(true);
+    t.setTrackerUid(7);
+    t.setUwbTagSerials({"A1", "B2"});
+    t.setPrediction(100);
+    t.setUseRawPrediction(true);
+    t.setPredictionSamples(5);
+    t.setMaxPredictionDistance(2.5);
+    t.setResetPredictionDistanceJump(0.75);
+    t.setSmoothingTime(40);
+    t.setManualZ(1.7);
+    t.setManualZFrom(-1.0);
+    t.setManualZTo(4.0);
+    t.setMode2D(true);
+    t.setManualPosition({1, 2, 3});
+    t.setPosition({4, 5, 6});
+    t.setPredictedPosition({7, 8, 9});
+    t.setSpeed({0.1f, 0.2f, 0.3f});
+    t.setAcceleration({1, 1, 2});
+    t.setOrientation({0, 0, 45});
+    t.setValidity(0.1);
+    t.setManualSmoothingEnabled(false);
+    t.setAccelerationStandardDeviationManual({10, 11, 12});
+    t.setManualStandardDeviation({2, 3, 4});
+    t.setPredictionSmoothingEnabled(true);
+    t.setAccelerationStandardDeviationPrediction({20, 21, 22});
+    t.setPredictionStandardDeviation({0.25f, 0.5f, 0.75f});
+    t.setMinPredictedSpeed(0.3);
+    t.setMaxPredictedSpeed(3.5);
+    t.setTrackerReceivedOnce(true);
+    t.setTagReceivedOnce(true);
+    t.setTagEnabled(true);
+    t.setTagKalmanEnabled(true);
+    t.setTagAccelerationStandardDeviation({9, 9, 3});
+    t.setTagStandardDeviationOffset({0.1f, 0.1f, 0.2f});
+    t.setTagStandardDeviationScale({2, 2, 2});
+}
+
+const QSet<QByteArray> targetNotStored = {"objectName", "uid", "path", "jsonError", "pendingDragged", "trackerReceivedOnce",
+    "tagReceivedOnce"};
+
+TEST(Target, NewTargetHasItsDefaultsAndFilterGroupsMarked)
+{
+    const Target target;
+    EXPECT_EQ(target.predictionSamples(), 1);
+    EXPECT_TRUE(target.manualSmoothingEnabled());
+    EXPECT_EQ(target.predictionStandardDeviation(), QVector3D(0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(target.accelerationStandardDeviationManual(), QVector3D(50, 50, 50));
+    EXPECT_EQ(target.tagAccelerationStandardDeviation(), QVector3D(8, 8, 2));
+    EXPECT_EQ(target.tagStandardDeviationScale(), QVector3D(1, 1, 1));
+    EXPECT_EQ(target.minPredictedSpeed(), 0.6);
+    EXPECT_EQ(target.maxPredictedSpeed(), 2.0);
+    EXPECT_EQ(target.manualZFrom(), -3.0);
+    EXPECT_FALSE(target.color().isValid());
+    EXPECT_EQ(target.replicatedAttributesChanged(), bit(9) | bit(10));
+}
+
+TEST(Target, SettersFollowTheSetterRule)
+{
+    Target t;
+    const std::vector<test::SetterCase> cases = {
+        {"name", [&] { return t.setName("x"); }, 0},
+        {"color", [&] { return t.setColor(Qt::red); }, 0},
+        {"avatarPath", [&] { return t.setAvatarPath("a.png"); }, 0},
+        {"enabled", [&] { return t.setEnabled(true); }, 1},
+        {"pendingDragged", [&] { return t.setPendingDragged(true); }, 1},
+        {"uwbTagSerials", [&] { return t.setUwbTagSerials({"A"}); }, 1},
+        {"uwbTagSerials", [&] { return t.setUwbTagSerials({"A", "B"}); }, 1},
+        {"manualZ", [&] { return t.setManualZ(std::nan("")); }, 1, true},
+        {"manualPosition", [&] { return t.setManualPosition({1, 0, 0}); }, 3},
+        {"position", [&] { return t.setPosition({0, 0, 1e-6f}); }, 2},
+        {"position", [&] { return t.setPosition({NaN, 0, 0}); }, 2, true},
+        {"predictedPosition", [&] { return t.setPredictedPosition({1, 1, 1}); }, 4},
+        {"speed", [&] { return t.setSpeed({1, 1, 1}); }, 5},
+        {"acceleration", [&] { return t.setAcceleration({1, 1, 1}); }, 6},
+        {"orientation", [&] { return t.setOrientation({1, 1, 1}); }, 7},
+        {"validity", [&] { return t.setValidity(std::nan("")); }, 8, true},
+        {"manualSmoothingEnabled", [&] { return t.setManualSmoothingEnabled(false); }, 9},
+        {"predictionStandardDeviation", [&] { return t.setPredictionStandardDeviation({1, 1, 1}); }, 10},
+        {"maxPredictedSpeed", [&] { return t.setMaxPredictedSpeed(5); }, 10},
+        {"trackerReceivedOnce", [&] { return t.setTrackerReceivedOnce(true); }, UNMARKED},
+        {"tagReceivedOnce", [&] { return t.setTagReceivedOnce(true); }, UNMARKED},
+        {"tagStandardDeviationOffset", [&] { return t.setTagStandardDeviationOffset({1, 1, 1}); }, 11},
+    };
+    for (const auto& c : cases)
+        test::expectSetter(t, t, c);
+}
+
+const flatbuffers::Table* root(const Bytes& bytes)
+{
+    return test::rootTable(bytes);
+}
+
+std::function<const flatbuffers::Table*(const Bytes&)> sub(flatbuffers::voffset_t field)
+{
+    return [field](const Bytes& bytes) { return test::subTable(bytes, field); };
+}
+
+TEST(Target, SchemaDefaultsUnlikeConstructorDefaultsReadBackBothWays)
+{
+    using Case = test::DefaultCase<Target>;
+    const Case cases[] = {
+        {"predictionSamples", sub(fbs::Target::VT_CONFIGURATION), fbs::TargetConfiguration::VT_PREDICTIONSAMPLES,
+            [](Target& t) { t.setPredictionSamples(10); }, [](const Target& t) { return t.predictionSamples() == 10; }},
+        {"manualZ", root, fbs::Target::VT_MANUALZ, [](Target& t) { t.setManualZ(0.0); },
+            [](const Target& t) { return t.manualZ() == 0.0; }},
+        {"minPredictedSpeed", sub(fbs::Target::VT_PREDICTIONSMOOTHING), fbs::TargetPredictionSmoothing::VT_MINPREDICTEDSPEED,
+            [](Target& t) { t.setMinPredictedSpeed(0.0); }, [](const Target& t) { return t.minPredictedSpeed() == 0.0; }},
+        {"maxPredictedSpeed", sub(fbs::Target::VT_PREDICTIONSMOOTHING), fbs::TargetPredictionSmoothing::VT_MAXPREDICTEDSPEED,
+            [](Target& t) { t.setMaxPredictedSpeed(0.0); }, [](const Target& t) { return t.maxPredictedSpeed() == 0.0; }},
+        {"manualSmoothingEnabled", sub(fbs::Target::VT_MANUALSMOOTHING),
+            fbs::TargetManualSmoothing::VT_MANUALSMOOTHINGENABLED, [](Target& t) { t.setManualSmoothingEnabled(false); },
+            [](const Target& t) { return !t.manualSmoothingEnabled(); }},
+    };
+    for (const auto& c : cases)
+        test::expectDefaultCase(c);
+}
+
+TEST(Target, WrittenWithAllGroupsReadsBackEveryStoredProperty)
+{
+    Target source;
+    fill(source);
+    Target read;
+    ASSERT_TRUE(test::readBytes(read, finishedBuffer(source)));
+    auto expected = test::propertiesOf(source, targetNotStored);
+    expected["validity"] = 0.10000000149011612;
+    EXPECT_EQ(test::propertiesOf(read, targetNotStored), expected);
+    EXPECT_FALSE(read.pendingDragged());
+    EXPECT_FALSE(read.trackerReceivedOnce());
+
+    const Target empty;
+    Target again;
+    ASSERT_TRUE(test::readBytes(again, finishedBuffer(empty)));
+    EXPECT_FALSE(again.color().isValid()) << "the invalid colour stays invalid";
+}
+
+TEST(Target, LocalPropertiesAreNeverWritten)
+{
+    Target target;
+    fill(target);
+    const Bytes before = finishedBuffer(target);
+    target.setPendingDragged(false);
+    target.setTrackerReceivedOnce(false);
+    target.setTagReceivedOnce(false);
+    EXPECT_EQ(finishedBuffer(target), before);
+}
+
+std::set<flatbuffers::voffset_t> presentRootFields(const Bytes& bytes)
+{
+    std::set<flatbuffers::voffset_t> present;
+    for (flatbuffers::voffset_t field = 4; field <= fbs::Target::VT_MANUALZTO; field += 2)
+        if (test::hasField(root(bytes), field))
+            present.insert(field);
+    return present;
+}
+
+TEST(Target, PositionGroupAloneWritesTheUnconditionalRootFields)
+{
+    Target target;
+    fill(target);
+    const Bytes bytes = finishedBuffer(target, bit(Target::POSITION_GROUP));
+    EXPECT_EQ(presentRootFields(bytes),
+        (std::set<flatbuffers::voffset_t>{fbs::Target::VT_POSITION, fbs::Target::VT_VALIDITY, fbs::Target::VT_MANUAL,
+            fbs::Target::VT_MANUALPOSITION, fbs::Target::VT_PREDICTEDPOSITION, fbs::Target::VT_MANUALZ,
+            fbs::Target::VT_SMOOTHINGTIME, fbs::Target::VT_TRACKERUID, fbs::Target::VT_MODE2D,
+            fbs::Target::VT_MANUALZFROM, fbs::Target::VT_MANUALZTO}));
+
+    const Bytes none = finishedBuffer(Target(), bit(Target::POSITION_GROUP));
+    EXPECT_EQ(presentRootFields(none),
+        (std::set<flatbuffers::voffset_t>{fbs::Target::VT_POSITION, fbs::Target::VT_MANUALPOSITION,
+            fbs::Target::VT_PREDICTEDPOSITION, fbs::Target::VT_MANUALZ}))
+        << "scalars at their schema default are left out";
+}
+
+Bytes tableWithTags(bool withVector)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    flatbuffers::Offset<StringVector> serials;
+    if (withVector)
+        serials = builder.CreateVectorOfStrings(std::vector<std::string>{"Z9"});
+    const auto tags = fbs::CreateTargetTagsSmoothing(builder, serials);
+    fbs::TargetBuilder table(builder);
+    table.add_tagsSmoothing(tags);
+    builder.Finish(table.Finish(), Target::IDENTIFIER);
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+TEST(Target, TagSerialsFollowTheTagsTable)
+{
+    Target target;
+    target.setUwbTagSerials({"A1"});
+    ASSERT_TRUE(test::readBytes(target, test::finishedBuffer(Target(), bit(Target::POSITION_GROUP))));
+    EXPECT_EQ(target.uwbTagSerials(), QStringList{"A1"}) << "no tags table leaves the serials";
+    ASSERT_TRUE(test::readBytes(target, tableWithTags(true)));
+    EXPECT_EQ(target.uwbTagSerials(), QStringList{"Z9"});
+    ASSERT_TRUE(test::readBytes(target, tableWithTags(false)));
+    EXPECT_TRUE(target.uwbTagSerials().isEmpty()) << "a tags table without serials empties them";
+}
+
+TEST(Target, MotionBurstGivesOneUpdateOnTheNextTurn)
+{
+    Target target;
+    QSignalSpy updated(&target, &Target::updated);
+    QSignalSpy positions(&target, &Target::positionChanged);
+    for (int i = 1; i <= 3; ++i)
+        target.setPosition({float(i), 0, 0});
+    target.setPredictedPosition({1, 1, 1});
+    target.setSpeed({1, 0, 0});
+    target.setAcceleration({1, 0, 0});
+    target.setOrientation({1, 0, 0});
+    target.setValidity(0.5);
+    target.setManual(true);
+    EXPECT_EQ(positions.count(), 3);
+    EXPECT_EQ(updated.count(), 0);
+    test::nextTurn();
+    EXPECT_EQ(updated.count(), 1);
+
+    target.setName("no motion");
+    target.setEnabled(true);
+    test::nextTurn();
+    EXPECT_EQ(updated.count(), 1);
+}
+
+TEST(TargetList, HasEveryPropertyAsRoleAndNoDisplay)
+{
+    TargetList list;
+    const auto roles = test::rolesOf(list);
+    EXPECT_EQ(roles.count(0), 0u);
+    EXPECT_EQ(roles.at(256), "qtObject");
+    EXPECT_EQ(roles.at(261), "name");
+    EXPECT_EQ(roles.at(300), "tagStandardDeviationScale");
+    EXPECT_EQ(roles.size(), 45u);
+}
+
+} // namespace
+} // namespace tesmir
