@@ -40,7 +40,7 @@ bool AbstractPlayerToDevicesAdapter::setDevices(DeviceList* devices)
         return false;
     removeAllOwnedDevices();
     _devices = devices;
-    Q_EMIT devicesChanged(devices);
+    emit devicesChanged(devices);
     return true;
 }
 
@@ -119,7 +119,7 @@ void AbstractPlayerToDevicesAdapter::inflateNewDevice(const v1::DeviceT& recorde
 void AbstractPlayerToDevicesAdapter::insertDeviceInfo(std::uint32_t loadedUid, std::uint32_t listUid, bool owned)
 {
     _loadedDevices.emplace(loadedUid, LoadedDeviceInfo{loadedUid, listUid, owned});
-    Q_EMIT loadedToListUidChanged();
+    emit loadedToListUidChanged();
 }
 
 void AbstractPlayerToDevicesAdapter::removeAllOwnedDevices()

@@ -11,7 +11,7 @@ SocketWorker::SocketWorker(QObject* parent)
 {
 }
 
-void SocketWorker::deliver(const SharedPacket& packet) { Q_EMIT received(packet); }
+void SocketWorker::deliver(const SharedPacket& packet) { emit received(packet); }
 
 void SocketWorker::reportBrokenStream(Status status)
 {
