@@ -10,6 +10,7 @@
 #include "app/StartUp.h"
 
 #include "lumivex/Logger.h"
+#include "lumivex/net/Logger.h"
 #include "model/Logger.h"
 
 #include <QApplication>
@@ -52,10 +53,12 @@ void attachSinks()
     auto terminal = std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic);
     tesmir::Logger::registerSink(terminal);
     lumivex::Logger::registerSink(terminal);
+    lumivex::net::Logger::registerSink(terminal);
     auto breadcrumbs = std::make_shared<tesmir::SentrySink>();
     breadcrumbs->set_pattern("%v");
     tesmir::Logger::registerSink(breadcrumbs);
     lumivex::Logger::registerSink(breadcrumbs);
+    lumivex::net::Logger::registerSink(breadcrumbs);
 }
 
 // With a screen only: an offscreen or headless run has nobody to press OK.
