@@ -9,6 +9,7 @@
 #include "app/SentrySink.h"
 #include "app/StartUp.h"
 
+#include "controls/Logger.h"
 #include "lumivex/Logger.h"
 #include "lumivex/net/Logger.h"
 #include "model/Logger.h"
@@ -54,11 +55,13 @@ void attachSinks()
     tesmir::Logger::registerSink(terminal);
     lumivex::Logger::registerSink(terminal);
     lumivex::net::Logger::registerSink(terminal);
+    corvalite::Logger::registerSink(terminal);
     auto breadcrumbs = std::make_shared<tesmir::SentrySink>();
     breadcrumbs->set_pattern("%v");
     tesmir::Logger::registerSink(breadcrumbs);
     lumivex::Logger::registerSink(breadcrumbs);
     lumivex::net::Logger::registerSink(breadcrumbs);
+    corvalite::Logger::registerSink(breadcrumbs);
 }
 
 // With a screen only: an offscreen or headless run has nobody to press OK.
