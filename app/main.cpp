@@ -10,6 +10,7 @@
 #include "app/StartUp.h"
 
 #include "controls/Logger.h"
+#include "listmodel/Logger.h"
 #include "lumivex/Logger.h"
 #include "lumivex/net/Logger.h"
 #include "model/Logger.h"
@@ -56,12 +57,14 @@ void attachSinks()
     lumivex::Logger::registerSink(terminal);
     lumivex::net::Logger::registerSink(terminal);
     corvalite::Logger::registerSink(terminal);
+    ivra::Logger::registerSink(terminal);
     auto breadcrumbs = std::make_shared<tesmir::SentrySink>();
     breadcrumbs->set_pattern("%v");
     tesmir::Logger::registerSink(breadcrumbs);
     lumivex::Logger::registerSink(breadcrumbs);
     lumivex::net::Logger::registerSink(breadcrumbs);
     corvalite::Logger::registerSink(breadcrumbs);
+    ivra::Logger::registerSink(breadcrumbs);
 }
 
 // With a screen only: an offscreen or headless run has nobody to press OK.
