@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listmodel/Logger.h"
+#include "model/Logger.h"
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/QtWarningRecorder.h"
@@ -24,18 +25,22 @@ protected:
         EXPECT_TRUE(left.empty()) << "unexpected warnings:\n" << text;
     }
 
-    // The warnings since the last call, each as one text: Qt's first, then the lists' logged ones.
+    // The warnings since the last call, each as one text: Qt's first, then the application's and the
+    // lists' logged ones.
     std::vector<std::string> takeWarnings()
     {
         std::vector<std::string> texts;
         for (const QString& warning : warnings.take())
             texts.push_back(warning.toStdString());
+        takeLogged(logged.lines(), texts);
         takeLogged(listLogged.lines(), texts);
+        logged.clear();
         listLogged.clear();
         return texts;
     }
 
     common::testing::QtWarningRecorder warnings;
+    common::testing::LogCapture<Logger> logged;
     common::testing::LogCapture<ivra::Logger> listLogged;
 
 private:
