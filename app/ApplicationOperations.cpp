@@ -119,10 +119,11 @@ void Application::importCameraMask(int deviceUid, int cameraUid, const QUrl& fil
         return;
     }
     QString path = file.toLocalFile();
-    qDebug() << "localFilename is " << path << ", from url " << file;
+    Logger::TESMIR->debug(
+        "localFilename is  \"{}\" , from url  QUrl(\"{}\")", path.toStdString(), file.toDisplayString().toStdString());
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".png");
-        qWarning() << "Append .png after filename " << path;
+        Logger::TESMIR->warn("Append .png after filename  \"{}\"", path.toStdString());
     }
     const QImage image(path);
     if (image.isNull()) {

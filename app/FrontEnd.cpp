@@ -3,6 +3,7 @@
 #include "app/Application.h"
 
 #include "controls/Corvalite.h"
+#include "model/Logger.h"
 #include "model/show/Show.h"
 #include "net/stringify/Stringify.h"
 #include "platform/quickflux/QuickFlux.h"
@@ -10,7 +11,6 @@
 #include "qml/TesmirResources.h"
 #include "ui/QmlRegistration.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -32,9 +32,9 @@ void loadApplicationFonts()
                 continue;
             const QString path = folder + QLatin1Char('/') + file;
             if (QFontDatabase::addApplicationFont(path) < 0)
-                qWarning() << "Fail to load font" << path;
+                Logger::TESMIR->warn("Fail to load font \"{}\"", path.toStdString());
             else
-                qInfo() << "Load font" << path;
+                Logger::TESMIR->info("Load font \"{}\"", path.toStdString());
         }
     }
 }
@@ -45,8 +45,7 @@ void substituteMissingFamilies()
     for (const char* family : FRONT_END_FONT_FAMILIES) {
         if (available.contains(QLatin1String(family)))
             continue;
-        qWarning().nospace() << "Font family \"" << family << "\" is missing, \"" << FRONT_END_FALLBACK_FAMILY
-                             << "\" shows its text";
+        Logger::TESMIR->warn("Font family \"{}\" is missing, \"{}\" shows its text", family, FRONT_END_FALLBACK_FAMILY);
         QFont::insertSubstitution(QLatin1String(family), QLatin1String(FRONT_END_FALLBACK_FAMILY));
     }
 }

@@ -9,7 +9,10 @@
 #include "app/SentrySink.h"
 #include "app/StartUp.h"
 
+#include "controls/Logger.h"
+#include "listmodel/Logger.h"
 #include "lumivex/Logger.h"
+#include "lumivex/net/Logger.h"
 #include "model/Logger.h"
 
 #include <QApplication>
@@ -52,10 +55,16 @@ void attachSinks()
     auto terminal = std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic);
     tesmir::Logger::registerSink(terminal);
     lumivex::Logger::registerSink(terminal);
+    lumivex::net::Logger::registerSink(terminal);
+    corvalite::Logger::registerSink(terminal);
+    ivra::Logger::registerSink(terminal);
     auto breadcrumbs = std::make_shared<tesmir::SentrySink>();
     breadcrumbs->set_pattern("%v");
     tesmir::Logger::registerSink(breadcrumbs);
     lumivex::Logger::registerSink(breadcrumbs);
+    lumivex::net::Logger::registerSink(breadcrumbs);
+    corvalite::Logger::registerSink(breadcrumbs);
+    ivra::Logger::registerSink(breadcrumbs);
 }
 
 // With a screen only: an offscreen or headless run has nobody to press OK.

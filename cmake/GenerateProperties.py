@@ -127,9 +127,9 @@ def header(rows, options):
     for r in rows:
         out += accessors(r, r in slots)
     if slots:
-        out.append("\npublic Q_SLOTS:")
+        out.append("\npublic slots:")
         out += [f"    virtual bool {r['setter']}({parameter(r['kind'])});" for r in slots]
-    out.append("\nQ_SIGNALS:")
+    out.append("\nsignals:")
     for r in rows:
         signal = "QVector3D" if r["kind"] in QML else cpp(r["kind"])
         out.append(f"    void {r['name']}Changed({signal} {r['name']});")

@@ -10,7 +10,7 @@
 #include "controls/IconsSingleton.h"
 #include "controls/Layout.h"
 #include "controls/LayoutAttached.h"
-#include "controls/Logging.h"
+#include "controls/Logger.h"
 #include "controls/StepperElement.h"
 #include "controls/StepperModel.h"
 #include "controls/TextFile.h"
@@ -52,9 +52,9 @@ void loadFonts()
         for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
             const QString path = folder + QLatin1Char('/') + file;
             if (QFontDatabase::addApplicationFont(path) < 0)
-                qCWarning(utilsLog) << "Fail to load font" << path;
+                Logger::UTILS->warn("Fail to load font \"{}\"", path.toStdString());
             else
-                qCInfo(utilsLog) << "Load font" << path;
+                Logger::UTILS->info("Load font \"{}\"", path.toStdString());
         }
     }
 }
@@ -63,8 +63,7 @@ void loadFonts()
 
 void loadQmlResources(bool selectStyle)
 {
-    if (utilsLog().isDebugEnabled())
-        qCDebug(utilsLog).noquote().nospace() << "Load Corvalite v" << Version::version()->readable();
+    Logger::UTILS->debug("Load Corvalite v{}", Version::version()->readable().toStdString());
     registerCorvaliteResources();
     loadFonts();
     if (selectStyle) {

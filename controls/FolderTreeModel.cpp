@@ -1,6 +1,6 @@
 #include "controls/FolderTreeModel.h"
 
-#include "controls/Logging.h"
+#include "controls/Logger.h"
 
 #include "common/Assign.h"
 
@@ -110,8 +110,7 @@ bool FolderTreeModel::setPath(const QUrl& value)
 void FolderTreeModel::fetch()
 {
     if (!_fileIsDir) {
-        qCWarning(folderTreeModelLog).noquote()
-            << QStringLiteral("Can't fetch folders of a file \"%1\".").arg(_path.path(QUrl::FullyDecoded));
+        Logger::FOLDER_TREE_MODEL->warn("Can't fetch folders of a file \"{}\".", _path.path(QUrl::FullyDecoded).toStdString());
         return;
     }
     clear();

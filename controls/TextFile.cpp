@@ -1,6 +1,6 @@
 #include "controls/TextFile.h"
 
-#include "controls/Logging.h"
+#include "controls/Logger.h"
 
 #include "common/Assign.h"
 
@@ -15,7 +15,7 @@ TextFile::TextFile(QObject* parent)
 {
     connect(this, &TextFile::errorChanged, this, [](const QString& error) {
         if (!error.isEmpty())
-            qCWarning(textFileLog) << "File Error :" << error;
+            Logger::TEXT_FILE->warn("File Error : \"{}\"", error.toStdString());
     });
 }
 
@@ -33,7 +33,7 @@ QString TextFile::fileType() const
 
 bool TextFile::open(const QUrl& url, int mode)
 {
-    qCDebug(textFileLog) << "open file :" << url;
+    Logger::TEXT_FILE->debug("open file : QUrl(\"{}\")", url.toDisplayString().toStdString());
     // A plain path works as well as a file URL.
     const QUrl fileUrl = url.isRelative() && !url.isEmpty() ? QUrl(QStringLiteral("file:") + url.toString()) : url;
     setFileUrl(fileUrl);
@@ -57,7 +57,7 @@ bool TextFile::createAndOpenFile(const QString& path, int flags)
 {
     const QIODevice::OpenMode mode(flags);
     if (_device) {
-        qCWarning(textFileLog).nospace() << "Close file " << _device->fileName() << " before opening " << path;
+        Logger::TEXT_FILE->warn("Close file \"{}\" before opening \"{}\"", _device->fileName().toStdString(), path.toStdString());
         closeAndDeleteFile();
     }
     if (mode & QIODevice::ReadOnly)
@@ -118,7 +118,7 @@ bool TextFile::close()
 {
     _error.clear();
     if (!_device) {
-        qCWarning(textFileLog) << "Fail to close file that is not opened";
+        Logger::TEXT_FILE->warn("Fail to close file that is not opened");
         return false;
     }
     auto* saveFile = qobject_cast<QSaveFile*>(_device.data());

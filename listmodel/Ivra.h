@@ -2,12 +2,13 @@
 
 #include "listmodel/ItemRelay.h"
 #include "listmodel/IvraBase.h"
+#include "listmodel/Logger.h"
 #include "listmodel/ScriptValueReader.h"
 
+#include "common/qt/DebugText.h"
 #include "common/qt/RoleTable.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QHash>
 #include <QList>
@@ -124,6 +125,7 @@ protected:
 
 private:
     static void warnReservedName(const QByteArray& name);
+    static void warnNotDerived(const QObject* object);
     static ScriptValueReader scriptReader() { return { T::staticMetaObject, templateClassName() }; }
     static QList<T*> asItems(const QList<QObject*>& objects);
 
@@ -176,9 +178,17 @@ Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByt
 template <class T>
 void Ivra<T>::warnReservedName(const QByteArray& name)
 {
-    qWarning() << "Can't have" << name << "as a role name in" << templateClassName().toUtf8().constData()
-               << ", because it's a blacklisted keywork in QML!. Please don't use any of the following words "
-                  "when declaring your Q_PROPERTY:(id, index, class, model, modelData)";
+    Logger::LIST->warn("Can't have {} as a role name in {} , because it's a blacklisted keywork in QML!. Please don't "
+                       "use any of the following words when declaring your Q_PROPERTY:(id, index, class, model, modelData)",
+        common::qt::debugText(name), templateClassName().toStdString());
+}
+
+template <class T>
+void Ivra<T>::warnNotDerived(const QObject* object)
+{
+    Logger::LIST->warn("{} : Fail to append default child  {} , that isn't a {} derived class",
+        common::qt::debugText(templateClassName()), common::qt::debugText(object->objectName()),
+        T::staticMetaObject.className());
 }
 
 template <class T>
@@ -240,7 +250,7 @@ template <class T>
 T* Ivra<T>::get(int index) const
 {
     if (index < 0 || index >= m_items.size()) {
-        qWarning() << "The index" << index << "is out of bound.";
+        Logger::LIST->warn("The index {} is out of bound.", index);
         return nullptr;
     }
     return m_items.at(index);
@@ -250,7 +260,7 @@ template <class T>
 T* Ivra<T>::last() const
 {
     if (m_items.isEmpty()) {
-        qWarning("The last element of an empty list doesn't exist !");
+        Logger::LIST->warn("The last element of an empty list doesn't exist !");
         return nullptr;
     }
     return m_items.last();
@@ -266,12 +276,13 @@ template <class T>
 int Ivra<T>::indexOf(const T* item) const
 {
     if (!item) {
-        qWarning() << "Can't find the index of a nullptr QObject";
+        Logger::LIST->warn("Can't find the index of a nullptr QObject");
         return -1;
     }
     const int row = rowOf(item);
     if (row < 0)
-        qWarning() << "The QObject" << static_cast<const QObject*>(item) << "isn't in this ivra::Ivra list.";
+        Logger::LIST->warn(
+            "The QObject {} isn't in this ivra::Ivra list.", common::qt::debugText(static_cast<const QObject*>(item)));
     return row;
 }
 
@@ -318,13 +329,12 @@ template <class T>
 int Ivra<T>::clampIndex(int index) const
 {
     if (index > m_count) {
-        qWarning() << "index " << index << " is greater than count " << m_count << ". "
-                   << "The item will be inserted at the end of the list";
+        Logger::LIST->warn(
+            "index  {}  is greater than count  {} .  The item will be inserted at the end of the list", index, m_count);
         return m_count;
     }
     if (index < 0) {
-        qWarning() << "index " << index << " is lower than 0. "
-                   << "The item will be inserted at the beginning of the list";
+        Logger::LIST->warn("index  {}  is lower than 0.  The item will be inserted at the beginning of the list", index);
         return 0;
     }
     return index;
@@ -334,11 +344,12 @@ template <class T>
 bool Ivra<T>::acceptable(const T* item, const QSet<const T*>& accepted, const detail::InsertTexts& texts) const
 {
     if (!item) {
-        qWarning() << texts.nullItem;
+        Logger::LIST->warn(texts.nullItem);
         return false;
     }
     if (rowOf(item) >= 0 || accepted.contains(item)) {
-        qWarning() << texts.verb << static_cast<const QObject*>(item) << "because it's already in this ivra::Ivra list.";
+        Logger::LIST->warn("{} {} because it's already in this ivra::Ivra list.", texts.verb,
+            common::qt::debugText(static_cast<const QObject*>(item)));
         return false;
     }
     return true;
@@ -348,7 +359,7 @@ template <class T>
 void Ivra<T>::append(const QList<T*>& items)
 {
     if (items.isEmpty())
-        qWarning() << detail::APPEND_TEXTS.emptyList;
+        Logger::LIST->warn(detail::APPEND_TEXTS.emptyList);
     else
         insertItems(m_items.size(), items, detail::APPEND_TEXTS);
 }
@@ -357,7 +368,7 @@ template <class T>
 void Ivra<T>::prepend(const QList<T*>& items)
 {
     if (items.isEmpty())
-        qWarning() << detail::PREPEND_TEXTS.emptyList;
+        Logger::LIST->warn(detail::PREPEND_TEXTS.emptyList);
     else
         insertItems(0, items, detail::PREPEND_TEXTS);
 }
@@ -366,7 +377,7 @@ template <class T>
 void Ivra<T>::insert(int index, const QList<T*>& items)
 {
     if (items.isEmpty())
-        qWarning() << detail::INSERT_TEXTS.emptyList;
+        Logger::LIST->warn(detail::INSERT_TEXTS.emptyList);
     else
         insertItems(clampIndex(index), items, detail::INSERT_TEXTS);
 }
@@ -468,7 +479,7 @@ template <class T>
 void Ivra<T>::remove(const T* item)
 {
     if (!item) {
-        qWarning() << "Fail to remove nullptr object from Ivra<" << T::staticMetaObject.className() << ">";
+        Logger::LIST->warn("Fail to remove nullptr object from Ivra< {} >", T::staticMetaObject.className());
         return;
     }
     remove(indexOf(item), 1);
@@ -478,11 +489,11 @@ template <class T>
 void Ivra<T>::remove(int index, int count)
 {
     if (count < 1) {
-        qWarning() << "Can't remove" << count << "objects, the count must be at least 1";
+        Logger::LIST->warn("Can't remove {} objects, the count must be at least 1", count);
         return;
     }
     if (index < 0 || qint64(index) + count > m_items.size()) {
-        qWarning() << "Can't remove an object whose index is out of bound";
+        Logger::LIST->warn("Can't remove an object whose index is out of bound");
         return;
     }
     removeRun(index, count);
@@ -520,7 +531,7 @@ void Ivra<T>::removeNumber(double number)
 {
     const double row = std::trunc(number);
     if (!std::isfinite(row) || row < std::numeric_limits<int>::min() || row > std::numeric_limits<int>::max()) {
-        qWarning() << "Can't remove an object whose index is out of bound";
+        Logger::LIST->warn("Can't remove an object whose index is out of bound");
         return;
     }
     remove(static_cast<int>(row), 1);
@@ -569,14 +580,14 @@ void Ivra<T>::move(int index, int to)
 {
     const int from = index;
     if (from < 0 || from >= m_count) {
-        qWarning() << "'From'" << from << "is out of bound";
+        Logger::LIST->warn("'From' {} is out of bound", from);
         return;
     }
     const int destination = qBound(0, to, m_count - 1);
     if (destination != to)
-        qWarning() << "'to'" << to << " in move operation have been clamped to" << destination;
+        Logger::LIST->warn("'to' {}  in move operation have been clamped to {}", to, destination);
     if (from == destination) {
-        qWarning() << "Can't move object from" << from << "to" << destination << "because from == to";
+        Logger::LIST->warn("Can't move object from {} to {} because from == to", from, destination);
         return;
     }
     T* item = m_items.at(from);
@@ -595,7 +606,7 @@ void Ivra<T>::moveUp(int index)
     if (index > 0 && index < m_count)
         move(index, index - 1);
     else
-        qWarning() << "The index is the first of the list or index is out of bound";
+        Logger::LIST->warn("The index is the first of the list or index is out of bound");
 }
 
 template <class T>
@@ -604,7 +615,7 @@ void Ivra<T>::moveDown(int index)
     if (m_count != 0 && index >= 0 && index < m_count - 1)
         move(index, index + 1);
     else
-        qWarning() << "The index is the last of the list or index is out of bound";
+        Logger::LIST->warn("The index is the last of the list or index is out of bound");
 }
 
 template <class T>
@@ -639,13 +650,12 @@ template <class T>
 void Ivra<T>::appendDefaultChild(QObject* object)
 {
     if (!object) {
-        qWarning() << templateClassName() << ": Fail to append a null default child";
+        Logger::LIST->warn("{} : Fail to append a null default child", common::qt::debugText(templateClassName()));
         return;
     }
     T* item = static_cast<T*>(T::staticMetaObject.cast(object));
     if (!item) {
-        qWarning() << templateClassName() << ": Fail to append default child " << object->objectName()
-                   << ", that isn't a" << T::staticMetaObject.className() << "derived class";
+        warnNotDerived(object);
         return;
     }
     // The record holds the child while it is inserted, and forgets it when the list refuses it.
@@ -674,10 +684,10 @@ void Ivra<T>::replaceDefaultChild(int index, QObject* object)
 {
     T* item = static_cast<T*>(T::staticMetaObject.cast(object));
     if (!object)
-        qWarning() << templateClassName() << ": Fail to replace a default child with a null object";
+        Logger::LIST->warn(
+            "{} : Fail to replace a default child with a null object", common::qt::debugText(templateClassName()));
     else if (!item)
-        qWarning() << templateClassName() << ": Fail to append default child " << object->objectName()
-                   << ", that isn't a" << T::staticMetaObject.className() << "derived class";
+        warnNotDerived(object);
     if (index < 0 || index >= m_defaultChildren.size())
         return;
 
@@ -740,11 +750,11 @@ QMetaObject::Connection Ivra<T>::connectCallback(void (IvraBase::*signal)(QObjec
     std::function<void(T*, int)> callback, const char* emptyWarning, const char* nullWarning)
 {
     if (!callback) {
-        qWarning() << emptyWarning;
+        Logger::LIST->warn(emptyWarning);
         return {};
     }
     if (!receiver) {
-        qWarning() << nullWarning;
+        Logger::LIST->warn(nullWarning);
         return {};
     }
     return QObject::connect(this, signal, receiver, [callback = std::move(callback)](QObject* object, int index) {

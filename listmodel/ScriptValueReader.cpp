@@ -1,6 +1,9 @@
 #include "listmodel/ScriptValueReader.h"
 
-#include <QDebug>
+#include "listmodel/Logger.h"
+
+#include "common/qt/DebugText.h"
+
 #include <QJSValueIterator>
 #include <QObject>
 #include <QVector>
@@ -61,13 +64,13 @@ QList<QObject*> ScriptValueReader::arrayItems(const QJSValue& array, const char*
 
 void ScriptValueReader::warnNotItem(const char* text, const QJSValue& value) const
 {
-    qWarning() << m_classText << text << value.toString() << ", item isn't a" << m_itemClass.className()
-               << "derived class";
+    Logger::LIST->warn("{} {} {} , item isn't a {} derived class", common::qt::debugText(m_classText), text,
+        common::qt::debugText(value.toString()), m_itemClass.className());
 }
 
 void ScriptValueReader::warnRefused(const char* text, const QJSValue& value, const char* reason) const
 {
-    qWarning() << m_classText << text << value.toString() << reason;
+    Logger::LIST->warn("{} {} {} {}", common::qt::debugText(m_classText), text, common::qt::debugText(value.toString()), reason);
 }
 
 } // namespace ivra

@@ -68,7 +68,7 @@ public:
     // A new parser on every call.
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
-public Q_SLOTS:
+public slots:
     // Rebuilds the markers of a rectangle layout; a layout of unknown kind keeps them as they are.
     void createLayout();
     // Sets a rectangle of these dimensions and rebuilds once, even when nothing changed.

@@ -18,7 +18,7 @@ public:
 
     explicit CalibrationLayoutType(QObject* parent = nullptr);
 
-public Q_SLOTS:
+public slots:
     // "Rectangle" for 1, "Unknown" for any other value.
     QString toString(int value) const;
 };

@@ -58,7 +58,7 @@ public:
     // The camera centre in the world: -Rᵀ·t.
     QVector3D worldExtrinsicPosition() const;
 
-public Q_SLOTS:
+public slots:
     bool start() override;
     bool stop() override;
     virtual bool setAlwaysPatchFrame(bool value);
@@ -88,7 +88,7 @@ public Q_SLOTS:
     // Static gain bounds from the darkest and brightest pixels of a thermal camera's frame.
     void autoCalibrateStaticAgc();
 
-Q_SIGNALS:
+signals:
     void alwaysPatchFrameChanged(bool alwaysPatchFrame);
     void deviceChanged(lumivex::IDevice* device);
     void xPositionIndexChanged(int xPositionIndex);

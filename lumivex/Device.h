@@ -111,7 +111,7 @@ public:
     // The world pose of each camera passing `predicate` (every camera when empty) from the device's.
     void computeCamerasExtrinsicFromDeviceExtrinsic(const CameraPredicate& predicate);
 
-public Q_SLOTS:
+public slots:
     bool start() override;
     bool stop() override;
     void calibrate() override;
@@ -134,7 +134,7 @@ public Q_SLOTS:
     QString jsonWriteCameraHierarchy(int cameraUid);
     bool jsonReadCameraHierarchy(const QString& json);
 
-Q_SIGNALS:
+signals:
     void isSuperUserChanged(bool isSuperUser);
     void lastErrorChanged(QString lastError);
     void exclusiveConnectionChanged(bool exclusiveConnection);

@@ -28,7 +28,7 @@ public:
     // The process-wide instance QML sees; owned by the program, never by an engine.
     static QObject* setDeviceModel(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-public Q_SLOTS:
+public slots:
     // The display text of the value; "Unknown" for any other value.
     QString toString(int value) const;
 };

@@ -120,7 +120,7 @@ public:
     bool readNetworkBuffer(const std::uint8_t* data, std::size_t size);
     bool readRecordBuffer(const std::uint8_t* data, std::size_t size);
 
-public Q_SLOTS:
+public slots:
     virtual bool start() = 0;
     virtual bool stop() = 0;
     // The camera's id is its place in its list: never assigned here.
@@ -128,7 +128,7 @@ public Q_SLOTS:
     void resetFrame() { setFrame({}); }
     void resetDepthMap() { setDepthMap({}); }
 
-Q_SIGNALS:
+signals:
     void frameChanged(lumivex::net::SharedFrame frame);
     void depthMapChanged(lumivex::net::SharedFrame depthMap);
 

@@ -6,7 +6,6 @@
 
 #include "common/qt/FbsText.h"
 
-#include <QtGlobal>
 
 #include <algorithm>
 
@@ -238,7 +237,7 @@ flatbuffers::uoffset_t ICamera::flatbuffersWrite(Builder& builder, const netrep:
             mask = fbs::CreateCameraGrayImage(
                 builder, data, static_cast<std::uint32_t>(_mask.width()), static_cast<std::uint32_t>(_mask.height()));
         } else {
-            qWarning("Fail to serialize non grayscale image for camera mask");
+            Logger::CAMERA_CAMERA->warn("Fail to serialize non grayscale image for camera mask");
         }
     }
 
@@ -486,8 +485,8 @@ void ICamera::readMask(const fbs::CameraGrayImage& mask)
 {
     const std::uint64_t length = mask.data() ? mask.data()->size() : 0;
     if (!applyMaskBytes(mask.data() ? mask.data()->data() : nullptr, length, mask.width(), mask.height()))
-        qWarning("Fail to read corrupted mask with size %llu and resolution %ux%u", static_cast<unsigned long long>(length),
-            mask.width(), mask.height());
+        Logger::CAMERA_CAMERA->warn(
+            "Fail to read corrupted mask with size {} and resolution {}x{}", length, mask.width(), mask.height());
 }
 
 bool ICamera::applyMaskBytes(const std::uint8_t* bytes, std::uint64_t length, std::uint64_t width, std::uint64_t height)
@@ -501,8 +500,7 @@ bool ICamera::applyMaskBytes(const std::uint8_t* bytes, std::uint64_t length, st
     // A buffer holds less than 2 GiB, so both sides fit an int here.
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_Grayscale8);
     if (image.isNull()) {
-        qWarning("Fail to read mask of resolution %llux%llu", static_cast<unsigned long long>(width),
-            static_cast<unsigned long long>(height));
+        Logger::CAMERA_CAMERA->warn("Fail to read mask of resolution {}x{}", width, height);
         return true;
     }
     for (std::uint64_t y = 0; y < height; ++y)

@@ -64,7 +64,7 @@ public:
     // Shared by every device.
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
-public Q_SLOTS:
+public slots:
     bool start(const QString& address, quint16 port);
     bool start(const QString& address);
     virtual bool start() = 0;
@@ -73,7 +73,7 @@ public Q_SLOTS:
     virtual void generateUniqueSerial() = 0;
     virtual void forceVersionFromLibraryVersion() = 0;
 
-Q_SIGNALS:
+signals:
     void favoriteNameChanged(QString favoriteName);
     void positionChanged(QVector3D position);
     void rotationChanged(QVector3D rotation);

@@ -45,7 +45,7 @@ bool INotifyDeviceClient::setDevices(NotifyDeviceList* value)
     if (_devices == value)
         return false;
     _devices = value;
-    Q_EMIT devicesChanged(value);
+    emit devicesChanged(value);
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
     void resetMulticastListeningInterfaces() { setMulticastListeningInterfaces({}); }
     void resetDevices() { setDevices(nullptr); }
 
-public Q_SLOTS:
+public slots:
     virtual bool setRunning(bool value);
     virtual bool setBounded(bool value);
     virtual bool setAddress(const QString& value);
@@ -58,7 +58,7 @@ public Q_SLOTS:
     virtual bool start(const QString& address, quint16 port) = 0;
     virtual bool stop() = 0;
 
-Q_SIGNALS:
+signals:
     void isRunningChanged(bool value);
     void isBoundedChanged(bool value);
     void addressChanged(QString value);

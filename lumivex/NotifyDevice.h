@@ -86,7 +86,7 @@ public:
     const char* flatbuffersIdentifier() const override { return IDENTIFIER; }
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
-Q_SIGNALS:
+signals:
     void versionChanged(QString version);
     void timestampChanged(qulonglong timestamp);
     void timeoutChanged(bool timeout);

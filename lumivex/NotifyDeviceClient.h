@@ -34,7 +34,7 @@ public:
     // The timer of the timeout check, between a successful start and the next stop.
     QTimer* timeoutTimer() const { return _timeoutTimer; }
 
-public Q_SLOTS:
+public slots:
     bool setAddress(const QString& value) override;
     bool setPort(quint16 value) override;
     NotifySocket* notifySocket() const override { return _socket; }

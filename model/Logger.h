@@ -34,6 +34,8 @@ public:
     static inline const std::string MODULEENGINE_NAME = "tesmir.engine.module";
     static inline const std::string IMUENGINE_NAME = "tesmir.engine.imu";
     static inline const std::string SESSIONRECORDERENGINE_NAME = "tesmir.engine.session_recorder";
+    static inline const std::string PLAYERENGINE_NAME = "tesmir.engine.player";
+    static inline const std::string TIMECODEENGINE_NAME = "tesmir.engine.timecode";
 
     static inline const LoggerPtr APPLICATION = create(APPLICATION_NAME);
     static inline const LoggerPtr TESMIR = create(TESMIR_NAME);
@@ -50,6 +52,8 @@ public:
     static inline const LoggerPtr MODULEENGINE = create(MODULEENGINE_NAME);
     static inline const LoggerPtr IMUENGINE = create(IMUENGINE_NAME);
     static inline const LoggerPtr SESSIONRECORDERENGINE = create(SESSIONRECORDERENGINE_NAME);
+    static inline const LoggerPtr PLAYERENGINE = create(PLAYERENGINE_NAME);
+    static inline const LoggerPtr TIMECODEENGINE = create(TIMECODEENGINE_NAME);
 
     static inline const std::set<LoggerPtr>& LOGGERS = loggers();
 

@@ -152,7 +152,7 @@ public:
     const char* flatbuffersIdentifier() const override { return IDENTIFIER; }
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
-public Q_SLOTS:
+public slots:
     virtual bool start() = 0;
     virtual bool stop() = 0;
     // The eight traffic counters and the invalid-packet count back to 0.

@@ -56,7 +56,7 @@ public:
 
     bool isTickRunning() const { return _tickTimer != nullptr; }
 
-public Q_SLOTS:
+public slots:
     void onInfoPacketReceived(psn::SharedInfoPacketChunk packet, QString address, ushort port);
     void onDataPacketReceived(psn::SharedDataPacketChunk packet, QString address, ushort port);
     void startTimer();

@@ -21,7 +21,7 @@ public:
     ClientList* clients() const { return _clients; }
     virtual bool setClients(ClientList* value);
 
-public Q_SLOTS:
+public slots:
     psn::ClientTrackerModel* getFromClientAndTracker(psn::Client* client, psn::Tracker* tracker) const;
 
 signals:

@@ -72,7 +72,7 @@ public:
     LockableInfoPacketBuilder& infoBuilder() const { return *_infoBuilder; }
     LockableDataPacketBuilder& dataBuilder() const { return *_dataBuilder; }
 
-public Q_SLOTS:
+public slots:
     // Updates one builder and has the worker send its packets; nothing while not running and bound.
     void onSendInfoPackets();
     void onSendDataPackets();

@@ -32,7 +32,7 @@ public:
         std::shared_ptr<LockableDataPacketBuilder> dataBuilder, bool ignoreWrongPortPackets,
         QObject* parent = nullptr);
 
-public Q_SLOTS:
+public slots:
     void onSendInfoPacket();
     void onSendDataPacket();
     void setIgnoreWrongPortPackets(bool ignore) { _ignoreWrongPortPackets = ignore; }

@@ -35,7 +35,7 @@ public:
     const char* flatbuffersIdentifier() const override { return IDENTIFIER; }
     std::shared_ptr<flatbuffers::JsonParser> jsonParser() const override;
 
-public Q_SLOTS:
+public slots:
     // Forgets the total; the last period's count and the running count stay.
     void clear();
 

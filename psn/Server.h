@@ -57,7 +57,7 @@ public:
     // Stops the timer for a frequency of 0 or below, else runs it every 1000 / frequency ms.
     static void setFrequencyToTimer(QTimer* timer, double frequency);
 
-public Q_SLOTS:
+public slots:
     bool start() override;
     bool stop() override;
     void evaluateInfoPacketFrequency();

@@ -1,8 +1,7 @@
 #include "ui/Box2DUndistortModel.h"
 
 #include "engines/geometry/OverlayGeometry.h"
-
-#include <QDebug>
+#include "model/Logger.h"
 
 #include <stdexcept>
 
@@ -71,7 +70,7 @@ void Box2DUndistortModel::_computeShape()
             _camera, _entry->bboxX(), _entry->bboxY(), _entry->bboxWidth(), _entry->bboxHeight(), true, _undistortAlpha);
         setShape(x, y, width, height);
     } catch (const std::exception& e) {
-        qWarning() << "Fail to compute undistorted bbox:" << e.what();
+        Logger::TESMIR->warn("Fail to compute undistorted bbox: {}", e.what());
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "engines/geometry/CameraIntrinsics.h"
 #include "lumivex/DeviceList.h"
+#include "model/Logger.h"
 
-#include <QDebug>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -135,38 +135,40 @@ void CameraFrameMaskImageProvider::setModel(lumivex::DeviceList* devices)
 QImage CameraFrameMaskImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     if (!_devices) {
-        qWarning() << "CameraFrameMaskImageProvider no model set, fail to find mask";
+        Logger::TESMIR->warn("CameraFrameMaskImageProvider no model set, fail to find mask");
         return {};
     }
     const QUrl url(id, QUrl::TolerantMode);
     const QString path = url.path(QUrl::FullyDecoded);
     const QStringList segments = path.split(QLatin1Char('/'), Qt::KeepEmptyParts);
     if (segments.size() != 2) {
-        qWarning() << "CameraFrameMaskImageProvider fail to handle path" << path
-                   << ", url is required to be in the shape image://CameraFrameMask/{deviceUid}/{cameraUid}";
+        Logger::TESMIR->warn("CameraFrameMaskImageProvider fail to handle path \"{}\" , url is required to be in the shape "
+                             "image://CameraFrameMask/{{deviceUid}}/{{cameraUid}}",
+            path.toStdString());
         return {};
     }
     const uint deviceUid = segments[0].toUInt();
     const uint cameraUid = segments[1].toUInt();
     const lumivex::Device* device = _devices->item(deviceUid);
     if (!device) {
-        qWarning() << "CameraFrameMaskImageProvider fail to find device" << deviceUid;
+        Logger::TESMIR->warn("CameraFrameMaskImageProvider fail to find device {}", deviceUid);
         return {};
     }
     const lumivex::Camera* camera = device->cameras()->item(cameraUid);
     if (!camera) {
-        qWarning() << "CameraFrameMaskImageProvider fail to find camera" << cameraUid << "for device" << deviceUid;
+        Logger::TESMIR->warn("CameraFrameMaskImageProvider fail to find camera {} for device {}", cameraUid, deviceUid);
         return {};
     }
     const QImage mask = camera->mask();
     if (mask.isNull()) {
-        qWarning() << "CameraFrameMaskImageProvider mask for" << path << "is null";
+        Logger::TESMIR->warn("CameraFrameMaskImageProvider mask for \"{}\" is null", path.toStdString());
         return {};
     }
     const Query query = readQuery(url);
     const QSize target = targetSize(requestedSize, mask.size());
     if (!acceptableSize(target)) {
-        qWarning() << "CameraFrameMaskImageProvider fail to scale mask for" << path << "to" << target;
+        Logger::TESMIR->warn("CameraFrameMaskImageProvider fail to scale mask for \"{}\" to QSize({}, {})", path.toStdString(),
+            target.width(), target.height());
         return {};
     }
     QImage result;
@@ -189,13 +191,14 @@ QImage CameraFrameMaskImageProvider::undistorted(
 {
     const std::optional<cv::Size> calibration = intrinsicImageSize(camera);
     if (!calibration || !acceptableSize({calibration->width, calibration->height})) {
-        qWarning() << "CameraFrameMaskImageProvider fail to resize mask for" << path
-                   << ", camera has invalid intrinsic size";
+        Logger::TESMIR->warn(
+            "CameraFrameMaskImageProvider fail to resize mask for \"{}\" , camera has invalid intrinsic size", path.toStdString());
         return {};
     }
     if (!hasIntrinsicCalibration(camera)) {
-        qWarning() << "CameraFrameMaskImageProvider fail to undistort mask for" << path
-                   << ", camera has no intrinsic calibration";
+        Logger::TESMIR->warn(
+            "CameraFrameMaskImageProvider fail to undistort mask for \"{}\" , camera has no intrinsic calibration",
+            path.toStdString());
         return {};
     }
     QImage result(target, QImage::Format_Grayscale8);
@@ -218,7 +221,7 @@ QImage CameraFrameMaskImageProvider::undistorted(
             cv::resize(remapped, output, output.size(), 0, 0, cv::INTER_LINEAR);
         }
     } catch (const std::exception& error) {
-        qWarning() << "CameraFrameMaskImageProvider fail to undistort mask for" << path << ":" << error.what();
+        Logger::TESMIR->warn("CameraFrameMaskImageProvider fail to undistort mask for \"{}\" : {}", path.toStdString(), error.what());
         return {};
     }
     // OpenCV wrote into the image's own pixels: the output matrix had the size and type asked for.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "listmodel/Ivra.h"
-
-#include <QDebug>
+#include "model/Logger.h"
 
 #include <flatbuffers/flatbuffers.h>
 
@@ -59,9 +58,8 @@ public:
         if (cameras.count() < CameraResultLimits::MAX_CAMERAS && ofDevice < CameraResultLimits::MAX_CAMERAS_PER_DEVICE)
             return true;
         if (!_warned)
-            qWarning().nospace() << "Ignore results of cameras beyond " << CameraResultLimits::MAX_CAMERAS_PER_DEVICE
-                                 << " per device or " << CameraResultLimits::MAX_CAMERAS << " in all (first: device "
-                                 << deviceUid << ")";
+            Logger::TESMIR->warn("Ignore results of cameras beyond {} per device or {} in all (first: device {})",
+                CameraResultLimits::MAX_CAMERAS_PER_DEVICE, CameraResultLimits::MAX_CAMERAS, deviceUid);
         _warned = true;
         return false;
     }

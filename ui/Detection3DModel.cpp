@@ -1,8 +1,7 @@
 #include "ui/Detection3DModel.h"
 
 #include "lumivex/net/fbs/Message_generated.h"
-
-#include <QDebug>
+#include "model/Logger.h"
 
 namespace tesmir {
 namespace {
@@ -56,7 +55,7 @@ void Detection3DModel::onDetection3DsAvailableRequest(const lumivex::net::fbs::D
         const auto* left = request->left();
         const auto* right = request->right();
         if (left->device_uid() != right->device_uid()) {
-            qWarning() << "different left & right device uid isn't supported";
+            Logger::TESMIR->warn("different left & right device uid isn't supported");
             return;
         }
         camera = findOrAppend(left->device_uid(), none, left->camera_uid(), right->camera_uid());

@@ -2,7 +2,7 @@
 
 #include "ui/LineNode.h"
 
-#include <QDebug>
+#include "model/Logger.h"
 
 namespace tesmir {
 
@@ -91,12 +91,13 @@ void Pose2DItem::updateGeometry()
             const int to = keypointIndex(joint->toKeypoint());
             if (from < 0 || to < 0) {
                 if (_checkNames)
-                    qWarning() << "Invalid joint" << joint->fromKeypoint() << joint->toKeypoint();
+                    Logger::TESMIR->warn("Invalid joint \"{}\" \"{}\"", joint->fromKeypoint().toStdString(),
+                        joint->toKeypoint().toStdString());
                 continue;
             }
             if (from >= keypoints.size() || to >= keypoints.size()) {
                 if (checkIndexes)
-                    qWarning() << "Invalid joint indexes" << from << to;
+                    Logger::TESMIR->warn("Invalid joint indexes {} {}", from, to);
                 continue;
             }
             _segments.append(keypoints[from] * scale);

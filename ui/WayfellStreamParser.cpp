@@ -1,5 +1,7 @@
 #include "ui/WayfellStreamParser.h"
 
+#include "model/Logger.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,17 +48,17 @@ void WayfellStreamParser::readOperations(const QByteArray& payload, QStringList&
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning().noquote() << QStringLiteral("Fail to parse json ") + QString::fromUtf8(payload);
+        Logger::TESMIR->warn("Fail to parse json {}", QString::fromUtf8(payload).toStdString());
         return;
     }
     if (!document.isObject()) {
-        qWarning().noquote() << QStringLiteral("parsed json isn't an object: ")
-                + QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+        Logger::TESMIR->warn("parsed json isn't an object: {}",
+            QString::fromUtf8(document.toJson(QJsonDocument::Compact)).toStdString());
         return;
     }
     const QJsonValue ops = document.object().value(QLatin1String("ops"));
     if (!ops.isArray() || ops.toArray().isEmpty()) {
-        qWarning("No ops in json data");
+        Logger::TESMIR->warn("No ops in json data");
         return;
     }
     for (const QJsonValue& value : ops.toArray()) {

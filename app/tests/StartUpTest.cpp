@@ -35,7 +35,7 @@ void expectLoggerSet(const char* library, std::size_t size)
 
 TEST(StartUp, EveryLibraryHasItsLoggersSilentAtInfo)
 {
-    expectLoggerSet<Logger>("tesmir", 15);
+    expectLoggerSet<Logger>("tesmir", 17);
     expectLoggerSet<lumivex::Logger>("lumivex", 19);
     expectLoggerSet<netrep::Logger>("netrep", 12);
     expectLoggerSet<psn::Logger>("psn", 5);

@@ -6,7 +6,7 @@
 // on each new line.
 #include "app/Application.h"
 #include "app/FrontEnd.h"
-#include "model/LogEntryModel.h"
+#include "model/logs/LogEntryModel.h"
 
 #include "common/testing/MallocCounter.h"
 

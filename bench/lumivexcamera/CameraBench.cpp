@@ -42,7 +42,7 @@ class Receiver : public QObject {
 public:
     SharedFrame last;
 
-public Q_SLOTS:
+public slots:
     void take(const SharedFrame& frame) { last = frame; }
 };
 
@@ -60,7 +60,7 @@ public:
         return true;
     }
 
-Q_SIGNALS:
+signals:
     void frameChanged(SharedFrame frame);
 
 private:

@@ -143,7 +143,7 @@ void BM_BlockingPairRoundTrip(benchmark::State& state)
 // Writes `send`'s bytes in chunks, keeping about 1 MiB queued in the socket.
 class SenderWorker : public net::tcp::SocketWorker {
     Q_OBJECT
-public Q_SLOTS:
+public slots:
     void send(qint64 total)
     {
         _left = total;
@@ -174,7 +174,7 @@ class ReceiverWorker : public net::tcp::SocketWorker {
     Q_OBJECT
 public:
     std::atomic<qint64> expected {0};
-Q_SIGNALS:
+signals:
     void done();
 protected:
     void onDataAvailable() override
@@ -183,7 +183,7 @@ protected:
             _received += read(_buffer.data(), qint64(_buffer.size()));
         if (_received >= expected && expected > 0) {
             _received -= expected;
-            Q_EMIT done();
+            emit done();
         }
     }
 
@@ -195,9 +195,9 @@ private:
 // Client sends one framed message (header, then body); the peer echoes it back.
 class PingWorker : public net::tcp::SocketWorker {
     Q_OBJECT
-Q_SIGNALS:
+signals:
     void pong();
-public Q_SLOTS:
+public slots:
     void ping()
     {
         write(_message, HEADER);
@@ -210,7 +210,7 @@ protected:
             _received += read(_buffer, sizeof(_buffer));
         if (_received >= MESSAGE) {
             _received -= MESSAGE;
-            Q_EMIT pong();
+            emit pong();
         }
     }
 

@@ -37,10 +37,10 @@ public:
         connectForward(receiver, QMetaMethod::fromSignal(signal).methodIndex());
     }
 
-public Q_SLOTS:
+public slots:
     void trigger();
 
-Q_SIGNALS:
+signals:
     void triggered();
 
 private:

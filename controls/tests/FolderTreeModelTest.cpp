@@ -1,6 +1,9 @@
 // Listing a temporary folder tree: order, filters, dot flags, inherited settings and names that
 // a URL would otherwise cut.
 #include "controls/FolderTreeModel.h"
+#include "controls/Logger.h"
+
+#include "common/testing/LogCapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -138,9 +141,11 @@ private slots:
     {
         FolderTreeModel node;
         node.setPath(QUrl::fromLocalFile(_root.filePath(QStringLiteral("a.txt"))));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Can't fetch folders of a file \"%1\".")
-                                                          .arg(_root.filePath(QStringLiteral("a.txt")))));
+        const common::testing::LogCapture<corvalite::Logger> log;
         node.fetch();
+        QVERIFY(log.contains(QStringLiteral("warning Can't fetch folders of a file \"%1\".")
+                                 .arg(_root.filePath(QStringLiteral("a.txt")))
+                                 .toStdString()));
         QCOMPARE(node.count(), 0);
     }
 

@@ -1,5 +1,8 @@
 // Reading and atomically writing text files, and the errors on the way.
+#include "controls/Logger.h"
 #include "controls/TextFile.h"
+
+#include "common/testing/LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 using corvalite::TextFile;
+using Log = common::testing::LogCapture<corvalite::Logger>;
 
 class TextFileTest : public QObject {
     Q_OBJECT
@@ -80,10 +84,11 @@ private slots:
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
         const rlimit small{ 8, limit.rlim_max };
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File Error : ")));
+        const Log log;
         const bool closed = file.close();
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, previous);
+        QVERIFY(log.contains("warning File Error : "));
 
         QVERIFY(!closed);
         QVERIFY(!file.error().isEmpty());
@@ -106,9 +111,10 @@ private slots:
         QVERIFY(file.open(QUrl::fromLocalFile(path), TextFile::Write));
         QVERIFY(file.write(QStringLiteral("after")));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File Error : ")));
+        const Log log;
         const bool closed = file.close();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(log.contains("warning File Error : "));
         QVERIFY(!closed);
         QCOMPARE(contentOf(path), QByteArray("before"));
     }
@@ -127,8 +133,9 @@ private slots:
         QFETCH(QUrl, url);
         QFETCH(QString, error);
         TextFile file;
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("File Error : \"%1\"").arg(error)));
+        const Log log;
         QVERIFY(!file.open(url, TextFile::Read));
+        QVERIFY(log.contains(QStringLiteral("warning File Error : \"%1\"").arg(error).toStdString()));
         QCOMPARE(file.error(), error);
     }
 
@@ -145,23 +152,26 @@ private slots:
         write(path, QByteArray("before\0after", 12));
         TextFile file;
         QSignalSpy errors(&file, &TextFile::errorChanged);
-        QTest::ignoreMessage(QtWarningMsg, "File Error : \"File is close\"");
+        Log log;
         QCOMPARE(file.readAll(), QString());
+        QVERIFY(log.contains("warning File Error : \"File is close\""));
         QCOMPARE(file.error(), QStringLiteral("File is close"));
         QVERIFY(file.open(QUrl::fromLocalFile(path), TextFile::Read));
         QCOMPARE(file.readAll(), QStringLiteral("before"));
         QVERIFY(file.error().isEmpty());
         QCOMPARE(errors.count(), 1);
         QVERIFY(file.close());
-        QTest::ignoreMessage(QtWarningMsg, "Fail to close file that is not opened");
+        log.clear();
         QVERIFY(!file.close());
+        QVERIFY(log.contains("warning Fail to close file that is not opened"));
     }
 
     void aMissingFileFailsToOpen()
     {
         TextFile file;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^File Error : ")));
+        const Log log;
         QVERIFY(!file.open(QUrl::fromLocalFile(_folder.filePath(QStringLiteral("none/x.txt"))), TextFile::Read));
+        QVERIFY(log.contains("warning File Error : "));
         QVERIFY(!file.isOpen());
     }
 };

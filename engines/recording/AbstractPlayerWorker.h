@@ -14,7 +14,7 @@ class AbstractPlayerWorker : public lumivex::AbstractPacedWorker {
 public:
     explicit AbstractPlayerWorker(QObject* parent = nullptr);
 
-Q_SIGNALS:
+signals:
     void devicesAvailable(const tvex::DevicePtrs& devices);
     void uwbAnchorsAvailable(const tvex::UwbAnchorMetas& anchors);
     void uwbTagsAvailable(const tvex::UwbTagMetas& tags);

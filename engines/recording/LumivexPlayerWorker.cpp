@@ -1,21 +1,20 @@
 #include "engines/recording/LumivexPlayerWorker.h"
 
 #include "lumivex/media/RecordPlayerWorkerImpl.h"
-
-#include <QDebug>
+#include "model/Logger.h"
 
 namespace tvex {
 
 void RecordReplay::warnEntryRead(const void*, bool complete, const char* what)
 {
-    qWarning() << (complete ? "Fail to read complete record entry" : "Fail to read record entry") << what;
+    tesmir::Logger::PLAYERENGINE->warn("{} {}", complete ? "Fail to read complete record entry" : "Fail to read record entry", what);
 }
 
 void RecordReplay::warnLateTick(const void*, std::uint64_t ms, std::uint64_t timeout, std::uint64_t fetched)
 {
-    qWarning().nospace() << "Read of " << ms << " ms took more than " << timeout << " ms. Only " << fetched
-                         << " ms have been fetched. "
-                         << "Go to position to avoid accumulating latency";
+    tesmir::Logger::PLAYERENGINE->warn(
+        "Read of {} ms took more than {} ms. Only {} ms have been fetched. Go to position to avoid accumulating latency", ms,
+        timeout, fetched);
 }
 
 } // namespace tvex

@@ -2,7 +2,7 @@
 
 #include "engines/recording/LumivexPlayerWorker.h"
 
-#include <QDebug>
+#include "model/Logger.h"
 
 namespace tvex {
 
@@ -31,6 +31,9 @@ void Player::connectWorkerData(lumivex::AbstractPacedWorker& worker)
     connect(w, &AbstractPlayerWorker::recordEntryAvailable, this, &Player::recordEntryAvailable);
 }
 
-void Player::logWorkerError(int code, const QString& reason) { qWarning() << "[" << code << "]" << reason; }
+void Player::logWorkerError(int code, const QString& reason)
+{
+    tesmir::Logger::PLAYERENGINE->warn("[ {} ] \"{}\"", code, reason.toStdString());
+}
 
 } // namespace tvex

@@ -18,7 +18,7 @@ public:
 
     AbstractPlayerWorker* worker() const { return static_cast<AbstractPlayerWorker*>(AbstractPlayerFront::worker()); }
 
-Q_SIGNALS:
+signals:
     void devicesAvailable(const tvex::DevicePtrs& devices);
     void uwbTagsAvailable(const tvex::UwbTagMetas& tags);
     void uwbSystemsAvailable(const tvex::UwbSystemMetas& systems);

@@ -3,8 +3,8 @@
 #include "common/Assign.h"
 #include "lumivexio/AnnotationReading.h"
 #include "lumivexio/Player.h"
+#include "model/Logger.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -105,7 +105,7 @@ void PlayerEngine::readAnnotations()
     if (source.isEmpty() || !QFileInfo::exists(source))
         return;
     const auto annotationPath = annotationPathFor(source);
-    qDebug() << "Try to open lvannotation from" << annotationPath;
+    Logger::PLAYERENGINE->debug("Try to open lvannotation from \"{}\"", annotationPath.toStdString());
     try {
         lumivexio::Player reader(annotationPath.toStdString());
         lumivexio::AnnotatedTrackerModel model;
@@ -113,13 +113,13 @@ void PlayerEngine::readAnnotations()
         lumivexio::utils::details::readAnnotatedTrackerMeasuresToModel(reader, model, true);
         _annotations = std::move(model);
     } catch (const std::exception& e) {
-        qWarning() << "Fail to load from lvannotation, load annotations from lumivex:" << e.what();
+        Logger::PLAYERENGINE->warn("Fail to load from lvannotation, load annotations from lumivex: {}", e.what());
     }
     if (!_annotations) {
         try {
             _annotations = lumivexio::utils::readAnnotatedTrackerModel(source.toStdString(), {true});
         } catch (const std::exception& e) {
-            qWarning() << "Fail to load from lumivex:" << e.what();
+            Logger::PLAYERENGINE->warn("Fail to load from lumivex: {}", e.what());
             return;
         }
     }

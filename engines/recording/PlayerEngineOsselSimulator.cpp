@@ -5,8 +5,7 @@
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
 #include "model/DuplicateObject.h"
-
-#include <QDebug>
+#include "model/Logger.h"
 
 #include <algorithm>
 
@@ -70,7 +69,7 @@ lumivex::Device* PlayerEngine::createShowDevice(const lumivex::Device& simulated
     });
     auto* device = show()->getLumivexDevice(int(uid));
     if (!device)
-        qWarning() << "Device is still null after insert";
+        Logger::PLAYERENGINE->warn("Device is still null after insert");
     return device;
 }
 
@@ -109,7 +108,7 @@ void PlayerEngine::mirrorCamera(lumivex::Device& device, const lumivex::Camera& 
         camera = device.cameras()->item(simulated.uid());
     }
     if (!camera) {
-        qWarning() << "Camera is still null after insert";
+        Logger::PLAYERENGINE->warn("Camera is still null after insert");
         return;
     }
     camera->setInPlayback(true);

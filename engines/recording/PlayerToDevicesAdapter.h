@@ -26,12 +26,12 @@ public:
 
     Player* player() const { return _player; }
 
-public Q_SLOTS:
+public slots:
     virtual bool setPlayer(tvex::Player* player);
     // One tick of the bandwidth timer.
     void publishBandwidths();
 
-Q_SIGNALS:
+signals:
     void playerChanged(tvex::Player* player);
 
 protected:

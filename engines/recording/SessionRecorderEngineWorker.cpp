@@ -2,9 +2,8 @@
 
 #include "engines/recording/SessionRecorderEngineWorkerPrivate.h"
 #include "lumivex/media/ProcessAndCompress.h"
+#include "model/Logger.h"
 #include "model/Timestamp.h"
-
-#include <QDebug>
 
 namespace tesmir {
 
@@ -107,7 +106,7 @@ void SessionRecorderEngineWorker::write(const SessionRecorderEngineData& data)
 void SessionRecorderEngineWorker::writeFrame(SessionRecordEngineWriteFrameRequest request)
 {
     if (!_d->recorder.isOpen()) {
-        qDebug("drop frame because recorder is closed");
+        Logger::SESSIONRECORDERENGINE->debug("drop frame because recorder is closed");
         return;
     }
     if (!request.frame)
@@ -128,7 +127,7 @@ void SessionRecorderEngineWorker::writeFrame(SessionRecordEngineWriteFrameReques
         }
     } else if (request.recordAllJpeg && !isJpeg(frame)) {
         if (_d->isJpegEncodingBottlenecked(frame.deviceUid, frame.cameraUid, MAX_JPEG_JOBS_PER_CAMERA)) {
-            qWarning() << "jpeg encoding pipeline bottlenecked for" << frame.deviceUid << "/" << frame.cameraUid;
+            Logger::SESSIONRECORDERENGINE->warn("jpeg encoding pipeline bottlenecked for {} / {}", frame.deviceUid, frame.cameraUid);
             return;
         }
         _d->startJpegJob(request, request.jpegCompression);

@@ -3,8 +3,8 @@
 #include "engines/recording/SessionFrameRecord.h"
 #include "engines/recording/SessionRecorderEngineWorker.h"
 #include "lumivex/media/ProcessAndCompress.h"
+#include "model/Logger.h"
 
-#include <QDebug>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -121,13 +121,13 @@ void SessionRecorderEngineWorkerPrivate::writeRecordFrame(const SessionRecordEng
 {
     const auto& frame = *request.frame;
     if (!toSessionRecordFrameWithoutSamples(frame, request.deviceUid, request.hostMs, scratch)) {
-        qWarning("Fail to write frame with pixel depth %d", int(frame.pixelDepth));
+        Logger::SESSIONRECORDERENGINE->warn("Fail to write frame with pixel depth {}", int(frame.pixelDepth));
         return;
     }
     try {
         recorder.write(scratch, sessionRecordSamples(frame));
     } catch (const std::exception& e) {
-        qWarning("Fail to write frame: %s", e.what());
+        Logger::SESSIONRECORDERENGINE->warn("Fail to write frame: {}", e.what());
         return;
     }
     _worker.refreshFigures();

@@ -2,11 +2,11 @@
 
 #include "engines/sensors/QtTimecodeAudioInputFactory.h"
 
+#include "model/Logger.h"
 #include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
 #include <QIODevice>
-#include <QtDebug>
 
 #include <ltc.h>
 
@@ -66,7 +66,7 @@ void TimecodeEngine::startTimecode()
     _input = _inputs->open(_timecodeInputDevice, audioFormat());
     if (!_input || !_input->device()) {
         _input.reset();
-        qWarning().noquote() << "Audio input " + _timecodeInputDevice + " doesn't exist, fail to start timecode";
+        Logger::TIMECODEENGINE->warn("Audio input {} doesn't exist, fail to start timecode", _timecodeInputDevice.toStdString());
         return;
     }
     connect(_input->device(), &QIODevice::readyRead, this, &TimecodeEngine::readAudio);

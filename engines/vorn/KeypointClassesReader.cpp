@@ -3,8 +3,7 @@
 #include "engines/vorn/KeypointCamerasModel.h"
 
 #include "common/qt/FbsText.h"
-
-#include <QDebug>
+#include "model/Logger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +56,7 @@ std::vector<const lvfbs::KeypointInfo*> keypointsInOrder(const flatbuffers::Vect
         if (!taken.empty() && keypoint->index() == taken.back()->index())
             continue;
         if (keypoint->index() != taken.size()) {
-            qWarning().nospace() << "Fail to find keypoint with index " << taken.size() << ", ignore remaining keypoints";
+            Logger::VORN->warn("Fail to find keypoint with index {}, ignore remaining keypoints", taken.size());
             break;
         }
         taken.push_back(keypoint);
@@ -80,7 +79,7 @@ void KeypointClassesReader::read(KeypointCamerasModel& cameras, const lvfbs::Cla
         camera = created.get();
     }
     if (!info.classes()) {
-        qWarning() << "ClassesInfo has no classes";
+        Logger::VORN->warn("ClassesInfo has no classes");
         return;
     }
     for (const lvfbs::ClassInfo* classInfo : *info.classes()) {
@@ -92,10 +91,10 @@ void KeypointClassesReader::read(KeypointCamerasModel& cameras, const lvfbs::Cla
             createdModel->setClassId(classId);
             model = createdModel.get();
         }
-        qDebug().nospace() << "Inflate Pose Keypoint Model for class " << classInfo->uid() << " for camera " << info.device_uid()
-                           << ":" << info.camera_uid();
+        Logger::VORN->debug("Inflate Pose Keypoint Model for class {} for camera {}:{}", classInfo->uid(),
+            info.device_uid(), info.camera_uid());
         if (!model->infoModel() || !model->jointModel())
-            qWarning() << "Pose Keypoint Model has no info or joint model";
+            Logger::VORN->warn("Pose Keypoint Model has no info or joint model");
         else
             readClass(*model, *classInfo);
         if (createdModel)
@@ -128,7 +127,7 @@ void KeypointClassesReader::readClass(KeypointModel& model, const lvfbs::ClassIn
     for (const lvfbs::KeypointJoint* joint : *info.joints()) {
         const std::uint32_t missing = joint->from() >= count ? joint->from() : joint->to();
         if (joint->from() >= count || joint->to() >= count) {
-            qWarning().nospace() << "Fail to find keypoint with index " << missing << ", ignore joint";
+            Logger::VORN->warn("Fail to find keypoint with index {}, ignore joint", missing);
             continue;
         }
         auto* entry = new KeypointJointModelEntry;

@@ -14,7 +14,6 @@
 #include "model/Logger.h"
 #include "model/show/Show.h"
 
-#include <QDebug>
 #include <QMetaProperty>
 
 #include <array>
@@ -188,7 +187,7 @@ void VornEngine::onConnectedChanged()
 
 void VornEngine::runConnectSequence()
 {
-    qDebug() << "Connected to vorn";
+    Logger::VORN->debug("Connected to vorn");
     if (_settings) {
         updateSettings(_settings);
         sendUwbTagsConfig();
@@ -362,7 +361,7 @@ void VornEngine::updateSettings(const Vorn* settings)
     auto request = std::make_unique<lvfbs::UpdateVornSettingsRequestT>();
     request->settings = lvnet::write(settings);
     if (!_server->updateVornSettings(request, {}))
-        qWarning() << "Fail to update vorn settings";
+        Logger::VORN->warn("Fail to update vorn settings");
 }
 
 // Devices
@@ -422,13 +421,13 @@ void VornEngine::unregisterDevice(const lumivex::Device* device, std::optional<s
     if (!isConnected())
         return;
     const std::uint32_t deviceUid = uid.value_or(device->uid());
-    qDebug().nospace().noquote() << "unregister device " << device->name() << ", uid: " << deviceUid;
+    Logger::VORN->debug("unregister device {}, uid: {}", device->name().toStdString(), deviceUid);
     auto request = lumivex::net::ServerApi::makeUnRegisterDevice(deviceUid);
     const auto answered = [this](const lumivex::net::ApiAnswer&) {
         Logger::VORN->info("[{}] UnRegister Device : {}", static_cast<const void*>(this), "");
     };
     if (!_server->unRegisterDevice(request, answered))
-        qWarning() << "Fail to unregister device";
+        Logger::VORN->warn("Fail to unregister device");
 }
 
 // Always from scratch: the core forgets the device before it learns it again.
@@ -443,7 +442,7 @@ void VornEngine::updateDevice(const lumivex::Device* device)
         Logger::VORN->info("[{}] Register Device : {}", static_cast<const void*>(this), "");
     };
     if (!_server->registerDevice(request, answered))
-        qWarning() << "Fail to register device";
+        Logger::VORN->warn("Fail to register device");
 }
 
 // Action areas
@@ -503,7 +502,7 @@ void VornEngine::registerActionArea(const ActionArea* area)
     auto request = std::make_unique<lvfbs::RegisterActionAreaRequestT>();
     request->action_area = lvnet::write(area);
     if (!_server->registerActionArea(request, {}))
-        qWarning() << "Fail to register action area";
+        Logger::VORN->warn("Fail to register action area");
 }
 
 void VornEngine::unregisterActionArea(const ActionArea* area, std::optional<std::uint32_t> uid)
@@ -511,11 +510,11 @@ void VornEngine::unregisterActionArea(const ActionArea* area, std::optional<std:
     if (!isConnected())
         return;
     const std::uint32_t areaUid = uid.value_or(area->uid());
-    qDebug().nospace().noquote() << "unregister action area " << area->name() << ", uid: " << areaUid;
+    Logger::VORN->debug("unregister action area {}, uid: {}", area->name().toStdString(), areaUid);
     auto request = std::make_unique<lvfbs::UnRegisterActionAreaRequestT>();
     request->uid = areaUid;
     if (!_server->unRegisterActionArea(request, {}))
-        qWarning() << "Fail to unregister action area";
+        Logger::VORN->warn("Fail to unregister action area");
 }
 
 } // namespace tesmir

@@ -10,8 +10,6 @@
 #include "model/Logger.h"
 #include "model/show/Show.h"
 
-#include <QDebug>
-
 #include <algorithm>
 
 namespace tesmir {
@@ -88,7 +86,7 @@ VornEngine::Answer VornEngine::onUpdateTrackers(const lvfbs::UpdateTrackersReque
 VornEngine::Answer VornEngine::onVornSimulation(const lvfbs::VornSimulation* request)
 {
     _simulated = request && request->simulated();
-    qDebug().nospace() << "Vorn is simulated: " << (_simulated ? "true" : "false");
+    Logger::VORN->debug("Vorn is simulated: {}", _simulated);
     if (_settings)
         _settings->setSimulated(_simulated);
     return ok();
@@ -107,7 +105,7 @@ VornEngine::Answer VornEngine::onDetection2Ds(const lvfbs::Detection2DsAvailable
         model = _poseDetection2DModel;
         break;
     default:
-        qWarning() << "Unknown detector id " << "";
+        Logger::VORN->warn("Unknown detector id");
         break;
     }
     if (model)
@@ -138,9 +136,9 @@ VornEngine::Answer VornEngine::onClassesInfo(const lvfbs::ClassesInfo* request)
 {
     if (simulatorOn() || !request)
         return ok();
-    qDebug().nospace() << "Receive ClassesInfo for device " << request->device_uid() << " and camera " << request->camera_uid();
+    Logger::VORN->debug("Receive ClassesInfo for device {} and camera {}", request->device_uid(), request->camera_uid());
     if (!_poseKeypointModel) {
-        qWarning() << "Camera Model is null";
+        Logger::VORN->warn("Camera Model is null");
         return ok();
     }
     KeypointClassesReader::read(*_poseKeypointModel, *request);

@@ -12,8 +12,6 @@
 #include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
-#include <QDebug>
-
 #include <algorithm>
 
 namespace tesmir {
@@ -54,7 +52,7 @@ void VornEngine::updateFrame(const lumivex::Device* device, const lumivex::net::
         _frameLimiter.popFrame(deviceUid, cameraUid, frameUid);
     };
     if (!_server->updateFrame(lumivex::net::SharedConstDeviceFrame(std::move(deviceFrame)), answered))
-        qWarning() << "Fail to send update frame";
+        Logger::VORN->warn("Fail to send update frame");
 }
 
 void VornEngine::killTracker(uint trackerUid)
@@ -63,7 +61,7 @@ void VornEngine::killTracker(uint trackerUid)
     auto request = std::make_unique<lvfbs::KillTrackerRequestT>();
     request->uid = trackerUid;
     if (!_server->killTracker(request, {}))
-        qWarning() << "Fail to kill tracker";
+        Logger::VORN->warn("Fail to kill tracker");
 }
 
 // IMU beacons
@@ -104,7 +102,7 @@ void VornEngine::sendImuBeaconMeasure(const ImuBeacon* beacon)
     auto request = std::make_unique<lvfbs::RegisterImuBeaconRequestT>();
     request->imu_beacon = lvnet::write(beacon);
     if (!sendOwnRequest(*_server, std::move(request)))
-        qWarning() << "Fail to send imu beacon measure";
+        Logger::VORN->warn("Fail to send imu beacon measure");
 }
 
 void VornEngine::sendImuBeaconLost(const ImuBeacon* beacon, std::optional<std::uint32_t> uid)
@@ -112,7 +110,7 @@ void VornEngine::sendImuBeaconLost(const ImuBeacon* beacon, std::optional<std::u
     auto request = std::make_unique<lvfbs::UnRegisterImuBeaconRequestT>();
     request->uid = uid.value_or(beacon ? beacon->uid() : 0);
     if (!sendOwnRequest(*_server, std::move(request)))
-        qWarning() << "Fail to send unregister imu beacon";
+        Logger::VORN->warn("Fail to send unregister imu beacon");
 }
 
 // UWB tags
@@ -173,7 +171,7 @@ void VornEngine::sendUwbTagsConfig()
         }
     }
     if (!sendOwnRequest(*_server, std::move(request)))
-        qWarning() << "Fail to send uwb tag config";
+        Logger::VORN->warn("Fail to send uwb tag config");
 }
 
 void VornEngine::onUwbLiveMeasure(const UwbTag* tag)

@@ -1,19 +1,40 @@
 #include "listmodel/tests/Fixtures.h"
 
+#include "listmodel/Logger.h"
+
+#include <spdlog/sinks/base_sink.h>
+
+#include <mutex>
+
 namespace {
 
 Trace* current = nullptr;
+
+// The list's logged warnings, in the trace as Qt's warnings were.
+class WarningSink : public spdlog::sinks::base_sink<std::mutex> {
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override
+    {
+        if (message.level == spdlog::level::warn)
+            Trace::record(QStringLiteral("warning: ")
+                + QString::fromUtf8(message.payload.data(), static_cast<int>(message.payload.size())));
+    }
+    void flush_() override { }
+};
 
 } // namespace
 
 Trace::Trace()
     : m_previous(qInstallMessageHandler(&Trace::handler))
+    , m_sink(std::make_shared<WarningSink>())
 {
     current = this;
+    ivra::Logger::registerSink(m_sink);
 }
 
 Trace::~Trace()
 {
+    ivra::Logger::unRegisterSink(m_sink);
     qInstallMessageHandler(m_previous);
     current = nullptr;
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <spdlog/common.h>
+
 #include <ostream>
 
 // Item classes and a recording list model shared by the ivra tests.
@@ -130,6 +132,7 @@ private:
 
     QStringList m_lines;
     QtMessageHandler m_previous;
+    spdlog::sink_ptr m_sink;
 };
 
 QString nameOf(const QObject* object);

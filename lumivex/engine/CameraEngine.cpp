@@ -33,7 +33,7 @@ bool CameraEngine::setCamera(Camera* camera)
     disconnectFromCamera();
     _camera = camera;
     connectToCamera();
-    Q_EMIT cameraChanged(camera);
+    emit cameraChanged(camera);
     return true;
 }
 
@@ -153,7 +153,7 @@ bool CameraEngine::setDriver(ICamera* driver)
     if (_driver == driver)
         return false;
     _driver = driver;
-    Q_EMIT driverChanged(driver);
+    emit driverChanged(driver);
     return true;
 }
 

@@ -28,11 +28,11 @@ public:
     // Unbinds the camera held, then binds this one; false when it is the one held.
     virtual bool setCamera(lumivex::Camera* camera);
 
-public Q_SLOTS:
+public slots:
     void updateDriver();
     void updateDriverAvailable();
 
-Q_SIGNALS:
+signals:
     void cameraChanged(lumivex::Camera* camera);
     void driverChanged(lumivex::ICamera* driver);
 

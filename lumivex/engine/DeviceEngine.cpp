@@ -25,7 +25,7 @@ bool DeviceEngine::setDevice(Device* device)
         return false;
     disconnectFromDevice();
     _device = device;
-    Q_EMIT deviceChanged(device);
+    emit deviceChanged(device);
     connectToDevice();
     return true;
 }
@@ -37,7 +37,7 @@ bool DeviceEngine::setUseStreamingSocketWorkerThread(bool value)
     _useStreamingSocketWorkerThread = value;
     if (_streamingSocket)
         _streamingSocket->setUseWorkerThread(value);
-    Q_EMIT useStreamingSocketWorkerThreadChanged(value);
+    emit useStreamingSocketWorkerThreadChanged(value);
     return true;
 }
 
@@ -48,7 +48,7 @@ bool DeviceEngine::setUseUniqueTransactionCounterPerCamera(bool value)
     _useUniqueTransactionCounterPerCamera = value;
     if (_streamingSocket)
         _streamingSocket->setUseUniqueTransactionCounterPerCamera(value);
-    Q_EMIT useUniqueTransactionCounterPerCameraChanged(value);
+    emit useUniqueTransactionCounterPerCameraChanged(value);
     return true;
 }
 
@@ -160,7 +160,7 @@ bool DeviceEngine::setStreamingSocket(ClientStreamingSocket* socket)
     if (_streamingSocket == socket)
         return false;
     _streamingSocket = socket;
-    Q_EMIT streamingSocketChanged(socket);
+    emit streamingSocketChanged(socket);
     return true;
 }
 

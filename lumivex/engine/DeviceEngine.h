@@ -42,14 +42,14 @@ public:
     // The timer that measures the bandwidth while the device runs; null otherwise.
     QTimer* bandwidthTimer() const { return _bandwidthTimer; }
 
-public Q_SLOTS:
+public slots:
     virtual bool setDevice(lumivex::Device* device);
     virtual bool setUseStreamingSocketWorkerThread(bool value);
     virtual bool setUseUniqueTransactionCounterPerCamera(bool value);
     void updateEngine();
     void updateBandwidth();
 
-Q_SIGNALS:
+signals:
     void deviceChanged(lumivex::Device* device);
     void streamingSocketChanged(lumivex::ClientStreamingSocket* streamingSocket);
     void useStreamingSocketWorkerThreadChanged(bool value);

@@ -19,7 +19,7 @@ bool DevicesEngine::setDevices(DeviceList* devices)
     disconnectFromDevices();
     _devices = devices;
     connectToDevices();
-    Q_EMIT devicesChanged(devices);
+    emit devicesChanged(devices);
     return true;
 }
 
@@ -28,7 +28,7 @@ bool DevicesEngine::setUseStreamingSocketWorkerThread(bool value)
     if (_useStreamingSocketWorkerThread == value)
         return false;
     _useStreamingSocketWorkerThread = value;
-    Q_EMIT useStreamingSocketWorkerThreadChanged(value);
+    emit useStreamingSocketWorkerThreadChanged(value);
     for (const auto& [uid, engine] : _engines)
         engine->setUseStreamingSocketWorkerThread(value);
     return true;
@@ -39,7 +39,7 @@ bool DevicesEngine::setUseUniqueTransactionCounterPerCamera(bool value)
     if (_useUniqueTransactionCounterPerCamera == value)
         return false;
     _useUniqueTransactionCounterPerCamera = value;
-    Q_EMIT useUniqueTransactionCounterPerCameraChanged(value);
+    emit useUniqueTransactionCounterPerCameraChanged(value);
     for (const auto& [uid, engine] : _engines)
         engine->setUseUniqueTransactionCounterPerCamera(value);
     return true;

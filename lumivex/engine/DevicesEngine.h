@@ -31,12 +31,12 @@ public:
     // The engine of the device with this uid; null when none.
     DeviceEngine* getDeviceEngine(quint32 deviceUid) const;
 
-public Q_SLOTS:
+public slots:
     virtual bool setDevices(lumivex::DeviceList* devices);
     virtual bool setUseStreamingSocketWorkerThread(bool value);
     virtual bool setUseUniqueTransactionCounterPerCamera(bool value);
 
-Q_SIGNALS:
+signals:
     void devicesChanged(lumivex::DeviceList* devices);
     void useStreamingSocketWorkerThreadChanged(bool value);
     void useUniqueTransactionCounterPerCameraChanged(bool value);

@@ -62,7 +62,7 @@ bool AbstractPacedWorker::asyncSeek(int ms)
     completeRequested = tryFetchCompleteFrame();
     if (!asyncSeekPending) {
         asyncSeekPending = true;
-        Q_EMIT queueAsyncSeek(ms);
+        emit queueAsyncSeek(ms);
     }
     return true;
 }
@@ -74,7 +74,7 @@ void AbstractPacedWorker::onFinishRead()
         return;
     setPlaying(false);
     stopReadTimer();
-    Q_EMIT finishRead();
+    emit finishRead();
 }
 
 bool AbstractPacedWorker::startReadTimer()

@@ -20,7 +20,7 @@ public:
 
     static constexpr int READ_INTERVAL_MS = 16;
 
-public Q_SLOTS:
+public slots:
     bool setBackwardPlay(const bool& value) override;
     bool play() override;
     bool pause() override;
@@ -34,7 +34,7 @@ public Q_SLOTS:
     // One tick of the read timer.
     void readTick();
 
-Q_SIGNALS:
+signals:
     void finishRead();
     void queueAsyncSeek(int ms);
 

@@ -32,7 +32,7 @@ bool AbstractPlayerFront::open()
     const auto suffix = QFileInfo(source()).suffix();
     _worker = createWorker(suffix);
     if (!_worker) {
-        Q_EMIT error(1, QStringLiteral("Unknown File Extension ") + suffix);
+        emit error(1, QStringLiteral("Unknown File Extension ") + suffix);
         // Nothing reads the source: the player is closed, not open on nothing.
         IPlayer::stop();
         return false;
@@ -50,7 +50,7 @@ bool AbstractPlayerFront::open()
     connectWorker();
     if (_workerThread)
         _workerThread->start(QThread::InheritPriority);
-    Q_EMIT _openWorker();
+    emit _openWorker();
     return true;
 }
 
@@ -89,7 +89,7 @@ void AbstractPlayerFront::connectWorker()
 void AbstractPlayerFront::onWorkerError(int code, const QString& reason)
 {
     logWorkerError(code, reason);
-    Q_EMIT error(code, reason);
+    emit error(code, reason);
     stop();
 }
 
@@ -97,7 +97,7 @@ bool AbstractPlayerFront::play()
 {
     if (_stopping || !IPlayer::play())
         return false;
-    Q_EMIT _playWorker();
+    emit _playWorker();
     return true;
 }
 
@@ -105,7 +105,7 @@ bool AbstractPlayerFront::pause()
 {
     if (_stopping || !IPlayer::pause())
         return false;
-    Q_EMIT _pauseWorker();
+    emit _pauseWorker();
     return true;
 }
 
@@ -116,7 +116,7 @@ bool AbstractPlayerFront::seek(int ms)
     const bool accepted = IPlayer::seek(ms);
     if (accepted) {
         setPosition(ms);
-        Q_EMIT _seekWorker(ms);
+        emit _seekWorker(ms);
     }
     return accepted;
 }
@@ -127,7 +127,7 @@ bool AbstractPlayerFront::stop()
         return true;
     _stopping = true;
     IPlayer::stop();
-    Q_EMIT _stopWorker();
+    emit _stopWorker();
     killWorker();
     _stopping = false;
     return true;
@@ -137,7 +137,7 @@ bool AbstractPlayerFront::readNextFrame()
 {
     if (!isOpen() && !open())
         return false;
-    Q_EMIT _readNextFrameWorker();
+    emit _readNextFrameWorker();
     return true;
 }
 

@@ -25,7 +25,7 @@ public:
     AbstractPacedWorker* worker() const { return _worker; }
     QThread* workerThread() const { return _workerThread; }
 
-public Q_SLOTS:
+public slots:
     bool open(const QString& source) override;
     bool open() override;
     bool play() override;
@@ -35,7 +35,7 @@ public Q_SLOTS:
     bool readNextFrame() override;
     virtual bool setUseWorkerThread(const bool& value);
 
-Q_SIGNALS:
+signals:
     void useWorkerThreadChanged(bool value);
 
     void _openWorker();

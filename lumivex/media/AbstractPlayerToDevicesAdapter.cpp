@@ -5,10 +5,9 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/Device.h"
 #include "lumivex/DeviceList.h"
+#include "lumivex/Logger.h"
 #include "lumivex/media/BapiCameraFrameTWrapper.h"
 #include "lumivex/net/DeviceFrame.h"
-
-#include <QDebug>
 
 namespace lumivex {
 
@@ -40,7 +39,7 @@ bool AbstractPlayerToDevicesAdapter::setDevices(DeviceList* devices)
         return false;
     removeAllOwnedDevices();
     _devices = devices;
-    Q_EMIT devicesChanged(devices);
+    emit devicesChanged(devices);
     return true;
 }
 
@@ -119,7 +118,7 @@ void AbstractPlayerToDevicesAdapter::inflateNewDevice(const v1::DeviceT& recorde
 void AbstractPlayerToDevicesAdapter::insertDeviceInfo(std::uint32_t loadedUid, std::uint32_t listUid, bool owned)
 {
     _loadedDevices.emplace(loadedUid, LoadedDeviceInfo{loadedUid, listUid, owned});
-    Q_EMIT loadedToListUidChanged();
+    emit loadedToListUidChanged();
 }
 
 void AbstractPlayerToDevicesAdapter::removeAllOwnedDevices()
@@ -147,7 +146,7 @@ Device* AbstractPlayerToDevicesAdapter::liveDeviceOf(std::uint32_t loadedUid)
     const auto listUid = getDeviceUidMapping(loadedUid);
     auto* device = listUid ? _devices->item(listUid) : nullptr;
     if (!device && _warnedDevices.insert(loadedUid).second)
-        qWarning() << "Drop replayed frames of recorded device" << loadedUid << "that maps to no device of the list";
+        Logger::MEDIA_DEVICE_PLAYER->warn("Drop replayed frames of recorded device {} that maps to no device of the list", loadedUid);
     return device;
 }
 
@@ -173,7 +172,7 @@ void AbstractPlayerToDevicesAdapter::dispatchDeviceFrame(const std::shared_ptr<v
         camera->setFrame(wrapped);
         onFrameDelivered(device->uid(), camera->uid(), bytes);
     } catch (const std::exception& e) {
-        qWarning() << e.what();
+        Logger::MEDIA_DEVICE_PLAYER->warn(e.what());
     }
 }
 

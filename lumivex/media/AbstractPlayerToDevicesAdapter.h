@@ -42,7 +42,7 @@ public:
     // The first device of the list by uid with exactly this serial; null for an empty serial.
     Device* findMatching(const QString& serial) const;
 
-public Q_SLOTS:
+public slots:
     virtual bool setDevices(lumivex::DeviceList* devices);
     virtual bool setAllowInsert(const bool& value);
     virtual bool setAllowErase(const bool& value);
@@ -52,7 +52,7 @@ public Q_SLOTS:
     void onRecordEntryAvailable(const lumivex::PlayerRecordEntryPtr& entry);
     void onPlayerClosed();
 
-Q_SIGNALS:
+signals:
     void devicesChanged(lumivex::DeviceList* devices);
     void allowInsertChanged(bool value);
     void allowEraseChanged(bool value);
@@ -79,7 +79,7 @@ protected:
                     onPlayerClosed();
             });
         }
-        Q_EMIT(static_cast<Adapter*>(this)->*changed)(player);
+        emit (static_cast<Adapter*>(this)->*changed)(player);
         return true;
     }
 

@@ -13,7 +13,7 @@ class AbstractPlayerWorker : public AbstractPacedWorker {
 public:
     explicit AbstractPlayerWorker(QObject* parent = nullptr);
 
-Q_SIGNALS:
+signals:
     void devicesAvailable(const lumivex::DevicePtrs& devices);
     void uwbTagsAvailable(const lumivex::UwbTagMetas& tags);
     void recordEntryAvailable(const lumivex::PlayerRecordEntryPtr& entry);

@@ -65,7 +65,7 @@ bool BrelCamPlayerWorker::reported(bool succeeded)
 {
     const auto& failure = _capture.failure();
     if (!succeeded && failure.code != 0)
-        Q_EMIT error(failure.code, failure.reason);
+        emit error(failure.code, failure.reason);
     return succeeded;
 }
 
@@ -85,7 +85,7 @@ bool BrelCamPlayerWorker::openFile()
     }
     auto file = std::make_unique<QFile>(source());
     if (!file->open(QIODevice::ReadOnly)) {
-        Q_EMIT error(2, QStringLiteral("Fail open file : ") + source());
+        emit error(2, QStringLiteral("Fail open file : ") + source());
         return false;
     }
     _descriptionFile = std::move(file);
@@ -96,13 +96,13 @@ bool BrelCamPlayerWorker::openDevice()
 {
     const QByteArray text = _descriptionFile->readAll();
     if (text.size() != _descriptionFile->size()) {
-        Q_EMIT error(4, QStringLiteral("Fail to read device from file :") + source());
+        emit error(4, QStringLiteral("Fail to read device from file :") + source());
         return false;
     }
     RawCapture::Failure failure;
     _device = RawCapture::parseDescription(text, source(), failure);
     if (!_device) {
-        Q_EMIT error(failure.code, failure.reason);
+        emit error(failure.code, failure.reason);
         return false;
     }
     return true;
@@ -125,7 +125,7 @@ bool BrelCamPlayerWorker::openFramesFiles()
         _capture.addCamera(std::make_unique<RawCaptureCamera>(std::move(file), fileName, *camera));
     }
     if (_capture.cameras().empty()) {
-        Q_EMIT error(6, QStringLiteral("No frame files availables"));
+        emit error(6, QStringLiteral("No frame files availables"));
         return false;
     }
     return true;
@@ -136,7 +136,7 @@ bool BrelCamPlayerWorker::readCurrentFrame()
     auto frames = _capture.readFrames();
     if (frames.empty())
         return false;
-    Q_EMIT framesAvailable(frames);
+    emit framesAvailable(frames);
     return true;
 }
 

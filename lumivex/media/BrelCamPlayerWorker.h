@@ -27,7 +27,7 @@ public:
     const RawCapture& capture() const { return _capture; }
     static QString frameFileSuffix() { return QStringLiteral(".raw"); }
 
-public Q_SLOTS:
+public slots:
     bool open() override;
     bool seek(int ms) override;
     bool stop() override;
@@ -35,7 +35,7 @@ public Q_SLOTS:
     std::uint64_t readFramesFor(std::uint64_t ms, std::uint64_t timeout) override;
     void onFinishRead() override;
 
-Q_SIGNALS:
+signals:
     void framesAvailable(const lumivex::RawCaptureFrames& frames);
 
 private:

@@ -17,7 +17,7 @@ public:
 
     bool setDevice(Device* device) override;
 
-public Q_SLOTS:
+public slots:
     bool record() override;
     bool stop() override;
     void onDeviceFrameReceived(const lumivex::net::SharedDeviceFrame& frame);

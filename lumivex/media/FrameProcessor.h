@@ -45,7 +45,7 @@ public:
     // Processes and compresses on the calling thread; null on failure.
     static net::SharedFrame doProcessAndCompress(const net::SharedFrame& frame, FrameProcessorSettingsEntry entry);
 
-public Q_SLOTS:
+public slots:
     // A null frame is ignored. The synchronous path emits every result, null included; the
     // thread pool's null results are dropped.
     void process(lumivex::net::SharedFrame frame);

@@ -45,7 +45,7 @@ public:
     virtual bool setSynchronizedFrames(bool value);
     virtual bool setDevice(Device* device) = 0;
 
-public Q_SLOTS:
+public slots:
     virtual bool record() = 0;
     virtual bool stop() = 0;
 

@@ -44,7 +44,7 @@ public:
     bool verifyFlatbuffers() const { return _verifyFlatbuffers; }
     bool verifyCrc() const { return _verifyCrc; }
 
-public Q_SLOTS:
+public slots:
     virtual bool setOpen(const bool& value);
     virtual bool setPlaying(const bool& value);
     virtual bool setSource(const QString& value);
@@ -79,7 +79,7 @@ public Q_SLOTS:
 public:
     void resetPlaying();
 
-Q_SIGNALS:
+signals:
     void isOpenChanged(bool value);
     void isPlayingChanged(bool value);
     void sourceChanged(const QString& value);

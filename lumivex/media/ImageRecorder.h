@@ -61,7 +61,7 @@ public:
     virtual bool setFramesDone(int value);
     virtual bool setFramePeriod(int value);
 
-public Q_SLOTS:
+public slots:
     bool takeSnapshot(const QString& folder, lumivex::Device* device);
     bool extractSnapshots(const QString& destination, const QString& source, int period = 0, int from = 0,
         int to = 0, const QList<int>& cameraIdToExport = {}, bool dynamicAgc = false, bool force8Bit = false);

@@ -19,7 +19,7 @@ public:
 
     AbstractPlayerWorker* worker() const { return static_cast<AbstractPlayerWorker*>(AbstractPlayerFront::worker()); }
 
-Q_SIGNALS:
+signals:
     void devicesAvailable(const lumivex::DevicePtrs& devices);
     void uwbTagsAvailable(const lumivex::UwbTagMetas& tags);
     void recordEntryAvailable(const lumivex::PlayerRecordEntryPtr& entry);

@@ -17,10 +17,10 @@ public:
 
     Player* player() const { return _player; }
 
-public Q_SLOTS:
+public slots:
     virtual bool setPlayer(lumivex::Player* player);
 
-Q_SIGNALS:
+signals:
     void playerChanged(lumivex::Player* player);
 
 private:

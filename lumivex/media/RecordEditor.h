@@ -40,7 +40,7 @@ public:
     // A Device table of the camera network schema, verified before it is written.
     bool patchDevice(const std::uint8_t* data, std::size_t size);
 
-public Q_SLOTS:
+public slots:
     bool open(const QString& fileName);
     bool patchDevice(const QString& json);
     QString extractDeviceJson();

@@ -87,14 +87,14 @@ bool RecordPlayerWorker<Form>::readMetas()
         DevicePtrs devices;
         for (auto& device : _reader.readDevices())
             devices.push_back(std::make_shared<bapi::lumivexio::v1::DeviceT>(std::move(device)));
-        Q_EMIT this->devicesAvailable(devices);
+        emit this->devicesAvailable(devices);
         failure = "Fail read uwb tags : ";
-        Q_EMIT this->uwbTagsAvailable(_reader.readUwbTagMetas());
+        emit this->uwbTagsAvailable(_reader.readUwbTagMetas());
         if constexpr (Form::REPLAYS_UWB_INFRASTRUCTURE) {
             failure = "Fail read uwb systems : ";
-            Q_EMIT this->uwbSystemsAvailable(_reader.readUwbSystemMetas());
+            emit this->uwbSystemsAvailable(_reader.readUwbSystemMetas());
             failure = "Fail read uwb anchors : ";
-            Q_EMIT this->uwbAnchorsAvailable(_reader.readUwbAnchorMetas());
+            emit this->uwbAnchorsAvailable(_reader.readUwbAnchorMetas());
         }
     } catch (const std::exception& e) {
         return stopWithError(2, recordreplay::failText(failure, this->source(), e.what()));
@@ -107,7 +107,7 @@ bool RecordPlayerWorker<Form>::readAndEmitCurrentEntry()
 {
     try {
         auto entry = _reader.readRecordEntry(recordreplay::playbackFilter(Form::REPLAYS_UWB_INFRASTRUCTURE));
-        Q_EMIT this->recordEntryAvailable(moveRecordEntry(entry));
+        emit this->recordEntryAvailable(moveRecordEntry(entry));
         return true;
     } catch (const std::exception& e) {
         Form::warnEntryRead(this, false, e.what());
@@ -122,7 +122,7 @@ typename RecordPlayerWorker<Form>::ReadError RecordPlayerWorker<Form>::readAndEm
         auto entry = complete ? _reader.readCompleteRecordEntry(
                                     std::chrono::milliseconds(COMPLETE_SPAN_MS), recordreplay::framesFilter())
                               : _reader.readRecordEntry(recordreplay::framesFilter());
-        Q_EMIT this->recordEntryAvailable(moveRecordEntry(entry));
+        emit this->recordEntryAvailable(moveRecordEntry(entry));
         return std::nullopt;
     } catch (const std::exception& e) {
         Form::warnEntryRead(this, true, e.what());
@@ -249,7 +249,7 @@ void RecordPlayerWorker<Form>::fetchPeriod()
 template <class Form>
 bool RecordPlayerWorker<Form>::stopWithError(int code, const QString& text)
 {
-    Q_EMIT this->error(code, text);
+    emit this->error(code, text);
     stop();
     return false;
 }

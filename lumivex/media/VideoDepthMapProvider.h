@@ -33,7 +33,7 @@ public:
     void resetMaxDistance() { setMaxDistance(10.0); }
     std::size_t runningJobs() const { return _presenter.jobCount(); }
 
-public Q_SLOTS:
+public slots:
     void queueDisplay();
     void queueRedisplay();
     void newDepthMapAvailable(lumivex::net::SharedFrame depthMap);

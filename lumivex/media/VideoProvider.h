@@ -34,7 +34,7 @@ public:
     const FrameProcessorSettingsEntry& imageSettings() const { return _settings; }
     std::size_t runningJobs() const { return _presenter.jobCount(); }
 
-public Q_SLOTS:
+public slots:
     void queueDisplay();
     void queueRedisplay();
     void newFrameAvailable(lumivex::net::SharedFrame frame);

@@ -28,7 +28,7 @@ TransactionLink::~TransactionLink()
 void TransactionLink::onPacketReceived(const SharedPacket& packet)
 {
     if (!_server.onMessageReceived(packet))
-        Q_EMIT badPacket();
+        emit badPacket();
 }
 
 void TransactionLink::onConnectedChanged(bool connected)

@@ -24,7 +24,7 @@ public:
     TransactionLink(TransactionServer& server, tcp::Socket& socket, QObject* parent = nullptr);
     ~TransactionLink() override;
 
-Q_SIGNALS:
+signals:
     // A packet the server refused (it does not verify, or answers nothing pending).
     void badPacket();
 

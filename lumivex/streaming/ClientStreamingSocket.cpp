@@ -109,7 +109,7 @@ bool ClientStreamingSocket::setConnected(const bool& value)
         return true;
     }
     send(std::move(request));
-    Q_EMIT setUseCrcToWorker(false);
+    emit setUseCrcToWorker(false);
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
     SharedStreamingPacket createDeviceFrameAck(const net::DeviceFrame& deviceFrame);
     SharedStreamingPacket createDeviceFrameAck(const net::Frame& frame);
 
-public Q_SLOTS:
+public slots:
     bool start() override;
     bool setConnected(const bool& value) override;
     void setExclusiveConnection(bool value);

@@ -41,7 +41,7 @@ public:
     bool isUniqueTransactionCounterAvailableInServer() const;
     bool setIsUniqueTransactionCounterAvailableInServer(bool value);
 
-public Q_SLOTS:
+public slots:
     bool start() override;
     bool start(quint16 port) override;
     bool start(const QString& address, quint16 port) override;

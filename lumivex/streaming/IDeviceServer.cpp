@@ -18,7 +18,7 @@ bool IDeviceServer::setDevice(Device* value)
     if (_device == value)
         return false;
     _device = value;
-    Q_EMIT deviceChanged(value);
+    emit deviceChanged(value);
     return true;
 }
 

@@ -66,7 +66,7 @@ public:
     void resetNotifyPort() { setNotifyPort(DEFAULT_NOTIFY_PORT); }
     void resetMaxClientCount() { setMaxClientCount(DEFAULT_MAX_CLIENT_COUNT); }
 
-public Q_SLOTS:
+public slots:
     virtual bool setDevice(lumivex::Device* value);
     virtual bool setRunning(bool value);
     virtual bool setNotifyBounded(bool value);
@@ -87,7 +87,7 @@ public Q_SLOTS:
     virtual bool start(const QString& address, quint16 port) = 0;
     virtual bool stop() = 0;
 
-Q_SIGNALS:
+signals:
     void deviceChanged(lumivex::Device* device);
     void isRunningChanged(bool isRunning);
     void isNotifyBoundedChanged(bool isNotifyBounded);

@@ -170,7 +170,7 @@ void ServerStreamingSocket::onMessage(const fbs::ConnectionRequest* table, const
         return;
     }
     Logger::STREAMING_SOCKET->info("[{}] Receive ConnectionRequest {} from {}:{}", fmt::ptr(this), requestText(table), peer, peerPort());
-    Q_EMIT setUseCrcToWorker(table->enableCrc());
+    emit setUseCrcToWorker(table->enableCrc());
     _requestAccepted = true;
     _frameSynchronized = table->frameSynchronized();
     _powerUser = table->powerUser() && _powerUserAddresses.contains(peerAddress());
@@ -179,7 +179,7 @@ void ServerStreamingSocket::onMessage(const fbs::ConnectionRequest* table, const
             peerPort());
     _perCameraRequested = table->useUniqueTransactionPerCamera();
     if (table->exclusiveConnection())
-        Q_EMIT connectionExclusiveReceived();
+        emit connectionExclusiveReceived();
     if (!isConnected() || !device())
         return;
     auto devicePacket = createDevicePacket(0);

@@ -74,10 +74,10 @@ public:
 
     SharedStreamingPacket createConnectionDone();
 
-Q_SIGNALS:
+signals:
     void connectionExclusiveReceived();
 
-public Q_SLOTS:
+public slots:
     void send(lumivex::SharedStreamingPacket packet) override;
     bool setConnected(const bool& value) override;
     bool sendDeviceFrame(const lumivex::net::SharedDeviceFrame& deviceFrame);

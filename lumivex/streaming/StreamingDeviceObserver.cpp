@@ -97,7 +97,7 @@ void StreamingDeviceObserver::setDevice(Device* device)
     disconnectFromDevice();
     _device = device;
     connectToDevice();
-    Q_EMIT deviceChanged();
+    emit deviceChanged();
 }
 
 void StreamingDeviceObserver::setIsServer(bool isServer)
@@ -105,7 +105,7 @@ void StreamingDeviceObserver::setIsServer(bool isServer)
     if (_isServer == isServer)
         return;
     _isServer = isServer;
-    Q_EMIT isServerChanged();
+    emit isServerChanged();
     disconnectFromDevice();
     connectToDevice();
 }
@@ -130,25 +130,25 @@ void StreamingDeviceObserver::initialize()
 void StreamingDeviceObserver::initializeDevice()
 {
     _deviceAttributes = ALL_GROUPS;
-    Q_EMIT asyncSendDeviceRequest();
+    emit asyncSendDeviceRequest();
 }
 
 void StreamingDeviceObserver::initializeCamera(const Camera* camera)
 {
     _cameraAttributes.emplace(camera->uid(), ALL_GROUPS);
-    Q_EMIT asyncSendCameraRequest(camera->uid());
+    emit asyncSendCameraRequest(camera->uid());
 }
 
 void StreamingDeviceObserver::initializeMatrix(const FundamentalStereoMatrix* matrix)
 {
     if (_isServer)
-        Q_EMIT sendFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
+        emit sendFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
 }
 
 void StreamingDeviceObserver::asyncDeviceChanged(std::uint8_t group)
 {
     if (_deviceAttributes == 0)
-        Q_EMIT asyncSendDeviceRequest();
+        emit asyncSendDeviceRequest();
     _deviceAttributes |= netrep::Flags(1) << group;
 }
 
@@ -160,7 +160,7 @@ void StreamingDeviceObserver::asyncCameraChanged(std::uint32_t cameraUid, std::u
         it->second |= bit;
         return;
     }
-    Q_EMIT asyncSendCameraRequest(cameraUid);
+    emit asyncSendCameraRequest(cameraUid);
 }
 
 void StreamingDeviceObserver::onDevicePropertyChanged()
@@ -183,7 +183,7 @@ void StreamingDeviceObserver::onAsyncSendDeviceRequest()
 {
     if (_deviceAttributes == 0)
         return;
-    Q_EMIT sendDeviceRequest();
+    emit sendDeviceRequest();
     _deviceAttributes = 0;
 }
 
@@ -191,7 +191,7 @@ void StreamingDeviceObserver::onAsyncSendCameraRequest(uint cameraUid)
 {
     if (_cameraAttributes.count(cameraUid) == 0)
         return;
-    Q_EMIT sendCameraRequest(cameraUid);
+    emit sendCameraRequest(cameraUid);
     _cameraAttributes.erase(cameraUid);
 }
 
@@ -206,11 +206,11 @@ void StreamingDeviceObserver::connectToDevice()
             connectToMatrix(row.item);
         matrices->onInserted(this, [this](FundamentalStereoMatrix* matrix) {
             connectToMatrix(matrix);
-            Q_EMIT sendFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
+            emit sendFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
         });
         matrices->onRemoved(this, [this](FundamentalStereoMatrix* matrix, std::uint32_t) {
             QObject::disconnect(matrix, nullptr, this, nullptr);
-            Q_EMIT sendEraseFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
+            emit sendEraseFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
         });
     }
     auto* cameras = _device->cameras();
@@ -223,12 +223,12 @@ void StreamingDeviceObserver::connectToDevice()
     cameras->onRemoved(this, [this](Camera* camera, std::uint32_t formerUid) {
         disconnectFromCamera(camera);
         if (_isServer)
-            Q_EMIT sendEraseCameraRequest(formerUid);
+            emit sendEraseCameraRequest(formerUid);
     });
     cameras->onMoved(this, [this](Camera* camera, std::uint32_t formerUid) {
         disconnectFromCamera(camera);
         if (_isServer) {
-            Q_EMIT sendEraseCameraRequest(formerUid);
+            emit sendEraseCameraRequest(formerUid);
             initializeCamera(camera);
         }
         connectToCamera(camera);
@@ -276,8 +276,8 @@ void StreamingDeviceObserver::connectToMatrix(FundamentalStereoMatrix* matrix)
     connect(matrix, &FundamentalStereoMatrix::configurationChanged, this,
         [this, matrix](uint previousLeft, uint previousRight) {
             if (matrix->leftId() != previousLeft || matrix->rightId() != previousRight)
-                Q_EMIT sendEraseFundamentalStereoMatrixRequest(previousLeft, previousRight);
-            Q_EMIT sendFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
+                emit sendEraseFundamentalStereoMatrixRequest(previousLeft, previousRight);
+            emit sendFundamentalStereoMatrixRequest(matrix->leftId(), matrix->rightId());
         });
 }
 

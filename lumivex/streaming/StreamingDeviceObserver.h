@@ -44,10 +44,10 @@ public:
     void asyncDeviceChanged(std::uint8_t group);
     void asyncCameraChanged(std::uint32_t cameraUid, std::uint8_t group);
 
-public Q_SLOTS:
+public slots:
     void initialize();
 
-Q_SIGNALS:
+signals:
     void deviceChanged();
     void isServerChanged();
     // The receiver reads the pending groups during the call.
@@ -59,7 +59,7 @@ Q_SIGNALS:
     void sendFundamentalStereoMatrixRequest(uint leftUid, uint rightUid);
     void sendEraseFundamentalStereoMatrixRequest(uint leftUid, uint rightUid);
 
-private Q_SLOTS:
+private slots:
     void onDevicePropertyChanged();
     void onCameraPropertyChanged();
     void onAsyncSendDeviceRequest();

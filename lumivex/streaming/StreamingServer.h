@@ -48,7 +48,7 @@ public:
     // Empty when the settings cannot be written.
     QString jsonWriteFrameProcessorSettings() const;
 
-public Q_SLOTS:
+public slots:
     bool setDevice(lumivex::Device* device);
     bool setIsUniqueTransactionCounterAvailableInServer(bool value);
     bool setUseStreamingSocketWorkerThread(bool value);

@@ -178,7 +178,7 @@ bool StreamingSocket::stop()
 void StreamingSocket::send(SharedStreamingPacket packet)
 {
     if (packet && isRunning() && isConnected())
-        Q_EMIT sendToWorker(std::move(packet));
+        emit sendToWorker(std::move(packet));
 }
 
 void StreamingSocket::sendDevicePacket(netrep::Flags groups)
@@ -408,9 +408,9 @@ void StreamingSocket::onMessage(const fbs::DeviceSetShutter* table, const Shared
     if (!_device)
         return;
     if (table->open())
-        Q_EMIT _device->openHardwareShutterRequested();
+        emit _device->openHardwareShutterRequested();
     else
-        Q_EMIT _device->closeHardwareShutterRequested();
+        emit _device->closeHardwareShutterRequested();
 }
 
 } // namespace lumivex

@@ -69,12 +69,12 @@ public:
     SharedStreamingPacket createDeviceSetIRDimmer(std::int32_t level);
     SharedStreamingPacket createDeviceSetShutter(bool open);
 
-Q_SIGNALS:
+signals:
     void received(lumivex::SharedStreamingPacket packet);
     void sendToWorker(lumivex::SharedStreamingPacket packet);
     void setUseCrcToWorker(bool useCrc);
 
-public Q_SLOTS:
+public slots:
     bool stop() override;
     ::net::tcp::SocketWorker* createWorker() override;
 

@@ -40,7 +40,7 @@ void StreamingSocketWorker::onDisconnected()
     TPacketSocketWorker::onDisconnected();
 }
 
-void StreamingSocketWorker::deliver(const SharedStreamingPacket& packet) { Q_EMIT received(packet); }
+void StreamingSocketWorker::deliver(const SharedStreamingPacket& packet) { emit received(packet); }
 
 void StreamingSocketWorker::reportBrokenStream(Status status)
 {

@@ -15,10 +15,10 @@ class StreamingSocketWorker : public net::TPacketSocketWorker<StreamingPacketRea
 public:
     explicit StreamingSocketWorker(QObject* parent = nullptr);
 
-Q_SIGNALS:
+signals:
     void received(lumivex::SharedStreamingPacket packet);
 
-public Q_SLOTS:
+public slots:
     void send(lumivex::SharedStreamingPacket packet);
 
     void onDisconnected() override;

@@ -44,7 +44,7 @@ public:
         if (frame == _frame)
             return false;
         _frame = frame;
-        Q_EMIT frameChanged(_frame);
+        emit frameChanged(_frame);
         return true;
     }
     bool running() const { return _running; }

@@ -5,13 +5,12 @@
 
 #include "common/testing/LogCapture.h"
 
-#include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace lumivex {
 namespace {
@@ -36,26 +35,6 @@ bool readWith(Camera& camera, const Bytes& bytes, netrep::Flags options)
     const auto* table = camera.flatbuffersReadRoot(test::viewOf(bytes));
     return table && camera.flatbuffersRead(table, options);
 }
-
-// Qt's warnings while this lives.
-class QtWarnings {
-public:
-    QtWarnings() { _previous = qInstallMessageHandler(&QtWarnings::collect); }
-    ~QtWarnings()
-    {
-        qInstallMessageHandler(_previous);
-        lines().clear();
-    }
-    static QStringList& lines()
-    {
-        static QStringList all;
-        return all;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
-    QtMessageHandler _previous = nullptr;
-};
 
 // Who owns a property on the streaming link.
 enum class Owner { Device, Application, Both, FullReadOnly, Nobody };
@@ -314,7 +293,7 @@ QImage grayImage(int width, int height)
 
 TEST(CameraTable, MasksTravelOnlyAsUnpaddedGreyBytes)
 {
-    QtWarnings warnings;
+    common::testing::LogCapture<Logger> warnings;
     Camera camera;
     camera.setMask(grayImage(640, 480));
     Camera reader;
@@ -326,7 +305,7 @@ TEST(CameraTable, MasksTravelOnlyAsUnpaddedGreyBytes)
     EXPECT_TRUE(test::hasField(finishedBuffer(camera), fbs::Camera::VT_GAIN));
     camera.setMask(QImage(8, 8, QImage::Format_RGB32));
     EXPECT_FALSE(test::hasField(finishedBuffer(camera), fbs::Camera::VT_MASK));
-    EXPECT_EQ(warnings.lines().count("Fail to serialize non grayscale image for camera mask"), 3);
+    EXPECT_EQ(warnings.count("warning Fail to serialize non grayscale image for camera mask"), 3);
 
     camera.resetMask();
     ASSERT_TRUE(readWith(reader, finishedBuffer(camera), 0));
@@ -348,7 +327,7 @@ TEST(CameraTable, AMaskWhoseBytesMismatchItsSizeKeepsTheOldMask)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);
-        QtWarnings warnings;
+        common::testing::LogCapture<Logger> warnings;
         flatbuffers::FlatBufferBuilder builder;
         const std::vector<std::uint8_t> data(c.bytes, 1);
         const auto mask = fbs::CreateCameraGrayImage(builder, builder.CreateVector(data), c.width, c.height);
@@ -360,7 +339,7 @@ TEST(CameraTable, AMaskWhoseBytesMismatchItsSizeKeepsTheOldMask)
         camera.setMask(grayImage(4, 2));
         EXPECT_TRUE(readWith(camera, bytes, 0));
         EXPECT_EQ(camera.mask(), grayImage(4, 2));
-        EXPECT_EQ(warnings.lines(), QStringList{c.warning});
+        EXPECT_EQ(warnings.lines(), std::vector<std::string>{std::string("warning ") + c.warning});
     }
 }
 

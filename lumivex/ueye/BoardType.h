@@ -38,7 +38,7 @@ public:
     // The process-wide instance QML sees; owned by the program, never by an engine.
     static QObject* setBoardType(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-public Q_SLOTS:
+public slots:
     // The enumerator's name; "Unknown" for any value outside the enumeration.
     QString toString(int value) const;
 };

@@ -25,7 +25,7 @@ public:
     int interfaceType() const { return _interfaceType; }
     int boardType() const { return _boardType; }
 
-public Q_SLOTS:
+public slots:
     virtual bool setSerialNo(const QString& value);
     virtual bool setManufacturer(const QString& value);
     virtual bool setSoftwareVersion(const QString& value);
@@ -33,7 +33,7 @@ public Q_SLOTS:
     virtual bool setInterfaceType(int value);
     virtual bool setBoardType(int value);
 
-Q_SIGNALS:
+signals:
     void serialNoChanged(QString serialNo);
     void manufacturerChanged(QString manufacturer);
     void softwareVersionChanged(QString softwareVersion);

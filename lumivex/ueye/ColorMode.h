@@ -27,7 +27,7 @@ public:
     // The process-wide instance QML sees; owned by the program, never by an engine.
     static QObject* setColorMode(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-public Q_SLOTS:
+public slots:
     // The enumerator's name; "Unknown" for any value outside the enumeration.
     QString toString(int value) const;
 };

@@ -31,7 +31,7 @@ public:
     int persistentIpMask() const { return _persistentIpMask; }
     int currentIpMask() const { return _currentIpMask; }
 
-public Q_SLOTS:
+public slots:
     virtual bool setStarterFirmwareVersion(unsigned int value);
     virtual bool setRuntimeFirmwareVersion(unsigned int value);
     virtual bool setTemperature(float value);
@@ -42,7 +42,7 @@ public Q_SLOTS:
     virtual bool setPersistentIpMask(int value);
     virtual bool setCurrentIpMask(int value);
 
-Q_SIGNALS:
+signals:
     void starterFirmwareVersionChanged(unsigned int starterFirmwareVersion);
     void runtimeFirmwareVersionChanged(unsigned int runtimeFirmwareVersion);
     void temperatureChanged(float temperature);

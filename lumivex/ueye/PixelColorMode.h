@@ -51,7 +51,7 @@ public:
     // The process-wide instance QML sees; owned by the program, never by an engine.
     static QObject* setPixelColorMode(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-public Q_SLOTS:
+public slots:
     // The enumerator's name; "Unknown" for any value outside the enumeration.
     QString toString(int value) const;
     // Bits per pixel of the mode; -1 for any value outside the enumeration.

@@ -35,7 +35,7 @@ public:
     int pixelSize() const { return _pixelSize; }
     int upperLeftBayerPixel() const { return _upperLeftBayerPixel; }
 
-public Q_SLOTS:
+public slots:
     virtual bool setName(const QString& value);
     virtual bool setWidth(unsigned int value);
     virtual bool setHeight(unsigned int value);
@@ -48,7 +48,7 @@ public Q_SLOTS:
     virtual bool setPixelSize(int value);
     virtual bool setUpperLeftBayerPixel(int value);
 
-Q_SIGNALS:
+signals:
     void nameChanged(QString name);
     void widthChanged(unsigned int width);
     void heightChanged(unsigned int height);

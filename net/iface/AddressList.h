@@ -31,7 +31,7 @@ public:
     void asyncFetchIncremental(const QString& name);
     void asyncFetchIncrementalClear(const QString& name);
 
-public Q_SLOTS:
+public slots:
     // False, with an error line, for a policy outside 0 to 2.
     bool fetch(const QString& name, int policy = FetchPolicy::IncrementalClear);
     // The first address in uid order whose `ip` is exactly `ip`.

@@ -27,7 +27,7 @@ public:
     virtual bool setInterfaces(InterfaceList* value);
     void resetInterfaces() { setInterfaces(nullptr); }
 
-public Q_SLOTS:
+public slots:
     // The first row whose interface has `name` (empty without interface) and whose address is `ip`.
     netiface::AddressModel* getFromNameAndAddress(const QString& name, const QString& ip) const;
     netiface::AddressModel* getFromAddress(netiface::Address* address) const;

@@ -33,7 +33,7 @@ public:
     static FetchPolicy* fetchPolicy();
     static QObject* setFetchPolicy(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-public Q_SLOTS:
+public slots:
     QString toString(int value) const;
     // The nearest policy: 0 below, 2 above.
     int clamp(int value) const;

@@ -41,7 +41,7 @@ public:
     bool isLoopback() const;
     bool isMulticast() const;
 
-public Q_SLOTS:
+public slots:
     // Whether the first `mask` bits agree with those of `network`, a plain address text
     // ("192.168.1.0"; a "/24" suffix does not parse). False across protocols.
     bool isInSubnet(const QString& network) const;

@@ -23,7 +23,7 @@ public:
     void asyncFetchIncremental();
     void asyncFetchIncrementalClear();
 
-public Q_SLOTS:
+public slots:
     // False, with an error line, for a policy outside 0 to 2.
     bool fetch(int policy = FetchPolicy::IncrementalClear);
     // The first interface in uid order whose `name` is exactly `name`.

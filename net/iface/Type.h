@@ -40,7 +40,7 @@ public:
     static Type* type();
     static QObject* setType(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-public Q_SLOTS:
+public slots:
     // The enumerator's name; "Unknown" for any value outside the enumeration.
     QString toString(int value) const;
 };

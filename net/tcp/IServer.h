@@ -20,7 +20,7 @@ public:
 
     explicit IServer(QObject* parent = nullptr);
 
-public Q_SLOTS:
+public slots:
     virtual bool start() = 0;
     virtual bool start(quint16 port) = 0;
     virtual bool start(QString address, quint16 port) = 0;
@@ -31,7 +31,7 @@ public Q_SLOTS:
     virtual void disconnectFrom(QString address, quint16 port) = 0;
     virtual void disconnectFrom(QString address) = 0;
 
-Q_SIGNALS:
+signals:
     // Addresses and ports are those of the remote peer.
     void acceptError(int error, QString description);
     void newClient(QString address, quint16 port);

@@ -18,7 +18,7 @@ public:
 
     explicit ISocket(QObject* parent = nullptr);
 
-public Q_SLOTS:
+public slots:
     virtual bool start() = 0;
     virtual bool start(quintptr socketDescriptor) = 0;
     virtual bool start(QString host, quint16 port) = 0;
@@ -28,7 +28,7 @@ public Q_SLOTS:
     virtual void clearTxCounter() = 0;
     virtual void clearCounters() = 0;
 
-Q_SIGNALS:
+signals:
     void socketError(int error, QString description);
     void startSuccess(QString address, quint16 port);
     void startFailed();

@@ -38,9 +38,9 @@ Server::Server(QObject* parent)
     _worker->setObjectName(QStringLiteral("worker"));
     connect(_worker, &ServerWorker::newIncomingConnection, this, &Server::onIncomingConnection);
     connect(_worker, &QTcpServer::acceptError, this,
-        [this](QAbstractSocket::SocketError error) { Q_EMIT acceptError(int(error), _worker->errorString()); });
+        [this](QAbstractSocket::SocketError error) { emit acceptError(int(error), _worker->errorString()); });
     onInserted(this, [this](Socket* client) { onClientInserted(client); });
-    onRemoved(this, [this](Socket* client) { Q_EMIT clientLost(client->peerAddress(), client->peerPort()); });
+    onRemoved(this, [this](Socket* client) { emit clientLost(client->peerAddress(), client->peerPort()); });
 }
 
 bool Server::setWatchdogPeriod(const qulonglong& value)
@@ -184,7 +184,7 @@ void Server::onIncomingConnection(qintptr handle)
 
 void Server::onClientInserted(Socket* client)
 {
-    Q_EMIT newClient(client->peerAddress(), client->peerPort());
+    emit newClient(client->peerAddress(), client->peerPort());
     Logger::SERVER->info("[{}] Client {}:{} connected", fmt::ptr(this), client->peerAddress().toStdString(), client->peerPort());
     connect(client, &ISocket::isConnectedChanged, this, [this, client](bool connected) {
         if (connected)
@@ -205,7 +205,7 @@ void Server::refuse(qintptr handle)
     const quint16 peerPort = refused->peerPort();
     refused->setObjectName(QStringLiteral("refusing socket %1:%2").arg(peerAddress).arg(peerPort));
     Logger::SERVER->info("[{}] Refuse connection of client {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
-    Q_EMIT clientRefused(peerAddress, peerPort);
+    emit clientRefused(peerAddress, peerPort);
     refused->close();
     refused->deleteLater();
 }

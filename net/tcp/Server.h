@@ -24,7 +24,7 @@ public:
     // Clients whose start is under way: they are not listed yet but hold a place.
     int pendingClientCount() const { return int(_pending.size()); }
 
-public Q_SLOTS:
+public slots:
     bool setWatchdogPeriod(const qulonglong& value) override;
     bool setAddress(const QString& value) override;
     bool setPort(const quint16& value) override;

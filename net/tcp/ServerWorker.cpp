@@ -2,6 +2,6 @@
 
 namespace net::tcp {
 
-void ServerWorker::incomingConnection(qintptr handle) { Q_EMIT newIncomingConnection(handle); }
+void ServerWorker::incomingConnection(qintptr handle) { emit newIncomingConnection(handle); }
 
 } // namespace net::tcp

@@ -12,7 +12,7 @@ class ServerWorker : public QTcpServer {
 public:
     using QTcpServer::QTcpServer;
 
-Q_SIGNALS:
+signals:
     void newIncomingConnection(qintptr handle);
 
 protected:

@@ -94,7 +94,7 @@ bool Socket::start()
     if (_workerThread)
         _workerThread->start();
     Logger::SOCKET->info("[{}] Start worker", fmt::ptr(this));
-    Q_EMIT startWorker();
+    emit startWorker();
     return true;
 }
 
@@ -160,7 +160,7 @@ void Socket::killWorker()
         return;
     // Queued to a worker thread, direct otherwise; a call already queued still runs once the
     // connection is cut, and stopping the thread waits for it.
-    Q_EMIT stopWorker();
+    emit stopWorker();
     disconnect(this, nullptr, _worker, nullptr);
     disconnect(_worker, nullptr, this, nullptr);
     if (_workerThread) {
@@ -220,7 +220,7 @@ void Socket::onWorkerConnectionChanged(bool connected)
 void Socket::onWorkerSocketError(int error, QString description)
 {
     if (isFromCurrentWorker())
-        Q_EMIT socketError(error, description);
+        emit socketError(error, description);
 }
 
 void Socket::onStartSuccess(QString peerAddress, quint16 peerPort, QString localAddress, quint16 localPort)
@@ -233,7 +233,7 @@ void Socket::onStartSuccess(QString peerAddress, quint16 peerPort, QString local
     }
     setLocalAddress(localAddress);
     setLocalPort(localPort);
-    Q_EMIT startSuccess(peerAddress, peerPort);
+    emit startSuccess(peerAddress, peerPort);
 }
 
 void Socket::onStartFail()
@@ -241,7 +241,7 @@ void Socket::onStartFail()
     if (!isFromCurrentWorker())
         return;
     setConnected(false);
-    Q_EMIT startFailed();
+    emit startFailed();
 }
 
 void Socket::onBytesReceived(std::uint64_t count)

@@ -34,7 +34,7 @@ public:
     std::chrono::milliseconds stopTimeout() const { return _stopTimeout; }
     void setStopTimeout(std::chrono::milliseconds timeout) { _stopTimeout = timeout; }
 
-public Q_SLOTS:
+public slots:
     bool setPeerAddress(const QString& value) override;
     bool setPeerPort(const quint16& value) override;
     bool setUseWorkerThread(const bool& value) override;
@@ -56,11 +56,11 @@ public Q_SLOTS:
     void onBytesReceived(std::uint64_t count);
     void onBytesSent(std::uint64_t count);
 
-Q_SIGNALS:
+signals:
     void startWorker();
     void stopWorker();
 
-private Q_SLOTS:
+private slots:
     void onWorkerConnectionChanged(bool connected);
     void onWorkerSocketError(int error, QString description);
 

@@ -44,7 +44,7 @@ void SocketWorker::onStart()
         && !socket->setSocketDescriptor(qintptr(_socketDescriptor), QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
         socket->deleteLater();
         Logger::SOCKET_WORKER->error("[{}] Fail to set socket descriptor. Can't start the socket.", fmt::ptr(this));
-        Q_EMIT startFailed();
+        emit startFailed();
         return;
     }
     _socket = socket;
@@ -136,7 +136,7 @@ void SocketWorker::onSocketError(QAbstractSocket::SocketError e)
         Logger::SOCKET_WORKER->error("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(e), description.toStdString());
     else
         Logger::SOCKET_WORKER->error("[{}] Socket Error ({})", fmt::ptr(this), int(e));
-    Q_EMIT socketError(int(e), description);
+    emit socketError(int(e), description);
     // Any failed connect of a client is retried, so a link started before its peer comes up
     // by itself; a connection that was up and drops goes through onDisconnected instead.
     if (e == QAbstractSocket::ConnectionRefusedError || (isClient() && !_connected))
@@ -159,9 +159,9 @@ void SocketWorker::onConnected()
     const QString peerAddress = _socket ? _socket->peerAddress().toString() : QString();
     const quint16 peerPort = _socket ? _socket->peerPort() : 0;
     Logger::SOCKET_WORKER->info("[{}] Socket is connected to {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
-    Q_EMIT startSuccess(peerAddress, peerPort, _socket ? _socket->localAddress().toString() : QString(),
+    emit startSuccess(peerAddress, peerPort, _socket ? _socket->localAddress().toString() : QString(),
         _socket ? _socket->localPort() : 0);
-    Q_EMIT connectionChanged(true);
+    emit connectionChanged(true);
     startBytesCounter();
 }
 
@@ -174,7 +174,7 @@ void SocketWorker::onDisconnected()
     if (_socket)
         Logger::SOCKET_WORKER->info("[{}] Socket disconnected from {}:{}", fmt::ptr(this), _socket->peerAddress().toString().toStdString(),
             _socket->peerPort());
-    Q_EMIT connectionChanged(false);
+    emit connectionChanged(false);
     if (isClient())
         closeAndRestart();
     stopBytesCounter();
@@ -258,7 +258,7 @@ qint64 SocketWorker::queue(std::shared_ptr<const void> owner, const char* data, 
                                      .arg(length)
                                      .arg(_maxBytesToWrite);
         Logger::SOCKET_WORKER->error("[{}] Fail to write to socket : {}", fmt::ptr(this), description.toStdString());
-        Q_EMIT socketError(int(QAbstractSocket::SocketResourceError), description);
+        emit socketError(int(QAbstractSocket::SocketResourceError), description);
         closeAndRestart();
         return 0;
     }
@@ -343,23 +343,23 @@ void SocketWorker::startBytesCounter()
 
 void SocketWorker::updateDataCounter()
 {
-    Q_EMIT bytesReceived(_rx);
-    Q_EMIT bytesSent(_tx);
+    emit bytesReceived(_rx);
+    emit bytesSent(_tx);
     _rx = 0;
     _tx = 0;
 }
 
 void SocketWorker::stopBytesCounter()
 {
-    Q_EMIT bytesReceived(_rx);
-    Q_EMIT bytesSent(_tx);
+    emit bytesReceived(_rx);
+    emit bytesSent(_tx);
     if (_rx != 0) {
         _rx = 0;
-        Q_EMIT bytesReceived(0);
+        emit bytesReceived(0);
     }
     if (_tx != 0) {
         _tx = 0;
-        Q_EMIT bytesSent(0);
+        emit bytesSent(0);
     }
     if (!_bytesCounter)
         return;

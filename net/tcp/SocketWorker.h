@@ -30,7 +30,7 @@ class SocketWorker : public QObject {
 public:
     explicit SocketWorker(QObject* parent = nullptr);
 
-Q_SIGNALS:
+signals:
     void startSuccess(QString peerAddress, quint16 peerPort, QString localAddress, quint16 localPort);
     void startFailed();
     void connectionChanged(bool connected);
@@ -38,7 +38,7 @@ Q_SIGNALS:
     void bytesReceived(qulonglong rx);
     void bytesSent(qulonglong tx);
 
-public Q_SLOTS:
+public slots:
     void onStart();
     void onStop();
     void closeSocket();

@@ -10,7 +10,7 @@ Socket::Socket(QObject* parent)
     setPeerPort(DEFAULT_PORT);
 }
 
-void Socket::sendString(QString s) { Q_EMIT sendStringToWorker(s); }
+void Socket::sendString(QString s) { emit sendStringToWorker(s); }
 
 net::tcp::SocketWorker* Socket::createWorker()
 {

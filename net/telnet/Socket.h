@@ -19,10 +19,10 @@ public:
 
     net::tcp::SocketWorker* createWorker() override;
 
-public Q_SLOTS:
+public slots:
     void sendString(QString s);
 
-Q_SIGNALS:
+signals:
     void sendStringToWorker(QString s);
     void stringAvailable(QString s);
     void lineAvailable(QString s);

@@ -16,22 +16,22 @@ SocketWorker::SocketWorker(QObject* parent)
 
 void SocketWorker::installCallbacks()
 {
-    _parser.onCommandAvailable([this](AnsiCommand command) { Q_EMIT commandAvailable(int(command)); });
-    _parser.onStringAvailable([this](const Parser::Bytes& s) { Q_EMIT stringAvailable(fromUtf8(s)); });
-    _parser.onLineAvailable([this](const Parser::Bytes& s) { Q_EMIT lineAvailable(fromUtf8(s)); });
+    _parser.onCommandAvailable([this](AnsiCommand command) { emit commandAvailable(int(command)); });
+    _parser.onStringAvailable([this](const Parser::Bytes& s) { emit stringAvailable(fromUtf8(s)); });
+    _parser.onLineAvailable([this](const Parser::Bytes& s) { emit lineAvailable(fromUtf8(s)); });
     _parser.onForegroundColorAvailable(
-        Parser::CommandCallback([this](AnsiCommand color) { Q_EMIT foregroundColorAvailable(int(color)); }));
+        Parser::CommandCallback([this](AnsiCommand color) { emit foregroundColorAvailable(int(color)); }));
     _parser.onBackgroundColorAvailable(
-        Parser::CommandCallback([this](AnsiCommand color) { Q_EMIT backgroundColorAvailable(int(color)); }));
+        Parser::CommandCallback([this](AnsiCommand color) { emit backgroundColorAvailable(int(color)); }));
     _parser.onForegroundColorAvailable(
-        Parser::IndexCallback([this](std::uint8_t id) { Q_EMIT foregroundColorIdAvailable(id); }));
+        Parser::IndexCallback([this](std::uint8_t id) { emit foregroundColorIdAvailable(id); }));
     _parser.onBackgroundColorAvailable(
-        Parser::IndexCallback([this](std::uint8_t id) { Q_EMIT backgroundColorIdAvailable(id); }));
+        Parser::IndexCallback([this](std::uint8_t id) { emit backgroundColorIdAvailable(id); }));
     _parser.onForegroundColorAvailable(Parser::RgbCallback([this](Parser::Rgb rgb) {
-        Q_EMIT foregroundColorRgbAvailable(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb));
+        emit foregroundColorRgbAvailable(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb));
     }));
     _parser.onBackgroundColorAvailable(Parser::RgbCallback([this](Parser::Rgb rgb) {
-        Q_EMIT backgroundColorRgbAvailable(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb));
+        emit backgroundColorRgbAvailable(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb));
     }));
 }
 

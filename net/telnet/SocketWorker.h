@@ -21,14 +21,14 @@ public:
     // `s` with the line ending of appendNl and appendCr.
     QString formatForSend(const QString& s) const;
 
-public Q_SLOTS:
+public slots:
     void onConnected() override;
     void onDataAvailable() override;
     void setAppendNl(bool value) { _appendNl = value; }
     void setAppendCr(bool value) { _appendCr = value; }
     void onSendString(QString s);
 
-Q_SIGNALS:
+signals:
     void stringAvailable(QString s);
     void lineAvailable(QString s);
     void commandAvailable(int command);

@@ -25,7 +25,7 @@ public:
     void resetMulticastGroups() { setMulticastGroups({}); }
     void resetMulticastListeningInterfaces() { setMulticastListeningInterfaces({}); }
 
-public Q_SLOTS:
+public slots:
     virtual QStringList multicastGroups() const = 0;
     virtual bool setMulticastGroups(const QStringList& value) = 0;
     virtual QStringList multicastListeningInterfaces() const = 0;
@@ -56,7 +56,7 @@ public Q_SLOTS:
     virtual bool sendDatagram(netudp::SharedDatagram datagram, const QString& address, quint16 port, quint8 ttl = 0) = 0;
     virtual bool sendDatagram(netudp::SharedDatagram datagram) = 0;
 
-Q_SIGNALS:
+signals:
     void multicastGroupsChanged(QStringList multicastGroups);
     void multicastListeningInterfacesChanged(QStringList multicastListeningInterfaces);
 

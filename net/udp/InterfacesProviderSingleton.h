@@ -24,10 +24,10 @@ public:
     // The list is the machine's, read by fetchInterfaces: code sets it, QML only reads it.
     virtual bool setInterfaces(const QStringList& value);
 
-public Q_SLOTS:
+public slots:
     void fetchInterfaces();
 
-Q_SIGNALS:
+signals:
     void interfacesChanged(QStringList interfaces);
 
 private:

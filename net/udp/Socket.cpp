@@ -98,7 +98,7 @@ bool Socket::start()
         _workerThread->start();
     }
     Logger::SOCKET->debug("[{}] Start worker thread {}", fmt::ptr(this), fmt::ptr(_worker));
-    Q_EMIT startWorker();
+    emit startWorker();
     return true;
 }
 
@@ -182,7 +182,7 @@ void Socket::killWorker()
     if (!_worker)
         return;
     Logger::SOCKET->debug("[{}] Stop Worker {}", fmt::ptr(this), fmt::ptr(_worker));
-    Q_EMIT stopWorker();
+    emit stopWorker();
     Logger::SOCKET->debug("[{}] Disconnect Worker {}", fmt::ptr(this), fmt::ptr(_worker));
     disconnect(_worker, nullptr, this, nullptr);
     disconnect(_worker, nullptr, _inbox, nullptr);
@@ -229,8 +229,8 @@ bool Socket::joinMulticastGroup(const QString& groupAddress)
     if (_multicastGroups.count(groupAddress) || !QHostAddress(groupAddress).isMulticast())
         return false;
     _multicastGroups.insert(groupAddress);
-    Q_EMIT multicastGroupsChanged(multicastGroups());
-    Q_EMIT joinMulticastGroupWorker(groupAddress);
+    emit multicastGroupsChanged(multicastGroups());
+    emit joinMulticastGroupWorker(groupAddress);
     return true;
 }
 
@@ -238,8 +238,8 @@ bool Socket::leaveMulticastGroup(const QString& groupAddress)
 {
     if (!_multicastGroups.erase(groupAddress))
         return false;
-    Q_EMIT multicastGroupsChanged(multicastGroups());
-    Q_EMIT leaveMulticastGroupWorker(groupAddress);
+    emit multicastGroupsChanged(multicastGroups());
+    emit leaveMulticastGroupWorker(groupAddress);
     return true;
 }
 
@@ -276,8 +276,8 @@ bool Socket::joinMulticastInterface(const QString& name)
 {
     if (!_multicastListeningInterfaces.insert(name).second)
         return false;
-    Q_EMIT multicastListeningInterfacesChanged(multicastListeningInterfaces());
-    Q_EMIT joinMulticastInterfaceWorker(name);
+    emit multicastListeningInterfacesChanged(multicastListeningInterfaces());
+    emit joinMulticastInterfaceWorker(name);
     return true;
 }
 
@@ -285,8 +285,8 @@ bool Socket::leaveMulticastInterface(const QString& name)
 {
     if (!_multicastListeningInterfaces.erase(name))
         return false;
-    Q_EMIT multicastListeningInterfacesChanged(multicastListeningInterfaces());
-    Q_EMIT leaveMulticastInterfaceWorker(name);
+    emit multicastListeningInterfacesChanged(multicastListeningInterfaces());
+    emit leaveMulticastInterfaceWorker(name);
     return true;
 }
 
@@ -405,7 +405,7 @@ bool Socket::sendDatagram(const std::uint8_t* buffer, qint64 length, const QStri
     datagram->destinationAddress = address;
     datagram->destinationPort = port;
     datagram->ttl = ttl;
-    Q_EMIT sendDatagramToWorker(std::move(datagram));
+    emit sendDatagramToWorker(std::move(datagram));
     return true;
 }
 
@@ -436,7 +436,7 @@ bool Socket::sendDatagram(SharedDatagram datagram)
     }
     if (!isSendableLength(this, static_cast<qint64>(datagram->length())))
         return false;
-    Q_EMIT sendDatagramToWorker(std::move(datagram));
+    emit sendDatagramToWorker(std::move(datagram));
     return true;
 }
 
@@ -514,13 +514,13 @@ void Socket::onDatagramReceived(const SharedDatagram& datagram)
 {
     if (!datagram)
         return;
-    Q_EMIT sharedDatagramReceived(datagram);
+    emit sharedDatagramReceived(datagram);
     static const QMetaMethod scriptSignal = QMetaMethod::fromSignal(&ISocket::datagramReceived);
     if (!isSignalConnected(scriptSignal))
         return;
     const auto value = toScriptValue(*datagram);
     if (!value.isUndefined())
-        Q_EMIT datagramReceived(value);
+        emit datagramReceived(value);
 }
 
 QJSValue Socket::toScriptValue(const Datagram& datagram) const

@@ -35,7 +35,7 @@ public:
     QStringList multicastGroups() const override;
     QStringList multicastListeningInterfaces() const override;
 
-public Q_SLOTS:
+public slots:
     bool setUseWorkerThread(const bool& value) override;
     bool setMulticastGroups(const QStringList& value) override;
     bool setMulticastListeningInterfaces(const QStringList& value) override;
@@ -76,7 +76,7 @@ public Q_SLOTS:
     void onWorkerPacketsTxPerSecondsChanged(qulonglong txPackets);
     void onWorkerRxInvalidPacketsCounterChanged(qulonglong rxPackets);
 
-Q_SIGNALS:
+signals:
     void startWorker();
     void stopWorker();
     void restartWorker();

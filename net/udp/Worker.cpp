@@ -24,8 +24,8 @@ struct Worker::Private : DatagramReceiver::Client {
         : worker(owner)
         , receiver(*this, &owner)
         , multicast(
-              &owner, [&owner](const QString& group, const QString& iface) { Q_EMIT owner.multicastGroupJoined(group, iface); },
-              [&owner](const QString& group, const QString& iface) { Q_EMIT owner.multicastGroupLeaved(group, iface); })
+              &owner, [&owner](const QString& group, const QString& iface) { emit owner.multicastGroupJoined(group, iface); },
+              [&owner](const QString& group, const QString& iface) { emit owner.multicastGroupLeaved(group, iface); })
     {
     }
 
@@ -210,7 +210,7 @@ void Worker::releaseSocket(QUdpSocket*& socket)
     socket->deleteLater();
     socket = nullptr;
     d->isBounded = false;
-    Q_EMIT isBoundedChanged(false);
+    emit isBoundedChanged(false);
 }
 
 void Worker::onStop()
@@ -300,7 +300,7 @@ bool Worker::isPacketValid(const std::uint8_t* buffer, std::size_t length) const
 
 void Worker::onDatagramReceived(const SharedDatagram& datagram)
 {
-    Q_EMIT datagramReceived(datagram);
+    emit datagramReceived(datagram);
 }
 
 void Worker::readPendingDatagrams()
@@ -310,7 +310,7 @@ void Worker::readPendingDatagrams()
     d->reading = true;
     d->receiver.drain();
     d->reading = false;
-    Q_EMIT readPassEnded();
+    emit readPassEnded();
 }
 
 bool Worker::isReading() const
@@ -385,7 +385,7 @@ void Worker::onSendDatagram(const SharedDatagram& datagram)
 
 void Worker::startWatchdog()
 {
-    Q_EMIT queueStartWatchdog();
+    emit queueStartWatchdog();
 }
 
 void Worker::armWatchdog()
@@ -425,20 +425,20 @@ void Worker::stopWatchdog()
 void Worker::startBytesCounter()
 {
     d->counters.start(this, [this](const TrafficCounters::Amounts& amounts) {
-        Q_EMIT rxBytesCounterChanged(amounts.rxBytes);
-        Q_EMIT txBytesCounterChanged(amounts.txBytes);
-        Q_EMIT rxPacketsCounterChanged(amounts.rxPackets);
-        Q_EMIT txPacketsCounterChanged(amounts.txPackets);
-        Q_EMIT rxInvalidPacketsCounterChanged(amounts.rxInvalidPackets);
+        emit rxBytesCounterChanged(amounts.rxBytes);
+        emit txBytesCounterChanged(amounts.txBytes);
+        emit rxPacketsCounterChanged(amounts.rxPackets);
+        emit txPacketsCounterChanged(amounts.txPackets);
+        emit rxInvalidPacketsCounterChanged(amounts.rxInvalidPackets);
     });
 }
 
 void Worker::stopBytesCounter()
 {
-    Q_EMIT rxBytesCounterChanged(0);
-    Q_EMIT txBytesCounterChanged(0);
-    Q_EMIT rxPacketsCounterChanged(0);
-    Q_EMIT txPacketsCounterChanged(0);
+    emit rxBytesCounterChanged(0);
+    emit txBytesCounterChanged(0);
+    emit rxPacketsCounterChanged(0);
+    emit txPacketsCounterChanged(0);
     d->counters.stop();
 }
 
@@ -466,7 +466,7 @@ void Worker::onSocketErrorCommon(QAbstractSocket::SocketError error, QUdpSocket*
         return;
     }
     Logger::WORKER->warn("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(error), socket->errorString().toStdString());
-    Q_EMIT socketError(int(error), socket->errorString());
+    emit socketError(int(error), socket->errorString());
     startWatchdog();
 }
 
@@ -476,7 +476,7 @@ void Worker::onSocketStateChanged(QAbstractSocket::SocketState socketState)
     if (bounded == d->isBounded)
         return;
     d->isBounded = bounded;
-    Q_EMIT isBoundedChanged(bounded);
+    emit isBoundedChanged(bounded);
 }
 
 } // namespace netudp

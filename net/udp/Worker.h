@@ -61,7 +61,7 @@ public:
 
     static QString socketStateToString(QAbstractSocket::SocketState socketState);
 
-public Q_SLOTS:
+public slots:
     void onStart();
     void onStop();
     void onRestart();
@@ -83,7 +83,7 @@ public Q_SLOTS:
     void onRxSocketError(QAbstractSocket::SocketError error);
     void onSocketStateChanged(QAbstractSocket::SocketState socketState);
 
-Q_SIGNALS:
+signals:
     void isBoundedChanged(bool isBounded);
     void socketError(int error, QString description);
     void multicastGroupJoined(QString group, QString interfaceName);
@@ -111,7 +111,7 @@ protected:
     void startBytesCounter();
     void onSocketErrorCommon(QAbstractSocket::SocketError error, QUdpSocket* socket);
 
-private Q_SLOTS:
+private slots:
     void armWatchdog();
     void onWatchdogTimeout();
 

@@ -55,11 +55,11 @@ void OscUdpServer::wireSocket()
 
     connect(_socket, &netudp::ISocket::socketError, this, [this](int, const QString& description) {
         if (_rxEnabled)
-            Q_EMIT statusChanged(true, description);
+            emit statusChanged(true, description);
     });
     connect(_socket, &netudp::ISocket::isBoundedChanged, this, [this](bool bound) {
         if (bound && _rxEnabled)
-            Q_EMIT statusChanged(false, tr("Successfully bounded to port %1").arg(_rxPort));
+            emit statusChanged(false, tr("Successfully bounded to port %1").arg(_rxPort));
     });
     connect(
         _socket, &netudp::ISocket::sharedDatagramReceived, this,
@@ -140,11 +140,11 @@ void OscUdpServer::onReceive(const std::uint8_t* data, const std::size_t& size)
     QString error;
     const auto message = OscMessageConverter::handlePacket(data, size, error);
     if (!error.isEmpty()) {
-        Q_EMIT receiveError(error);
+        emit receiveError(error);
         return;
     }
     setPacketReceivedCount(_packetReceivedCount + 1);
-    Q_EMIT received(message);
+    emit received(message);
 }
 
 bool OscUdpServer::destination(const QVariantList& arguments, QString& address, quint16& port)
@@ -152,7 +152,7 @@ bool OscUdpServer::destination(const QVariantList& arguments, QString& address, 
     address = arguments.size() > 1 ? arguments.at(1).toString() : _txAddress;
     port = _txPort;
     if (arguments.size() > 2 && !toPort(arguments.at(2), port)) {
-        Q_EMIT sendError(QStringLiteral("Invalid destination port %1").arg(arguments.at(2).toString()));
+        emit sendError(QStringLiteral("Invalid destination port %1").arg(arguments.at(2).toString()));
         return false;
     }
     return true;
@@ -163,7 +163,7 @@ bool OscUdpServer::send(const QVariantList& arguments)
     if (!_txEnabled)
         return false;
     if (arguments.isEmpty()) {
-        Q_EMIT sendError(QStringLiteral("Can't send message with empty arguments. Please specify at least an address."));
+        emit sendError(QStringLiteral("Can't send message with empty arguments. Please specify at least an address."));
         return false;
     }
     const QVariantMap message = arguments.first().toMap();
@@ -181,11 +181,11 @@ bool OscUdpServer::send(const QVariantList& arguments)
     QString error;
     const std::size_t size = OscMessageConverter::makePacket(message, datagram->buffer(), datagram->length(), error);
     if (!error.isEmpty()) {
-        Q_EMIT sendError(error);
+        emit sendError(error);
         return false;
     }
     if (size == 0) {
-        Q_EMIT sendError(QStringLiteral("Fail to make osc packet."));
+        emit sendError(QStringLiteral("Fail to make osc packet."));
         return false;
     }
     datagram->resize(size);

@@ -72,11 +72,11 @@ public:
     // Decodes one datagram into `received`, or reports `receiveError`.
     void onReceive(const std::uint8_t* data, const std::size_t& size);
 
-public Q_SLOTS:
+public slots:
     // [message map, optional address, optional port]; true when the datagram left.
     bool send(const QVariantList& arguments);
 
-Q_SIGNALS:
+signals:
     void rxBytesPerSecondsChanged(quint64 value);
     void txBytesPerSecondsChanged(quint64 value);
     void rxBytesTotalChanged(quint64 value);

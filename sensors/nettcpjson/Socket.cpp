@@ -4,7 +4,7 @@
 
 namespace nettcpjson {
 
-void Socket::sendJson(QString s) { Q_EMIT sendJsonToWorker(s); }
+void Socket::sendJson(QString s) { emit sendJsonToWorker(s); }
 
 net::tcp::SocketWorker* Socket::createWorker()
 {

@@ -11,11 +11,11 @@ class Socket : public net::tcp::Socket {
 public:
     using net::tcp::Socket::Socket;
 
-Q_SIGNALS:
+signals:
     void jsonAvailable(QString s);
     void sendJsonToWorker(QString s);
 
-public Q_SLOTS:
+public slots:
     void sendJson(QString s);
     net::tcp::SocketWorker* createWorker() override;
 };

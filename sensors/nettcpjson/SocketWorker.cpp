@@ -31,7 +31,7 @@ void SocketWorker::onDataAvailable()
 void SocketWorker::emitAvailable()
 {
     for (const auto& text : _extractor.takeAvailableStrings())
-        Q_EMIT jsonAvailable(QString::fromUtf8(text.data(), int(text.size())));
+        emit jsonAvailable(QString::fromUtf8(text.data(), int(text.size())));
 }
 
 void SocketWorker::sendJson(QString s)

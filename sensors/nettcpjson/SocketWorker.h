@@ -23,10 +23,10 @@ public:
     // Most bytes one read takes from the connection.
     std::size_t bufferSize() const { return _readBuffer.size(); }
 
-Q_SIGNALS:
+signals:
     void jsonAvailable(QString s);
 
-public Q_SLOTS:
+public slots:
     void onConnected() override;
     void onDataAvailable() override;
     void sendJson(QString s);

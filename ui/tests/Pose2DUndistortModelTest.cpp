@@ -2,7 +2,6 @@
 #include "ui/tests/TestCameras.h"
 #include "ui/tests/WarningFreeTest.h"
 
-#include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 #include "model/Logger.h"
 
@@ -95,6 +94,8 @@ TEST_F(Pose2DUndistortModelTest, UndistortsLikeOpenCvInAndOutOfThePicture)
     input.setPose({}, {0.5});
     EXPECT_TRUE(output().isEmpty());
     EXPECT_EQ(undistortion.undistortedModel()->confidences(), QVector<qreal>{0.5});
+    // OpenCV refuses the empty pose; the model logs that once and copies it.
+    logged.clear();
 }
 
 TEST_F(Pose2DUndistortModelTest, FollowsTheCameraOncePerEventLoopTurn)
@@ -124,7 +125,6 @@ TEST_F(Pose2DUndistortModelTest, FollowsTheCameraOncePerEventLoopTurn)
 
 TEST_F(Pose2DUndistortModelTest, CopiesTheInputAndLogsOnceWithoutACalibration)
 {
-    common::testing::LogCapture<Logger> log;
     undistortion.setModel(&input);
     undistortion.setUndistort(true);
     undistortion.setCamera(&camera);
@@ -133,7 +133,7 @@ TEST_F(Pose2DUndistortModelTest, CopiesTheInputAndLogsOnceWithoutACalibration)
     EXPECT_EQ(output(), KEYPOINTS);
     input.setPose({{0.2f, 0.2f}}, {1});
     EXPECT_EQ(output(), (QVector<QVector2D>{{0.2f, 0.2f}}));
-    EXPECT_EQ(log.count("Pose2DUndistortModel"), 1) << log.text();
+    EXPECT_EQ(logged.count("Pose2DUndistortModel"), 1) << logged.text();
 
     camera.setIntrinsicWidth(1280);
     common::testing::runQueued();
@@ -143,7 +143,8 @@ TEST_F(Pose2DUndistortModelTest, CopiesTheInputAndLogsOnceWithoutACalibration)
     EXPECT_EQ(output(), (QVector<QVector2D>{{0.2f, 0.2f}}));
     camera.setIntrinsicHeight(std::numeric_limits<double>::quiet_NaN());
     common::testing::runQueued();
-    EXPECT_EQ(log.count("Pose2DUndistortModel"), 2) << "once more after it could undistort again";
+    EXPECT_EQ(logged.count("Pose2DUndistortModel"), 2) << "once more after it could undistort again";
+    logged.clear();
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(WayfellStreamParserTest, TruncatedOrCorruptedStreamsStayConsistent)
             ASSERT_EQ(answersOf(corrupted, 1), answersOf(corrupted, int(corrupted.size()))) << "byte " << at;
         }
     }
-    warnings.take();
+    takeWarnings();
 }
 
 } // namespace

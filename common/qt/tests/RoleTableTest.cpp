@@ -18,7 +18,7 @@ class Item : public QObject {
     Q_PROPERTY(QString path MEMBER _text CONSTANT)
     Q_PROPERTY(int qtObject MEMBER _index)
 
-Q_SIGNALS:
+signals:
     void textChanged();
     void indexChanged();
     void doneChanged();

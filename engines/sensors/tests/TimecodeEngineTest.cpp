@@ -1,9 +1,11 @@
 #include "engines/sensors/TimecodeEngine.h"
 #include "engines/sensors/testing/Samples.h"
 
+#include "model/Logger.h"
 #include "model/show/Timecode.h"
 #include "model/Timestamp.h"
 
+#include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 
 #include <QIODevice>
@@ -191,20 +193,14 @@ TEST_F(TimecodeEngineFixture, WatchdogMarksSilenceAndRenewsTheDecoder)
 
 TEST(TimecodeEngine, UnknownDeviceWarnsAndRunsNoAudio)
 {
-    static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtWarningMsg)
-            warnings << text;
-    });
+    const common::testing::LogCapture<Logger> warnings;
     auto inputs = std::make_shared<FakeInputs>();
     Timecode timecode;
     TimecodeEngine engine(nullptr, inputs);
     engine.setTimecode(&timecode);
     engine.setTimecodeInputDevice("Missing");
     engine.start();
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(warnings.contains("Audio input Missing doesn't exist, fail to start timecode")) << warnings.join("\n").toStdString();
+    EXPECT_TRUE(warnings.contains("warning Audio input Missing doesn't exist, fail to start timecode")) << warnings.text();
     EXPECT_FALSE(engine.listening());
     EXPECT_FALSE(timecode.connected());
 }

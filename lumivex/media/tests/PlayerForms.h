@@ -10,12 +10,14 @@
 
 #include "lumivex/media/tests/GeneratedRecord.h"
 
+#include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/Device.h"
 #include "lumivex/DeviceList.h"
+#include "lumivex/Logger.h"
 #include "lumivex/Timestamp.h"
 #include "lumivex/media/AbstractPacedWorker.h"
 #include "lumivex/media/AbstractPlayerToDevicesAdapter.h"
@@ -26,7 +28,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -67,29 +68,6 @@ inline void writeBytes(const QString& path, const QByteArray& content)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
-
-// Collects the Qt warnings of one test.
-class QtWarnings {
-public:
-    QtWarnings()
-    {
-        texts().clear();
-        _previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtWarningMsg)
-                texts().push_back(text);
-        });
-    }
-    ~QtWarnings() { qInstallMessageHandler(_previous); }
-
-    static std::vector<QString>& texts()
-    {
-        static std::vector<QString> collected;
-        return collected;
-    }
-
-private:
-    QtMessageHandler _previous = nullptr;
-};
 
 // ---------------------------------------------------------------------------------------------
 // The player front end on a generated record, with what it relayed.
@@ -711,14 +689,14 @@ TYPED_TEST_P(AdapterForm, FramesReachTheirCameraWithoutCopy)
 TYPED_TEST_P(AdapterForm, FramesOfUnmappedDevicesAreDroppedWithOneWarningEach)
 {
     using adapter::recordedFrame;
-    QtWarnings warnings;
+    common::testing::LogCapture<Logger> warnings;
     auto recorded = adapter::recordedDevice(1, "A");
     this->load({&recorded});
     // Device 2 maps to nothing; device 1 mapped once to a uid the list no longer holds.
     this->replay({recordedFrame(2, 1), recordedFrame(2, 1)});
     this->list.eraseImpl(5);
     this->replay({recordedFrame(1, 1), recordedFrame(1, 1)});
-    EXPECT_EQ(QtWarnings::texts().size(), 2u);
+    EXPECT_EQ(warnings.count("warning Drop replayed frames of recorded device"), 2);
     for (const auto& row : this->list.rows())
         for (const auto& camera : row.item->cameras()->rows())
             EXPECT_EQ(camera.item->frame(), nullptr);

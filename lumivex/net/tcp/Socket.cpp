@@ -17,7 +17,7 @@ bool Socket::setUseCrc(bool value)
     if (_useCrc == value)
         return false;
     _useCrc = value;
-    Q_EMIT useCrcChanged(value);
+    emit useCrcChanged(value);
     return true;
 }
 
@@ -26,11 +26,11 @@ bool Socket::setMaxPayloadSize(qulonglong value)
     if (_maxPayloadSize == value)
         return false;
     _maxPayloadSize = value;
-    Q_EMIT maxPayloadSizeChanged(value);
+    emit maxPayloadSizeChanged(value);
     return true;
 }
 
-void Socket::sendTransaction(std::shared_ptr<ITransaction> transaction) { Q_EMIT sendToWorker(std::move(transaction)); }
+void Socket::sendTransaction(std::shared_ptr<ITransaction> transaction) { emit sendToWorker(std::move(transaction)); }
 
 ::net::tcp::SocketWorker* Socket::createWorker()
 {

@@ -27,13 +27,13 @@ public:
     qulonglong maxPayloadSize() const { return _maxPayloadSize; }
     void resetMaxPayloadSize() { setMaxPayloadSize(DEFAULT_MAX_PAYLOAD_SIZE); }
 
-Q_SIGNALS:
+signals:
     void useCrcChanged(bool useCrc);
     void maxPayloadSizeChanged(qulonglong maxPayloadSize);
     void sendToWorker(std::shared_ptr<lumivex::net::ITransaction> transaction);
     void packetReceived(lumivex::net::SharedPacket packet);
 
-public Q_SLOTS:
+public slots:
     bool setUseCrc(bool value);
     bool setMaxPayloadSize(qulonglong value);
     void sendTransaction(std::shared_ptr<lumivex::net::ITransaction> transaction);

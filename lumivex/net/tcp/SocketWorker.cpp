@@ -1,6 +1,6 @@
 #include "lumivex/net/tcp/SocketWorker.h"
 
-#include <QDebug>
+#include "lumivex/net/Logger.h"
 
 #include <cstdint>
 
@@ -11,12 +11,12 @@ SocketWorker::SocketWorker(QObject* parent)
 {
 }
 
-void SocketWorker::deliver(const SharedPacket& packet) { Q_EMIT received(packet); }
+void SocketWorker::deliver(const SharedPacket& packet) { emit received(packet); }
 
 void SocketWorker::reportBrokenStream(Status status)
 {
     if (status == Status::WrongCrc)
-        qDebug() << "Error : Receive LumivexNet packet with wrong crc. Close socket.";
+        Logger::SOCKET_WORKER->debug("Error : Receive LumivexNet packet with wrong crc. Close socket.");
 }
 
 void SocketWorker::writeToSocket(std::shared_ptr<ITransaction> packet)

@@ -24,10 +24,10 @@ public:
 
     explicit SocketWorker(QObject* parent = nullptr);
 
-Q_SIGNALS:
+signals:
     void received(lumivex::net::SharedPacket packet);
 
-public Q_SLOTS:
+public slots:
     void writeToSocket(std::shared_ptr<lumivex::net::ITransaction> packet);
 
 protected:

@@ -144,7 +144,7 @@ TEST_P(Link, AfterTheHandshakeEachEndSendsWhatItOwnsOnce)
     bool opened = false;
     QObject::connect(&served, &IDevice::openHardwareShutterRequested, [&] { opened = true; });
     // Sent after the edits' packet, so once it is in, so is anything the edits caused.
-    QTimer::singleShot(0, [&] { Q_EMIT application->device.openHardwareShutterRequested(); });
+    QTimer::singleShot(0, [&] { emit application->device.openHardwareShutterRequested(); });
     ASSERT_TRUE(waitFor([&] { return opened; }));
     EXPECT_EQ(Types(atServer.begin() + long(before), atServer.end()),
         (Types {StreamingType::Camera, StreamingType::DeviceSetShutter}));

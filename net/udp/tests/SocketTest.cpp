@@ -281,7 +281,7 @@ public:
     }
     ~StuckWorker() override { *_destroyed = true; }
 
-public Q_SLOTS:
+public slots:
     void hang()
     {
         *_busy = true;

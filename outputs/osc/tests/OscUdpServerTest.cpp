@@ -127,17 +127,17 @@ TEST(OscUdpServer, ReceiveSideFollowsRxEnabled)
 
     endpoint.setRxEnabled(false);
     EXPECT_FALSE(socket.inputEnabled());
-    Q_EMIT socket.sharedDatagramReceived(datagram);
-    Q_EMIT socket.socketError(1, QStringLiteral("refused"));
-    Q_EMIT socket.isBoundedChanged(true);
+    emit socket.sharedDatagramReceived(datagram);
+    emit socket.socketError(1, QStringLiteral("refused"));
+    emit socket.isBoundedChanged(true);
     EXPECT_TRUE(received.isEmpty());
     EXPECT_TRUE(status.isEmpty());
     EXPECT_EQ(endpoint.packetReceivedCount(), 0u);
 
     endpoint.setRxEnabled(true);
     EXPECT_TRUE(socket.inputEnabled());
-    Q_EMIT socket.sharedDatagramReceived(datagram);
-    Q_EMIT socket.socketError(1, QStringLiteral("refused"));
+    emit socket.sharedDatagramReceived(datagram);
+    emit socket.socketError(1, QStringLiteral("refused"));
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.first().first().toMap().value("address").toString(), QStringLiteral("/in"));
     EXPECT_EQ(endpoint.packetReceivedCount(), 1u);
