@@ -22,7 +22,9 @@
 #include "model/UserScreenList.h"
 #include "replication/model/QmlPath.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QSettings>
 
 namespace tesmir::test {
@@ -127,6 +129,13 @@ void FrontEndFixture::logIn(uint userUid)
 void FrontEndFixture::setMaster(bool master)
 {
     _application->stationObject()->setIsMaster(master);
+}
+
+bool FrontEndFixture::setFileAge(const QString& path, int seconds) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
 }
 
 void FrontEndFixture::setShowPath(const QString& path)
