@@ -3,6 +3,7 @@ import Qt.labs.settings 1.1
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
+import Tesmir.Controls 1.0 as TC
 import Tesmir.Middlewares 1.0 as Middlewares
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Theme 1.0 as Theme
@@ -24,7 +25,7 @@ C.SplashScreenApplication {
     }
 
     splashScreen: Component {
-        Tesmir.SplashScreenWindow {
+        TC.SplashScreenWindow {
             image: C.Style.isDark ? Tesmir.Images.brelvaneLogoBlanc : Tesmir.Images.brelvaneLogoNoir
             padding: C.Style.card.horizontalPadding
             text: qsTr("Loading Tesmir ...")

@@ -16,7 +16,7 @@ ColumnLayout {
     signal rejected()
     signal quitClicked()
 
-    width: 300
+    implicitWidth: 300
 
     function _openLink(link) {
         if (!Qt.openUrlExternally(link))
@@ -31,6 +31,7 @@ ColumnLayout {
     TC.NavigationItemDelegate {
         objectName: "helpOnline"
         Layout.fillWidth: true
+        implicitWidth: 300
         text: qsTr("Online Help")
         caption: qsTr("Open manual in internet page")
         onClicked: {
@@ -40,6 +41,7 @@ ColumnLayout {
     }
     TC.NavigationItemDelegate {
         Layout.fillWidth: true
+        implicitWidth: 300
         text: qsTr("Join Discord community")
         caption: qsTr("Great place to ask for help, and share")
         onClicked: {
@@ -49,9 +51,9 @@ ColumnLayout {
     }
     TC.NavigationItemDelegate {
         Layout.fillWidth: true
+        implicitWidth: 300
         text: qsTr("Join Facebook group")
         caption: qsTr("Share your experience, get technical support and follow the news of Tesmir")
-        maximumLineCount: 3
         onClicked: {
             Actions.Creator.joinFacebookGroup()
             root.done()
