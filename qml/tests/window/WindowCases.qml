@@ -57,8 +57,11 @@ TestCase {
         waitForRendering(window.contentItem)
     }
 
+    // Deleted now, not at exit: the windows go with it.
     function cleanupTestCase() {
         root.destroy()
+        root = null
+        wait(100)
     }
 
     function init() {
