@@ -92,6 +92,16 @@ QString Application::qtVersion()
     return QStringLiteral(QT_VERSION_STR);
 }
 
+QVariantMap Application::addresses()
+{
+    return {{QStringLiteral("manual"), QStringLiteral(TESMIR_MANUAL_ADDRESS)},
+        {QStringLiteral("discord"), QStringLiteral(TESMIR_DISCORD_ADDRESS)},
+        {QStringLiteral("facebook"), QStringLiteral(TESMIR_FACEBOOK_ADDRESS)},
+        {QStringLiteral("lgpl"), QStringLiteral(TESMIR_LGPL_ADDRESS)},
+        {QStringLiteral("qt"), QStringLiteral(TESMIR_QT_ADDRESS)},
+        {QStringLiteral("support"), QStringLiteral(TESMIR_SUPPORT_ADDRESS)}};
+}
+
 QObject* Application::show() const
 {
     return _show;

@@ -75,6 +75,7 @@ class Application : public QObject {
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString sha READ sha CONSTANT)
     Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
+    Q_PROPERTY(QVariantMap addresses READ addresses CONSTANT)
 
 public:
     static constexpr const char* TIMECODE_INPUT_KEY = "app/timecodeInput";
@@ -93,6 +94,9 @@ public:
     static QString version();
     static QString sha();
     static QString qtVersion();
+    // The web addresses this build names: "manual" (the version's folder is added to it),
+    // "discord", "facebook", "lgpl", "qt" and "support" (an e-mail address).
+    static QVariantMap addresses();
 
     Show* showObject() const { return _show; }
     Station* stationObject() const { return _station; }

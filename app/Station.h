@@ -161,6 +161,7 @@ public slots:
     bool login(const QString& user, const QString& password);
 
     QString defaultShowName() const;
+    bool isShowNameAccepted(const QString& name) const { return isSafeShowName(name); }
     void fetchInternalShows();
     bool isInternalShowPresent(const QString& name) const;
     bool newInternalShow(const QString& name);

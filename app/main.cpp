@@ -22,6 +22,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
+#include <QQmlError>
 #include <QScreen>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -30,8 +31,6 @@
 #include <memory>
 
 namespace {
-
-constexpr const char* SUPPORT_ADDRESS = "support@brelvane.com";
 
 void prepareEnvironment(int argc, char** argv)
 {
@@ -75,7 +74,7 @@ void showFailureBox()
     QMessageBox::critical(nullptr, QStringLiteral("Tesmir"),
         QCoreApplication::translate("main",
             "Fail to load user interface.\nTry to reinstall Tesmir to fix the problem.\nIf problem persist, send email to ")
-            + QStringLiteral("'%1'").arg(QString::fromLatin1(SUPPORT_ADDRESS)));
+            + QStringLiteral("'%1'").arg(tesmir::Application::addresses().value(QStringLiteral("support")).toString()));
 }
 
 } // namespace
@@ -120,9 +119,16 @@ int main(int argc, char** argv)
     tesmir::registerFrontEnd(application, engine);
 
     const QUrl url = options.rootUrl();
+    QStringList why;
+    const auto collect = QObject::connect(&engine, &QQmlEngine::warnings, [&why](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            why << error.toString();
+    });
     engine.load(url);
+    QObject::disconnect(collect);
     if (engine.rootObjects().isEmpty()) {
-        tesmir::Logger::TESMIR->error("Fail to load Main Qml file {}", url.toString().toStdString());
+        tesmir::Logger::TESMIR->error("Fail to load Main Qml file {}: {}", url.toString().toStdString(),
+            why.join(QStringLiteral("; ")).toStdString());
         tesmir::Sentry::sendEventFatal("tesmir", "Fail to load qml ui");
         showFailureBox();
         return -1;

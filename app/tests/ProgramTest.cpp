@@ -8,6 +8,7 @@
 #include "model/show/Show.h"
 #include "common/testing/NetworkNamespace.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <iostream>
 
 namespace tesmir {
 namespace {
@@ -35,10 +37,13 @@ protected:
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             environment.insert(QString::fromLatin1(name), QString::fromLocal8Bit(qgetenv(name)));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // Qt's offscreen platform keeps its screen until the process ends.
+        // Qt's platforms keep their screens, and the X and OpenGL libraries their tables, until
+        // the process ends.
         QFile suppressions(home.path("lsan.supp"));
         ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
-        suppressions.write("leak:libqoffscreen\nleak:QPlatformScreen\nleak:QPlatformIntegration\n");
+        suppressions.write("leak:libqoffscreen\nleak:QPlatformScreen\nleak:QPlatformIntegration\nleak:libQt5XcbQpa\n"
+                           "leak:libxcb\nleak:libX11\nleak:swrast_dri\nleak:libGLX\nleak:libfontconfig\nleak:libdbus\n"
+                           "leak:libglib\n");
         suppressions.close();
         environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions.fileName());
         process.setProcessEnvironment(environment);
@@ -93,7 +98,55 @@ TEST_F(Program, AMissingRootQmlFileEndsWithMinusOne)
     ASSERT_TRUE(finishes()) << output.constData();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 255) << output.constData();
-    EXPECT_TRUE(output.contains("Fail to load Main Qml file file:///missing.qml")) << output.constData();
+    // The reason too, from the QML engine.
+    EXPECT_TRUE(output.contains("Fail to load Main Qml file file:///missing.qml: file:///missing.qml: No such file"))
+        << output.constData();
+}
+
+// The process of that name among the children of `parent`; 0 when there is none.
+pid_t childNamed(qint64 parent, const QByteArray& name)
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
+    if (!children.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& child : children.readAll().split(' ')) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(child)));
+        if (!child.isEmpty() && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return pid_t(child.toLong());
+    }
+    return 0;
+}
+
+// Without --no-gui, on an X server of its own, the program opens its window over the demo show
+// the last run had open, with no QML warning on the way.
+TEST_F(Program, OpensItsWindowOverTheDemoShowWithoutAWarning)
+{
+    const QString path = home.path("demo.tesmir");
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(Station::DEMO_SHOW_PATH), path));
+    lastRunHadShowOpen(path);
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
+        QStringLiteral("%{if-warning}QT-WARNING %{endif}%{if-critical}QT-CRITICAL %{endif}%{message}"));
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(TESMIR_RUN_WITH_XVFB), {QStringLiteral(TESMIR_PROGRAM), path});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(waitForOutput("Main window shown")) << output.constData();
+    RecordProperty("first_frame_ms", int(clock.elapsed()));
+    std::cout << "first frame after " << clock.elapsed() << " ms\n";
+    EXPECT_TRUE(output.contains("Show file to open : " + path.toUtf8())) << output.constData();
+    // The engines may warn about devices this machine lacks; the QML front end may not warn at all.
+    for (const QByteArray& line : output.split('\n')) {
+        const bool qtMessage = line.startsWith("QT-WARNING") || line.startsWith("QT-CRITICAL");
+        EXPECT_FALSE(qtMessage && line.contains(".qml")) << line.constData();
+    }
+    const pid_t program = childNamed(process.processId(), "tesmir");
+    ASSERT_NE(program, 0);
+    ::kill(program, SIGTERM);
+    ASSERT_TRUE(finishes()) << output.constData();
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
 }
 
 // A fresh machine: the empty show, the folders in the user's data folder, Ctrl-C or a

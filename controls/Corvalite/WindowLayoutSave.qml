@@ -75,9 +75,11 @@ Item {
             width = window.width
             height = window.height
             _centre(screen)
-            console.warn("Previous screen " + settings.screen + " not found. Try to restore window to screen "
-                + screen.name + ", resolution: " + screen.width + "x" + screen.height
-                + ", position: {" + x + "," + y + "}")
+            // A first run has no previous screen to miss.
+            if (settings.screen !== "")
+                console.warn("Previous screen " + settings.screen + " not found. Try to restore window to screen "
+                    + screen.name + ", resolution: " + screen.width + "x" + screen.height
+                    + ", position: {" + x + "," + y + "}")
         }
         width = Math.max(width, window.minimumWidth)
         height = Math.max(height, window.minimumHeight)

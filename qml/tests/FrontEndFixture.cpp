@@ -22,7 +22,9 @@
 #include "model/layout/UserScreenList.h"
 #include "replication/model/QmlPath.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QSettings>
 
 namespace tesmir::test {
@@ -132,6 +134,13 @@ void FrontEndFixture::setMaster(bool master)
 void FrontEndFixture::addScreen(uint userUid, uint screenUid)
 {
     _application->showObject()->userList()->item(userUid)->screenList()->insert(screenUid);
+}
+
+bool FrontEndFixture::setFileAge(const QString& path, int seconds) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
 }
 
 void FrontEndFixture::setShowPath(const QString& path)

@@ -60,6 +60,8 @@ public:
     Q_INVOKABLE QStringList logLines() const;
     Q_INVOKABLE QStringList openedUrls() const { return _openedUrls; }
     Q_INVOKABLE QVariant setting(const QString& key) const;
+    // Backdates the file's modification time by that many seconds.
+    Q_INVOKABLE bool setFileAge(const QString& path, int seconds) const;
 
 public slots:
     void openUrl(const QUrl& url) { _openedUrls << url.toString(); }

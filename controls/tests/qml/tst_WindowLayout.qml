@@ -140,6 +140,15 @@ TestCase {
         tryCompare(window, "visible", true)
     }
 
+    // Nothing saved yet: centred at its own size, and no previous screen to warn about.
+    function test_firstRunCentresSilently() {
+        const name = "layout" + (++serial)
+        const window = open(windowComponent, name)
+        compare([window.width, window.height], [300, 200])
+        compare([window.x, window.y], [centredX(300), centredY(200)])
+        tryCompare(window, "visible", true)
+    }
+
     function test_sizeBelowTheMinimumGrows() {
         const name = seed(sameDesktop({ x: 40, y: 60, width: 50, height: 40 }))
         const window = open(windowComponent, name)

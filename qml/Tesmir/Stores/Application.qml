@@ -22,10 +22,13 @@ Store {
     property int maskEditMode: 1
     property real maskEditBrushSize: 100
 
-    readonly property string documentationSite: "https://docs.brelvane.com"
-    readonly property string supportAddress: "support@brelvane.com"
-    readonly property string discordInvitation: "https://discord.gg/brelvane"
-    readonly property string facebookGroup: "https://www.facebook.com/groups/brelvane"
+    // Build settings of the program.
+    readonly property string documentationSite: Tesmir.Application.addresses.manual
+    readonly property string supportAddress: Tesmir.Application.addresses.support
+    readonly property string discordInvitation: Tesmir.Application.addresses.discord
+    readonly property string facebookGroup: Tesmir.Application.addresses.facebook
+    readonly property string lgplLicence: Tesmir.Application.addresses.lgpl
+    readonly property string qtProject: Tesmir.Application.addresses.qt
 
     readonly property Settings _settings: Settings {
         property alias devMode: store.devMode
@@ -47,7 +50,7 @@ Store {
     }
 
     function openOnlineHelp(message) {
-        Qt.openUrlExternally(`${documentationSite}/Tesmir/v${Tesmir.Application.version}/`)
+        Qt.openUrlExternally(`${documentationSite}/v${Tesmir.Application.version}/`)
     }
 
     function sendFeedbackEmail(message) {

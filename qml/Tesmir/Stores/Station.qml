@@ -23,6 +23,9 @@ Store {
     readonly property bool isShowInternal: station ? station.isShowInternal : false
     readonly property QtObject showsList: station ? station.showsList : null
 
+    // After a login the station accepted; the name only.
+    signal loggedIn(string user)
+
     function init() {
         console.log("Force load Station store")
     }
@@ -47,6 +50,11 @@ Store {
         return station ? station.defaultShowName() : ""
     }
 
+    // The station's own rule, so that a name a dialog accepts is never refused.
+    function showNameAccepted(showName) {
+        return station ? station.isShowNameAccepted(showName) : false
+    }
+
     function internalShowExist(showName) {
         return station ? station.isInternalShowPresent(showName) : false
     }
@@ -66,7 +74,8 @@ Store {
     // The password goes to the station and nowhere else: never logged, never kept.
     function login(message) {
         Tesmir.Logger.info(`User ${message.user} logs in`)
-        station.login(message.user, message.password)
+        if (station.login(message.user, message.password))
+            loggedIn(message.user)
     }
 
     function exportLumivexDeviceCalibration(message) {

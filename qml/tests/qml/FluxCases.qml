@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Templates 2.15 as T
 import QuickFlux 1.1 as Flux
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
@@ -270,11 +271,11 @@ TestCase {
     function test_menuActionsDispatch_data() {
         return [
             { tag: "openEmpty", text: "New Show", icon: C.Icons.filePlus, shortcut: StandardKey.New,
-              missing: "NewShowDialog" },
+              dialog: "NewShowDialog" },
             { tag: "save", text: "Save Show", icon: C.Icons.contentSave, shortcut: StandardKey.Save, request: "save" },
             { tag: "saveAs", text: "Save As ...", icon: C.Icons.contentSaveEdit, shortcut: StandardKey.SaveAs,
-              missing: "SaveShowDialog" },
-            { tag: "open", text: "Load Show", icon: C.Icons.file, shortcut: StandardKey.Open, missing: "OpenShowDialog" },
+              dialog: "SaveShowDialog" },
+            { tag: "open", text: "Load Show", icon: C.Icons.file, shortcut: StandardKey.Open, dialog: "OpenShowDialog" },
             { tag: "importScriptsFromFiles", text: "Import Script(s) From File(s)", icon: C.Icons.import_,
               request: "openMany" },
         ]
@@ -287,11 +288,23 @@ TestCase {
         compare(String(action.icon.source), String(data.icon))
         if (data.shortcut !== undefined)
             compare(action.shortcut, data.shortcut)
-        if (data.missing)
-            QmlWarnings.expectStart(data.missing + " is not available: ")
         action.trigger()
         compare(reached, [])
         compare(dialogs.requests.map(request => request.kind), data.request ? [data.request] : [])
+        if (data.dialog) {
+            // The home page's dialog opens over the window; Escape closes it.
+            tryVerify(() => openPopups() > 0, 5000, data.dialog)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => openPopups() === 0, 5000, data.dialog)
+        }
+    }
+
+    function openPopups() {
+        const items = T.Overlay.overlay.children
+        let open = 0
+        for (let i = 0; i < items.length; ++i)
+            open += items[i].visible && items[i].width > 0 ? 1 : 0
+        return open
     }
 
     function test_switches_data() {

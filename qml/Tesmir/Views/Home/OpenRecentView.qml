@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import Corvalite 1.0 as C
+import SortFilterProxyModel 0.2 as SFPM
+import Tesmir 1.0 as Tesmir
+import Tesmir.Controls 1.0 as TC
+import Tesmir.Stores 1.0 as Stores
+
+// The internal shows, newest first, grouped by age and filtered by a regular expression on
+// their names.
+TC.NavigationListView {
+    id: root
+
+    property string searchShowFilter
+
+    signal openShow(string path)
+    signal resetSearchTextField()
+
+    function reset() {
+        searchShowFilter = ""
+        resetSearchTextField()
+    }
+
+    clip: true
+    model: SFPM.SortFilterProxyModel {
+        sourceModel: Stores.Station.showsList
+        filters: SFPM.RegExpFilter {
+            roleName: "name"
+            pattern: root.searchShowFilter
+            caseSensitivity: Qt.CaseInsensitive
+        }
+        sorters: SFPM.RoleSorter {
+            roleName: "date"
+            sortOrder: Qt.DescendingOrder
+        }
+    }
+
+    header: TC.SearchTextField {
+        id: searchField
+        objectName: "searchShowField"
+        width: root.width
+        placeholderText: "Search Show ..."
+        onTextEdited: {
+            root.searchShowFilter = text
+            refocus.restart()
+        }
+
+        Timer {
+            id: refocus
+            interval: 100
+            onTriggered: searchField.forceActiveFocus()
+        }
+        Connections {
+            target: root
+            function onResetSearchTextField() { searchField.clear() }
+        }
+    }
+
+    section.property: "categoryString"
+    section.delegate: C.LabelOverline {
+        required property string section
+        leftPadding: C.Style.largeSpacing
+        topPadding: C.Style.smallSpacing
+        text: section
+    }
+
+    delegate: TC.NavigationItemDelegate {
+        required property string name
+        required property var date
+        required property string path
+        required property int size
+
+        width: ListView.view.width
+        text: name
+        caption: date.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " • "
+            + date.toLocaleTimeString(Qt.locale(), Locale.ShortFormat) + " • " + Tesmir.Utils.formatBytes(size)
+        icon.source: C.Icons.fileOutline
+        onClicked: root.openShow(path)
+    }
+}

@@ -1,0 +1,3 @@
+import Corvalite 1.0 as C
+
+C.Page {}

@@ -1,0 +1,165 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Corvalite 1.0 as C
+import TesmirTesting 1.0
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0
+import Tesmir.Stores 1.0 as Stores
+
+// The program's desktop root over the fixture's show: the window, the login page, the stack
+// following the screen's full-screen view, the home page.
+TestCase {
+    id: test
+    name: "Window"
+    width: 1000
+    height: 800
+    when: windowShown
+
+    property var root: null
+    readonly property var window: root ? root.windowItem : null
+    readonly property var stack: window ? window.stack : null
+    readonly property string password: "gala-2024"
+
+    function screenPath() { return fixture.path("UserScreen") }
+    function screen() { return Stores.Show.getObject(screenPath()) }
+    function setFullScreenView(view) { Creator.setUserScreenFullScreenView(screenPath(), view) }
+
+    function findText(item, text) {
+        if (!item)
+            return null
+        if (item.text === text && item.visible)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findText(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    function initTestCase() {
+        // The fixture leaves its screens on standby, a page this window does not know.
+        Stores.Show.init()
+        Stores.Station.init()
+        setFullScreenView(Tesmir.FullScreenView.None)
+        const component = Qt.createComponent("qrc:/Tesmir/MainDesktop.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        root = component.createObject(test)
+        tryVerify(() => test.window && test.window.visible, 20000)
+        tryCompare(root, "splashScreenItem", null, 20000)
+        window.requestActivate()
+        tryVerify(() => window.active, 5000)
+        waitForRendering(window.contentItem)
+    }
+
+    // Deleted now, not at exit: the windows go with it.
+    function cleanupTestCase() {
+        root.destroy()
+        root = null
+        wait(100)
+    }
+
+    function init() {
+        if (screen().fullScreenView !== Tesmir.FullScreenView.None)
+            setFullScreenView(Tesmir.FullScreenView.None)
+        tryCompare(stack, "depth", 1)
+        tryCompare(stack, "busy", false)
+    }
+
+    function test_homePageIsAtTheBottom() {
+        compare(window.width >= 300 && window.height >= 300, true)
+        verify(findText(stack.currentItem, "Open Recent"))
+        verify(findText(stack.currentItem, "No Show found."))
+        Pixels.save(Pixels.grab(window.contentItem), "main-window-home")
+    }
+
+    function test_loginByKeyboard() {
+        setFullScreenView(Tesmir.FullScreenView.Login)
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const user = findChild(stack.currentItem, "loginUser")
+        const button = findChild(stack.currentItem, "loginButton")
+        verify(user && button)
+        verify(!button.enabled)
+        mouseClick(user)
+        typeText("admin")
+        verify(button.enabled)
+        keyClick(Qt.Key_Tab)
+        typeText(password)
+        const passwordField = findChild(stack.currentItem, "loginPassword")
+        compare(passwordField.text, password)
+        compare(passwordField.displayText.indexOf(password), -1)
+        Pixels.save(Pixels.grab(window.contentItem), "main-window-login")
+        keyClick(Qt.Key_Return)
+        tryCompare(screen(), "fullScreenView", Tesmir.FullScreenView.None)
+        tryCompare(stack, "depth", 1)
+        const lines = fixture.logLines()
+        verify(lines.some(line => line.indexOf("User admin logs in") >= 0), lines.join("\n"))
+        verify(lines.every(line => line.indexOf(password) < 0), "the password reached a log")
+    }
+
+    function test_aRefusedLoginStaysOnThePage_data() {
+        return [
+            { tag: "wrong password", user: "admin", password: "nope" },
+            // Enter in the password field dispatches even without a user.
+            { tag: "no user", user: "", password: "nope" },
+        ]
+    }
+
+    function test_aRefusedLoginStaysOnThePage(data) {
+        setFullScreenView(Tesmir.FullScreenView.Login)
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const user = findChild(stack.currentItem, "loginUser")
+        const passwordField = findChild(stack.currentItem, "loginPassword")
+        mouseClick(user)
+        typeText(data.user)
+        mouseClick(passwordField)
+        typeText(data.password)
+        keyClick(Qt.Key_Return)
+        const lines = fixture.logLines()
+        verify(lines.some(line => line.indexOf(`Login refused for user ${data.user}`) >= 0), lines.join("\n"))
+        compare(screen().fullScreenView, Tesmir.FullScreenView.Login)
+        compare(stack.depth, 2)
+    }
+
+    function test_anUnknownFullScreenViewShowsPageNotFound() {
+        QmlWarnings.expect("Unknown full screen view 6")
+        setFullScreenView(Tesmir.FullScreenView.Calibration)
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        verify(findText(stack.currentItem, "Page not found"))
+        Pixels.save(Pixels.grab(window.contentItem), "main-window-page-not-found")
+        const undos = fixture.undoCount()
+        mouseClick(findChild(stack.currentItem, "error404Button"))
+        tryCompare(screen(), "fullScreenView", Tesmir.FullScreenView.None)
+        tryCompare(stack, "depth", 1)
+        compare(fixture.undoCount(), undos + 1)
+    }
+
+    function test_escapeLeavesAFullScreenPageThroughAnEdit() {
+        setFullScreenView(Tesmir.FullScreenView.Settings)
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const undos = fixture.undoCount()
+        stack.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryCompare(screen(), "fullScreenView", Tesmir.FullScreenView.None)
+        tryCompare(stack, "depth", 1)
+        compare(fixture.undoCount(), undos + 1)
+        Creator.undo()
+        tryCompare(stack, "depth", 2)
+        stack.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryCompare(stack, "depth", 1)
+        // On the home page Escape has nothing to leave.
+        const before = fixture.undoCount()
+        keyClick(Qt.Key_Escape)
+        compare(fixture.undoCount(), before)
+    }
+}
