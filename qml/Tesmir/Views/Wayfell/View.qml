@@ -5,17 +5,17 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Controls 1.0 as TC
 import Tesmir.PropertyField 1.0 as PF
 import Tesmir.Stores 1.0 as Stores
+import Tesmir.Views.Areas 1.0 as Areas
 
 // The assistant chat of an area: the questions and their streaming answers, four suggested
 // questions while the chat is empty, and the input card. Answers are shown as plain text.
-Item {
+Areas.View {
     id: view
 
     required property Tesmir.WayfellModel model
     required property Tesmir.WayfellController controller
 
-    // What the area's tool bar shows.
-    property Component header: Row {
+    header: Row {
         spacing: 0
 
         TC.BetaChip {
