@@ -36,7 +36,7 @@ TEST(Timestamp, ReadsTheInstalledProviderAndZeroWithoutOne)
 
 TEST(Logger, NamesItsLoggersAndLetsQmlWriteOnTesmir)
 {
-    EXPECT_EQ(Logger::LOGGERS.size(), 15u);
+    EXPECT_EQ(Logger::LOGGERS.size(), 17u);
     EXPECT_EQ(Logger::AREAVIEW->name(), "tesmir.show.areaView");
     EXPECT_EQ(Logger::SESSIONRECORDERENGINE->name(), "tesmir.engine.session_recorder");
     common::testing::LogCapture<Logger> log;

@@ -49,14 +49,14 @@ TEST(Version, OneProcessInstanceForEveryQmlEngine)
 
 using Sinks = std::vector<spdlog::sink_ptr>;
 
-TEST(Logger, FifteenDistinctLoggersAtInfoReachedByOneSinkAndNoOtherLibrarys)
+TEST(Logger, SeventeenDistinctLoggersAtInfoReachedByOneSinkAndNoOtherLibrarys)
 {
     std::set<std::string> names;
     for (const auto& logger : Logger::LOGGERS) {
         names.insert(logger->name());
         EXPECT_EQ(logger->level(), spdlog::level::info) << logger->name();
     }
-    EXPECT_EQ(names.size(), 15u);
+    EXPECT_EQ(names.size(), 17u);
     EXPECT_TRUE(names.count("tesmir.engine.action"));
 
     const auto sink = std::make_shared<spdlog::sinks::null_sink_st>();
