@@ -1,5 +1,6 @@
 #include "ui/WayfellStreamParser.h"
 
+#include "common/qt/QtJsonGuard.h"
 #include "model/Logger.h"
 
 #include <QJsonArray>
@@ -46,6 +47,10 @@ void WayfellStreamParser::readLine(const QByteArray& line, QStringList& answers)
 void WayfellStreamParser::readOperations(const QByteArray& payload, QStringList& answers)
 {
     QJsonParseError error{};
+    if (const char* reason = common::qt::unreadableByQtJson(payload)) {
+        Logger::TESMIR->warn("Fail to parse json {}: {}", QString::fromUtf8(payload).toStdString(), reason);
+        return;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
     if (error.error != QJsonParseError::NoError) {
         Logger::TESMIR->warn("Fail to parse json {}", QString::fromUtf8(payload).toStdString());

@@ -1,4 +1,5 @@
 #include "engines/sensors/ImuEngine.h"
+#include "common/qt/QtJsonGuard.h"
 
 #include "sensors/nettcpjson/Server.h"
 #include "sensors/nettcpjson/Socket.h"
@@ -14,62 +15,16 @@
 #include <QJsonObject>
 #include <QVector3D>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace tesmir {
 
 namespace {
 
 constexpr const char* MAC_KEY = "MAC address";
-
-// Qt's JSON reader leaks the earlier value of a key that an object repeats, so such messages
-// are refused before it reads them: the reason, or null. Keys are compared as written; a key
-// with an escape could spell a repeat in another way, and Qt ends a key at a raw control
-// character, which JSON forbids in any string, so both are refused too (HyperIMU sends none).
-const char* unreadableByQt(const QByteArray& json)
-{
-    struct Level {
-        bool object;
-        bool expectKey;
-        std::vector<QByteArray> keys;
-    };
-    std::vector<Level> levels;
-    for (int i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (c == '"') {
-            const int start = i + 1;
-            bool escaped = false;
-            for (++i; i < json.size() && json[i] != '"'; ++i) {
-                if (static_cast<unsigned char>(json[i]) < 0x20)
-                    return "control character in a string";
-                if (json[i] == '\\') {
-                    escaped = true;
-                    ++i;
-                }
-            }
-            if (levels.empty() || !levels.back().object || !levels.back().expectKey)
-                continue;
-            const QByteArray key = json.mid(start, i - start);
-            auto& keys = levels.back().keys;
-            if (escaped || std::find(keys.begin(), keys.end(), key) != keys.end())
-                return "repeated or escaped key";
-            keys.push_back(key);
-            levels.back().expectKey = false;
-        } else if (c == '{' || c == '[') {
-            levels.push_back({c == '{', c == '{', {}});
-        } else if ((c == '}' || c == ']') && !levels.empty()) {
-            levels.pop_back();
-        } else if (c == ',' && !levels.empty() && levels.back().object) {
-            levels.back().expectKey = true;
-        }
-    }
-    return nullptr;
-}
 
 constexpr std::array<const char*, 5> SENSORS = {
     "accelerometer", "gravity", "gyroscope", "linear acceleration", "rotation vector"};
@@ -165,7 +120,7 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         return;
     }
     QJsonParseError error{};
-    if (const char* reason = unreadableByQt(json)) {
+    if (const char* reason = common::qt::unreadableByQtJson(json)) {
         Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reason);
         return;
     }

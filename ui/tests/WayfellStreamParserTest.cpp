@@ -64,6 +64,20 @@ TEST_F(WayfellStreamParserTest, UnreadableLinesAreSaidAndSkipped)
         "parsed json isn't an object: [\"text\"]", "No ops in json data", "Fail to parse json \xEF\xBF\xBD\xEF\xBF\xBD"}));
 }
 
+// Qt's JSON reader leaks what a repeated key held; such lines are refused before it reads them.
+TEST_F(WayfellStreamParserTest, RepeatedOrRawControlKeysAreRefused)
+{
+    const QByteArray lines[] = {
+        "data: {\"ops\":[{\"op\":\"replace\",\"path\":\"a\",\"path\":\"/final_output\",\"value\":\"a\"}]}",
+        "data: {\"ops\":[{\"op\":\"replace\",\"pa\x01th\":\"/final_output\",\"value\":\"a\"}]}",
+        "data: {\"ops\":[{\"op\":\"replace\",\"p\\u0061th\":\"/final_output\",\"value\":\"a\"}]}",
+    };
+    for (const QByteArray& line : lines) {
+        EXPECT_TRUE(WayfellStreamParser().feed(line + "\r\n").isEmpty()) << line.toStdString();
+        EXPECT_EQ(takeWarnings().size(), 1u) << line.toStdString();
+    }
+}
+
 // Any truncation gives the answers of the lines it keeps whole; any corrupted byte reads the same
 // in one read as byte by byte.
 TEST_F(WayfellStreamParserTest, TruncatedOrCorruptedStreamsStayConsistent)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace common::qt {
+
+// Qt's JSON reader leaks the earlier value of a key that an object repeats, so JSON from outside
+// is checked before Qt reads it: the reason it must be refused, or null. Keys are compared as
+// written; a key with an escape could spell a repeat in another way, and Qt ends a key at a raw
+// control character, which JSON forbids in any string, so both are refused too.
+const char* unreadableByQtJson(const QByteArray& json);
+
+} // namespace common::qt
