@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
@@ -18,6 +19,7 @@ TestCase {
     width: 640
     height: 360
     visible: true
+    Tesmir.View.screenUid: 1
 
     property var viewState: null
 
@@ -33,6 +35,10 @@ TestCase {
         id: sent
         target: Actions.Creator
         signalName: "setTargetPositionDeprecated"
+    }
+    SignalSpy {
+        id: placed
+        signalName: "setManualPositionDeprecated"
     }
 
     function area() {
@@ -76,7 +82,24 @@ TestCase {
         rig.makeFloorCamera(1, 1, 640, 360)
         rig.showFrame(1, 1, 40)
         Actions.Creator.cameraVideoViewSelectLumivexCamera(viewState, 1, 1)
+        Actions.Creator.setLastManualTargetUid(0)
+        Actions.Creator.setLumivexViewCameraButtonPosition(Tesmir.Position.Bottom)
         sent.clear()
+        placed.target = Tesmir.Show.targets.get(1)
+        placed.clear()
+    }
+
+    // The last position asked for, as [target uid, x, y, z, use prediction].
+    function lastSent() {
+        return sent.signalArguments[sent.count - 1]
+    }
+
+    function compareSent(expected) {
+        const got = lastSent()
+        compare(got[0], expected[0], "target")
+        for (let i = 1; i < 4; ++i)
+            fuzzyCompare(got[i], expected[i], 1e-4, `coordinate ${i}`)
+        compare(got[4], expected[4], "prediction")
     }
 
     function cleanup() {
@@ -114,6 +137,8 @@ TestCase {
         setShow("LumivexShow2dTracks", true)
         setShow("LumivexShowPose2dDetections", true)
         setShow("LumivexShow3dDetections", true)
+        rig.setTracker(12, Qt.vector3d(0.9, 0.5, 0), 1)
+        rig.setTargetPlace(1, Qt.vector3d(0.1, 0.25, 0), Qt.vector3d(0.1, 0.25, 0), 1)
         const view = openView()
         rig.sendBoxes("detections", 1, 1, [{ x: 0.25, y: 0.25, width: 0.25, height: 0.5, confidence: 0.5 }])
         rig.sendBoxes("tracks", 1, 1, [{ x: 0.625, y: 0.125, width: 0.25, height: 0.25, confidence: 0.931, uid: 7 }])
@@ -169,5 +194,170 @@ TestCase {
         setShow("LumivexShow3dDetections", false)
         setShow("LumivexShow3dDetectionsCombined", true)
         compare(named(overlays(view), "ellipsoid").length, 2)
+    }
+
+    // Target 1 placed by hand at the floor point (0.25, 0.5), on the floor (manual height 0).
+    function placeManualTarget() {
+        rig.setTargetPlace(1, Qt.vector3d(0.25, 0.5, 0), Qt.vector3d(0.25, 0.5, 0), 1)
+        Actions.Creator.setTargetManualZ(fixture.path("Target"), 0)
+    }
+
+    function test_draggingAManualTargetAsksForItsPlaceAndRepeatsItWhileHeld() {
+        placeManualTarget()
+        const view = openView()
+        // The left button pans the picture while zoom is interactive.
+        view.zoomInteractive = false
+        const marker = findChild(overlays(view), "manualTarget1")
+        compare(marker.x + marker.width / 2, 160)
+        compare(marker.y + marker.height / 2, 180)
+        marker.resendTimer.interval = 1e9
+
+        mousePress(overlays(view), 160, 180)
+        for (let step = 1; step <= 8; ++step)
+            mouseMove(overlays(view), 160 + 10 * step, 180 + 5 * step, -1, Qt.LeftButton)
+        tryVerify(() => sent.count > 0, 5000, "the drag asks for the target")
+        compare(Stores.Show.lastManualTargetUid, 1)
+        const centre = [(marker.x + marker.width / 2) / 640, (marker.y + marker.height / 2) / 360]
+        tryVerify(() => Math.abs(lastSent()[1] - centre[0]) < 1e-4, 5000, "at the icon's centre")
+        compareSent([1, centre[0], centre[1], 0, true])
+        verify(marker.resendTimer.running)
+
+        const before = sent.count
+        marker.resendTimer.triggered()
+        compare(sent.count, before + 1, "a held drag asks again")
+        compareSent([1, centre[0], centre[1], 0, true])
+        verify(marker.resendTimer.running, "and keeps asking")
+
+        mouseRelease(overlays(view), 240, 220)
+        compareSent([1, 0.25, 0.5, 0, false])
+        verify(!marker.resendTimer.running)
+        compare(placed.count, sent.count, "each request reached the target")
+    }
+
+    function test_aRightTapOnAManualTargetCarriesItWithThePointer() {
+        placeManualTarget()
+        const view = openView()
+        const dragArea = overlays(view).dragArea
+        mouseClick(overlays(view), 500, 100, Qt.RightButton)
+        compare(sent.count, 0, "no last manual target: nothing to place")
+
+        const marker = findChild(overlays(view), "manualTarget1")
+        mouseClick(marker, marker.width / 2 + 6, marker.height / 2 + 4, Qt.RightButton)
+        compare(dragArea.draggedTargetUid, 1)
+        verify(!marker.interactive, "no other drag starts meanwhile")
+        // The first move over the picture enters it, the next one moves.
+        mouseMove(overlays(view), 405, 95)
+        mouseMove(overlays(view), 406, 94)
+        compareSent([1, 400 / 640, 90 / 360, 0, true])
+        mouseClick(overlays(view), 406, 94, Qt.RightButton)
+        compare(dragArea.draggedTargetUid, -1, "the next right click drops it")
+
+        const count = sent.count
+        mouseClick(overlays(view), 320, 180, Qt.RightButton)
+        compare(sent.count, count + 1, "the last manual target goes where the right click is")
+        compareSent([1, 0.5, 0.5, 0, true])
+
+        mouseClick(marker, marker.width / 2, marker.height / 2, Qt.RightButton)
+        compare(dragArea.draggedTargetUid, 1)
+        mouseMove(overlays(view), 300, 200)
+        mouseMove(test, 700, 200)
+        compare(dragArea.draggedTargetUid, -1, "leaving the picture drops it")
+    }
+
+    function test_headerButtonsDispatchTheirEdits() {
+        const view = openView()
+        const header = createTemporaryObject(view.header, test, { area: area(), width: 640, height: 48 })
+        const state = Stores.Show.getObject(viewState)
+
+        mouseClick(findChild(header, "actionAreasButton"))
+        verify(state.showActionAreas)
+        verify(findChild(header, "actionAreasButton").highlighted)
+        compare(fixture.undoCount(), 2, "one step, after selecting the camera")
+
+        mouseClick(findChild(header, "zoomButton"))
+        verify(!view.zoomInteractive)
+        verify(!view.video.interactive)
+
+        mouseClick(findChild(header, "barTopButton"))
+        verify(view.cameraButtons.horizontal)
+        compare(view.cameraButtons.y, 24)
+        mouseClick(findChild(header, "barNoneButton"))
+        verify(!view.cameraButtons.horizontal)
+        compare(view.cameraButtons.x, 640 - view.cameraButtons.width - 24)
+        verify(findChild(header, "barNoneButton").highlighted)
+
+        const connect = findChild(header, "connectButton")
+        compare(connect.T.ToolTip.text, "Connect Device")
+        mouseClick(connect)
+        verify(Tesmir.Show.lumivexDevices.get(1).connectRequested)
+        compare(connect.T.ToolTip.text, "Disconnect Device")
+
+        mouseClick(findChild(header, "editMaskButton"))
+        const screen = Stores.Show.getObject(fixture.path("UserScreen"))
+        compare(screen.fullScreenView, Tesmir.FullScreenView.Mask)
+        compare([screen.currentLumivexDeviceUid, screen.currentLumivexCameraUid], [1, 1])
+    }
+
+    function test_headerNeedsTheAdminMode() {
+        const view = openView()
+        const header = createTemporaryObject(view.header, test, { area: area(), width: 640, height: 48 })
+        Actions.Creator.setShowAdmin(fixture.path("Show"), false)
+        compare(Tesmir.Show.admin, false)
+        for (const name of ["editMaskButton", "actionAreasButton", "zoomButton", "barTopButton", "connectButton"])
+            verify(!findChild(header, name).enabled, name)
+    }
+
+    function test_buttonsAndTheLeftPanelChooseTheCamera() {
+        const view = openView()
+        mouseClick(findChild(view.cameraButtons, "cameraButton2"))
+        compare(view.cameraUid, 2)
+        compare(view.lumivexCamera, Tesmir.Show.lumivexDevices.get(1).cameras.get(2))
+        verify(findChild(view, "noSignal").active, "camera 2 has no frame")
+
+        const panel = createTemporaryObject(view.leftPanelItem, test, { width: 256, height: 300 })
+        mouseClick(findChild(panel, "camera1"))
+        compare(view.cameraUid, 1)
+        verify(!findChild(view, "noSignal").active)
+        mouseClick(findChild(panel, "device2"))
+        compare([view.deviceUid, view.cameraUid], [2, 1], "camera 1 of that device, though it has none")
+        compare(view.lumivexCamera, null)
+        verify(findChild(view, "noSignal").active)
+    }
+
+    function test_actionAreasAreBoxesThePageSelectionThicker() {
+        const areaPath = fixture.path("ActionArea")
+        Actions.Creator.setActionAreaPosition(areaPath, Qt.vector3d(0.25, 0.25, 0))
+        Actions.Creator.setActionAreaScale(areaPath, Qt.vector3d(0.5, 0.5, 0.1))
+        const view = openView()
+        compare(named(overlays(view), "actionAreaBox").length, 0)
+        Actions.Creator.setCameraVideoViewShowActionAreas(viewState, true)
+        const box = named(overlays(view), "actionAreaBox")[0]
+        verify(box.visible, "wholly inside the picture")
+        compare(box.position, Qt.vector3d(0.5, 0.5, 0.05), "its centre")
+        compare(box.lineWidth, 1)
+        Actions.Creator.setUserPageActionAreaUid(fixture.path("UserPage"), 1)
+        compare(box.lineWidth, 3, "chosen on the page")
+        compare(box.color, Stores.ActionAreaTypes.getIconColor(Tesmir.Show.actionAreas.get(1).type))
+        Actions.Creator.setActionAreaEnabled(areaPath, false)
+        compare(box.color, C.Style.colorTheme.disabledText)
+    }
+
+    function test_theMaskFollowsItsSwitchAndReloadsOnEachChange() {
+        const view = openView()
+        const mask = findChild(overlays(view), "mask")
+        compare(mask.source, "")
+        Actions.Creator.drawLineMask(fixture.path("LumivexCamera"), 0.1, 0.1, 0.5, 0.5, 10, true, 1)
+        verify(camera().maskValid)
+        compare(mask.source, "", "the show's switch is off")
+        setShow("LumivexShowMask", true)
+        const first = mask.source.toString()
+        verify(first.toLowerCase().startsWith("image://cameraframemask/1/1?id="), first)
+        verify(first.endsWith("&undistort=false&undistortAlpha=0.5"), first)
+        verify(findChild(view, "maskBackground").visible)
+        Actions.Creator.drawLineMask(fixture.path("LumivexCamera"), 0.5, 0.5, 0.9, 0.5, 10, true, 2)
+        verify(mask.source.toString() !== first, "a new id reloads the mask")
+        setShow("LumivexShowMask", false)
+        compare(mask.source, "")
+        verify(!findChild(view, "maskBackground").visible)
     }
 }

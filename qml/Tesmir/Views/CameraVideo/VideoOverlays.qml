@@ -132,6 +132,7 @@ Item {
         Tesmir.BoundingBox3D {
             readonly property QtObject actionArea: model.qtObject
 
+            objectName: "actionAreaBox"
             anchors.fill: parent
             z: y
             camera: root.camera

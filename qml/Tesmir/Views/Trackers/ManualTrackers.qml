@@ -18,6 +18,7 @@ Item {
         model: Model.TargetListOnlyManual {}
 
         ManualTracker {
+            objectName: `manualTarget${target ? target.uid : 0}`
             target: model.qtObject
             camera: root.camera
             undistort: root.undistort
