@@ -297,6 +297,7 @@ TestCase {
             { tag: "user custom", viewId: Tesmir.AreaViewUid.UserCustom, header: "Unknown View 1001" },
             { tag: "not in the catalogue", viewId: 4242, header: "Unknown View 4242" },
             { tag: "show explorer", viewId: Tesmir.AreaViewUid.ShowExplorerView, header: "Unknown View 101" },
+            { tag: "camera video", viewId: Tesmir.AreaViewUid.CameraVideoView, header: "Ossel", property: "zoomInteractive" },
             { tag: "IMU beacons", viewId: Tesmir.AreaViewUid.ImuBeaconView, property: "imuBeacons" },
             { tag: "application log", viewId: Tesmir.AreaViewUid.AppLogView, header: "Message Center",
               property: "appLogView" },
