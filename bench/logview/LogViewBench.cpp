@@ -9,11 +9,10 @@
 #include "model/logs/LogEntryModel.h"
 
 #include "common/testing/MallocCounter.h"
+#include "common/testing/QmlWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -103,19 +102,9 @@ struct LogWindow {
     explicit LogWindow(const char* source)
     {
         log.setLogsAppendPeriod(0);
-        engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/"),
-            QStringLiteral("qrc:/qt-project.org/imports")});
+        common::testing::useProgramImportPaths(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("logModel"), &log);
-        QQmlComponent component(&engine);
-        component.setData(source, QUrl());
-        list.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!list) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return;
-        }
-        list->setParentItem(window.contentItem());
-        window.resize(600, 700);
-        window.show();
+        list = common::testing::showQml(engine, source, window, {600, 700});
     }
 
     tesmir::LogEntryModel log;

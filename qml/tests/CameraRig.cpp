@@ -7,6 +7,7 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
 #include "lumivex/media/tests/GeneratedRecord.h"
+#include "lumivex/tests/SyntheticCamera.h"
 #include "lumivex/net/RecycledFrame.h"
 #include "lumivexio/tests/TestRecordWriter.h"
 #include "model/layout/AreaList.h"
@@ -86,16 +87,8 @@ lumivex::Camera* CameraRig::camera(uint deviceUid, uint cameraUid) const
 
 void CameraRig::makeFloorCamera(uint deviceUid, uint cameraUid, int width, int height)
 {
-    lumivex::Camera* floor = camera(deviceUid, cameraUid);
-    if (!floor)
-        return;
-    floor->setWidth(width);
-    floor->setHeight(height);
-    floor->setIntrinsicWidth(width);
-    floor->setIntrinsicHeight(height);
-    floor->setIntrinsicOpticFocalInternal({double(width), double(height)});
-    floor->setIntrinsicOpticCenterInternal({width / 2.0, height / 2.0});
-    floor->setExtrinsicPositionInternal({0.5, 0.5, 1});
+    if (lumivex::Camera* floor = camera(deviceUid, cameraUid))
+        lumivex::test::makeFloorCamera(*floor, width, height);
 }
 
 void CameraRig::showFrame(uint deviceUid, uint cameraUid, int level)

@@ -184,6 +184,33 @@ TestCase {
         compare(named(overlays(view), "box").length, 0)
     }
 
+    function test_aNewRequestMovesTheBoxesItDrew_data() {
+        return [
+            { tag: "2D detections", property: "LumivexShow2dDetections", kind: "detections" },
+            { tag: "pose tracks", property: "LumivexShowPose2dTracks", kind: "poseTracks" },
+        ]
+    }
+    function test_aNewRequestMovesTheBoxesItDrew(data) {
+        setShow(data.property, true)
+        const view = openView()
+        const pose = [0.2, 0.3, 0.25, 0.35]
+        rig.sendBoxes(data.kind, 1, 1, [{ x: 0.1, y: 0.1, width: 0.2, height: 0.2, confidence: 0.5, uid: 3, keypoints: pose }])
+        const box = named(overlays(view), "box")[0]
+        compare(box.x, 64)
+        rig.sendBoxes(data.kind, 1, 1, [{ x: 0.5, y: 0.1, width: 0.2, height: 0.2, confidence: 0.6, uid: 3, keypoints: pose }])
+        compare(named(overlays(view), "box")[0], box, "the same delegate")
+        compare(box.x, 320)
+        const three = [0.1, 0.3, 0.5].map(x => ({ x: x, y: 0.1, width: 0.1, height: 0.1, confidence: 0.6, uid: 3, keypoints: pose }))
+        rig.sendBoxes(data.kind, 1, 1, three)
+        rig.sendBoxes(data.kind, 1, 1, three.slice(0, 1))
+        rig.sendBoxes(data.kind, 1, 1, three)
+        rig.clearResults()
+        setShow(data.property, true)
+        rig.sendBoxes(data.kind, 1, 1, three)
+        rig.sendBoxes(data.kind, 1, 1, three)
+        verify(labels(view)[0].startsWith("0.60") || labels(view)[0] === "3 (0.60)", labels(view)[0])
+    }
+
     function test_combined3DDetectionsDrawEveryCamera() {
         rig.makeFloorCamera(1, 2, 640, 360)
         rig.send3D(1, 1, [{ x: 0.3, y: 0.3, z: 0, width: 0.1, depth: 0.1, height: 0.1, confidence: 0.5 }])

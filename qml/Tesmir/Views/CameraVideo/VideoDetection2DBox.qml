@@ -8,8 +8,8 @@ import Tesmir.Controls 1.0 as TC
 Item {
     id: root
 
-    required property QtObject qtObject
-    required property QtObject camera
+    property QtObject qtObject: null
+    property QtObject camera: null
     property bool undistort: false
     property real undistortAlpha: 0
     // The keypoint descriptions of the camera, by class; none draws no pose.

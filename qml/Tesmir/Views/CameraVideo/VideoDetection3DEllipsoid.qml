@@ -8,8 +8,8 @@ import Tesmir 1.0 as Tesmir
 Item {
     id: root
 
-    required property QtObject qtObject
-    required property QtObject camera
+    property QtObject qtObject: null
+    property QtObject camera: null
     property bool undistort: false
     property real undistortAlpha: 0
     property color color: C.Colors.teal

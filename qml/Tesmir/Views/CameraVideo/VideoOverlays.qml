@@ -9,7 +9,9 @@ import Tesmir.Views.Trackers 1.0 as Trackers
 // What the camera view draws over a camera's picture (this item has the picture's size), bottom
 // to top: trackers, predictions and manual targets; 2D detections, pose detections, 2D tracks and
 // pose tracks; 3D detections of this camera and of all; UWB tags; action areas; the mask; the
-// right-button target drag. Each layer follows its display switch of the show.
+// right-button target drag. Each layer follows its display switch of the show. A result's delegate
+// takes its entry from `model`, not as a required property: a model deletes a removed entry
+// before the delegate goes, and a required property would then warn.
 Item {
     id: root
 
@@ -60,6 +62,7 @@ Item {
     Repeater {
         model: Tesmir.Show.lumivexShow2dDetections ? root.detections : null
         VideoDetection2DBox {
+            qtObject: model.qtObject
             camera: root.camera
             undistort: root.undistort
             undistortAlpha: root.undistortAlpha
@@ -68,6 +71,7 @@ Item {
     Repeater {
         model: Tesmir.Show.lumivexShowPose2dDetections ? root.poseDetections : null
         VideoDetection2DBox {
+            qtObject: model.qtObject
             camera: root.camera
             undistort: root.undistort
             undistortAlpha: root.undistortAlpha
@@ -78,6 +82,7 @@ Item {
     Repeater {
         model: Tesmir.Show.lumivexShow2dTracks ? root.tracks : null
         VideoTrack2DBox {
+            qtObject: model.qtObject
             camera: root.camera
             undistort: root.undistort
             undistortAlpha: root.undistortAlpha
@@ -86,6 +91,7 @@ Item {
     Repeater {
         model: Tesmir.Show.lumivexShowPose2dTracks ? root.poseTracks : null
         VideoTrack2DBox {
+            qtObject: model.qtObject
             camera: root.camera
             undistort: root.undistort
             undistortAlpha: root.undistortAlpha
@@ -95,6 +101,7 @@ Item {
     Repeater {
         model: Tesmir.Show.lumivexShow3dDetections ? root.detections3D : null
         VideoDetection3DEllipsoid {
+            qtObject: model.qtObject
             camera: root.camera
             undistort: root.undistort
             undistortAlpha: root.undistortAlpha
@@ -104,13 +111,16 @@ Item {
     Repeater {
         model: Tesmir.Show.lumivexShow3dDetectionsCombined ? Tesmir.Application.detection3DModel : null
         Item {
-            required property QtObject qtObject
+            id: cameraResults
+
+            readonly property QtObject cameraModel: model.qtObject
 
             anchors.fill: parent
 
             Repeater {
-                model: parent.qtObject
+                model: cameraResults.cameraModel
                 VideoDetection3DEllipsoid {
+                    qtObject: model.qtObject
                     camera: root.camera
                     undistort: root.undistort
                     undistortAlpha: root.undistortAlpha

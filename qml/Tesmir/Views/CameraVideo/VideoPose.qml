@@ -31,10 +31,14 @@ Item {
         classId: root.classId
     }
 
-    TC.Pose2DDelegate {
+    // Loaded apart: its required properties would otherwise join those of the result delegate
+    // this pose is drawn in, and the delegate's model would fill them.
+    Loader {
         anchors.fill: parent
-        qtObject: undistorted.undistortedModel
-        keypointModel: keypoints.ref
-        color: root.color
+        sourceComponent: TC.Pose2DDelegate {
+            qtObject: undistorted.undistortedModel
+            keypointModel: keypoints.ref
+            color: root.color
+        }
     }
 }

@@ -7,8 +7,8 @@ import Tesmir 1.0 as Tesmir
 Item {
     id: root
 
-    required property QtObject qtObject
-    required property QtObject camera
+    property QtObject qtObject: null
+    property QtObject camera: null
     property bool undistort: false
     property real undistortAlpha: 0
     property QtObject keypointModels: null

@@ -25,12 +25,10 @@ Item {
         Item {
             id: slot
 
-            required property QtObject qtObject
-
             anchors.fill: parent
 
             Component.onCompleted: {
-                const marker = root._marker.createObject(slot, { qtObject: slot.qtObject, camera: root.camera })
+                const marker = root._marker.createObject(slot, { qtObject: model.qtObject, camera: root.camera })
                 marker.undistort = Qt.binding(() => root.undistort)
                 marker.undistortAlpha = Qt.binding(() => root.undistortAlpha)
                 marker.amountOutside = Qt.binding(() => root.amountOutside)
