@@ -91,6 +91,19 @@ void CameraRig::makeFloorCamera(uint deviceUid, uint cameraUid, int width, int h
         lumivex::test::makeFloorCamera(*floor, width, height);
 }
 
+void CameraRig::addCamera(uint deviceUid, uint cameraUid, const QString& deviceName, const QString& cameraName)
+{
+    lumivex::DeviceList* devices = _application.showObject()->lumivexDeviceList();
+    lumivex::Device* device = devices->item(deviceUid);
+    if (!device)
+        device = devices->insert(deviceUid);
+    device->setName(deviceName);
+    lumivex::Camera* added = device->cameras()->item(cameraUid);
+    if (!added)
+        added = device->cameras()->insert(cameraUid);
+    added->setName(cameraName);
+}
+
 void CameraRig::showFrame(uint deviceUid, uint cameraUid, int level)
 {
     lumivex::Camera* shown = camera(deviceUid, cameraUid);

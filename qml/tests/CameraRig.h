@@ -36,6 +36,8 @@ public:
     // A camera of that size one metre above the floor looking straight down: the floor point
     // (x, y, 0) shows at the normalised image position (x, y).
     Q_INVOKABLE void makeFloorCamera(uint deviceUid, uint cameraUid, int width, int height);
+    // The camera of that device, both made when missing, with the names a LAN device gives.
+    Q_INVOKABLE void addCamera(uint deviceUid, uint cameraUid, const QString& deviceName, const QString& cameraName);
     // A grey frame of the camera's size, every pixel `level`.
     Q_INVOKABLE void showFrame(uint deviceUid, uint cameraUid, int level);
     Q_INVOKABLE void setTracker(uint uid, const QVector3D& position, double validity);

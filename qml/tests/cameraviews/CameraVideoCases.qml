@@ -336,12 +336,21 @@ TestCase {
 
     function test_buttonsAndTheLeftPanelChooseTheCamera() {
         const view = openView()
+        tryVerify(() => findChild(findChild(view.cameraButtons, "cameraButton2"), "noSignalLabel").visible, 5000,
+                  "no frame from camera 2 for half a second")
+        verify(!findChild(findChild(view.cameraButtons, "cameraButton1"), "noSignalLabel").visible)
         mouseClick(findChild(view.cameraButtons, "cameraButton2"))
         compare(view.cameraUid, 2)
         compare(view.lumivexCamera, Tesmir.Show.lumivexDevices.get(1).cameras.get(2))
         verify(findChild(view, "noSignal").active, "camera 2 has no frame")
 
         const panel = createTemporaryObject(view.leftPanelItem, test, { width: 256, height: 300 })
+        compare(panel.currentIndex, 0)
+        Actions.Creator.setLumivexDeviceConnectRequested(fixture.path("LumivexDevice2"), true)
+        compare(panel.itemAtIndex(0).device.uid, 2, "devices asked to connect first")
+        compare(panel.currentIndex, 1, "the current device where it went")
+        // The sorted rows are laid out anew.
+        tryVerify(() => findChild(panel, "camera1").y > 0, 5000)
         mouseClick(findChild(panel, "camera1"))
         compare(view.cameraUid, 1)
         verify(!findChild(view, "noSignal").active)

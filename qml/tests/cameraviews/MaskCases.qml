@@ -196,14 +196,23 @@ TestCase {
         tryVerify(() => !page.cameraNavigationOpened, 5000, "the button closes it again")
     }
 
+    // Device names come from the LAN, camera names from the show: shown as they are.
     function test_theCameraListGroupsByDeviceAndChoosesACamera() {
+        rig.addCamera(3, 4, "<b>Alpha</b> rig", "Wing")
         const page = openPage()
         page.forceOpenVirtualDrawer()
         verify(page.virtualDrawerOpened)
         const card = findChild(page, "inlineCameraCard")
         tryVerify(() => !!card.item && !!findChild(card.item, "camera1_2"), 5000)
         const list = findChild(card.item, "camera1_1").ListView.view
-        compare(list.count, 2, "device 2 has no camera")
+        compare(list.count, 3, "device 2 has no camera")
+        const rows = []
+        for (let row = 0; row < list.count; ++row)
+            rows.push(list.itemAtIndex(row).objectName)
+        compare(rows, ["camera3_4", "camera1_1", "camera1_2"], "by device name")
+        const name = findChild(findChild(card.item, "camera3_4"), "cameraName")
+        compare(name.text, "Wing")
+        compare(name.textFormat, Text.PlainText)
         verify(findChild(card.item, "camera1_1").highlighted)
         verify(!findChild(card.item, "camera1_2").highlighted)
         const chosen = createTemporaryObject(spyComponent, test, { target: page, signalName: "cameraSelected" })

@@ -116,4 +116,54 @@ TestCase {
         verify(Pixels.near(Pixels.at(image, 10, 2), data.color, 6), `${Pixels.at(image, 10, 2)}`)
         compare(badge.text, `${data.validity * 100}`, "the whole percentage")
     }
+
+    function test_predictionMarkersFollowTheirTarget() {
+        // Target 2 follows tracker 4, target 3 is placed by hand.
+        Actions.Creator.assignTrackerToTarget(2, 4)
+        rig.setTracker(4, Qt.vector3d(0.5, 0.5, 0), 1)
+        rig.setTargetPlace(2, Qt.vector3d(0.5, 0.5, 0), Qt.vector3d(0.5, 0.5, 0.005), 0.6)
+        rig.setTargetPlace(3, Qt.vector3d(0.25, 0.25, 0), Qt.vector3d(0.75, 0.25, 0), 0.1)
+        const layer = createTemporaryObject(predictionComponent, picture)
+        const markers = []
+        for (let i = 0; i < layer.children.length; ++i) {
+            if (layer.children[i].target)
+                markers[layer.children[i].target.uid] = layer.children[i]
+        }
+        verify(!markers[2].visible, "within 0.01 of where the target is")
+        verify(markers[3].visible)
+        compare(markers[3].x + markers[3].width / 2, 480)
+        compare(markers[3].color, Tesmir.Show.targets.get(3).color, "the colour of a manual target")
+        compare(markers[3].opacity, 1, "a manual target's prediction shows whatever its validity")
+        rig.setTargetPlace(2, Qt.vector3d(0.5, 0.5, 0), Qt.vector3d(0.6, 0.5, 0), 0.5)
+        verify(markers[2].visible)
+        compare(markers[2].color, Tesmir.Show.trackers.get(4).color, "its tracker's colour")
+        tryCompare(markers[2], "opacity", 0, 5000, "an automatic target at validity 0.5 shows no prediction")
+    }
+
+    function test_manualTargetsDimWhileTheyMayNotStartADrag() {
+        rig.setTargetPlace(1, Qt.vector3d(0.5, 0.5, 0), Qt.vector3d(0.5, 0.5, 0), 1)
+        const layer = createTemporaryObject(manualComponent, picture)
+        const marker = findChild(layer, "manualTarget1")
+        compare(marker.opacity, 1)
+        layer.rightClickDraggingEnabled = false
+        compare(marker.opacity, 0.2)
+    }
+
+    function test_theTrackerListNamesEachTrackerAndSaysWhichWasClicked() {
+        rig.setTracker(3, Qt.vector3d(0, 0, 0), 0.75)
+        const list = createTemporaryObject(listComponent, picture)
+        const clicked = createTemporaryObject(spyComponent, test, { target: list, signalName: "trackerClicked" })
+        list.positionViewAtIndex(2, ListView.Beginning)
+        const row = list.itemAtIndex(2)
+        compare(findChild(row, "trackerDelegate").text, "Tracker 3")
+        compare(findChild(row, "validityBadge").validity, 0.75)
+        mouseClick(row)
+        compare(clicked.signalArguments[0][0], Tesmir.Show.trackers.get(3))
+        compare(list.currentIndex, 2)
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
 }

@@ -19,9 +19,15 @@ ListView {
 
     model: NavigationCameraModel {
         id: cameras
+
+        // Counts the sorts: rows move without the count changing.
+        property int layouts: 0
+
         lumivexDevices: root.lumivexDevices
+        onLayoutChanged: ++layouts
     }
-    currentIndex: current.currentIndex >= 0 && cameras.count >= 0 ? cameras.mapFromSource(current.currentIndex) : -1
+    currentIndex: current.currentIndex >= 0 && cameras.count >= 0 && cameras.layouts >= 0
+        ? cameras.mapFromSource(current.currentIndex) : -1
     interactive: contentHeight > height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
