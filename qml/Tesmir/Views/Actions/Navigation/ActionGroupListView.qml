@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
 import Tesmir.Controls 1.0 as TC
@@ -85,8 +84,6 @@ TC.NavigationListView {
                 : entry.actionCount === 0 ? C.Colors.orange : C.Colors.green
 
             width: parent.width
-            // Without an icon the row's positioner would wait on its own width.
-            display: T.AbstractButton.TextOnly
             leftPadding: C.Style.largeSpacing + statusBar.width
             rightPadding: expandButton.width + C.Style.smallSpacing
             text: model.name
