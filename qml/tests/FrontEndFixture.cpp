@@ -6,6 +6,7 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
 #include "model/show/Action.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/show/ActionAreaList.h"
 #include "model/show/ActionList.h"
 #include "model/show/ActionParamList.h"
@@ -77,6 +78,7 @@ void FrontEndFixture::reset()
     show->actionAreaList()->clear();
     show->moduleList()->clear();
     show->debugActionList()->clear();
+    show->imuBeaconList()->clear();
     const std::pair<uint, const char*> users[] = {{1, "admin"}, {2, "operator"}};
     for (const auto& [uid, name] : users) {
         User* user = show->userList()->insert(uid);
@@ -110,6 +112,15 @@ void FrontEndFixture::reset()
     module->setName(QStringLiteral("Console"));
     module->setPluginUid(static_cast<quint32>(ModuleBuiltInUid::Osc));
     show->debugActionList()->insert(1)->params()->insert(1);
+    ImuBeacon* beacon = show->imuBeaconList()->insert(1);
+    beacon->setIdentifier(0xABCDEF);
+    beacon->setAccelerometer({0.5F, -1.25F, 9.8125F});
+    beacon->setGravity({0, 0, 9.8125F});
+    beacon->setGyroscope({0.125F, 0, -0.25F});
+    beacon->setLinearAcceleration({1, 2, 3});
+    beacon->setRotationVector({0, 0.5F, 1});
+    show->setEnableOsselSimulator(false);
+    show->setEnableVornSimulator(false);
     show->setAdmin(true);
     show->setEnabled(true);
     station->setIsMaster(true);
@@ -177,6 +188,8 @@ QVariant FrontEndFixture::path(const QString& name) const
     const netrep::obj::ObjectNode* found = nullptr;
     if (name == QLatin1String("Show"))
         found = show;
+    else if (name == QLatin1String("ImuBeaconList"))
+        found = show->imuBeaconList();
     else if (name == QLatin1String("ActionAreaList"))
         found = show->actionAreaList();
     else if (name == QLatin1String("LumivexDevice"))
