@@ -25,7 +25,10 @@ Dock.Page {
         objectName: "contentDelay"
         interval: 1500
         running: true
-        onTriggered: page.enableContentLoader()
+        onTriggered: {
+            page.enableContentLoader()
+            console.info("Show page areas shown")
+        }
     }
 
     Rectangle {
