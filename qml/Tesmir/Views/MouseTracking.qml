@@ -21,6 +21,8 @@ MouseArea {
     property point _last
     property bool _canMovePointer: true
     property int _tries: 0
+    // Where the keys went before tracking took them, given back when it ends.
+    property Item _focusBefore: null
 
     enabled: tracking
     visible: tracking
@@ -41,10 +43,16 @@ MouseArea {
 
     onTrackingChanged: {
         recentreTimer.stop()
-        if (!tracking)
+        if (!tracking) {
+            focus = false
+            if (_focusBefore)
+                _focusBefore.forceActiveFocus()
+            _focusBefore = null
             return
+        }
         _last = Qt.point(width / 2, height / 2)
         recentre()
+        _focusBefore = Window.activeFocusItem
         forceActiveFocus()
     }
     onPositionChanged: mouse => {

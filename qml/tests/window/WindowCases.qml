@@ -15,6 +15,12 @@ TestCase {
     height: 800
     when: windowShown
 
+    SignalSpy {
+        id: popViews
+        target: Creator
+        signalName: "popView"
+    }
+
     property var root: null
     readonly property var window: root ? root.windowItem : null
     readonly property var stack: window ? window.stack : null
@@ -104,6 +110,14 @@ TestCase {
         Pixels.save(Pixels.grab(window.contentItem), "main-window-show")
         window.width = size[0]
         window.height = size[1]
+        // Escape first ends the mouse moving a target, then is the stack's again.
+        stack.forceActiveFocus()
+        Creator.enableMouse3DTracking(1)
+        keyClick(Qt.Key_Escape)
+        compare(Stores.Show.mouse3DTrackingEnabled, false)
+        popViews.clear()
+        keyClick(Qt.Key_Escape)
+        compare(popViews.count, 1, "the stack asks to leave the page")
         Tesmir.Station.closeShow()
         tryCompare(stack, "depth", 1)
         tryCompare(stack, "busy", false)
