@@ -150,6 +150,12 @@ QObject* Application::detection3DModel() const { return _detection3DModel; }
 QObject* Application::poseKeypointModel() const { return _poseKeypointModel; }
 QObject* Application::playerApi() const { return _playerApi; }
 
+QObject* Application::discoveredDevices() const
+{
+    auto* lumivex = _engine ? qobject_cast<LumivexEngine*>(_engine->child(EngineSlotId::Lumivex)) : nullptr;
+    return lumivex ? lumivex->notifyDevices() : nullptr;
+}
+
 QObject* Application::wayfellController() const { return _wayfellController; }
 
 QObject* Application::wayfellModel() const { return _wayfellController->model(); }

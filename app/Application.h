@@ -70,6 +70,7 @@ class Application : public QObject {
     Q_PROPERTY(QObject* detection3DModel READ detection3DModel CONSTANT)
     Q_PROPERTY(QObject* poseKeypointModel READ poseKeypointModel CONSTANT)
     Q_PROPERTY(QObject* playerApi READ playerApi CONSTANT)
+    Q_PROPERTY(QObject* discoveredDevices READ discoveredDevices NOTIFY engineChanged)
     Q_PROPERTY(QObject* wayfellController READ wayfellController CONSTANT)
     Q_PROPERTY(QObject* wayfellModel READ wayfellModel CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
@@ -121,6 +122,9 @@ public:
     // The replay player of the running root engine, or none.
     QObject* playerApi() const;
     PlayerApi* playerApiObject() const { return _playerApi; }
+    // The capture devices announcing themselves on the network, as the running root engine's
+    // camera engine hears them; none without it.
+    QObject* discoveredDevices() const;
     // The assistant chat client over the show's service, and its chat.
     QObject* wayfellController() const;
     QObject* wayfellModel() const;

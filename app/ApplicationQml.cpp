@@ -65,6 +65,7 @@ void registerDependenciesToQml()
     psn::registerQmlTypes();
     psn::loadQmlResources();
     lumivex::registerQmlTypes();
+    lumivex::loadQmlResources();
     lumivex::net::tcp::registerQmlTypes();
 }
 

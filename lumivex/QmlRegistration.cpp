@@ -40,9 +40,30 @@
 
 #include "common/qt/ModuleName.h"
 
+#include <QGenericMatrix>
+#include <QStringList>
 #include <QtQml>
 
+static void initLumivexResources()
+{
+    Q_INIT_RESOURCE(Lumivex);
+}
+
 namespace lumivex {
+
+namespace {
+
+// QML has no form of its own for a 3 x 3 matrix (a stereo pair's): it prints it through this,
+// row by row.
+QString matrixText(const QMatrix3x3& matrix)
+{
+    QStringList rows;
+    for (int row = 0; row < 3; ++row)
+        rows << QStringLiteral("%1, %2, %3").arg(matrix(row, 0)).arg(matrix(row, 1)).arg(matrix(row, 2));
+    return QStringLiteral("QMatrix3x3(") + rows.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
+} // namespace
 
 void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
 {
@@ -110,6 +131,14 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qRegisterMetaType<DevicePtrs>("std::vector<std::shared_ptr<bapi::lumivexio::v1::DeviceT>>");
     qRegisterMetaType<PlayerRecordEntryPtr>("std::shared_ptr<lumivex::PlayerRecordEntry>");
     qRegisterMetaType<UwbTagMetas>("std::vector<bapi::lumivexio::v1::UwbTagMetaT>");
+    if (!QMetaType::hasRegisteredConverterFunction<QMatrix3x3, QString>())
+        QMetaType::registerConverter<QMatrix3x3, QString>(&matrixText);
+}
+
+void loadQmlResources()
+{
+    Logger::UTILS->debug("Load Lumivex.qrc {}", Version::version()->readable().toStdString());
+    initLumivexResources();
 }
 
 } // namespace lumivex

@@ -33,12 +33,15 @@ Rectangle {
             onClicked: root.expanded = !root.expanded
         }
 
+        // A title may name an object from outside (a device on the network): plain text.
         LabelSubtitle1 {
+            objectName: "debugObjectTitle"
             anchors.left: toggle.right
             anchors.leftMargin: 4
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
         }
     }

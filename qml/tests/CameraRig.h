@@ -28,6 +28,8 @@ class CameraRig : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr const char* CONTEXT_NAME = "rig";
+
     explicit CameraRig(Application& application, QObject* parent = nullptr);
     ~CameraRig() override;
 

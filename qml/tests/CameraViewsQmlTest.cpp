@@ -5,19 +5,4 @@
 
 #include <QtQuickTest>
 
-namespace tesmir::test {
-
-class CameraViewsQmlSetup : public FrontEndQmlSetup {
-    void prepareEngine(QQmlEngine* engine) override
-    {
-        FrontEndQmlSetup::prepareEngine(engine);
-        _rig = std::make_unique<CameraRig>(fixture().application());
-        engine->rootContext()->setContextProperty(QStringLiteral("rig"), _rig.get());
-    }
-
-    std::unique_ptr<CameraRig> _rig;
-};
-
-} // namespace tesmir::test
-
-QUICK_TEST_MAIN_WITH_SETUP(camera_views, tesmir::test::CameraViewsQmlSetup)
+QUICK_TEST_MAIN_WITH_SETUP(camera_views, tesmir::test::FrontEndQmlSetupWithRig<tesmir::test::CameraRig>)

@@ -32,4 +32,20 @@ private:
     std::unique_ptr<FrontEndFixture> _fixture;
 };
 
+// The same, with a helper of the cases made over the fixture's application and seen by QML as
+// `Rig::CONTEXT_NAME`.
+template <class Rig>
+class FrontEndQmlSetupWithRig : public FrontEndQmlSetup {
+protected:
+    void prepareEngine(QQmlEngine* engine) override
+    {
+        FrontEndQmlSetup::prepareEngine(engine);
+        _rig = std::make_unique<Rig>(fixture().application());
+        engine->rootContext()->setContextProperty(QString::fromLatin1(Rig::CONTEXT_NAME), _rig.get());
+    }
+
+private:
+    std::unique_ptr<Rig> _rig;
+};
+
 } // namespace tesmir::test

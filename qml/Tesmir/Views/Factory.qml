@@ -5,6 +5,7 @@ import Tesmir.Views.Actions 1.0 as Actions
 import Tesmir.Views.AppLog 1.0 as AppLog
 import Tesmir.Views.CameraVideo 1.0 as CameraVideo
 import Tesmir.Views.ImuBeacons 1.0 as ImuBeacons
+import Tesmir.Views.Simulator 1.0 as Simulator
 import Tesmir.Views.Wayfell 1.0 as Wayfell
 
 // The views of the areas, one row per view in view id order.
@@ -14,5 +15,6 @@ FactoryTable {
     FactoryRow { viewId: Tesmir.AreaViewUid.ActionView; view: Component { Actions.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.ImuBeaconView; view: Component { ImuBeacons.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.AppLogView; view: Component { AppLog.View {} } }
+    FactoryRow { viewId: Tesmir.AreaViewUid.SimulatorView; view: Component { Simulator.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.WayfellView; view: Component { Wayfell.View { controller: Tesmir.Application.wayfellController; model: controller.model } } }
 }

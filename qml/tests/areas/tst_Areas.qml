@@ -317,6 +317,7 @@ TestCase {
             { tag: "IMU beacons", viewId: Tesmir.AreaViewUid.ImuBeaconView, property: "imuBeacons" },
             { tag: "application log", viewId: Tesmir.AreaViewUid.AppLogView, header: "Message Center",
               property: "appLogView" },
+            { tag: "simulator", viewId: Tesmir.AreaViewUid.SimulatorView, header: "Simulator", property: "player" },
             { tag: "assistant", viewId: Tesmir.AreaViewUid.WayfellView, header: "Wayfell", property: "controller" },
         ]
     }

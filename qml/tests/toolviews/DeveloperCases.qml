@@ -36,6 +36,10 @@ TestCase {
         Developer.Station {}
     }
     Component {
+        id: discoveryComponent
+        Developer.Discovery {}
+    }
+    Component {
         id: holderComponent
         Column { width: 700 }
     }
@@ -135,6 +139,15 @@ TestCase {
         compare(findChild(station.delegateItem, "loggedInUser").text.indexOf("logged in user: [1] "), 0)
         fixture.logIn(0)
         compare(findChild(station.delegateItem, "loggedInUser").text, "No User Logged in")
+    }
+
+    // The fixture's application runs no engine: the list of devices on the network stays empty.
+    function test_discoveryWithoutEngine() {
+        const discovery = panel(discoveryComponent)
+        verify(discovery.expanded)
+        tryVerify(() => discovery.delegateItem !== null)
+        compare(discovery.object, null)
+        compare(findChild(discovery.delegateItem, "notifyDevices").count, 0)
     }
 
     function test_navigationPosition_data() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
+import Lumivex.Debug 1.0 as LumivexDebug
 
 // A button showing a camera's live picture, framed in the accent colour while highlighted; it
 // says "No Signal" once the camera has had no frame for half a second.
@@ -29,7 +30,7 @@ T.Button {
             anchors.fill: parent
             radius: 8
 
-            CameraVideo {
+            LumivexDebug.CameraVideoOutput {
                 anchors.fill: parent
                 camera: control.camera
             }

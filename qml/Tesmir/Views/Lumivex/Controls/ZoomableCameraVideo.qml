@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
+import Lumivex.Debug 1.0 as LumivexDebug
 
 // A camera's live picture that the pointer zooms (down to half the fitting size) and pans, with
 // the owner's overlays (`videoContent`) loaded over it at the picture's size: a normalised image
@@ -20,7 +21,7 @@ C.ZoomableFlickable {
     minZoom: 0.5
 
     contentItem: Item {
-        CameraVideo {
+        LumivexDebug.CameraVideoOutput {
             objectName: "cameraVideo"
             anchors.fill: parent
             camera: root.camera

@@ -1,0 +1,15 @@
+import QtQuick 2.15
+
+Row {
+    id: row
+
+    property QtObject player: null
+
+    LoopButton { player: row.player }
+    PreviousButton { player: row.player }
+    BackwardButton { player: row.player }
+    PlayButton { player: row.player }
+    ForwardButton { player: row.player }
+    NextButton { player: row.player }
+    DirectionButton { player: row.player }
+}
