@@ -41,6 +41,19 @@ TestCase {
         return found
     }
 
+    // Every drawing the panels name is in the library's resources, a 24 x 24 picture.
+    function test_drawingsLoad() {
+        const names = ["play", "pause", "loop", "menu", "backward", "forward", "previous", "next", "backwardPlay",
+            "forwardPlay", "image", "photoMode", "videoMode", "videoOn", "videoOff", "videoFile", "record", "stop",
+            "exportFile", "speedFast", "speedNormal", "speedSlow"]
+        for (const name of names) {
+            const image = createTemporaryQmlObject("import QtQuick 2.15; Image {}", test)
+            image.source = Icons.Manager[name]
+            tryCompare(image, "status", Image.Ready, 1000, name)
+            compare([image.implicitWidth, image.implicitHeight], [24, 24], name)
+        }
+    }
+
     function test_timeText_data() {
         return [
             { tag: "no player", state: null, text: "--:--:---/--:--:---", enabled: false },
