@@ -20,15 +20,6 @@ void replaceEntry(Entries& entries, std::uint32_t uid, std::uint64_t offset)
     entries.push_back(std::move(entry));
 }
 
-TimestampReference reference(TimestampList list, std::uint64_t offset, std::uint32_t uid)
-{
-    TimestampReference reference;
-    reference.list = list;
-    reference.offset = offset;
-    reference.uid = uid;
-    return reference;
-}
-
 // Packed as the generated object form packs it: elements first, then the vector.
 template <class Entries>
 auto packEntries(FlatBufferBuilder& builder, const Entries& entries)
@@ -49,76 +40,8 @@ RecordIndex::RecordIndex(v1::RecordMetaT&& meta) : _meta(std::move(meta))
 {
     for (const auto& entry : _meta.timestamp_entries)
         if (entry)
-            load(*entry);
+            appendReferences(*entry, _extras, _entries.append(entry->timestamp).references);
     _meta.timestamp_entries.clear();
-}
-
-void RecordIndex::load(const v1::RecordTimestampEntryT& entry)
-{
-    auto& references = _entries.append(entry.timestamp).references;
-    const auto add = [&references](TimestampReference reference) { references.push_back(reference); };
-    for (const auto& r : entry.device_frames) {
-        auto added = reference(TimestampList::DeviceFrames, r->offset, r->uid);
-        added.extra = poolCameraUids(r->camera_uids);
-        add(added);
-    }
-    for (const auto& r : entry.imu_beacons)
-        add(reference(TimestampList::ImuBeacons, r->offset, r->uid));
-    for (const auto& r : entry.annotated_trackers)
-        add(reference(TimestampList::AnnotatedTrackers, r->offset, r->uid));
-    for (const auto& r : entry.depth_map_frames) {
-        auto added = reference(TimestampList::DepthMapFrames, r->offset, r->uid);
-        added.deviceUid = r->device_uid;
-        added.cameraUid = r->left_camera_uid;
-        added.extra = r->right_camera_uid;
-        add(added);
-    }
-    for (const auto& r : entry.camera_frames) {
-        auto added = reference(TimestampList::CameraFrames, r->offset, r->uid ? r->uid->frame_uid() : 0);
-        if (r->uid) {
-            added.hasFrameUid = true;
-            added.cameraUid = r->uid->camera_uid();
-            added.deviceUid = r->uid->device_uid();
-        }
-        add(added);
-    }
-    for (const auto& r : entry.camera_frame_masks) {
-        auto added = reference(TimestampList::CameraFrameMasks, r->offset, 0);
-        added.deviceUid = r->device_uid;
-        added.cameraUid = r->camera_uid;
-        add(added);
-    }
-    for (const auto& r : entry.annotated_tracker_segmentations) {
-        auto added = reference(TimestampList::AnnotatedTrackerSegmentations, r->offset, r->tracker_uid);
-        added.deviceUid = r->device_uid;
-        added.cameraUid = r->camera_uid;
-        add(added);
-    }
-    for (const auto& r : entry.uwb_tag_measures)
-        add(reference(TimestampList::UwbTagMeasures, r->offset, r->uid));
-    for (const auto& r : entry.uwb_anchor_measures)
-        add(reference(TimestampList::UwbAnchorMeasures, r->offset, r->uid));
-    for (const auto& r : entry.debug_reports) {
-        auto added = reference(TimestampList::DebugReports, r->offset, 0);
-        added.extra = poolReportType(r->type);
-        add(added);
-    }
-}
-
-std::uint32_t RecordIndex::poolCameraUids(std::vector<std::uint32_t> uids)
-{
-    if (uids.empty())
-        return 0;
-    _cameraUids.push_back(std::move(uids));
-    return static_cast<std::uint32_t>(_cameraUids.size());
-}
-
-std::uint32_t RecordIndex::poolReportType(const std::string& type)
-{
-    const auto [found, inserted] = _reportTypeIndex.try_emplace(type, static_cast<std::uint32_t>(_reportTypes.size()));
-    if (inserted)
-        _reportTypes.push_back(type);
-    return found->second;
 }
 
 void RecordIndex::updateStartEndTimestamp(std::uint64_t timestamp)
@@ -167,7 +90,7 @@ template <class Record>
 void RecordIndex::addByUid(TimestampList list, std::uint64_t offset, const Record& record)
 {
     const std::uint32_t uid = record.uid;
-    addTimed(record.timestamp, reference(list, offset, uid),
+    addTimed(record.timestamp, makeReference(list, offset, uid),
         [uid](const TimestampReference& reference) { return reference.uid == uid; });
 }
 
@@ -210,7 +133,7 @@ void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerMeasureT& 
 
 void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerSegmentationT& record)
 {
-    auto added = reference(TimestampList::AnnotatedTrackerSegmentations, offset, record.tracker_uid);
+    auto added = makeReference(TimestampList::AnnotatedTrackerSegmentations, offset, record.tracker_uid);
     added.deviceUid = record.device_uid;
     added.cameraUid = record.camera_uid;
     addTimed(record.timestamp, added, [added](const TimestampReference& reference) {
@@ -231,7 +154,7 @@ void RecordIndex::add(std::uint64_t offset, const v1::UwbAnchorMeasureT& record)
 
 void RecordIndex::add(std::uint64_t offset, const v1::CameraFrameMaskT& record)
 {
-    auto added = reference(TimestampList::CameraFrameMasks, offset, 0);
+    auto added = makeReference(TimestampList::CameraFrameMasks, offset, 0);
     added.deviceUid = record.device_uid;
     added.cameraUid = record.camera_uid;
     addTimed(record.timestamp, added, nullptr);
@@ -239,14 +162,14 @@ void RecordIndex::add(std::uint64_t offset, const v1::CameraFrameMaskT& record)
 
 void RecordIndex::add(std::uint64_t offset, const v1::DebugReportT& record)
 {
-    auto added = reference(TimestampList::DebugReports, offset, 0);
-    added.extra = poolReportType(record.type);
+    auto added = makeReference(TimestampList::DebugReports, offset, 0);
+    added.extra = _extras.addReportType(record.type);
     addTimed(record.timestamp, added, nullptr);
 }
 
 void RecordIndex::add(std::uint64_t offset, const v1::DepthMapFrameT& record)
 {
-    auto added = reference(TimestampList::DepthMapFrames, offset, record.uid);
+    auto added = makeReference(TimestampList::DepthMapFrames, offset, record.uid);
     added.deviceUid = record.device_uid;
     added.cameraUid = record.left_camera_uid;
     added.extra = record.right_camera_uid;
@@ -255,7 +178,7 @@ void RecordIndex::add(std::uint64_t offset, const v1::DepthMapFrameT& record)
 
 void RecordIndex::add(std::uint64_t offset, const v1::CameraFrameT& record)
 {
-    auto added = reference(TimestampList::CameraFrames, offset, record.uid ? record.uid->frame_uid() : 0);
+    auto added = makeReference(TimestampList::CameraFrames, offset, record.uid ? record.uid->frame_uid() : 0);
     if (record.uid) {
         added.hasFrameUid = true;
         added.cameraUid = record.uid->camera_uid();
@@ -270,8 +193,8 @@ void RecordIndex::add(std::uint64_t offset, const v1::DeviceFrameT& record)
     for (const auto& frame : record.frames)
         if (frame && frame->uid)
             cameraUids.push_back(frame->uid->camera_uid());
-    auto added = reference(TimestampList::DeviceFrames, offset, record.device_uid);
-    added.extra = poolCameraUids(std::move(cameraUids));
+    auto added = makeReference(TimestampList::DeviceFrames, offset, record.device_uid);
+    added.extra = _extras.addCameraUids(std::move(cameraUids));
     addTimed(record.timestamp, added, nullptr);
 }
 
@@ -370,7 +293,7 @@ Offset<v1::RecordTimestampEntry> RecordIndex::packEntry(FlatBufferBuilder& build
     using L = TimestampList;
     const auto deviceFrames = packList<v1::RecordTimestampDeviceFrameEntry>(
         builder, entry, L::DeviceFrames, scratch, [&](const TimestampReference& r) {
-            const auto cameraUids = r.extra == 0 ? 0 : builder.CreateVector(_cameraUids[r.extra - 1]);
+            const auto cameraUids = r.extra == 0 ? 0 : builder.CreateVector(_extras.cameraUids(r.extra));
             return v1::CreateRecordTimestampDeviceFrameEntry(builder, r.offset, r.uid, cameraUids);
         });
     const auto imuBeacons = packList<v1::RecordTimestampImuBeaconEntry>(builder, entry, L::ImuBeacons, scratch,
@@ -408,7 +331,7 @@ Offset<v1::RecordTimestampEntry> RecordIndex::packEntry(FlatBufferBuilder& build
         });
     const auto reports = packList<v1::RecordTimestampDebugReportEntry>(
         builder, entry, L::DebugReports, scratch, [&](const TimestampReference& r) {
-            const auto& type = _reportTypes[r.extra];
+            const auto& type = _extras.reportType(r.extra);
             const auto text = type.empty() ? 0 : builder.CreateString(type);
             return v1::CreateRecordTimestampDebugReportEntry(builder, r.offset, text);
         });

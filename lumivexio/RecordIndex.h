@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace lumivexio::details {
@@ -72,19 +71,13 @@ private:
     // Timed records that replace the reference of their uid in their millisecond.
     template <class Record>
     void addByUid(TimestampList list, std::uint64_t offset, const Record& record);
-    std::uint32_t poolCameraUids(std::vector<std::uint32_t> uids);
-    std::uint32_t poolReportType(const std::string& type);
-    void load(const v1::RecordTimestampEntryT& entry);
     flatbuffers::Offset<v1::RecordTimestampEntry> packEntry(flatbuffers::FlatBufferBuilder& builder,
         const TimestampEntries::Entry& entry, std::vector<flatbuffers::uoffset_t>& scratch) const;
 
     v1::RecordMetaT _meta;
     TimestampEntries _entries;
     bool _timestampsSet = false;
-    // Device frame camera uid lists (0 is the empty list) and debug report types, by index + 1.
-    std::vector<std::vector<std::uint32_t>> _cameraUids;
-    std::vector<std::string> _reportTypes;
-    std::unordered_map<std::string, std::uint32_t> _reportTypeIndex;
+    ReferenceExtras _extras;
 };
 
 // Meta-level lists ({uid, offset} entries): true when something went.

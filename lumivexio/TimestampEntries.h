@@ -1,45 +1,13 @@
 #pragma once
 
+#include "lumivexio/TimestampReferences.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace lumivexio::details {
-
-// The ten reference lists of a timestamp entry, in the order of the schema.
-enum class TimestampList : std::uint8_t {
-    DeviceFrames,
-    ImuBeacons,
-    AnnotatedTrackers,
-    DepthMapFrames,
-    CameraFrames,
-    CameraFrameMasks,
-    AnnotatedTrackerSegmentations,
-    UwbTagMeasures,
-    UwbAnchorMeasures,
-    DebugReports,
-};
-constexpr int TIMESTAMP_LIST_COUNT = 10;
-
-// One reference of a timestamp entry, 32 bytes whatever its list: the block offset and the
-// identity fields that list copies from the record.
-struct TimestampReference {
-    std::uint64_t offset = 0;
-    // Device frames, IMU beacons, trackers, depth maps and UWB measures: their uid; camera
-    // frames: the frame uid; segmentations: the tracker uid.
-    std::uint32_t uid = 0;
-    // Depth maps, camera frames, masks and segmentations.
-    std::uint32_t deviceUid = 0;
-    // Camera frames, masks and segmentations; the left camera of a depth map.
-    std::uint32_t cameraUid = 0;
-    // The right camera of a depth map; the pooled camera uids of a device frame or the pooled
-    // type of a debug report.
-    std::uint32_t extra = 0;
-    TimestampList list = TimestampList::DeviceFrames;
-    // Camera frames: whether the frame uid is there at all.
-    bool hasFrameUid = false;
-};
 
 // The timestamp entries of an index. Found by millisecond, where the first entry of a
 // millisecond in creation order wins, and listed in creation order, which a reader keeps. Several
