@@ -83,7 +83,9 @@ void RecordIndex::addTimed(std::uint64_t timestamp, const TimestampReference& ad
     if (replaces)
         removeAt(timestamp, added.list, replaces, true);
     updateStartEndTimestamp(timestamp);
-    _entries.getOrInsert(timestamp).references.push_back(added);
+    auto& entry = _entries.getOrInsert(timestamp);
+    entry.references.push_back(added);
+    _entries.markChanged(entry);
 }
 
 template <class Record>
@@ -217,6 +219,8 @@ bool RecordIndex::removeAt(std::uint64_t timestamp, TimestampList list, const Ma
                          [&](const TimestampReference& r) { return r.list == list && match(r); }),
         references.end());
     const bool removed = references.size() != before;
+    if (removed)
+        _entries.markChanged(*entry);
     if (cleanUp)
         _entries.eraseIfEmpty(timestamp);
     return removed;
@@ -231,7 +235,10 @@ bool RecordIndex::removeEverywhere(TimestampList list, const Match& match, bool 
         references.erase(std::remove_if(references.begin(), references.end(),
                              [&](const TimestampReference& r) { return r.list == list && match(r); }),
             references.end());
-        removed = removed || references.size() != before;
+        if (references.size() != before) {
+            _entries.markChanged(entry);
+            removed = true;
+        }
     });
     if (cleanUp)
         _entries.eraseAllEmpty();
@@ -240,22 +247,32 @@ bool RecordIndex::removeEverywhere(TimestampList list, const Match& match, bool 
 
 flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(FlatBufferBuilder& builder) const
 {
+    return pack(builder, [this](const auto& visit) { _entries.forEachInCreationOrder(visit); }, true);
+}
+
+flatbuffers::Offset<v1::RecordMeta> RecordIndex::packChanges(FlatBufferBuilder& builder) const
+{
+    return pack(builder, [this](const auto& visit) { _entries.forEachChanged(visit); }, false);
+}
+
+template <class ForEachEntry>
+flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(
+    FlatBufferBuilder& builder, const ForEachEntry& forEachEntry, bool withDates) const
+{
     const auto& m = _meta;
     const auto frameOffsets
         = m.frame_offsets_deprecated.empty() ? 0 : builder.CreateVectorOfStructs(m.frame_offsets_deprecated);
     const auto devices = packEntries(builder, m.devices);
     Offset<Vector<Offset<v1::RecordTimestampEntry>>> timestampEntries;
-    if (!_entries.empty()) {
-        std::vector<Offset<v1::RecordTimestampEntry>> offsets;
-        offsets.reserve(_entries.size());
-        std::vector<flatbuffers::uoffset_t> scratch;
-        _entries.forEachInCreationOrder(
-            [&](const TimestampEntries::Entry& entry) { offsets.push_back(packEntry(builder, entry, scratch)); });
+    std::vector<Offset<v1::RecordTimestampEntry>> offsets;
+    std::vector<flatbuffers::uoffset_t> scratch;
+    forEachEntry([&](const TimestampEntries::Entry& entry) { offsets.push_back(packEntry(builder, entry, scratch)); });
+    if (!offsets.empty())
         timestampEntries = builder.CreateVector(offsets);
-    }
     const auto actionAreas = packEntries(builder, m.action_areas);
     const auto trackerMetas = packEntries(builder, m.tracker_metas);
-    const auto metaTimestamp = m.meta_timestamp ? v1::CreateRecordMetaTimestamp(builder, m.meta_timestamp.get()) : 0;
+    const auto metaTimestamp
+        = withDates && m.meta_timestamp ? v1::CreateRecordMetaTimestamp(builder, m.meta_timestamp.get()) : 0;
     const auto version = m.version ? v1::CreateRecordMetaVersion(builder, m.version.get()) : 0;
     const auto uuid = m.uuid.empty() ? 0 : builder.CreateVector(m.uuid);
     const auto uwbTagMetas = packEntries(builder, m.uwb_tag_metas);
@@ -264,6 +281,25 @@ flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(FlatBufferBuilder& builder
     return v1::CreateRecordMeta(builder, m.start_timestamp, m.end_timestamp, frameOffsets, m.device_offset_deprecated,
         devices, timestampEntries, actionAreas, trackerMetas, metaTimestamp, version, uuid, uwbTagMetas, uwbSystemMetas,
         uwbAnchorMetas, m.sync_with_timecode);
+}
+
+void RecordIndex::applyChanges(v1::RecordMetaT&& changes)
+{
+    const auto entries = std::move(changes.timestamp_entries);
+    auto dates = std::move(_meta.meta_timestamp);
+    _meta = std::move(changes);
+    _meta.meta_timestamp = std::move(dates);
+    _meta.timestamp_entries.clear();
+    for (const auto& changed : entries) {
+        if (!changed)
+            continue;
+        auto* entry = _entries.find(changed->timestamp);
+        if (entry)
+            entry->references.clear();
+        else
+            entry = &_entries.append(changed->timestamp);
+        appendReferences(*changed, _extras, entry->references);
+    }
 }
 
 namespace {

@@ -66,7 +66,21 @@ public:
 
     flatbuffers::Offset<v1::RecordMeta> pack(flatbuffers::FlatBufferBuilder& builder) const;
 
+    // The changes since the last clearChanges, packed as an index that lists only the entries
+    // they left and no dates: with the record meta as it stands, they bring the index they were
+    // packed from back when applied, entry by entry, to the index they followed. Only when
+    // changesAreEntries: else the whole index must be told.
+    bool changesAreEntries() const { return _entries.changesAreEntries(); }
+    flatbuffers::Offset<v1::RecordMeta> packChanges(flatbuffers::FlatBufferBuilder& builder) const;
+    void clearChanges() { _entries.clearChanges(); }
+    // Takes the record meta of `changes` but the dates, and its entries in place of those of
+    // their milliseconds.
+    void applyChanges(v1::RecordMetaT&& changes);
+
 private:
+    template <class ForEachEntry>
+    flatbuffers::Offset<v1::RecordMeta> pack(
+        flatbuffers::FlatBufferBuilder& builder, const ForEachEntry& forEachEntry, bool withDates) const;
     void addTimed(std::uint64_t timestamp, const TimestampReference& reference, const Match& replaces);
     // Timed records that replace the reference of their uid in their millisecond.
     template <class Record>

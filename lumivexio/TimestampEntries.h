@@ -19,6 +19,8 @@ public:
         std::vector<TimestampReference> references;
         Entry* previous = nullptr;
         Entry* next = nullptr;
+        // Since the last clearChanges.
+        bool changed = false;
 
         bool empty() const { return references.empty(); }
     };
@@ -44,6 +46,21 @@ public:
     // Removes every empty entry.
     void eraseAllEmpty();
 
+    // What changed since the last clearChanges: entries whose references were added or removed
+    // (new ones included), and entries that went.
+    void markChanged(Entry& entry);
+    // Whether the changes can be told as the entries they left, each found by its millisecond:
+    // not when an entry went or one that is not the first of its millisecond changed.
+    bool changesAreEntries() const;
+    // The changed entries, in the order of their first change (new ones in creation order).
+    template <class Visit>
+    void forEachChanged(Visit visit) const
+    {
+        for (const Entry* entry : changedEntries())
+            visit(*entry);
+    }
+    void clearChanges();
+
     template <class Visit>
     void forEachInTimeOrder(Visit visit)
     {
@@ -60,6 +77,9 @@ public:
 private:
     using ByTime = std::multimap<std::uint64_t, Entry>;
 
+    const Entry* findFirst(std::uint64_t timestamp) const;
+    std::vector<const Entry*> changedEntries() const;
+
     ByTime::iterator firstOf(std::uint64_t timestamp);
     Entry& link(ByTime::iterator node);
     void erase(ByTime::iterator node);
@@ -67,6 +87,9 @@ private:
     ByTime _byTime;
     Entry* _first = nullptr;
     Entry* _last = nullptr;
+    // The milliseconds of the changes, an entry's first change only; those of entries that went too.
+    std::vector<std::uint64_t> _changed;
+    bool _unfoundChanged = false;
 };
 
 } // namespace lumivexio::details
