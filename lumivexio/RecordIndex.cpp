@@ -247,17 +247,17 @@ bool RecordIndex::removeEverywhere(TimestampList list, const Match& match, bool 
 
 flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(FlatBufferBuilder& builder) const
 {
-    return pack(builder, [this](const auto& visit) { _entries.forEachInCreationOrder(visit); }, true);
+    return pack(builder, [this](const auto& visit) { _entries.forEachInCreationOrder(visit); }, _entries.size(), true);
 }
 
 flatbuffers::Offset<v1::RecordMeta> RecordIndex::packChanges(FlatBufferBuilder& builder) const
 {
-    return pack(builder, [this](const auto& visit) { _entries.forEachChanged(visit); }, false);
+    return pack(builder, [this](const auto& visit) { _entries.forEachChanged(visit); }, 0, false);
 }
 
 template <class ForEachEntry>
 flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(
-    FlatBufferBuilder& builder, const ForEachEntry& forEachEntry, bool withDates) const
+    FlatBufferBuilder& builder, const ForEachEntry& forEachEntry, std::size_t entries, bool withDates) const
 {
     const auto& m = _meta;
     const auto frameOffsets
@@ -265,6 +265,7 @@ flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(
     const auto devices = packEntries(builder, m.devices);
     Offset<Vector<Offset<v1::RecordTimestampEntry>>> timestampEntries;
     std::vector<Offset<v1::RecordTimestampEntry>> offsets;
+    offsets.reserve(entries);
     std::vector<flatbuffers::uoffset_t> scratch;
     forEachEntry([&](const TimestampEntries::Entry& entry) { offsets.push_back(packEntry(builder, entry, scratch)); });
     if (!offsets.empty())

@@ -78,9 +78,10 @@ public:
     void applyChanges(v1::RecordMetaT&& changes);
 
 private:
+    // `entries` is how many `forEachEntry` visits, when known.
     template <class ForEachEntry>
-    flatbuffers::Offset<v1::RecordMeta> pack(
-        flatbuffers::FlatBufferBuilder& builder, const ForEachEntry& forEachEntry, bool withDates) const;
+    flatbuffers::Offset<v1::RecordMeta> pack(flatbuffers::FlatBufferBuilder& builder, const ForEachEntry& forEachEntry,
+        std::size_t entries, bool withDates) const;
     void addTimed(std::uint64_t timestamp, const TimestampReference& reference, const Match& replaces);
     // Timed records that replace the reference of their uid in their millisecond.
     template <class Record>

@@ -55,7 +55,7 @@ void RecorderPrivate::open(std::string_view path, bool append)
         meta.uuid = uuidToVector(generateUuid());
     checkpointCount = 0;
     // A new record has no index in the file that changes could follow.
-    wholeIndexDue = !file->isOpen() || _lastIndexBlockSize == 0;
+    wholeIndexDue = _lastIndexBlockSize == 0;
     startPace();
     // Later scans must not have to cross the torn bytes.
     if (recovered)

@@ -98,13 +98,6 @@ std::uint32_t ReferenceExtras::addReportType(const std::string& type)
     return found->second;
 }
 
-void ReferenceExtras::clear()
-{
-    _cameraUids.clear();
-    _reportTypes.clear();
-    _reportTypeIndex.clear();
-}
-
 void appendReferences(
     const v1::RecordTimestampEntryT& entry, ReferenceExtras& extras, std::vector<TimestampReference>& references)
 {

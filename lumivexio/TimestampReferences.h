@@ -65,7 +65,6 @@ public:
     const std::vector<std::uint32_t>& cameraUids(std::uint32_t key) const;
     std::uint32_t addReportType(const std::string& type);
     const std::string& reportType(std::uint32_t key) const { return _reportTypes[key]; }
-    void clear();
 
 private:
     std::vector<std::vector<std::uint32_t>> _cameraUids;
