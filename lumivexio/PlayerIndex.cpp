@@ -26,7 +26,44 @@ milliseconds signedDifference(Milliseconds a, Milliseconds b)
 std::uint64_t storedTimestamp(const v1::RecordTimestampEntryT& entry) { return entry.timestamp; }
 std::uint64_t storedTimestamp(const v1::RecordTimestampEntry& entry) { return entry.timestamp(); }
 
+template <class Object, class Table>
+void unpackList(const flatbuffers::Vector<flatbuffers::Offset<Table>>* tables, std::vector<std::unique_ptr<Object>>& objects)
+{
+    objects.clear();
+    if (tables)
+        for (const Table* table : *tables)
+            objects.emplace_back(table->UnPack());
+}
+
+template <class Object, class Table>
+void unpackTable(const Table* table, std::unique_ptr<Object>& object)
+{
+    object.reset(table ? table->UnPack() : nullptr);
+}
+
 } // namespace
+
+void unpackWithoutEntries(const v1::RecordMeta& table, v1::RecordMetaT& meta)
+{
+    meta = v1::RecordMetaT();
+    meta.start_timestamp = table.start_timestamp();
+    meta.end_timestamp = table.end_timestamp();
+    if (const auto* frames = table.frame_offsets_deprecated())
+        for (const auto* frame : *frames)
+            meta.frame_offsets_deprecated.push_back(*frame);
+    meta.device_offset_deprecated = table.device_offset_deprecated();
+    unpackList(table.devices(), meta.devices);
+    unpackList(table.action_areas(), meta.action_areas);
+    unpackList(table.tracker_metas(), meta.tracker_metas);
+    unpackTable(table.meta_timestamp(), meta.meta_timestamp);
+    unpackTable(table.version(), meta.version);
+    if (const auto* uuid = table.uuid())
+        meta.uuid.assign(uuid->begin(), uuid->end());
+    unpackList(table.uwb_tag_metas(), meta.uwb_tag_metas);
+    unpackList(table.uwb_system_metas(), meta.uwb_system_metas);
+    unpackList(table.uwb_anchor_metas(), meta.uwb_anchor_metas);
+    meta.sync_with_timecode = table.sync_with_timecode();
+}
 
 void PlayerIndex::build(const v1::RecordMetaT& meta)
 {

@@ -14,6 +14,10 @@
 
 namespace lumivexio::details {
 
+// What the generated unpacking gives, but the timestamp entries, which the index takes from the
+// stored table in place.
+void unpackWithoutEntries(const v1::RecordMeta& table, v1::RecordMetaT& meta);
+
 // The timestamp entries of a record by millisecond, ascending, and a play position that always
 // stands on one of them. Positions are signed milliseconds from the record's start, timestamps
 // unsigned milliseconds since the epoch. Flat: sorted timestamps searched by halves, and the
