@@ -116,8 +116,10 @@ void BM_PlainWrite(benchmark::State& state)
     std::filesystem::remove(path);
 }
 
-BENCHMARK(BM_RecorderWrite)->Arg(1 << 20)->Arg(64 << 10);
-BENCHMARK(BM_PlainWrite)->Arg(1 << 20)->Arg(64 << 10);
+// Long enough that both rows start their file again several times, never only the first
+// gigabyte of a new file.
+BENCHMARK(BM_RecorderWrite)->Arg(1 << 20)->Arg(64 << 10)->MinTime(2);
+BENCHMARK(BM_PlainWrite)->Arg(1 << 20)->Arg(64 << 10)->MinTime(2);
 
 // The recording's own time stands in for the monotonic clock, so checkpoints come at their
 // recording pace however fast the frames are written.
