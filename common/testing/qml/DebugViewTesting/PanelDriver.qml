@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import DebugView 1.0
+
+// Drives the libraries' debug panels from a TestCase (`test`): finds their buttons and lines,
+// and answers their dialogs with the mouse and the keyboard.
+QtObject {
+    property var test: null
+
+    // The first item under `item`, depth first, for which `match` holds.
+    function find(item, match) {
+        if (!item)
+            return null
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (match(child))
+                return child
+            const found = find(child, match)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The value button labelled `text`, or the button reading it.
+    function button(item, text) {
+        return find(item, function(child) {
+            return typeof child.toggle === "function" && (child.label === text || child.text === text)
+        })
+    }
+
+    // The line (a text item) that starts with `prefix`.
+    function lineItem(item, prefix) {
+        return find(item, function(child) {
+            return child.textFormat !== undefined && String(child.text).startsWith(prefix)
+        })
+    }
+
+    // The text of that line, null without one.
+    function line(item, prefix) {
+        const found = lineItem(item, prefix)
+        return found ? found.text : null
+    }
+
+    function click(item, text) {
+        const found = button(item, text)
+        test.verify(found, "a button " + text)
+        test.mouseClick(found)
+    }
+
+    // Clicks `text` under `item`: the text dialog it opens.
+    function openDialog(item, text) {
+        click(item, text)
+        const dialog = DebugDialogs.textField
+        test.verify(dialog, "a dialog from " + text)
+        test.tryCompare(dialog, "opened", true)
+        test.verify(dialog.field.activeFocus)
+        return dialog
+    }
+
+    // Types `typed` into the open text dialog, over what it holds selected, and answers Yes.
+    function answer(typed) {
+        const dialog = DebugDialogs.textField
+        for (let i = 0; i < typed.length; ++i)
+            test.keyClick(typed[i])
+        test.mouseClick(dialog.standardButton(Dialog.Yes))
+    }
+
+    // Clicks `text` under `item` and answers its dialog with `typed`.
+    function enter(item, text, typed) {
+        openDialog(item, text)
+        answer(typed)
+    }
+
+    // The message shown last, empty when none is.
+    function message() {
+        return DebugDialogs.message && DebugDialogs.message.visible ? DebugDialogs.message.text : ""
+    }
+}
