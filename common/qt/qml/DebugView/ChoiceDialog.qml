@@ -11,6 +11,8 @@ Dialog {
     property var acceptedCallback: null
 
     anchors.centerIn: Overlay.overlay
+    // Fixed: a width that follows the choices loops through the title's (Qt 5.15).
+    contentWidth: 240
     modal: true
     standardButtons: Dialog.Cancel | Dialog.Yes
 

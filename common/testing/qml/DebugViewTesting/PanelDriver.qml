@@ -42,10 +42,34 @@ QtObject {
         return found ? found.text : null
     }
 
+    // Waits until the positioners above `item` have laid out what changed, so it is where a
+    // click finds it.
+    function settle(item) {
+        for (let above = item; above; above = above.parent)
+            test.waitForItemPolished(above)
+    }
+
+    // Clicks the button `text` under `item`.
     function click(item, text) {
         const found = button(item, text)
         test.verify(found, "a button " + text)
+        settle(found)
         test.mouseClick(found)
+    }
+
+    // Expands a collapsed panel with its toggle: its content.
+    function expand(panel) {
+        test.verify(panel, "a panel")
+        const toggle = test.findChild(panel, "debugFrameToggle")
+        settle(toggle)
+        test.mouseClick(toggle)
+        test.verify(panel.body, "the content of " + panel.title)
+        return panel.body
+    }
+
+    // The panel (a DebugFrame) under `item` that shows `object`.
+    function panelOf(item, object) {
+        return find(item, function(child) { return child.object === object && child.expanded !== undefined })
     }
 
     // Clicks `text` under `item`: the text dialog it opens.

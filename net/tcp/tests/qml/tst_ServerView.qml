@@ -42,11 +42,6 @@ TestCase {
         client.useWorkerThread = false
     }
 
-    // The panel of the server's first client.
-    function clientPanel() {
-        return driver.find(serverView.body, function(child) { return child.object === server.get(0) && child.expanded !== undefined })
-    }
-
     function test_panelsShowTheConnectionItsClientAndTheTraffic() {
         verify(server.start())
         tryCompare(server, "isListening", true, 10000)
@@ -61,18 +56,16 @@ TestCase {
         tryCompare(client, "rxBytesTotal", 10, 10000)
         compare(driver.line(clientView.body, "tx : "), "tx : 10 Bytes")
         compare(driver.line(clientView.body, "rx : "), "rx : 10 Bytes")
-        const panel = clientPanel()
-        verify(panel)
+        const panel = driver.panelOf(serverView.body, server.get(0))
         verify(!panel.body)
-        mouseClick(findChild(panel, "debugFrameToggle"))
-        verify(panel.body)
-        tryVerify(function() { return driver.line(panel.body, "rx : ") === "rx : 10 Bytes" }, 10000)
-        compare(driver.line(panel.body, "isConnected : "), "isConnected : true")
+        const clientBody = driver.expand(panel)
+        tryVerify(function() { return driver.line(clientBody, "rx : ") === "rx : 10 Bytes" }, 10000)
+        compare(driver.line(clientBody, "isConnected : "), "isConnected : true")
 
         driver.click(serverView.body, "Stop")
         verify(!server.isRunning)
         compare(driver.line(serverView.body, "isRunning : "), "isRunning : false")
-        compare(driver.line(panel.body, "isRunning : "), "isRunning : false")
+        compare(driver.line(clientBody, "isRunning : "), "isRunning : false")
         verify(driver.button(serverView.body, "Start"))
     }
 
