@@ -4,8 +4,8 @@
 
 namespace common::testing {
 
-// Free loopback ports for QML tests: the singleton `FreePorts` of "TesmirTesting" 1.0, which a
-// network library's setup registers through `registerTypes`.
+// Free loopback ports for QML tests: the singleton `FreePorts` of "TesmirTesting" 1.0
+// (PrivateNetworkQmlSetup registers it).
 class FreePorts : public QObject {
     Q_OBJECT
 

@@ -4,24 +4,20 @@
 #include "net/tcp/tests/EchoServer.h"
 #include "net/tcp/tests/EchoSocket.h"
 
-#include "common/testing/qml/FreePorts.h"
-#include "common/testing/qml/QmlTestSetup.h"
+#include "common/testing/qml/PrivateNetworkQmlSetup.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
 
-class NetTcpQmlSetup : public common::testing::QmlTestSetup {
-    void registerTypes() override
+class NetTcpQmlSetup : public common::testing::PrivateNetworkQmlSetup {
+    void registerLibraryTypes() override
     {
         net::tcp::registerQmlTypes(nullptr, 1, 0);
         net::tcp::loadQmlResources();
         stringify::loadQmlResources();
-        common::testing::FreePorts::registerTypes();
         qmlRegisterType<net::tcp::testing::EchoServer>("NetTcpTesting", 1, 0, "EchoServer");
         qmlRegisterType<net::tcp::testing::EchoSocket>("NetTcpTesting", 1, 0, "EchoSocket");
     }
-
-    void prepareEngine(QQmlEngine* engine) override { engine->addImportPath(QStringLiteral("qrc:/")); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(nettcp, NetTcpQmlSetup)

@@ -20,7 +20,9 @@ Dialog {
         Repeater {
             model: root.model
 
+            // As wide as the dialog: the program's style sizes an unsized radio button in a loop.
             RadioButton {
+                width: root.availableWidth
                 text: modelData
                 checked: index === root.currentIndex
                 onClicked: root.currentIndex = index

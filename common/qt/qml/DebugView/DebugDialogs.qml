@@ -1,8 +1,10 @@
 pragma Singleton
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // The dialogs and messages of the debug panels, each shown over the window of the item that
-// asks. One text dialog, one choice and one message at a time: a new one replaces the old.
+// asks, and owned by that window so that they outlive the panel that opened them. One text
+// dialog, one choice and one message at a time: a new one replaces the old.
 QtObject {
     id: root
 
@@ -13,7 +15,7 @@ QtObject {
 
     property Component textFieldComponent: Component { TextFieldDialog {} }
     property Component choiceComponent: Component { ChoiceDialog {} }
-    property Component messageComponent: Component { MessagePopup {} }
+    property Component messageComponent: Component { Message {} }
 
     // `settings`: title, textTitle, text, helperText, errorText, validator, inputMethodHints,
     // maximumLengthCount, selectAllText, and acceptedCallback(text, acceptable).
@@ -42,10 +44,14 @@ QtObject {
         message = replace(message, messageComponent, item, { text: text })
     }
 
+    function hostOf(item) {
+        return item.Window.window ? item.Window.window.contentItem : item
+    }
+
     function replace(shown, component, item, settings) {
         if (shown)
             shown.close()
-        const popup = component.createObject(item, settings)
+        const popup = component.createObject(hostOf(item), settings)
         popup.open()
         return popup
     }

@@ -49,20 +49,28 @@ QtObject {
             test.waitForItemPolished(above)
     }
 
+    // Clicks `target` where the window shows it.
+    function clickItem(target) {
+        settle(target)
+        const centre = target.mapToItem(test, target.width / 2, target.height / 2)
+        test.verify(centre.x >= 0 && centre.y >= 0 && centre.x < test.width && centre.y < test.height,
+            "in the window: " + target)
+        test.mouseClick(target)
+    }
+
     // Clicks the button `text` under `item`.
     function click(item, text) {
         const found = button(item, text)
         test.verify(found, "a button " + text)
-        settle(found)
-        test.mouseClick(found)
+        clickItem(found)
     }
 
-    // Expands a collapsed panel with its toggle: its content.
+    // Expands a panel with its toggle, unless it is expanded already: its content.
     function expand(panel) {
         test.verify(panel, "a panel")
-        const toggle = test.findChild(panel, "debugFrameToggle")
-        settle(toggle)
-        test.mouseClick(toggle)
+        if (panel.expanded)
+            return panel.body
+        clickItem(test.findChild(panel, "debugFrameToggle"))
         test.verify(panel.body, "the content of " + panel.title)
         return panel.body
     }
@@ -74,9 +82,10 @@ QtObject {
 
     // Clicks `text` under `item`: the text dialog it opens.
     function openDialog(item, text) {
+        const before = DebugDialogs.textField
         click(item, text)
         const dialog = DebugDialogs.textField
-        test.verify(dialog, "a dialog from " + text)
+        test.verify(dialog && dialog !== before, "a dialog from " + text)
         test.tryCompare(dialog, "opened", true)
         test.verify(dialog.field.activeFocus)
         return dialog
@@ -98,6 +107,6 @@ QtObject {
 
     // The message shown last, empty when none is.
     function message() {
-        return DebugDialogs.message && DebugDialogs.message.visible ? DebugDialogs.message.text : ""
+        return DebugDialogs.message ? DebugDialogs.message.text : ""
     }
 }
