@@ -6,6 +6,7 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
 #include "model/show/Action.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/show/ActionAreaList.h"
 #include "model/show/ActionGroupList.h"
 #include "model/show/ActionList.h"
@@ -79,6 +80,7 @@ void FrontEndFixture::reset()
     show->actionAreaList()->clear();
     show->moduleList()->clear();
     show->debugActionList()->clear();
+    show->imuBeaconList()->clear();
     show->actionGroupList()->clear();
     show->actionScriptList()->clear();
     const std::pair<uint, const char*> users[] = {{1, "admin"}, {2, "operator"}};
@@ -134,6 +136,15 @@ void FrontEndFixture::reset()
     Action* liveTest = show->debugActionList()->insert(1);
     liveTest->params()->insert(1);
     liveTest->resetScriptError();
+    ImuBeacon* beacon = show->imuBeaconList()->insert(1);
+    beacon->setIdentifier(0xABCDEF);
+    beacon->setAccelerometer({0.5F, -1.25F, 9.8125F});
+    beacon->setGravity({0, 0, 9.8125F});
+    beacon->setGyroscope({0.125F, 0, -0.25F});
+    beacon->setLinearAcceleration({1, 2, 3});
+    beacon->setRotationVector({0, 0.5F, 1});
+    show->setEnableOsselSimulator(false);
+    show->setEnableVornSimulator(false);
     show->setAdmin(true);
     show->setEnabled(true);
     station->setIsMaster(true);
@@ -223,6 +234,8 @@ QVariant FrontEndFixture::path(const QString& name) const
     const netrep::obj::ObjectNode* found = nullptr;
     if (name == QLatin1String("Show"))
         found = show;
+    else if (name == QLatin1String("ImuBeaconList"))
+        found = show->imuBeaconList();
     else if (name == QLatin1String("ActionAreaList"))
         found = show->actionAreaList();
     else if (name == QLatin1String("LumivexDevice"))

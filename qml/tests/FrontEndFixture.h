@@ -24,8 +24,9 @@ namespace tesmir::test {
 // 2 (camera 2 the leftmost), device 2 "Right rig" at 10.0.0.8; one action area "Stage"; one OSC
 // module "Console"; scripts 1 "Follow" (category "OSC") and 3 "Blink" ("Tesmir"); action groups 2
 // "Stage" (action 1 "Spot" on script 1, action 4 "Fade" on script 3) and 5 "Spare" (no action);
-// debug action 1 (the live test of script 1, no error) with parameter 1. The station is the master
-// and logged in as the administrator; the show is in admin mode.
+// debug action 1 (the live test of script 1, no error) with parameter 1; IMU beacon 1 (identifier
+// 11259375) with readings. The station is the master and logged in as the administrator; the show
+// is in admin mode, its output on and its simulators off.
 class FrontEndFixture : public QObject {
     Q_OBJECT
 
@@ -54,7 +55,7 @@ public:
     Q_INVOKABLE void announceDevice(uint deviceUid);
     // Devices `first` to `first + count - 1`, each at 10.0.1.<uid>.
     Q_INVOKABLE void addDevices(uint first, uint count);
-    // The QML path of "Show", "ActionAreaList", "LumivexDevice" (1), "LumivexDevice2",
+    // The QML path of "Show", "ImuBeaconList", "ActionAreaList", "LumivexDevice" (1), "LumivexDevice2",
     // "LumivexCamera" (1 of device 1), "Target" (1), "ActionArea" (1), "ActionParam" (of debug
     // action 1), "UserScreen" (user 1's screen 1), "UserPage" (its page 1) or "ShowExplorerView"
     // (the view state of that page's area 1).

@@ -15,13 +15,10 @@ namespace tesmir::test {
 // Each QML test file's engine set up as the program's, with the fixture's show as "fixture".
 class FrontEndQmlSetup : public common::testing::QmlTestSetup {
 protected:
+    FrontEndFixture& fixture() const { return *_fixture; }
     // The root engine's places of the fixture's application: none, unless a program runs engines.
     virtual EngineSlots places() { return {}; }
-    // What a program adds to each engine's context.
-    virtual void addContext(QQmlContext*) {}
-    FrontEndFixture& fixture() const { return *_fixture; }
 
-private:
     void registerTypes() override { _fixture = std::make_unique<FrontEndFixture>(places()); }
 
     void prepareEngine(QQmlEngine* engine) override
@@ -29,11 +26,11 @@ private:
         engine->setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/"),
             QStringLiteral("qrc:/qt-project.org/imports")});
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), _fixture.get());
-        addContext(engine->rootContext());
         _fixture->prepare(engine);
         _fixture->reset();
     }
 
+private:
     std::unique_ptr<FrontEndFixture> _fixture;
 };
 

@@ -26,10 +26,11 @@ private:
         _peers = std::make_unique<SensorPeers>();
         return _peers->places();
     }
-    void addContext(QQmlContext* context) override
+    void prepareEngine(QQmlEngine* engine) override
     {
+        FrontEndQmlSetup::prepareEngine(engine);
         _peers->setFixture(&fixture());
-        context->setContextProperty(QStringLiteral("peers"), _peers.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("peers"), _peers.get());
     }
 
     std::unique_ptr<SensorPeers> _peers;
