@@ -101,6 +101,8 @@ TEST_F(ShowUserControllerTest, EveryPropertySlotPushesOneCommandOfItsClass)
         if (row.kind != SlotKind::Plain && row.kind != SlotKind::Mergeable)
             continue;
         SCOPED_TRACE(row.slot);
+        // The show's admin slot may have switched admin mode off, which admin edits need.
+        catalogue.show.setAdmin(true);
         const auto& property = propertyRow(row.commandClass);
         const QVariant value = sampleBeside(row.type, property.get(catalogue.object(row.object)));
         const int before = stack().count();
