@@ -21,6 +21,7 @@ TestCase {
     visible: true
 
     DispatchRecorder { id: recorder }
+    Settle { id: settle }
 
     property QtObject page: null
     property QtObject area: null
@@ -69,7 +70,7 @@ TestCase {
 
     function makeView(properties) {
         const view = createTemporaryObject(viewComponent, test, Object.assign({ area: area }, properties || {}))
-        waitForRendering(view)
+        settle.laidOut(test, view)
         recorder.clear()
         return view
     }
@@ -303,7 +304,7 @@ TestCase {
     }
 
     // The page the dialog turned to has slid in.
-    function settle(view) {
+    function slidIn(view) {
         tryVerify(() => Math.abs(view.contentItem.contentX - view.currentItem.x) < 1)
     }
 
@@ -317,7 +318,7 @@ TestCase {
         list.forceLayout()
         mouseClick(list.itemAtIndex(0))
         compare(view.state, "moduleCustomization")
-        settle(view)
+        slidIn(view)
         const name = findChild(view, "moduleName")
         tryVerify(() => name.activeFocus)
         compare(name.selectedText, "PosiStageNet")
@@ -342,11 +343,11 @@ TestCase {
         tryVerify(() => dialog.opened)
         const view = dialog.view
         view.chooseModule("OSC", Tesmir.ModuleBuiltInUid.Osc, true)
-        settle(view)
+        slidIn(view)
         mouseClick(findChild(view, "backButton"))
         compare(view.state, "moduleSelection")
         view.chooseModule("GrandMa2", Tesmir.ModuleBuiltInUid.GrandMa2Telnet, true)
-        settle(view)
+        slidIn(view)
         const name = findChild(view, "moduleName")
         tryVerify(() => name.activeFocus)
         keyClick("D")
@@ -370,7 +371,7 @@ TestCase {
         select(1)
         const view = makeView()
         peers.countModulePackets(console_, 40, 12)
-        waitForRendering(view)
+        settle.laidOut(test, view)
         Pixels.save(Pixels.grab(view), "module-view")
     }
 }

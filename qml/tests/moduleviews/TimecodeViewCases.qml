@@ -19,6 +19,7 @@ TestCase {
     visible: true
 
     DispatchRecorder { id: recorder }
+    Settle { id: settle }
 
     Component {
         id: pageComponent
@@ -66,7 +67,7 @@ TestCase {
 
     function makePage() {
         const page = createTemporaryObject(pageComponent, test)
-        waitForRendering(page)
+        settle.laidOut(test, page)
         recorder.clear()
         return page
     }
@@ -83,7 +84,7 @@ TestCase {
         mouseClick(devices)
         tryVerify(() => devices.popup.opened)
         const list = devices.popup.contentItem
-        waitForRendering(list)
+        settle.laidOut(test, list)
         mouseClick(list.itemAtIndex(1))
         compare(recorder.of("selectTimecodeInputDevice"), [{ name: "USB" }])
         compare(Tesmir.Application.timecodeInputDevice, "USB")

@@ -20,6 +20,7 @@ TestCase {
     visible: true
 
     DispatchRecorder { id: recorder }
+    Settle { id: settle }
 
     property QtObject area: null
 
@@ -63,7 +64,7 @@ TestCase {
 
     function makeView() {
         const view = createTemporaryObject(viewComponent, test, { area: area })
-        waitForRendering(view)
+        settle.laidOut(test, view)
         recorder.clear()
         return view
     }
@@ -88,7 +89,7 @@ TestCase {
     function reveal(page, item) {
         const pane = findChild(page, "uwbPane")
         pane.contentY = Math.min(item.mapToItem(pane.contentItem, 0, 0).y, pane.contentHeight - pane.height)
-        waitForRendering(page)
+        settle.laidOut(test, page)
         return item
     }
     function anchorsOf(view, server) {
@@ -212,7 +213,7 @@ TestCase {
         peers.addTag("T1", "Lead", "A", false, 0.5)
         peers.addAnchor("A1", true)
         const page = createTemporaryObject(explorerComponent, test)
-        waitForRendering(page)
+        settle.laidOut(test, page)
         recorder.clear()
         const rate = findChild(page, "elikoUpdateRate")
         const filter = findChild(page, "elikoInputAlgorithm")
@@ -259,7 +260,7 @@ TestCase {
         peers.addAnchor("A2", true)
         peers.addAnchor("A3", false)
         const view = makeView()
-        waitForRendering(view)
+        settle.laidOut(test, view)
         Pixels.save(Pixels.grab(view), "uwb-view")
     }
 }
