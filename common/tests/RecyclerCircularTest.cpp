@@ -119,6 +119,7 @@ TEST(RecyclerPool, ReusesAnyObjectItAloneHoldsUpToItsLimit)
     for (int i = 0; i < 4; ++i)
         held.push_back(pool.make(i));
     EXPECT_EQ(pool.size(), 3u) << "the fourth is not kept";
+    EXPECT_EQ(pool.tryMake(7), nullptr) << "none free and no room: tryMake makes nothing";
     Item* second = held[1].get();
     held[1].reset();
     auto again = pool.make(9);

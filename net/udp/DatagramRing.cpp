@@ -2,11 +2,18 @@
 
 namespace netudp {
 
-std::shared_ptr<RecycledDatagram> DatagramRing::make(std::size_t length)
+std::shared_ptr<RecycledDatagram> DatagramRing::make(std::size_t length, RecycledDatagram::Fill fill)
 {
-    if (auto datagram = _ring.tryMake(length))
+    if (auto datagram = _ring.tryMake(length, fill))
         return datagram;
-    return _overflow.make(length);
+    return _overflow.make(length, fill);
+}
+
+std::shared_ptr<RecycledDatagram> DatagramRing::tryMake(std::size_t length, RecycledDatagram::Fill fill)
+{
+    if (auto datagram = _ring.tryMake(length, fill))
+        return datagram;
+    return _overflow.tryMake(length, fill);
 }
 
 void DatagramRing::clear()

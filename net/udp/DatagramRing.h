@@ -17,8 +17,11 @@ public:
     // Datagrams the pool keeps at most; further ones come from the heap and are not kept.
     static constexpr std::size_t POOL_LIMIT = 240;
 
-    // A zeroed datagram of `length` bytes with cleared addressing.
-    std::shared_ptr<RecycledDatagram> make(std::size_t length);
+    // A datagram of `length` bytes with cleared addressing, zeroed unless `fill` says otherwise.
+    std::shared_ptr<RecycledDatagram> make(
+        std::size_t length, RecycledDatagram::Fill fill = RecycledDatagram::Fill::Zeroes);
+    // The same, but null rather than a datagram neither the ring nor the pool would keep.
+    std::shared_ptr<RecycledDatagram> tryMake(std::size_t length, RecycledDatagram::Fill fill);
     std::size_t fill() const { return _ring.filled(); }
     std::size_t capacity() const { return _ring.capacity(); }
     // Replaces the ring by `capacity` empty slots; false for 0.

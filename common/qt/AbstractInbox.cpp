@@ -1,14 +1,15 @@
-#include "net/udp/DatagramInbox.h"
+#include "common/qt/AbstractInbox.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <new>
 
-namespace netudp {
+namespace common::qt {
 
 namespace {
 
@@ -18,9 +19,9 @@ QEvent::Type wakeUpType()
     return type;
 }
 
-// Wake-up events live in a fixed pool shared by every inbox: an inbox has at most two alive
-// at a time (one being delivered, one posted once the drain began). Slots are claimed and
-// released with atomic exchanges, from any thread; when all are taken the heap serves.
+// Wake-up events live in a fixed pool shared by every inbox: an inbox has at most two alive at a
+// time (one being delivered, one posted once the drain began). Slots are claimed and released
+// with atomic exchanges, from any thread; when all are taken the heap serves.
 class WakeUpEvent : public QEvent {
 public:
     WakeUpEvent()
@@ -70,30 +71,17 @@ void WakeUpEvent::operator delete(void* pointer, std::size_t size)
 
 } // namespace
 
-DatagramInbox::DatagramInbox(Handler handler, QObject* parent)
+AbstractInbox::AbstractInbox(QObject* parent)
     : QObject(parent)
-    , _handler(std::move(handler))
 {
 }
 
-void DatagramInbox::push(SharedDatagram datagram)
+void AbstractInbox::postWakeUp()
 {
-    if (_queue.push(std::move(datagram)))
-        QCoreApplication::postEvent(this, new WakeUpEvent);
+    QCoreApplication::postEvent(this, new WakeUpEvent);
 }
 
-void DatagramInbox::pushLater(SharedDatagram datagram)
-{
-    _queue.enqueue(std::move(datagram));
-}
-
-void DatagramInbox::wake()
-{
-    if (_queue.requestWakeUp())
-        QCoreApplication::postEvent(this, new WakeUpEvent);
-}
-
-bool DatagramInbox::event(QEvent* event)
+bool AbstractInbox::event(QEvent* event)
 {
     if (event->type() != wakeUpType())
         return QObject::event(event);
@@ -101,14 +89,4 @@ bool DatagramInbox::event(QEvent* event)
     return true;
 }
 
-void DatagramInbox::drain()
-{
-    _queue.acknowledgeWakeUp();
-    SharedDatagram datagram;
-    while (_queue.pop(datagram)) {
-        _handler(datagram);
-        datagram.reset();
-    }
-}
-
-} // namespace netudp
+} // namespace common::qt

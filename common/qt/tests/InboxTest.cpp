@@ -1,8 +1,7 @@
-#include "net/udp/DatagramInbox.h"
-#include "net/udp/DatagramQueue.h"
-#include "net/udp/RecycledDatagram.h"
+#include "common/qt/TInbox.h"
+#include "common/qt/TSharedQueue.h"
 
-#include "net/udp/tests/UdpTestSupport.h"
+#include "common/testing/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -11,40 +10,34 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using netudp::DatagramInbox;
-using netudp::DatagramQueue;
-using netudp::RecycledDatagram;
-using netudp::SharedDatagram;
-using netudp::testing::waitFor;
+using common::testing::waitFor;
 
-SharedDatagram numbered(std::uint32_t number)
-{
-    auto datagram = std::make_shared<RecycledDatagram>(sizeof(number));
-    std::memcpy(datagram->buffer(), &number, sizeof(number));
-    return datagram;
-}
+struct Numbered {
+    std::uint32_t number;
+};
 
-std::uint32_t numberOf(const SharedDatagram& datagram)
-{
-    std::uint32_t number = 0;
-    std::memcpy(&number, datagram->buffer(), sizeof(number));
-    return number;
-}
+using SharedNumbered = std::shared_ptr<Numbered>;
+using Queue = common::qt::TSharedQueue<Numbered>;
+using Inbox = common::qt::TInbox<Numbered>;
 
-TEST(DatagramQueue, AsksForAWakeUpOnlyWhenNoneIsPending)
+SharedNumbered numbered(std::uint32_t number) { return std::make_shared<Numbered>(Numbered {number}); }
+
+std::uint32_t numberOf(const SharedNumbered& object) { return object->number; }
+
+TEST(SharedQueue, AsksForAWakeUpOnlyWhenNoneIsPending)
 {
-    DatagramQueue queue;
+    Queue queue;
     EXPECT_TRUE(queue.push(numbered(1)));
     EXPECT_FALSE(queue.push(numbered(2))) << "the first wake-up is still pending";
     queue.acknowledgeWakeUp();
-    SharedDatagram popped;
+    SharedNumbered popped;
     ASSERT_TRUE(queue.pop(popped));
     EXPECT_EQ(numberOf(popped), 1u);
     EXPECT_TRUE(queue.push(numbered(3))) << "acknowledged: a push during the drain wakes again";
@@ -57,20 +50,20 @@ TEST(DatagramQueue, AsksForAWakeUpOnlyWhenNoneIsPending)
 }
 
 // Nodes go round and round: the queue allocates only when it holds more than ever before.
-TEST(DatagramQueue, RecyclesItsNodesAcrossWrapArounds)
+TEST(SharedQueue, RecyclesItsNodesAcrossWrapArounds)
 {
-    DatagramQueue queue(4);
+    Queue queue(4);
     EXPECT_EQ(queue.allocatedNodes(), 5u);
     std::uint32_t next = 0;
     std::uint32_t expected = 0;
-    SharedDatagram popped;
+    SharedNumbered popped;
     const auto round = [&](std::uint32_t count) {
         for (std::uint32_t i = 0; i < count; ++i)
             queue.push(numbered(next++));
         for (std::uint32_t i = 0; i < count; ++i) {
             ASSERT_TRUE(queue.pop(popped));
             ASSERT_EQ(numberOf(popped), expected++);
-            ASSERT_EQ(popped.use_count(), 1) << "the queue keeps no reference to a popped datagram";
+            ASSERT_EQ(popped.use_count(), 1) << "the queue keeps no reference to a popped object";
         }
         ASSERT_FALSE(queue.pop(popped));
     };
@@ -85,24 +78,24 @@ TEST(DatagramQueue, RecyclesItsNodesAcrossWrapArounds)
     EXPECT_EQ(queue.allocatedNodes(), grown);
 }
 
-TEST(DatagramQueue, ReleasesWhatItStillHoldsWhenDestroyed)
+TEST(SharedQueue, ReleasesWhatItStillHoldsWhenDestroyed)
 {
-    std::weak_ptr<netudp::Datagram> watched;
+    std::weak_ptr<Numbered> watched;
     {
-        DatagramQueue queue(2);
-        auto datagram = numbered(7);
-        watched = datagram;
-        queue.push(std::move(datagram));
+        Queue queue(2);
+        auto object = numbered(7);
+        watched = object;
+        queue.push(std::move(object));
         queue.push(numbered(8));
     }
     EXPECT_TRUE(watched.expired());
 }
 
 // The consumer sleeps until woken, as the inbox does: a lost wake-up would leave it waiting.
-TEST(DatagramQueue, DeliversEverythingInOrderAcrossThreadsWithoutLosingAWakeUp)
+TEST(SharedQueue, DeliversEverythingInOrderAcrossThreadsWithoutLosingAWakeUp)
 {
     constexpr std::uint32_t COUNT = 200000;
-    DatagramQueue queue(8);
+    Queue queue(8);
     std::mutex mutex;
     std::condition_variable woken;
     std::uint64_t wakeUps = 0;
@@ -126,7 +119,7 @@ TEST(DatagramQueue, DeliversEverythingInOrderAcrossThreadsWithoutLosingAWakeUp)
             ++handled;
         }
         queue.acknowledgeWakeUp();
-        SharedDatagram popped;
+        SharedNumbered popped;
         while (queue.pop(popped)) {
             ASSERT_EQ(numberOf(popped), expected);
             ++expected;
@@ -146,10 +139,10 @@ struct EventCounter : QObject {
     }
 };
 
-TEST(DatagramInbox, DeliversThroughTheEventLoopWithOneWakeUpPerBurst)
+TEST(Inbox, DeliversThroughTheEventLoopWithOneWakeUpPerBurst)
 {
     std::vector<std::uint32_t> delivered;
-    DatagramInbox inbox([&](const SharedDatagram& datagram) { delivered.push_back(numberOf(datagram)); });
+    Inbox inbox([&](const SharedNumbered& object) { delivered.push_back(numberOf(object)); });
     EventCounter counter;
     inbox.installEventFilter(&counter);
 
@@ -176,14 +169,14 @@ TEST(DatagramInbox, DeliversThroughTheEventLoopWithOneWakeUpPerBurst)
     EXPECT_EQ(counter.events, 3);
 }
 
-TEST(DatagramInbox, HandsDatagramsFromAnotherThreadToItsOwn)
+TEST(Inbox, HandsObjectsFromAnotherThreadToItsOwn)
 {
     constexpr std::uint32_t COUNT = 5000;
     std::vector<std::uint32_t> delivered;
     bool onItsThread = true;
-    DatagramInbox inbox([&](const SharedDatagram& datagram) {
+    Inbox inbox([&](const SharedNumbered& object) {
         onItsThread = onItsThread && QThread::currentThread() == qApp->thread();
-        delivered.push_back(numberOf(datagram));
+        delivered.push_back(numberOf(object));
     });
     std::thread producer([&] {
         for (std::uint32_t i = 0; i < COUNT; ++i)
