@@ -19,21 +19,29 @@ QEvent::Type wakeUpType()
     return type;
 }
 
-// Wake-up events live in a fixed pool shared by every inbox: an inbox has at most two alive at a
-// time (one being delivered, one posted once the drain began). Slots are claimed and released
-// with atomic exchanges, from any thread; when all are taken the heap serves.
+// Wake-up events live in a fixed pool shared by every inbox: one per burst (or per object pushed
+// alone) that the inbox's thread has not reached yet. Slots are claimed and released with atomic
+// exchanges, from any thread; when all are taken the heap serves.
 class WakeUpEvent : public QEvent {
 public:
-    WakeUpEvent()
+    explicit WakeUpEvent(std::uint64_t objects)
         : QEvent(wakeUpType())
     {
+        _upTo.store(objects, std::memory_order_release);
     }
 
     static void* operator new(std::size_t size);
     static void operator delete(void* pointer, std::size_t size);
+
+    // Qt's posting orders the event after its making; the atomic says so to ThreadSanitizer
+    // too, which does not see inside Qt.
+    std::uint64_t upTo() const { return _upTo.load(std::memory_order_acquire); }
+
+private:
+    std::atomic<std::uint64_t> _upTo;
 };
 
-constexpr std::size_t POOL_SLOTS = 64;
+constexpr std::size_t POOL_SLOTS = 256;
 
 struct alignas(alignof(std::max_align_t)) EventSlot {
     unsigned char bytes[sizeof(WakeUpEvent)];
@@ -76,16 +84,16 @@ AbstractInbox::AbstractInbox(QObject* parent)
 {
 }
 
-void AbstractInbox::postWakeUp()
+void AbstractInbox::postWakeUp(std::uint64_t upTo)
 {
-    QCoreApplication::postEvent(this, new WakeUpEvent);
+    QCoreApplication::postEvent(this, new WakeUpEvent(upTo));
 }
 
 bool AbstractInbox::event(QEvent* event)
 {
     if (event->type() != wakeUpType())
         return QObject::event(event);
-    drain();
+    drain(static_cast<WakeUpEvent*>(event)->upTo());
     return true;
 }
 

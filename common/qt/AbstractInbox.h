@@ -2,10 +2,12 @@
 
 #include <QObject>
 
+#include <cstdint>
+
 namespace common::qt {
 
 // What every inbox shares (TInbox): the wake-up event it posts to its own thread, taken from a
-// small pool, so that a steady stream allocates nothing, and the drain that event runs there.
+// fixed pool, so that a steady stream allocates nothing, and the drain that event runs there.
 class AbstractInbox : public QObject {
 public:
     explicit AbstractInbox(QObject* parent = nullptr);
@@ -13,9 +15,10 @@ public:
     bool event(QEvent* event) override;
 
 protected:
-    // From any thread: the inbox's thread runs drain() once the event loop gets there.
-    void postWakeUp();
-    virtual void drain() = 0;
+    // From the pushing thread: once the inbox's event loop gets to this event, drain() hands
+    // over the objects up to the `upTo`th pushed.
+    void postWakeUp(std::uint64_t upTo);
+    virtual void drain(std::uint64_t upTo) = 0;
 };
 
 } // namespace common::qt

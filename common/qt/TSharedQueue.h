@@ -12,8 +12,7 @@ namespace common::qt {
 // them, so pushing allocates only while the queue grows beyond anything it held before. Safe for
 // exactly one pushing thread and one popping thread at a time: each side's fields are touched only
 // by that side, and a node changes hands through a release store of its link (or of the popping
-// position) read with acquire. A wake-up flag tells the pushing side when the popping side must
-// be woken.
+// position) read with acquire.
 template <class T>
 class TSharedQueue {
 public:
@@ -49,28 +48,14 @@ public:
     TSharedQueue(const TSharedQueue&) = delete;
     TSharedQueue& operator=(const TSharedQueue&) = delete;
 
-    // Pushing side. True when no wake-up was pending: the caller must wake the popping side.
-    bool push(Shared object)
-    {
-        enqueue(std::move(object));
-        return requestWakeUp();
-    }
-
-    // Pushing side: queues without asking for a wake-up; requestWakeUp() follows, once for
-    // several objects.
-    void enqueue(Shared object)
+    // Pushing side.
+    void push(Shared object)
     {
         Node* node = allocateNode();
         node->object = std::move(object);
         _head->next.store(node, std::memory_order_release);
         _head = node;
     }
-
-    // Pushing side. True when no wake-up was pending: the caller must wake the popping side.
-    bool requestWakeUp() { return !_wakeUpPending.exchange(true, std::memory_order_acq_rel); }
-
-    // Popping side, before it drains: a push from now on asks for a new wake-up.
-    void acknowledgeWakeUp() { _wakeUpPending.exchange(false, std::memory_order_acq_rel); }
 
     // Popping side. False when the queue is empty.
     bool pop(Shared& object)
@@ -116,7 +101,6 @@ private:
     Node* _first;
     Node* _tailSeen;
     std::size_t _allocatedNodes = 0;
-    alignas(64) std::atomic<bool> _wakeUpPending {false};
 };
 
 } // namespace common::qt

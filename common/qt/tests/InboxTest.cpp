@@ -1,6 +1,7 @@
 #include "common/qt/TInbox.h"
 #include "common/qt/TSharedQueue.h"
 
+#include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
 
 #include <QCoreApplication>
@@ -8,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -30,24 +29,6 @@ using Inbox = common::qt::TInbox<Numbered>;
 SharedNumbered numbered(std::uint32_t number) { return std::make_shared<Numbered>(Numbered {number}); }
 
 std::uint32_t numberOf(const SharedNumbered& object) { return object->number; }
-
-TEST(SharedQueue, AsksForAWakeUpOnlyWhenNoneIsPending)
-{
-    Queue queue;
-    EXPECT_TRUE(queue.push(numbered(1)));
-    EXPECT_FALSE(queue.push(numbered(2))) << "the first wake-up is still pending";
-    queue.acknowledgeWakeUp();
-    SharedNumbered popped;
-    ASSERT_TRUE(queue.pop(popped));
-    EXPECT_EQ(numberOf(popped), 1u);
-    EXPECT_TRUE(queue.push(numbered(3))) << "acknowledged: a push during the drain wakes again";
-    EXPECT_FALSE(queue.push(numbered(4)));
-    for (const std::uint32_t expected : { 2u, 3u, 4u }) {
-        ASSERT_TRUE(queue.pop(popped));
-        EXPECT_EQ(numberOf(popped), expected);
-    }
-    EXPECT_FALSE(queue.pop(popped));
-}
 
 // Nodes go round and round: the queue allocates only when it holds more than ever before.
 TEST(SharedQueue, RecyclesItsNodesAcrossWrapArounds)
@@ -91,42 +72,26 @@ TEST(SharedQueue, ReleasesWhatItStillHoldsWhenDestroyed)
     EXPECT_TRUE(watched.expired());
 }
 
-// The consumer sleeps until woken, as the inbox does: a lost wake-up would leave it waiting.
-TEST(SharedQueue, DeliversEverythingInOrderAcrossThreadsWithoutLosingAWakeUp)
+TEST(SharedQueue, DeliversEverythingInOrderAcrossThreads)
 {
     constexpr std::uint32_t COUNT = 200000;
     Queue queue(8);
-    std::mutex mutex;
-    std::condition_variable woken;
-    std::uint64_t wakeUps = 0;
-
+    std::atomic<bool> done {false};
     std::thread producer([&] {
-        for (std::uint32_t i = 0; i < COUNT; ++i) {
-            if (queue.push(numbered(i))) {
-                std::lock_guard lock(mutex);
-                ++wakeUps;
-                woken.notify_one();
-            }
-        }
+        for (std::uint32_t i = 0; i < COUNT; ++i)
+            queue.push(numbered(i));
+        done = true;
     });
     std::uint32_t expected = 0;
-    std::uint64_t handled = 0;
-    bool stalled = false;
-    while (expected < COUNT && !stalled) {
-        {
-            std::unique_lock lock(mutex);
-            stalled = !woken.wait_for(lock, std::chrono::milliseconds(common::testing::GENEROUS_CAP_MS), [&] { return wakeUps > handled; });
-            ++handled;
-        }
-        queue.acknowledgeWakeUp();
-        SharedNumbered popped;
+    SharedNumbered popped;
+    for (bool last = false; !last;) {
+        last = done;
         while (queue.pop(popped)) {
             ASSERT_EQ(numberOf(popped), expected);
             ++expected;
         }
     }
     producer.join();
-    EXPECT_FALSE(stalled) << "stopped at " << expected;
     EXPECT_EQ(expected, COUNT);
 }
 
@@ -146,47 +111,88 @@ TEST(Inbox, DeliversThroughTheEventLoopWithOneWakeUpPerBurst)
     EventCounter counter;
     inbox.installEventFilter(&counter);
 
-    for (std::uint32_t i = 0; i < 3; ++i)
-        inbox.push(numbered(i));
+    inbox.push(numbered(0));
     EXPECT_TRUE(delivered.empty()) << "never inside the push";
     QCoreApplication::sendPostedEvents(&inbox);
-    EXPECT_EQ(delivered, (std::vector<std::uint32_t> { 0, 1, 2 }));
+    EXPECT_EQ(delivered, (std::vector<std::uint32_t> {0}));
     EXPECT_EQ(counter.events, 1);
 
-    inbox.push(numbered(3));
-    QCoreApplication::sendPostedEvents(&inbox);
-    EXPECT_EQ(delivered.back(), 3u);
-    EXPECT_EQ(counter.events, 2);
-
     // A read pass queues quietly and wakes the inbox once at its end.
-    for (std::uint32_t i = 4; i < 7; ++i)
+    for (std::uint32_t i = 1; i < 4; ++i)
         inbox.pushLater(numbered(i));
     QCoreApplication::sendPostedEvents(&inbox);
-    EXPECT_EQ(delivered.size(), 4u) << "nothing announced yet";
+    EXPECT_EQ(delivered.size(), 1u) << "nothing announced yet";
+    inbox.wake();
     inbox.wake();
     QCoreApplication::sendPostedEvents(&inbox);
-    EXPECT_EQ(delivered, (std::vector<std::uint32_t> { 0, 1, 2, 3, 4, 5, 6 }));
-    EXPECT_EQ(counter.events, 3);
+    EXPECT_EQ(delivered, (std::vector<std::uint32_t> {0, 1, 2, 3}));
+    EXPECT_EQ(counter.events, 2) << "a wake-up with nothing new posts nothing";
 }
 
-TEST(Inbox, HandsObjectsFromAnotherThreadToItsOwn)
+// Each object keeps its place among the calls queued to the inbox's thread: a wake-up hands over
+// only what was pushed before it was posted, even when the drain finds more queued.
+TEST(Inbox, KeepsItsPlaceAmongQueuedCalls)
+{
+    std::vector<int> order;
+    Inbox inbox([&](const SharedNumbered& object) { order.push_back(int(numberOf(object))); });
+    inbox.pushLater(numbered(1));
+    inbox.wake();
+    QMetaObject::invokeMethod(&inbox, [&] { order.push_back(-1); }, Qt::QueuedConnection);
+    inbox.push(numbered(2));
+    QMetaObject::invokeMethod(&inbox, [&] { order.push_back(-2); }, Qt::QueuedConnection);
+    inbox.push(numbered(3));
+    QCoreApplication::sendPostedEvents(&inbox);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(order, (std::vector<int> {1, -1, 2, -2, 3}));
+}
+
+// Once warm (two rounds grow the queue's nodes and Qt's list of posted events), a burst from
+// another thread allocates nothing, per object or per wake-up.
+TEST(Inbox, HandsObjectsFromAnotherThreadToItsOwnWithoutAllocating)
 {
     constexpr std::uint32_t COUNT = 5000;
+    constexpr std::uint32_t BURST = 50;
     std::vector<std::uint32_t> delivered;
+    delivered.reserve(3 * COUNT);
     bool onItsThread = true;
     Inbox inbox([&](const SharedNumbered& object) {
         onItsThread = onItsThread && QThread::currentThread() == qApp->thread();
         delivered.push_back(numberOf(object));
     });
+    std::vector<SharedNumbered> objects;
+    for (std::uint32_t i = 0; i < COUNT; ++i)
+        objects.push_back(numbered(i));
+    // One producer thread for both rounds: a thread's first post sets up Qt's data for it.
+    std::atomic<int> started {0};
+    std::atomic<int> finished {0};
     std::thread producer([&] {
-        for (std::uint32_t i = 0; i < COUNT; ++i)
-            inbox.push(numbered(i));
+        for (int round = 1; round <= 3; ++round) {
+            while (started < round)
+                std::this_thread::yield();
+            for (std::uint32_t i = 0; i < COUNT; i += BURST) {
+                for (std::uint32_t j = i; j < i + BURST; ++j)
+                    inbox.pushLater(objects[j]);
+                inbox.wake();
+            }
+            finished = round;
+        }
     });
-    EXPECT_TRUE(waitFor([&] { return delivered.size() == COUNT; }));
+    const auto round = [&](int number) {
+        const common::testing::MallocCounter counter;
+        started = number;
+        while (finished < number)
+            std::this_thread::yield();
+        QCoreApplication::sendPostedEvents(&inbox);
+        return counter.allocations();
+    };
+    round(1);
+    round(2);
+    EXPECT_EQ(round(3), 0u);
     producer.join();
+    ASSERT_EQ(delivered.size(), 3 * COUNT);
     EXPECT_TRUE(onItsThread);
     for (std::uint32_t i = 0; i < delivered.size(); ++i)
-        ASSERT_EQ(delivered[i], i);
+        ASSERT_EQ(delivered[i], i % COUNT);
 }
 
 } // namespace

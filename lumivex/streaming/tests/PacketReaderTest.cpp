@@ -79,7 +79,7 @@ TEST_P(Framed, CrcRuleAndLengthCap)
     EXPECT_EQ(read.status, GetParam().status);
     EXPECT_EQ(read.packets.size(), GetParam().delivered);
     if (GetParam().status == Status::PayloadTooLarge) {
-        EXPECT_EQ(reader.ring().filled(), 0u) << "nothing taken for a refused header";
+        EXPECT_EQ(reader.packets().ring().filled(), 0u) << "nothing taken for a refused header";
     }
 }
 
@@ -121,10 +121,12 @@ TEST(StreamingFraming, PacketsStillHeldAreNeverOverwritten)
     ASSERT_EQ(held.size(), 30u);
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(held[std::size_t(i)]->buffer()[0], std::uint8_t(i));
-    EXPECT_EQ(reader.ring().filled(), StreamingPacketReader::RING_SIZE);
+    EXPECT_EQ(reader.packets().ring().filled(), StreamingPacketReader::RING_SIZE);
+    EXPECT_EQ(reader.packets().pool().size(), 30u - StreamingPacketReader::RING_SIZE);
     held.clear();
     reader.releaseRing();
-    EXPECT_EQ(reader.ring().filled(), 0u);
+    EXPECT_EQ(reader.packets().ring().filled(), 0u);
+    EXPECT_EQ(reader.packets().pool().size(), 0u);
 }
 
 } // namespace
