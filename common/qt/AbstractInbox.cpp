@@ -1,13 +1,11 @@
 #include "common/qt/AbstractInbox.h"
 
+#include "common/qt/PooledEvent.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <array>
 #include <atomic>
-#include <cstddef>
-#include <functional>
-#include <new>
 
 namespace common::qt {
 
@@ -19,19 +17,13 @@ QEvent::Type wakeUpType()
     return type;
 }
 
-// Wake-up events live in a fixed pool shared by every inbox: one per burst (or per object pushed
-// alone) that the inbox's thread has not reached yet. Slots are claimed and released with atomic
-// exchanges, from any thread; when all are taken the heap serves.
-class WakeUpEvent : public QEvent {
+class WakeUpEvent : public PooledEvent {
 public:
     explicit WakeUpEvent(std::uint64_t objects)
-        : QEvent(wakeUpType())
+        : PooledEvent(wakeUpType())
     {
         _upTo.store(objects, std::memory_order_release);
     }
-
-    static void* operator new(std::size_t size);
-    static void operator delete(void* pointer, std::size_t size);
 
     // Qt's posting orders the event after its making; the atomic says so to ThreadSanitizer
     // too, which does not see inside Qt.
@@ -41,41 +33,7 @@ private:
     std::atomic<std::uint64_t> _upTo;
 };
 
-constexpr std::size_t POOL_SLOTS = 256;
-
-struct alignas(alignof(std::max_align_t)) EventSlot {
-    unsigned char bytes[sizeof(WakeUpEvent)];
-};
-
-EventSlot pool[POOL_SLOTS];
-std::array<std::atomic<bool>, POOL_SLOTS> slotTaken {};
-
-std::ptrdiff_t slotIndex(const void* pointer)
-{
-    const auto* slot = static_cast<const EventSlot*>(pointer);
-    const bool inPool = !std::less<const EventSlot*>()(slot, pool) && std::less<const EventSlot*>()(slot, pool + POOL_SLOTS);
-    return inPool ? slot - pool : -1;
-}
-
-void* WakeUpEvent::operator new(std::size_t size)
-{
-    if (size <= sizeof(EventSlot)) {
-        for (std::size_t i = 0; i < POOL_SLOTS; ++i) {
-            if (!slotTaken[i].exchange(true, std::memory_order_acquire))
-                return &pool[i];
-        }
-    }
-    return ::operator new(size);
-}
-
-void WakeUpEvent::operator delete(void* pointer, std::size_t size)
-{
-    const auto index = slotIndex(pointer);
-    if (index >= 0)
-        slotTaken[std::size_t(index)].store(false, std::memory_order_release);
-    else
-        ::operator delete(pointer, size);
-}
+static_assert(sizeof(WakeUpEvent) <= PooledEvent::SLOT_SIZE, "a wake-up fits a pooled slot");
 
 } // namespace
 

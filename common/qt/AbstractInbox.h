@@ -6,8 +6,8 @@
 
 namespace common::qt {
 
-// What every inbox shares (TInbox): the wake-up event it posts to its own thread, taken from a
-// fixed pool, so that a steady stream allocates nothing, and the drain that event runs there.
+// What every inbox shares (TInbox): the wake-up event it posts to its own thread, a PooledEvent,
+// so that a steady stream allocates nothing, and the drain that event runs there.
 class AbstractInbox : public QObject {
 public:
     explicit AbstractInbox(QObject* parent = nullptr);
