@@ -4,10 +4,11 @@
 // reads with readDatagram (payload and sender) into one reused buffer, what a Qt program writes
 // ("vs plain"), and a socket notifier whose handler drains the descriptor with recvmmsg in
 // batches of 16 into reused buffers, with the sender, destination and hop limit the component
-// also tells ("vs native"). Each iteration queues a burst while the reading thread sleeps, then
-// times the drain of that burst from the moment a third thread wakes the reading thread, as a
-// datagram arriving at a sleeping reader does; with the worker thread the main thread sleeps
-// too and is woken by the worker. Heap allocations of every thread are counted during drains.
+// also tells ("vs native"). Each iteration, a thread of its own queues a burst while the reading
+// thread sleeps, then wakes it: the drain is timed from that moment, as datagrams arriving from a
+// network at a sleeping reader; with the worker thread the main thread sleeps too and is woken
+// by the worker. CPU time counts the whole process but the queuing. Heap allocations of every
+// thread are counted during drains.
 #include "net/udp/Socket.h"
 #include "net/udp/Worker.h"
 
@@ -26,6 +27,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -82,15 +84,16 @@ private:
     sockaddr_in _to {};
 };
 
-// A thread that, when asked, notes the time and releases a semaphore: the start of a drain,
-// taken once the thread that asked sleeps.
-class Waker {
+// A thread of its own that, when asked, queues a burst, notes the time and releases a
+// semaphore: the datagrams come from another core than any reader's, as from a network, and the
+// drain starts once the thread that asked sleeps.
+class Feeder {
 public:
-    Waker()
+    Feeder()
         : _thread([this] { run(); })
     {
     }
-    ~Waker()
+    ~Feeder()
     {
         {
             const std::lock_guard<std::mutex> lock(_mutex);
@@ -100,17 +103,28 @@ public:
         _thread.join();
     }
 
-    void request(QSemaphore& gate)
+    void request(Sender& sender, int count, QSemaphore& gate)
     {
         {
             const std::lock_guard<std::mutex> lock(_mutex);
+            _sender = &sender;
+            _count = count;
             _gate = &gate;
         }
         _wake.notify_one();
     }
     Clock::time_point releasedAt() const { return Clock::time_point(Clock::duration(_releasedAt.load())); }
+    // CPU seconds the last burst took to queue, which the drain's process CPU time includes.
+    double sendCpuSeconds() const { return _sendCpuSeconds.load(); }
 
 private:
+    static double threadCpuSeconds()
+    {
+        timespec now {};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
+
     void run()
     {
         std::unique_lock<std::mutex> lock(_mutex);
@@ -118,6 +132,9 @@ private:
             _wake.wait(lock, [this] { return _stopping || _gate; });
             if (_stopping)
                 return;
+            const double cpuStart = threadCpuSeconds();
+            _sender->send(_count);
+            _sendCpuSeconds = threadCpuSeconds() - cpuStart;
             _releasedAt = Clock::now().time_since_epoch().count();
             std::exchange(_gate, nullptr)->release();
         }
@@ -125,9 +142,12 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    Sender* _sender = nullptr;
+    int _count = 0;
     QSemaphore* _gate = nullptr;
     bool _stopping = false;
     std::atomic<Clock::rep> _releasedAt { 0 };
+    std::atomic<double> _sendCpuSeconds { 0 };
     std::thread _thread;
 };
 
@@ -321,10 +341,10 @@ public:
         std::uint64_t allocations;
     };
 
-    Drain(Receiver& receiver, int size, Waker& waker, const common::testing::MallocCounter& allocations)
+    Drain(Receiver& receiver, int size, Feeder& feeder, const common::testing::MallocCounter& allocations)
         : _receiver(receiver)
         , _sender(receiver.port(), size)
-        , _waker(waker)
+        , _feeder(feeder)
         , _allocations(allocations)
     {
         // Started once: arming a timer per drain would allocate inside the measured drains.
@@ -339,17 +359,16 @@ public:
     {
         const auto target = _receiver.consumed + std::uint64_t(count);
         _receiver.hold();
-        _sender.send(count);
         _gaveUp = false;
         const auto allocationsBefore = _allocations.allocations();
         const auto cpuStart = processCpuSeconds();
-        _waker.request(_receiver.gate());
+        _feeder.request(_sender, count, _receiver.gate());
         if (_receiver.readsOnMainThread())
             _receiver.gate().acquire();
         while (_receiver.consumed < target && !_gaveUp)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const std::chrono::duration<double> elapsed = Clock::now() - _waker.releasedAt();
-        const auto cpu = processCpuSeconds() - cpuStart;
+        const std::chrono::duration<double> elapsed = Clock::now() - _feeder.releasedAt();
+        const auto cpu = processCpuSeconds() - cpuStart - _feeder.sendCpuSeconds();
         const auto allocations = _allocations.allocations() - allocationsBefore;
         if (_gaveUp)
             _receiver.consumed = target;
@@ -359,7 +378,7 @@ public:
 private:
     Receiver& _receiver;
     Sender _sender;
-    Waker& _waker;
+    Feeder& _feeder;
     const common::testing::MallocCounter& _allocations;
     // Ends a drain that made no progress for a whole period.
     QTimer _lost;
@@ -389,11 +408,11 @@ void measure(benchmark::State& state, Receiver& receiver, Receiver* plain = null
     const int size = int(state.range(0));
     const int burst = int(state.range(1));
     const common::testing::MallocCounter allocations;
-    Waker waker;
+    Feeder feeder;
     std::vector<std::unique_ptr<Drain>> drains;
     for (auto* each : { &receiver, plain, native }) {
         if (each)
-            drains.push_back(std::make_unique<Drain>(*each, size, waker, allocations));
+            drains.push_back(std::make_unique<Drain>(*each, size, feeder, allocations));
     }
     for (int i = 0; i < WARM_UP_BURSTS; ++i) {
         for (auto& drain : drains)
