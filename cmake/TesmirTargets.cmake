@@ -114,7 +114,9 @@ function(tesmir_add_qml_test name)
   endif()
   add_test(NAME ${name}
     COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-with-xvfb" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}" ${options})
-  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+  # A module's whole suite is one test, far longer than a GoogleTest case: started first (CTest runs
+  # in descending cost until it has timings of its own), none is left running alone at the end.
+  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} COST 100
     # libxkbcommon-x11 hands strndup unterminated strings, which strict string checks misread.
     ENVIRONMENT "TESMIR_QML_SCREENSHOTS=${CMAKE_BINARY_DIR}/qml-screenshots;ASAN_OPTIONS=strict_string_checks=0")
 endfunction()

@@ -10,48 +10,48 @@ namespace {
 static_assert(FLATBUFFERS_LITTLEENDIAN, "samples are block-copied as stored, little-endian");
 
 template <class Struct>
-void refill(std::unique_ptr<Struct>& member, const Struct* stored)
+void refill(std::unique_ptr<Struct>& member, const Struct* stored, FrameParts& parts)
 {
     if (!stored)
-        member.reset();
+        parts.release(member);
     else if (member)
         *member = *stored;
     else
-        member = std::make_unique<Struct>(*stored);
+        member = parts.make(*stored);
 }
 
 // The sub-tables of a frame hold only scalars and structs; they are refilled field by field so
 // that a reused frame keeps their storage.
-void refill(v1::CameraFrameConfigurationT& o, const v1::CameraFrameConfiguration& t)
+void refill(v1::CameraFrameConfigurationT& o, const v1::CameraFrameConfiguration& t, FrameParts& parts)
 {
-    refill(o.resolution, t.resolution());
+    refill(o.resolution, t.resolution(), parts);
     o.type = t.type();
     o.format = t.format();
     o.pixel_depth_deprecated = t.pixel_depth_deprecated();
     o.data_type = t.data_type();
 }
 
-void refill(v1::CameraIntrinsicParametersT& o, const v1::CameraIntrinsicParameters& t)
+void refill(v1::CameraIntrinsicParametersT& o, const v1::CameraIntrinsicParameters& t, FrameParts& parts)
 {
-    refill(o.info, t.info());
-    refill(o.distortion, t.distortion());
+    refill(o.info, t.info(), parts);
+    refill(o.distortion, t.distortion(), parts);
     o.rms_error = t.rms_error();
     o.mean_error = t.mean_error();
     o.model = t.model();
-    refill(o.resolution, t.resolution());
-    refill(o.distortion_extra, t.distortion_extra());
-    refill(o.distortion_fish_eye, t.distortion_fish_eye());
+    refill(o.resolution, t.resolution(), parts);
+    refill(o.distortion_extra, t.distortion_extra(), parts);
+    refill(o.distortion_fish_eye, t.distortion_fish_eye(), parts);
     o.undistort_alpha = t.undistort_alpha();
 }
 
-void refill(v1::CameraExtrinsicParametersT& o, const v1::CameraExtrinsicParameters& t)
+void refill(v1::CameraExtrinsicParametersT& o, const v1::CameraExtrinsicParameters& t, FrameParts& parts)
 {
-    refill(o.translation_deprecated, t.translation_deprecated());
-    refill(o.rotation, t.rotation());
-    refill(o.translation, t.translation());
+    refill(o.translation_deprecated, t.translation_deprecated(), parts);
+    refill(o.rotation, t.rotation(), parts);
+    refill(o.translation, t.translation(), parts);
 }
 
-void refill(v1::CameraAgcCalibrationT& o, const v1::CameraAgcCalibration& t)
+void refill(v1::CameraAgcCalibrationT& o, const v1::CameraAgcCalibration& t, FrameParts&)
 {
     o.lower_bound = t.lower_bound();
     o.upper_bound = t.upper_bound();
@@ -61,15 +61,15 @@ void refill(v1::CameraAgcCalibrationT& o, const v1::CameraAgcCalibration& t)
 }
 
 template <class Object, class Table>
-void refillTable(std::unique_ptr<Object>& member, const Table* stored)
+void refillTable(std::unique_ptr<Object>& member, const Table* stored, FrameParts& parts)
 {
     if (!stored) {
-        member.reset();
+        parts.release(member);
         return;
     }
     if (!member)
-        member = std::make_unique<Object>();
-    refill(*member, *stored);
+        member = parts.makeTable<Object>();
+    refill(*member, *stored, parts);
 }
 
 // Resizing without clearing first keeps a same-size refill free of zero-filling.
@@ -114,6 +114,12 @@ void unpackDeviceFrame(const v1::DeviceFrame& table, v1::DeviceFrameT& object, c
 void fastUnPackTo(const v1::CameraFrame* table, v1::CameraFrameT* object, const flatbuffers::resolver_function_t*)
 {
     // The frame tables hold no hashed fields, so there is nothing to resolve.
+    FrameParts parts;
+    fastUnPackTo(table, object, parts);
+}
+
+void fastUnPackTo(const v1::CameraFrame* table, v1::CameraFrameT* object, FrameParts& parts)
+{
     requireBoth(table, object, "fastUnPackTo");
     object->id_deprecated = table->id_deprecated();
     object->timestamp = table->timestamp();
@@ -122,22 +128,23 @@ void fastUnPackTo(const v1::CameraFrame* table, v1::CameraFrameT* object, const 
     copySamples(object->data, table->data());
     copySamples(object->data2, table->data2());
     copySamples(object->data4, table->data4());
-    refillTable(object->configuration, table->configuration());
-    refillTable(object->intrinsic_parameters, table->intrinsic_parameters());
-    refillTable(object->extrinsic_parameters, table->extrinsic_parameters());
-    refillTable(object->agc_calibration, table->agc_calibration());
+    refillTable(object->configuration, table->configuration(), parts);
+    refillTable(object->intrinsic_parameters, table->intrinsic_parameters(), parts);
+    refillTable(object->extrinsic_parameters, table->extrinsic_parameters(), parts);
+    refillTable(object->agc_calibration, table->agc_calibration(), parts);
     if (const auto* uid = table->uid())
-        refill(object->uid, uid);
+        refill(object->uid, uid, parts);
 }
 
 void fastUnPackTo(const v1::DeviceFrame* table, v1::DeviceFrameT* object,
-    const flatbuffers::resolver_function_t* resolver, const CameraFrameProvider& provider)
+    const flatbuffers::resolver_function_t*, const CameraFrameProvider& provider)
 {
     requireBoth(table, object, "fastUnPackTo");
+    FrameParts parts;
     unpackDeviceFrame(*table, *object, [&](const v1::CameraFrame* stored, std::unique_ptr<v1::CameraFrameT>& slot) {
         if (!slot)
             slot = std::make_unique<v1::CameraFrameT>(provider ? provider(stored) : v1::CameraFrameT());
-        fastUnPackTo(stored, slot.get(), resolver);
+        fastUnPackTo(stored, slot.get(), parts);
     });
 }
 

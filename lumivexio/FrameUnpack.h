@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumivexio/FrameParts.h"
 #include "lumivexio/Schema.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ using CameraFrameProvider = std::function<v1::CameraFrameT(const v1::CameraFrame
 // `uid` the object holds stays when the table has none. Throws invalid_argument for null.
 void fastUnPackTo(const v1::CameraFrame* table, v1::CameraFrameT* object,
     const flatbuffers::resolver_function_t* resolver = nullptr);
+// The same, the parts the table lacks kept in `parts` and new ones taken from there.
+void fastUnPackTo(const v1::CameraFrame* table, v1::CameraFrameT* object, FrameParts& parts);
 // Reuses the camera frame objects already in `object`; empty slots come from `provider` (new
 // zero objects when it is empty), called in frame order. Without `frames` in the table the
 // object's frames stay as they are.

@@ -15,20 +15,31 @@ bool isEmpty(const v1::RecordTimestampEntryT& entry)
         && entry.uwb_anchor_measures.empty() && entry.debug_reports.empty();
 }
 
-bool isV1_0(const v1::RecordMetaT& meta)
+namespace {
+
+bool isV1_0(const v1::RecordMetaT& meta, bool hasEntries)
 {
-    return !meta.frame_offsets_deprecated.empty() && meta.timestamp_entries.empty() && meta.devices.empty();
+    return !meta.frame_offsets_deprecated.empty() && !hasEntries && meta.devices.empty();
 }
+
+std::pair<std::int32_t, std::int32_t> getVersion(const v1::RecordMetaT& meta, bool hasEntries)
+{
+    if (isV1_0(meta, hasEntries))
+        return {1, 0};
+    if (!meta.version)
+        return {1, 1};
+    return {1, 2};
+}
+
+} // namespace
+
+bool isV1_0(const v1::RecordMetaT& meta) { return isV1_0(meta, !meta.timestamp_entries.empty()); }
 
 bool isV1_1(const v1::RecordMetaT& meta) { return !isV1_0(meta) && !meta.version; }
 
 std::pair<std::int32_t, std::int32_t> getVersion(const v1::RecordMetaT& meta)
 {
-    if (isV1_0(meta))
-        return {1, 0};
-    if (isV1_1(meta))
-        return {1, 1};
-    return {1, 2};
+    return getVersion(meta, !meta.timestamp_entries.empty());
 }
 
 bool updateMetaDeviceFromV1_0(RecordFile& file, v1::RecordMetaT& meta)
@@ -75,7 +86,12 @@ bool updateMetaFromV1_0(RecordFile& file, v1::RecordMetaT& meta)
 
 bool patchMeta(RecordFile& file, v1::RecordMetaT& meta)
 {
-    const auto version = getVersion(meta);
+    return patchMeta(file, meta, !meta.timestamp_entries.empty());
+}
+
+bool patchMeta(RecordFile& file, v1::RecordMetaT& meta, bool hasEntries)
+{
+    const auto version = getVersion(meta, hasEntries);
     const bool complete = version != std::make_pair(1, 0) || updateMetaFromV1_0(file, meta);
     if (!meta.version) {
         meta.version = std::make_unique<v1::RecordMetaVersionT>();

@@ -33,5 +33,8 @@ bool updateMetaFromV1_0(RecordFile& file, v1::RecordMetaT& meta);
 // it had none. False when a 1.0 upgrade stayed incomplete (its device block was unreadable):
 // the record then lacks its device, which a writer must not make final.
 bool patchMeta(RecordFile& file, v1::RecordMetaT& meta);
+// The same for an index whose timestamp entries are held elsewhere; `hasEntries` says whether
+// there are any.
+bool patchMeta(RecordFile& file, v1::RecordMetaT& meta, bool hasEntries);
 
 } // namespace lumivexio::details

@@ -1,5 +1,7 @@
 #include "lumivexio/Patch.h"
 
+#include "lumivexio/FrameParts.h"
+
 #include <stdexcept>
 
 namespace lumivexio::details {
@@ -25,9 +27,17 @@ void injectZeroIfMissing(std::unique_ptr<Struct>& member)
     injectIfMissing(member, static_cast<const Struct*>(nullptr));
 }
 
-std::unique_ptr<v1::ImageResolutionReal> toReal(const v1::ImageResolution& resolution)
+// The same for the parts of a camera frame, which come from `parts`.
+template <class Struct>
+void injectIfMissing(std::unique_ptr<Struct>& member, const Struct* source, FrameParts& parts)
 {
-    return std::make_unique<v1::ImageResolutionReal>(resolution.width(), resolution.height());
+    if (!member)
+        member = parts.make(source ? *source : Struct());
+}
+
+v1::ImageResolutionReal toReal(const v1::ImageResolution& resolution)
+{
+    return v1::ImageResolutionReal(resolution.width(), resolution.height());
 }
 
 // The data type wins when it is known; otherwise it is derived from the pixel depth.
@@ -41,14 +51,12 @@ void applyDataTypeRule(Described& described)
 }
 
 // Each translation is derived from the other when only one is there.
-void applyTranslationRule(v1::CameraExtrinsicParametersT& extrinsic)
+void applyTranslationRule(v1::CameraExtrinsicParametersT& extrinsic, FrameParts& parts)
 {
     if (!extrinsic.translation && extrinsic.translation_deprecated)
-        extrinsic.translation = std::make_unique<v1::Vector3>(
-            deprecatedExtrinsicTranslationToCameraSystem(*extrinsic.translation_deprecated));
+        extrinsic.translation = parts.make(deprecatedExtrinsicTranslationToCameraSystem(*extrinsic.translation_deprecated));
     else if (!extrinsic.translation_deprecated && extrinsic.translation)
-        extrinsic.translation_deprecated =
-            std::make_unique<v1::Vector3>(deprecatedExtrinsicTranslationToCameraSystem(*extrinsic.translation));
+        extrinsic.translation_deprecated = parts.make(deprecatedExtrinsicTranslationToCameraSystem(*extrinsic.translation));
 }
 
 // The struct a camera's calibration holds, null when either is missing.
@@ -58,37 +66,38 @@ const Struct* memberOf(const Owner* owner, std::unique_ptr<Struct> Owner::*membe
     return owner ? (owner->*member).get() : nullptr;
 }
 
-void patchConfiguration(v1::CameraFrameT& frame, const v1::CameraT& camera)
+void patchConfiguration(v1::CameraFrameT& frame, const v1::CameraT& camera, FrameParts& parts)
 {
     if (!frame.configuration) {
-        frame.configuration = std::make_unique<v1::CameraFrameConfigurationT>();
+        frame.configuration = parts.makeTable<v1::CameraFrameConfigurationT>();
         frame.configuration->type = camera.type;
         frame.configuration->format = camera.format;
         frame.configuration->pixel_depth_deprecated = camera.pixel_depth_deprecated;
         frame.configuration->data_type = camera.data_type;
     }
     applyDataTypeRule(*frame.configuration);
-    injectIfMissing(frame.configuration->resolution, camera.resolution.get());
+    injectIfMissing(frame.configuration->resolution, camera.resolution.get(), parts);
 }
 
-void patchExtrinsic(v1::CameraFrameT& frame, const v1::CameraT& camera)
+void patchExtrinsic(v1::CameraFrameT& frame, const v1::CameraT& camera, FrameParts& parts)
 {
     if (!frame.extrinsic_parameters)
-        frame.extrinsic_parameters = std::make_unique<v1::CameraExtrinsicParametersT>();
+        frame.extrinsic_parameters = parts.makeTable<v1::CameraExtrinsicParametersT>();
     auto& extrinsic = *frame.extrinsic_parameters;
     const auto* cameraExtrinsic = camera.extrinsic_parameters.get();
     if (!extrinsic.translation && !extrinsic.translation_deprecated)
-        extrinsic.translation = copyOrZero(memberOf(cameraExtrinsic, &v1::CameraExtrinsicParametersT::translation));
+        injectIfMissing(
+            extrinsic.translation, memberOf(cameraExtrinsic, &v1::CameraExtrinsicParametersT::translation), parts);
     else
-        applyTranslationRule(extrinsic);
-    injectIfMissing(extrinsic.rotation, memberOf(cameraExtrinsic, &v1::CameraExtrinsicParametersT::rotation));
+        applyTranslationRule(extrinsic, parts);
+    injectIfMissing(extrinsic.rotation, memberOf(cameraExtrinsic, &v1::CameraExtrinsicParametersT::rotation), parts);
 }
 
-void patchIntrinsic(v1::CameraFrameT& frame, const v1::CameraT& camera)
+void patchIntrinsic(v1::CameraFrameT& frame, const v1::CameraT& camera, FrameParts& parts)
 {
     const auto* cameraIntrinsic = camera.intrinsic_parameters.get();
     if (!frame.intrinsic_parameters) {
-        frame.intrinsic_parameters = std::make_unique<v1::CameraIntrinsicParametersT>();
+        frame.intrinsic_parameters = parts.makeTable<v1::CameraIntrinsicParametersT>();
         if (cameraIntrinsic) {
             frame.intrinsic_parameters->rms_error = cameraIntrinsic->rms_error;
             frame.intrinsic_parameters->mean_error = cameraIntrinsic->mean_error;
@@ -98,14 +107,14 @@ void patchIntrinsic(v1::CameraFrameT& frame, const v1::CameraT& camera)
     }
     auto& intrinsic = *frame.intrinsic_parameters;
     using I = v1::CameraIntrinsicParametersT;
-    injectIfMissing(intrinsic.distortion, memberOf(cameraIntrinsic, &I::distortion));
-    injectIfMissing(intrinsic.distortion_extra, memberOf(cameraIntrinsic, &I::distortion_extra));
-    injectIfMissing(intrinsic.distortion_fish_eye, memberOf(cameraIntrinsic, &I::distortion_fish_eye));
+    injectIfMissing(intrinsic.distortion, memberOf(cameraIntrinsic, &I::distortion), parts);
+    injectIfMissing(intrinsic.distortion_extra, memberOf(cameraIntrinsic, &I::distortion_extra), parts);
+    injectIfMissing(intrinsic.distortion_fish_eye, memberOf(cameraIntrinsic, &I::distortion_fish_eye), parts);
     if (intrinsic.undistort_alpha == 0.0 && cameraIntrinsic)
         intrinsic.undistort_alpha = cameraIntrinsic->undistort_alpha;
-    injectIfMissing(intrinsic.info, memberOf(cameraIntrinsic, &I::info));
+    injectIfMissing(intrinsic.info, memberOf(cameraIntrinsic, &I::info), parts);
     if (!intrinsic.resolution)
-        intrinsic.resolution = toReal(*frame.configuration->resolution);
+        intrinsic.resolution = parts.make(toReal(*frame.configuration->resolution));
 }
 
 } // namespace
@@ -142,11 +151,13 @@ void patchCamera(v1::CameraT& camera)
 {
     if (auto* intrinsic = camera.intrinsic_parameters.get()) {
         if (!intrinsic->resolution && camera.resolution)
-            intrinsic->resolution = toReal(*camera.resolution);
+            intrinsic->resolution = std::make_unique<v1::ImageResolutionReal>(toReal(*camera.resolution));
         injectZeroIfMissing(intrinsic->distortion_extra);
     }
-    if (camera.extrinsic_parameters)
-        applyTranslationRule(*camera.extrinsic_parameters);
+    if (camera.extrinsic_parameters) {
+        FrameParts parts;
+        applyTranslationRule(*camera.extrinsic_parameters, parts);
+    }
     applyDataTypeRule(camera);
 }
 
@@ -168,9 +179,9 @@ void patchStereoCameraMatrix(v1::StereoCameraMatrixT& matrix, const v1::DeviceT&
     if (!left || !right)
         return;
     if (!matrix.resolution_left && left->get().resolution)
-        matrix.resolution_left = toReal(*left->get().resolution);
+        matrix.resolution_left = std::make_unique<v1::ImageResolutionReal>(toReal(*left->get().resolution));
     if (!matrix.resolution_right && right->get().resolution)
-        matrix.resolution_right = toReal(*right->get().resolution);
+        matrix.resolution_right = std::make_unique<v1::ImageResolutionReal>(toReal(*right->get().resolution));
 }
 
 void patchDevice(v1::DeviceT& device)
@@ -202,18 +213,22 @@ void patchDeviceFrameUid(v1::DeviceFrameT& frame)
             patchCameraFrameUid(*cameraFrame, frame.device_uid);
 }
 
-void patchFrame(v1::CameraFrameT& frame, const v1::CameraT& camera)
+namespace {
+
+void patchFrame(v1::CameraFrameT& frame, const v1::CameraT& camera, FrameParts& parts)
 {
-    patchConfiguration(frame, camera);
-    patchExtrinsic(frame, camera);
-    patchIntrinsic(frame, camera);
-    if (!frame.agc_calibration && camera.calibration && camera.calibration->agc)
-        frame.agc_calibration = std::make_unique<v1::CameraAgcCalibrationT>(*camera.calibration->agc);
+    patchConfiguration(frame, camera, parts);
+    patchExtrinsic(frame, camera, parts);
+    patchIntrinsic(frame, camera, parts);
+    if (!frame.agc_calibration && camera.calibration && camera.calibration->agc) {
+        frame.agc_calibration = parts.makeTable<v1::CameraAgcCalibrationT>();
+        *frame.agc_calibration = *camera.calibration->agc;
+    }
     if (frame.host_timestamp == 0)
         frame.host_timestamp = frame.timestamp;
 }
 
-void patchFrame(v1::CameraFrameT& frame, gsl::span<const std::unique_ptr<v1::CameraT>> cameras)
+void patchFrame(v1::CameraFrameT& frame, gsl::span<const std::unique_ptr<v1::CameraT>> cameras, FrameParts& parts)
 {
     if (!frame.uid)
         return;
@@ -221,28 +236,54 @@ void patchFrame(v1::CameraFrameT& frame, gsl::span<const std::unique_ptr<v1::Cam
         if (!camera)
             throw std::invalid_argument("Invalid camera to patch");
         if (std::uint32_t(camera->uid) == frame.uid->camera_uid()) {
-            patchFrame(frame, *camera);
+            patchFrame(frame, *camera, parts);
             return;
         }
     }
 }
 
-void patchFrame(v1::CameraFrameT& frame, gsl::span<const v1::DeviceT> devices)
+void patchFrame(v1::CameraFrameT& frame, gsl::span<const v1::DeviceT> devices, FrameParts& parts)
 {
     if (!frame.uid)
         throw std::runtime_error("Fail to patch frame without uid");
     for (const auto& device : devices) {
         if (device.uid == frame.uid->device_uid()) {
-            patchFrame(frame, device.cameras);
+            patchFrame(frame, device.cameras, parts);
             return;
         }
     }
 }
 
-void patchFrame(gsl::span<v1::CameraFrameT> frames, gsl::span<const v1::DeviceT> devices)
+} // namespace
+
+void patchFrame(v1::CameraFrameT& frame, const v1::CameraT& camera)
+{
+    FrameParts parts;
+    patchFrame(frame, camera, parts);
+}
+
+void patchFrame(v1::CameraFrameT& frame, gsl::span<const std::unique_ptr<v1::CameraT>> cameras)
+{
+    FrameParts parts;
+    patchFrame(frame, cameras, parts);
+}
+
+void patchFrame(v1::CameraFrameT& frame, gsl::span<const v1::DeviceT> devices)
+{
+    FrameParts parts;
+    patchFrame(frame, devices, parts);
+}
+
+void patchFrame(gsl::span<v1::CameraFrameT> frames, gsl::span<const v1::DeviceT> devices, FrameParts& parts)
 {
     for (auto& frame : frames)
-        patchFrame(frame, devices);
+        patchFrame(frame, devices, parts);
+}
+
+void patchFrame(gsl::span<v1::CameraFrameT> frames, gsl::span<const v1::DeviceT> devices)
+{
+    FrameParts parts;
+    patchFrame(frames, devices, parts);
 }
 
 void patchFrame(v1::DeviceFrameT& frame, gsl::span<const v1::DeviceT> devices)

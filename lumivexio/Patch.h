@@ -13,6 +13,8 @@
 // patches must not change meanwhile.
 namespace lumivexio::details {
 
+class FrameParts;
+
 // (x, y, z) <-> (-x, -y, z), by flipping sign bits; its own inverse.
 v1::Vector3 deprecatedExtrinsicTranslationToCameraSystem(const v1::Vector3& translation);
 v1::DataType deprecatedPixelDepthToDataType(std::uint8_t pixelDepth);
@@ -36,6 +38,8 @@ void patchFrame(v1::CameraFrameT& frame, gsl::span<const std::unique_ptr<v1::Cam
 // Finds the frame's device; throws runtime_error "Fail to patch frame without uid".
 void patchFrame(v1::CameraFrameT& frame, gsl::span<const v1::DeviceT> devices);
 void patchFrame(gsl::span<v1::CameraFrameT> frames, gsl::span<const v1::DeviceT> devices);
+// The same, the parts the frames gain taken from `parts`.
+void patchFrame(gsl::span<v1::CameraFrameT> frames, gsl::span<const v1::DeviceT> devices, FrameParts& parts);
 // A record with one device also patches device frames that lack a device uid. Throws
 // runtime_error "Invalid frame in device frame" on a null camera frame.
 void patchFrame(v1::DeviceFrameT& frame, gsl::span<const v1::DeviceT> devices);

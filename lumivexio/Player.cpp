@@ -2,6 +2,8 @@
 
 #include "lumivexio/PlayerPrivate.h"
 
+#include <gsl/util>
+
 #include <stdexcept>
 
 namespace lumivexio {
@@ -10,18 +12,32 @@ using std::chrono::milliseconds;
 
 namespace {
 
-using Entry = v1::RecordTimestampEntryT;
+using details::TimestampList;
+using References = details::PlayerIndex::References;
 
-std::size_t frames(const Entry& entry) { return entry.camera_frames.size() + entry.device_frames.size(); }
-std::size_t depthMaps(const Entry& entry) { return entry.depth_map_frames.size(); }
-std::size_t imuBeacons(const Entry& entry) { return entry.imu_beacons.size(); }
-std::size_t annotatedTrackers(const Entry& entry) { return entry.annotated_trackers.size(); }
-std::size_t cameraFrameMasks(const Entry& entry) { return entry.camera_frame_masks.size(); }
-std::size_t segmentations(const Entry& entry) { return entry.annotated_tracker_segmentations.size(); }
-
-Player::EntryPredicate holdsAny(std::size_t (*count)(const Entry&))
+// The counts of the availability family, by list; a device frame counts once.
+std::size_t frames(References references)
 {
-    return [count](const Entry& entry) { return count(entry) != 0; };
+    return details::countOf(references, TimestampList::CameraFrames)
+        + details::countOf(references, TimestampList::DeviceFrames);
+}
+
+template <TimestampList List>
+std::size_t countOfList(References references)
+{
+    return details::countOf(references, List);
+}
+
+constexpr auto depthMaps = countOfList<TimestampList::DepthMapFrames>;
+constexpr auto imuBeacons = countOfList<TimestampList::ImuBeacons>;
+constexpr auto annotatedTrackers = countOfList<TimestampList::AnnotatedTrackers>;
+constexpr auto cameraFrameMasks = countOfList<TimestampList::CameraFrameMasks>;
+constexpr auto segmentations = countOfList<TimestampList::AnnotatedTrackerSegmentations>;
+
+bool goToNextHolding(PlayerPrivate& player, std::size_t (*count)(References))
+{
+    player.requireOpen();
+    return player.index.goToNext([count](References references) { return count(references) != 0; });
 }
 
 // The stored date, or the timestamp in the form dates are written in.
@@ -135,7 +151,15 @@ bool Player::goToNextWithPredicate(const EntryPredicate& predicate)
     _d->requireOpen();
     if (!predicate)
         throw std::invalid_argument("goToNextWithPredicate: please provide valid predicate");
-    return _d->index.goToNext(predicate);
+    bool found = false;
+    // Where it was when none satisfies the predicate, or the predicate throws.
+    const auto restore = gsl::finally([this, &found, mark = _d->index.mark()] {
+        if (!found)
+            _d->index.restore(mark);
+    });
+    while (!found && _d->index.goToNext())
+        found = predicate(*_d->currentObjectEntry());
+    return found;
 }
 
 milliseconds Player::forwardPeriod() const { return _d->index.forwardPeriod(); }
@@ -163,23 +187,23 @@ std::size_t Player::countAvailable(const EntryCount& count) const
 {
     if (!count)
         throw std::invalid_argument("countAvailableAtCurrentRecordTimestampEntry: please provide callback");
-    const auto* entry = _d->index.current();
+    const auto* entry = _d->currentObjectEntry();
     return entry ? count(*entry) : 0;
 }
 
-std::size_t Player::framesAvailable() const { return countAvailable(frames); }
-std::size_t Player::depthMapsAvailable() const { return countAvailable(depthMaps); }
-std::size_t Player::imuBeaconsAvailable() const { return countAvailable(imuBeacons); }
-std::size_t Player::annotatedTrackersAvailable() const { return countAvailable(annotatedTrackers); }
-std::size_t Player::cameraFrameMasksAvailable() const { return countAvailable(cameraFrameMasks); }
-std::size_t Player::annotatedTrackerSegmentationAvailable() const { return countAvailable(segmentations); }
+std::size_t Player::framesAvailable() const { return frames(_d->index.current()); }
+std::size_t Player::depthMapsAvailable() const { return depthMaps(_d->index.current()); }
+std::size_t Player::imuBeaconsAvailable() const { return imuBeacons(_d->index.current()); }
+std::size_t Player::annotatedTrackersAvailable() const { return annotatedTrackers(_d->index.current()); }
+std::size_t Player::cameraFrameMasksAvailable() const { return cameraFrameMasks(_d->index.current()); }
+std::size_t Player::annotatedTrackerSegmentationAvailable() const { return segmentations(_d->index.current()); }
 
-bool Player::goToNextFramesAvailable() { return goToNextWithPredicate(holdsAny(frames)); }
-bool Player::goToNextDepthMapsAvailable() { return goToNextWithPredicate(holdsAny(depthMaps)); }
-bool Player::goToNextImuBeaconsAvailable() { return goToNextWithPredicate(holdsAny(imuBeacons)); }
-bool Player::goToNextAnnotatedTrackersAvailable() { return goToNextWithPredicate(holdsAny(annotatedTrackers)); }
-bool Player::goToNextCameraFrameMasksAvailable() { return goToNextWithPredicate(holdsAny(cameraFrameMasks)); }
-bool Player::goToNextAnnotatedTrackerSegmentationAvailable() { return goToNextWithPredicate(holdsAny(segmentations)); }
+bool Player::goToNextFramesAvailable() { return goToNextHolding(*_d, frames); }
+bool Player::goToNextDepthMapsAvailable() { return goToNextHolding(*_d, depthMaps); }
+bool Player::goToNextImuBeaconsAvailable() { return goToNextHolding(*_d, imuBeacons); }
+bool Player::goToNextAnnotatedTrackersAvailable() { return goToNextHolding(*_d, annotatedTrackers); }
+bool Player::goToNextCameraFrameMasksAvailable() { return goToNextHolding(*_d, cameraFrameMasks); }
+bool Player::goToNextAnnotatedTrackerSegmentationAvailable() { return goToNextHolding(*_d, segmentations); }
 
 std::vector<v1::DeviceT> Player::readDevices() const { return _d->readDevices(); }
 
@@ -210,7 +234,14 @@ std::vector<v1::UwbSystemMetaT> Player::readUwbSystemMetas() const
 
 PlayerRecordEntry Player::readRecordEntry(const PlayerRecordEntryFilter& filter) const
 {
-    return _d->readRecordEntry(filter);
+    PlayerRecordEntry entry;
+    _d->readRecordEntry(filter, entry);
+    return entry;
+}
+
+void Player::readRecordEntry(PlayerRecordEntry& entry, const PlayerRecordEntryFilter& filter) const
+{
+    _d->readRecordEntry(filter, entry);
 }
 
 PlayerRecordEntry Player::readCompleteRecordEntry(milliseconds maxSpan, const PlayerRecordEntryFilter& filter) const

@@ -130,6 +130,10 @@ public:
     // What the entry at the position holds and `filter` lets through; an empty entry when the
     // index is empty. Does not move the position.
     PlayerRecordEntry readRecordEntry(const PlayerRecordEntryFilter& filter = {}) const;
+    // The same into `entry`, whose lists keep their storage: with a camera frame provider that
+    // recycles frames, reading entry after entry allocates nothing for frames. On failure
+    // `entry` holds what was read before.
+    void readRecordEntry(PlayerRecordEntry& entry, const PlayerRecordEntryFilter& filter = {}) const;
     // The same, completed with the first frame of each camera it lacks from the entries that
     // follow within `maxSpan`. The position is the same afterwards, also when a read fails.
     PlayerRecordEntry readCompleteRecordEntry(

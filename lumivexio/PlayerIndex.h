@@ -2,29 +2,38 @@
 
 #include "lumivexio/Milliseconds.h"
 #include "lumivexio/Schema.h"
+#include "lumivexio/TimestampReferences.h"
+
+#include <gsl/span>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace lumivexio::details {
 
+// What the generated unpacking gives, but the timestamp entries, which the index takes from the
+// stored table in place.
+void unpackWithoutEntries(const v1::RecordMeta& table, v1::RecordMetaT& meta);
+
 // The timestamp entries of a record by millisecond, ascending, and a play position that always
 // stands on one of them. Positions are signed milliseconds from the record's start, timestamps
-// unsigned milliseconds since the epoch. No file access.
+// unsigned milliseconds since the epoch. Flat: sorted timestamps searched by halves, and the
+// references of all entries in one array. No file access.
 class PlayerIndex {
 public:
-    using Entry = v1::RecordTimestampEntryT;
-    using Predicate = std::function<bool(const Entry&)>;
+    using References = gsl::span<const TimestampReference>;
+    using Predicate = std::function<bool(References)>;
 
-    // Takes the entries of `meta` (the first of each millisecond; the others stay behind and are
-    // never read) and the record's range: the stored one widened to cover every entry, or that
-    // of the entries when none is stored. Stands on the first entry. Raises gsl::narrowing_error
-    // for a range wider than a signed millisecond count, leaving the index empty.
-    void build(v1::RecordMetaT& meta);
+    // Indexes the entries of `meta` (the first of each millisecond; the others are never read)
+    // and the record's range: the stored one widened to cover every entry, or that of the
+    // entries when none is stored. Stands on the first entry. Raises gsl::narrowing_error for a
+    // range wider than a signed millisecond count, leaving the index empty.
+    void build(const v1::RecordMetaT& meta);
+    // The same with the entries read in place from the stored index, in place of those of `meta`.
+    void build(const v1::RecordMetaT& meta, const flatbuffers::Vector<flatbuffers::Offset<v1::RecordTimestampEntry>>& entries);
     void clear();
 
     Milliseconds start() const { return _start; }
@@ -41,14 +50,18 @@ public:
     bool hasPrevious() const { return position() > std::chrono::milliseconds(0); }
     bool goToNext();
     bool goToPrevious();
-    // Moves to the first following entry that satisfies `predicate`.
+    // Moves to the first following entry whose references satisfy `predicate`.
     bool goToNext(const Predicate& predicate);
     // Time to the next and from the previous entry; 0 at either end.
     std::chrono::milliseconds forwardPeriod() const;
     std::chrono::milliseconds backwardPeriod() const;
 
-    // The entry at the position; null when the index is empty.
-    const Entry* current() const;
+    bool empty() const { return _timestamps.empty(); }
+    // The timestamp of the entry at the position; 0 when the index is empty.
+    Milliseconds timestamp() const { return empty() ? Milliseconds(0) : timestampOf(_current); }
+    // The references of the entry at the position, in list order; none when the index is empty.
+    References current() const;
+    const ReferenceExtras& extras() const { return _extras; }
 
     // start + relative, 0 below the epoch.
     Milliseconds toAbsoluteTimestamp(std::chrono::milliseconds relative) const;
@@ -60,12 +73,17 @@ public:
     void restore(std::size_t mark) noexcept { _current = mark; }
 
 private:
-    struct Indexed {
-        Milliseconds timestamp;
-        std::unique_ptr<Entry> entry;
-    };
+    // `entryAt(i)` gives the i-th of `count` entries, null for none.
+    template <class EntryAt>
+    void build(const v1::RecordMetaT& meta, std::size_t count, const EntryAt& entryAt);
+    References referencesOf(std::size_t entry) const;
+    Milliseconds timestampOf(std::size_t entry) const { return Milliseconds(_timestamps[entry]); }
 
-    std::vector<Indexed> _entries;
+    std::vector<std::uint64_t> _timestamps;
+    // Entry i holds the references [_firsts[i], _firsts[i + 1]).
+    std::vector<std::uint32_t> _firsts;
+    std::vector<TimestampReference> _references;
+    ReferenceExtras _extras;
     std::size_t _current = 0;
     Milliseconds _start{0};
     Milliseconds _end{0};

@@ -20,6 +20,7 @@ void PlayerPrivate::reset()
     index.clear();
     devices.clear();
     buffer.clear();
+    _objectEntry = v1::RecordTimestampEntryT();
 }
 
 void PlayerPrivate::open(std::string_view path)
@@ -31,12 +32,7 @@ void PlayerPrivate::open(std::string_view path)
         file.setVerifyFlatbuffers(true);
         file.open(path, OpenMode::Read);
         requireOpen();
-        file.read(file.readMetaOffset(), meta);
-        // A 1.0 record whose device block is unreadable plays without devices.
-        details::patchMeta(file, meta);
-        index.build(meta);
-        // The index owns what is read; duplicates of a millisecond are never read.
-        meta.timestamp_entries.clear();
+        readIndex();
         devices = readDevices();
         file.setVerifyCrc(verifyCrc);
         file.setVerifyFlatbuffers(verifyFlatbuffers);
@@ -44,6 +40,26 @@ void PlayerPrivate::open(std::string_view path)
         reset();
         throw;
     }
+}
+
+void PlayerPrivate::readIndex()
+{
+    // The entries go from the stored index straight into the player's own, never unpacked.
+    std::vector<std::uint8_t> stored;
+    const v1::RecordMeta* table = nullptr;
+    file.read(file.readMetaOffset(), table, stored);
+    details::unpackWithoutEntries(*table, meta);
+    const auto* entries = table->timestamp_entries();
+    if (entries && entries->size() != 0) {
+        details::patchMeta(file, meta, true);
+        index.build(meta, *entries);
+        return;
+    }
+    // The upgrade of a 1.0 record makes entries of its frame list; one whose device block is
+    // unreadable plays without devices.
+    details::patchMeta(file, meta);
+    index.build(meta);
+    meta.timestamp_entries.clear();
 }
 
 void PlayerPrivate::requireOpen() const
@@ -60,28 +76,41 @@ std::vector<v1::DeviceT> PlayerPrivate::readDevices()
     return read;
 }
 
-template <class Record, class References>
-std::vector<Record> PlayerPrivate::readReferenced(const References& references)
+template <class Record>
+void PlayerPrivate::readReferenced(References references, details::TimestampList list,
+    const PlayerRecordEntryFilter& filter, std::vector<Record>& records)
 {
-    std::vector<Record> records(references.size());
-    for (std::size_t i = 0; i < references.size(); ++i)
-        file.read(references[i].get().offset, records[i]);
-    return records;
+    records.clear();
+    for (const auto& reference : references) {
+        if (reference.list != list || !details::passes(reference, filter, index.extras()))
+            continue;
+        records.emplace_back();
+        file.read(reference.offset, records.back());
+    }
 }
 
-void PlayerPrivate::readCameraFrames(const v1::RecordTimestampEntryT& entry, const PlayerRecordEntryFilter& filter,
+void PlayerPrivate::readCameraFrames(References references, const PlayerRecordEntryFilter& filter,
     std::vector<v1::CameraFrameT>& frames)
 {
-    for (const auto& reference : details::filterEntries(entry.camera_frames, filter)) {
+    using details::TimestampList;
+    frames.clear();
+    const auto passing = [&](const details::TimestampReference& reference, TimestampList list) {
+        return reference.list == list && details::passes(reference, filter, index.extras());
+    };
+    for (const auto& reference : references) {
+        if (!passing(reference, TimestampList::CameraFrames))
+            continue;
         const v1::CameraFrame* table = nullptr;
-        file.read(reference.get().offset, table, buffer);
+        file.read(reference.offset, table, buffer);
         frames.push_back(cameraFrameProvider ? cameraFrameProvider(table) : v1::CameraFrameT());
-        details::fastUnPackTo(table, &frames.back());
+        details::fastUnPackTo(table, &frames.back(), _frameParts);
         details::patchCameraFrameUid(frames.back(), 0);
     }
-    for (const auto& reference : details::filterEntries(entry.device_frames, filter)) {
+    for (const auto& reference : references) {
+        if (!passing(reference, TimestampList::DeviceFrames))
+            continue;
         const v1::DeviceFrame* table = nullptr;
-        file.read(reference.get().offset, table, buffer);
+        file.read(reference.offset, table, buffer);
         v1::DeviceFrameT deviceFrame;
         details::fastUnPackTo(table, &deviceFrame, nullptr, cameraFrameProvider);
         details::patchDeviceFrameUid(deviceFrame);
@@ -89,39 +118,41 @@ void PlayerPrivate::readCameraFrames(const v1::RecordTimestampEntryT& entry, con
             if (frame)
                 frames.push_back(std::move(*frame));
     }
-    details::patchFrame(gsl::span<v1::CameraFrameT>(frames), devices);
+    details::patchFrame(gsl::span<v1::CameraFrameT>(frames), devices, _frameParts);
 }
 
-PlayerRecordEntry PlayerPrivate::readRecordEntry(const PlayerRecordEntryFilter& filter)
+void PlayerPrivate::readRecordEntry(const PlayerRecordEntryFilter& filter, PlayerRecordEntry& entry)
 {
     requireOpen();
-    const v1::RecordTimestampEntryT* indexed = index.current();
-    if (!indexed)
-        return {};
-    PlayerRecordEntry entry;
-    readCameraFrames(*indexed, filter, entry.cameraFrames);
-    using details::filterEntries;
-    entry.depthMaps = readReferenced<v1::DepthMapFrameT>(filterEntries(indexed->depth_map_frames, filter));
-    entry.imuBeacons = readReferenced<v1::ImuBeaconT>(filterEntries(indexed->imu_beacons, filter));
-    entry.annotatedTrackers =
-        readReferenced<v1::AnnotatedTrackerMeasureT>(filterEntries(indexed->annotated_trackers, filter));
+    using details::TimestampList;
+    const References references = index.current();
+    readCameraFrames(references, filter, entry.cameraFrames);
+    readReferenced(references, TimestampList::DepthMapFrames, filter, entry.depthMaps);
+    readReferenced(references, TimestampList::ImuBeacons, filter, entry.imuBeacons);
+    readReferenced(references, TimestampList::AnnotatedTrackers, filter, entry.annotatedTrackers);
     details::patchAnnotatedTrackerMeasures(entry.annotatedTrackers);
-    entry.cameraFrameMasks = readReferenced<v1::CameraFrameMaskT>(filterEntries(indexed->camera_frame_masks, filter));
-    entry.annotatedTrackerSegmentations = readReferenced<v1::AnnotatedTrackerSegmentationT>(
-        filterEntries(indexed->annotated_tracker_segmentations, filter));
+    readReferenced(references, TimestampList::CameraFrameMasks, filter, entry.cameraFrameMasks);
+    readReferenced(references, TimestampList::AnnotatedTrackerSegmentations, filter, entry.annotatedTrackerSegmentations);
     details::patchAnnotatedTrackerSegmentations(entry.annotatedTrackerSegmentations);
-    entry.uwbTagMeasures = readReferenced<v1::UwbTagMeasureT>(filterEntries(indexed->uwb_tag_measures, filter));
-    entry.uwbAnchorMeasures =
-        readReferenced<v1::UwbAnchorMeasureT>(filterEntries(indexed->uwb_anchor_measures, filter));
-    entry.debugReports = readReferenced<v1::DebugReportT>(filterEntries(indexed->debug_reports, filter));
-    entry.timestamp = indexed->timestamp;
+    readReferenced(references, TimestampList::UwbTagMeasures, filter, entry.uwbTagMeasures);
+    readReferenced(references, TimestampList::UwbAnchorMeasures, filter, entry.uwbAnchorMeasures);
+    readReferenced(references, TimestampList::DebugReports, filter, entry.debugReports);
+    entry.timestamp = index.timestamp().count();
     entry.position = index.position().count();
-    return entry;
+}
+
+const v1::RecordTimestampEntryT* PlayerPrivate::currentObjectEntry()
+{
+    if (index.empty())
+        return nullptr;
+    details::toObjectEntry(index.timestamp().count(), index.current(), index.extras(), _objectEntry);
+    return &_objectEntry;
 }
 
 PlayerRecordEntry PlayerPrivate::readCompleteRecordEntry(milliseconds maxSpan, const PlayerRecordEntryFilter& filter)
 {
-    PlayerRecordEntry entry = readRecordEntry(filter);
+    PlayerRecordEntry entry;
+    readRecordEntry(filter, entry);
     // Back where it started on every exit, a failed read or provider included.
     const auto restore = gsl::finally([this, mark = index.mark()] { index.restore(mark); });
     auto missing = details::getFilterToCompleteRecordEntry(entry, devices, filter);
@@ -133,7 +164,9 @@ PlayerRecordEntry PlayerPrivate::readCompleteRecordEntry(milliseconds maxSpan, c
             break;
         elapsed += period;
         index.goToNext();
-        details::updateNotCompleteEntry(readRecordEntry(missing), entry, devices, filter);
+        PlayerRecordEntry following;
+        readRecordEntry(missing, following);
+        details::updateNotCompleteEntry(std::move(following), entry, devices, filter);
         missing = details::getFilterToCompleteRecordEntry(entry, devices, missing);
     }
     return entry;

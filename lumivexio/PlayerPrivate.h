@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumivexio/FrameParts.h"
 #include "lumivexio/FrameUnpack.h"
 #include "lumivexio/PlayerIndex.h"
 #include "lumivexio/PlayerRecordEntry.h"
@@ -27,8 +28,11 @@ public:
     std::vector<Record> readAll(const MetaEntries& entries);
     std::vector<v1::DeviceT> readDevices();
 
-    PlayerRecordEntry readRecordEntry(const PlayerRecordEntryFilter& filter);
+    void readRecordEntry(const PlayerRecordEntryFilter& filter, PlayerRecordEntry& entry);
     PlayerRecordEntry readCompleteRecordEntry(std::chrono::milliseconds maxSpan, const PlayerRecordEntryFilter& filter);
+    // The entry at the position in the object form, for callers that look at it that way;
+    // valid until the next call. Null when the index is empty.
+    const v1::RecordTimestampEntryT* currentObjectEntry();
 
     bool verifyCrc = true;
     bool verifyFlatbuffers = true;
@@ -41,10 +45,17 @@ public:
     details::CameraFrameProvider cameraFrameProvider;
 
 private:
-    void readCameraFrames(const v1::RecordTimestampEntryT& entry, const PlayerRecordEntryFilter& filter,
+    using References = details::PlayerIndex::References;
+
+    void readIndex();
+    void readCameraFrames(References references, const PlayerRecordEntryFilter& filter,
         std::vector<v1::CameraFrameT>& frames);
-    template <class Record, class References>
-    std::vector<Record> readReferenced(const References& references);
+    template <class Record>
+    void readReferenced(References references, details::TimestampList list, const PlayerRecordEntryFilter& filter,
+        std::vector<Record>& records);
+
+    details::FrameParts _frameParts;
+    v1::RecordTimestampEntryT _objectEntry;
 };
 
 template <class Record, class MetaEntries>

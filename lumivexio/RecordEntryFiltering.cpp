@@ -7,16 +7,6 @@ namespace {
 
 using Filter = PlayerRecordEntryFilter;
 
-template <class Entry>
-EntryReferences<Entry> keep(const Entries<Entry>& entries, const std::function<bool(const Entry&)>& passes)
-{
-    EntryReferences<Entry> kept;
-    for (const auto& entry : entries)
-        if (entry && passes(*entry))
-            kept.emplace_back(*entry);
-    return kept;
-}
-
 template <class Value>
 bool listed(const std::vector<Value>& list, const Value& value)
 {
@@ -44,96 +34,63 @@ bool cameraAllowed(const std::optional<std::vector<Filter::CameraFrameFilter>>& 
     });
 }
 
-template <class Entry>
-EntryReferences<Entry> keepListedUids(const Entries<Entry>& entries, const std::optional<Filter::Uids>& selection)
+bool deviceFrameAllowed(const std::optional<std::vector<Filter::CameraFrameFilter>>& selection,
+    std::uint32_t deviceUid, const std::vector<std::uint32_t>& cameraUids)
 {
-    return keep<Entry>(entries, [&](const Entry& entry) { return allowed(selection, entry.uid); });
+    return anyElement(selection, [&](const Filter::CameraFrameFilter& element) {
+        return element.deviceUid == deviceUid
+            && (!element.cameraUids || std::any_of(cameraUids.begin(), cameraUids.end(), [&](std::uint32_t camera) {
+                   return listed(*element.cameraUids, camera);
+               }));
+    });
+}
+
+bool depthMapAllowed(const std::optional<std::vector<Filter::DepthMapFrameFilter>>& selection,
+    const TimestampReference& reference)
+{
+    return anyElement(selection, [&](const Filter::DepthMapFrameFilter& element) {
+        return element.deviceUid == reference.deviceUid && allowed(element.leftCameraUids, reference.cameraUid)
+            && allowed(element.rightCameraUids, reference.extra);
+    });
+}
+
+bool segmentationAllowed(const std::optional<std::vector<Filter::AnnotatedTrackerSegmentationFilter>>& selection,
+    const TimestampReference& reference)
+{
+    return anyElement(selection, [&](const Filter::AnnotatedTrackerSegmentationFilter& element) {
+        return allowed(element.trackerUids, reference.uid)
+            && cameraAllowed(element.cameras, reference.deviceUid, reference.cameraUid);
+    });
 }
 
 } // namespace
 
-EntryReferences<v1::RecordTimestampCameraFrameEntryT> filterEntries(
-    const Entries<v1::RecordTimestampCameraFrameEntryT>& entries, const PlayerRecordEntryFilter& filter)
+bool passes(const TimestampReference& reference, const PlayerRecordEntryFilter& filter, const ReferenceExtras& extras)
 {
-    return keep<v1::RecordTimestampCameraFrameEntryT>(entries, [&](const auto& entry) {
-        return !entry.uid || cameraAllowed(filter.cameraFrames, entry.uid->device_uid(), entry.uid->camera_uid());
-    });
-}
-
-EntryReferences<v1::RecordTimestampDeviceFrameEntryT> filterEntries(
-    const Entries<v1::RecordTimestampDeviceFrameEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keep<v1::RecordTimestampDeviceFrameEntryT>(entries, [&](const auto& entry) {
-        return anyElement(filter.cameraFrames, [&](const Filter::CameraFrameFilter& element) {
-            return element.deviceUid == entry.uid
-                && (!element.cameraUids
-                    || std::any_of(entry.camera_uids.begin(), entry.camera_uids.end(),
-                        [&](std::uint32_t camera) { return listed(*element.cameraUids, camera); }));
-        });
-    });
-}
-
-EntryReferences<v1::RecordTimestampDepthMapFrameEntryT> filterEntries(
-    const Entries<v1::RecordTimestampDepthMapFrameEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keep<v1::RecordTimestampDepthMapFrameEntryT>(entries, [&](const auto& entry) {
-        return anyElement(filter.depthMapFrames, [&](const Filter::DepthMapFrameFilter& element) {
-            return element.deviceUid == entry.device_uid && allowed(element.leftCameraUids, entry.left_camera_uid)
-                && allowed(element.rightCameraUids, entry.right_camera_uid);
-        });
-    });
-}
-
-EntryReferences<v1::RecordTimestampAnnotatedTrackerEntryT> filterEntries(
-    const Entries<v1::RecordTimestampAnnotatedTrackerEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keepListedUids(entries, filter.annotatedTrackers);
-}
-
-EntryReferences<v1::RecordTimestampImuBeaconEntryT> filterEntries(
-    const Entries<v1::RecordTimestampImuBeaconEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keepListedUids(entries, filter.imuBeacons);
-}
-
-EntryReferences<v1::RecordTimestampCameraFrameMaskEntryT> filterEntries(
-    const Entries<v1::RecordTimestampCameraFrameMaskEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keep<v1::RecordTimestampCameraFrameMaskEntryT>(entries, [&](const auto& entry) {
-        return cameraAllowed(filter.cameraFrameMasks, entry.device_uid, entry.camera_uid);
-    });
-}
-
-EntryReferences<v1::RecordTimestampAnnotatedTrackerSegmentationEntryT> filterEntries(
-    const Entries<v1::RecordTimestampAnnotatedTrackerSegmentationEntryT>& entries,
-    const PlayerRecordEntryFilter& filter)
-{
-    return keep<v1::RecordTimestampAnnotatedTrackerSegmentationEntryT>(entries, [&](const auto& entry) {
-        return anyElement(
-            filter.annotatedTrackerSegmentations, [&](const Filter::AnnotatedTrackerSegmentationFilter& element) {
-                return allowed(element.trackerUids, entry.tracker_uid)
-                    && cameraAllowed(element.cameras, entry.device_uid, entry.camera_uid);
-            });
-    });
-}
-
-EntryReferences<v1::RecordTimestampUwbTagMeasureEntryT> filterEntries(
-    const Entries<v1::RecordTimestampUwbTagMeasureEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keepListedUids(entries, filter.uwbTagMeasures);
-}
-
-EntryReferences<v1::RecordTimestampUwbAnchorMeasureEntryT> filterEntries(
-    const Entries<v1::RecordTimestampUwbAnchorMeasureEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keepListedUids(entries, filter.uwbAnchorMeasures);
-}
-
-EntryReferences<v1::RecordTimestampDebugReportEntryT> filterEntries(
-    const Entries<v1::RecordTimestampDebugReportEntryT>& entries, const PlayerRecordEntryFilter& filter)
-{
-    return keep<v1::RecordTimestampDebugReportEntryT>(
-        entries, [&](const auto& entry) { return allowed(filter.debugReports, entry.type); });
+    using L = TimestampList;
+    switch (reference.list) {
+    case L::CameraFrames:
+        return !reference.hasFrameUid || cameraAllowed(filter.cameraFrames, reference.deviceUid, reference.cameraUid);
+    case L::DeviceFrames:
+        return deviceFrameAllowed(filter.cameraFrames, reference.uid, extras.cameraUids(reference.extra));
+    case L::DepthMapFrames:
+        return depthMapAllowed(filter.depthMapFrames, reference);
+    case L::AnnotatedTrackers:
+        return allowed(filter.annotatedTrackers, reference.uid);
+    case L::ImuBeacons:
+        return allowed(filter.imuBeacons, reference.uid);
+    case L::CameraFrameMasks:
+        return cameraAllowed(filter.cameraFrameMasks, reference.deviceUid, reference.cameraUid);
+    case L::AnnotatedTrackerSegmentations:
+        return segmentationAllowed(filter.annotatedTrackerSegmentations, reference);
+    case L::UwbTagMeasures:
+        return allowed(filter.uwbTagMeasures, reference.uid);
+    case L::UwbAnchorMeasures:
+        return allowed(filter.uwbAnchorMeasures, reference.uid);
+    case L::DebugReports:
+        return allowed(filter.debugReports, extras.reportType(reference.extra));
+    }
+    return false;
 }
 
 } // namespace lumivexio::details

@@ -116,7 +116,7 @@ LUMIVEXIO_FOR_EACH_RECORD_KIND(LUMIVEXIO_INSTANTIATE_WRITE_AND_READ)
 
 #define LUMIVEXIO_INSTANTIATE_READ_IN_PLACE(Name)                                                  \
     template void RecordFile::read(std::uint64_t, const v1::Name*&, std::vector<std::uint8_t>&);
-LUMIVEXIO_FOR_EACH_DATA_KIND(LUMIVEXIO_INSTANTIATE_READ_IN_PLACE)
+LUMIVEXIO_FOR_EACH_RECORD_KIND(LUMIVEXIO_INSTANTIATE_READ_IN_PLACE)
 #undef LUMIVEXIO_INSTANTIATE_READ_IN_PLACE
 
 } // namespace lumivexio

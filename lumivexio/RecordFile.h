@@ -48,7 +48,7 @@ public:
     // they are: the block is the one the frame holding them would give.
     std::int64_t write(const v1::CameraFrameT& frame, const CameraFrameSamples& samples);
     // Reads the block into `buffer` and points `table` at its verified root inside it; `table`
-    // stays valid while `buffer` is unchanged. Not for the record meta.
+    // stays valid while `buffer` is unchanged.
     template <class Table>
     void read(std::uint64_t offset, const Table*& table, std::vector<std::uint8_t>& buffer);
     // Resets `record`, then unpacks the block into it.

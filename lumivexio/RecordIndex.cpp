@@ -20,15 +20,6 @@ void replaceEntry(Entries& entries, std::uint32_t uid, std::uint64_t offset)
     entries.push_back(std::move(entry));
 }
 
-TimestampReference reference(TimestampList list, std::uint64_t offset, std::uint32_t uid)
-{
-    TimestampReference reference;
-    reference.list = list;
-    reference.offset = offset;
-    reference.uid = uid;
-    return reference;
-}
-
 // Packed as the generated object form packs it: elements first, then the vector.
 template <class Entries>
 auto packEntries(FlatBufferBuilder& builder, const Entries& entries)
@@ -49,76 +40,8 @@ RecordIndex::RecordIndex(v1::RecordMetaT&& meta) : _meta(std::move(meta))
 {
     for (const auto& entry : _meta.timestamp_entries)
         if (entry)
-            load(*entry);
+            appendReferences(*entry, _extras, _entries.append(entry->timestamp).references);
     _meta.timestamp_entries.clear();
-}
-
-void RecordIndex::load(const v1::RecordTimestampEntryT& entry)
-{
-    auto& references = _entries.append(entry.timestamp).references;
-    const auto add = [&references](TimestampReference reference) { references.push_back(reference); };
-    for (const auto& r : entry.device_frames) {
-        auto added = reference(TimestampList::DeviceFrames, r->offset, r->uid);
-        added.extra = poolCameraUids(r->camera_uids);
-        add(added);
-    }
-    for (const auto& r : entry.imu_beacons)
-        add(reference(TimestampList::ImuBeacons, r->offset, r->uid));
-    for (const auto& r : entry.annotated_trackers)
-        add(reference(TimestampList::AnnotatedTrackers, r->offset, r->uid));
-    for (const auto& r : entry.depth_map_frames) {
-        auto added = reference(TimestampList::DepthMapFrames, r->offset, r->uid);
-        added.deviceUid = r->device_uid;
-        added.cameraUid = r->left_camera_uid;
-        added.extra = r->right_camera_uid;
-        add(added);
-    }
-    for (const auto& r : entry.camera_frames) {
-        auto added = reference(TimestampList::CameraFrames, r->offset, r->uid ? r->uid->frame_uid() : 0);
-        if (r->uid) {
-            added.hasFrameUid = true;
-            added.cameraUid = r->uid->camera_uid();
-            added.deviceUid = r->uid->device_uid();
-        }
-        add(added);
-    }
-    for (const auto& r : entry.camera_frame_masks) {
-        auto added = reference(TimestampList::CameraFrameMasks, r->offset, 0);
-        added.deviceUid = r->device_uid;
-        added.cameraUid = r->camera_uid;
-        add(added);
-    }
-    for (const auto& r : entry.annotated_tracker_segmentations) {
-        auto added = reference(TimestampList::AnnotatedTrackerSegmentations, r->offset, r->tracker_uid);
-        added.deviceUid = r->device_uid;
-        added.cameraUid = r->camera_uid;
-        add(added);
-    }
-    for (const auto& r : entry.uwb_tag_measures)
-        add(reference(TimestampList::UwbTagMeasures, r->offset, r->uid));
-    for (const auto& r : entry.uwb_anchor_measures)
-        add(reference(TimestampList::UwbAnchorMeasures, r->offset, r->uid));
-    for (const auto& r : entry.debug_reports) {
-        auto added = reference(TimestampList::DebugReports, r->offset, 0);
-        added.extra = poolReportType(r->type);
-        add(added);
-    }
-}
-
-std::uint32_t RecordIndex::poolCameraUids(std::vector<std::uint32_t> uids)
-{
-    if (uids.empty())
-        return 0;
-    _cameraUids.push_back(std::move(uids));
-    return static_cast<std::uint32_t>(_cameraUids.size());
-}
-
-std::uint32_t RecordIndex::poolReportType(const std::string& type)
-{
-    const auto [found, inserted] = _reportTypeIndex.try_emplace(type, static_cast<std::uint32_t>(_reportTypes.size()));
-    if (inserted)
-        _reportTypes.push_back(type);
-    return found->second;
 }
 
 void RecordIndex::updateStartEndTimestamp(std::uint64_t timestamp)
@@ -160,14 +83,16 @@ void RecordIndex::addTimed(std::uint64_t timestamp, const TimestampReference& ad
     if (replaces)
         removeAt(timestamp, added.list, replaces, true);
     updateStartEndTimestamp(timestamp);
-    _entries.getOrInsert(timestamp).references.push_back(added);
+    auto& entry = _entries.getOrInsert(timestamp);
+    entry.references.push_back(added);
+    _entries.markChanged(entry);
 }
 
 template <class Record>
 void RecordIndex::addByUid(TimestampList list, std::uint64_t offset, const Record& record)
 {
     const std::uint32_t uid = record.uid;
-    addTimed(record.timestamp, reference(list, offset, uid),
+    addTimed(record.timestamp, makeReference(list, offset, uid),
         [uid](const TimestampReference& reference) { return reference.uid == uid; });
 }
 
@@ -210,7 +135,7 @@ void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerMeasureT& 
 
 void RecordIndex::add(std::uint64_t offset, const v1::AnnotatedTrackerSegmentationT& record)
 {
-    auto added = reference(TimestampList::AnnotatedTrackerSegmentations, offset, record.tracker_uid);
+    auto added = makeReference(TimestampList::AnnotatedTrackerSegmentations, offset, record.tracker_uid);
     added.deviceUid = record.device_uid;
     added.cameraUid = record.camera_uid;
     addTimed(record.timestamp, added, [added](const TimestampReference& reference) {
@@ -231,7 +156,7 @@ void RecordIndex::add(std::uint64_t offset, const v1::UwbAnchorMeasureT& record)
 
 void RecordIndex::add(std::uint64_t offset, const v1::CameraFrameMaskT& record)
 {
-    auto added = reference(TimestampList::CameraFrameMasks, offset, 0);
+    auto added = makeReference(TimestampList::CameraFrameMasks, offset, 0);
     added.deviceUid = record.device_uid;
     added.cameraUid = record.camera_uid;
     addTimed(record.timestamp, added, nullptr);
@@ -239,14 +164,14 @@ void RecordIndex::add(std::uint64_t offset, const v1::CameraFrameMaskT& record)
 
 void RecordIndex::add(std::uint64_t offset, const v1::DebugReportT& record)
 {
-    auto added = reference(TimestampList::DebugReports, offset, 0);
-    added.extra = poolReportType(record.type);
+    auto added = makeReference(TimestampList::DebugReports, offset, 0);
+    added.extra = _extras.addReportType(record.type);
     addTimed(record.timestamp, added, nullptr);
 }
 
 void RecordIndex::add(std::uint64_t offset, const v1::DepthMapFrameT& record)
 {
-    auto added = reference(TimestampList::DepthMapFrames, offset, record.uid);
+    auto added = makeReference(TimestampList::DepthMapFrames, offset, record.uid);
     added.deviceUid = record.device_uid;
     added.cameraUid = record.left_camera_uid;
     added.extra = record.right_camera_uid;
@@ -255,7 +180,7 @@ void RecordIndex::add(std::uint64_t offset, const v1::DepthMapFrameT& record)
 
 void RecordIndex::add(std::uint64_t offset, const v1::CameraFrameT& record)
 {
-    auto added = reference(TimestampList::CameraFrames, offset, record.uid ? record.uid->frame_uid() : 0);
+    auto added = makeReference(TimestampList::CameraFrames, offset, record.uid ? record.uid->frame_uid() : 0);
     if (record.uid) {
         added.hasFrameUid = true;
         added.cameraUid = record.uid->camera_uid();
@@ -270,8 +195,8 @@ void RecordIndex::add(std::uint64_t offset, const v1::DeviceFrameT& record)
     for (const auto& frame : record.frames)
         if (frame && frame->uid)
             cameraUids.push_back(frame->uid->camera_uid());
-    auto added = reference(TimestampList::DeviceFrames, offset, record.device_uid);
-    added.extra = poolCameraUids(std::move(cameraUids));
+    auto added = makeReference(TimestampList::DeviceFrames, offset, record.device_uid);
+    added.extra = _extras.addCameraUids(std::move(cameraUids));
     addTimed(record.timestamp, added, nullptr);
 }
 
@@ -294,6 +219,8 @@ bool RecordIndex::removeAt(std::uint64_t timestamp, TimestampList list, const Ma
                          [&](const TimestampReference& r) { return r.list == list && match(r); }),
         references.end());
     const bool removed = references.size() != before;
+    if (removed)
+        _entries.markChanged(*entry);
     if (cleanUp)
         _entries.eraseIfEmpty(timestamp);
     return removed;
@@ -308,7 +235,10 @@ bool RecordIndex::removeEverywhere(TimestampList list, const Match& match, bool 
         references.erase(std::remove_if(references.begin(), references.end(),
                              [&](const TimestampReference& r) { return r.list == list && match(r); }),
             references.end());
-        removed = removed || references.size() != before;
+        if (references.size() != before) {
+            _entries.markChanged(entry);
+            removed = true;
+        }
     });
     if (cleanUp)
         _entries.eraseAllEmpty();
@@ -317,22 +247,33 @@ bool RecordIndex::removeEverywhere(TimestampList list, const Match& match, bool 
 
 flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(FlatBufferBuilder& builder) const
 {
+    return pack(builder, [this](const auto& visit) { _entries.forEachInCreationOrder(visit); }, _entries.size(), true);
+}
+
+flatbuffers::Offset<v1::RecordMeta> RecordIndex::packChanges(FlatBufferBuilder& builder) const
+{
+    return pack(builder, [this](const auto& visit) { _entries.forEachChanged(visit); }, 0, false);
+}
+
+template <class ForEachEntry>
+flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(
+    FlatBufferBuilder& builder, const ForEachEntry& forEachEntry, std::size_t entries, bool withDates) const
+{
     const auto& m = _meta;
     const auto frameOffsets
         = m.frame_offsets_deprecated.empty() ? 0 : builder.CreateVectorOfStructs(m.frame_offsets_deprecated);
     const auto devices = packEntries(builder, m.devices);
     Offset<Vector<Offset<v1::RecordTimestampEntry>>> timestampEntries;
-    if (!_entries.empty()) {
-        std::vector<Offset<v1::RecordTimestampEntry>> offsets;
-        offsets.reserve(_entries.size());
-        std::vector<flatbuffers::uoffset_t> scratch;
-        _entries.forEachInCreationOrder(
-            [&](const TimestampEntries::Entry& entry) { offsets.push_back(packEntry(builder, entry, scratch)); });
+    std::vector<Offset<v1::RecordTimestampEntry>> offsets;
+    offsets.reserve(entries);
+    std::vector<flatbuffers::uoffset_t> scratch;
+    forEachEntry([&](const TimestampEntries::Entry& entry) { offsets.push_back(packEntry(builder, entry, scratch)); });
+    if (!offsets.empty())
         timestampEntries = builder.CreateVector(offsets);
-    }
     const auto actionAreas = packEntries(builder, m.action_areas);
     const auto trackerMetas = packEntries(builder, m.tracker_metas);
-    const auto metaTimestamp = m.meta_timestamp ? v1::CreateRecordMetaTimestamp(builder, m.meta_timestamp.get()) : 0;
+    const auto metaTimestamp
+        = withDates && m.meta_timestamp ? v1::CreateRecordMetaTimestamp(builder, m.meta_timestamp.get()) : 0;
     const auto version = m.version ? v1::CreateRecordMetaVersion(builder, m.version.get()) : 0;
     const auto uuid = m.uuid.empty() ? 0 : builder.CreateVector(m.uuid);
     const auto uwbTagMetas = packEntries(builder, m.uwb_tag_metas);
@@ -341,6 +282,25 @@ flatbuffers::Offset<v1::RecordMeta> RecordIndex::pack(FlatBufferBuilder& builder
     return v1::CreateRecordMeta(builder, m.start_timestamp, m.end_timestamp, frameOffsets, m.device_offset_deprecated,
         devices, timestampEntries, actionAreas, trackerMetas, metaTimestamp, version, uuid, uwbTagMetas, uwbSystemMetas,
         uwbAnchorMetas, m.sync_with_timecode);
+}
+
+void RecordIndex::applyChanges(v1::RecordMetaT&& changes)
+{
+    const auto entries = std::move(changes.timestamp_entries);
+    auto dates = std::move(_meta.meta_timestamp);
+    _meta = std::move(changes);
+    _meta.meta_timestamp = std::move(dates);
+    _meta.timestamp_entries.clear();
+    for (const auto& changed : entries) {
+        if (!changed)
+            continue;
+        auto* entry = _entries.find(changed->timestamp);
+        if (entry)
+            entry->references.clear();
+        else
+            entry = &_entries.append(changed->timestamp);
+        appendReferences(*changed, _extras, entry->references);
+    }
 }
 
 namespace {
@@ -370,7 +330,7 @@ Offset<v1::RecordTimestampEntry> RecordIndex::packEntry(FlatBufferBuilder& build
     using L = TimestampList;
     const auto deviceFrames = packList<v1::RecordTimestampDeviceFrameEntry>(
         builder, entry, L::DeviceFrames, scratch, [&](const TimestampReference& r) {
-            const auto cameraUids = r.extra == 0 ? 0 : builder.CreateVector(_cameraUids[r.extra - 1]);
+            const auto cameraUids = r.extra == 0 ? 0 : builder.CreateVector(_extras.cameraUids(r.extra));
             return v1::CreateRecordTimestampDeviceFrameEntry(builder, r.offset, r.uid, cameraUids);
         });
     const auto imuBeacons = packList<v1::RecordTimestampImuBeaconEntry>(builder, entry, L::ImuBeacons, scratch,
@@ -408,7 +368,7 @@ Offset<v1::RecordTimestampEntry> RecordIndex::packEntry(FlatBufferBuilder& build
         });
     const auto reports = packList<v1::RecordTimestampDebugReportEntry>(
         builder, entry, L::DebugReports, scratch, [&](const TimestampReference& r) {
-            const auto& type = _reportTypes[r.extra];
+            const auto& type = _extras.reportType(r.extra);
             const auto text = type.empty() ? 0 : builder.CreateString(type);
             return v1::CreateRecordTimestampDebugReportEntry(builder, r.offset, text);
         });

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace lumivexio::details {
@@ -67,24 +66,33 @@ public:
 
     flatbuffers::Offset<v1::RecordMeta> pack(flatbuffers::FlatBufferBuilder& builder) const;
 
+    // The changes since the last clearChanges, packed as an index that lists only the entries
+    // they left and no dates: with the record meta as it stands, they bring the index they were
+    // packed from back when applied, entry by entry, to the index they followed. Only when
+    // changesAreEntries: else the whole index must be told.
+    bool changesAreEntries() const { return _entries.changesAreEntries(); }
+    flatbuffers::Offset<v1::RecordMeta> packChanges(flatbuffers::FlatBufferBuilder& builder) const;
+    void clearChanges() { _entries.clearChanges(); }
+    // Takes the record meta of `changes` but the dates, and its entries in place of those of
+    // their milliseconds.
+    void applyChanges(v1::RecordMetaT&& changes);
+
 private:
+    // `entries` is how many `forEachEntry` visits, when known.
+    template <class ForEachEntry>
+    flatbuffers::Offset<v1::RecordMeta> pack(flatbuffers::FlatBufferBuilder& builder, const ForEachEntry& forEachEntry,
+        std::size_t entries, bool withDates) const;
     void addTimed(std::uint64_t timestamp, const TimestampReference& reference, const Match& replaces);
     // Timed records that replace the reference of their uid in their millisecond.
     template <class Record>
     void addByUid(TimestampList list, std::uint64_t offset, const Record& record);
-    std::uint32_t poolCameraUids(std::vector<std::uint32_t> uids);
-    std::uint32_t poolReportType(const std::string& type);
-    void load(const v1::RecordTimestampEntryT& entry);
     flatbuffers::Offset<v1::RecordTimestampEntry> packEntry(flatbuffers::FlatBufferBuilder& builder,
         const TimestampEntries::Entry& entry, std::vector<flatbuffers::uoffset_t>& scratch) const;
 
     v1::RecordMetaT _meta;
     TimestampEntries _entries;
     bool _timestampsSet = false;
-    // Device frame camera uid lists (0 is the empty list) and debug report types, by index + 1.
-    std::vector<std::vector<std::uint32_t>> _cameraUids;
-    std::vector<std::string> _reportTypes;
-    std::unordered_map<std::string, std::uint32_t> _reportTypeIndex;
+    ReferenceExtras _extras;
 };
 
 // Meta-level lists ({uid, offset} entries): true when something went.

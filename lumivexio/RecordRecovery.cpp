@@ -3,6 +3,7 @@
 #include "lumivexio/RecordFile.h"
 #include "lumivexio/RecordFilePrivate.h"
 #include "lumivexio/RecordIndex.h"
+#include "lumivexio/RecordKind.h"
 
 #include <exception>
 #include <vector>
@@ -28,6 +29,18 @@ std::uint32_t load32(const std::uint8_t* bytes)
 {
     return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
         | std::uint32_t(bytes[3]) << 24;
+}
+
+bool isKnown(v1::RecordEntryType type)
+{
+    switch (type) {
+#define LUMIVEXIO_KNOWN_KIND(Name)                                                                 \
+    case v1::RecordEntryType::Name:                                                                \
+        return true;
+        LUMIVEXIO_FOR_EACH_RECORD_KIND(LUMIVEXIO_KNOWN_KIND)
+#undef LUMIVEXIO_KNOWN_KIND
+    }
+    return false;
 }
 
 } // namespace
@@ -109,35 +122,74 @@ bool RecordRecovery::indexBlock(std::uint64_t offset, v1::RecordEntryType type, 
         return true;
         LUMIVEXIO_FOR_EACH_DATA_KIND(LUMIVEXIO_INDEX_KIND)
 #undef LUMIVEXIO_INDEX_KIND
-    case Type::RecordMeta: {
-        // An earlier index that no trailer made final: checked, then stepped over.
-        v1::RecordMetaT meta;
-        _file.read(offset, meta);
-        return true;
-    }
+    case Type::RecordMeta:
+        break;
     }
     return false;
 }
 
-std::size_t RecordRecovery::scan(std::uint64_t offset, RecordIndex& index)
+bool RecordRecovery::followIndex(std::uint64_t offset, RecordIndex& index)
 {
-    std::size_t blocks = 0;
-    while (offset < _size) {
+    v1::RecordMetaT meta;
+    try {
+        _file.read(offset, meta);
+    } catch (const std::exception&) {
+        return false;
+    }
+    // Changes carry no dates; a whole index whose trailer never came is taken as it is.
+    if (meta.meta_timestamp)
+        index = RecordIndex(std::move(meta));
+    else
+        index.applyChanges(std::move(meta));
+    return true;
+}
+
+std::size_t RecordRecovery::indexPending(std::vector<std::uint64_t>& pending, RecordIndex& index)
+{
+    std::size_t indexed = 0;
+    for (const auto offset : pending) {
         try {
-            const auto header = _file.readBlockHeader(offset);
-            if (!indexBlock(offset, header.type, index))
+            if (!indexBlock(offset, _file.readBlockHeader(offset).type, index))
                 break;
-            const std::uint64_t end = offset + HEADER_SIZE + header.length;
-            std::uint8_t trailer[TRAILER_SIZE];
-            const bool trailed = header.type == v1::RecordEntryType::RecordMeta
-                && readRaw(end, trailer, sizeof trailer) && load64(trailer) == offset;
-            offset = trailed ? end + TRAILER_SIZE : end;
-            ++blocks;
         } catch (const std::exception&) {
             break;
         }
+        ++indexed;
     }
-    return blocks;
+    pending.clear();
+    return indexed;
+}
+
+std::size_t RecordRecovery::scan(std::uint64_t offset, RecordIndex& index)
+{
+    // Blocks an index block after them stands for are never read; the others are read and
+    // indexed once the walk has ended.
+    std::vector<std::uint64_t> pending;
+    std::size_t followed = 0;
+    while (offset < _size) {
+        RecordFile::BlockHeader header{};
+        try {
+            header = _file.readBlockHeader(offset);
+        } catch (const std::exception&) {
+            break;
+        }
+        const std::uint64_t end = offset + HEADER_SIZE + header.length;
+        if (!isKnown(header.type))
+            break;
+        if (header.type != v1::RecordEntryType::RecordMeta) {
+            pending.push_back(offset);
+            offset = end;
+            continue;
+        }
+        std::uint8_t trailer[TRAILER_SIZE];
+        const bool trailed = readRaw(end, trailer, sizeof trailer) && load64(trailer) == offset;
+        if (!followIndex(offset, index))
+            break;
+        followed += pending.size() + 1;
+        pending.clear();
+        offset = trailed ? end + TRAILER_SIZE : end;
+    }
+    return followed + indexPending(pending, index);
 }
 
 } // namespace lumivexio::details

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumivexio {
 
@@ -32,8 +33,11 @@ public:
 
     // The last checkpoint whose index reads back with every check; searched from the end.
     std::optional<Checkpoint> findLastCheckpoint();
-    // Indexes every block from `offset` on that passes the length, CRC and FlatBuffers checks,
-    // as its write indexed it; stops at the first that does not. Returns the blocks read.
+    // Walks the blocks from `offset` on and follows the index blocks met (changes since a
+    // checkpoint, or a whole index whose trailer never came), which stand for the blocks before
+    // them; then indexes the blocks after the last one, as their writes indexed them. Stops at the
+    // first block that fails the length checks, or the CRC and FlatBuffers checks once read.
+    // Returns the blocks taken.
     std::size_t scan(std::uint64_t offset, RecordIndex& index);
 
 private:
@@ -43,6 +47,10 @@ private:
     template <class Record>
     void indexBlock(std::uint64_t offset, RecordIndex& index);
     bool indexBlock(std::uint64_t offset, v1::RecordEntryType type, RecordIndex& index);
+    // Takes in the index block at `offset`, when it reads back with every check.
+    bool followIndex(std::uint64_t offset, RecordIndex& index);
+    // Reads and indexes the blocks at `pending` up to the first that fails; returns how many.
+    std::size_t indexPending(std::vector<std::uint64_t>& pending, RecordIndex& index);
 
     RecordFile& _file;
     std::ifstream _raw;

@@ -171,6 +171,8 @@ void Recorder::forceCreatedAtDate(std::string_view const& date)
     if (!meta.meta_timestamp)
         meta.meta_timestamp = std::make_unique<v1::RecordMetaTimestampT>();
     meta.meta_timestamp->created_at = std::string(date);
+    // Changes carry no dates.
+    _d->wholeIndexDue = true;
 }
 
 bool Recorder::writeFrameAsCameraFrame() const { return _d->writeFrameAsCameraFrame; }

@@ -15,10 +15,11 @@ namespace lumivexio {
 class RecorderPrivate;
 
 // Writes record files: every write appends one block and indexes it in memory; `close` appends
-// the index and the trailer. The index also reaches the file at checkpoints (every
-// `checkpointInterval`, and on `checkpoint`), so a killed writer loses at most what followed the
-// last one, and append mode recovers even that from a file that was never finished. Errors are
-// exceptions whose text is for the operator. One thread at a time; no Qt, no threads.
+// the index and the trailer. Checkpoints (every `checkpointInterval`) append what changed in the
+// index since the last one, and `checkpoint` the whole index, so a killed writer loses at most
+// what followed the last one, and append mode recovers even that from a file that was never
+// finished. Errors are exceptions whose text is for the operator. One thread at a time; no Qt,
+// no threads.
 class Recorder {
 public:
     // Closed when `path` is empty, else opened as `open` does.
@@ -92,7 +93,10 @@ public:
     // file reads back as a complete record. Nothing while closed.
     void checkpoint();
     // Writes check whether a checkpoint is due: this long after the last one (monotonic clock),
-    // once at least as many bytes as the last index block followed it. 0 turns them off.
+    // once at least as many bytes as the last index block followed it. It appends the entries
+    // created or changed since then, as an index block without trailer that only recovery reads;
+    // the whole index instead while the file holds none, or after an entry went or the creation
+    // date was forced. 0 turns them off.
     Milliseconds checkpointInterval() const;
     void setCheckpointInterval(Milliseconds interval);
     // Checkpoints made since the file was opened.

@@ -23,6 +23,7 @@ void RecorderPrivate::reset()
     file = std::make_unique<RecordFile>();
     index = details::RecordIndex();
     _lastIndexBlockSize = 0;
+    _lastIndexSize = 0;
 }
 
 void RecorderPrivate::startNewIndex()
@@ -53,6 +54,8 @@ void RecorderPrivate::open(std::string_view path, bool append)
     if (!isVectorValidUuid(meta.uuid))
         meta.uuid = uuidToVector(generateUuid());
     checkpointCount = 0;
+    // A new record has no index in the file that changes could follow.
+    wholeIndexDue = _lastIndexBlockSize == 0;
     startPace();
     // Later scans must not have to cross the torn bytes.
     if (recovered)
@@ -80,6 +83,7 @@ std::optional<v1::RecordMetaT> RecorderPrivate::readFinishedIndex()
         v1::RecordMetaT meta;
         file->read(metaOffset, meta);
         _lastIndexBlockSize = file->size() - 8 - metaOffset;
+        _lastIndexSize = _lastIndexBlockSize - RecordFilePrivate::HEADER_SIZE;
         return meta;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -94,6 +98,7 @@ void RecorderPrivate::recover(const std::string& path)
     if (checkpoint) {
         scanFrom = checkpoint->end;
         _lastIndexBlockSize = checkpoint->end - 8 - checkpoint->indexOffset;
+        _lastIndexSize = _lastIndexBlockSize - RecordFilePrivate::HEADER_SIZE;
         continueWith(std::move(checkpoint->meta));
     } else {
         // The blocks are continued from the start, into the index of a new record.
@@ -102,6 +107,8 @@ void RecorderPrivate::recover(const std::string& path)
     }
     if (recovery.scan(scanFrom, index) == 0 && !checkpoint)
         throw std::runtime_error("Fail to recover record " + path);
+    // The index blocks followed bring the version their writer gave.
+    setContinuedVersion();
 }
 
 void RecorderPrivate::continueWith(v1::RecordMetaT&& meta)
@@ -109,11 +116,17 @@ void RecorderPrivate::continueWith(v1::RecordMetaT&& meta)
     // A 1.0 index whose device could not be read would lose its device for good once rewritten.
     if (!details::patchMeta(*file, meta))
         throw std::runtime_error("Fail to append to record with an incomplete version 1.0 upgrade");
+    index = details::RecordIndex(std::move(meta));
+    setContinuedVersion();
+}
+
+void RecorderPrivate::setContinuedVersion()
+{
+    auto& meta = index.meta();
     if (!meta.version)
         meta.version = std::make_unique<v1::RecordMetaVersionT>();
     meta.version->major = Recorder::versionMajor();
     meta.version->minor = Recorder::versionMinor();
-    index = details::RecordIndex(std::move(meta));
 }
 
 void RecorderPrivate::close()
@@ -142,12 +155,26 @@ void RecorderPrivate::finishQuietly() noexcept
 
 void RecorderPrivate::writeIndex()
 {
-    // Sized from the last index so that a long record's index is not regrown many times.
-    flatbuffers::FlatBufferBuilder builder(std::max<std::size_t>(1024, _lastIndexBlockSize + _lastIndexBlockSize / 8));
+    // Sized from the last whole index so that a long record's index is not regrown many times.
+    flatbuffers::FlatBufferBuilder builder(std::max<std::size_t>(1024, _lastIndexSize + _lastIndexSize / 8));
     builder.Finish(index.pack(builder));
     const auto offset = file->writeBlock(v1::RecordEntryType::RecordMeta, builder.GetBufferPointer(), builder.GetSize());
     file->writeMetaOffset(offset);
     _lastIndexBlockSize = RecordFilePrivate::HEADER_SIZE + builder.GetSize();
+    _lastIndexSize = builder.GetSize();
+    index.clearChanges();
+    wholeIndexDue = false;
+}
+
+void RecorderPrivate::writeChanges()
+{
+    flatbuffers::FlatBufferBuilder builder(1024);
+    builder.Finish(index.packChanges(builder));
+    // No trailer: a reader never takes the changes for the index.
+    file->writeBlock(v1::RecordEntryType::RecordMeta, builder.GetBufferPointer(), builder.GetSize());
+    file->flush();
+    _lastIndexBlockSize = RecordFilePrivate::HEADER_SIZE + builder.GetSize();
+    index.clearChanges();
 }
 
 void RecorderPrivate::updateMetaTimestamp()
@@ -227,8 +254,15 @@ void RecorderPrivate::checkpointIfDue()
     const bool intervalPassed = now >= _lastCheckpointTime && now - _lastCheckpointTime >= checkpointInterval.count();
     // Index blocks never outweigh the data between them.
     const bool enoughData = file->size() - _sizeAtLastCheckpoint >= _lastIndexBlockSize;
-    if (intervalPassed && enoughData)
+    if (!intervalPassed || !enoughData)
+        return;
+    if (wholeIndexDue || !index.changesAreEntries()) {
         checkpoint();
+        return;
+    }
+    writeChanges();
+    ++checkpointCount;
+    startPace();
 }
 
 } // namespace lumivexio

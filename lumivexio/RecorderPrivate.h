@@ -46,7 +46,10 @@ public:
         checkpointIfDue();
     }
 
+    // The index and the trailer.
     void checkpoint();
+    // When due: what changed since the last checkpoint, or the whole index when the changes
+    // cannot be told as entries, dates changed or the file holds no index yet.
     void checkpointIfDue();
 
     std::unique_ptr<RecordFile> file;
@@ -54,6 +57,8 @@ public:
     bool writeFrameAsCameraFrame = true;
     Milliseconds checkpointInterval = DEFAULT_CHECKPOINT_INTERVAL;
     std::uint64_t checkpointCount = 0;
+    // The next checkpoint tells the whole index.
+    bool wholeIndexDue = true;
 
 private:
     void reset();
@@ -65,14 +70,20 @@ private:
     void recover(const std::string& path);
     // Upgrades an index read from the file and makes it the one being built.
     void continueWith(v1::RecordMetaT&& meta);
+    // A continued record gets the version append mode writes.
+    void setContinuedVersion();
     void updateMetaTimestamp();
     void writeIndex();
+    void writeChanges();
     void startPace();
 
     std::uint64_t _lastCheckpointTime = 0;
     std::uint64_t _sizeAtLastCheckpoint = 0;
-    // Header included; later checkpoints wait for at least this many new bytes.
+    // Header included, that of changes too; later checkpoints wait for at least this many new
+    // bytes.
     std::uint64_t _lastIndexBlockSize = 0;
+    // The payload of the last whole index.
+    std::uint64_t _lastIndexSize = 0;
 };
 
 } // namespace lumivexio

@@ -1,5 +1,7 @@
 #include "lumivexio/TimestampEntries.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace lumivexio::details {
@@ -8,7 +10,9 @@ namespace lumivexio::details {
 TimestampEntries::TimestampEntries(TimestampEntries&& other) noexcept
     : _byTime(std::move(other._byTime)),
       _first(std::exchange(other._first, nullptr)),
-      _last(std::exchange(other._last, nullptr))
+      _last(std::exchange(other._last, nullptr)),
+      _changed(std::move(other._changed)),
+      _unfoundChanged(std::exchange(other._unfoundChanged, false))
 {
 }
 
@@ -18,6 +22,9 @@ TimestampEntries& TimestampEntries::operator=(TimestampEntries&& other) noexcept
     other._byTime.clear();
     _first = std::exchange(other._first, nullptr);
     _last = std::exchange(other._last, nullptr);
+    _changed = std::move(other._changed);
+    other._changed.clear();
+    _unfoundChanged = std::exchange(other._unfoundChanged, false);
     return *this;
 }
 
@@ -48,6 +55,12 @@ TimestampEntries::Entry* TimestampEntries::find(std::uint64_t timestamp)
     return node == _byTime.end() ? nullptr : &node->second;
 }
 
+const TimestampEntries::Entry* TimestampEntries::findFirst(std::uint64_t timestamp) const
+{
+    const auto node = _byTime.lower_bound(timestamp);
+    return node != _byTime.end() && node->first == timestamp ? &node->second : nullptr;
+}
+
 TimestampEntries::Entry& TimestampEntries::getOrInsert(std::uint64_t timestamp)
 {
     if (Entry* entry = find(timestamp))
@@ -74,6 +87,7 @@ TimestampEntries::Entry& TimestampEntries::link(ByTime::iterator node)
 void TimestampEntries::erase(ByTime::iterator node)
 {
     Entry& entry = node->second;
+    _changed.push_back(entry.timestamp);
     (entry.previous ? entry.previous->next : _first) = entry.next;
     (entry.next ? entry.next->previous : _last) = entry.previous;
     _byTime.erase(node);
@@ -93,6 +107,45 @@ void TimestampEntries::eraseAllEmpty()
         if (current->second.empty())
             erase(current);
     }
+}
+
+void TimestampEntries::markChanged(Entry& entry)
+{
+    if (entry.changed)
+        return;
+    if (findFirst(entry.timestamp) != &entry) {
+        _unfoundChanged = true;
+        return;
+    }
+    entry.changed = true;
+    _changed.push_back(entry.timestamp);
+}
+
+bool TimestampEntries::changesAreEntries() const
+{
+    return !_unfoundChanged
+        && std::all_of(_changed.begin(), _changed.end(), [this](std::uint64_t t) { return findFirst(t) != nullptr; });
+}
+
+std::vector<const TimestampEntries::Entry*> TimestampEntries::changedEntries() const
+{
+    std::vector<const Entry*> entries;
+    std::unordered_set<const Entry*> seen;
+    for (const auto timestamp : _changed) {
+        const Entry* entry = findFirst(timestamp);
+        if (entry && entry->changed && seen.insert(entry).second)
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+void TimestampEntries::clearChanges()
+{
+    for (const auto timestamp : _changed)
+        if (Entry* entry = find(timestamp))
+            entry->changed = false;
+    _changed.clear();
+    _unfoundChanged = false;
 }
 
 } // namespace lumivexio::details

@@ -1,45 +1,13 @@
 #pragma once
 
+#include "lumivexio/TimestampReferences.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace lumivexio::details {
-
-// The ten reference lists of a timestamp entry, in the order of the schema.
-enum class TimestampList : std::uint8_t {
-    DeviceFrames,
-    ImuBeacons,
-    AnnotatedTrackers,
-    DepthMapFrames,
-    CameraFrames,
-    CameraFrameMasks,
-    AnnotatedTrackerSegmentations,
-    UwbTagMeasures,
-    UwbAnchorMeasures,
-    DebugReports,
-};
-constexpr int TIMESTAMP_LIST_COUNT = 10;
-
-// One reference of a timestamp entry, 32 bytes whatever its list: the block offset and the
-// identity fields that list copies from the record.
-struct TimestampReference {
-    std::uint64_t offset = 0;
-    // Device frames, IMU beacons, trackers, depth maps and UWB measures: their uid; camera
-    // frames: the frame uid; segmentations: the tracker uid.
-    std::uint32_t uid = 0;
-    // Depth maps, camera frames, masks and segmentations.
-    std::uint32_t deviceUid = 0;
-    // Camera frames, masks and segmentations; the left camera of a depth map.
-    std::uint32_t cameraUid = 0;
-    // The right camera of a depth map; the pooled camera uids of a device frame or the pooled
-    // type of a debug report.
-    std::uint32_t extra = 0;
-    TimestampList list = TimestampList::DeviceFrames;
-    // Camera frames: whether the frame uid is there at all.
-    bool hasFrameUid = false;
-};
 
 // The timestamp entries of an index. Found by millisecond, where the first entry of a
 // millisecond in creation order wins, and listed in creation order, which a reader keeps. Several
@@ -51,6 +19,8 @@ public:
         std::vector<TimestampReference> references;
         Entry* previous = nullptr;
         Entry* next = nullptr;
+        // Since the last clearChanges.
+        bool changed = false;
 
         bool empty() const { return references.empty(); }
     };
@@ -76,6 +46,21 @@ public:
     // Removes every empty entry.
     void eraseAllEmpty();
 
+    // What changed since the last clearChanges: entries whose references were added or removed
+    // (new ones included), and entries that went.
+    void markChanged(Entry& entry);
+    // Whether the changes can be told as the entries they left, each found by its millisecond:
+    // not when an entry went or one that is not the first of its millisecond changed.
+    bool changesAreEntries() const;
+    // The changed entries, in the order of their first change (new ones in creation order).
+    template <class Visit>
+    void forEachChanged(Visit visit) const
+    {
+        for (const Entry* entry : changedEntries())
+            visit(*entry);
+    }
+    void clearChanges();
+
     template <class Visit>
     void forEachInTimeOrder(Visit visit)
     {
@@ -92,6 +77,9 @@ public:
 private:
     using ByTime = std::multimap<std::uint64_t, Entry>;
 
+    const Entry* findFirst(std::uint64_t timestamp) const;
+    std::vector<const Entry*> changedEntries() const;
+
     ByTime::iterator firstOf(std::uint64_t timestamp);
     Entry& link(ByTime::iterator node);
     void erase(ByTime::iterator node);
@@ -99,6 +87,9 @@ private:
     ByTime _byTime;
     Entry* _first = nullptr;
     Entry* _last = nullptr;
+    // The milliseconds of the changes, an entry's first change only; those of entries that went too.
+    std::vector<std::uint64_t> _changed;
+    bool _unfoundChanged = false;
 };
 
 } // namespace lumivexio::details

@@ -1,7 +1,9 @@
 // Recording camera frames through the recorder (packing, CRC, index and checkpoints included)
 // beside write(2) of the same bytes into the same folder; then an hour of 60 Hz index (216,000
 // milliseconds, four camera frames each): heap bytes, last checkpoint, close and reopen, beside
-// the same index held in the generated object form. Allocations are counted at the malloc level.
+// the same index held in the generated object form; and the checkpoint that ends 5 s more of
+// frames on records of 10k to 1M instants, telling the changes or the whole index. Allocations
+// are counted at the malloc level.
 #include "lumivexio/MonotonicTimestamp.h"
 #include "lumivexio/Recorder.h"
 
@@ -114,8 +116,10 @@ void BM_PlainWrite(benchmark::State& state)
     std::filesystem::remove(path);
 }
 
-BENCHMARK(BM_RecorderWrite)->Arg(1 << 20)->Arg(64 << 10);
-BENCHMARK(BM_PlainWrite)->Arg(1 << 20)->Arg(64 << 10);
+// Long enough that both rows start their file again several times, never only the first
+// gigabyte of a new file.
+BENCHMARK(BM_RecorderWrite)->Arg(1 << 20)->Arg(64 << 10)->MinTime(2);
+BENCHMARK(BM_PlainWrite)->Arg(1 << 20)->Arg(64 << 10)->MinTime(2);
 
 // The recording's own time stands in for the monotonic clock, so checkpoints come at their
 // recording pace however fast the frames are written.
@@ -201,7 +205,60 @@ void BM_HourIndexObjectForm(benchmark::State& state)
     }
 }
 
+// A record of `state.range(0)` instants of four cameras at 60 Hz, growing by 5 s per iteration;
+// timed is the instant whose write makes the checkpoint: argument 1 the one due then, which tells
+// what changed since the last; 0 the whole index at each, as every checkpoint did before.
+void BM_CheckpointAfter(benchmark::State& state)
+{
+    const auto instants = std::uint64_t(state.range(0));
+    const bool changes = state.range(1) != 0;
+    const auto path = benchPath("bench_checkpoint");
+    const auto clock = std::make_shared<RecordingClock>();
+    MonotonicTimestamp::setProvider(clock);
+    Recorder recorder(path, false);
+    recorder.setCheckpointInterval(changes ? std::chrono::milliseconds(5000) : std::chrono::milliseconds(0));
+    v1::CameraFrameT frame;
+    std::uint64_t instant = 0;
+    const auto writeInstant = [&] {
+        clock->milliseconds = instant * 1000 / 60;
+        frame.host_timestamp = clock->milliseconds;
+        for (std::uint32_t camera = 1; camera <= CAMERAS; ++camera) {
+            frame.uid = std::make_unique<v1::FrameUid>(static_cast<std::uint32_t>(instant), camera, 7);
+            recorder.write(frame);
+        }
+        ++instant;
+    };
+    while (instant < instants)
+        writeInstant();
+    std::uint64_t indexBytes = 0;
+    for (auto _ : state) {
+        const auto before = recorder.checkpointCount();
+        double seconds = 0;
+        for (int i = 1; recorder.checkpointCount() == before; ++i) {
+            const auto size = recorder.size();
+            const auto start = Clock::now();
+            writeInstant();
+            if (!changes && i == 300)
+                recorder.checkpoint();
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            indexBytes += recorder.checkpointCount() == before ? 0 : recorder.size() - size;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["index_block_KB"] = double(indexBytes) / 1e3 / double(state.iterations());
+    state.counters["entries"] = double(instant);
+    recorder.close();
+    std::filesystem::remove(path);
+    MonotonicTimestamp::setProvider(std::make_shared<MonotonicTimestamp::StlTimestampProvider>());
+}
+
 BENCHMARK(BM_HourIndex)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckpointAfter)
+    ->ArgsProduct({{10000, 100000, 1000000}, {1, 0}})
+    ->ArgNames({"instants", "changes"})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HourIndexObjectForm)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,9 @@
 // An hour of recording at 60 Hz (216,000 entries, one 1 KiB camera frame each): seeking to a
 // random millisecond and reading the entry there through the player, beside the same block
 // found by a linear scan of the index's timestamp list (what a reader without an index of its
-// own does) and by a binary search of a sorted array of timestamps (the strongest plain form);
+// own does) and by a binary search of a sorted array of timestamps (the strongest plain form,
+// which keeps only the timestamp and the offset of each entry, not the identity fields the
+// player filters by);
 // the baselines read and unpack the block as the player does. Also the time and heap it takes
 // to open the record. Allocations are counted at malloc, and a recycling provider hands the
 // player its frames back: while the largest allocation of a row stays below a frame's samples
@@ -128,8 +130,10 @@ void BM_Open(benchmark::State& state)
     state.counters["entries"] = double(ENTRIES);
 }
 
+// Argument 0: the entry returned by value; 1: read into one entry kept from read to read.
 void BM_IndexSeekRead(benchmark::State& state)
 {
+    const bool kept = state.range(0) != 0;
     Player player(hour().path);
     std::vector<v1::CameraFrameT> recycled;
     player.setCameraFrameProvider([&recycled](const v1::CameraFrame*) {
@@ -139,9 +143,13 @@ void BM_IndexSeekRead(benchmark::State& state)
         recycled.pop_back();
         return frame;
     });
+    PlayerRecordEntry entry;
     const auto read = [&](milliseconds target) {
         player.setPosition(target);
-        auto entry = player.readRecordEntry();
+        if (kept)
+            player.readRecordEntry(entry);
+        else
+            entry = player.readRecordEntry();
         benchmark::DoNotOptimize(entry.cameraFrames.front().data.data());
         for (auto& frame : entry.cameraFrames)
             recycled.push_back(std::move(frame));
@@ -212,7 +220,7 @@ void BM_BinarySearchSeekRead(benchmark::State& state)
 }
 
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IndexSeekRead);
+BENCHMARK(BM_IndexSeekRead)->Arg(0)->Arg(1);
 BENCHMARK(BM_LinearScanSeekRead);
 BENCHMARK(BM_BinarySearchSeekRead);
 

@@ -119,11 +119,16 @@ std::pair<int, int> bounds16(const cv::Mat& input, bool agcStatic, float lowerBo
 // std::nth_element would place there, without copying the image.
 std::uint16_t nthSample(const cv::Mat& input, std::size_t index)
 {
-    std::vector<std::uint32_t> histogram(SAMPLES_16, 0);
+    // One per thread, kept from frame to frame.
+    thread_local std::vector<std::uint32_t> histogram(SAMPLES_16);
+    std::fill(histogram.begin(), histogram.end(), 0);
+    // Held apart, so that counting never makes the loop reload them.
+    std::uint32_t* const counts = histogram.data();
+    const int columns = input.cols;
     for (int row = 0; row < input.rows; ++row) {
         const auto* samples = input.ptr<std::uint16_t>(row);
-        for (int column = 0; column < input.cols; ++column)
-            ++histogram[samples[column]];
+        for (int column = 0; column < columns; ++column)
+            ++counts[samples[column]];
     }
     std::size_t seen = 0;
     for (std::uint32_t value = 0; value < SAMPLES_16; ++value) {

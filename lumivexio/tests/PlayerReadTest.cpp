@@ -4,6 +4,8 @@
 #include "lumivexio/Player.h"
 #include "lumivexio/PlayerUtils.h"
 
+#include "common/testing/MallocCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -207,6 +209,82 @@ TEST_F(PlayerReadTest, FramesAreUnpackedIntoTheProvidersObjects)
     player.setCameraFrameProvider({});
     player.readRecordEntry();
     EXPECT_EQ(storage.size(), 3u);
+}
+
+std::vector<std::uint8_t> packed(const v1::CameraFrameT& frame)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(v1::CameraFrame::Pack(builder, &frame));
+    return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
+}
+
+// Device 3: camera 1 calibrated (gain control included), camera 2 not. Its frames alternate
+// between the two cameras and between carrying calibrations of their own and none.
+std::string writeAlternatingCalibrations(const std::string& path)
+{
+    TestRecordWriter writer(path);
+    auto device = deviceOf(3, {1, 2});
+    auto& calibrated = *device.cameras[0];
+    calibrated.intrinsic_parameters = std::make_unique<v1::CameraIntrinsicParametersT>();
+    calibrated.intrinsic_parameters->info = std::make_unique<v1::CameraIntrinsicInfo>(800.0, 801.0, 320.0, 240.0);
+    calibrated.intrinsic_parameters->distortion = std::make_unique<v1::CameraIntrinsicDistortion>(0.1, 0.2, 0, 0, 0.3);
+    calibrated.extrinsic_parameters = std::make_unique<v1::CameraExtrinsicParametersT>();
+    calibrated.extrinsic_parameters->translation = std::make_unique<v1::Vector3>(1.0, 2.0, 3.0);
+    calibrated.calibration = std::make_unique<v1::CameraCalibrationT>();
+    calibrated.calibration->agc = std::make_unique<v1::CameraAgcCalibrationT>();
+    calibrated.calibration->agc->upper_bound = 0.5;
+    writer.add(device);
+    for (std::uint32_t i = 0; i < 6; ++i) {
+        auto frame = frameAt(3, 1 + i % 2, i);
+        if (i % 3 == 2) {
+            frame.intrinsic_parameters = std::make_unique<v1::CameraIntrinsicParametersT>();
+            frame.intrinsic_parameters->rms_error = 0.5;
+            frame.extrinsic_parameters = std::make_unique<v1::CameraExtrinsicParametersT>();
+            frame.extrinsic_parameters->translation_deprecated = std::make_unique<v1::Vector3>(4.0, 5.0, 6.0);
+        }
+        writer.add(writer.entry(1000 + 40 * i), frame);
+    }
+    writer.finish();
+    return path;
+}
+
+// A frame read into a recycled one, whatever it held, is the frame a fresh read gives; once
+// the recycled frames and the entry's lists are there, reading allocates nothing.
+TEST_F(PlayerReadTest, ReadingIntoRecycledFramesGivesWhatAFreshReadGivesWithoutAllocating)
+{
+    const auto path = writeAlternatingCalibrations(files.path("r.lumivex"));
+    Player fresh(path);
+    Player player(path);
+    std::vector<v1::CameraFrameT> recycled;
+    player.setCameraFrameProvider([&](const v1::CameraFrame*) {
+        auto frame = recycled.empty() ? v1::CameraFrameT() : std::move(recycled.back());
+        if (!recycled.empty())
+            recycled.pop_back();
+        return frame;
+    });
+    PlayerRecordEntry entry;
+    const auto readAll = [&] {
+        player.setPosition(milliseconds(0));
+        fresh.setPosition(milliseconds(0));
+        do {
+            player.readRecordEntry(entry);
+            const auto expected = fresh.readRecordEntry();
+            EXPECT_EQ(entry.timestamp, expected.timestamp);
+            ASSERT_EQ(entry.cameraFrames.size(), 1u);
+            EXPECT_EQ(packed(entry.cameraFrames[0]), packed(expected.cameraFrames[0])) << entry.position;
+            recycled.push_back(std::move(entry.cameraFrames[0]));
+            fresh.goToNext();
+        } while (player.goToNext());
+    };
+    readAll();
+    readAll();
+    player.setPosition(milliseconds(0));
+    common::testing::MallocCounter counter;
+    do {
+        player.readRecordEntry(entry);
+        recycled.push_back(std::move(entry.cameraFrames[0]));
+    } while (player.goToNext());
+    EXPECT_EQ(counter.allocations(), 0u);
 }
 
 // Device 3 with cameras 1 to 3; frames of cameras 1 and 2 at offset 0, 1 at 40, 1 and 3 at 80.

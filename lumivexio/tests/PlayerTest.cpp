@@ -1,7 +1,9 @@
+#include "RecordSamples.h"
 #include "RecordTestFiles.h"
 #include "TestRecordWriter.h"
 
 #include "lumivexio/Player.h"
+#include "lumivexio/PlayerIndex.h"
 
 #include <gsl/narrow>
 #include <gtest/gtest.h>
@@ -52,6 +54,20 @@ class PlayerTest : public ::testing::Test {
 protected:
     RecordTestFiles files;
 };
+
+// The player takes the entries of a stored index in place; the rest it unpacks as the generated
+// code does, every field.
+TEST(PlayerIndexRead, UnpacksTheStoredIndexButItsEntriesAsTheGeneratedCodeDoes)
+{
+    auto meta = sample<v1::RecordMetaT>();
+    meta.tracker_metas.push_back(entry<v1::RecordTrackerMetaEntryT>(9, 600));
+    const auto bytes = pack(meta);
+    const auto* table = flatbuffers::GetRoot<v1::RecordMeta>(bytes.data());
+    v1::RecordMetaT unpacked;
+    details::unpackWithoutEntries(*table, unpacked);
+    meta.timestamp_entries.clear();
+    EXPECT_EQ(pack(unpacked), pack(meta));
+}
 
 TEST_F(PlayerTest, SetPositionLandsOnAnEntryByTheDirectionOfTheMove)
 {

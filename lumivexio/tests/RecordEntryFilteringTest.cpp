@@ -68,26 +68,20 @@ v1::RecordTimestampEntryT indexEntry()
     return e;
 }
 
-template <class Entry>
-void append(Offsets& offsets, const details::EntryReferences<Entry>& kept)
-{
-    for (const auto& entry : kept)
-        offsets.push_back(entry.get().offset);
-}
-
+// The offsets of the references that pass, list by list in the order a read takes them.
 Offsets passing(const v1::RecordTimestampEntryT& e, const Filter& filter)
 {
+    using L = details::TimestampList;
+    details::ReferenceExtras extras;
+    std::vector<details::TimestampReference> references;
+    details::appendReferences(e, extras, references);
     Offsets offsets;
-    append(offsets, details::filterEntries(e.camera_frames, filter));
-    append(offsets, details::filterEntries(e.device_frames, filter));
-    append(offsets, details::filterEntries(e.depth_map_frames, filter));
-    append(offsets, details::filterEntries(e.annotated_trackers, filter));
-    append(offsets, details::filterEntries(e.imu_beacons, filter));
-    append(offsets, details::filterEntries(e.camera_frame_masks, filter));
-    append(offsets, details::filterEntries(e.annotated_tracker_segmentations, filter));
-    append(offsets, details::filterEntries(e.uwb_tag_measures, filter));
-    append(offsets, details::filterEntries(e.uwb_anchor_measures, filter));
-    append(offsets, details::filterEntries(e.debug_reports, filter));
+    for (const auto list : { L::CameraFrames, L::DeviceFrames, L::DepthMapFrames, L::AnnotatedTrackers, L::ImuBeacons,
+             L::CameraFrameMasks, L::AnnotatedTrackerSegmentations, L::UwbTagMeasures, L::UwbAnchorMeasures,
+             L::DebugReports })
+        for (const auto& reference : references)
+            if (reference.list == list && details::passes(reference, filter, extras))
+                offsets.push_back(reference.offset);
     return offsets;
 }
 
@@ -152,6 +146,38 @@ TEST(RecordEntryFiltering, EachSelectionLetsThroughWhatItNames)
         c.open(filter);
         EXPECT_EQ(passing(e, filter), c.expected);
     }
+}
+
+std::vector<std::uint8_t> packed(const v1::RecordTimestampEntryT& e)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(v1::RecordTimestampEntry::Pack(builder, &e));
+    return { builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize() };
+}
+
+v1::RecordTimestampEntryT throughReferences(const v1::RecordTimestampEntryT& e, v1::RecordTimestampEntryT into)
+{
+    details::ReferenceExtras extras;
+    std::vector<details::TimestampReference> references;
+    details::appendReferences(e, extras, references);
+    details::toObjectEntry(e.timestamp, references, extras, into);
+    return into;
+}
+
+// Readers that look at entries in the object form get them back from the flat references,
+// also into an entry that held more before.
+TEST(TimestampReferences, GiveBackTheObjectFormTheyWereMadeOf)
+{
+    auto rich = indexEntry();
+    rich.timestamp = 2000;
+    const auto back = throughReferences(rich, {});
+    EXPECT_EQ(packed(back), packed(rich));
+
+    v1::RecordTimestampEntryT small;
+    small.timestamp = 3000;
+    add(small.camera_frames, 7);
+    add(small.debug_reports, 8).type = "ELIK";
+    EXPECT_EQ(packed(throughReferences(small, throughReferences(rich, {}))), packed(small));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -209,6 +211,160 @@ TEST_F(DeadWriter, ASecondDeathAfterRecoveryIsRecoveredToo)
     Recorder again(recovered, true);
     again.close();
     EXPECT_EQ(timestampsOf(readIndex(recovered)), (std::vector<std::uint64_t>{ 0, 10, 20, 30, 40, 60 }));
+}
+
+struct IndexBlock {
+    std::uint64_t offset;
+    std::uint32_t length;
+    bool trailed;
+};
+
+std::uint64_t load(const Bytes& bytes, std::uint64_t at, int size)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= std::uint64_t(bytes[at + i]) << (8 * i);
+    return value;
+}
+
+// The index blocks of a file, walked from its start.
+std::vector<IndexBlock> indexBlocksOf(const Bytes& bytes)
+{
+    std::vector<IndexBlock> blocks;
+    for (std::uint64_t at = 0; at + 12 <= bytes.size();) {
+        const auto type = load(bytes, at, 4);
+        const auto length = std::uint32_t(load(bytes, at + 4, 4));
+        std::uint64_t end = at + 12 + length;
+        if (type == std::uint32_t(v1::RecordEntryType::RecordMeta)) {
+            const bool trailed = end + 8 <= bytes.size() && load(bytes, end, 8) == at;
+            blocks.push_back({ at, length, trailed });
+            end += trailed ? 8 : 0;
+        }
+        at = end;
+    }
+    return blocks;
+}
+
+// What an index says, but its last edit and the version a continued record gets.
+std::string described(v1::RecordMetaT meta)
+{
+    meta.meta_timestamp->last_edited_at.clear();
+    meta.version.reset();
+    std::sort(meta.timestamp_entries.begin(), meta.timestamp_entries.end(),
+        [](const auto& a, const auto& b) { return a->timestamp < b->timestamp; });
+    const auto bytes = pack(meta);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A writer that died with a checkpoint due at each of its first six frames: the first tells the
+// whole index, the later ones what changed since, the fourth also a device, an IMU beacon
+// joining the entry of 10 ms and the timecode flag; the last two frames came after the last
+// checkpoint.
+class DeadWriterOfChanges : public RecorderRecovery {
+protected:
+    void SetUp() override
+    {
+        RecorderRecovery::SetUp();
+        Recorder recorder(path, false);
+        recorder.setCheckpointInterval(100ms);
+        for (std::uint64_t i = 0; i < 8; ++i) {
+            if (i == 3) {
+                recorder.write(sample<v1::DeviceT>());
+                recorder.write(imu(10));
+                recorder.setSyncWithTimecode(true);
+            }
+            clock->time = 100 * std::min<std::uint64_t>(i + 1, 6);
+            starts.push_back(recorder.size());
+            recorder.write(bigFrame(i * 10));
+        }
+        EXPECT_EQ(recorder.checkpointCount(), 6u);
+        bytes = RecordTestFiles::read(path);
+        recorder.close();
+        closed = readIndex(path);
+    }
+
+    // Where the frames' blocks start.
+    std::vector<std::uint64_t> starts;
+    Bytes bytes;
+    v1::RecordMetaT closed;
+};
+
+TEST_F(DeadWriterOfChanges, CheckpointsAfterTheFirstTellOnlyWhatChanged)
+{
+    const auto blocks = indexBlocksOf(bytes);
+    ASSERT_EQ(blocks.size(), 6u);
+    EXPECT_TRUE(blocks[0].trailed);
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+        EXPECT_FALSE(blocks[i].trailed) << i;
+    // One new entry each, however long the record.
+    EXPECT_EQ(blocks[2].length, blocks[1].length);
+    EXPECT_EQ(blocks[5].length, blocks[4].length);
+    // The device is told again each time, the entry of 10 ms once.
+    EXPECT_GT(blocks[3].length, blocks[4].length);
+    EXPECT_GT(blocks[4].length, blocks[2].length);
+}
+
+TEST_F(DeadWriterOfChanges, RecoveryFollowsTheChangesAndReadsOnlyWhatCameAfter)
+{
+    const auto corrupt = [](Bytes b, std::uint64_t at) {
+        b[at] ^= 0x01;
+        return b;
+    };
+    const auto blocks = indexBlocksOf(bytes);
+    const std::vector<std::uint64_t> all = { 0, 10, 20, 30, 40, 50, 60, 70 };
+    const struct {
+        const char* name;
+        Bytes file;
+        std::vector<std::uint64_t> entries;
+    } cases[] = {
+        { "intact", bytes, all },
+        // The changes after it stand for it.
+        { "frame before the last checkpoint corrupted", corrupt(bytes, starts[2] + 100), all },
+        { "frame after the last checkpoint corrupted", corrupt(bytes, starts[7] + 100), { 0, 10, 20, 30, 40, 50, 60 } },
+        { "last changes torn: the frame before them read", Bytes(bytes.begin(), bytes.begin() + blocks[5].offset + 20),
+            { 0, 10, 20, 30, 40, 50 } },
+    };
+    const auto recovered = files.path("recovered.lumivex");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordTestFiles::write(recovered, c.file);
+        Recorder recorder(recovered, true);
+        ASSERT_TRUE(recorder.isOpen());
+        recorder.close();
+        const auto meta = readIndex(recovered);
+        auto timestamps = timestampsOf(meta);
+        std::sort(timestamps.begin(), timestamps.end());
+        EXPECT_EQ(timestamps, c.entries);
+        EXPECT_EQ(meta.devices.size(), 1u);
+        EXPECT_TRUE(meta.sync_with_timecode);
+        EXPECT_EQ(meta.uuid, closed.uuid);
+        EXPECT_EQ(meta.meta_timestamp->created_at, closed.meta_timestamp->created_at);
+        ASSERT_TRUE(entryAt(meta, 10));
+        EXPECT_EQ(entryAt(meta, 10)->imu_beacons.size(), 1u);
+    }
+    RecordTestFiles::write(recovered, bytes);
+    Recorder(recovered, true).close();
+    EXPECT_EQ(described(readIndex(recovered)), described(closed));
+}
+
+// Changes cannot say that an entry went, and carry no dates: the whole index is told then.
+TEST_F(RecorderRecovery, AnEntryGoneOrAForcedDateMakesTheNextCheckpointWhole)
+{
+    Recorder recorder(path, false);
+    recorder.setCheckpointInterval(100ms);
+    const auto due = [&](std::uint64_t time, const std::function<void()>& change) {
+        clock->time = time;
+        change();
+        recorder.write(bigFrame(time));
+        return indexBlocksOf(RecordTestFiles::read(path)).back().trailed;
+    };
+    EXPECT_TRUE(due(100, [] {}));
+    EXPECT_FALSE(due(200, [&] { recorder.write(imu(150)); }));
+    EXPECT_TRUE(due(300, [&] { recorder.eraseImuBeacons(); }));
+    EXPECT_FALSE(due(400, [] {}));
+    EXPECT_TRUE(due(500, [&] { recorder.forceCreatedAtDate("2024-03-05T14:07:09Z"); }));
+    EXPECT_FALSE(due(600, [&] { recorder.eraseDevices(); }));
+    EXPECT_EQ(recorder.checkpointCount(), 6u);
 }
 
 TEST_F(RecorderRecovery, WhatIsNoRecordIsNeverEmptied)

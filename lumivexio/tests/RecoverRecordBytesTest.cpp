@@ -1,5 +1,6 @@
 #include "RecordTestFiles.h"
 
+#include "lumivexio/MonotonicTimestamp.h"
 #include "lumivexio/Recorder.h"
 #include "fuzz/lumivexio/RecoverRecordBytes.h"
 
@@ -33,15 +34,22 @@ v1::CameraFrameT smallFrame(std::uint64_t hostTimestamp)
     return frame;
 }
 
+class PaceClock : public MonotonicTimestamp::IProvider {
+public:
+    std::uint64_t now() const override { return time; }
+    std::uint64_t time = 0;
+};
+
 // What a writer left when it died: a device, a beacon and a frame behind a checkpoint, then a
-// tag measure, a frame and a report.
+// tag measure and a larger frame behind the changes since, and a report.
 class RecoverRecordBytes : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        MonotonicTimestamp::setProvider(clock);
         const auto path = files.path("dead.lumivex");
         Recorder recorder(path, false);
-        recorder.setCheckpointInterval(0ms);
+        recorder.setCheckpointInterval(100ms);
         v1::DeviceT device;
         device.uid = 7;
         device.name = "device";
@@ -57,7 +65,11 @@ protected:
         measure.uid = 11;
         measure.timestamp = 20;
         recorder.write(measure);
-        recorder.write(smallFrame(30));
+        clock->time = 100;
+        auto frame = smallFrame(30);
+        frame.data.assign(400, 5);
+        recorder.write(frame);
+        EXPECT_EQ(recorder.checkpointCount(), 2u);
         v1::DebugReportT report;
         report.timestamp = 30;
         report.type = "eliko-report";
@@ -67,6 +79,11 @@ protected:
         recorder.checkpoint();
         const Bytes bytes = RecordTestFiles::read(path);
         record.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(died));
+    }
+
+    void TearDown() override
+    {
+        MonotonicTimestamp::setProvider(std::make_shared<MonotonicTimestamp::StlTimestampProvider>());
     }
 
     fuzz::RecoveryReport recover(const Bytes& bytes, std::size_t size)
@@ -83,6 +100,7 @@ protected:
         return report;
     }
 
+    std::shared_ptr<PaceClock> clock = std::make_shared<PaceClock>();
     RecordTestFiles files;
     Bytes record;
     std::uint64_t firstBlockEnd = 0;
@@ -124,7 +142,7 @@ TEST_P(RecoverCorruptedRecordBytes, EverySingleByteCorruptionCostsAtMostOneRecor
         const auto report = recover(corrupted, corrupted.size());
         if (!report.error.empty())
             continue;
-        // A damaged block the last checkpoint names is found when it is read.
+        // A damaged block the last checkpoint or the changes since name is found when it is read.
         EXPECT_LE(report.read.checked.errors.size(), 1u);
         expectDocumented(report.read.checked);
     }
