@@ -32,9 +32,9 @@ class StreamingDeviceObserver;
 // keeps its peer's model of the local device in step through its observer. A protocol error ends
 // the connection: an application side reconnects, a device side stays closed. Lives in the main
 // thread; its worker (StreamingSocketWorker) may run in a thread of its own and only exchanges
-// shared packets with it, through two inboxes (TInbox), one in each thread, so a steady stream
-// allocates nothing; the side that pushes a packet no longer touches it. A setting sent to the
-// worker by a queued call meanwhile may reach it after packets sent later.
+// shared packets with it, through two inboxes (TInbox), one in each thread, in order with the
+// queued calls between them, so a steady stream allocates nothing; the side that pushes a packet
+// no longer touches it.
 class StreamingSocket : public ::net::tcp::Socket {
     Q_OBJECT
 
