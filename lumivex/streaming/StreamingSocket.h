@@ -135,6 +135,8 @@ private:
     QPointer<Device> _device;
     const bool _isServer;
     StreamingDeviceObserver* _observer = nullptr;
+    // Used in the socket's thread; the worker holds a packet until the system took it, and a
+    // packet is built into again only once nobody else holds it.
     SendRing _sendRing {SEND_POOL_LIMIT};
     // A child of the socket: the current worker's packets wait there for the socket's thread.
     common::qt::TInbox<StreamingPacket>* _inbox;
