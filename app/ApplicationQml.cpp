@@ -59,6 +59,7 @@ void registerDependenciesToQml()
     netudp::registerQmlTypes();
     netudp::loadQmlResources();
     net::tcp::registerQmlTypes(nullptr, 1, 0);
+    net::tcp::loadQmlResources();
     netsession::registerQmlTypes();
     netiface::registerQmlTypes("NetIface");
     netiface::loadQmlResources();

@@ -2,6 +2,7 @@
 
 #include "net/iface/NetIface.h"
 #include "net/stringify/Stringify.h"
+#include "net/tcp/QmlRegistration.h"
 #include "net/udp/NetUdp.h"
 #include "psn/Psn.h"
 
@@ -24,6 +25,7 @@ void StartUp::initialize()
         netiface::loadQmlResources();
         psn::loadQmlResources();
         netudp::loadQmlResources();
+        net::tcp::loadQmlResources();
         stringify::loadQmlResources();
         loadDemoShowResource();
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);

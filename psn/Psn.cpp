@@ -10,6 +10,7 @@
 #include "psn/TrackerList.h"
 #include "psn/Version.h"
 
+#include "common/qt/DebugViewResources.h"
 #include "common/qt/ModuleName.h"
 
 #include <QtQml>
@@ -42,6 +43,7 @@ void loadQmlResources()
 {
     Logger::UTILS->debug("Load Psn.qrc {}", Version::version()->readable().toStdString());
     Psn_loadResources();
+    common::qt::loadDebugViewResources();
 }
 
 } // namespace psn

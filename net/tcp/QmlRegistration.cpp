@@ -4,10 +4,17 @@
 #include "net/tcp/Socket.h"
 #include "net/tcp/Version.h"
 
+#include "common/qt/DebugViewResources.h"
 #include "common/qt/ModuleName.h"
 
 #include <QAbstractSocket>
 #include <QQmlEngine>
+
+// Q_INIT_RESOURCE works at file scope only.
+static void initNetTcpResources()
+{
+    Q_INIT_RESOURCE(NetTcp);
+}
 
 namespace net::tcp {
 
@@ -20,6 +27,13 @@ void registerQmlTypes(const char* uri, quint8 major, quint8 minor)
     qmlRegisterType<Socket>(module, major, minor, "Socket");
     static const int socketStateType = qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     Q_UNUSED(socketStateType)
+}
+
+bool loadQmlResources()
+{
+    initNetTcpResources();
+    common::qt::loadDebugViewResources();
+    return true;
 }
 
 } // namespace net::tcp

@@ -1,0 +1,18 @@
+// The library's debug views under Qt Quick Test, over live sockets on loopback.
+#include "net/stringify/Stringify.h"
+#include "net/udp/NetUdp.h"
+
+#include "common/testing/qml/PrivateNetworkQmlSetup.h"
+
+#include <QtQuickTest>
+
+class NetUdpQmlSetup : public common::testing::PrivateNetworkQmlSetup {
+    void registerLibraryTypes() override
+    {
+        netudp::registerQmlTypes();
+        netudp::loadQmlResources();
+        stringify::loadQmlResources();
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(netudp, NetUdpQmlSetup)
