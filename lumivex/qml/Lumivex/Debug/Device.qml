@@ -252,5 +252,7 @@ C.DebugObject {
                 object: model.qtObject
             }
         }
+
+        DeviceVideo { objectName: "deviceVideo"; width: parent.width; object: panel.object }
     }
 }
