@@ -29,6 +29,8 @@ const char* __lsan_default_suppressions()
            "leak:libdbus\n"
            "leak:libglib\n"
            // 40 bytes a popup of Qt Quick Controls sometimes keeps at exit (Qt 5.15.8).
-           "leak:libQt5QuickTemplates2\n";
+           "leak:libQt5QuickTemplates2\n"
+           // 16 bytes per shader program that Qt 3D's OpenGL renderer keeps at exit (Qt 5.15.8).
+           "leak:libopenglrenderer\n";
 }
 }
