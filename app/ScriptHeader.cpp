@@ -24,14 +24,4 @@ ActionScriptIOInfo extractInfoFromScript(std::string_view script)
         extractHeaderValue(ScriptHeaderPrefix::DESCRIPTION, script)};
 }
 
-namespace fuzz {
-
-ActionScriptIOInfo parseScriptHeaderBytes(const std::uint8_t* data, std::size_t size)
-{
-    if (!data)
-        return {};
-    return extractInfoFromScript(std::string_view(reinterpret_cast<const char*>(data), size));
-}
-
-} // namespace fuzz
 } // namespace tesmir

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +26,5 @@ ActionScriptIOInfo extractInfoFromScript(std::string_view script);
 
 // The value after the first occurrence of `prefix`, as for one header field.
 std::optional<std::string> extractHeaderValue(std::string_view prefix, std::string_view text);
-
-namespace fuzz {
-// The header of a script file's bytes.
-ActionScriptIOInfo parseScriptHeaderBytes(const std::uint8_t* data, std::size_t size);
-} // namespace fuzz
 
 } // namespace tesmir

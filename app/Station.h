@@ -10,9 +10,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <cstddef>
-#include <cstdint>
-
 class QTimer;
 
 namespace netsession {
@@ -253,10 +250,5 @@ private:
     ShowLibrary* _library;
     QTimer* _autoSaveTimer;
 };
-
-namespace fuzz {
-// Opens a show file's bytes into the station's live show, as opening a file would.
-bool openShowBytes(Station& station, const std::uint8_t* data, std::size_t size);
-} // namespace fuzz
 
 } // namespace tesmir

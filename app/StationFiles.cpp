@@ -5,8 +5,6 @@
 #include "model/Logger.h"
 #include "model/show/Show.h"
 
-#include <limits>
-
 namespace tesmir {
 
 bool Station::markOpened(bool opened)
@@ -119,16 +117,5 @@ bool Station::saveShowToCache()
     saveShowSettings();
     return true;
 }
-
-namespace fuzz {
-
-bool openShowBytes(Station& station, const std::uint8_t* data, std::size_t size)
-{
-    if (size > std::size_t(std::numeric_limits<int>::max()))
-        return false;
-    return station.openShowFromBytes(QByteArray(reinterpret_cast<const char*>(data), int(size)), QStringLiteral("bytes"));
-}
-
-} // namespace fuzz
 
 } // namespace tesmir

@@ -2,6 +2,8 @@
 
 #include "psn/Timestamp.h"
 
+NETREP_DEFINE_LIST(psn::Tracker);
+
 namespace psn {
 
 TrackerList::TrackerList(QObject* parent, const QList<QByteArray>& exposedRoles, const QByteArray& displayRoleName)

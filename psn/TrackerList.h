@@ -21,3 +21,5 @@ public:
 };
 
 } // namespace psn
+
+NETREP_EXTERN_LIST(psn::Tracker);

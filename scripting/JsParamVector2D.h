@@ -1,38 +1,22 @@
 #pragma once
 
-#include "scripting/JsParamObject.h"
 #include "scripting/JsVector2D.h"
-#include "scripting/JsVectorCache.h"
+#include "scripting/TJsParamVector.h"
 
 #include <QVector2D>
 
 namespace tesmir {
 
-// A Vector2D parameter: its value is a live Vector2D whose component changes write the
-// parameter.
-class JsParamVector2D : public JsParamObject {
+// A Vector2D parameter as scripts see it.
+class JsParamVector2D : public TJsParamVector<JsVector2D, QVector2D, fbs::ActionParamType::Vector2D> {
     Q_OBJECT
     Q_PROPERTY(QJSValue value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
-    JsParamVector2D(const QString& name, ActionParamList* list, Show* show, JavaScriptEngine* engine);
-    JsParamVector2D(const QString& name, ActionParamList* list, JavaScriptEngine* engine);
-
-    // Undefined without a parameter.
-    QJSValue value();
-    void setValue(const QJSValue& value);
-    void setValue(const QVector2D& value);
-    QVariant defaultParamValue() const override { return QVector2D(); }
+    using TJsParamVector::TJsParamVector;
 
 public slots:
     void onChange(const QJSValue& callback) { storeCallback(callback); }
-
-protected:
-    void connectToParam(ActionParam* param) override { announceValueChanges(param); }
-    QJSValue changeArgument() override { return value(); }
-
-private:
-    JsVectorCache<JsVector2D, QVector2D> _cachedVector;
 };
 
 } // namespace tesmir

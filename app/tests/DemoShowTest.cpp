@@ -2,6 +2,7 @@
 #include "app/StartUp.h"
 #include "app/Station.h"
 #include "app/tests/TemporaryHome.h"
+#include "fuzz/app/OpenShowBytes.h"
 
 #include "common/testing/SameBytes.h"
 #include "model/show/ActionParam.h"

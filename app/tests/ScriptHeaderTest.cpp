@@ -1,4 +1,5 @@
 #include "app/ScriptHeader.h"
+#include "fuzz/app/ScriptHeaderBytes.h"
 
 #include <gtest/gtest.h>
 

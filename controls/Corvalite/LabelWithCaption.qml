@@ -41,6 +41,7 @@ Item {
 
     Label {
         id: captionLabel
+        objectName: "caption"
         width: root.width
         y: textLabel.y + textLabel.height + (root._hasText ? root.spacing : 0)
         height: root._hasCaption ? implicitHeight : 0
@@ -49,7 +50,9 @@ Item {
         color: root.enabled ? root.captionColor : Corvalite.Style.colorTheme.disabledText
         elide: root.elide
         horizontalAlignment: root.horizontalAlignment
-        wrapMode: root.wrapMode
+        // Wrapped and cut to one line, a caption would report the width of that line as its
+        // wish, which changes with the width it gets: one line is elided instead.
+        wrapMode: root.maximumLineCount > 1 ? root.wrapMode : Text.NoWrap
         maximumLineCount: root.maximumLineCount
     }
 }

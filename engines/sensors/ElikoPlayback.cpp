@@ -9,8 +9,6 @@
 #include "lumivexio/Player.h"
 #include "lumivexio/PlayerRecordEntryFilter.h"
 
-#include "lumivexio/MemoryFile.h"
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -41,14 +39,20 @@ UwbTag* findTag(const UwbTagList& tags, const std::string& serial)
 
 } // namespace
 
-std::optional<QString> ElikoPlayback::load(const QString& path) { return load(path, true); }
+std::optional<QString> ElikoPlayback::load(const QString& path)
+{
+    lumivexio::Player player;
+    try {
+        player.open(path.toStdString());
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    return load(player);
+}
 
-std::optional<QString> ElikoPlayback::load(const QString& path, bool verifyCrc)
+std::optional<QString> ElikoPlayback::load(lumivexio::Player& player)
 {
     try {
-        lumivexio::Player player;
-        player.setVerifyCrc(verifyCrc);
-        player.open(path.toStdString());
         lumivexio::UwbTagModel tags;
         for (auto& meta : player.readUwbTagMetas())
             tags.addMeta(std::move(meta));
@@ -155,15 +159,5 @@ void ElikoPlayback::switchOffAnnotations(Show& show)
         }
     }
 }
-
-namespace fuzz {
-
-std::optional<QString> loadPlaybackBytes(ElikoPlayback& playback, const std::uint8_t* data, std::size_t size)
-{
-    const lumivexio::MemoryFile file(data, size);
-    return playback.load(QString::fromStdString(file.path()), false);
-}
-
-} // namespace fuzz
 
 } // namespace tesmir

@@ -5,20 +5,16 @@
 
 #include <QString>
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
+namespace lumivexio {
+class Player;
+}
+
 namespace tesmir {
 
-class ElikoPlayback;
 class Show;
-
-namespace fuzz {
-// Loads a record or annotation file's bytes as `load` reads a file, but with its checksums
-// unchecked, as a writer that forges them would have them read.
-std::optional<QString> loadPlaybackBytes(ElikoPlayback& playback, const std::uint8_t* data, std::size_t size);
-} // namespace fuzz
 
 // A recorded UWB session replayed against the timecode: recorded tag measures go into the
 // timecode properties of the live tags of the same serial, and annotated trackers can stand in
@@ -28,9 +24,11 @@ class ElikoPlayback {
 public:
     static constexpr const char* ANNOTATION_KIT = "Annotation";
 
-    // Reads both models from a record or annotation file; the error text when the file cannot
-    // be read whole, and then the models loaded before stay as they were.
+    // Reads both models from a record or annotation file, its checksums verified; the error text
+    // when the file cannot be read whole, and then the models loaded before stay as they were.
     std::optional<QString> load(const QString& path);
+    // As above, from an opened player, read with the checks it was set to.
+    std::optional<QString> load(lumivexio::Player& player);
 
     // Timecode replay of one tick; `timecodeMs` is read only when playback runs.
     template <class TimecodeMs>
@@ -44,9 +42,6 @@ public:
     }
 
 private:
-    friend std::optional<QString> fuzz::loadPlaybackBytes(ElikoPlayback&, const std::uint8_t*, std::size_t);
-
-    std::optional<QString> load(const QString& path, bool verifyCrc);
     static bool playing(const Show& show);
     static void stopTimecodeMeasures(Show& show);
     void replayAt(Show& show, std::uint64_t t) const;

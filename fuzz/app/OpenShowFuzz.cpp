@@ -4,6 +4,7 @@
 
 #include "app/StartUp.h"
 #include "app/Station.h"
+#include "fuzz/app/OpenShowBytes.h"
 #include "model/Logger.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/Show.h"

@@ -2,7 +2,7 @@
 // in the input right after its prefix.
 #include "fuzz/support/Fuzz.h"
 
-#include "app/ScriptHeader.h"
+#include "fuzz/app/ScriptHeaderBytes.h"
 
 #include <string>
 #include <string_view>

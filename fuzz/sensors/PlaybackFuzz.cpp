@@ -5,6 +5,7 @@
 
 #include "engines/sensors/ElikoPlayback.h"
 #include "engines/sensors/testing/Samples.h"
+#include "fuzz/sensors/LoadPlaybackBytes.h"
 
 #include "lumivex/Logger.h"
 #include "model/Logger.h"

@@ -1,6 +1,7 @@
 #include "model/show/Action.h"
 
 #include "model/show/ParamLookup.h"
+#include "model/show/ScriptErrorTable.h"
 
 #include "common/qt/FbsText.h"
 
@@ -78,15 +79,8 @@ bool Action::flatbuffersReadTable(const fbs::Action& table, const netrep::Flags&
         if (const auto* text = d->description())
             setDescription(common::qt::textOf(*text));
     }
-    if (const auto* s = table.status()) {
-        if (const auto* text = s->scriptErrorName())
-            setScriptErrorName(common::qt::textOf(*text));
-        if (const auto* text = s->scriptErrorMessage())
-            setScriptErrorMessage(common::qt::textOf(*text));
-        if (const auto* text = s->scriptErrorStack())
-            setScriptErrorStack(common::qt::textOf(*text));
-        setScriptErrorLineNumber(s->scriptErrorLineNumber());
-    }
+    if (const auto* s = table.status())
+        readScriptError(*s, *this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "model/show/Module.h"
 
 #include "model/show/ParamLookup.h"
+#include "model/show/ScriptErrorTable.h"
 #include "model/StringListFlatbuffers.h"
 
 #include "common/qt/FbsText.h"
@@ -142,15 +143,8 @@ bool Module::flatbuffersReadTable(const fbs::Module& table, const netrep::Flags&
 
 void Module::readStatus(const fbs::Module& table)
 {
-    if (const auto* s = table.scriptStatus()) {
-        if (const auto* text = s->scriptErrorName())
-            setScriptErrorName(common::qt::textOf(*text));
-        if (const auto* text = s->scriptErrorMessage())
-            setScriptErrorMessage(common::qt::textOf(*text));
-        if (const auto* text = s->scriptErrorStack())
-            setScriptErrorStack(common::qt::textOf(*text));
-        setScriptErrorLineNumber(s->scriptErrorLineNumber());
-    }
+    if (const auto* s = table.scriptStatus())
+        readScriptError(*s, *this);
     if (const auto* a = table.availability()) {
         setConnectionAvailable(a->connectionAvailable());
         setRxAvailable(a->rxAvailable());

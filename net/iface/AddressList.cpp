@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+NETREP_DEFINE_LIST(netiface::Address);
+
 namespace netiface {
 
 AddressList::AddressList(QObject* parent) : netrep::model::List<Address>(parent)

@@ -50,3 +50,5 @@ private:
 };
 
 } // namespace netiface
+
+NETREP_EXTERN_LIST(netiface::Address);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+NETREP_DEFINE_LIST(netiface::Interface);
+
 namespace netiface {
 
 InterfaceList::InterfaceList(QObject* parent) : netrep::model::List<Interface>(parent) {}

@@ -35,3 +35,5 @@ private:
 };
 
 } // namespace netiface
+
+NETREP_EXTERN_LIST(netiface::Interface);

@@ -1,6 +1,7 @@
 #include "engines/sensors/ElikoEngine.h"
 #include "engines/sensors/ElikoPlayback.h"
 #include "engines/sensors/testing/Samples.h"
+#include "fuzz/sensors/LoadPlaybackBytes.h"
 
 #include "model/show/Show.h"
 #include "model/show/Timecode.h"

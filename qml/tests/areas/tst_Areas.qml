@@ -276,6 +276,63 @@ TestCase {
         compare(area.viewId, Tesmir.AreaViewUid.ShowExplorerView)
     }
 
+    function findText(item, text) {
+        if (!item)
+            return null
+        if (item.text === text && item.visible)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findText(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The view an area's page loads for each view id, outside edit mode, with the area handed to
+    // it. `header` is a text of the view's header, `property` one the view has.
+    function test_factoryGivesEachViewIdItsView_data() {
+        return [
+            { tag: "none chosen", viewId: 0, header: "Unknown View 0" },
+            { tag: "user custom", viewId: Tesmir.AreaViewUid.UserCustom, header: "Unknown View 1001" },
+            { tag: "not in the catalogue", viewId: 4242, header: "Unknown View 4242" },
+            { tag: "show explorer", viewId: Tesmir.AreaViewUid.ShowExplorerView, header: "Unknown View 101" },
+            { tag: "IMU beacons", viewId: Tesmir.AreaViewUid.ImuBeaconView, property: "imuBeacons" },
+            { tag: "application log", viewId: Tesmir.AreaViewUid.AppLogView, header: "Message Center",
+              property: "appLogView" },
+            { tag: "assistant", viewId: Tesmir.AreaViewUid.WayfellView, header: "Wayfell", property: "controller" },
+        ]
+    }
+
+    function test_factoryGivesEachViewIdItsView(data) {
+        Stores.Station.user.editAreaEnabled = false
+        const area = areas.get(1)
+        area.viewId = data.viewId
+        const page = findChild(view, "area1").page
+        const loaded = findChild(page, "viewLoader")
+        tryVerify(() => loaded.item !== null)
+        compare(loaded.item.area, area)
+        if (data.header)
+            verify(findText(findChild(page, "viewHeader"), data.header), data.header)
+        if (data.property)
+            verify(data.property in loaded.item && loaded.item[data.property] !== null, data.property)
+    }
+
+    // The unknown view's way out is the view picker of its area.
+    function test_unknownViewOpensThePicker() {
+        Stores.Station.user.editAreaEnabled = false
+        const area = areas.get(1)
+        area.viewId = Tesmir.AreaViewUid.UserCustom
+        const page = findChild(view, "area1").page
+        const button = findChild(findChild(page, "viewLoader").item, "error404Button")
+        compare(button.text, "Select View")
+        mouseClick(button)
+        let dialog = null
+        tryVerify(() => (dialog = findChild(dialogs, "areaViewIdPickerDialog")) !== null && dialog.opened)
+        compare(dialog.area, area)
+        compare(fixture.undoCount(), 0, "opening the picker edits nothing")
+    }
+
     function test_outsideEditModeNoHandleNorAreaButton() {
         split(1, false, 0.5)
         tryCompare(view.splitters, "count", 1)

@@ -56,6 +56,10 @@ TestCase {
     Component { id: sliderComponent; TC.SliderIconLabel { width: 240; text: "40 %"; value: 0.4 } }
     Component { id: textFieldComponent; TC.TextField { width: 200; placeholderText: "Name" } }
     Component { id: delegateComponent; TC.ItemDelegate { width: 200; text: "Row" } }
+    Component {
+        id: captionDelegateComponent
+        TC.ItemDelegateWithCaption { text: "Calibrate Ossel"; caption: "What are the steps to calibrate ossel ?" }
+    }
     Component { id: comboComponent; TC.ComboBox { width: 200; model: ["First", "Second", "Third"] } }
     Component {
         id: expandableComponent
@@ -353,6 +357,21 @@ TestCase {
         const panel = Qt.createQmlObject("import Tesmir.Controls 1.0 as TC\nTC.SidePanel {}", area, "sidePanel")
         verify(panel !== null)
         panel.destroy()
+    }
+
+    // A caption cut to one line keeps its full width as the row's wish, whatever width the row
+    // gets: no binding loop, and the caption elided rather than wrapped.
+    function test_captionLongerThanItsRowLaysOutOnce_data() {
+        return [{ tag: "natural width", width: undefined }, { tag: "narrow", width: 150 }, { tag: "wide", width: 900 }]
+    }
+
+    function test_captionLongerThanItsRowLaysOutOnce(data) {
+        const row = createTemporaryObject(captionDelegateComponent, area,
+                                          data.width === undefined ? {} : { width: data.width })
+        waitForRendering(row)
+        const caption = findChild(row, "caption")
+        compare(caption.lineCount, 1)
+        compare(caption.truncated, row.width < row.implicitWidth)
     }
 
     function test_itemDelegateOutlinesWhileActive() {

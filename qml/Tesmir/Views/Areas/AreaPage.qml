@@ -5,9 +5,11 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
+import Tesmir.Views 1.0 as Views
 
-// The pane inside an area: a 48-pixel header and the area's view below it. In edit mode the
-// header holds the merge and split buttons that start the layout gestures and the view picker.
+// The pane inside an area: a 48-pixel header and the view the factory gives for the area's view
+// id below it. In edit mode the header holds the merge and split buttons that start the layout
+// gestures and the view picker.
 TC.Pane {
     id: root
 
@@ -26,6 +28,11 @@ TC.Pane {
     signal mergeButtonReleased()
 
     palette.base: Stores.Theme.areaViewColor
+
+    Views.Factory {
+        id: factory
+        viewId: root._viewId
+    }
 
     // Hands the area to an item that has an "area" property.
     function _injectArea(item) {
@@ -99,6 +106,7 @@ TC.Pane {
         anchors.leftMargin: 1
         anchors.rightMargin: 1
         enabled: !root._editMode
+        sourceComponent: factory.delegate
         onLoaded: root._injectArea(item)
     }
 }
