@@ -1,11 +1,17 @@
 import QtQml 2.15
 import Tesmir 1.0 as Tesmir
+import Tesmir.Views.ActionAreas 1.0 as ActionAreas
 import Tesmir.Views.AppLog 1.0 as AppLog
 import Tesmir.Views.ImuBeacons 1.0 as ImuBeacons
+import Tesmir.Views.Stage 1.0 as Stage
+import Tesmir.Views.TargetsConnector 1.0 as TargetsConnector
 import Tesmir.Views.Wayfell 1.0 as Wayfell
 
 // The views of the areas, one row per view in view id order.
 FactoryTable {
+    FactoryRow { viewId: Tesmir.AreaViewUid.TargetConnectorView; view: Component { TargetsConnector.View {} } }
+    FactoryRow { viewId: Tesmir.AreaViewUid.StageView; view: Component { Stage.View {} } }
+    FactoryRow { viewId: Tesmir.AreaViewUid.ActionAreaView; view: Component { ActionAreas.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.ImuBeaconView; view: Component { ImuBeacons.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.AppLogView; view: Component { AppLog.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.WayfellView; view: Component { Wayfell.View { controller: Tesmir.Application.wayfellController; model: controller.model } } }
