@@ -158,7 +158,9 @@ public slots:
     void executeBashCommand(const QString& command, const QStringList& arguments);
     void executeBashCommand(const QString& command);
     void exportActionAreasJson(const QVariant& path, const QString& fileName);
-    void setCursorPosition(double x, double y);
+    // Moves the pointer to a global position; false where the platform cannot move it
+    // (Wayland) or it did not go there.
+    bool setCursorPosition(double x, double y);
     void importCameraMask(int deviceUid, int cameraUid, const QUrl& file);
     void importScriptFromFile(const QString& path);
     void importScriptsFromFiles(const QStringList& paths);

@@ -107,9 +107,11 @@ void Application::exportActionAreasJson(const QVariant& path, const QString& fil
     file.write(toJson(areas));
 }
 
-void Application::setCursorPosition(double x, double y)
+bool Application::setCursorPosition(double x, double y)
 {
-    QCursor::setPos(int(x), int(y));
+    const QPoint target(qRound(x), qRound(y));
+    QCursor::setPos(target);
+    return QCursor::pos() == target;
 }
 
 void Application::importCameraMask(int deviceUid, int cameraUid, const QUrl& file)

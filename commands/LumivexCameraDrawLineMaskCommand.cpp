@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tesmir::command {
@@ -27,14 +28,19 @@ void LumivexCameraDrawLineMaskCommand::redo(netrep::obj::ObjectNode* root, const
         fail();
         return;
     }
-    _previousMask = camera->mask();
-    QImage working = _previousMask.copy();
-    if (working.isNull()) {
+    const QImage current = camera->mask();
+    _noMaskBefore = current.isNull();
+    _before.clear();
+    QImage working = current.copy();
+    if (_noMaskBefore) {
         working = QImage(camera->width(), camera->height(), QImage::Format_Grayscale8);
         working.fill(Qt::white);
+    } else {
+        _before.keep(current, reach(current.size()));
     }
     paint(working);
-    if (working == _previousMask) {
+    _before.dropUnchanged(working);
+    if (!_noMaskBefore && _before.empty()) {
         setObsolete(true);
         return;
     }
@@ -43,14 +49,20 @@ void LumivexCameraDrawLineMaskCommand::redo(netrep::obj::ObjectNode* root, const
 
 void LumivexCameraDrawLineMaskCommand::undo(netrep::obj::ObjectNode* root, const std::uint32_t&)
 {
-    restoreMask(_cameraPath, root, _previousMask, *this);
+    lumivex::Camera* camera = maskCommandTarget(_cameraPath, root);
+    QImage mask = camera ? camera->mask() : QImage();
+    if (!camera || (!_noMaskBefore && !_before.restoreInto(mask))) {
+        setObsolete(true);
+        return;
+    }
+    camera->setMask(_noMaskBefore ? QImage() : mask);
+    _before.clear();
 }
 
 std::size_t LumivexCameraDrawLineMaskCommand::memoryUse() const
 {
     return Command::memoryUse() + netrep::command::memoryUse(_cameraPath)
-        + static_cast<std::size_t>(_strokes.capacity()) * sizeof(DrawOp)
-        + static_cast<std::size_t>(_previousMask.sizeInBytes());
+        + static_cast<std::size_t>(_strokes.capacity()) * sizeof(DrawOp) + _before.memoryUse();
 }
 
 bool LumivexCameraDrawLineMaskCommand::mergeWith(const QUndoCommand* other)
@@ -60,7 +72,24 @@ bool LumivexCameraDrawLineMaskCommand::mergeWith(const QUndoCommand* other)
         || stroke->_cameraPath != _cameraPath)
         return false;
     _strokes += stroke->_strokes;
+    if (!_noMaskBefore)
+        _before.absorb(stroke->_before);
     return true;
+}
+
+QRect LumivexCameraDrawLineMaskCommand::reach(const QSize& maskSize) const
+{
+    QRect reached;
+    for (const DrawOp& stroke : _strokes) {
+        if (std::isnan(stroke.brushWidth) || stroke.brushWidth < 0)
+            continue;
+        const QPoint from(int(float(maskSize.width()) * stroke.fromX), int(float(maskSize.height()) * stroke.fromY));
+        const QPoint to(int(float(maskSize.width()) * stroke.toX), int(float(maskSize.height()) * stroke.toY));
+        // Round caps reach half the width past each end; a pixel more for rounding.
+        const int margin = int(std::ceil(std::min(stroke.brushWidth, float(1 << 16)) / 2)) + 2;
+        reached |= QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+    }
+    return reached;
 }
 
 void LumivexCameraDrawLineMaskCommand::paint(QImage& image) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/MaskTiles.h"
 #include "commands/ShowCommandKeys.h"
 #include "replication/command/Command.h"
 #include "replication/obj/Path.h"
@@ -11,8 +12,9 @@ namespace tesmir::command {
 
 // Pen strokes painted onto a camera's mask: black when additive, white otherwise. The strokes of
 // one touch (same touch id, camera and mode) merge into one undo step, whose undo restores the
-// mask from before the touch and whose redo repaints every stroke onto it. Exists only on the
-// local stack: it is never serialised.
+// mask from before the touch and whose redo repaints every stroke onto it. A step keeps only the
+// tiles of the mask its strokes changed, so a long history of small strokes stays small. Exists
+// only on the local stack: it is never serialised.
 class LumivexCameraDrawLineMaskCommand : public netrep::command::Command {
 public:
     static constexpr std::uint32_t KEY = SHOW_COMMAND_KEYS["LumivexCameraDrawLineMaskCommand"];
@@ -41,12 +43,16 @@ public:
 
 private:
     void paint(QImage& image) const;
+    // The mask pixels the strokes may reach.
+    QRect reach(const QSize& maskSize) const;
 
     netrep::obj::Path _cameraPath;
     QVector<DrawOp> _strokes;
     bool _additive;
     int _touchId;
-    QImage _previousMask;
+    // Whether the camera had no mask before the first stroke: undo then removes it.
+    bool _noMaskBefore = false;
+    MaskTiles _before;
 };
 
 } // namespace tesmir::command

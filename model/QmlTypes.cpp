@@ -6,6 +6,7 @@
 #include "model/layout/AreaReference.h"
 #include "model/layout/AreaViewUid.h"
 #include "model/layout/FullScreenView.h"
+#include "model/layout/MaskPageMode.h"
 #include "model/layout/Position.h"
 #include "model/show/SessionRecorder.h"
 #include "model/show/Show.h"
@@ -90,7 +91,8 @@ void registerLayoutQmlTypes(const char* module, std::uint8_t major, std::uint8_t
     qmlRegisterType<SessionRecorder>(module, major, minor, "SessionRecorder");
     for (const auto& [meta, name] : {std::pair{&Position::staticMetaObject, "Position"},
              std::pair{&AreaViewUid::staticMetaObject, "AreaViewUid"},
-             std::pair{&FullScreenView::staticMetaObject, "FullScreenView"}})
+             std::pair{&FullScreenView::staticMetaObject, "FullScreenView"},
+             std::pair{&MaskPageMode::staticMetaObject, "MaskPageMode"}})
         qmlRegisterUncreatableMetaObject(*meta, module, major, minor, name, "Error: only enums");
 }
 

@@ -8,7 +8,9 @@
 
 #include "common/testing/QtWarningRecorder.h"
 
+#include <QCursor>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -145,6 +147,17 @@ TEST_F(FrontEndTest, ASecondRegistrationChangesNothing)
     EXPECT_EQ(QFontDatabase().families().size(), families);
     const QStringList left = warnings.take();
     EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
+}
+
+// On an X server the pointer goes where the page sends it, and the call says so: what the mouse
+// moving a target relies on before it brings the pointer back again.
+TEST_F(FrontEndTest, ThePointerGoesWhereItIsSent)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("xcb"));
+    for (const QPoint target : {QPoint(300, 200), QPoint(301, 200)}) {
+        EXPECT_TRUE(application->setCursorPosition(target.x(), target.y()));
+        EXPECT_EQ(QCursor::pos(), target);
+    }
 }
 
 } // namespace

@@ -118,7 +118,7 @@ pid_t childNamed(qint64 parent, const QByteArray& name)
 }
 
 // Without --no-gui, on an X server of its own, the program opens its window over the demo show
-// the last run had open, with no QML warning on the way.
+// the last run had open, then the areas of its page, with no QML warning on the way.
 TEST_F(Program, OpensItsWindowOverTheDemoShowWithoutAWarning)
 {
     const QString path = home.path("demo.tesmir");
@@ -136,6 +136,7 @@ TEST_F(Program, OpensItsWindowOverTheDemoShowWithoutAWarning)
     ASSERT_TRUE(waitForOutput("Main window shown")) << output.constData();
     RecordProperty("first_frame_ms", int(clock.elapsed()));
     std::cout << "first frame after " << clock.elapsed() << " ms\n";
+    ASSERT_TRUE(waitForOutput("Show page areas shown")) << output.constData();
     EXPECT_TRUE(output.contains("Show file to open : " + path.toUtf8())) << output.constData();
     // The engines may warn about devices this machine lacks; the QML front end may not warn at all.
     for (const QByteArray& line : output.split('\n')) {

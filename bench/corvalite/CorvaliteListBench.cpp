@@ -8,11 +8,11 @@
 #include "ResidentMemory.h"
 
 #include "common/testing/MallocCounter.h"
+#include "common/testing/QmlWindow.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSurfaceFormat>
@@ -95,17 +95,10 @@ struct ListWindow {
     explicit ListWindow(const char* card)
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(QByteArray("import QtQuick 2.15\nimport Corvalite 1.0 as C\n"
-                              "ListView { width: 800; height: 600; model: ")
-                + QByteArray::number(ROWS) + "\n delegate: " + rowSource(card) + "\n}",
-            QUrl());
-        list.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!list)
-            return;
-        list->setParentItem(window.contentItem());
-        window.resize(800, 600);
-        window.show();
+        const QByteArray source = QByteArray("import QtQuick 2.15\nimport Corvalite 1.0 as C\n"
+                                             "ListView { width: 800; height: 600; model: ")
+            + QByteArray::number(ROWS) + "\n delegate: " + rowSource(card) + "\n}";
+        list = common::testing::showQml(engine, source, window, {800, 600});
     }
 
     QQmlEngine engine;

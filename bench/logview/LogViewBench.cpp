@@ -1,19 +1,19 @@
-// 1000 log lines reaching the log view one by one with auto scroll on, under a real X server and
-// OpenGL (Xvfb with Mesa's software renderer; the program starts one for itself when there is no
-// display). Each line is one batch of the log (append period 0) and gets its frame. Measured: the
-// time from the line to the swapped frame, and the heap allocations per line. Beside it the
-// plain form a user would write: a ListView of Text rows over the same log that goes to its end
-// on each new line.
+// 1000 log lines reaching the log view one by one with auto scroll on, then the full view
+// scrolled down and back up, under a real X server and OpenGL (Xvfb with Mesa's software
+// renderer; the program starts one for itself when there is no display). Each line is one batch
+// of the log (append period 0) and gets its frame; each scroll step gets its frame. Measured: the
+// time from the line (or the step) to the swapped frame, and the heap allocations per line or
+// step. Beside it the plain form a user would write: a ListView of Text rows over the same log
+// that goes to its end on each new line.
 #include "app/Application.h"
 #include "app/FrontEnd.h"
 #include "model/logs/LogEntryModel.h"
 
 #include "common/testing/MallocCounter.h"
+#include "common/testing/QmlWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr int LINES = 1000;
+// Not a divisor of a row's height, so rows enter and leave at every offset.
+constexpr int SCROLL_STEP = 37;
 
 const char* const logViewSource = R"(
 import QtQuick 2.15
@@ -103,19 +106,9 @@ struct LogWindow {
     explicit LogWindow(const char* source)
     {
         log.setLogsAppendPeriod(0);
-        engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/"),
-            QStringLiteral("qrc:/qt-project.org/imports")});
+        common::testing::useProgramImportPaths(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("logModel"), &log);
-        QQmlComponent component(&engine);
-        component.setData(source, QUrl());
-        list.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!list) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return;
-        }
-        list->setParentItem(window.contentItem());
-        window.resize(600, 700);
-        window.show();
+        list = common::testing::showQml(engine, source, window, {600, 700});
     }
 
     tesmir::LogEntryModel log;
@@ -124,9 +117,9 @@ struct LogWindow {
     std::unique_ptr<QQuickItem> list;
 };
 
-// Runs `step` `count` times, each followed by its frame; each frame's time in ms, or none when a
-// frame never came.
-std::vector<double> frameTimes(LogWindow& view, int count, const std::function<void(int)>& step)
+// Runs `step` until it returns false, each step followed by its frame; each frame's time in ms,
+// or none when a frame never came.
+std::vector<double> frameTimes(LogWindow& view, const std::function<bool(int)>& step)
 {
     QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
     view.window.update();
@@ -134,10 +127,11 @@ std::vector<double> frameTimes(LogWindow& view, int count, const std::function<v
         return {};
     std::vector<double> times;
     QElapsedTimer clock;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0;; ++k) {
         const int before = frames.count();
         clock.start();
-        step(k);
+        if (!step(k))
+            break;
         view.window.update();
         if (frames.count() == before && !frames.wait(5000))
             return {};
@@ -153,8 +147,8 @@ bool report(benchmark::State& state, std::vector<double> times)
         state.SkipWithError("a frame did not come");
         return false;
     }
-    const auto lastHundred = times.end() - 100;
-    state.counters["lastFramesMeanMs"] = std::accumulate(lastHundred, times.end(), 0.0) / 100;
+    const std::size_t last = std::min<std::size_t>(100, times.size());
+    state.counters["lastFramesMeanMs"] = std::accumulate(times.end() - std::ptrdiff_t(last), times.end(), 0.0) / double(last);
     state.counters["meanMs"] = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
     std::sort(times.begin(), times.end());
     state.counters["p95Ms"] = times[times.size() * 95 / 100];
@@ -181,11 +175,53 @@ void appendLines(benchmark::State& state, const char* source)
 {
     eachView(state, source, [&](LogWindow& view) {
         common::testing::MallocCounter counter;
-        const std::vector<double> times = frameTimes(view, LINES, [&](int k) {
+        const std::vector<double> times = frameTimes(view, [&](int k) {
+            if (k == LINES)
+                return false;
             view.log.addInfo(line(k), QStringLiteral("vorn"));
+            return true;
         });
         state.counters["allocsPerLine"] = double(counter.allocations()) / LINES;
         state.counters["heapGrowthKiB"] = double(counter.heapGrowth()) / 1024;
+        return report(state, times);
+    });
+}
+
+// One step down the view, or up once it reached the end; false back at the top. The bounds are
+// read at each step: the list learns its rows' heights as they come into view.
+class ScrollWalk {
+public:
+    explicit ScrollWalk(QQuickItem& list) : _list(list) {}
+
+    bool step()
+    {
+        const qreal top = _list.property("originY").toReal();
+        const qreal end = top + _list.property("contentHeight").toReal() - _list.height();
+        const qreal y = _list.property("contentY").toReal();
+        if (_down && y >= end)
+            _down = false;
+        if (!_down && y <= top)
+            return false;
+        _list.setProperty("contentY", _down ? std::min(y + SCROLL_STEP, end) : std::max(y - SCROLL_STEP, top));
+        return true;
+    }
+
+private:
+    QQuickItem& _list;
+    bool _down = true;
+};
+
+void scrollLines(benchmark::State& state, const char* source)
+{
+    eachView(state, source, [&](LogWindow& view) {
+        for (int k = 0; k < LINES; ++k)
+            view.log.addInfo(line(k), QStringLiteral("vorn"));
+        QMetaObject::invokeMethod(view.list.get(), "positionViewAtBeginning");
+        ScrollWalk walk(*view.list);
+        common::testing::MallocCounter counter;
+        const std::vector<double> times = frameTimes(view, [&](int) { return walk.step(); });
+        state.counters["steps"] = double(times.size());
+        state.counters["allocsPerStep"] = times.empty() ? 0 : double(counter.allocations()) / double(times.size());
         return report(state, times);
     });
 }
@@ -195,5 +231,11 @@ BENCHMARK(BM_LogViewAppend)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 void BM_PlainListViewAppend(benchmark::State& state) { appendLines(state, plainSource); }
 BENCHMARK(BM_PlainListViewAppend)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_LogViewScroll(benchmark::State& state) { scrollLines(state, logViewSource); }
+BENCHMARK(BM_LogViewScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_PlainListViewScroll(benchmark::State& state) { scrollLines(state, plainSource); }
+BENCHMARK(BM_PlainListViewScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -11,10 +11,10 @@
 #include "ui/FakeWayfellController.h"
 #include "ui/WayfellModel.h"
 
+#include "common/testing/QmlWindow.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -69,19 +69,9 @@ QGuiApplication& application()
 struct StreamWindow {
     explicit StreamWindow(const QByteArray& source)
     {
-        engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/"),
-            QStringLiteral("qrc:/qt-project.org/imports")});
+        common::testing::useProgramImportPaths(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("assistant"), &controller);
-        QQmlComponent component(&engine);
-        component.setData(source, QUrl());
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!root) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return;
-        }
-        root->setParentItem(window.contentItem());
-        window.resize(600, 700);
-        window.show();
+        root = common::testing::showQml(engine, source, window, {600, 700});
     }
 
     tesmir::FakeWayfellController controller;

@@ -2,11 +2,13 @@
 
 #include "commands/LumivexCameraClearMaskCommand.h"
 #include "commands/LumivexCameraDrawLineMaskCommand.h"
+#include "commands/MaskTiles.h"
 #include "commands/ShowCommandStack.h"
 #include "lumivex/Camera.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace tesmir::command::test {
@@ -145,6 +147,69 @@ TEST_F(MaskCommandTest, ClearingEmptiesTheMaskAndUndoBringsItBack)
     EXPECT_EQ(stack.text(1), QStringLiteral("Clear Mask"));
     stack.undo();
     EXPECT_EQ(camera.mask(), painted);
+}
+
+// A full-size mask with something painted on it, and a history that keeps steps by their tiles.
+class LargeMaskTest : public MaskCommandTest {
+protected:
+    static constexpr int LARGE_WIDTH = 1280;
+    static constexpr int LARGE_HEIGHT = 1024;
+    static constexpr std::size_t FULL_MASK = std::size_t(LARGE_WIDTH) * LARGE_HEIGHT;
+
+    LargeMaskTest()
+    {
+        camera.setWidth(LARGE_WIDTH);
+        camera.setHeight(LARGE_HEIGHT);
+        QImage mask(LARGE_WIDTH, LARGE_HEIGHT, QImage::Format_Grayscale8);
+        mask.fill(Qt::white);
+        for (int y = 0; y < LARGE_HEIGHT; y += 97)
+            std::fill_n(mask.scanLine(y), LARGE_WIDTH, 0);
+        camera.setMask(mask);
+    }
+};
+
+TEST_F(LargeMaskTest, AHundredStrokesKeepTheirTilesAndUndoToTheFirstPixel)
+{
+    const QImage original = camera.mask();
+    for (int i = 0; i < 100; ++i) {
+        const float x = 0.05f + 0.009f * float(i);
+        draw({x, 0.1f + 0.008f * float(i), x + 0.02f, 0.12f + 0.008f * float(i), 20}, i % 2 == 0, i);
+    }
+    ASSERT_EQ(stack.count(), 100) << "no step dropped for memory";
+    // A step keeps the tiles its stroke met: a few 4 kB tiles, where a copy of the mask is 1.3 MB.
+    EXPECT_LT(stack.memoryUse(), 100 * 6 * std::size_t(MaskTiles::SIDE * MaskTiles::SIDE));
+    const QImage painted = camera.mask();
+    while (stack.canUndo())
+        stack.undo();
+    EXPECT_EQ(camera.mask(), original);
+    while (stack.canRedo())
+        stack.redo();
+    EXPECT_EQ(camera.mask(), painted);
+}
+
+TEST_F(LargeMaskTest, OneLongTouchKeepsAtMostOneMaskAndUndoesAtOnce)
+{
+    const QImage original = camera.mask();
+    for (int i = 0; i < 200; ++i) {
+        const float t = float(i) / 200;
+        draw({t, t, t + 0.005f, t + 0.005f, 150}, true, 3);
+        draw({1 - t, t, 0.995f - t, t + 0.005f, 150}, true, 3);
+    }
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_LE(stack.memoryUse(), FULL_MASK + FULL_MASK / 10);
+    stack.undo();
+    EXPECT_EQ(camera.mask(), original);
+}
+
+TEST_F(LargeMaskTest, AStrokeUndoneAfterTheMaskChangedSizeLeavesTheMaskAlone)
+{
+    draw({0.1f, 0.1f, 0.2f, 0.2f, 10}, true, 1);
+    QImage other(64, 64, QImage::Format_Grayscale8);
+    other.fill(Qt::white);
+    camera.setMask(other);
+    stack.undo();
+    EXPECT_EQ(camera.mask(), other);
+    EXPECT_EQ(stack.count(), 0) << "the step cannot be undone any more";
 }
 
 TEST_F(MaskCommandTest, AMissingCameraLeavesNoStep)

@@ -30,7 +30,8 @@ const char* __lsan_default_suppressions()
            "leak:libglib\n"
            // 40 bytes a popup of Qt Quick Controls sometimes keeps at exit (Qt 5.15.8).
            "leak:libQt5QuickTemplates2\n"
-           // 16 bytes per shader program that Qt 3D's OpenGL renderer keeps at exit (Qt 5.15.8).
-           "leak:libopenglrenderer\n";
+           // 32 bytes of a shader effect's node that the render thread sometimes keeps at exit
+           // when the machine is busy (Qt 5.15.8).
+           "leak:QQuickOpenGLShaderEffect::handleUpdatePaintNode\n";
 }
 }

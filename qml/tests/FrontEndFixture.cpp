@@ -6,9 +6,12 @@
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
 #include "model/show/Action.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/show/ActionAreaList.h"
+#include "model/show/ActionGroupList.h"
 #include "model/show/ActionList.h"
 #include "model/show/ActionParamList.h"
+#include "model/show/ActionScriptList.h"
 #include "model/layout/AreaList.h"
 #include "model/layout/AreaViewUid.h"
 #include "model/show/ModuleBuiltInUid.h"
@@ -77,6 +80,9 @@ void FrontEndFixture::reset()
     show->actionAreaList()->clear();
     show->moduleList()->clear();
     show->debugActionList()->clear();
+    show->imuBeaconList()->clear();
+    show->actionGroupList()->clear();
+    show->actionScriptList()->clear();
     const std::pair<uint, const char*> users[] = {{1, "admin"}, {2, "operator"}};
     for (const auto& [uid, name] : users) {
         User* user = show->userList()->insert(uid);
@@ -109,7 +115,36 @@ void FrontEndFixture::reset()
     Module* module = show->moduleList()->insert(1);
     module->setName(QStringLiteral("Console"));
     module->setPluginUid(static_cast<quint32>(ModuleBuiltInUid::Osc));
-    show->debugActionList()->insert(1)->params()->insert(1);
+    const std::tuple<uint, const char*, const char*, const char*> scripts[] = {
+        {1, "Follow", "OSC", "Sends the lead's position"}, {3, "Blink", "Tesmir", "Flashes on entry"}};
+    for (const auto& [uid, name, category, description] : scripts) {
+        ActionScript* script = show->actionScriptList()->insert(uid);
+        script->setName(QString::fromLatin1(name));
+        script->setCategory(QString::fromLatin1(category));
+        script->setDescription(QString::fromLatin1(description));
+        script->setScript(QStringLiteral("action.onUpdate(function () {\n})\n"));
+    }
+    ActionGroup* stage = show->actionGroupList()->insert(2);
+    stage->setName(QStringLiteral("Stage"));
+    const std::tuple<uint, const char*, uint> actions[] = {{1, "Spot", 1}, {4, "Fade", 3}};
+    for (const auto& [uid, name, scriptUid] : actions) {
+        Action* action = stage->actions()->insert(uid);
+        action->setName(QString::fromLatin1(name));
+        action->setScriptUid(scriptUid);
+    }
+    show->actionGroupList()->insert(5)->setName(QStringLiteral("Spare"));
+    Action* liveTest = show->debugActionList()->insert(1);
+    liveTest->params()->insert(1);
+    liveTest->resetScriptError();
+    ImuBeacon* beacon = show->imuBeaconList()->insert(1);
+    beacon->setIdentifier(0xABCDEF);
+    beacon->setAccelerometer({0.5F, -1.25F, 9.8125F});
+    beacon->setGravity({0, 0, 9.8125F});
+    beacon->setGyroscope({0.125F, 0, -0.25F});
+    beacon->setLinearAcceleration({1, 2, 3});
+    beacon->setRotationVector({0, 0.5F, 1});
+    show->setEnableOsselSimulator(false);
+    show->setEnableVornSimulator(false);
     show->setAdmin(true);
     show->setEnabled(true);
     station->setIsMaster(true);
@@ -134,6 +169,24 @@ void FrontEndFixture::setMaster(bool master)
 void FrontEndFixture::addScreen(uint userUid, uint screenUid)
 {
     _application->showObject()->userList()->item(userUid)->screenList()->insert(screenUid);
+}
+
+void FrontEndFixture::setScriptError(QObject* action, const QString& name, const QString& message, int line)
+{
+    if (auto* found = qobject_cast<Action*>(action))
+        found->setScriptError(name, message, line, {});
+}
+
+QObject* FrontEndFixture::addParam(QObject* action, uint uid, int type, const QString& name, bool secret)
+{
+    auto* found = qobject_cast<Action*>(action);
+    if (!found)
+        return nullptr;
+    ActionParam* param = found->params()->insert(uid);
+    param->setName(name);
+    param->setType(type);
+    param->setSecret(secret);
+    return param;
 }
 
 bool FrontEndFixture::setFileAge(const QString& path, int seconds) const
@@ -177,6 +230,8 @@ QVariant FrontEndFixture::path(const QString& name) const
     const netrep::obj::ObjectNode* found = nullptr;
     if (name == QLatin1String("Show"))
         found = show;
+    else if (name == QLatin1String("ImuBeaconList"))
+        found = show->imuBeaconList();
     else if (name == QLatin1String("ActionAreaList"))
         found = show->actionAreaList();
     else if (name == QLatin1String("LumivexDevice"))

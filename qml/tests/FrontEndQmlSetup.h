@@ -14,6 +14,9 @@ namespace tesmir::test {
 
 // Each QML test file's engine set up as the program's, with the fixture's show as "fixture".
 class FrontEndQmlSetup : public common::testing::QmlTestSetup {
+protected:
+    FrontEndFixture& fixture() const { return *_fixture; }
+
     void registerTypes() override { _fixture = std::make_unique<FrontEndFixture>(); }
 
     void prepareEngine(QQmlEngine* engine) override
@@ -25,6 +28,7 @@ class FrontEndQmlSetup : public common::testing::QmlTestSetup {
         _fixture->reset();
     }
 
+private:
     std::unique_ptr<FrontEndFixture> _fixture;
 };
 

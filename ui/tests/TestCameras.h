@@ -21,8 +21,7 @@ inline constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 // Elsewhere (x, y, z) shows at ((x − ½)/(1 + z) + ½, (y − ½)/(1 + z) + ½).
 inline void makeFloorCamera(lumivex::Camera& camera)
 {
-    lumivex::test::makePinhole(camera, 1280, 720, 640, 360);
-    camera.setExtrinsicPositionInternal({0.5, 0.5, 1});
+    lumivex::test::makeFloorCamera(camera, 1280, 720);
 }
 
 inline QVector2D floorCameraPosition(const QVector3D& world)

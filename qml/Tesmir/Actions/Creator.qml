@@ -86,6 +86,8 @@ Impl.Creator {
     signal showDialogCreateModule(int screenUid)
     signal showDialogCreateAction(int screenUid, var actionsPath)
     signal showDialogCreateActionGroup(int screenUid)
+    signal selectActionGroup(int actionGroupUid)
+    signal selectAction(int actionGroupUid, int actionUid)
     signal pushDeveloper(int screenUid)
     signal pushSettings(int screenUid)
     signal splitArea(int areasUid, int areaUid, bool horizontal, double position)

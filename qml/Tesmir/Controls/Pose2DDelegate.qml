@@ -24,12 +24,17 @@ Item {
         lineWidth: root.lineWidth * Screen.devicePixelRatio
     }
 
+    // The keypoints read once per change of the pose; the dots stay while their count does.
+    readonly property var _keypoints: showKeypoints && qtObject ? qtObject.keypoints : []
+
     Repeater {
-        model: root.showKeypoints && root.qtObject ? root.qtObject.keypoints : []
+        model: root._keypoints.length
 
         Rectangle {
-            x: modelData.x * root.width - width / 2
-            y: modelData.y * root.height - height / 2
+            readonly property vector2d at: root._keypoints[index] || Qt.vector2d(0, 0)
+
+            x: at.x * root.width - width / 2
+            y: at.y * root.height - height / 2
             width: root.keypointWidth
             height: root.keypointWidth
             radius: width / 2

@@ -10,6 +10,7 @@ C.Label {
 
     property T.TextField textField
     property bool error: false
+    readonly property bool _moving: raise.running
     readonly property bool isPlaceholder: textField !== null && textField.text === "" && textField.preeditText === ""
         && !textField.activeFocus && textField.placeholderText === ""
 
@@ -36,5 +37,5 @@ C.Label {
         restoreMode: Binding.RestoreBindingOrValue
     }
 
-    Behavior on y { NumberAnimation { duration: 60; easing.type: Easing.OutSine } }
+    Behavior on y { NumberAnimation { id: raise; duration: 60; easing.type: Easing.OutSine } }
 }

@@ -21,8 +21,12 @@ SortFilterProxyModel {
     property alias currentCamera: cameraRef.ref
     property alias currentDeviceUid: deviceRef.uid
     property alias currentCameraUid: cameraRef.uid
-    // The proxy row of the current device; -1 without one. Rows move when the list changes.
-    readonly property int currentIndex: deviceRef.ref && count >= 0 ? mapFromSource(deviceRef.modelId) : -1
+    // The proxy row of the current device; -1 without one. Rows move when the list changes or
+    // is sorted again.
+    readonly property int currentIndex: deviceRef.ref && count >= 0 && _layouts >= 0 ? mapFromSource(deviceRef.modelId) : -1
+    property int _layouts: 0
+
+    onLayoutChanged: ++_layouts
 
     sourceModel: lumivexDevices
 }

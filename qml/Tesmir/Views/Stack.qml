@@ -4,7 +4,11 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Model 1.0 as Model
 import Tesmir.Stores 1.0 as Stores
+import Tesmir.Views.Developer 1.0 as Developer
 import Tesmir.Views.Error404 1.0 as Error404
+import Tesmir.Views.Home 1.0 as Home
+import Tesmir.Views.Login 1.0 as Login
+import Tesmir.Views.Settings 1.0 as Settings
 
 // The pages of a window: home at the bottom, the open show above it and, on top, the full-screen
 // page the logged-in user's screen asks for. It follows the show data; leaving a page is an
@@ -16,13 +20,20 @@ C.DepthStackView {
 
     readonly property QtObject screen: screenReference.ref
 
-    // The pages come from modules that may be missing from a build: a missing page shows
-    // "Page not found" rather than a blank window.
-    property Component home: _page("qrc:/Tesmir/Views/Home/Page.qml")
-    property Component views: _page("qrc:/Tesmir/Views/Page.qml")
-    property Component developer: _page("qrc:/Tesmir/Views/Developer/Page.qml")
-    property Component settings: _page("qrc:/Tesmir/Views/Settings/Page.qml")
-    property Component login: _page("qrc:/Tesmir/Views/Login/Page.qml")
+    property Component home: Component {
+        Home.Page {
+            id: homePage
+            Connections {
+                target: root
+                function onInternalReset() { homePage.reset() }
+            }
+        }
+    }
+    property Component views: Component { Page {} }
+    property Component developer: Component { Developer.Page {} }
+    property Component settings: Component { Settings.Page {} }
+    property Component login: Component { Login.Page {} }
+    // The mask editor is not in every build yet: without it the page is "Page not found".
     property Component mask: _page("qrc:/Tesmir/Views/Mask/Page.qml")
     property Component unknown: Component {
         Error404.Page {

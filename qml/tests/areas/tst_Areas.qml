@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 import QtTest 1.2
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
@@ -35,6 +36,18 @@ TestCase {
         Areas.AreaView {
             width: test.width
             height: test.height
+        }
+    }
+
+    // A view with a left panel 200 wide.
+    Component {
+        id: panelViewComponent
+        Areas.View {
+            leftPanelItem: Rectangle {
+                objectName: "leftPanelContent"
+                implicitWidth: 200
+                color: "teal"
+            }
         }
     }
 
@@ -297,9 +310,13 @@ TestCase {
             { tag: "user custom", viewId: Tesmir.AreaViewUid.UserCustom, header: "Unknown View 1001" },
             { tag: "not in the catalogue", viewId: 4242, header: "Unknown View 4242" },
             { tag: "show explorer", viewId: Tesmir.AreaViewUid.ShowExplorerView, header: "Unknown View 101" },
+            { tag: "camera video", viewId: Tesmir.AreaViewUid.CameraVideoView, header: "Ossel", property: "zoomInteractive" },
             { tag: "target patcher", viewId: Tesmir.AreaViewUid.TargetConnectorView, header: "Target Patcher",
               property: "targets" },
             { tag: "stage", viewId: Tesmir.AreaViewUid.StageView, header: "3D Stage", property: "screen" },
+            { tag: "script editor", viewId: Tesmir.AreaViewUid.ActionEditorView, header: "Action Script Editor",
+              property: "actionEditorView" },
+            { tag: "actions", viewId: Tesmir.AreaViewUid.ActionView, header: "Actions", property: "actionView" },
             { tag: "action areas", viewId: Tesmir.AreaViewUid.ActionAreaView, header: "Area",
               property: "admin" },
             { tag: "IMU beacons", viewId: Tesmir.AreaViewUid.ImuBeaconView, property: "imuBeacons" },
@@ -336,6 +353,135 @@ TestCase {
         tryVerify(() => (dialog = findChild(dialogs, "areaViewIdPickerDialog")) !== null && dialog.opened)
         compare(dialog.area, area)
         compare(fixture.undoCount(), 0, "opening the picker edits nothing")
+    }
+
+    function pageOf(uid) { return findChild(view, "area" + uid).page }
+
+    // Area 1 showing the view with a left panel, outside edit mode.
+    function panelPage() {
+        Stores.Station.user.editAreaEnabled = false
+        const page = pageOf(1)
+        page.sourceComponent = panelViewComponent
+        verify(page.leftPanelItemEnabled)
+        return page
+    }
+
+    function openedBy(page, name) {
+        mouseClick(findChild(page, name))
+        tryCompare(findChild(page, "leftPanel"), "position", 1)
+    }
+
+    // A pinned panel opens beside the view, its state kept in the area: one undo step, and undo
+    // closes it.
+    function test_aPinnedLeftPanelPushesTheViewAside() {
+        const page = panelPage()
+        const area = areas.get(1)
+        const panel = findChild(page, "leftPanel")
+        verify(!panel.interactive)
+        compare(findChild(page, "leftPanelTitle").text, "Show Explorer", "the view's name in the catalogue")
+        openedBy(page, "leftPanelButton")
+        compare(area.leftPanelOpened, true)
+        compare(fixture.undoCount(), 1)
+        compare(findChild(page, "leftDrawer").width, 200)
+        compare(findChild(page, "areaHeader").x, 200)
+        compare(findChild(page, "viewLoader").x, 201)
+        verify(!findChild(page, "leftPanelButton").visible, "pinned open: nothing to open")
+        verify(!findChild(page, "panelOverlay").visible)
+        Creator.undo()
+        tryCompare(panel, "position", 0)
+        compare(area.leftPanelOpened, false)
+        compare(fixture.undoCount(), 0, "closing to follow the area edits nothing")
+        compare(findChild(page, "viewLoader").x, 1)
+    }
+
+    function test_editModeClosesTheLeftPanelAndLeavingItReopensIt() {
+        const page = panelPage()
+        const panel = findChild(page, "leftPanel")
+        openedBy(page, "leftPanelButton")
+        const undos = fixture.undoCount()
+        Stores.Station.user.editAreaEnabled = true
+        tryCompare(panel, "position", 0)
+        compare(areas.get(1).leftPanelOpened, true, "the area keeps it open")
+        compare(fixture.undoCount(), undos)
+        Stores.Station.user.editAreaEnabled = false
+        tryCompare(panel, "position", 1)
+    }
+
+    // Made interactive with the pin, the panel closes and comes back as a drawer over the view,
+    // which slides a third of the drawer's width.
+    function test_theLeftPanelAsADrawer() {
+        const page = panelPage()
+        const area = areas.get(1)
+        const panel = findChild(page, "leftPanel")
+        openedBy(page, "leftPanelButton")
+        compare(findChild(page, "pinButton").icon.source, C.Icons.pinOutline)
+        mouseClick(findChild(page, "pinButton"))
+        compare(area.leftPanelInteractive, true)
+        tryCompare(panel, "position", 0)
+        compare(area.leftPanelOpened, false)
+        verify(panel.interactive)
+        openedBy(page, "leftPanelButton")
+        compare(findChild(page, "viewLoader").x, 1, "the drawer lies over the view")
+        fuzzyCompare(findChild(page, "viewLoader").transform[0].x, 0.33 * 200, 0.01)
+        tryCompare(findChild(page, "panelOverlay"), "opacity", 1)
+        compare(findChild(page, "pinButton").icon.source, C.Icons.pinOffOutline)
+        mouseClick(findChild(page, "closeLeftPanel"))
+        tryCompare(panel, "position", 0)
+        compare(area.leftPanelOpened, false)
+    }
+
+    function test_aPanelKeptOpenShowsAtOnce() {
+        Stores.Station.user.editAreaEnabled = false
+        Creator.setAreaLeftPanelOpened(areas.get(1).path, true)
+        const page = pageOf(1)
+        page.sourceComponent = panelViewComponent
+        compare(findChild(page, "leftPanel").position, 1)
+    }
+
+    function test_withoutThePermissionTheLeftPanelButtonsAreOff() {
+        const page = panelPage()
+        Creator.setShowAdmin(fixture.path("Show"), false)
+        for (const name of ["leftPanelButton", "pinButton", "closeLeftPanel"])
+            verify(!findChild(page, name).enabled, name)
+    }
+
+    // The log's header outside edit mode, its settings in the right panel in edit mode.
+    function test_theLogAreaHeaderAndSettingsPanel() {
+        const area = areas.get(1)
+        Creator.setAreaViewId(area.path, Tesmir.AreaViewUid.AppLogView)
+        const state = area.appLogView
+        Creator.setAppLogViewAutoScroll(state.path, true)
+        Stores.Station.user.editAreaEnabled = false
+        const page = pageOf(1)
+        const header = findChild(page, "viewHeader")
+        verify(findText(header, "Message Center"))
+        const lock = findChild(header.item, "autoScrollLock")
+        verify(!lock.checked)
+        compare(lock.icon.source, C.Icons.download)
+        compare(lock.T.ToolTip.text, "Auto scroll is enabled")
+        const undos = fixture.undoCount()
+        mouseClick(lock)
+        compare(state.autoScroll, false)
+        verify(lock.checked)
+        compare(lock.T.ToolTip.text, "Auto scroll is locked")
+        compare(fixture.undoCount(), undos + 1)
+        Creator.undo()
+        verify(!lock.checked, "the lock follows the state")
+        verify(!findChild(page, "rightPanel").visible, "settings only while editing")
+
+        Stores.Station.user.editAreaEnabled = true
+        const button = findChild(page, "rightPanelButton")
+        verify(button.visible)
+        mouseClick(button)
+        const panel = findChild(page, "rightPanel")
+        tryCompare(panel, "position", 1)
+        compare(findChild(page, "rightPanelTitle").text, "Settings")
+        compare(findChild(page, "rightDrawer").width, 320)
+        const settings = findChild(page, "rightPanelContent").item
+        compare(settings.appLogView, state)
+        Pixels.save(Pixels.grab(view), "area-log-settings")
+        Stores.Station.user.editAreaEnabled = false
+        tryCompare(panel, "position", 0)
     }
 
     function test_outsideEditModeNoHandleNorAreaButton() {

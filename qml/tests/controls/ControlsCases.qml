@@ -453,7 +453,8 @@ TestCase {
         compare(field.title.font.pixelSize, C.Style.textTheme.caption.pixelSize)
         field.text = ""
         field.text = "Lead"
-        wait(50)
+        verify(field.title._moving)
+        tryVerify(() => !field.title._moving)
         compare(field.title.font.pixelSize, C.Style.textTheme.caption.pixelSize)
     }
 

@@ -246,19 +246,28 @@ TestCase {
 
     function test_creationDialogsOpenOnlyOnTheirScreen_data() {
         return [
-            { tag: "module", act: uid => Creator.showDialogCreateModule(uid), name: "CreateModule" },
-            { tag: "action group", act: uid => Creator.showDialogCreateActionGroup(uid), name: "CreateActionGroupDialog" },
-            { tag: "action", act: uid => Creator.showDialogCreateAction(uid, [9]), name: "CreateActionDialog" },
+            { tag: "module", act: uid => Creator.showDialogCreateModule(uid), name: "CreateModule", built: false },
+            { tag: "action group", act: uid => Creator.showDialogCreateActionGroup(uid), name: "CreateActionGroupDialog",
+              built: true },
+            { tag: "action", act: uid => Creator.showDialogCreateAction(uid, [10, 2, 1]), name: "CreateActionDialog",
+              built: true },
         ]
     }
 
     function test_creationDialogsOpenOnlyOnTheirScreen(data) {
         data.act(2)
         compare(reached, [])
-        // The dialogs themselves belong to the views; until they exist the middleware says so.
-        QmlWarnings.expectStart(data.name + " is not available: ")
+        compare(openPopups(), 0, "another screen's dialog")
+        // Until a dialog exists the middleware says so.
+        if (!data.built)
+            QmlWarnings.expectStart(data.name + " is not available: ")
         data.act(3)
         compare(reached, [])
+        if (data.built) {
+            tryVerify(() => openPopups() > 0, 5000, data.name)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => openPopups() === 0, 5000, data.name)
+        }
     }
 
     function test_otherActionsPassUnchanged() {

@@ -84,7 +84,7 @@ TestCase {
 
         showFullScreen(Tesmir.FullScreenView.None)
         const scene = view.scene
-        verify(scene && scene.content)
+        verify(scene)
         compare(scene.areas.count, 50, "the hidden area has no box")
         compare(scene.targets.count, 20)
         compare(scene.predictions.count, 20)
@@ -122,10 +122,10 @@ TestCase {
 
         scene.camera.position = Qt.vector3d(0, 20, 0)
         showFullScreen(Tesmir.FullScreenView.Mask)
-        verify(!view.scene)
-        verify(!scene.content, "no scene under the mask editor")
+        verify(!view.scene, "no scene under the mask editor")
         showFullScreen(Tesmir.FullScreenView.None)
-        tryVerify(() => scene.areas && scene.areas.count === 50, 5000, "rebuilt")
-        compare(scene.camera.position, Qt.vector3d(10, 10, 10), "from the start")
+        verify(view.scene, "made again")
+        compare(view.scene.areas.count, 50)
+        compare(view.scene.camera.position, Qt.vector3d(10, 10, 10), "from the start")
     }
 }

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir.Theme 1.0 as TT
 
-// The dock's, the log views' and the developer view's cases share one engine, as the program's
+// The dock's, the show page's, the log views', the developer view's and the IMU list's cases share one engine, as the program's
 // windows do: the program's singletons (show, station, application) belong to one engine. The
 // views wear the program's themes.
 Item {
@@ -21,4 +21,6 @@ Item {
     DockCases {}
     LogViewCases {}
     DeveloperCases {}
+    ShowPageCases {}
+    ImuBeaconCases {}
 }

@@ -15,6 +15,12 @@ TestCase {
     height: 800
     when: windowShown
 
+    SignalSpy {
+        id: popViews
+        target: Creator
+        signalName: "popView"
+    }
+
     property var root: null
     readonly property var window: root ? root.windowItem : null
     readonly property var stack: window ? window.stack : null
@@ -57,11 +63,13 @@ TestCase {
         waitForRendering(window.contentItem)
     }
 
-    // Deleted now, not at exit: the windows go with it.
+    // Deleted now, not at exit: the windows go with it, deleted later.
+    property QtObject _closingWindow: null
     function cleanupTestCase() {
+        _closingWindow = window
         root.destroy()
         root = null
-        wait(100)
+        tryVerify(() => test._closingWindow === null)
     }
 
     function init() {
@@ -76,6 +84,46 @@ TestCase {
         verify(findText(stack.currentItem, "Open Recent"))
         verify(findText(stack.currentItem, "No Show found."))
         Pixels.save(Pixels.grab(window.contentItem), "main-window-home")
+    }
+
+    // The demo show opens over the home page: the dock at once, the areas of the screen's page
+    // once the content delay ends; closing it goes back to the home page.
+    function test_theShowPageOverTheDemoShow() {
+        const size = [window.width, window.height]
+        window.width = 1280
+        window.height = 800
+        verify(Tesmir.Station.newDemoShow())
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const page = stack.currentItem
+        const loader = findChild(page, "contentLoader")
+        verify(!loader.active)
+        const delay = findChild(page, "contentDelay")
+        delay.stop()
+        delay.triggered()
+        verify(loader.item)
+        // The page with the log, the area view and the editor's areas.
+        Creator.setUserScreenCurrentPageUid(screenPath(), 3)
+        tryCompare(loader.item.areas, "count", 4)
+        tryVerify(() => findChild(page, "page3").highlighted)
+        waitForRendering(window.contentItem)
+        Pixels.save(Pixels.grab(window.contentItem), "main-window-show")
+        window.width = size[0]
+        window.height = size[1]
+        // Escape first ends the mouse moving a target, then is the stack's again.
+        stack.forceActiveFocus()
+        Creator.enableMouse3DTracking(1)
+        keyClick(Qt.Key_Escape)
+        compare(Stores.Show.mouse3DTrackingEnabled, false)
+        popViews.clear()
+        keyClick(Qt.Key_Escape)
+        compare(popViews.count, 1, "the stack asks to leave the page")
+        Tesmir.Station.closeShow()
+        tryCompare(stack, "depth", 1)
+        tryCompare(stack, "busy", false)
+        verify(findText(stack.currentItem, "Open Recent"))
+        fixture.reset()
+        fixture.logIn(1)
     }
 
     function test_loginByKeyboard() {

@@ -6,7 +6,8 @@ import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
 // The internal shows, newest first, grouped by age and filtered by a regular expression on
-// their names.
+// their names. No row is current: a current row would take the focus from the search field each
+// time the filter changes the rows.
 TC.NavigationListView {
     id: root
 
@@ -21,6 +22,7 @@ TC.NavigationListView {
     }
 
     clip: true
+    currentIndex: -1
     model: SFPM.SortFilterProxyModel {
         sourceModel: Stores.Station.showsList
         filters: SFPM.RegExpFilter {
@@ -39,16 +41,8 @@ TC.NavigationListView {
         objectName: "searchShowField"
         width: root.width
         placeholderText: "Search Show ..."
-        onTextEdited: {
-            root.searchShowFilter = text
-            refocus.restart()
-        }
+        onTextEdited: root.searchShowFilter = text
 
-        Timer {
-            id: refocus
-            interval: 100
-            onTriggered: searchField.forceActiveFocus()
-        }
         Connections {
             target: root
             function onResetSearchTextField() { searchField.clear() }

@@ -5,17 +5,16 @@ import Tesmir.Model 1.0 as TM
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Areas 1.0 as Areas
 
-// The area view "3D Stage". Its 3D scene lives only while the screen shows no full-screen view:
-// it is destroyed under one and rebuilt afterwards, its camera back at the start. The Qt 3D
-// engine under it starts with the first scene and stays, hidden and still, for the view's life:
-// Qt 5.15 keeps part of every engine that ends while its window goes on.
+// The area view "3D Stage". Its 3D scene, with the Qt 3D engine under it, lives only while the
+// screen shows no full-screen view: it is destroyed under one and made again afterwards, its
+// camera back at the start.
 Areas.View {
     id: view
 
     readonly property QtObject screen: screenReference.ref
     readonly property bool sceneActive: !!screen && screen.fullScreenView === Tesmir.FullScreenView.None
     // The scene while it lives.
-    readonly property QtObject scene: sceneActive && engine.item ? engine.item.scene : null
+    readonly property QtObject scene: engine.item ? engine.item.scene : null
     readonly property QtObject selectedActionArea: selectedArea.ref
 
     header: Item {
@@ -39,15 +38,16 @@ Areas.View {
         uid: pageReference.ref ? pageReference.ref.actionAreaUid : 0
     }
 
-    // By its address, so that the Qt 3D types load with the first scene: loaded, Qt 3D makes the
-    // QML engine warn of every object made with a parent that is no Qt 3D node.
-    function _startEngine() {
-        if (sceneActive && !engine.item)
+    // By its address, so that the Qt 3D types load with the first scene.
+    function _showScene() {
+        if (sceneActive)
             engine.setSource("ViewScene3D.qml", { view: view })
+        else
+            engine.source = ""
     }
 
-    onSceneActiveChanged: _startEngine()
-    Component.onCompleted: _startEngine()
+    onSceneActiveChanged: _showScene()
+    Component.onCompleted: _showScene()
 
     Loader {
         id: engine

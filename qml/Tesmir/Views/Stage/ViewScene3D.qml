@@ -3,8 +3,8 @@ import QtQuick.Scene3D 2.15 as Q3D
 import Corvalite 1.0 as C
 import Tesmir.Stores 1.0 as Stores
 
-// The stage view's own Qt 3D engine and its scene, shown while the view's screen shows no
-// full-screen view; the view loads it by its address.
+// The stage view's Qt 3D engine and its scene; the view loads it by its address while its screen
+// shows no full-screen view.
 Q3D.Scene3D {
     id: root
 
@@ -14,8 +14,6 @@ Q3D.Scene3D {
     objectName: "scene3D"
     width: root.view.width > 0 ? root.view.width : 1
     height: root.view.height > 0 ? root.view.height : 1
-    // Hidden, Qt 3D's loop stands still.
-    visible: root.view.sceneActive
     aspects: ["input", "logic"]
     cameraAspectRatioMode: Q3D.Scene3D.UserAspectRatio
     compositingMode: Q3D.Scene3D.FBO
@@ -24,7 +22,6 @@ Q3D.Scene3D {
 
     Scene {
         id: scene
-        active: root.view.sceneActive
         aspectRatio: root.width / root.height
         clearColor: C.Style.colorTheme.background16
         actionAreas: Stores.Show.actionAreas

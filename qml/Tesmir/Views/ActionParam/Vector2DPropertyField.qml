@@ -1,0 +1,19 @@
+import QtQuick 2.15
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0 as Actions
+import Tesmir.PropertyField 1.0 as PF
+
+// A Vector2D parameter: an axis edit sends the whole vector.
+Loader {
+    id: root
+
+    property Tesmir.ActionParam actionParam
+
+    active: !!actionParam
+    sourceComponent: PF.Vector2DPropertyField {
+        enabled: root.actionParam.enabled
+        labelText: root.actionParam.humanName
+        value: root.actionParam.value !== undefined ? root.actionParam.value : Qt.vector2d(0, 0)
+        onValueAccepted: Actions.Creator.setActionParamValue(root.actionParam.path, value)
+    }
+}
