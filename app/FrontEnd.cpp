@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QQmlEngine>
+#include <QtQml/qqmlprivate.h>
 
 namespace tesmir {
 namespace {
@@ -50,6 +51,23 @@ void substituteMissingFamilies()
     }
 }
 
+// An object made in QML with a parent gets that parent as its QObject parent; only items and
+// Qt 3D nodes ask for more. Qt 3D calls every other parent incompatible, whatever the object, so
+// that, once its QML types are loaded, every popup or plain object made with a parent is warned
+// of as "not placed in the graphics scene"; this says such an object is placed.
+QQmlPrivate::AutoParentResult parentPlainObject(QObject* object, QObject*)
+{
+    if (object->inherits("QQuickItem") || object->inherits("Qt3DCore::QNode"))
+        return QQmlPrivate::IncompatibleObject;
+    return QQmlPrivate::Parented;
+}
+
+void registerPlainObjectParenting()
+{
+    QQmlPrivate::RegisterAutoParent registration = {0, &parentPlainObject};
+    QQmlPrivate::qmlregister(QQmlPrivate::AutoParentRegistration, &registration);
+}
+
 } // namespace
 
 void registerFrontEndQmlTypes()
@@ -58,6 +76,7 @@ void registerFrontEndQmlTypes()
     if (registered)
         return;
     registered = true;
+    registerPlainObjectParenting();
     registerCameraImageQmlTypes("Tesmir", 1, 0);
     registerSidePanelQmlType("Tesmir.Controls", 1, 0);
     stringify::registerQmlTypes(nullptr, 1, 0);

@@ -118,5 +118,6 @@ function(tesmir_add_qml_test name)
   # in descending cost until it has timings of its own), none is left running alone at the end.
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} COST 100
     # libxkbcommon-x11 hands strndup unterminated strings, which strict string checks misread.
-    ENVIRONMENT "TESMIR_QML_SCREENSHOTS=${CMAKE_BINARY_DIR}/qml-screenshots;ASAN_OPTIONS=strict_string_checks=0")
+    # Qt 3D keeps part of each engine that ends before the process (common/testing/qml/Qt3dLeaks.supp).
+    ENVIRONMENT "TESMIR_QML_SCREENSHOTS=${CMAKE_BINARY_DIR}/qml-screenshots;ASAN_OPTIONS=strict_string_checks=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/common/testing/qml/Qt3dLeaks.supp")
 endfunction()

@@ -9,12 +9,14 @@
 #include "commands/generated/LumivexCameraCommands.h"
 #include "commands/generated/MethodCommands.h"
 #include "commands/generated/ShowExplorerViewCommands.h"
+#include "commands/generated/TargetCommands.h"
 #include "commands/generated/UserScreenCommands.h"
 #include "controllers/ShowController.h"
 #include "lumivex/Camera.h"
 #include "model/layout/FullScreenView.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/Show.h"
+#include "model/show/Target.h"
 #include "replication/command/MacroCommand.h"
 #include "replication/command/UniqueCommand.h"
 #include "replication/model/QmlPath.h"
@@ -296,6 +298,21 @@ void BaseShowUserController::lumivexCameraAutoCalibrateStaticAgc(const QVariant&
     new command::SetLumivexCameraAgcLowerBound(*resolved, measuredLower, macro);
     new command::SetLumivexCameraAgcUpperBound(*resolved, measuredUpper, macro);
     push(macro);
+}
+
+void BaseShowUserController::patchTarget(const QVariant& path, bool manual, uint trackerUid)
+{
+    auto resolved = resolve("patchTarget", path);
+    auto* target = resolved ? resolved->find<Target>(_stack->root()) : nullptr;
+    if (!target)
+        return;
+    auto macro = std::make_unique<netrep::command::MacroCommand>(QStringLiteral("Patch Target"));
+    if (target->manual() != manual)
+        new command::SetTargetManual(*resolved, manual, macro.get());
+    if (target->trackerUid() != trackerUid)
+        new command::SetTargetTrackerUid(*resolved, trackerUid, macro.get());
+    if (macro->childCount() > 0)
+        push(macro.release());
 }
 
 void BaseShowUserController::actionRequestReload(const QVariant& path)

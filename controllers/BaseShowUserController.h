@@ -104,6 +104,9 @@ public slots:
     void setLumivexCameraRoi(const QVariant& path, double x, double y, double width, double height);
     void setLumivexCameraStaticAgc(const QVariant& path, double lowerBound, double upperBound);
     void lumivexCameraAutoCalibrateStaticAgc(const QVariant& path);
+    // A target switched to manual or automatic and given its tracker (0: none): one undo step,
+    // none when both stand already.
+    void patchTarget(const QVariant& path, bool manual, uint trackerUid);
     void findStackInController();
 
 signals:

@@ -164,7 +164,8 @@ def mascot():
 
 # Avatars: seventy heads and shoulders on the palette's colours, "001-man.svg" to "070-man-15.svg".
 def avatar_names():
-    names = ["man", "woman", "boy", "girl", "singer", "dancer", "drummer", "pilot", "chef", "actor"]
+    # The demo show's targets wear 007-boy-1 and 010-girl-1.
+    names = ["man", "woman", "boy", "girl", "singer", "dancer", "boy-1", "pilot", "chef", "girl-1"]
     names += [f"{kind}-{n}" for n in range(1, 16) for kind in ("woman", "boy", "girl", "man")]
     return [f"{i:03d}-{name}.svg" for i, name in enumerate(names, 1)]
 
@@ -292,6 +293,9 @@ def main():
     for folder, drawn, alias in (("Images", images(), True), ("Logos", logos(), True), ("Mascot", mascot(), True),
                                  ("Avatar", avatars(), False)):
         os.makedirs(os.path.join(output, folder), exist_ok=True)
+        # A picture no longer drawn leaves the folder, which the bundle lists whole.
+        for stale in set(os.listdir(os.path.join(output, folder))) - set(drawn):
+            os.remove(os.path.join(output, folder, stale))
         for name, content in drawn.items():
             write_if_changed(os.path.join(output, folder, name), content)
         if alias:

@@ -7,8 +7,9 @@
 // frame, and the heap allocations per update (delegates made anew show there). Beside it the plain
 // form a user would write: per camera a Repeater over the same results with a Rectangle for the
 // box, a Text for the confidence and a Rectangle per keypoint.
+#include "FrontEndBench.h"
+
 #include "app/Application.h"
-#include "app/FrontEnd.h"
 #include "engines/vorn/KeypointCamerasModel.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
@@ -28,13 +29,10 @@
 #include "common/testing/QmlWindow.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QSurfaceFormat>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -134,29 +132,6 @@ Grid {
     }
 })";
 
-// The program's application object over its own show, with the front end registered.
-tesmir::Application& tesmirApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_camera_video";
-    static char* argv[] = {name, nullptr};
-    static tesmir::Application* app = [] {
-        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-        format.setSwapInterval(0);
-        QSurfaceFormat::setDefaultFormat(format);
-        new QGuiApplication(argc, argv);
-        static QTemporaryDir home;
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-        static tesmir::Application tesmir{tesmir::EngineSlots{}};
-        tesmir.registerToQml();
-        tesmir::registerFrontEndQmlTypes();
-        tesmir::loadFrontEndResources();
-        return &tesmir;
-    }();
-    return *app;
-}
-
 double threadCpuMs()
 {
     timespec now{};
@@ -243,21 +218,10 @@ std::vector<Request> requestsOf(int k)
     return requests;
 }
 
-// The program's singletons belong to one engine: both forms share it.
-QQmlEngine& engine()
-{
-    static QQmlEngine* shared = [] {
-        auto* created = new QQmlEngine;
-        common::testing::useProgramImportPaths(*created);
-        return created;
-    }();
-    return *shared;
-}
-
 // A window of 1280 x 800 showing `source`.
 struct CameraWindow {
     explicit CameraWindow(const char* source)
-        : root(common::testing::showQml(engine(), source, window, {1280, 800}))
+        : root(common::testing::showQml(tesmir::bench::frontEndEngine(), source, window, {1280, 800}))
     {
     }
 
@@ -276,7 +240,8 @@ struct Sample {
 std::vector<Sample> run(CameraWindow& view, const std::vector<std::vector<Request>>& updates, std::size_t first,
     std::size_t last, std::size_t& allocations)
 {
-    auto* model = qobject_cast<tesmir::Detection2DModel*>(tesmirApplication().poseDetection2DModel());
+    tesmir::Application& app = tesmir::bench::frontEndApplication("bench_camera_video");
+    auto* model = qobject_cast<tesmir::Detection2DModel*>(app.poseDetection2DModel());
     QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
     std::vector<Sample> samples;
     QElapsedTimer clock;
@@ -312,7 +277,7 @@ double p95Of(std::vector<Sample> samples, double Sample::*field)
 
 void measure(benchmark::State& state, const char* source)
 {
-    tesmir::Application& app = tesmirApplication();
+    tesmir::Application& app = tesmir::bench::frontEndApplication("bench_camera_video");
     std::vector<std::vector<Request>> updates;
     for (int k = 0; k < UPDATES; ++k)
         updates.push_back(requestsOf(k));

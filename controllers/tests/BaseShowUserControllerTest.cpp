@@ -6,6 +6,7 @@
 #include "commands/generated/ShowCommands.h"
 #include "common/testing/LogCapture.h"
 #include "model/Logger.h"
+#include "model/show/Target.h"
 #include "replication/Logger.h"
 #include "replication/command/BasePropertyCommand.h"
 
@@ -162,6 +163,30 @@ TEST_F(BaseShowUserControllerTest, SelectionsAndTheMaskPageAreOneStepEach)
     ASSERT_EQ(stack().count(), 3);
     EXPECT_EQ(childTexts(2).value(0), QStringLiteral("Set UserScreen View 7"));
     EXPECT_EQ(catalogue.show.userList()->item(1)->screenList()->item(1)->fullScreenView(), 7);
+}
+
+TEST_F(BaseShowUserControllerTest, PatchingATargetIsOneStepOrNone)
+{
+    auto* target = dynamic_cast<Target*>(catalogue.object("Target"));
+    ASSERT_TRUE(target);
+    target->setManual(true);
+    target->setTrackerUid(0);
+
+    user.patchTarget(path("Target"), false, 7);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Patch Target"));
+    EXPECT_FALSE(target->manual());
+    EXPECT_EQ(target->trackerUid(), 7u);
+    user.patchTarget(path("Target"), false, 7);
+    EXPECT_EQ(stack().count(), 1) << "nothing to change: no step";
+    user.patchTarget(path("Target"), false, 3);
+    ASSERT_EQ(stack().count(), 2);
+    EXPECT_EQ(childTexts(1), QStringList{QStringLiteral("Set Target Tracker 3")}) << "only what changes";
+
+    user.undo();
+    user.undo();
+    EXPECT_TRUE(target->manual());
+    EXPECT_EQ(target->trackerUid(), 0u);
 }
 
 TEST_F(BaseShowUserControllerTest, EveryListSlotMakesItsOperation)

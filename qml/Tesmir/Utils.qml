@@ -4,8 +4,8 @@ import Corvalite 1.0 as C
 import Lumivex 1.0 as Lumivex
 import Tesmir 1.0 as Tesmir
 
-// Small helpers every view shares: positions, the show paths of the enclosing view, byte counts
-// and camera icons.
+// Small helpers every view shares: positions, the show paths of the enclosing view, tracker
+// names, byte counts and camera icons.
 QtObject {
     readonly property int toolTipDelay: 500
 
@@ -46,6 +46,11 @@ QtObject {
 
     function getAreaPath(view) {
         return Tesmir.Show.getAreaPath(_userUid, view.screenUid, view.pageUid, view.areaUid)
+    }
+
+    // A tracker's one-character name: its uid below 10, then "A" for 10, "B" for 11 and so on.
+    function trackerLabel(uid) {
+        return uid < 10 ? String(uid) : String.fromCharCode(65 + uid - 10)
     }
 
     function formatBytes(bytes, decimals) {

@@ -109,6 +109,8 @@ Impl.Creator {
     // Targets
     signal setTargetTrackingMode(int targetUid, bool automatic)
     signal assignTrackerToTarget(int targetUid, int trackerUid)
+    // Both at once, one undo step: manual or automatic, and the tracker (0 for none).
+    signal patchTarget(int targetUid, bool manual, int trackerUid)
     signal setTargetPositionDeprecated(int targetUid, double x, double y, double z, bool usePrediction)
     signal editTargetName(var path)
     signal editTargetAvatar(var path)

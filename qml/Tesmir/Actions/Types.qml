@@ -68,6 +68,7 @@ Impl.Types {
     property string setCameraAgcStatic
     property string setTargetTrackingMode
     property string assignTrackerToTarget
+    property string patchTarget
     property string editTargetName
     property string editTargetAvatar
     property string appendTarget

@@ -60,6 +60,7 @@ Item {
             }
 
             C.RaisedButton {
+                objectName: "actionButton"
                 x: root.horizontal ? 0 : Math.floor((parent.width - width) / 2)
                 text: root.action
                 icon.source: root.iconSource

@@ -341,6 +341,14 @@ Impl.ShowController {
         controller.setTargetTrackerUid(target.path, message.trackerUid)
     }
 
+    function patchTarget(message) {
+        const target = getTarget(message.targetUid, `Fail to patch tracker ${message.trackerUid} to target`)
+        if (!target)
+            return
+        Tesmir.Logger.info(`Patch target ${message.targetUid}: manual ${message.manual}, tracker ${message.trackerUid}`)
+        controller.patchTarget(target.path, message.manual, message.trackerUid)
+    }
+
     // Placing a target by hand asks the target's engine to move it there; the engine filters it
     // into the target's manual position.
     function setTargetPositionDeprecated(message) {

@@ -1,15 +1,12 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
 import Tesmir.Stores 1.0 as Stores
 
 // A tracker's marker over a camera's picture with its name on a disc: the uid up to 9, then the
 // letters from "A" (10).
 Tracker {
     id: root
-
-    function label(uid) {
-        return uid < 10 ? `${uid}` : String.fromCharCode(65 + uid - 10)
-    }
 
     Rectangle {
         objectName: "trackerDisc"
@@ -22,7 +19,7 @@ Tracker {
         C.Label {
             objectName: "trackerLabel"
             anchors.centerIn: parent
-            text: root.tracker ? root.label(root.tracker.uid) : ""
+            text: root.tracker ? Tesmir.Utils.trackerLabel(root.tracker.uid) : ""
             font: C.Style.textTheme.monoTitle || C.Style.textTheme.subtitle1
             color: !root.enabled || !root.tracker || root.tracker.validity < 0.5 ? C.Style.colorTheme.disabledText
                 : C.Style.colorTheme.primaryText

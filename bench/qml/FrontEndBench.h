@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tesmir {
+class Application;
+}
+
+class QQmlEngine;
+
+namespace tesmir::bench {
+
+// The program's application object over its own show, with the front end registered, in a
+// QGuiApplication named `name` whose windows swap without waiting for the screen; made once.
+Application& frontEndApplication(const char* name);
+// The one QML engine of the run, with the program's import paths: the program's singletons
+// belong to one engine.
+QQmlEngine& frontEndEngine();
+
+} // namespace tesmir::bench

@@ -1,0 +1,241 @@
+// The 3D stage view left alone over 50 action areas and 20 targets (800 x 600, under a real X
+// server and OpenGL: Xvfb with Mesa's software renderer; the program starts one for itself when
+// there is no display). Nothing changes in the show, so Qt 3D should draw nothing. Measured: the
+// CPU time of the whole process (Qt 3D's threads and the software renderer's included) over a
+// few seconds of wall time, as a percentage of one core, and the window's frames meanwhile.
+// Beside it the same scene kept rendering continuously, and the plain form a user would write: a
+// Qt 3D scene of one box under Qt's default policy, which renders continuously, and the same on
+// demand. Qt 5.15's Scene3D asks its window for a frame at every frame whatever Qt 3D draws.
+#include "FrontEndBench.h"
+
+#include "app/Application.h"
+#include "app/Station.h"
+#include "model/layout/AreaList.h"
+#include "model/layout/FullScreenView.h"
+#include "model/layout/UserList.h"
+#include "model/layout/UserPageList.h"
+#include "model/layout/UserReference.h"
+#include "model/layout/UserScreenList.h"
+#include "model/show/ActionAreaList.h"
+#include "model/show/Show.h"
+#include "model/show/TargetList.h"
+
+#include "common/testing/QmlWindow.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int IDLE_MS = 3000;
+// Qt 3D's policy values: RenderSettings.OnDemand and RenderSettings.Always.
+constexpr int ON_DEMAND = 0;
+
+const char* const stageSource = R"(
+import QtQuick 2.15
+import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
+import Tesmir.Stores 1.0 as Stores
+import Tesmir.Theme 1.0 as TT
+import Tesmir.Views.Stage 1.0 as Stage
+Item {
+    width: 800; height: 600
+    Tesmir.View.screenUid: 1
+    readonly property QtObject scene: stage.scene
+    property QtObject dark: TT.DarkColorTheme {}
+    property QtObject textTheme: TT.TextTheme {}
+    Component.onCompleted: {
+        C.Style.darkColorTheme = dark
+        C.Style.theme = C.Style.Theme.Dark
+        C.Style.textTheme = textTheme
+    }
+    Stage.View {
+        id: stage
+        anchors.fill: parent
+    }
+})";
+
+const char* const plainSource = R"(
+import QtQuick 2.15
+import QtQuick.Scene3D 2.15
+import Qt3D.Core 2.15
+import Qt3D.Render 2.15
+import Qt3D.Extras 2.15
+Scene3D {
+    width: 800; height: 600
+    aspects: ["input", "logic"]
+    Entity {
+        Camera { id: camera; position: Qt.vector3d(10, 10, 10); viewCenter: Qt.vector3d(0, 0, 0); aspectRatio: 4 / 3 }
+        components: [ RenderSettings {
+            renderPolicy: POLICY
+            activeFrameGraph: ForwardRenderer { camera: camera; clearColor: "#202225" }
+        } ]
+        Entity { components: [ CuboidMesh {}, PhongMaterial { diffuse: "orange" } ] }
+    }
+})";
+
+// User 1 logged in, its screen 1 showing no full-screen view; 50 areas in rows and 20 targets.
+void prepareShow(tesmir::Application& app)
+{
+    tesmir::Show* show = app.showObject();
+    show->userList()->clear();
+    show->actionAreaList()->clear();
+    show->targetList()->clear();
+    tesmir::UserScreen* screen = show->userList()->insert(1)->screenList()->insert(1);
+    screen->pageList()->insert(1)->areaList()->insert(1);
+    screen->setCurrentPageUid(1);
+    screen->setFullScreenView(tesmir::FullScreenView::None);
+    app.stationObject()->userReference()->setRefId(1);
+    for (uint k = 0; k < 50; ++k) {
+        tesmir::ActionArea* area = show->actionAreaList()->insert(k + 1);
+        area->setType(int(k % 4));
+        area->setPosition(QVector3D(-4.0f - 2.5f * float(k % 10), 3.0f - 2.5f * float(k / 10), 0.0f));
+    }
+    for (uint k = 0; k < 20; ++k) {
+        tesmir::Target* target = show->targetList()->insert(k + 1);
+        target->setColor(QColor::fromHsv(int(k) * 18, 200, 230));
+        target->setPosition(QVector3D(-2.0f, 10.0f - float(k), 0.0f));
+        target->setPredictedPosition(QVector3D(-2.0f, 10.5f - float(k), 0.0f));
+    }
+}
+
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs the event loop until `done` holds, at most `capMs`; whether it held.
+bool waitUntil(const std::function<bool()>& done, int capMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > capMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// The stage's render policy; -1 without a scene.
+int renderPolicy(QQuickItem& root)
+{
+    auto* scene = QQmlProperty::read(&root, QStringLiteral("scene")).value<QObject*>();
+    auto* settings = scene ? QQmlProperty::read(scene, QStringLiteral("renderSettings")).value<QObject*>() : nullptr;
+    return settings ? QQmlProperty::read(settings, QStringLiteral("renderPolicy")).toInt() : -1;
+}
+
+// A window of 800 x 600 showing `source`, shown while measured, hidden otherwise. Never deleted: a
+// Qt 3D engine that ends before the process does is not wholly freed, and one that ends with the
+// process after the application object may crash it (Qt 5.15).
+struct SceneWindow {
+    explicit SceneWindow(const QByteArray& source)
+        : root(common::testing::showQml(tesmir::bench::frontEndEngine(), source, window, {800, 600}))
+    {
+    }
+
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+SceneWindow& sceneWindow(const QByteArray& source)
+{
+    static std::map<QByteArray, SceneWindow*> windows;
+    SceneWindow*& shown = windows[source];
+    if (!shown)
+        shown = new SceneWindow(source);
+    shown->window.show();
+    return *shown;
+}
+
+// Shows `source`, lets `settle` make it ready, then measures an idle stretch.
+void measureIdle(benchmark::State& state, const QByteArray& source, const std::function<bool(QQuickItem&)>& settle)
+{
+    tesmir::Application& app = tesmir::bench::frontEndApplication("bench_stage_idle");
+    static const bool prepared = (prepareShow(app), true);
+    Q_UNUSED(prepared)
+    for (auto _ : state) {
+        SceneWindow& shown = sceneWindow(source);
+        if (!shown.root) {
+            state.SkipWithError("the view did not load");
+            return;
+        }
+        QSignalSpy frames(&shown.window, &QQuickWindow::frameSwapped);
+        shown.window.update();
+        if (!frames.wait(10000) || !settle(*shown.root)) {
+            state.SkipWithError("the view did not settle");
+            return;
+        }
+        frames.clear();
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuStart = processCpuMs();
+        QEventLoop loop;
+        QTimer::singleShot(IDLE_MS, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpuMs = processCpuMs() - cpuStart;
+        const double wallMs = double(wall.elapsed());
+        state.counters["cpuPercentOfACore"] = 100.0 * cpuMs / wallMs;
+        state.counters["framesPerSecond"] = 1000.0 * double(frames.count()) / wallMs;
+        shown.window.hide();
+    }
+}
+
+void BM_StageViewIdle(benchmark::State& state)
+{
+    measureIdle(state, stageSource, [](QQuickItem& root) {
+        return waitUntil([&] { return renderPolicy(root) == ON_DEMAND; }, 30000);
+    });
+}
+BENCHMARK(BM_StageViewIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The same scene in the same window, its settling frames never running out.
+void BM_StageViewContinuous(benchmark::State& state)
+{
+    measureIdle(state, stageSource, [](QQuickItem& root) {
+        if (!waitUntil([&] { return renderPolicy(root) == ON_DEMAND; }, 30000))
+            return false;
+        auto* scene = QQmlProperty::read(&root, QStringLiteral("scene")).value<QObject*>();
+        return QQmlProperty::write(scene, QStringLiteral("_framesToSettle"), 1 << 30);
+    });
+}
+BENCHMARK(BM_StageViewContinuous)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The plain scene under a render policy of Qt 3D.
+QByteArray plainScene(const char* policy)
+{
+    return QByteArray(plainSource).replace("POLICY", policy);
+}
+
+void BM_PlainScene3DIdle(benchmark::State& state)
+{
+    measureIdle(state, plainScene("RenderSettings.Always"), [](QQuickItem&) { return true; });
+}
+BENCHMARK(BM_PlainScene3DIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_PlainScene3DOnDemandIdle(benchmark::State& state)
+{
+    measureIdle(state, plainScene("RenderSettings.OnDemand"), [](QQuickItem&) { return true; });
+}
+BENCHMARK(BM_PlainScene3DOnDemandIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+
+} // namespace

@@ -1,0 +1,170 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Templates 2.15 as T
+import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0 as Actions
+import Tesmir.Controls 1.0 as TC
+import Tesmir.PropertyField 1.0 as PF
+import Tesmir.Stores 1.0 as Stores
+
+// The show's action areas beside the editor of the one shown; without one, an invitation to
+// create one. Every field edits through its action, in admin mode only.
+Item {
+    id: root
+
+    property Tesmir.ActionArea actionArea: null
+    readonly property bool admin: !!Stores.Show.show && Stores.Show.show.admin
+    readonly property alias listView: list
+
+    signal actionAreaClicked(QtObject actionArea)
+
+    // Appends an area after the last one (whatever uids below are free) and shows it.
+    function createNewAtEnd() {
+        const areas = Stores.Show.actionAreas
+        let maxUid = 0
+        for (let row = 0; row < areas.count; ++row)
+            maxUid = Math.max(maxUid, areas.getAtModelId(row).uid)
+        const uid = maxUid + 1
+        console.log("maxUid : " + uid)
+        Actions.Creator.actionAreaListInsert(areas.path, uid, { name: "New Area " + uid })
+        actionAreaClicked(areas.get(uid))
+    }
+
+    function _rowOf(actionArea) {
+        return actionArea ? Stores.Show.actionAreas.getModelId(actionArea) : -1
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ActionAreaListView {
+            id: list
+            objectName: "actionAreaList"
+            Layout.fillHeight: true
+            Layout.minimumWidth: 78
+            Layout.maximumWidth: 256
+            Layout.preferredWidth: 256
+            currentIndex: root._rowOf(root.actionArea)
+            onActionAreaClicked: root.actionAreaClicked(actionArea)
+
+            footer: C.FlatButton {
+                objectName: "createAreaButton"
+                width: ListView.view ? ListView.view.width : implicitWidth
+                visible: !emptyState.visible
+                enabled: root.admin
+                icon.source: C.Icons.plusCircleOutline
+                text: qsTr("Create Area")
+                onClicked: root.createNewAtEnd()
+            }
+        }
+
+        Flickable {
+            id: editor
+            objectName: "editor"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 256
+            visible: !!root.actionArea
+            contentHeight: fields.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollIndicator.vertical: C.ScrollIndicator {}
+
+            Column {
+                id: fields
+
+                width: editor.width
+                enabled: root.admin
+
+                PF.SwitchPropertyField {
+                    objectName: "enabledField"
+                    width: parent.width
+                    labelText: qsTr("Enable Area")
+                    caption: value ? qsTr("Area is Active") : qsTr("Area is Inactive")
+                    icon.source: C.Icons.power
+                    value: !!root.actionArea && root.actionArea.enabled
+                    onValueAccepted: Actions.Creator.setActionAreaEnabled(root.actionArea.path, value)
+                }
+                PF.SwitchPropertyField {
+                    objectName: "visibleField"
+                    width: parent.width
+                    labelText: qsTr("Show Area")
+                    caption: value ? qsTr("Area is Visible") : qsTr("Area is Invisible")
+                    icon.source: value ? C.Icons.eye : C.Icons.eyeOff
+                    value: !!root.actionArea && root.actionArea.visible
+                    onValueAccepted: Actions.Creator.setActionAreaVisible(root.actionArea.path, value)
+                }
+                PF.StringPropertyField {
+                    objectName: "nameField"
+                    width: parent.width
+                    labelText: qsTr("Name")
+                    value: root.actionArea ? root.actionArea.name : ""
+                    onValueAccepted: Actions.Creator.setActionAreaName(root.actionArea.path, value)
+                }
+                PF.ComboBoxPropertyField {
+                    objectName: "typeField"
+                    width: parent.width
+                    labelText: qsTr("Behavior")
+                    model: Stores.ActionAreaTypes
+                    textRole: "name"
+                    valueRole: "value"
+                    currentIndex: root.actionArea ? indexOfValue(root.actionArea.type) : -1
+                    onActivated: Actions.Creator.setActionAreaType(root.actionArea.path, valueAt(index))
+                }
+                // A drag of a vector commits at its release: one undo step.
+                PF.Vector3DPropertyField {
+                    objectName: "positionField"
+                    width: parent.width
+                    labelText: qsTr("Position")
+                    unit: "m"
+                    stepSize: 0.01
+                    dragScale: 0.01
+                    value: root.actionArea ? root.actionArea.position : Qt.vector3d(0, 0, 0)
+                    onValueAccepted: Actions.Creator.setActionAreaPosition(root.actionArea.path, value)
+                }
+                PF.Vector3DPropertyField {
+                    objectName: "scaleField"
+                    width: parent.width
+                    labelText: qsTr("Scale")
+                    from: 0
+                    to: 50
+                    value: root.actionArea ? root.actionArea.scale : Qt.vector3d(0, 0, 0)
+                    onValueAccepted: Actions.Creator.setActionAreaScale(root.actionArea.path, value)
+                }
+                PF.Vector3DPropertyField {
+                    objectName: "rotationField"
+                    width: parent.width
+                    labelText: qsTr("Rotation")
+                    unit: "°"
+                    from: 0
+                    to: 360
+                    value: root.actionArea ? root.actionArea.rotation : Qt.vector3d(0, 0, 0)
+                    onValueAccepted: Actions.Creator.setActionAreaRotation(root.actionArea.path, value)
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !root.actionArea
+
+            TC.MascotInteractiveMessage {
+                id: emptyState
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 256)
+                visible: !root.actionArea
+                enabled: root.admin
+                text: qsTr("No Area")
+                caption: qsTr("Please create at least one Area.")
+                action: qsTr("Create")
+                mascot: Tesmir.Mascot.start
+                iconSource: C.Icons.plusCircleOutline
+                onClicked: root.createNewAtEnd()
+            }
+        }
+    }
+}
