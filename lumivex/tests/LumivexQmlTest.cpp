@@ -9,6 +9,7 @@
 
 #include "controls/Corvalite.h"
 #include "net/stringify/Stringify.h"
+#include "net/tcp/QmlRegistration.h"
 
 #include "common/testing/qml/QmlTestSetup.h"
 
@@ -37,6 +38,8 @@ protected:
         corvalite::registerQmlTypes();
         stringify::registerQmlTypes();
         stringify::loadQmlResources();
+        ::net::tcp::registerQmlTypes(nullptr, 1, 0);
+        ::net::tcp::loadQmlResources();
         registerQmlTypes();
         loadQmlResources();
         CameraDriverFactory::registerEntry(CameraDriver::Streamed, std::make_unique<StreamedDriverEntry>());
