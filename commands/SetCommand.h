@@ -25,9 +25,24 @@ struct HeldProperty {
     }
 };
 
-template <class Object, class T, auto Getter, auto Setter, std::uint32_t Key, const char* Label>
+// Whether the object, of a class that tells, holds its value as a secret (`isValueSecret()`).
+template <class Object>
+bool holdsSecret(const netrep::obj::ObjectNode* object)
+{
+    const auto* typed = dynamic_cast<const Object*>(object);
+    return typed && typed->isValueSecret();
+}
+
+// The secret test of a class whose objects are asked; none for the others.
+template <class Object, bool AsksObject>
+inline constexpr PropertyAccess::SecretTest SECRET_TEST = nullptr;
+template <class Object>
+inline constexpr PropertyAccess::SecretTest SECRET_TEST<Object, true> = &holdsSecret<Object>;
+
+template <class Object, class T, auto Getter, auto Setter, std::uint32_t Key, const char* Label, bool AsksObject>
 inline constexpr PropertyAccess PROPERTY_ACCESS{Key, Label, &HeldProperty<Object, T, Getter, Setter>::read,
-    &HeldProperty<Object, T, Getter, Setter>::write, &netrep::command::PropertyValue<T>::exact};
+    &HeldProperty<Object, T, Getter, Setter>::write, &netrep::command::PropertyValue<T>::exact,
+    SECRET_TEST<Object, AsksObject>};
 
 // A property command class of the show, one declaration (`Label` names a constant text):
 //   inline constexpr char SET_AREA_AREA[] = "Set Area Size & Position";
@@ -52,7 +67,8 @@ template <class Object, class T, auto Getter, auto Setter, std::uint32_t Key, co
 SetCommand<Object, T, Getter, Setter, Key, Label, KindOf>::SetCommand(
     netrep::obj::Path path, const T& value, netrep::command::Command* parent)
     : ShowPropertyCommand(std::move(path), netrep::command::PropertyValue<T>::wrap(value),
-        PROPERTY_ACCESS<Object, T, Getter, Setter, Key, Label>, KindOf, parent)
+        PROPERTY_ACCESS<Object, T, Getter, Setter, Key, Label, KindOf == ShowPropertyCommand::Kind::ObjectSecret>, KindOf,
+        parent)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "commands/ShowCommandStack.h"
 
+#include "commands/ShowPropertyCommand.h"
 #include "model/Logger.h"
 #include "replication/command/Command.h"
 
@@ -39,6 +40,18 @@ bool ShowCommandStack::setUserUid(std::uint32_t userUid)
     _adapter.setUserUid(userUid);
     emit userUidChanged(static_cast<int>(userUid));
     return true;
+}
+
+void ShowCommandStack::push(netrep::command::Command* command)
+{
+    keepSecretsOut(command);
+    Stack::push(command);
+}
+
+void ShowCommandStack::keepSecretsOut(netrep::command::Command* command) const
+{
+    if (auto* property = dynamic_cast<command::ShowPropertyCommand*>(command))
+        property->keepSecretOut(root());
 }
 
 void ShowCommandStack::setStation(IStation* station)

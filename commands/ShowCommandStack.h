@@ -12,7 +12,9 @@ namespace tesmir {
 // The undo stack of one user of the show. It applies an edit only while it has authority: no
 // station is attached, or the station is the master. An edit refused for want of authority is
 // deleted, logged with its undo text and announced by editRefused, so that the refusal is
-// never silent; hasAuthority notifies, so that views can disable editing beforehand.
+// never silent; hasAuthority notifies, so that views can disable editing beforehand. A value the
+// edited object holds as a secret (a module's password) never enters an edit's text, so neither
+// the history nor a refusal shows it.
 // Main thread only.
 class ShowCommandStack : public netrep::command::Stack {
     Q_OBJECT
@@ -47,6 +49,11 @@ public:
     // The one user uid: the stack stamps it on every command it applies. A change empties the
     // history; the same value changes nothing and returns false.
     bool setUserUid(std::uint32_t userUid) override;
+
+    // Leaves a secret's value out of the command's text, before anything reads it.
+    void push(netrep::command::Command* command) override;
+    // The same without pushing: for those that write the text first (a log line).
+    void keepSecretsOut(netrep::command::Command* command) const;
 
     // Keeps the history; a later change of the station's master flag is followed.
     void setStation(IStation* station);

@@ -14,9 +14,23 @@ ShowPropertyCommand::ShowPropertyCommand(netrep::obj::Path path, QVariant newVal
     , _kind(kind)
 {
     if (kind == Kind::Secret)
-        setText(QCoreApplication::translate("QObject", access.label));
+        hideValue();
     else
         deferText();
+}
+
+void ShowPropertyCommand::keepSecretOut(const netrep::obj::ObjectNode* root)
+{
+    if (!_access.holdsSecret)
+        return;
+    const netrep::obj::ObjectNode* object = _path.find(root);
+    if (object && _access.holdsSecret(object))
+        hideValue();
+}
+
+void ShowPropertyCommand::hideValue()
+{
+    setText(QCoreApplication::translate("QObject", _access.label));
 }
 
 void ShowPropertyCommand::redo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid)

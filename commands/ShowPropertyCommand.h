@@ -21,16 +21,20 @@ struct PropertyAccess {
     bool (*write)(netrep::obj::ObjectNode* object, const QVariant& value);
     // `value` as the property's type when it converts exactly; invalid otherwise.
     QVariant (*exact)(const QVariant& value);
+    // Whether `object` holds its value as a secret; null for a class whose values never are.
+    using SecretTest = bool (*)(const netrep::obj::ObjectNode* object);
+    SecretTest holdsSecret;
 };
 
 // The body every property command of the show shares: redo and undo through the class's
 // access, merging, and the undo text. Plain commands read "label value"; a secret's text is the
-// translated label alone, so that neither the history nor the log shows the value; an
+// translated label alone, so that neither the history nor the log shows the value, and so is an
+// object secret's once its stack has seen that the object holds the value as a secret; an
 // administrator's command applies only on the administrator's stack, elsewhere it is refused
 // with a warning and never enters the history.
 class ShowPropertyCommand : public netrep::command::BasePropertyCommand {
 public:
-    enum class Kind { Plain, Secret, Administrator };
+    enum class Kind { Plain, Secret, ObjectSecret, Administrator };
 
     ShowPropertyCommand(netrep::obj::Path path, QVariant newValue, const PropertyAccess& access, Kind kind,
         netrep::command::Command* parent = nullptr);
@@ -39,6 +43,10 @@ public:
     using netrep::command::Command::undo;
 
     std::uint32_t key() const override { return _access.key; }
+
+    // Leaves the value out of the text when the object at the path from `root` holds it as a
+    // secret. Before the text is first read: the stack calls it as it takes the command.
+    void keepSecretOut(const netrep::obj::ObjectNode* root);
 
     // Changing nothing leaves no undo step.
     void redo(netrep::obj::ObjectNode* root, const std::uint32_t& userUid) override;
@@ -50,6 +58,9 @@ protected:
     QString deferredText() const override;
 
 private:
+    // The text is the translated label alone.
+    void hideValue();
+
     const PropertyAccess& _access;
     const Kind _kind;
 };

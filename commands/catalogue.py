@@ -123,7 +123,7 @@ def check(rows):
             fail("only an int, uint, double or float property has a twin")
         if not row["class"].startswith("Set") or not row["class"].endswith(upper(row["property"])):
             fail("a property command is named Set{Object}{Property}")
-        if row["flag"] not in ("", "secret", "admin"):
+        if row["flag"] not in ("", "secret", "objectsecret", "admin"):
             fail(f"unknown flag {row['flag']!r}")
         if row["osc"]:
             check_osc(row, words, fail)
@@ -162,7 +162,7 @@ def template_arguments(row):
             f"tesmir::command::SHOW_COMMAND_KEYS[\"{row['class']}\"]")
 
 
-KINDS = {"secret": "Secret", "admin": "Administrator"}
+KINDS = {"secret": "Secret", "objectsecret": "ObjectSecret", "admin": "Administrator"}
 
 
 def set_command(row, label):

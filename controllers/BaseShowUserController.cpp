@@ -102,6 +102,7 @@ void BaseShowUserController::push(netrep::command::Command* command)
     std::unique_ptr<netrep::command::Command> owned(command);
     if (!owned || !_stack)
         return;
+    _stack->keepSecretsOut(owned.get());
     // The undo text is made into a line only when it is written.
     if (Logger::CONTROLLER->should_log(spdlog::level::debug))
         Logger::CONTROLLER->debug("[{}] Exec {}", address(this), owned->text().toStdString());

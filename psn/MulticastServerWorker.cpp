@@ -26,7 +26,7 @@ std::size_t MulticastServerWorker::sendPacket(Builder& builder)
     _outgoing.clear();
     {
         const std::lock_guard<Builder> lock(builder);
-        const QString address = QString::fromStdString(builder.destinationAddress());
+        const QString& address = destinationOf(builder.destinationAddress());
         for (const auto& packet : builder.packets()) {
             const std::size_t size = packet->size(true);
             auto datagram = makeDatagram(size);
@@ -43,6 +43,15 @@ std::size_t MulticastServerWorker::sendPacket(Builder& builder)
     const std::size_t sent = _outgoing.size();
     _outgoing.clear();
     return sent;
+}
+
+const QString& MulticastServerWorker::destinationOf(const std::string& address)
+{
+    if (address != _destinationAddress || _destination.isNull()) {
+        _destinationAddress = address;
+        _destination = QString::fromStdString(address);
+    }
+    return _destination;
 }
 
 void MulticastServerWorker::onDatagramReceived(const netudp::SharedDatagram& datagram)

@@ -8,6 +8,7 @@
 #include "net/udp/Worker.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace psn {
@@ -59,7 +60,12 @@ private:
     std::shared_ptr<LockableDataPacketBuilder> _dataBuilder;
     recycler::Circular<InfoPacketChunk, INFO_RING_SIZE> _infoRing;
     recycler::Circular<DataPacketChunk, DATA_RING_SIZE> _dataRing;
+    // The builders' destination as text, made again only when it changes: a tick allocates nothing.
+    const QString& destinationOf(const std::string& address);
+
     std::vector<netudp::SharedDatagram> _outgoing;
+    std::string _destinationAddress;
+    QString _destination;
     bool _ignoreWrongPortPackets = false;
 };
 

@@ -102,7 +102,7 @@ void streamLink(benchmark::State& state, std::uint32_t cameras)
             sender->sendCameraFrame(source, frame);
     }
     // Warm: rings and pools filled, buffers grown.
-    runUntil([&] { return delivered >= 40; });
+    runUntil([&] { return delivered >= 400; });
 
     common::testing::MallocCounter counter;
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // The tracking core's tracker updates through the Vorn engine (one request, verified, handled
-// by handler 4 and answered) beside the same tracker setter calls in a plain loop; camera
-// frames of 8 cameras sent and answered through the engine over an in-process link; the frame
-// limiter's push and pop.
+// by handler 4 and answered; the in-process socket only counts the answers) beside the same
+// tracker setter calls in a plain loop; camera frames of 8 cameras sent and answered through the
+// engine over an in-process link; the frame limiter's push and pop.
 #include "engines/vorn/VornEngine.h"
 #include "engines/vorn/testing/CoreRequestMessage.h"
 #include "engines/vorn/testing/InProcessVornSocket.h"
@@ -57,6 +57,7 @@ void BM_UpdateTrackers(benchmark::State& state)
     const int count = int(state.range(0));
     TrackerRig rig(count);
     auto* socket = new testing::InProcessVornSocket;
+    socket->setKeeping(false);
     VornEngine engine(socket, nullptr);
     engine.setTrackers(&rig.trackers);
     engine.start();
@@ -78,10 +79,11 @@ void BM_UpdateTrackers(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         engine.onPacketReceived(packets[i++ & 1]);
-        socket->clearSent();
         QCoreApplication::sendPostedEvents();
     }
     state.counters["allocs_per_request"] = double(counter.allocations()) / double(state.iterations());
+    if (socket->sentCount() < std::size_t(state.iterations()))
+        state.SkipWithError("requests went unanswered");
     state.SetItemsProcessed(std::int64_t(state.iterations()) * count);
 }
 BENCHMARK(BM_UpdateTrackers)->Arg(16)->Arg(256);

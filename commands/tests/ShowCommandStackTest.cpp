@@ -1,6 +1,8 @@
+#include "CatalogueShow.h"
 #include "FamilyTestObject.h"
 
 #include "commands/ShowCommandStack.h"
+#include "commands/generated/ActionParamCommands.h"
 #include "common/testing/LogCapture.h"
 #include "model/Logger.h"
 #include "replication/command/MacroCommand.h"
@@ -188,6 +190,46 @@ TEST_F(ShowCommandStackTest, LargeEditsStayWithinTheMemoryBound)
         ASSERT_LE(stack.memoryUse(), BOUND) << i;
     }
     EXPECT_GE(stack.count(), 1);
+}
+
+// A value the parameter holds as a secret (a module's password) enters no text: neither the
+// history's nor a refusal's with its log line. Other values are shown.
+TEST(SecretValueTest, ASecretParameterValueEntersNoText)
+{
+    struct Case {
+        const char* name;
+        bool secret;
+        bool hidden;
+    };
+    const Case cases[] = {{"token", true, true}, {"userPassword", false, true}, {"speed", false, false}};
+    const QString label = QStringLiteral("Set ActionParam Value");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogueShow fixture;
+        auto* param = dynamic_cast<ActionParam*>(fixture.object("ActionParam"));
+        ASSERT_NE(param, nullptr);
+        param->setName(QString::fromLatin1(c.name));
+        param->setSecret(c.secret);
+        const auto edit = [&](const char* value) {
+            fixture.stack.push(new SetActionParamValue(fixture.path("ActionParam"), QString::fromLatin1(value)));
+        };
+        const auto textOf = [&](const char* value) { return c.hidden ? label : label + " " + value; };
+
+        edit("hunter2");
+        EXPECT_EQ(param->value(), "hunter2");
+        EXPECT_EQ(fixture.stack.text(0), textOf("hunter2"));
+
+        FakeStation station;
+        station.master = false;
+        fixture.stack.setStation(&station);
+        QSignalSpy refused(&fixture.stack, &ShowCommandStack::editRefused);
+        LogCapture log;
+        edit("hunter3");
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.at(0).at(0).toString(), textOf("hunter3"));
+        EXPECT_TRUE(log.contains("Refused the edit"));
+        EXPECT_EQ(log.contains("hunter3"), !c.hidden);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/qt/SignalMergerBatch.h"
 
+#include "common/qt/PooledEvent.h"
 #include "common/qt/SignalMerger.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ SignalMergerBatch& SignalMergerBatch::ofCurrentThread()
 void SignalMergerBatch::add(SignalMerger* merger)
 {
     if (_mergers.empty())
-        QCoreApplication::postEvent(this, new QEvent(DELIVER_EVENT));
+        QCoreApplication::postEvent(this, new PooledEvent(DELIVER_EVENT));
     merger->_batchSlot = _mergers.size();
     _mergers.push_back(merger);
 }
@@ -68,8 +69,10 @@ bool SignalMergerBatch::event(QEvent* event)
 
 void SignalMergerBatch::deliver()
 {
-    // Taken out first: a merger triggered by a receiver waits for the next turn.
+    // Taken out first: a merger triggered by a receiver waits for the next turn. The waiting list
+    // takes the spare storage, so that a steady number of mergers per turn allocates nothing.
     std::vector<SignalMerger*> mergers;
+    mergers.swap(_spare);
     mergers.swap(_mergers);
     _delivering.push_back(&mergers);
     for (SignalMerger*& slot : mergers) {
@@ -86,6 +89,9 @@ void SignalMergerBatch::deliver()
         }
     }
     _delivering.pop_back();
+    mergers.clear();
+    if (mergers.capacity() > _spare.capacity())
+        _spare.swap(mergers);
 }
 
 } // namespace common::qt

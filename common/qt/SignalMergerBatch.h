@@ -8,7 +8,8 @@ namespace common::qt {
 
 class SignalMerger;
 
-// The mergers of one thread that wait for the next turn, delivered by one posted event.
+// The mergers of one thread that wait for the next turn, delivered by one posted event (a
+// PooledEvent); the lists keep their storage from turn to turn.
 class SignalMergerBatch : public QObject {
 public:
     ~SignalMergerBatch() override;
@@ -28,6 +29,8 @@ private:
     void deliver();
 
     std::vector<SignalMerger*> _mergers;
+    // The storage of the list delivered last, for the next waiting list.
+    std::vector<SignalMerger*> _spare;
     // The lists being delivered (more than one when a receiver turns the event loop).
     std::vector<std::vector<SignalMerger*>*> _delivering;
 };

@@ -24,20 +24,24 @@ public:
     template <class... Args>
     std::shared_ptr<T> make(Args&&... args)
     {
-        const std::size_t count = _objects.size();
-        for (std::size_t step = 0; step < count; ++step) {
-            const std::size_t i = (_next + step) % count;
-            if (isFree(_objects[i])) {
-                _next = i + 1;
-                _objects[i]->reset(std::forward<Args>(args)...);
-                return _objects[i];
-            }
-        }
+        if (auto object = reuse(args...))
+            return object;
         auto object = std::make_shared<T>(std::forward<Args>(args)...);
-        if (count < _limit) {
-            _objects.push_back(object);
-            _next = count + 1;
-        }
+        keep(object);
+        return object;
+    }
+
+    // Like make(), but null rather than an object the pool would not keep: when none is free
+    // and the pool holds `limit` objects already.
+    template <class... Args>
+    std::shared_ptr<T> tryMake(Args&&... args)
+    {
+        if (auto object = reuse(args...))
+            return object;
+        if (_objects.size() >= _limit)
+            return nullptr;
+        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        keep(object);
         return object;
     }
 
@@ -63,6 +67,29 @@ public:
     }
 
 private:
+    template <class... Args>
+    std::shared_ptr<T> reuse(Args&&... args)
+    {
+        const std::size_t count = _objects.size();
+        for (std::size_t step = 0; step < count; ++step) {
+            const std::size_t i = (_next + step) % count;
+            if (isFree(_objects[i])) {
+                _next = i + 1;
+                _objects[i]->reset(std::forward<Args>(args)...);
+                return _objects[i];
+            }
+        }
+        return nullptr;
+    }
+
+    void keep(const std::shared_ptr<T>& object)
+    {
+        if (_objects.size() < _limit) {
+            _objects.push_back(object);
+            _next = _objects.size();
+        }
+    }
+
     std::vector<std::shared_ptr<T>> _objects;
     std::size_t _limit;
     std::size_t _next = 0;

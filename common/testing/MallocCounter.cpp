@@ -39,16 +39,17 @@ void noteHeap(std::ptrdiff_t bytes)
 
 } // namespace
 
+// A sanitizer that brings its own allocator, which a second definition of malloc would break.
 // GCC says so with a macro, clang with a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define TESMIR_ADDRESS_SANITIZER 1
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TESMIR_SANITIZER_ALLOCATOR 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESMIR_ADDRESS_SANITIZER 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TESMIR_SANITIZER_ALLOCATOR 1
 #endif
 #endif
 
-#if defined(TESMIR_ADDRESS_SANITIZER)
+#if defined(TESMIR_SANITIZER_ALLOCATOR)
 
 // Part of the sanitizer runtime; GCC ships no header for it.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(

@@ -6,8 +6,8 @@ namespace common::testing {
 
 // Counts the heap use of the whole process at the malloc level while it lives, so Qt's and the
 // standard library's allocations count too: through the sanitizer's allocation hooks under
-// AddressSanitizer, by wrapping malloc and free otherwise. Safe from any thread. One counter at
-// a time.
+// AddressSanitizer and ThreadSanitizer, by wrapping malloc and free otherwise. Safe from any
+// thread. One counter at a time.
 class MallocCounter {
 public:
     MallocCounter();

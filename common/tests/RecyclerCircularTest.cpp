@@ -1,5 +1,6 @@
 #include "common/recycler/Circular.h"
 #include "common/recycler/Pool.h"
+#include "common/recycler/RingWithPool.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,7 @@ TEST(RecyclerPool, ReusesAnyObjectItAloneHoldsUpToItsLimit)
     for (int i = 0; i < 4; ++i)
         held.push_back(pool.make(i));
     EXPECT_EQ(pool.size(), 3u) << "the fourth is not kept";
+    EXPECT_EQ(pool.tryMake(7), nullptr) << "none free and no room: tryMake makes nothing";
     Item* second = held[1].get();
     held[1].reset();
     auto again = pool.make(9);
@@ -134,6 +136,32 @@ TEST(RecyclerPool, ReusesAnyObjectItAloneHoldsUpToItsLimit)
     pool.clear();
     EXPECT_EQ(pool.size(), 0u);
     EXPECT_EQ(kept.use_count(), 1);
+}
+
+// Objects held out of order: none still held is handed out again; beyond the ring the pool
+// serves, and an object let go of in the middle is the one used next.
+TEST(RecyclerRingWithPool, NeverHandsOutAHeldObjectAndReusesAnyFreedOne)
+{
+    recycler::RingWithPool<Item, 2> recycled(2);
+    std::vector<std::shared_ptr<Item>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(recycled.make(i));
+    EXPECT_EQ(recycled.ring().filled(), 2u);
+    EXPECT_EQ(recycled.pool().size(), 2u);
+    EXPECT_EQ(recycled.tryMake(9), nullptr) << "all held, no room: nothing made";
+    const auto beyond = recycled.make(4);
+    EXPECT_EQ(recycled.pool().size(), 2u) << "made, not kept";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(held[std::size_t(i)]->value, i) << "no held object was reset";
+
+    Item* const middle = held[2].get();
+    held[2].reset();
+    const auto next = recycled.make(5);
+    EXPECT_EQ(next.get(), middle);
+    EXPECT_EQ(next->value, 5);
+    recycled.clear();
+    EXPECT_EQ(recycled.pool().size(), 0u);
+    EXPECT_EQ(held[0].use_count(), 1) << "what others hold lives on";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "common/testing/LogCapture.h"
 #include "model/Logger.h"
 #include "model/layout/PasswordHasher.h"
+#include "model/show/ActionParam.h"
+#include "replication/Logger.h"
 #include "replication/command/BasePropertyCommand.h"
 
 #include <QColor>
@@ -19,6 +21,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tesmir::test {
 namespace {
@@ -97,6 +101,8 @@ TEST_F(ShowUserControllerTest, EveryPropertySlotPushesOneCommandOfItsClass)
         if (row.kind != SlotKind::Plain && row.kind != SlotKind::Mergeable)
             continue;
         SCOPED_TRACE(row.slot);
+        // The show's admin slot may have switched admin mode off, which admin edits need.
+        catalogue.show.setAdmin(true);
         const auto& property = propertyRow(row.commandClass);
         const QVariant value = sampleBeside(row.type, property.get(catalogue.object(row.object)));
         const int before = stack().count();
@@ -124,6 +130,32 @@ TEST_F(ShowUserControllerTest, ThePasswordReachesNeitherCommandNorLog)
     EXPECT_TRUE(stored->checkPassword(QStringLiteral("s3cret-word")));
     EXPECT_FALSE(log.contains("s3cret-word"));
     EXPECT_TRUE(log.contains("Exec Set User Password"));
+}
+
+// Every logger of the show and its object model at its most verbose: the console module's
+// password is in no line of its edit.
+TEST_F(ShowUserControllerTest, ASecretParameterValueReachesNoLogLine)
+{
+    auto* param = dynamic_cast<ActionParam*>(catalogue.object("ActionParam"));
+    ASSERT_NE(param, nullptr);
+    param->setName(QStringLiteral("userPassword"));
+    std::vector<std::pair<std::shared_ptr<spdlog::logger>, spdlog::level::level_enum>> levels;
+    for (const auto* registry : {&Logger::loggers(), &netrep::Logger::loggers()}) {
+        for (const auto& logger : *registry) {
+            levels.emplace_back(logger, logger->level());
+            logger->set_level(spdlog::level::trace);
+        }
+    }
+    LogCapture log;
+    common::testing::LogCapture<netrep::Logger> objectLog;
+    user.setActionParamValue(path("ActionParam"), QStringLiteral("hunter2"));
+    for (const auto& [logger, level] : levels)
+        logger->set_level(level);
+    EXPECT_EQ(param->value(), QStringLiteral("hunter2"));
+    EXPECT_EQ(stack().text(0), QStringLiteral("Set ActionParam Value"));
+    EXPECT_TRUE(log.contains("Exec Set ActionParam Value"));
+    EXPECT_FALSE(log.contains("hunter2")) << log.text();
+    EXPECT_FALSE(objectLog.contains("hunter2")) << objectLog.text();
 }
 
 TEST_F(ShowUserControllerTest, PortsOutsideTheirRangeAreRefused)

@@ -520,9 +520,13 @@ void ElikoEngine::reloadPlaybackFile()
         emit consoleError(*error);
 }
 
-void ElikoEngine::fillSlot(EngineSlots& places)
+void ElikoEngine::fillSlot(EngineSlots& places, quint16 port)
 {
-    places.fill(EngineSlotId::Eliko, [](QObject* parent) { return new ElikoEngine(parent); });
+    places.fill(EngineSlotId::Eliko, [port](QObject* parent) {
+        auto* engine = new ElikoEngine(parent);
+        engine->setPort(port);
+        return engine;
+    });
 }
 
 } // namespace tesmir

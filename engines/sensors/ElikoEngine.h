@@ -33,8 +33,8 @@ public:
     static constexpr int RECONNECT_DELAY_MS = 1000;
 
     explicit ElikoEngine(QObject* parent = nullptr);
-    // Makes this engine the root engine's UWB place.
-    static void fillSlot(EngineSlots& places);
+    // Makes this engine the root engine's UWB place, reaching the servers at `port`.
+    static void fillSlot(EngineSlots& places, quint16 port = DEFAULT_PORT);
     ~ElikoEngine() override;
 
     bool enableEliko() const { return _enableEliko; }

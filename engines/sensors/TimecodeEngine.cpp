@@ -199,10 +199,10 @@ TESMIR_TIMECODE_SETTER(QStringList, setAvailableTimecodeInputDevices, _available
 
 #undef TESMIR_TIMECODE_SETTER
 
-void TimecodeEngine::fillSlot(EngineSlots& places)
+void TimecodeEngine::fillSlot(EngineSlots& places, std::shared_ptr<ITimecodeAudioInputFactory> inputs)
 {
     places.fill(
-        EngineSlotId::Timecode, [](QObject* parent) { return new TimecodeEngine(parent); },
+        EngineSlotId::Timecode, [inputs](QObject* parent) { return new TimecodeEngine(parent, inputs); },
         [](BaseEngine& engine, Show* show) {
             static_cast<TimecodeEngine&>(engine).setTimecode(show ? show->timecodeObject() : nullptr);
         });

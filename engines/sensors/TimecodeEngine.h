@@ -44,8 +44,9 @@ public:
 
     // Without a factory, the machine's audio inputs through Qt Multimedia.
     explicit TimecodeEngine(QObject* parent = nullptr, std::shared_ptr<ITimecodeAudioInputFactory> inputs = {});
-    // Makes this engine the root engine's timecode place.
-    static void fillSlot(EngineSlots& places);
+    // Makes this engine the root engine's timecode place, on those audio inputs (the machine's
+    // without).
+    static void fillSlot(EngineSlots& places, std::shared_ptr<ITimecodeAudioInputFactory> inputs = {});
     ~TimecodeEngine() override;
 
     bool enabled() const { return _enabled; }

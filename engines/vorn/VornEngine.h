@@ -197,6 +197,8 @@ private:
     // Requests of the core
     void registerRequestHandlers();
     bool simulatorOn() const;
+    // Result Ok, from the server's recycled answers.
+    Answer ok();
     Answer onUpdateTrackers(const lumivex::net::fbs::UpdateTrackersRequest* request);
     Answer onVornSimulation(const lumivex::net::fbs::VornSimulation* request);
     Answer onDetection2Ds(const lumivex::net::fbs::Detection2DsAvailableRequest* request);

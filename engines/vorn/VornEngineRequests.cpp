@@ -18,7 +18,6 @@ namespace lvfbs = lumivex::net::fbs;
 
 namespace {
 
-lumivex::net::SharedTransactionAnswer ok() { return lumivex::net::TransactionServer::makeSimpleAnswer(lvfbs::Result::Ok); }
 
 QVector3D toFloats(const lvfbs::Vector3& vector) { return QVector3D(float(vector.x()), float(vector.y()), float(vector.z())); }
 
@@ -45,6 +44,8 @@ void VornEngine::registerRequestHandlers()
         [this](const lvfbs::Detection3DsAvailableRequest* r) { return onDetection3Ds(r); });
     _server->onNewRequest<lvfbs::ClassesInfo>([this](const lvfbs::ClassesInfo* r) { return onClassesInfo(r); });
 }
+
+VornEngine::Answer VornEngine::ok() { return _server->answer(lvfbs::Result::Ok); }
 
 bool VornEngine::simulatorOn() const { return show() && show()->enableVornSimulator(); }
 

@@ -55,13 +55,19 @@ void FrameProcessor::processWith(const net::SharedFrame& frame, Done done)
     run(frame, [done = std::move(done)](net::SharedFrame processed, bool) { done(std::move(processed)); });
 }
 
+bool FrameProcessor::passesUnchanged(const net::Frame& frame) const
+{
+    const FrameProcessorSettingsEntry* entry = _settings.getSettings(frame.cameraUid);
+    return !entry || !(needProcessing(frame, *entry) || needCompression(frame, *entry));
+}
+
 void FrameProcessor::run(const net::SharedFrame& frame, const Finished& finished)
 {
-    const FrameProcessorSettingsEntry* entry = _settings.getSettings(frame->cameraUid);
-    if (!entry || !(needProcessing(*frame, *entry) || needCompression(*frame, *entry))) {
+    if (passesUnchanged(*frame)) {
         finished(frame, false);
         return;
     }
+    const FrameProcessorSettingsEntry* entry = _settings.getSettings(frame->cameraUid);
     if (!entry->useThreadPool) {
         finished(processAndCompress(frame, *entry), false);
         return;

@@ -40,6 +40,8 @@ public:
     // Jobs started on the thread pool and not finished yet.
     std::size_t runningJobs() const { return _jobs.size(); }
 
+    // True when the settings ask nothing of this frame: every path passes it on as it is.
+    bool passesUnchanged(const net::Frame& frame) const;
     static bool needProcessing(const net::Frame& frame, const FrameProcessorSettingsEntry& entry);
     static bool needCompression(const net::Frame& frame, const FrameProcessorSettingsEntry& entry);
     // Processes and compresses on the calling thread; null on failure.

@@ -22,7 +22,20 @@ T* viewInto(Packet& packet, const flatbuffers::Vector<T>& samples)
 
 RawFbFrame::RawFbFrame(SharedPacket packet)
     : _packet(std::move(packet))
+    , _in(_packet.get())
 {
+}
+
+RawFbFrame::RawFbFrame(Packet* packet)
+    : _in(packet)
+{
+}
+
+bool RawFbFrame::readAfresh(const fbs::Frame* table)
+{
+    resetAll();
+    detectionBoundingBoxes.clear();
+    return read(table);
 }
 
 bool RawFbFrame::read(const fbs::Frame* table)
@@ -33,20 +46,20 @@ bool RawFbFrame::read(const fbs::Frame* table)
     _samples2 = nullptr;
     _samples4 = nullptr;
     _length = 0;
-    if (!_packet)
+    if (!_in)
         return false;
     if (const auto* data = table->data()) {
-        _bytes = viewInto(*_packet, *data);
+        _bytes = viewInto(*_in, *data);
         _length = _bytes ? data->size() : 0;
         return _bytes != nullptr;
     }
     if (const auto* data2 = table->data2()) {
-        _samples2 = viewInto(*_packet, *data2);
+        _samples2 = viewInto(*_in, *data2);
         _length = _samples2 ? 2 * data2->size() : 0;
         return _samples2 != nullptr;
     }
     if (const auto* data4 = table->data4()) {
-        _samples4 = viewInto(*_packet, *data4);
+        _samples4 = viewInto(*_in, *data4);
         _length = _samples4 ? 4 * data4->size() : 0;
         return _samples4 != nullptr;
     }

@@ -11,6 +11,12 @@ namespace lumivex::net {
 class RawFbFrame : public Frame {
 public:
     explicit RawFbFrame(SharedPacket packet);
+    // A frame kept inside `packet` itself, which it does not keep alive: whoever shares it does,
+    // through a pointer that owns the packet (see StreamingPacket::frameOf).
+    explicit RawFbFrame(Packet* packet);
+
+    // Every field and the view reset, then read from `table` as read() does.
+    bool readAfresh(const fbs::Frame* table);
 
     static bool canBeInstantiate(const fbs::Frame* table) { return table != nullptr; }
 
@@ -30,6 +36,7 @@ public:
 
 private:
     SharedPacket _packet;
+    Packet* _in;
     std::uint8_t* _bytes = nullptr;
     std::uint16_t* _samples2 = nullptr;
     std::uint32_t* _samples4 = nullptr;

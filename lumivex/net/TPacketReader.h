@@ -4,7 +4,7 @@
 #include "lumivex/net/PacketSource.h"
 #include "lumivex/net/TRecycledPacket.h"
 
-#include "common/recycler/Circular.h"
+#include "common/recycler/RingWithPool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +20,10 @@ enum class PacketReadStatus { Waiting, ShortHeader, EmptyPayload, PayloadTooLarg
 // `Header` is the link's header codec (SIZE, Bytes, encode/decode, `length` and `crc`, the
 // `Packet` kind, whether an empty payload is allowed, and `describe` for what else the header
 // tells of the packet); `CrcRule::applies` says whether a payload's CRC-32/MPEG-2 is checked.
-// Payloads are read straight into packets of a 24-slot ring, so a steady stream allocates
-// nothing once warm; a header is taken only once all its bytes are there. A length above the cap
+// Payloads are read straight into recycled packets: a 24-slot ring, and when neither slot it
+// looks at is free (packets held out of order, or many in flight), a pool of up to 1000 more, so
+// a steady stream allocates nothing once warm; a packet is never read into while anyone else
+// holds it (recycler::isFree). A header is taken only once all its bytes are there. A length above the cap
 // (or of 0 where the link allows no empty payload), a short header read or a wrong CRC breaks
 // the stream before anything of it is handed on or allocated; the caller then drops the
 // connection.
@@ -29,6 +31,7 @@ template <class Header, class CrcRule>
 class TPacketReader {
 public:
     static constexpr std::size_t RING_SIZE = 24;
+    static constexpr std::size_t POOL_LIMIT = 1000;
     // Room for the largest streamed device frame: 4 cameras of 16-bit 1920x1200 take 18.4 MB.
     static constexpr std::uint64_t DEFAULT_MAX_PAYLOAD_SIZE = 64ull * 1024 * 1024;
 
@@ -36,7 +39,7 @@ public:
     using Rule = CrcRule;
     using Packet = typename Header::Packet;
     using RecycledPacket = TRecycledPacket<Packet>;
-    using Ring = recycler::Circular<RecycledPacket, RING_SIZE>;
+    using Packets = recycler::RingWithPool<RecycledPacket, RING_SIZE>;
     using Status = PacketReadStatus;
     using Deliver = std::function<void(const std::shared_ptr<Packet>&)>;
 
@@ -75,11 +78,11 @@ public:
         _bytesRead = 0;
     }
 
-    // Also lets go of every packet of the ring.
+    // Also lets go of every packet of the ring and the pool.
     void releaseRing()
     {
         resetCurrentBuffer();
-        _ring.clear();
+        _packets.clear();
     }
 
     bool useCrc() const { return _useCrc; }
@@ -89,7 +92,7 @@ public:
 
     // Whether a payload is being read.
     bool hasCurrentPacket() const { return _current != nullptr; }
-    const Ring& ring() const { return _ring; }
+    const Packets& packets() const { return _packets; }
 
 private:
     Status readHeader(PacketSource& source)
@@ -106,7 +109,7 @@ private:
         if (header.length > _maxPayloadSize)
             return Status::PayloadTooLarge;
         _header = header;
-        _current = _ring.make(std::size_t(header.length));
+        _current = _packets.make(std::size_t(header.length));
         header.describe(*_current);
         _bytesExpected = header.length;
         _bytesRead = 0;
@@ -130,7 +133,7 @@ private:
 
     bool _useCrc = CrcRule::DEFAULT_USE_CRC;
     std::uint64_t _maxPayloadSize = DEFAULT_MAX_PAYLOAD_SIZE;
-    Ring _ring;
+    Packets _packets {POOL_LIMIT};
     std::shared_ptr<RecycledPacket> _current;
     Header _header;
     std::uint64_t _bytesExpected = 0;

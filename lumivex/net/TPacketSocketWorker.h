@@ -35,6 +35,9 @@ public:
     {
         ConnectionSource source(*this);
         const auto status = _reader.read(source, [this](const std::shared_ptr<Packet>& packet) { deliver(packet); });
+        // Announced before a broken stream closes the connection, so that what was read comes
+        // before the disconnection.
+        emit readPassEnded();
         if (status == Status::Waiting)
             return;
         reportBrokenStream(status);

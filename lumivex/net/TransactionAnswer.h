@@ -16,6 +16,13 @@ public:
     {
     }
 
+    // For a recycled answer: no id yet, and `result`.
+    void reset(fbs::Result result = fbs::Result::Ok)
+    {
+        _id = 0;
+        _result = result;
+    }
+
     std::uint32_t id() const { return _id; }
     void setId(std::uint32_t id) { _id = id; }
     fbs::Result result() const { return _result; }

@@ -30,14 +30,19 @@ bool TransactionServer::pushTransactionAnswer(std::uint32_t id, const SharedTran
     return callWriteTransaction(answer);
 }
 
-bool TransactionServer::pushResult(std::uint32_t id, fbs::Result result) const
+bool TransactionServer::pushResult(std::uint32_t id, fbs::Result result)
 {
-    return pushTransactionAnswer(id, makeSimpleAnswer(result));
+    return pushTransactionAnswer(id, answer(result));
 }
 
 SharedTransactionAnswer TransactionServer::makeSimpleAnswer(fbs::Result result)
 {
     return std::make_shared<TransactionAnswer>(result);
+}
+
+SharedTransactionAnswer TransactionServer::answer(fbs::Result result)
+{
+    return _answers.make(result);
 }
 
 bool TransactionServer::sendRequest(const SharedRequestTransaction& transaction)
@@ -77,11 +82,11 @@ bool TransactionServer::handle(const fbs::Message* message, const SharedPacket& 
     return pushResult(message->id(), fbs::Result::InvalidMessage);
 }
 
-bool TransactionServer::handle(std::uint32_t id, const fbs::MessageRequest* request, const SharedPacket& packet) const
+bool TransactionServer::handle(std::uint32_t id, const fbs::MessageRequest* request, const SharedPacket& packet)
 {
     auto answer = callHandleRequestCallback(request, packet);
     if (!answer)
-        answer = makeSimpleAnswer(fbs::Result::UnknownRequest);
+        answer = this->answer(fbs::Result::UnknownRequest);
     return pushTransactionAnswer(id, answer);
 }
 

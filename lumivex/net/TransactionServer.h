@@ -4,6 +4,8 @@
 #include "lumivex/net/Transaction.h"
 #include "lumivex/net/TransactionAnswer.h"
 
+#include "common/recycler/RingWithPool.h"
+
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -16,6 +18,9 @@ namespace lumivex::net {
 // from one thread; handlers and callbacks run inside the call that triggers them.
 class TransactionServer {
 public:
+    static constexpr std::size_t ANSWER_RING_SIZE = 8;
+    static constexpr std::size_t ANSWER_POOL_LIMIT = 64;
+
     // True when the transport takes the transaction (to write it later, maybe on another thread).
     using Writer = std::function<bool(const SharedTransaction&)>;
     // Null means no answer.
@@ -33,8 +38,10 @@ public:
     std::uint32_t pushTransactionRequest(const SharedRequestTransaction& transaction);
     bool callWriteTransaction(const SharedTransaction& transaction) const;
     bool pushTransactionAnswer(std::uint32_t id, const SharedTransactionAnswer& answer) const;
-    bool pushResult(std::uint32_t id, fbs::Result result) const;
+    bool pushResult(std::uint32_t id, fbs::Result result);
     static SharedTransactionAnswer makeSimpleAnswer(fbs::Result result);
+    // The same from recycled answers: a steady stream of requests answered allocates nothing.
+    SharedTransactionAnswer answer(fbs::Result result);
 
     // Numbers the request and hands it to the writer; when refused, its callback gets
     // ServiceUnAvailable before this returns false, and it is no longer pending.
@@ -61,7 +68,7 @@ public:
     // not verify, an answer nobody waits for, or an answer the writer refused.
     bool onMessageReceived(const SharedPacket& packet);
     bool handle(const fbs::Message* message, const SharedPacket& packet);
-    bool handle(std::uint32_t id, const fbs::MessageRequest* request, const SharedPacket& packet) const;
+    bool handle(std::uint32_t id, const fbs::MessageRequest* request, const SharedPacket& packet);
     bool handle(std::uint32_t id, const fbs::MessageAnswer* answer, const SharedPacket& packet);
     SharedTransactionAnswer callHandleRequestCallback(const fbs::MessageRequest* request, const SharedPacket& packet) const;
 
@@ -84,6 +91,9 @@ private:
     std::unordered_map<std::uint8_t, Handler> _handlers;
     std::unordered_map<std::uint32_t, SharedRequestTransaction> _pending;
     std::uint32_t _nextId = 0;
+    // Used from the server's thread; the transport may hold an answer in another thread until
+    // it is written, and an answer is reused only once nobody else holds it.
+    recycler::RingWithPool<TransactionAnswer, ANSWER_RING_SIZE> _answers {ANSWER_POOL_LIMIT};
 };
 
 } // namespace lumivex::net

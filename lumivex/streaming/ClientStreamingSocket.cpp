@@ -272,10 +272,9 @@ void ClientStreamingSocket::onMessage(const net::fbs::DeviceFrame* table, const 
 }
 
 net::SharedFrame ClientStreamingSocket::inflate(
-    const net::fbs::Frame* table, const SharedStreamingPacket& packet, net::FramePool& pool, const char* corrupted)
+    const net::fbs::Frame* table, const SharedStreamingPacket& packet, const char* corrupted)
 {
-    auto frame = net::Frame::inflate(
-        table, packet, [&pool](std::uint32_t length) -> net::SharedFrame { return pool.make(length); });
+    auto frame = StreamingPacket::frameOf(packet, table);
     if (!frame) {
         refuse(corrupted);
         return nullptr;
@@ -288,7 +287,7 @@ void ClientStreamingSocket::onMessage(const net::fbs::Frame* table, const Shared
 {
     if (!readyForFrames("net::Frame"))
         return;
-    const auto frame = inflate(table, packet, _framePool, "[{}] Receive correupted lumivex::net::Frame");
+    const auto frame = inflate(table, packet, "[{}] Receive correupted lumivex::net::Frame");
     if (!frame || !device())
         return;
     if (_serverOffersPerCameraCounters && _useUniqueTransactionCounterPerCamera)
@@ -305,7 +304,7 @@ void ClientStreamingSocket::onMessageDepthMap(const net::fbs::Frame* table, cons
     if (!readyForFrames("net::Frame Depth Map"))
         return;
     const auto frame
-        = inflate(table, packet, _depthMapPool, "[{}] Receive corrupted lumivex::net::Frame Depth Map");
+        = inflate(table, packet, "[{}] Receive corrupted lumivex::net::Frame Depth Map");
     if (!frame || !device())
         return;
     sendAck(createDepthMapAck(*frame), "[{}] Fail to create DepthMapAck packet");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lumivex/net/FramePool.h"
 #include "lumivex/streaming/StreamingSocket.h"
 
 #include <cstdint>
@@ -26,7 +25,6 @@ public:
     bool isSuperUser() const { return _isSuperUser; }
     bool useUniqueTransactionCounterPerCamera() const { return _useUniqueTransactionCounterPerCamera; }
     bool serverOffersPerCameraCounters() const { return _serverOffersPerCameraCounters; }
-    const net::FramePool& framePool() const { return _framePool; }
 
     using StreamingSocket::start;
 
@@ -66,10 +64,9 @@ protected:
 private:
     // Frames need the device and a camera first; false, after a restart, when they are missing.
     bool readyForFrames(const char* what);
-    // A frame decoded from its packet, stamped with the reception time; null (after a restart) when
+    // A frame decoded in its packet, stamped with the reception time; null (after a restart) when
     // the table is corrupted.
-    net::SharedFrame inflate(const net::fbs::Frame* table, const SharedStreamingPacket& packet, net::FramePool& pool,
-        const char* corrupted);
+    net::SharedFrame inflate(const net::fbs::Frame* table, const SharedStreamingPacket& packet, const char* corrupted);
     void refuse(const char* message);
     SharedStreamingPacket createAck(StreamingType type, const net::Frame& frame);
     void sendAck(const SharedStreamingPacket& ack, const char* failure);
@@ -82,8 +79,6 @@ private:
     const bool _isSuperUser;
     bool _useUniqueTransactionCounterPerCamera = true;
     bool _serverOffersPerCameraCounters = false;
-    net::FramePool _framePool;
-    net::FramePool _depthMapPool;
 };
 
 } // namespace lumivex

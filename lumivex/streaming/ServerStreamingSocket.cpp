@@ -306,6 +306,11 @@ void ServerStreamingSocket::sendCameraFrame(Camera* camera, const net::SharedFra
         ++info.frameInTransferCount;
     else
         ++_frameInTransferCount;
+    // A frame nothing applies to goes out at once, without the callback a processor needs.
+    if (!_processor && _frameProcessor->passesUnchanged(*frame)) {
+        sendProcessed(frame);
+        return;
+    }
     IFrameProcessor::Done done = [self = QPointer<ServerStreamingSocket>(this), cameraRef = QPointer<Camera>(camera)](
                                      net::SharedFrame processed) {
         if (!self)

@@ -32,6 +32,8 @@ StreamingSocket::StreamingSocket(Device* device, bool isServer, QObject* parent)
     , _device(device)
     , _isServer(isServer)
     , _observer(new StreamingDeviceObserver(this))
+    , _inbox(new common::qt::TInbox<StreamingPacket>(
+          [this](const SharedStreamingPacket& packet) { emit received(packet); }, this))
 {
     registerMetaTypes();
     connect(this, &StreamingSocket::received, this, &StreamingSocket::onPacketReceived);
@@ -169,15 +171,28 @@ bool StreamingSocket::stop()
 ::net::tcp::SocketWorker* StreamingSocket::createWorker()
 {
     auto* worker = new StreamingSocketWorker;
-    connect(this, &StreamingSocket::sendToWorker, worker, &StreamingSocketWorker::send);
     connect(this, &StreamingSocket::setUseCrcToWorker, worker, &StreamingSocketWorker::setUseCrc);
-    connect(worker, &StreamingSocketWorker::received, this, &StreamingSocket::received);
+    if (!useWorkerThread()) {
+        connect(this, &StreamingSocket::sendToWorker, worker, &StreamingSocketWorker::send);
+        connect(worker, &StreamingSocketWorker::received, this, &StreamingSocket::received);
+        return worker;
+    }
+    // The socket's own context: cut with the worker's other connections when it goes.
+    connect(worker, &StreamingSocketWorker::received, this,
+        [inbox = _inbox](const SharedStreamingPacket& packet) { inbox->pushLater(packet); }, Qt::DirectConnection);
+    connect(worker, &StreamingSocketWorker::readPassEnded, this, [inbox = _inbox] { inbox->wake(); }, Qt::DirectConnection);
+    _outbox = new common::qt::TInbox<StreamingPacket>(
+        [worker](const SharedStreamingPacket& packet) { worker->send(packet); }, worker);
     return worker;
 }
 
 void StreamingSocket::send(SharedStreamingPacket packet)
 {
-    if (packet && isRunning() && isConnected())
+    if (!packet || !isRunning() || !isConnected())
+        return;
+    if (_outbox)
+        _outbox->push(std::move(packet));
+    else
         emit sendToWorker(std::move(packet));
 }
 

@@ -15,7 +15,8 @@
 
 #include "net/tcp/Socket.h"
 
-#include "common/recycler/Circular.h"
+#include "common/qt/TInbox.h"
+#include "common/recycler/RingWithPool.h"
 
 #include <QPointer>
 
@@ -31,19 +32,24 @@ class StreamingDeviceObserver;
 // keeps its peer's model of the local device in step through its observer. A protocol error ends
 // the connection: an application side reconnects, a device side stays closed. Lives in the main
 // thread; its worker (StreamingSocketWorker) may run in a thread of its own and only exchanges
-// shared packets with it.
+// shared packets with it, through two inboxes (TInbox), one in each thread, in order with the
+// queued calls between them, so a steady stream allocates nothing; the side that pushes a packet
+// no longer touches it.
 class StreamingSocket : public ::net::tcp::Socket {
     Q_OBJECT
 
 public:
     static constexpr std::size_t SEND_RING_SIZE = 8;
+    // Packets kept for reuse beyond the ring, for frames the worker still holds while it writes
+    // them (several cameras' frames in flight).
+    static constexpr std::size_t SEND_POOL_LIMIT = 64;
     static constexpr flatbuffers::uoffset_t MAX_DEPTH = 64;
     static constexpr flatbuffers::uoffset_t MAX_TABLES = 1000000;
     // Camera uids travel in 8-bit fields of some messages.
     static constexpr std::uint32_t MAX_CAMERA_UID = 255;
 
     using OutgoingPacket = net::TFbbPacket<StreamingPacket>;
-    using SendRing = recycler::Circular<OutgoingPacket, SEND_RING_SIZE>;
+    using SendRing = recycler::RingWithPool<OutgoingPacket, SEND_RING_SIZE>;
 
     StreamingSocket(Device* device, bool isServer, QObject* parent = nullptr);
     ~StreamingSocket() override;
@@ -116,6 +122,7 @@ protected:
     bool acceptsCameraUid(std::uint32_t cameraUid, const char* what) const;
     // Finishes a packet at `root` with the type's identifier, or drops it for offset 0.
     SharedStreamingPacket finish(const std::shared_ptr<OutgoingPacket>& packet, flatbuffers::uoffset_t root);
+    void forgetWorker() override { _outbox = nullptr; }
 
 private:
     template <class Table>
@@ -128,7 +135,14 @@ private:
     QPointer<Device> _device;
     const bool _isServer;
     StreamingDeviceObserver* _observer = nullptr;
-    SendRing _sendRing;
+    // Used in the socket's thread; the worker holds a packet until the system took it, and a
+    // packet is built into again only once nobody else holds it.
+    SendRing _sendRing {SEND_POOL_LIMIT};
+    // A child of the socket: the current worker's packets wait there for the socket's thread.
+    common::qt::TInbox<StreamingPacket>* _inbox;
+    // A child of the current worker thread's worker: packets to send wait there for that thread;
+    // null without a worker thread, where they go straight to the worker.
+    common::qt::TInbox<StreamingPacket>* _outbox = nullptr;
 };
 
 } // namespace lumivex

@@ -1,21 +1,14 @@
 // The camera library's QML modules (inspectors, discovery list, player controls) over live
 // objects of the library, with its resources and types in place as the program loads them.
 #include "InspectorRig.h"
+#include "QmlPrograms.h"
 
 #include "lumivex/Camera.h"
 #include "lumivex/CameraDriver.h"
 #include "lumivex/CameraDriverFactory.h"
-#include "lumivex/QmlRegistration.h"
-
-#include "controls/Corvalite.h"
-#include "net/stringify/Stringify.h"
-#include "net/tcp/QmlRegistration.h"
 
 #include "common/testing/qml/QmlTestSetup.h"
 
-#include <QLibraryInfo>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>
@@ -34,23 +27,12 @@ class LumivexQmlSetup : public common::testing::QmlTestSetup {
 protected:
     void registerTypes() override
     {
-        corvalite::loadQmlResources(true);
-        corvalite::registerQmlTypes();
-        stringify::registerQmlTypes();
-        stringify::loadQmlResources();
-        ::net::tcp::registerQmlTypes(nullptr, 1, 0);
-        ::net::tcp::loadQmlResources();
-        registerQmlTypes();
-        loadQmlResources();
+        registerLibraryQml();
         CameraDriverFactory::registerEntry(CameraDriver::Streamed, std::make_unique<StreamedDriverEntry>());
         _rig = std::make_unique<InspectorRig>();
     }
 
-    void prepareEngine(QQmlEngine* engine) override
-    {
-        engine->setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/")});
-        engine->rootContext()->setContextProperty(QStringLiteral("rig"), _rig.get());
-    }
+    void prepareEngine(QQmlEngine* engine) override { prepareLibraryEngine(*engine, *_rig); }
 
 private:
     std::unique_ptr<InspectorRig> _rig;

@@ -20,6 +20,11 @@ QString ActionParam::humanName() const
     return _humanName.isEmpty() ? _name : _humanName;
 }
 
+bool ActionParam::isValueSecret() const
+{
+    return _secret || _name == QLatin1String("userPassword");
+}
+
 void ActionParam::trigger()
 {
     emit valueChanged(QVariant());

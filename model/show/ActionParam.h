@@ -31,6 +31,9 @@ public:
     explicit ActionParam(QObject* parent = nullptr);
 
     bool setType(fbs::ActionParamType value) { return setType(static_cast<int>(value)); }
+    // Whether the value is never to be shown or written out in clear: a parameter its module
+    // marks secret, or the console module's "userPassword".
+    bool isValueSecret() const;
 
     flatbuffers::uoffset_t flatbuffersWrite(
         flatbuffers::FlatBufferBuilder& builder, const netrep::Flags& attributes, const netrep::Flags& flags) const override;

@@ -170,6 +170,7 @@ void Socket::killWorker()
         _worker->deleteLater();
     }
     _worker = nullptr;
+    forgetWorker();
 }
 
 void Socket::stopWorkerThread()

@@ -60,6 +60,10 @@ signals:
     void startWorker();
     void stopWorker();
 
+protected:
+    // Once the worker is gone: protocols drop what they keep of it.
+    virtual void forgetWorker() {}
+
 private slots:
     void onWorkerConnectionChanged(bool connected);
     void onWorkerSocketError(int error, QString description);

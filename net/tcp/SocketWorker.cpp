@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 namespace net::tcp {
@@ -210,7 +209,7 @@ qint64 SocketWorker::bytesAvailable() const
     return _socket->bytesAvailable() + inSystem;
 }
 
-qint64 SocketWorker::bytesToWrite() const { return _pendingBytes + (_socket ? _socket->bytesToWrite() : 0); }
+qint64 SocketWorker::bytesToWrite() const { return _pending.bytes() + (_socket ? _socket->bytesToWrite() : 0); }
 
 qint64 SocketWorker::read(char* data, qint64 maxLength)
 {
@@ -264,15 +263,7 @@ qint64 SocketWorker::queue(std::shared_ptr<const void> owner, const char* data, 
     }
     const qint64 sent = waiting == 0 ? sendNow(data, length) : 0;
     if (sent < length) {
-        PendingWrite rest {std::move(owner), data + sent, length - sent};
-        if (!rest.owner) {
-            std::shared_ptr<char[]> copy(new char[std::size_t(rest.length)]);
-            std::memcpy(copy.get(), rest.data, std::size_t(rest.length));
-            rest.data = copy.get();
-            rest.owner = std::move(copy);
-        }
-        _pendingBytes += rest.length;
-        _pending.push_back(std::move(rest));
+        _pending.push(std::move(owner), data + sent, length - sent);
         sendPending();
         if (!_socket)
             return 0;
@@ -299,29 +290,25 @@ void SocketWorker::sendPending()
 {
     // Nothing passes the bytes the socket still holds itself; their bytesWritten comes back here.
     while (_socket && !_pending.empty() && _socket->bytesToWrite() == 0) {
-        auto& front = _pending.front();
-        qint64 taken = sendNow(front.data, front.length);
-        if (taken < front.length) {
-            const auto piece = std::min(front.length - taken, WAKE_PIECE_SIZE);
-            if (_socket->write(front.data + taken, piece) != piece) {
+        const char* data = _pending.frontData();
+        const qint64 length = _pending.frontLength();
+        qint64 taken = sendNow(data, length);
+        if (taken < length) {
+            const auto piece = std::min(length - taken, WAKE_PIECE_SIZE);
+            if (_socket->write(data + taken, piece) != piece) {
                 Logger::SOCKET_WORKER->error("[{}] Fail to write to socket", fmt::ptr(this));
                 closeAndRestart();
                 return;
             }
             taken += piece;
         }
-        front.data += taken;
-        front.length -= taken;
-        _pendingBytes -= taken;
-        if (front.length == 0)
-            _pending.pop_front();
+        _pending.consume(taken);
     }
 }
 
 void SocketWorker::dropPending()
 {
     _pending.clear();
-    _pendingBytes = 0;
 }
 
 void SocketWorker::applyNoDelayOption()

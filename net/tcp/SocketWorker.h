@@ -1,11 +1,12 @@
 #pragma once
 
+#include "net/tcp/PendingWrites.h"
+
 #include <QAbstractSocket>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 
@@ -37,6 +38,9 @@ signals:
     void socketError(int error, QString description);
     void bytesReceived(qulonglong rx);
     void bytesSent(qulonglong tx);
+    // After each pass of a protocol's read: what the pass handed over can be announced to
+    // another thread once, at its end.
+    void readPassEnded();
 
 public slots:
     void onStart();
@@ -77,13 +81,6 @@ protected:
 private:
     friend class Socket;
 
-    // Bytes accepted by `write` that wait for room in the system, in order.
-    struct PendingWrite {
-        std::shared_ptr<const void> owner;
-        const char* data = nullptr;
-        qint64 length = 0;
-    };
-
     bool isClient() const { return _socketDescriptor == 0; }
     qint64 queue(std::shared_ptr<const void> owner, const char* data, qint64 length);
     // Sends as much as the system takes now; stops at the first refusal.
@@ -107,8 +104,8 @@ private:
     QTimer* _bytesCounter = nullptr;
     qulonglong _rx = 0;
     qulonglong _tx = 0;
-    std::deque<PendingWrite> _pending;
-    qint64 _pendingBytes = 0;
+    // Bytes accepted by `write` that wait for room in the system.
+    PendingWrites _pending;
 };
 
 } // namespace net::tcp

@@ -48,8 +48,10 @@ void DatagramReceiver::drain()
             drainWithQt();
             return;
         }
-        const auto status
-            = _reader.receive(qtHasRead ? NativeDatagramReader::Mode::Consume : NativeDatagramReader::Mode::Peek);
+        // Read into a spare datagram: a pass that finds nothing more makes none.
+        auto datagram = _client.spareDatagramFor(_lastLength);
+        const auto status = _reader.receive(qtHasRead ? NativeDatagramReader::Mode::Consume : NativeDatagramReader::Mode::Peek,
+            datagram ? datagram->buffer() : nullptr, datagram ? datagram->capacity() : 0);
         if (status == NativeDatagramReader::Status::NoDatagram)
             return;
         if (status == NativeDatagramReader::Status::Failed) {
@@ -65,7 +67,7 @@ void DatagramReceiver::drain()
             dropEmpty();
             continue;
         }
-        if (!receiveNative())
+        if (!receiveNative(std::move(datagram)))
             return;
     }
 }
@@ -106,19 +108,25 @@ bool DatagramReceiver::refuseTooLong(std::size_t length)
     return false;
 }
 
-bool DatagramReceiver::receiveNative()
+bool DatagramReceiver::receiveNative(std::shared_ptr<RecycledDatagram> datagram)
 {
     const auto length = _reader.length();
     // A payload cut short by the reader's buffer is too long anyway; never check a cut one.
     if (length > NativeDatagramReader::BUFFER_SIZE)
         return refuseTooLong(length);
-    SharedDatagram datagram;
-    if (!admit(_reader.payload(), length, datagram))
-        return false;
-    if (datagram) {
-        _reader.fillAddressing(*datagram);
-        _client.deliver(datagram);
-    }
+    const std::uint8_t* bytes = _reader.payload();
+    const auto verdict = check(bytes, length);
+    if (verdict != Verdict::Accept)
+        return verdict == Verdict::Drop;
+    if (!datagram)
+        datagram = _client.datagramFor(length);
+    // Within its storage the datagram already holds the payload; a longer one grows it.
+    datagram->resize(length);
+    if (bytes != datagram->buffer())
+        std::memcpy(datagram->buffer(), bytes, length);
+    _lastLength = length;
+    _reader.fillAddressing(*datagram);
+    _client.deliver(datagram);
     return true;
 }
 
@@ -133,11 +141,13 @@ bool DatagramReceiver::receiveWithQt(QUdpSocket& socket)
         return false;
     }
     const QByteArray payload = received.data();
-    SharedDatagram datagram;
-    if (!admit(reinterpret_cast<const std::uint8_t*>(payload.constData()), std::size_t(payload.size()), datagram))
-        return false;
-    if (!datagram)
-        return true;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(payload.constData());
+    const auto length = std::size_t(payload.size());
+    const auto verdict = check(bytes, length);
+    if (verdict != Verdict::Accept)
+        return verdict == Verdict::Drop;
+    const auto datagram = _client.datagramFor(length);
+    std::memcpy(datagram->buffer(), bytes, length);
     datagram->destinationAddress = _destination.of(received.destinationAddress());
     if (received.destinationPort() >= 0)
         datagram->destinationPort = static_cast<std::uint16_t>(received.destinationPort());
@@ -150,23 +160,23 @@ bool DatagramReceiver::receiveWithQt(QUdpSocket& socket)
     return true;
 }
 
-bool DatagramReceiver::admit(const std::uint8_t* bytes, std::size_t length, SharedDatagram& datagram)
+DatagramReceiver::Verdict DatagramReceiver::check(const std::uint8_t* bytes, std::size_t length)
 {
     if (length == 0) {
         Logger::WORKER->warn("[{}] Receive an empty datagram. Simply discard the packet", fmt::ptr(_owner));
         _client.reject();
-        return true;
+        return Verdict::Drop;
     }
     if (!_client.acceptsPayload(bytes, length)) {
         Logger::WORKER->warn("[{}] Receive not valid application datagram. Simply discard the packet", fmt::ptr(_owner));
         _client.reject();
-        return true;
+        return Verdict::Drop;
     }
-    if (length > MAX_LENGTH)
-        return refuseTooLong(length);
-    datagram = _client.datagramFor(length);
-    std::memcpy(datagram->buffer(), bytes, length);
-    return true;
+    if (length > MAX_LENGTH) {
+        refuseTooLong(length);
+        return Verdict::Stop;
+    }
+    return Verdict::Accept;
 }
 
 } // namespace netudp

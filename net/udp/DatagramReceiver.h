@@ -2,6 +2,7 @@
 
 #include "net/udp/Datagram.h"
 #include "net/udp/NativeDatagramReader.h"
+#include "net/udp/RecycledDatagram.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -12,7 +13,8 @@ namespace netudp {
 
 // The read loop of a worker: drains every datagram pending on the receiving socket, natively
 // where the system tells sender, destination and hop limit, else through Qt, and hands each
-// accepted one over in a recycled datagram. Used in the worker's thread only.
+// accepted one over in a recycled datagram; natively, a payload no longer than the datagram's
+// storage is read straight into it. Used in the worker's thread only.
 class DatagramReceiver {
 public:
     // What the loop needs of its worker.
@@ -22,7 +24,10 @@ public:
         // The socket to read, which a callback may have replaced or released.
         virtual QUdpSocket* receivingSocket() const = 0;
         virtual bool acceptsPayload(const std::uint8_t* bytes, std::size_t length) const = 0;
-        virtual SharedDatagram datagramFor(std::size_t length) = 0;
+        // A recycled datagram of `length` bytes for a payload about to be written whole.
+        virtual std::shared_ptr<RecycledDatagram> datagramFor(std::size_t length) = 0;
+        // The same, but null rather than a datagram made only for this read.
+        virtual std::shared_ptr<RecycledDatagram> spareDatagramFor(std::size_t length) = 0;
         virtual void deliver(const SharedDatagram& datagram) = 0;
         // A dropped datagram; the loop goes on.
         virtual void reject() = 0;
@@ -50,18 +55,23 @@ private:
         const QString& of(const QHostAddress& other);
     };
 
+    enum class Verdict { Accept, Drop, Stop };
+
     void drainWithQt();
     void dropEmpty();
     bool refuseTooLong(std::size_t length);
     // The steps below return false when the loop must stop (a restart is coming).
-    bool receiveNative();
+    // `datagram` holds what fitted of the payload; null when none was spare.
+    bool receiveNative(std::shared_ptr<RecycledDatagram> datagram);
     bool receiveWithQt(QUdpSocket& socket);
-    // Checks a payload and copies an accepted one into `datagram` (left null when dropped).
-    bool admit(const std::uint8_t* bytes, std::size_t length, SharedDatagram& datagram);
+    // Whether a payload is handed over, dropped, or stops the loop (a restart is coming).
+    Verdict check(const std::uint8_t* bytes, std::size_t length);
 
     Client& _client;
     const void* _owner;
     NativeDatagramReader _reader;
+    // The last payload's length: the next datagram is taken at that size.
+    std::size_t _lastLength = 0;
     AddressText _sender;
     AddressText _destination;
 };

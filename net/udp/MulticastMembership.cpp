@@ -479,13 +479,13 @@ qint64 MulticastMembership::send(
     const int hops = ttl ? int(ttl) : _ttl ? int(_ttl) : DEFAULT_TTL;
     if (_outputSockets.empty()) {
         _main->setSocketOption(QAbstractSocket::MulticastTtlOption, hops);
-        return _main->writeDatagram(bytes, length, address, port);
+        return _writer.write(*_main, bytes, length, address, port);
     }
     qint64 written = 0;
     bool first = true;
     for (const auto& [name, socket] : _outputSockets) {
         socket->setSocketOption(QAbstractSocket::MulticastTtlOption, hops);
-        const auto result = socket->writeDatagram(bytes, length, address, port);
+        const auto result = _writer.write(*socket, bytes, length, address, port);
         if (first)
             written = result;
         first = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/udp/IInterface.h"
+#include "net/udp/NativeDatagramWriter.h"
 
 #include <QString>
 #include <QStringList>
@@ -113,6 +114,7 @@ private:
     // Monotonic time of the last send through the output sockets.
     std::optional<std::uint64_t> _lastSend;
     QTimer* _outputWatcher = nullptr;
+    NativeDatagramWriter _writer;
 };
 
 } // namespace netudp

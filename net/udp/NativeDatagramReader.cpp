@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct NativeDatagramReader::Private {
     // Allocated at the first attach, so workers without input do not pay for it.
     std::vector<std::uint8_t> buffer;
     std::size_t length = 0;
+    // Where the last datagram's first bytes went, and how many fitted there.
+    std::uint8_t* into = nullptr;
+    std::size_t capacity = 0;
 
     CachedAddress sender;
     std::uint16_t senderPort = 0;
@@ -173,16 +177,19 @@ bool NativeDatagramReader::attach(qintptr descriptor)
     return enabled;
 }
 
-NativeDatagramReader::Status NativeDatagramReader::receive(Mode mode)
+NativeDatagramReader::Status NativeDatagramReader::receive(Mode mode, std::uint8_t* into, std::size_t capacity)
 {
     if (d->descriptor < 0)
         return Status::Failed;
-    iovec vector { d->buffer.data(), d->buffer.size() };
+    d->into = into;
+    d->capacity = into ? capacity : 0;
+    iovec vectors[2] = { { into, d->capacity }, { d->buffer.data(), d->buffer.size() } };
+    const bool split = d->capacity > 0;
     msghdr message {};
     message.msg_name = &d->from;
     message.msg_namelen = sizeof(d->from);
-    message.msg_iov = &vector;
-    message.msg_iovlen = 1;
+    message.msg_iov = split ? vectors : vectors + 1;
+    message.msg_iovlen = split ? 2 : 1;
     message.msg_control = d->control.data();
     message.msg_controllen = d->control.size();
     const int flags = MSG_DONTWAIT | MSG_TRUNC | (mode == Mode::Peek ? MSG_PEEK : 0);
@@ -205,7 +212,7 @@ bool NativeDatagramReader::attach(qintptr)
     return false;
 }
 
-NativeDatagramReader::Status NativeDatagramReader::receive(Mode)
+NativeDatagramReader::Status NativeDatagramReader::receive(Mode, std::uint8_t*, std::size_t)
 {
     return Status::Failed;
 }
@@ -230,8 +237,19 @@ qintptr NativeDatagramReader::descriptor() const
     return d->descriptor;
 }
 
-const std::uint8_t* NativeDatagramReader::payload() const
+const std::uint8_t* NativeDatagramReader::payload()
 {
+    if (d->capacity > 0 && d->length <= d->capacity)
+        return d->into;
+    if (d->capacity > 0) {
+        // The tail went to the buffer's start: it moves up behind the room of the head.
+        const std::size_t room = d->buffer.size();
+        const std::size_t head = std::min(d->capacity, room);
+        const std::size_t tail = std::min(d->length - d->capacity, room - head);
+        std::memmove(d->buffer.data() + head, d->buffer.data(), tail);
+        std::memcpy(d->buffer.data(), d->into, head);
+        d->capacity = 0;
+    }
     return d->buffer.data();
 }
 

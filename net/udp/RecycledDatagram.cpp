@@ -4,15 +4,15 @@
 
 namespace netudp {
 
-RecycledDatagram::RecycledDatagram(std::size_t length)
+RecycledDatagram::RecycledDatagram(std::size_t length, Fill fill)
 {
     if (length > 0)
-        allocate(length);
+        allocate(length, fill);
 }
 
-void RecycledDatagram::allocate(std::size_t length)
+void RecycledDatagram::allocate(std::size_t length, Fill fill)
 {
-    _data.reset(new std::uint8_t[length]());
+    _data.reset(fill == Fill::Zeroes ? new std::uint8_t[length]() : new std::uint8_t[length]);
     _length = length;
     _capacity = length;
 }
@@ -24,7 +24,7 @@ void RecycledDatagram::resize(std::size_t length)
         _length = 0;
         _capacity = 0;
     } else if (!_data || _capacity < length) {
-        allocate(length);
+        allocate(length, Fill::Zeroes);
     } else {
         _length = length;
     }
@@ -32,9 +32,20 @@ void RecycledDatagram::resize(std::size_t length)
 
 void RecycledDatagram::reset(std::size_t length)
 {
-    resize(length);
-    if (_length > 0)
-        std::memset(_data.get(), 0, _length);
+    reset(length, Fill::Zeroes);
+}
+
+void RecycledDatagram::reset(std::size_t length, Fill fill)
+{
+    if (fill == Fill::Zeroes) {
+        resize(length);
+        if (_length > 0)
+            std::memset(_data.get(), 0, _length);
+    } else if (length > _capacity) {
+        allocate(length, fill);
+    } else {
+        _length = length;
+    }
     Datagram::reset();
 }
 

@@ -1,6 +1,5 @@
 #include "net/udp/Socket.h"
 
-#include "net/udp/DatagramInbox.h"
 #include "net/udp/Logger.h"
 
 #include "common/qt/WorkerThread.h"
@@ -42,7 +41,7 @@ bool isSendableLength(const void* socket, qint64 length)
 
 Socket::Socket(QObject* parent)
     : ISocket(parent)
-    , _inbox(new DatagramInbox([this](const SharedDatagram& datagram) { onDatagramReceived(datagram); }, this))
+    , _inbox(new common::qt::TInbox<Datagram>([this](const SharedDatagram& datagram) { onDatagramReceived(datagram); }, this))
 {
     qRegisterMetaType<SharedDatagram>("netudp::SharedDatagram");
 }

@@ -4,6 +4,8 @@
 #include "net/udp/ISocket.h"
 #include "net/udp/Worker.h"
 
+#include "common/qt/TInbox.h"
+
 #include <chrono>
 #include <memory>
 #include <set>
@@ -13,8 +15,6 @@ class WorkerThread;
 }
 
 namespace netudp {
-
-class DatagramInbox;
 
 // The UDP endpoint code and QML hold. It lives in its owner's thread and drives a worker,
 // created at each start and optionally run in a thread of its own, only through signals.
@@ -101,8 +101,8 @@ private:
     std::chrono::milliseconds _stopTimeout = DEFAULT_STOP_TIMEOUT;
     DatagramRing _ring;
     // A child of the socket: received datagrams wait there for the socket's thread. Only the
-    // current worker pushes into it (see DatagramInbox).
-    DatagramInbox* _inbox;
+    // current worker pushes into it (see TInbox).
+    common::qt::TInbox<Datagram>* _inbox;
     std::set<QString> _multicastGroups;
     std::set<QString> _multicastListeningInterfaces;
 };

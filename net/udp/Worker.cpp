@@ -4,6 +4,7 @@
 #include "net/udp/DatagramRing.h"
 #include "net/udp/Logger.h"
 #include "net/udp/MulticastMembership.h"
+#include "net/udp/NativeDatagramWriter.h"
 #include "net/udp/TrafficCounters.h"
 
 #include <QHostAddress>
@@ -34,13 +35,29 @@ struct Worker::Private : DatagramReceiver::Client {
     {
         return worker.isPacketValid(bytes, length);
     }
-    SharedDatagram datagramFor(std::size_t length) override { return worker.makeDatagram(length); }
+    std::shared_ptr<RecycledDatagram> datagramFor(std::size_t length) override
+    {
+        return ring.make(length, RecycledDatagram::Fill::Unspecified);
+    }
+    std::shared_ptr<RecycledDatagram> spareDatagramFor(std::size_t length) override
+    {
+        return ring.tryMake(length, RecycledDatagram::Fill::Unspecified);
+    }
     void deliver(const SharedDatagram& datagram) override
     {
         counters.received(datagram->length());
         worker.onDatagramReceived(datagram);
     }
     void reject() override { counters.rejected(); }
+    // The destination of a send, parsed only when its text differs from the previous one's.
+    const QHostAddress& destinationOf(const QString& text)
+    {
+        if (text != destinationText || destination.isNull()) {
+            destinationText = text;
+            destination = QHostAddress(text);
+        }
+        return destination;
+    }
     void restart() override
     {
         counters.rejected();
@@ -60,6 +77,10 @@ struct Worker::Private : DatagramReceiver::Client {
     bool isBounded = false;
     bool reading = false;
     QTimer* watchdog = nullptr;
+
+    QString destinationText;
+    QHostAddress destination;
+    NativeDatagramWriter writer;
 
     DatagramRing ring;
     DatagramReceiver receiver;
@@ -346,7 +367,7 @@ void Worker::onSendDatagram(const SharedDatagram& datagram)
 {
     if (!checkSendable(datagram))
         return;
-    const QHostAddress address(datagram->destinationAddress);
+    const QHostAddress& address = d->destinationOf(datagram->destinationAddress);
     if (address.isNull()) {
         // A bad destination is the caller's mistake, not a socket failure: refuse it and keep
         // the socket (and its reception) running.
@@ -364,7 +385,7 @@ void Worker::onSendDatagram(const SharedDatagram& datagram)
         unicast.setHopLimit(datagram->ttl);
         written = d->socket->writeDatagram(unicast);
     } else {
-        written = d->socket->writeDatagram(bytes, length, address, datagram->destinationPort);
+        written = d->writer.write(*d->socket, bytes, length, address, datagram->destinationPort);
     }
 
     if (written <= 0) {

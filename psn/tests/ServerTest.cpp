@@ -8,6 +8,7 @@
 
 #include "common/testing/FreePort.h"
 #include "common/testing/LogCapture.h"
+#include "common/testing/MallocCounter.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 #include "common/testing/NetworkNamespace.h"
@@ -179,6 +180,33 @@ TEST_F(ServerOnline, TrackerChangesReachTheDataBuilder)
     EXPECT_EQ(sender.tick(), (std::set<std::uint16_t> { 1 }));
     sender.server.onSendInfoPacket();
     EXPECT_EQ(sender.adapter.infoBuilder().trackers().count(1), 1u);
+}
+
+// A show's tick, every tracker changed: copied into the builder, built into the frame before's
+// packets, written into recycled datagrams and sent, without one allocation, whatever the count.
+TEST_F(ServerOnline, ASteadyDataTickAllocatesNothing)
+{
+    Sender sender(port);
+    for (std::uint32_t uid = 1; uid <= 200; ++uid)
+        sender.addTracker(uid);
+    startBound(sender);
+    const auto changeAll = [&](float step) {
+        for (const auto& row : sender.trackers.rows())
+            row.item->setPosX(float(row.uid) + step);
+    };
+    for (int warm = 0; warm < 2; ++warm) {
+        changeAll(float(warm));
+        sender.tick();
+    }
+    changeAll(2);
+    std::size_t allocations = 0;
+    {
+        const common::testing::MallocCounter counter;
+        sender.server.onSendDataPacket();
+        allocations = counter.allocations();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_GT(sender.adapter.dataBuilder().packets().size(), 1u) << "trackers of more than one packet";
 }
 
 // Trackers a frame has no room for are said, once when their number changes, never dropped

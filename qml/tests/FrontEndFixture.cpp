@@ -39,10 +39,10 @@ QtMessageHandler previousHandler = nullptr;
 
 } // namespace
 
-FrontEndFixture::FrontEndFixture()
+FrontEndFixture::FrontEndFixture(const EngineSlots& places)
 {
     PasswordHasher::setCost(PasswordHasher::minimumCost());
-    _application = std::make_unique<Application>(EngineSlots{});
+    _application = std::make_unique<Application>(places);
     _application->registerToQml();
     registerFrontEndQmlTypes();
     loadFrontEndResources();
@@ -177,12 +177,16 @@ void FrontEndFixture::setScriptError(QObject* action, const QString& name, const
         found->setScriptError(name, message, line, {});
 }
 
-QObject* FrontEndFixture::addParam(QObject* action, uint uid, int type, const QString& name, bool secret)
+QObject* FrontEndFixture::addParam(QObject* owner, uint uid, int type, const QString& name, bool secret)
 {
-    auto* found = qobject_cast<Action*>(action);
-    if (!found)
+    ActionParamList* params = nullptr;
+    if (auto* action = qobject_cast<Action*>(owner))
+        params = action->params();
+    else if (auto* module = qobject_cast<Module*>(owner))
+        params = module->properties();
+    if (!params)
         return nullptr;
-    ActionParam* param = found->params()->insert(uid);
+    ActionParam* param = params->insert(uid);
     param->setName(name);
     param->setType(type);
     param->setSecret(secret);

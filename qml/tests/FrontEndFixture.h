@@ -33,7 +33,8 @@ class FrontEndFixture : public QObject {
 public:
     static constexpr const char* ADMIN_PASSWORD = "gala-2024";
 
-    FrontEndFixture();
+    // Without places, the root engine runs no engine.
+    explicit FrontEndFixture(const EngineSlots& places = {});
     ~FrontEndFixture() override;
 
     Application& application() { return *_application; }
@@ -65,9 +66,9 @@ public:
     Q_INVOKABLE QVariant setting(const QString& key) const;
     // The engine's report of a script error on an action (line -1 with empty texts: none).
     Q_INVOKABLE void setScriptError(QObject* action, const QString& name, const QString& message, int line);
-    // A parameter `uid` of kind `type` named `name` on the action, as a script or module declares
-    // it (a module marks a password secret).
-    Q_INVOKABLE QObject* addParam(QObject* action, uint uid, int type, const QString& name, bool secret = false);
+    // A parameter `uid` of kind `type` named `name` on the action or module, as a script or
+    // module declares it (a module marks a password secret).
+    Q_INVOKABLE QObject* addParam(QObject* owner, uint uid, int type, const QString& name, bool secret = false);
     // Backdates the file's modification time by that many seconds.
     Q_INVOKABLE bool setFileAge(const QString& path, int seconds) const;
 

@@ -16,8 +16,10 @@ namespace tesmir::test {
 class FrontEndQmlSetup : public common::testing::QmlTestSetup {
 protected:
     FrontEndFixture& fixture() const { return *_fixture; }
+    // The root engine's places of the fixture's application: none, unless a program runs engines.
+    virtual EngineSlots places() { return {}; }
 
-    void registerTypes() override { _fixture = std::make_unique<FrontEndFixture>(); }
+    void registerTypes() override { _fixture = std::make_unique<FrontEndFixture>(places()); }
 
     void prepareEngine(QQmlEngine* engine) override
     {

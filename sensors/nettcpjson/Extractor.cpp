@@ -29,6 +29,11 @@ bool Extractor::extract(const std::uint8_t* data, const std::size_t& size)
 {
     if (!data || size == 0)
         return false;
+    return size == 1 ? extractByte(*data) : extractRun(data, size);
+}
+
+bool Extractor::extractRun(const std::uint8_t* data, std::size_t size)
+{
     const std::uint8_t* const end = data + size;
     // Where the bytes of the open object start in this read, and where the last object ended.
     const std::uint8_t* objectFrom = data;
@@ -65,11 +70,37 @@ bool Extractor::extract(const std::uint8_t* data, const std::size_t& size)
     if (_depth > 0)
         appendPending(objectFrom, end);
     _tailSize = lastEnd ? std::uint64_t(end - lastEnd) : _tailSize + size;
-    if (_tailSize > _maxBufferAllowedSize) {
-        clear();
-        return false;
+    return tailAllowed();
+}
+
+bool Extractor::extractByte(std::uint8_t c)
+{
+    if (_depth > 0)
+        _pending.push_back(char(c));
+    if (_escaped) {
+        _escaped = false;
+    } else if (_inString) {
+        _escaped = c == '\\';
+        _inString = c != '"';
+    } else if (c == '"') {
+        _inString = _depth > 0;
+    } else if (c == '{') {
+        if (_depth++ == 0)
+            _pending.push_back(char(c));
+    } else if (c == '}') {
+        if (_depth == 0) {
+            clear();
+            return false;
+        }
+        if (--_depth == 0) {
+            _available.push_back(std::move(_pending));
+            _pending.clear();
+            _tailSize = 0;
+            return true;
+        }
     }
-    return true;
+    ++_tailSize;
+    return tailAllowed();
 }
 
 // Streams cut into reads of a byte or two are common: those go in without the general append.

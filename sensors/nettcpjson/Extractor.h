@@ -29,7 +29,19 @@ public:
     void setMaxBufferAllowedSize(std::uint64_t size) { _maxBufferAllowedSize = size; }
 
 private:
+    // A read of one byte, common in slow streams: the state machine alone, without the scan.
+    bool extractByte(std::uint8_t c);
+    // Kept out of line, so that a one-byte read enters without the scan's stack frame.
+    [[gnu::noinline]] bool extractRun(const std::uint8_t* data, std::size_t size);
     void appendPending(const std::uint8_t* from, const std::uint8_t* to);
+    // False, and the scan starts afresh, once the tail has grown past the maximum.
+    bool tailAllowed()
+    {
+        if (_tailSize <= _maxBufferAllowedSize)
+            return true;
+        clear();
+        return false;
+    }
 
     std::vector<std::string> _available;
     // The unfinished object, from its opening brace.

@@ -1,4 +1,5 @@
 #include "common/qt/SignalMerger.h"
+#include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
 
 #include <QSignalSpy>
@@ -31,6 +32,33 @@ TEST(SignalMerger, TriggersOfOneTurnGiveOneSignalOnALaterTurn)
         runQueued();
         EXPECT_EQ(spy.count(), 1) << "nothing more without a new trigger";
     }
+}
+
+// A model's tick triggers the same mergers every turn: once the lists have grown, a turn
+// allocates nothing, its posted event included.
+TEST(SignalMerger, ASteadyTurnOfManyMergersAllocatesNothing)
+{
+    std::vector<std::unique_ptr<SignalMerger>> mergers;
+    int delivered = 0;
+    for (int i = 0; i < 100; ++i) {
+        mergers.push_back(std::make_unique<SignalMerger>());
+        QObject::connect(mergers.back().get(), &SignalMerger::triggered, [&delivered] { ++delivered; });
+    }
+    const auto turn = [&] {
+        for (const auto& merger : mergers)
+            merger->trigger();
+        runQueued();
+    };
+    turn();
+    turn();
+    std::size_t allocations = 0;
+    {
+        const common::testing::MallocCounter counter;
+        turn();
+        allocations = counter.allocations();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(delivered, 300);
 }
 
 TEST(SignalMerger, FollowsTheSignalsItIsGivenAndForwardsAsTheReceiversSignal)

@@ -1,5 +1,5 @@
 #include "engines/sensors/ElikoEngine.h"
-#include "engines/sensors/tests/FakeRtlsServer.h"
+#include "engines/sensors/testing/FakeRtlsServer.h"
 
 #include "model/show/Show.h"
 #include "model/show/Uwb.h"

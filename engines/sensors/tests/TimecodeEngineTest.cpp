@@ -1,4 +1,5 @@
 #include "engines/sensors/TimecodeEngine.h"
+#include "engines/sensors/testing/FakeTimecodeInputs.h"
 #include "engines/sensors/testing/Samples.h"
 
 #include "model/Logger.h"
@@ -8,7 +9,6 @@
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 
-#include <QIODevice>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -21,61 +21,7 @@ namespace {
 
 using Clock = common::testing::ManualClock<Timestamp, std::uint64_t>;
 using testing::ltcAudio;
-
-// Samples the test hands over as the audio device delivers them.
-class FeedDevice : public QIODevice {
-public:
-    FeedDevice() { open(QIODevice::ReadOnly); }
-    void feed(const QByteArray& bytes)
-    {
-        _pending += bytes;
-        emit readyRead();
-    }
-    qint64 bytesAvailable() const override { return _pending.size() + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 max) override
-    {
-        const qint64 n = std::min<qint64>(max, _pending.size());
-        std::copy_n(_pending.constData(), n, data);
-        _pending.remove(0, static_cast<int>(n));
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray _pending;
-};
-
-class FakeInputs : public ITimecodeAudioInputFactory {
-public:
-    struct Input : TimecodeAudioInput {
-        explicit Input(FakeInputs* owner)
-            : inputs(owner)
-        {
-            owner->current = this;
-        }
-        ~Input() override { inputs->current = nullptr; }
-        QIODevice* device() const override { return &const_cast<Input*>(this)->feed; }
-        qint64 bytesReady() const override { return feed.bytesAvailable(); }
-        FakeInputs* inputs;
-        FeedDevice feed;
-    };
-
-    QStringList deviceNames() const override { return {"Line In", "USB", "Line In"}; }
-    std::unique_ptr<TimecodeAudioInput> open(const QString& name, const QAudioFormat& format) override
-    {
-        opened << name;
-        lastFormat = format;
-        if (!deviceNames().contains(name))
-            return nullptr;
-        return std::make_unique<Input>(this);
-    }
-
-    QStringList opened;
-    QAudioFormat lastFormat;
-    Input* current = nullptr;
-};
+using FakeInputs = testing::FakeTimecodeInputs;
 
 struct TimecodeEngineFixture : ::testing::Test {
     TimecodeEngineFixture()

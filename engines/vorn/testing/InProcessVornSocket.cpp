@@ -6,6 +6,9 @@ InProcessVornSocket::InProcessVornSocket(QObject* parent)
     : lumivex::net::tcp::Socket(parent)
 {
     connect(this, &Socket::sendToWorker, this, [this](const std::shared_ptr<lumivex::net::ITransaction>& transaction) {
+        ++_sentCount;
+        if (!_keeping)
+            return;
         flatbuffers::FlatBufferBuilder builder;
         builder.Finish(flatbuffers::Offset<void>(transaction->write(builder)));
         _sent.emplace_back(reinterpret_cast<const char*>(builder.GetBufferPointer()), int(builder.GetSize()));

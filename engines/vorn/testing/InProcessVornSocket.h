@@ -25,11 +25,16 @@ public:
     // Every message sent since the last `clearSent`, each a finished buffer.
     const std::vector<QByteArray>& sent() const { return _sent; }
     void clearSent() { _sent.clear(); }
+    // Without keeping, sent messages are only counted: a benchmark then sees the engine alone.
+    void setKeeping(bool keeping) { _keeping = keeping; }
+    std::size_t sentCount() const { return _sentCount; }
     // Starts so far: a restart of the link counts one.
     int starts() const { return _starts; }
 
 private:
     int _starts = 0;
+    bool _keeping = true;
+    std::size_t _sentCount = 0;
     std::vector<QByteArray> _sent;
 };
 

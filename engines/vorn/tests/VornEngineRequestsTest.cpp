@@ -1,11 +1,17 @@
 #include "engines/vorn/tests/VornRig.h"
 
+#include "engines/vorn/testing/CoreRequestMessage.h"
+#include "engines/vorn/testing/InProcessVornSocket.h"
+#include "lumivex/net/TRecycledPacket.h"
+
 #include "model/Logger.h"
 
 #include "common/testing/LogCapture.h"
+#include "common/testing/MallocCounter.h"
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <functional>
 
 namespace tesmir {
@@ -190,6 +196,44 @@ TEST(VornEngineTrackers, CreatedTrackerIsMarkedReceivedAndTheCapWarnsOncePerRequ
         netfbs::Result::Ok);
     EXPECT_TRUE(rig.show.trackerList()->item(5)->trackerReceivedOnce());
     EXPECT_EQ(log.count("Trackers above uid 256 are not created"), 1);
+}
+
+// The core's tracker updates of a steady show (the same trackers, every value changed each time)
+// are applied and answered without one allocation, however many trackers.
+TEST(VornEngineTrackers, SteadyUpdatesAllocateNothing)
+{
+    TrackerList trackers;
+    for (std::uint32_t uid = 1; uid <= 64; ++uid)
+        trackers.insert(uid);
+    auto* socket = new testing::InProcessVornSocket;
+    socket->setKeeping(false);
+    VornEngine engine(socket, nullptr);
+    engine.setTrackers(&trackers);
+    engine.start();
+    std::vector<lumivex::net::SharedPacket> packets;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::shared_ptr<netfbs::TrackerT>> tables;
+        for (std::uint32_t uid = 1; uid <= 64; ++uid)
+            tables.push_back(trackerTable(uid, vector(uid, round, 1), round ? 0.5 : 0.75));
+        const QByteArray bytes = testing::coreRequestMessage(std::uint32_t(round + 1), trackersOf(tables));
+        auto packet = std::make_shared<lumivex::net::TRecycledPacket<lumivex::net::Packet>>(std::size_t(bytes.size()));
+        std::memcpy(packet->buffer(), bytes.constData(), std::size_t(bytes.size()));
+        packets.push_back(packet);
+    }
+    for (int warm = 0; warm < 4; ++warm) {
+        engine.onPacketReceived(packets[std::size_t(warm & 1)]);
+        common::testing::runQueued();
+    }
+    std::size_t allocations = 0;
+    {
+        const common::testing::MallocCounter counter;
+        engine.onPacketReceived(packets[0]);
+        common::testing::runQueued();
+        allocations = counter.allocations();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(socket->sentCount(), 5u) << "every update answered";
+    EXPECT_EQ(trackers.item(64)->position(), QVector3D(64, 0, 1));
 }
 
 // Keypoints by index: 0, 1, 3 keeps 0 and 1; joints to a dropped keypoint are refused.

@@ -7,6 +7,7 @@ namespace lumivex::net::tcp {
 
 Socket::Socket(QObject* parent)
     : ::net::tcp::Socket(parent)
+    , _inbox(new common::qt::TInbox<Packet>([this](const SharedPacket& packet) { emit packetReceived(packet); }, this))
 {
     // Queued signals of a worker thread need the shared pointer types known by name.
     registerQmlTypes();
@@ -30,17 +31,32 @@ bool Socket::setMaxPayloadSize(qulonglong value)
     return true;
 }
 
-void Socket::sendTransaction(std::shared_ptr<ITransaction> transaction) { emit sendToWorker(std::move(transaction)); }
+void Socket::sendTransaction(std::shared_ptr<ITransaction> transaction)
+{
+    if (_outbox)
+        _outbox->push(std::move(transaction));
+    else
+        emit sendToWorker(std::move(transaction));
+}
 
 ::net::tcp::SocketWorker* Socket::createWorker()
 {
     auto* worker = new SocketWorker;
-    connect(this, &Socket::sendToWorker, worker, &SocketWorker::writeToSocket);
     connect(this, &Socket::useCrcChanged, worker, &SocketWorker::setUseCrc);
     connect(this, &Socket::maxPayloadSizeChanged, worker, &SocketWorker::setMaxPayloadSize);
-    connect(worker, &SocketWorker::received, this, &Socket::packetReceived);
     worker->setUseCrc(_useCrc);
     worker->setMaxPayloadSize(_maxPayloadSize);
+    if (!useWorkerThread()) {
+        connect(this, &Socket::sendToWorker, worker, &SocketWorker::writeToSocket);
+        connect(worker, &SocketWorker::received, this, &Socket::packetReceived);
+        return worker;
+    }
+    // The socket's own context: cut with the worker's other connections when it goes.
+    connect(worker, &SocketWorker::received, this, [inbox = _inbox](const SharedPacket& packet) { inbox->pushLater(packet); },
+        Qt::DirectConnection);
+    connect(worker, &SocketWorker::readPassEnded, this, [inbox = _inbox] { inbox->wake(); }, Qt::DirectConnection);
+    _outbox = new common::qt::TInbox<ITransaction>(
+        [worker](const std::shared_ptr<ITransaction>& transaction) { worker->writeToSocket(transaction); }, worker);
     return worker;
 }
 

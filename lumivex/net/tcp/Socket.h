@@ -5,12 +5,17 @@
 
 #include "net/tcp/Socket.h"
 
+#include "common/qt/TInbox.h"
+
 #include <memory>
 
 namespace lumivex::net::tcp {
 
 // The TCP link to the tracking core: transactions in through `sendTransaction`, checked packets
-// out through `packetReceived`; the worker (SocketWorker) does the framing.
+// out through `packetReceived`; the worker (SocketWorker) does the framing. With a worker thread,
+// packets and transactions cross between the threads as shared pointers through two inboxes
+// (TInbox), one in each thread, so a steady stream allocates nothing; the side that pushes no
+// longer touches what it pushed.
 class Socket : public ::net::tcp::Socket {
     Q_OBJECT
     Q_PROPERTY(bool useCrc READ useCrc WRITE setUseCrc RESET resetUseCrc NOTIFY useCrcChanged)
@@ -39,9 +44,17 @@ public slots:
     void sendTransaction(std::shared_ptr<lumivex::net::ITransaction> transaction);
     ::net::tcp::SocketWorker* createWorker() override;
 
+protected:
+    void forgetWorker() override { _outbox = nullptr; }
+
 private:
     bool _useCrc = true;
     qulonglong _maxPayloadSize = DEFAULT_MAX_PAYLOAD_SIZE;
+    // A child of the socket: the current worker's packets wait there for the socket's thread.
+    common::qt::TInbox<Packet>* _inbox;
+    // A child of the current worker thread's worker: transactions wait there for that thread;
+    // null without a worker thread, where they go straight to the worker.
+    common::qt::TInbox<ITransaction>* _outbox = nullptr;
 };
 
 } // namespace lumivex::net::tcp

@@ -6,7 +6,7 @@
 #include "lumivex/net/TPacketSocketWorker.h"
 #include "lumivex/net/tcp/FrameReader.h"
 
-#include "common/recycler/Circular.h"
+#include "common/recycler/RingWithPool.h"
 
 #include <memory>
 
@@ -20,6 +20,7 @@ class SocketWorker : public TPacketSocketWorker<FrameReader> {
 
 public:
     static constexpr std::size_t SEND_RING_SIZE = 24;
+    static constexpr std::size_t SEND_POOL_LIMIT = 64;
     using OutgoingPacket = TFbbPacket<Packet>;
 
     explicit SocketWorker(QObject* parent = nullptr);
@@ -35,7 +36,8 @@ protected:
     void reportBrokenStream(Status status) override;
 
 private:
-    recycler::Circular<OutgoingPacket, SEND_RING_SIZE> _sendRing;
+    // Only the worker's thread uses it; the connection holds a packet until the system took it.
+    recycler::RingWithPool<OutgoingPacket, SEND_RING_SIZE> _sendRing {SEND_POOL_LIMIT};
 };
 
 } // namespace lumivex::net::tcp

@@ -139,7 +139,9 @@ TEST(FrameReader, WithoutCrcTheFieldIsIgnored)
     EXPECT_EQ(outcome.payloads, (std::vector<std::string> {"a", "b"}));
 }
 
-TEST(FrameReader, HeldPacketsMakeTheRingAllocateIntoTheNextSlot)
+// A packet still held is never read into again: once the ring is full of held packets, the
+// next come from the pool, and a packet let go of out of order is the one used next.
+TEST(FrameReader, HeldPacketsAreNeverReadIntoAndComeBackOnceFree)
 {
     FrameReader reader;
     std::vector<SharedPacket> held;
@@ -148,25 +150,27 @@ TEST(FrameReader, HeldPacketsMakeTheRingAllocateIntoTheNextSlot)
         MemorySource source(reinterpret_cast<const std::uint8_t*>(stream.constData()), std::uint64_t(stream.size()));
         reader.read(source, [&](const SharedPacket& packet) { held.push_back(packet); });
     };
-    for (std::size_t i = 0; i < FrameReader::RING_SIZE; ++i)
-        feed("held");
-    ASSERT_EQ(reader.ring().filled(), FrameReader::RING_SIZE);
-    EXPECT_EQ(reader.ring().cursor(), FrameReader::RING_SIZE - 1);
-    const auto firstHeld = held.front();
-    feed("new");
-    EXPECT_EQ(reader.ring().cursor(), 0u) << "slot 0 follows the last filled slot";
-    EXPECT_EQ(reader.ring().slot(0), held.back());
-    EXPECT_NE(held.back(), firstHeld);
-    EXPECT_EQ(textOf(firstHeld), "held") << "the replaced packet lives on with its holder";
+    for (std::size_t i = 0; i < FrameReader::RING_SIZE + 3; ++i)
+        feed(QByteArray::number(int(i)));
+    ASSERT_EQ(reader.packets().ring().filled(), FrameReader::RING_SIZE);
+    EXPECT_EQ(reader.packets().pool().size(), 3u);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        ASSERT_EQ(textOf(held[i]), std::to_string(i)) << "no held packet was read into again";
 
-    // Once nobody else holds them, packets come back without allocating.
-    held.clear();
-    held.reserve(4);
-    const QByteArray stream = FakeTrackingCore::frame("abc") + FakeTrackingCore::frame("xy");
+    // Neither the ring's first slot nor the one after its cursor is free: a pool packet let go
+    // of comes back, without allocating.
+    Packet* const released = held[FrameReader::RING_SIZE + 1].get();
+    held[FrameReader::RING_SIZE + 1].reset();
+    SharedPacket next;
+    const QByteArray stream = FakeTrackingCore::frame("xy");
     common::testing::MallocCounter counter;
     MemorySource source(reinterpret_cast<const std::uint8_t*>(stream.constData()), std::uint64_t(stream.size()));
-    reader.read(source, [&](const SharedPacket& packet) { EXPECT_EQ(packet.use_count(), 2); });
+    reader.read(source, [&](const SharedPacket& packet) { next = packet; });
     EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(next.get(), released);
+    EXPECT_EQ(textOf(next), "xy");
+    reader.releaseRing();
+    EXPECT_EQ(reader.packets().pool().size(), 0u);
 }
 
 // Every truncation and every single-byte corruption of a two-packet stream: only whole packets

@@ -140,6 +140,23 @@ TEST_F(Server, ClearingCallsOnlyTheSetCallbacks)
     EXPECT_EQ(results.size(), 2u);
 }
 
+// An answer is reused once nobody else holds it (the transport may hold it until written),
+// never while held, and starts afresh.
+TEST_F(Server, AnswersAreRecycledOnceLetGoOf)
+{
+    auto held = server.answer(fbs::Result::Ok);
+    held->setId(7);
+    TransactionAnswer* const first = held.get();
+    const auto other = server.answer(fbs::Result::Result5);
+    EXPECT_NE(other.get(), first);
+    EXPECT_EQ(held->id(), 7u);
+    held.reset();
+    const auto again = server.answer(fbs::Result::UnknownRequest);
+    EXPECT_EQ(again.get(), first);
+    EXPECT_EQ(again->id(), 0u);
+    EXPECT_EQ(again->result(), fbs::Result::UnknownRequest);
+}
+
 TEST_F(Server, DestructionCallsNoCallback)
 {
     {

@@ -3,6 +3,7 @@
 #include "lumivex/streaming/StreamingHeader.h"
 #include "lumivex/streaming/StreamingPacketReader.h"
 #include "lumivex/streaming/testing/StreamingHarness.h"
+#include "lumivex/streaming/tests/Payloads.h"
 
 #include "common/testing/ParamNames.h"
 
@@ -79,7 +80,7 @@ TEST_P(Framed, CrcRuleAndLengthCap)
     EXPECT_EQ(read.status, GetParam().status);
     EXPECT_EQ(read.packets.size(), GetParam().delivered);
     if (GetParam().status == Status::PayloadTooLarge) {
-        EXPECT_EQ(reader.ring().filled(), 0u) << "nothing taken for a refused header";
+        EXPECT_EQ(reader.packets().ring().filled(), 0u) << "nothing taken for a refused header";
     }
 }
 
@@ -121,10 +122,53 @@ TEST(StreamingFraming, PacketsStillHeldAreNeverOverwritten)
     ASSERT_EQ(held.size(), 30u);
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(held[std::size_t(i)]->buffer()[0], std::uint8_t(i));
-    EXPECT_EQ(reader.ring().filled(), StreamingPacketReader::RING_SIZE);
+    EXPECT_EQ(reader.packets().ring().filled(), StreamingPacketReader::RING_SIZE);
+    EXPECT_EQ(reader.packets().pool().size(), 30u - StreamingPacketReader::RING_SIZE);
     held.clear();
     reader.releaseRing();
-    EXPECT_EQ(reader.ring().filled(), 0u);
+    EXPECT_EQ(reader.packets().ring().filled(), 0u);
+    EXPECT_EQ(reader.packets().pool().size(), 0u);
+}
+
+// A camera frame is read in place, inside its packet: while anyone holds the frame, the packet
+// is not read into again; once let go of, the packet comes back with a frame read afresh.
+TEST(StreamingFraming, AFrameReadInItsPacketKeepsThePacketFromReuse)
+{
+    StreamingPacketReader reader;
+    const auto wire = wireOf(std::uint32_t(StreamingType::Frame), samplePayload(StreamingType::Frame), false);
+    const auto readOne = [&] {
+        SharedStreamingPacket read;
+        net::MemorySource source(wire.data(), wire.size());
+        reader.read(source, [&](const SharedStreamingPacket& packet) { read = packet; });
+        return read;
+    };
+    const auto tableOf = [](const SharedStreamingPacket& packet) {
+        return flatbuffers::GetRoot<net::fbs::Frame>(packet->buffer());
+    };
+    auto packet = readOne();
+    const StreamingPacket* const first = packet.get();
+    auto frame = StreamingPacket::frameOf(packet, tableOf(packet));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->cameraUid, 2u);
+    EXPECT_GE(frame->buffer(), packet->buffer());
+    EXPECT_LE(frame->buffer() + frame->length(), packet->buffer() + packet->length()) << "the pixels stay in the packet";
+    frame->hostTimestamp = 42;
+    frame->detectionBoundingBoxes.push_back(std::make_shared<net::fbs::DetectionBoundingBoxT>());
+    packet.reset();
+
+    auto second = readOne();
+    EXPECT_NE(second.get(), first) << "the frame still holds the first packet";
+    EXPECT_EQ(frame->hostTimestamp, 42u);
+    second.reset();
+    frame.reset();
+
+    const auto again = readOne();
+    ASSERT_EQ(again.get(), first) << "let go of, the first packet is reused";
+    const auto reread = StreamingPacket::frameOf(again, tableOf(again));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->hostTimestamp, 77u) << "a reused packet's frame is read afresh";
+    EXPECT_TRUE(reread->detectionBoundingBoxes.empty());
+    EXPECT_EQ(StreamingPacket::frameOf(again, nullptr), nullptr);
 }
 
 } // namespace

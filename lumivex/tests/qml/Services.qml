@@ -15,6 +15,7 @@ Item {
     function showTextFieldDialog(settings) { record("text", settings) }
     function showOpenFileDialog(settings) { record("open", settings) }
     function showSaveFileDialog(settings) { record("save", settings) }
+    function showFolderDialog(settings) { record("folder", settings) }
     function openFromComponent(component) {
         record("component", null)
         lastDialog = component.createObject(services)

@@ -55,6 +55,26 @@ TEST(RecycledDatagram, ResizeKeepsCapacityAndResetClearsEverything)
     EXPECT_EQ(datagram.capacity(), 0u);
 }
 
+// A datagram for a received payload keeps its storage and bytes, even at 0 bytes, and grows
+// when asked for more; its addressing is cleared like any reset's.
+TEST(RecycledDatagram, UnspecifiedFillKeepsStorageAndBytes)
+{
+    RecycledDatagram datagram(8);
+    datagram.buffer()[3] = 0x5A;
+    datagram.senderAddress = QStringLiteral("127.0.0.1");
+    auto* const original = datagram.buffer();
+    datagram.reset(0, RecycledDatagram::Fill::Unspecified);
+    EXPECT_EQ(datagram.length(), 0u);
+    EXPECT_EQ(datagram.capacity(), 8u);
+    datagram.reset(6, RecycledDatagram::Fill::Unspecified);
+    EXPECT_EQ(datagram.buffer(), original);
+    EXPECT_EQ(datagram.buffer()[3], 0x5A);
+    EXPECT_TRUE(datagram.senderAddress.isEmpty());
+    datagram.reset(20, RecycledDatagram::Fill::Unspecified);
+    EXPECT_EQ(datagram.length(), 20u);
+    EXPECT_EQ(datagram.capacity(), 20u);
+}
+
 TEST(DatagramRing, ReusesAReleasedDatagramZeroed)
 {
     Worker worker;

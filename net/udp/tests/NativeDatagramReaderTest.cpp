@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -111,6 +112,31 @@ INSTANTIATE_TEST_SUITE_P(Loopback, NativeReaderRoutes,
         Route { "Ipv6", "::1", "::1", "::1", true }, Route { "DualStackIpv4", "", "127.0.0.1", "127.0.0.1", false },
         Route { "DualStackIpv6", "", "::1", "::1", true }),
     common::testing::ByName());
+
+// A payload is read into the caller's memory when it fits there; one that does not comes whole
+// from the reader's buffer, its head copied over from the caller's memory.
+TEST(NativeDatagramReader, ReadsIntoTheCallersMemoryWhatFitsAndGathersTheRest)
+{
+    QUdpSocket receiver;
+    ASSERT_TRUE(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    NativeDatagramReader reader;
+    ASSERT_TRUE(reader.attach(receiver.socketDescriptor()));
+    QUdpSocket sender;
+    QByteArray payload(3000, Qt::Uninitialized);
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7 + 1);
+    for (const std::size_t capacity : { std::size_t(0), std::size_t(1), std::size_t(2999), std::size_t(3000), std::size_t(4096) }) {
+        std::vector<std::uint8_t> into(capacity + 1, 0xEE);
+        sender.writeDatagram(payload, QHostAddress::LocalHost, receiver.localPort());
+        ASSERT_TRUE(waitFor([&] { return receiver.hasPendingDatagrams(); }));
+        ASSERT_EQ(reader.receive(Mode::Consume, capacity ? into.data() : nullptr, capacity), Status::Received);
+        ASSERT_EQ(reader.length(), std::size_t(payload.size()));
+        const auto* bytes = reader.payload();
+        EXPECT_EQ(bytes == into.data(), capacity >= 3000) << capacity;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes), payload.size()), payload) << capacity;
+        EXPECT_EQ(into[capacity], 0xEE) << "nothing written beyond the capacity given";
+    }
+}
 
 // The address texts are cached: a change of sender must still show.
 TEST(NativeDatagramReader, FollowsAChangeOfSender)

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -238,31 +239,37 @@ TEST_F(ScriptedSocket, ReceivedBytesReadAsLatin1)
 }
 
 // Longer than the rings and the inbox's reserve; delivered in order, on the socket's thread,
-// never inside the worker's read.
+// never inside the worker's read. Every datagram is kept: while held, none may be read into
+// again, and a payload longer than the one before (read partly past the datagram's storage)
+// arrives whole.
 class SocketDelivery : public testing::TestWithParam<bool> { };
 
 TEST_P(SocketDelivery, HandsEveryDatagramOverInOrderOnTheSocketsThread)
 {
-    constexpr int COUNT = 100;
+    constexpr int BURSTS = 3;
+    constexpr int BURST = 100;
     const quint16 port = freeUdpPort();
     Socket socket;
     socket.setRxAddress(QStringLiteral("127.0.0.1"));
     socket.setUseWorkerThread(GetParam());
-    QList<QByteArray> payloads;
+    std::vector<SharedDatagram> held;
     bool onSocketThread = true;
     QObject::connect(&socket, &Socket::sharedDatagramReceived, [&](const SharedDatagram& datagram) {
         onSocketThread = onSocketThread && QThread::currentThread() == socket.thread();
-        payloads.append(payloadOf(datagram));
+        held.push_back(datagram);
     });
     ASSERT_TRUE(socket.start(port));
     ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
+    const auto payload = [](int i) { return QByteArray::number(i).repeated(i % 7 == 6 ? 300 : 1); };
     QUdpSocket peer;
-    for (int i = 0; i < COUNT; ++i)
-        peer.writeDatagram(QByteArray::number(i), QHostAddress::LocalHost, port);
-    ASSERT_TRUE(waitFor([&] { return payloads.size() == COUNT; }));
+    for (int sent = 0; sent < BURSTS * BURST;) {
+        for (const int end = sent + BURST; sent < end; ++sent)
+            peer.writeDatagram(payload(sent), QHostAddress::LocalHost, port);
+        ASSERT_TRUE(waitFor([&] { return int(held.size()) == sent; }));
+    }
     EXPECT_TRUE(onSocketThread);
-    for (int i = 0; i < COUNT; ++i)
-        ASSERT_EQ(payloads.at(i), QByteArray::number(i));
+    for (int i = 0; i < BURSTS * BURST; ++i)
+        ASSERT_EQ(payloadOf(held[std::size_t(i)]), payload(i)) << i;
     socket.stop();
 }
 

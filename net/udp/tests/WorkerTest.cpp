@@ -2,6 +2,8 @@
 
 #include "net/udp/tests/UdpTestSupport.h"
 
+#include "common/testing/MallocCounter.h"
+
 #include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -346,6 +349,36 @@ TEST(Worker, SendsUnicastWithAndWithoutHopLimit)
     }
     ASSERT_TRUE(waitFor([&] { return txPackets.count() >= 1; }));
     EXPECT_EQ(txPackets.at(0).at(0).toULongLong(), 2u);
+}
+
+// Qt's writeDatagram makes a sender address per datagram and the destination text was parsed
+// per send: a steady stream to one destination must allocate nothing.
+TEST(Worker, SteadySendsToOneDestinationAllocateNothing)
+{
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    auto worker = startedWorker(0, 0, false);
+    std::vector<SharedDatagram> datagrams;
+    for (int i = 0; i < 10; ++i) {
+        auto datagram = worker->makeDatagram(1);
+        datagram->buffer()[0] = std::uint8_t('0' + i);
+        datagram->destinationAddress = QStringLiteral("127.0.0.1");
+        datagram->destinationPort = peer.localPort();
+        datagrams.push_back(datagram);
+    }
+    worker->onSendDatagram(datagrams.front());
+    std::size_t allocations = 0;
+    {
+        const common::testing::MallocCounter counter;
+        for (std::size_t i = 1; i < datagrams.size(); ++i)
+            worker->onSendDatagram(datagrams[i]);
+        allocations = counter.allocations();
+    }
+    EXPECT_EQ(allocations, 0u);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(waitFor([&] { return peer.hasPendingDatagrams(); }));
+        EXPECT_EQ(peer.receiveDatagram().data(), QByteArray(1, char('0' + i)));
+    }
 }
 
 TEST(Worker, SocketStateNames)

@@ -95,6 +95,17 @@ Impl.Creator {
     signal dragSplitterDone(int areasUid)
     signal mergeArea(int fromAreaUid, int toAreaUid)
 
+    // UWB and timecode input: the server's configuration and playback files, the tags and anchors
+    // the server reported, the audio input of the timecode
+    signal showDialogImportElikoConfig()
+    signal importElikoConfig(string path)
+    signal showDialogOpenElikoPlaybackFile()
+    signal reloadElikoPlaybackFile()
+    signal removeElikoTags()
+    signal removeElikoAnchors()
+    signal clearElikoTagsAndAnchors()
+    signal selectTimecodeInputDevice(string name)
+
     // Targets
     signal setTargetTrackingMode(int targetUid, bool automatic)
     signal assignTrackerToTarget(int targetUid, int trackerUid)

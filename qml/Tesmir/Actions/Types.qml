@@ -72,6 +72,7 @@ Impl.Types {
     property string editTargetAvatar
     property string appendTarget
     property string deleteTarget
+    property string importElikoConfig
 
     // Handled by the show store
     property string undo

@@ -227,6 +227,29 @@ Flux.Middleware {
         dialog.open()
     }
 
+    function showDialogImportElikoConfig(message) {
+        C.DialogManager.showOpenFileDialog({
+            context: root,
+            title: qsTr("Open Ondrix Config"),
+            folder: "file://",
+            nameFilters: ["Yaml file (*.yaml)"],
+            onAccepted: file => next(Actions.Types.importElikoConfig, { path: file }),
+            onRejected: () => console.log("Reject open file dialog")
+        })
+    }
+
+    function showDialogOpenElikoPlaybackFile(message) {
+        C.DialogManager.showOpenFileDialog({
+            context: root,
+            title: qsTr("Open Ondrix Playback File"),
+            nameFilters: ["Lumivex file (*.lumivex)", "Lvannotation file (*.lvannotation)"],
+            onAccepted: file => {
+                console.log("Import " + file)
+                Actions.Creator.setShowPlaybackElikoFile(Stores.Show.show.path, file)
+            }
+        })
+    }
+
     function showDialogImportScriptsFromFiles(message) {
         console.log("showDialogImportScriptsFromFiles")
         C.DialogManager.showOpenFilesDialog({

@@ -75,6 +75,16 @@ Store {
         Tesmir.Application.selectAction(message.actionGroupUid, message.actionUid)
     }
 
+    function importElikoConfig(message) {
+        Tesmir.Application.importElikoConfig(message.path)
+    }
+
+    // The application saves the choice and hands it to the timecode engine.
+    function selectTimecodeInputDevice(message) {
+        console.log("Set Timecode Input Device " + message.name)
+        Tesmir.Application.timecodeInputDevice = message.name
+    }
+
     function shutdown(message) {
         Qt.quit()
     }

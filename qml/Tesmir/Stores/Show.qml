@@ -191,6 +191,17 @@ Impl.ShowController {
         controller.showExplorerViewSelectLumivexCamera(message.path, message.deviceUid, message.cameraUid)
     }
 
+    // The UWB input: the engine reloads the playback file and asks the server to forget its tags
+    // or anchors; the tags and anchors the server reported are cleared here, without asking it.
+    function reloadElikoPlaybackFile(message) { Tesmir.Show.forceReloadPlaybackElikoFile() }
+    function removeElikoTags(message) { Tesmir.Show.removeElikoTags() }
+    function removeElikoAnchors(message) { Tesmir.Show.removeElikoAnchors() }
+
+    function clearElikoTagsAndAnchors(message) {
+        uwb.tags.clear()
+        uwb.anchors.clear()
+    }
+
     function exportActionAreasJson(message) {
         Tesmir.Application.exportActionAreasJson(message.path, message.filename)
     }

@@ -91,6 +91,12 @@ TestCase {
               passed: "exportActionAreasJson path,filename" },
             { tag: "import scripts", act: () => Creator.showDialogImportScriptsFromFiles(), kind: "openMany",
               title: "Import Scripts", filters: ["JavaScript file (*.js)"], accept: [], passed: null },
+            { tag: "UWB configuration", act: () => Creator.showDialogImportElikoConfig(), kind: "open",
+              title: "Open Ondrix Config", filters: ["Yaml file (*.yaml)"], accept: fixture.temporaryPath("none.yaml"),
+              passed: "importElikoConfig path" },
+            { tag: "UWB playback", act: () => Creator.showDialogOpenElikoPlaybackFile(), kind: "open",
+              title: "Open Ondrix Playback File", filters: ["Lumivex file (*.lumivex)", "Lvannotation file (*.lvannotation)"],
+              accept: "/tmp/session.lumivex", passed: "setShowPlaybackElikoFile path,value" },
         ]
     }
 
@@ -246,11 +252,9 @@ TestCase {
 
     function test_creationDialogsOpenOnlyOnTheirScreen_data() {
         return [
-            { tag: "module", act: uid => Creator.showDialogCreateModule(uid), name: "CreateModule", built: false },
-            { tag: "action group", act: uid => Creator.showDialogCreateActionGroup(uid), name: "CreateActionGroupDialog",
-              built: true },
-            { tag: "action", act: uid => Creator.showDialogCreateAction(uid, [10, 2, 1]), name: "CreateActionDialog",
-              built: true },
+            { tag: "module", act: uid => Creator.showDialogCreateModule(uid), name: "CreateModule" },
+            { tag: "action group", act: uid => Creator.showDialogCreateActionGroup(uid), name: "CreateActionGroupDialog" },
+            { tag: "action", act: uid => Creator.showDialogCreateAction(uid, [10, 2, 1]), name: "CreateActionDialog" },
         ]
     }
 
@@ -258,16 +262,11 @@ TestCase {
         data.act(2)
         compare(reached, [])
         compare(openPopups(), 0, "another screen's dialog")
-        // Until a dialog exists the middleware says so.
-        if (!data.built)
-            QmlWarnings.expectStart(data.name + " is not available: ")
         data.act(3)
         compare(reached, [])
-        if (data.built) {
-            tryVerify(() => openPopups() > 0, 5000, data.name)
-            keyClick(Qt.Key_Escape)
-            tryVerify(() => openPopups() === 0, 5000, data.name)
-        }
+        tryVerify(() => openPopups() > 0, 5000, data.name)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => openPopups() === 0, 5000, data.name)
     }
 
     function test_otherActionsPassUnchanged() {

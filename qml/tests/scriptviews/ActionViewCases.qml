@@ -7,6 +7,7 @@ import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Actions 1.0 as ActionsView
 import Tesmir.Views.Actions.Dialog 1.0 as Dialog
+import "../shared"
 
 // The action view of area 1 and the two creation dialogs over the fixture's groups: navigation,
 // status colours, the header's buttons, and what each creation dispatches.

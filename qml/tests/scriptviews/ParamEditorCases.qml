@@ -5,6 +5,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.ActionParam 1.0 as ActionParam
+import "../shared"
 
 // The parameter editors over the live test's parameters: one row per kind, each edit dispatched
 // as one action with the parameter's path.

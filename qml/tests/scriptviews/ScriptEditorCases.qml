@@ -7,6 +7,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.ActionEditor 1.0 as ActionEditor
+import "../shared"
 
 // The script editor of area 1 over the fixture's scripts: saving, the live test's keep-alive,
 // the error marker, the panes and the buttons, checked by the actions they dispatch. The timers

@@ -168,5 +168,7 @@ C.DebugObject {
         }
         CameraIntrinsics { width: parent.width; object: panel.object }
         CameraExtrinsics { width: parent.width; object: panel.object }
+        CameraVideo { objectName: "cameraVideo"; width: parent.width; object: panel.object }
+        CameraDepthMap { objectName: "cameraDepthMap"; width: parent.width; object: panel.object }
     }
 }

@@ -9,6 +9,8 @@ Rectangle {
     property QtObject camera: null
     property alias undistort: provider.undistort
     property alias undistortAlpha: provider.undistortAlpha
+    // The image settings of the picture.
+    readonly property alias provider: provider
 
     color: "black"
 

@@ -261,5 +261,7 @@ C.DebugObject {
                 object: model.qtObject
             }
         }
+
+        DeviceVideo { objectName: "deviceVideo"; width: parent.width; object: panel.object }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
 import Lumivex 1.0 as Lumivex
 import Lumivex.Icons 1.0 as Icons
+import Lumivex.Recorder 1.0 as Recorder
 
 // A whole panel for a camera-library player: the record to play, its position, time and
 // buttons, and a menu with the playback speed and an export of the record's camera images to PNG.
@@ -41,6 +42,12 @@ T.Control {
         const folder = source.substring(0, source.lastIndexOf("/"))
         console.log("Export " + source + " to " + folder)
         console.log("camera to export : " + settings.cameraIds)
+        // A name the recorder would refuse is refused here, with its reason.
+        const refusal = Recorder.FileNameFormat.refusal(recorder.fileNameFormat)
+        if (refusal !== "") {
+            C.SnackbarManager.show(refusal)
+            return
+        }
         if (recorder.extractSnapshots(folder, source, settings.period, settings.from, settings.to, settings.cameraIds,
                 settings.dynamicAgc, settings.force8Bits))
             C.DialogManager.openFromComponent(progressComponent)

@@ -1,0 +1,123 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Corvalite 1.0 as C
+import Tesmir.Controls 1.0 as TC
+import Tesmir.Views.Modules.ModuleInfo 1.0 as ModuleInfo
+
+// Creates a module in two steps: choose its kind, then name it (the kind's name unless changed;
+// names need not be unique).
+TC.DialogSwipeView {
+    id: root
+
+    property string moduleName
+    property int moduleUid: 0
+    property bool moduleIsBuiltIn: false
+
+    signal accepted(string name, int uid, bool builtIn)
+    signal rejected()
+
+    state: "moduleSelection"
+    states: [
+        State { name: "moduleSelection"; PropertyChanges { target: root; currentIndex: 0 } },
+        State {
+            name: "moduleCustomization"
+            PropertyChanges { target: root; currentIndex: 1 }
+            // After the page change, which hands the focus to the page.
+            StateChangeScript {
+                script: {
+                    nameField.forceActiveFocus()
+                    nameField.selectAll()
+                }
+            }
+        }
+    ]
+
+    function accept() {
+        accepted(moduleName, moduleUid, moduleIsBuiltIn)
+    }
+
+    function resetState() {
+        state = "moduleSelection"
+        moduleName = ""
+        moduleUid = 0
+        moduleIsBuiltIn = false
+    }
+
+    function chooseModule(name, uid, builtIn) {
+        moduleName = name
+        moduleUid = uid
+        moduleIsBuiltIn = builtIn
+        state = "moduleCustomization"
+    }
+
+    Column {
+        TC.DialogTitleHeader {
+            width: parent.width
+            text: qsTr("Create Module")
+            onQuitClicked: root.rejected()
+        }
+        C.LabelBody2 {
+            width: parent.width
+            padding: C.Style.largeSpacing
+            wrapMode: Text.WordWrap
+            text: "Modules enable input or output via different protocol.\n"
+                  + "Select a module from the list to be able to customize it."
+        }
+        ModuleInfo.ModuleInfoListView {
+            objectName: "moduleInfoList"
+            width: parent.width
+            height: implicitHeight
+            onModuleClicked: (name, uid, builtIn) => root.chooseModule(name, uid, builtIn)
+        }
+        TC.DialogButtonBox {
+            width: parent.width
+
+            TC.DialogRejectButton {
+                objectName: "cancelButton"
+                text: "Cancel"
+                onClicked: root.rejected()
+            }
+        }
+    }
+
+    ColumnLayout {
+        spacing: 0
+
+        TC.DialogTitleHeader {
+            Layout.fillWidth: true
+            text: qsTr("Customize your module")
+            onQuitClicked: root.rejected()
+        }
+        C.LabelBody2 {
+            Layout.fillWidth: true
+            Layout.margins: C.Style.largeSpacing
+            wrapMode: Text.WordWrap
+            text: qsTr("Give your module a unique name to help you identify it.")
+        }
+        C.TextField {
+            id: nameField
+            objectName: "moduleName"
+            Layout.fillWidth: true
+            Layout.leftMargin: C.Style.largeSpacing
+            Layout.rightMargin: C.Style.largeSpacing
+            title: "Name"
+            text: root.moduleName
+            onTextEdited: root.moduleName = text
+            onAccepted: root.accept()
+        }
+        TC.DialogButtonBox {
+            Layout.fillWidth: true
+
+            TC.DialogRejectButton {
+                objectName: "backButton"
+                text: "Back"
+                onClicked: root.state = "moduleSelection"
+            }
+            TC.DialogAcceptButton {
+                objectName: "createButton"
+                text: qsTr("Create")
+                onClicked: root.accept()
+            }
+        }
+    }
+}

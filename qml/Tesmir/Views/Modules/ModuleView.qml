@@ -1,0 +1,123 @@
+import QtQuick 2.15
+import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0 as Actions
+import Tesmir.Controls 1.0 as TC
+import Tesmir.PropertyField 1.0 as PF
+import Tesmir.Stores 1.0 as Stores
+import Tesmir.Views.ActionParam 1.0 as ActionParam
+
+// The modules on the left; the selected module's status, settings and parameters on the right.
+// Without a selected module, an invitation to create one.
+Item {
+    id: root
+
+    property QtObject module: null
+    property QtObject moduleView: null
+    readonly property bool admin: !!Stores.Show.show && Stores.Show.show.admin
+    readonly property bool moduleEnabled: !!module && module.enabled
+
+    function _createModule() {
+        Actions.Creator.showDialogCreateModule(Tesmir.View.screenUid)
+    }
+
+    ModuleListView {
+        id: modules
+        objectName: "moduleList"
+        width: Math.min(256, Math.max(78, root.width / 3))
+        height: root.height
+        moduleView: root.moduleView
+        admin: root.admin
+        createModuleVisible: !!root.module
+    }
+
+    TC.NavigationListView {
+        id: settings
+        objectName: "moduleSettings"
+        anchors.left: modules.right
+        anchors.right: parent.right
+        height: root.height
+        visible: !!root.module
+        enabled: root.admin
+        clip: true
+        model: root.module ? root.module.properties : null
+        delegate: ActionParam.ParamDelegateChooser {}
+
+        header: Column {
+            width: ListView.view.width
+            bottomPadding: C.Style.smallSpacing
+
+            TC.StatusBanner {
+                objectName: "moduleStatus"
+                width: parent.width
+                text: !root.moduleEnabled ? qsTr("Module is disabled")
+                    : root.module.infoMessage !== "" ? root.module.infoMessage : qsTr("Module is enabled")
+                level: !root.moduleEnabled ? Tesmir.MessageLevel.Error : root.module.infoType
+            }
+            PF.StringPropertyField {
+                objectName: "moduleName"
+                width: parent.width
+                labelText: qsTr("Name")
+                value: root.module ? root.module.name : ""
+                onValueAccepted: Actions.Creator.setModuleName(root.module.path, value)
+            }
+            PF.SwitchPropertyField {
+                objectName: "moduleEnabled"
+                width: parent.width
+                labelText: qsTr("Enable Module")
+                icon.source: C.Icons.power
+                caption: root.moduleEnabled ? qsTr("Module is Active") : qsTr("Module is Inactive")
+                value: root.moduleEnabled
+                onValueAccepted: Actions.Creator.setModuleEnabled(root.module.path, value)
+            }
+            PF.CheckPropertyField {
+                objectName: "moduleLogIncoming"
+                width: parent.width
+                labelText: qsTr("Log Incoming")
+                icon.source: C.Icons.arrowBottomRight
+                value: !!root.module && root.module.logIncoming
+                onValueAccepted: Actions.Creator.setModuleLogIncoming(root.module.path, value)
+            }
+            PF.CheckPropertyField {
+                objectName: "moduleLogOutgoing"
+                width: parent.width
+                labelText: qsTr("Log Outgoing")
+                icon.source: C.Icons.arrowTopRight
+                value: !!root.module && root.module.logOutgoing
+                onValueAccepted: Actions.Creator.setModuleLogOutgoing(root.module.path, value)
+            }
+            Row {
+                width: parent.width
+
+                PF.TextPropertyField {
+                    objectName: "moduleRx"
+                    width: parent.width / 2
+                    readOnly: true
+                    labelText: qsTr("Rx")
+                    valueText: root.module ? root.module.rxBytesPerSeconds.toFixed(0) : "0"
+                }
+                PF.TextPropertyField {
+                    objectName: "moduleTx"
+                    width: parent.width / 2
+                    readOnly: true
+                    labelText: qsTr("Tx")
+                    valueText: root.module ? root.module.txBytesPerSeconds.toFixed(0) : "0"
+                }
+            }
+        }
+    }
+
+    TC.MascotInteractiveMessage {
+        objectName: "noModule"
+        anchors.centerIn: settings
+        width: Math.min(256, settings.width)
+        visible: !root.module
+        enabled: root.admin
+        text: qsTr("No Module")
+        caption: qsTr("Please create at least one Module.")
+        action: qsTr("Create")
+        mascot: Tesmir.Mascot.start
+        iconSource: C.Icons.plusCircle
+        onClicked: root._createModule()
+    }
+}

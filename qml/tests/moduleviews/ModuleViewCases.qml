@@ -1,0 +1,377 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import QtTest 1.2
+import Corvalite 1.0 as C
+import TesmirTesting 1.0
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0
+import Tesmir.Stores 1.0 as Stores
+import Tesmir.Views.Modules 1.0 as Modules
+import Tesmir.Views.Modules.Dialog 1.0 as Dialog
+import "../shared"
+
+// The module view of area 1 over the fixture's OSC module "Console" (uid 1) and the creation
+// dialog: selection, status and traffic, admin mode, and what each control dispatches.
+TestCase {
+    id: test
+    name: "ModuleView"
+    when: windowShown
+    width: 1000
+    height: 700
+    visible: true
+
+    DispatchRecorder { id: recorder }
+    Settle { id: settle }
+
+    property QtObject page: null
+    property QtObject area: null
+    property QtObject viewState: null
+    property QtObject console_: null
+
+    Component {
+        id: viewComponent
+        Modules.View {
+            width: 1000
+            height: 700
+        }
+    }
+    Component {
+        id: headerHost
+        Loader { width: 1000; height: 56 }
+    }
+    Component {
+        id: dialogComponent
+        Dialog.CreateModule {}
+    }
+
+    function init() {
+        fixture.reset()
+        page = Stores.Station.getUserScreen(1).pages.get(1)
+        area = page.areas.get(1)
+        area.viewId = Tesmir.AreaViewUid.ModuleView
+        viewState = area.moduleView
+        verify(viewState)
+        console_ = Stores.Show.modules.get(1)
+        recorder.clear()
+    }
+
+    function openPopups() {
+        const items = T.Overlay.overlay.children
+        let open = 0
+        for (let i = 0; i < items.length; ++i)
+            open += items[i].visible ? 1 : 0
+        return open
+    }
+
+    function cleanup() {
+        mouseMove(test, test.width - 1, test.height - 1)
+        tryVerify(() => openPopups() === 0, 5000, "dialogs left open")
+    }
+
+    function makeView(properties) {
+        const view = createTemporaryObject(viewComponent, test, Object.assign({ area: area }, properties || {}))
+        settle.laidOut(test, view)
+        recorder.clear()
+        return view
+    }
+    function select(uid) {
+        Creator.setUserPageModuleUid(page.path, uid)
+    }
+    function rows(view) {
+        const list = findChild(view, "moduleList")
+        list.forceLayout()
+        const found = []
+        for (let row = 0; row < list.count; ++row)
+            found.push(findChild(list.itemAtIndex(row), "moduleRow"))
+        return found
+    }
+    function header(view) {
+        return createTemporaryObject(headerHost, test, { sourceComponent: view.header }).item
+    }
+    function paramRow(view, row) {
+        const list = findChild(view, "moduleSettings")
+        list.forceLayout()
+        list.positionViewAtIndex(row, ListView.Contain)
+        const loader = list.itemAtIndex(row)
+        return loader ? loader.item : null
+    }
+
+    function test_noModuleInvitesToCreateOne() {
+        Creator.moduleListErase(Stores.Show.modules.path, 1)
+        const view = makeView()
+        const message = findChild(view, "noModule")
+        verify(message.visible)
+        compare(message.text, "No Module")
+        compare(message.caption, "Please create at least one Module.")
+        verify(!findChild(view, "moduleSettings").visible)
+        verify(!findChild(view, "createModuleButton").visible, "hidden while the message shows")
+        verify(!findChild(header(view), "deleteModuleButton").visible)
+        message.clicked()
+        compare(recorder.of("showDialogCreateModule"), [{ screenUid: 1 }])
+        Creator.moduleListAppend(Stores.Show.modules.path, { name: "Lights", pluginUid: 107, pluginBuiltIn: true })
+        verify(message.visible, "a new module is not selected")
+        select(Stores.Show.modules.getAtModelId(0).uid)
+        verify(!message.visible)
+        verify(findChild(view, "createModuleButton").visible)
+    }
+
+    // Without a view state, or while it uses the page's, the page's selection; else its own.
+    function test_selectionGoesWhereTheViewStateSays_data() {
+        return [
+            { tag: "the page's", global: true, type: "setUserPageModuleUid", path: () => page.path },
+            { tag: "the view's own", global: false, type: "setModuleViewModuleUid", path: () => viewState.path },
+        ]
+    }
+
+    function test_selectionGoesWhereTheViewStateSays(data) {
+        Creator.setModuleViewUseGlobalModuleUid(viewState.path, data.global)
+        const view = makeView()
+        verify(!view.module)
+        mouseClick(rows(view)[0])
+        compare(recorder.of(data.type), [{ path: data.path(), value: 1 }])
+        compare(view.module, console_)
+        verify(rows(view)[0].highlighted)
+        compare(findChild(view, "moduleName").text, "Console")
+    }
+
+    function test_twoViewsOfAPageShareTheGlobalSelectionOnly() {
+        Creator.areaListSplitArea(page.areas.path, 1, true, 0.5)
+        compare(page.areas.count, 2)
+        const other = page.areas.getAtModelId(1)
+        other.viewId = Tesmir.AreaViewUid.ModuleView
+        const first = makeView({ width: 500 })
+        const second = makeView({ area: other, x: 500, width: 500 })
+        mouseClick(rows(first)[0])
+        compare(second.module, console_, "both follow the page")
+        Creator.setModuleViewUseGlobalModuleUid(other.moduleView.path, false)
+        verify(!second.module, "its own selection is none")
+        mouseClick(rows(second)[0])
+        Creator.moduleListAppend(Stores.Show.modules.path, { name: "Lights", pluginUid: 107, pluginBuiltIn: true })
+        mouseClick(rows(first)[1])
+        compare(first.module.name, "Lights")
+        compare(second.module, console_)
+    }
+
+    function test_adminModeOffDisablesEveryEdit() {
+        select(1)
+        fixture.addParam(console_, 1, Tesmir.ActionParamType.Int, "port")
+        const view = makeView()
+        const buttons = header(view)
+        Creator.setShowAdmin(fixture.path("Show"), false)
+        const settings = findChild(view, "moduleSettings")
+        verify(!settings.enabled)
+        for (const name of ["moduleName", "moduleEnabled", "moduleLogIncoming", "moduleLogOutgoing"])
+            verify(!findChild(view, name).enabled, name)
+        verify(!paramRow(view, 0).enabled, "the parameters")
+        verify(!findChild(buttons, "deleteModuleButton").enabled)
+        verify(!findChild(view, "createModuleButton").enabled)
+        verify(rows(view)[0].enabled, "the list still shows state and traffic")
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Info, "")
+        verify(findChild(rows(view)[0], "connectionState").visible)
+        Creator.moduleListErase(Stores.Show.modules.path, 1)
+        compare(Stores.Show.modules.count, 1, "the controller refuses outside admin mode")
+        select(0)
+        verify(!findChild(view, "noModule").enabled)
+    }
+
+    function test_statusBanner_data() {
+        const t = Tesmir.MessageLevel
+        return [
+            { tag: "disabled, whatever the driver says", enabled: false, level: t.Warning, message: "No route",
+              text: "Module is disabled", color: C.Colors.red },
+            { tag: "enabled", enabled: true, level: t.Info, message: "", text: "Module is enabled",
+              color: C.Colors.green },
+            { tag: "the driver's warning", enabled: true, level: t.Warning, message: "<b>No route</b>",
+              text: "<b>No route</b>", color: C.Colors.orange },
+            { tag: "the driver's error", enabled: true, level: t.Error, message: "Refused", text: "Refused",
+              color: C.Colors.red },
+        ]
+    }
+
+    function test_statusBanner(data) {
+        select(1)
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, data.level, data.message)
+        Creator.setModuleEnabled(console_.path, data.enabled)
+        const view = makeView()
+        const banner = findChild(view, "moduleStatus")
+        compare(banner.text, data.text)
+        compare(banner.contentItem.textFormat, Text.PlainText)
+        verify(Qt.colorEqual(banner.color, data.color), String(banner.color))
+        const row = rows(view)[0]
+        compare(findChild(row, "moduleDisabled").visible, !data.enabled)
+        for (const indicator of ["connectionState", "rxState", "txState"])
+            compare(findChild(row, indicator).visible, data.enabled, indicator)
+        compare(findChild(view, "moduleEnabled").caption, data.enabled ? "Module is Active" : "Module is Inactive")
+    }
+
+    function test_connectionIndicator_data() {
+        const s = Tesmir.ConnectionState
+        return [
+            { tag: "disconnected", state: s.Disconnected, color: () => C.Style.colorTheme.disabledText, icon: C.Icons.linkOff },
+            { tag: "error", state: s.ConnectionError, color: () => C.Colors.red, icon: C.Icons.linkOff },
+            { tag: "connecting", state: s.PendingConnect, color: () => C.Colors.orange, icon: C.Icons.linkOff },
+            { tag: "connected", state: s.Connected, color: () => C.Colors.green, icon: C.Icons.link },
+        ]
+    }
+
+    function test_connectionIndicator(data) {
+        peers.setModuleStatus(console_, data.state, true, Tesmir.MessageLevel.Info, "")
+        const indicator = findChild(rows(makeView())[0], "connectionState")
+        verify(Qt.colorEqual(indicator.color, data.color()), String(indicator.color))
+        compare(String(indicator.icon.icon), String(data.icon))
+    }
+
+    // A blink lasts 100 ms and a packet during it adds none: traffic flickers, at most every 100 ms.
+    function test_trafficBlinksOnEachPacketCount() {
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Info, "")
+        const view = makeView()
+        const row = rows(view)[0]
+        const rx = findChild(row, "rxState")
+        const tx = findChild(row, "txState")
+        verify(!Qt.colorEqual(rx.color, C.Colors.blue))
+        peers.countModulePackets(console_, 0, 1)
+        verify(Qt.colorEqual(rx.color, C.Colors.blue), "a packet received")
+        verify(!Qt.colorEqual(tx.color, C.Colors.blue), "none sent")
+        peers.countModulePackets(console_, 1, 1)
+        verify(Qt.colorEqual(tx.color, C.Colors.blue))
+        tryVerify(() => !Qt.colorEqual(rx.color, C.Colors.blue) && !Qt.colorEqual(tx.color, C.Colors.blue), 5000)
+        select(1)
+        compare(findChild(view, "moduleRx").text, "100")
+        compare(findChild(view, "moduleTx").text, "100")
+    }
+
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        for (const character of text)
+            keyClick(character)
+        keyClick(Qt.Key_Return)
+    }
+
+    function test_eachControlDispatchesOneEdit() {
+        select(1)
+        const view = makeView()
+        const before = fixture.undoCount()
+        typeInto(findChild(view, "moduleName"), "Desk")
+        mouseClick(findChild(view, "moduleEnabled"))
+        mouseClick(findChild(view, "moduleLogIncoming"))
+        mouseClick(findChild(view, "moduleLogOutgoing"))
+        const path = console_.path
+        compare(recorder.actions, [
+            { type: "setModuleName", message: { path: path, value: "Desk" } },
+            { type: "setModuleEnabled", message: { path: path, value: false } },
+            { type: "setModuleLogIncoming", message: { path: path, value: true } },
+            { type: "setModuleLogOutgoing", message: { path: path, value: true } }])
+        compare(fixture.undoCount(), before + 4)
+        compare(console_.name, "Desk")
+        verify(!console_.enabled && console_.logIncoming && console_.logOutgoing)
+        recorder.clear()
+        mouseClick(findChild(header(view), "deleteModuleButton"))
+        compare(recorder.of("moduleListErase"), [{ path: Stores.Show.modules.path, uid: 1 }])
+        verify(findChild(view, "noModule").visible, "the erased module leaves no selection")
+    }
+
+    // The console module's password (named "userPassword") is typed into a masked field; it
+    // reaches the parameter, and neither the history nor a log line shows it.
+    function test_thePasswordIsMasked() {
+        select(1)
+        const param = fixture.addParam(console_, 1, Tesmir.ActionParamType.String, "userPassword")
+        const view = makeView()
+        const field = paramRow(view, 0)
+        compare(field.echoMode, TextInput.Password)
+        typeInto(field, "hunter2")
+        compare(recorder.of("setActionParamValue"), [{ path: param.path, value: "hunter2" }])
+        compare(param.value, "hunter2")
+        verify(field.displayText.indexOf("hunter2") < 0, "never shown in clear")
+        compare(fixture.undoText(), "Set ActionParam Value")
+        compare(fixture.logLines().filter(line => line.indexOf("hunter2") >= 0), [])
+    }
+
+    function test_catalogueOffersTheFourBuiltInKinds() {
+        const dialog = createTemporaryObject(dialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const list = findChild(dialog.view, "moduleInfoList")
+        list.forceLayout()
+        const names = []
+        for (let row = 0; row < list.count; ++row)
+            names.push(list.itemAtIndex(row).text)
+        compare(names, ["PosiStageNet", "GrandMa2", "OSC", "TesmirOSC"])
+        verify(list.height <= 400)
+        mouseClick(findChild(dialog.view, "cancelButton"))
+        tryVerify(() => !dialog.visible)
+        compare(recorder.actions, [])
+    }
+
+    // The page the dialog turned to has slid in.
+    function slidIn(view) {
+        tryVerify(() => Math.abs(view.contentItem.contentX - view.currentItem.x) < 1)
+    }
+
+    function test_creatingPosiStageNet() {
+        const dialog = createTemporaryObject(dialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const view = dialog.view
+        compare(view.state, "moduleSelection")
+        const list = findChild(view, "moduleInfoList")
+        list.forceLayout()
+        mouseClick(list.itemAtIndex(0))
+        compare(view.state, "moduleCustomization")
+        slidIn(view)
+        const name = findChild(view, "moduleName")
+        tryVerify(() => name.activeFocus)
+        compare(name.selectedText, "PosiStageNet")
+        keyClick(Qt.Key_Return)
+        const modules = Stores.Show.modules
+        compare(recorder.actions, [{ type: "moduleListAppend",
+            message: { path: modules.path, json: { name: "PosiStageNet", pluginUid: 103, pluginBuiltIn: true } } }])
+        const created = modules.getAtModelId(modules.count - 1)
+        compare(created.name, "PosiStageNet")
+        compare(created.pluginUid, Tesmir.ModuleBuiltInUid.Psn)
+        verify(created.pluginBuiltIn)
+        compare(page.moduleUid, 0, "not selected")
+        tryVerify(() => !dialog.visible)
+        compare(view.state, "moduleSelection", "closing goes back to the first page")
+        compare(view.moduleName, "")
+        compare(view.moduleUid, 0)
+    }
+
+    function test_backReturnsAndATypedNameIsKept() {
+        const dialog = createTemporaryObject(dialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const view = dialog.view
+        view.chooseModule("OSC", Tesmir.ModuleBuiltInUid.Osc, true)
+        slidIn(view)
+        mouseClick(findChild(view, "backButton"))
+        compare(view.state, "moduleSelection")
+        view.chooseModule("GrandMa2", Tesmir.ModuleBuiltInUid.GrandMa2Telnet, true)
+        slidIn(view)
+        const name = findChild(view, "moduleName")
+        tryVerify(() => name.activeFocus)
+        keyClick("D")
+        mouseClick(findChild(view, "createButton"))
+        compare(recorder.of("moduleListAppend")[0].json, { name: "D", pluginUid: 107, pluginBuiltIn: true })
+        tryVerify(() => !dialog.visible)
+    }
+
+    function test_screenshot() {
+        Creator.moduleListAppend(Stores.Show.modules.path, { name: "Follow spots", pluginUid: 103, pluginBuiltIn: true })
+        Creator.setModuleEnabled(Stores.Show.modules.getAtModelId(1).path, false)
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Warning,
+                              "No answer from 10.0.0.20:8000")
+        const t = Tesmir.ActionParamType
+        fixture.addParam(console_, 1, t.String, "address")
+        fixture.addParam(console_, 2, t.Int, "port")
+        fixture.addParam(console_, 3, t.String, "userPassword")
+        Creator.setActionParamValue(console_.properties.get(1).path, "10.0.0.20")
+        Creator.setActionParamValue(console_.properties.get(2).path, 8000)
+        Creator.setActionParamValue(console_.properties.get(3).path, "hunter2")
+        select(1)
+        const view = makeView()
+        peers.countModulePackets(console_, 40, 12)
+        settle.laidOut(test, view)
+        Pixels.save(Pixels.grab(view), "module-view")
+    }
+}
