@@ -10,7 +10,6 @@
 #include "psn/TrackerList.h"
 #include "psn/Version.h"
 
-#include "common/qt/DebugViewResources.h"
 #include "common/qt/ModuleName.h"
 
 #include <QtQml>
@@ -43,7 +42,6 @@ void loadQmlResources()
 {
     Logger::UTILS->debug("Load Psn.qrc {}", Version::version()->readable().toStdString());
     Psn_loadResources();
-    common::qt::loadDebugViewResources();
 }
 
 } // namespace psn

@@ -50,7 +50,7 @@ TEST(StartUp, RegistersTheLibrariesResourcesAndHighDpiScaling)
     StartUp::initialize();
     StartUp::initialize();
     for (const char* file : {":/NetIface/Debug/qmldir", ":/Psn/Debug/qmldir", ":/NetUdp/Debug/qmldir", ":/NetTcp/Debug/qmldir",
-             ":/DebugView/qmldir", ":/Stringify/qmldir"})
+             ":/Stringify/qmldir"})
         EXPECT_TRUE(QFile::exists(file)) << file;
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling));
 }

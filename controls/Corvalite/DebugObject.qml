@@ -24,6 +24,7 @@ Rectangle {
 
         AppBarButton {
             id: toggle
+            objectName: "debugObjectToggle"
             anchors.verticalCenter: parent.verticalCenter
             icon.source: root.expanded ? Corvalite.Icons.menuDown : Corvalite.Icons.menuRight
             backgroundImplicitWidth: Corvalite.Style.dense ? 12 : 16

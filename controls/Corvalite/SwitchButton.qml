@@ -43,8 +43,9 @@ T.Switch {
 
     contentItem: Label {
         id: label
-        leftPadding: control.text && !control.mirrored ? control.indicator.width + control.spacing : 0
-        rightPadding: control.text && control.mirrored ? control.indicator.width + control.spacing : 0
+        // The indicator's implicit width: reading its width while the button sizes itself loops.
+        leftPadding: control.text && !control.mirrored ? control.indicator.implicitWidth + control.spacing : 0
+        rightPadding: control.text && control.mirrored ? control.indicator.implicitWidth + control.spacing : 0
         text: control.text
         font: control.font
         enabled: control.enabled

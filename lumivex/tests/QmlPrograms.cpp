@@ -4,6 +4,7 @@
 
 #include "controls/Corvalite.h"
 #include "net/stringify/Stringify.h"
+#include "net/tcp/QmlRegistration.h"
 
 #include <QLibraryInfo>
 #include <QQmlContext>
@@ -17,6 +18,8 @@ void registerLibraryQml()
     corvalite::registerQmlTypes();
     stringify::registerQmlTypes();
     stringify::loadQmlResources();
+    ::net::tcp::registerQmlTypes(nullptr, 1, 0);
+    ::net::tcp::loadQmlResources();
     registerQmlTypes();
     loadQmlResources();
 }

@@ -8,7 +8,6 @@
 #include "net/iface/Type.h"
 #include "net/iface/Version.h"
 
-#include "common/qt/DebugViewResources.h"
 #include "common/qt/ModuleName.h"
 
 #include <QtQml>
@@ -42,7 +41,6 @@ void loadQmlResources()
 {
     Logger::UTILS->debug("Load NetIface.qrc {}", Version::version()->readable().toStdString());
     NetIface_loadResources();
-    common::qt::loadDebugViewResources();
 }
 
 } // namespace netiface

@@ -4,7 +4,6 @@
 #include "net/tcp/Socket.h"
 #include "net/tcp/Version.h"
 
-#include "common/qt/DebugViewResources.h"
 #include "common/qt/ModuleName.h"
 
 #include <QAbstractSocket>
@@ -32,7 +31,6 @@ void registerQmlTypes(const char* uri, quint8 major, quint8 minor)
 bool loadQmlResources()
 {
     initNetTcpResources();
-    common::qt::loadDebugViewResources();
     return true;
 }
 

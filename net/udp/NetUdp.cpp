@@ -6,7 +6,6 @@
 #include "net/udp/Socket.h"
 #include "net/udp/Version.h"
 
-#include "common/qt/DebugViewResources.h"
 #include "common/qt/ModuleName.h"
 
 #include <QAbstractSocket>
@@ -39,7 +38,6 @@ void loadQmlResources()
 {
     Logger::UTILS->debug("Load NetUdp.qrc {}", Version::version()->readable().toStdString());
     initNetUdpResources();
-    common::qt::loadDebugViewResources();
 }
 
 } // namespace netudp

@@ -1,5 +1,6 @@
 // The library's debug views under Qt Quick Test, over a sending server and a receiving one on
 // loopback.
+#include "controls/Corvalite.h"
 #include "net/stringify/Stringify.h"
 #include "net/udp/NetUdp.h"
 #include "psn/Psn.h"
@@ -14,6 +15,8 @@ class PsnQmlSetup : public common::testing::PrivateNetworkQmlSetup {
     {
         // Decimals typed with a comma, as an operator under such a locale types them.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        corvalite::loadQmlResources(true);
+        corvalite::registerQmlTypes();
         netudp::registerQmlTypes();
         netudp::loadQmlResources();
         psn::registerQmlTypes();

@@ -4,6 +4,7 @@ import Corvalite 1.0 as C
 import TesmirTesting 1.0
 import Lumivex 1.0 as Lumivex
 import Lumivex.Debug 1.0 as LD
+import NetTcp 1.0 as NetTcp
 
 // The device and camera inspectors over live objects of the library: what they show, what they
 // change on the object, and the dialogs and messages of their operations.
@@ -21,6 +22,7 @@ TestCase {
     Component { id: devicePanelComponent; LD.Device { width: test.width } }
     Component { id: cameraPanelComponent; LD.Camera { width: test.width } }
     Component { id: spyComponent; SignalSpy {} }
+    Component { id: socketComponent; NetTcp.Socket {} }
 
     function init() { services.install() }
     function cleanup() { services.uninstall() }
@@ -147,6 +149,31 @@ TestCase {
         verify(close.enabled)
         mouseClick(close)
         compare(closed.count, 1)
+    }
+
+    // The streaming connection shows in the TCP library's socket panel, which follows the socket.
+    function test_deviceShowsItsStreamingSocket() {
+        const panel = open(devicePanelComponent, makeDevice())
+        const socketPanel = part(panel, "streamingSocket")
+        compare(socketPanel.title, "Socket null")
+        const socket = createTemporaryObject(socketComponent, test, { peerAddress: "10.0.0.9" })
+        panel.streamingSocket = socket
+        compare(socketPanel.object, socket)
+        verify(socketPanel.title !== "Socket null")
+        socketPanel.expanded = true
+        tryVerify(() => findChild(socketPanel, "socketError") !== null)
+        const content = findChild(socketPanel, "socketError").parent
+        compare(content.object, socket)
+        verify(textsUnder(content).includes("peerAddress : 10.0.0.9"), JSON.stringify(textsUnder(content)))
+        socket.peerAddress = "10.0.0.10"
+        verify(textsUnder(content).includes("peerAddress : 10.0.0.10"))
+    }
+
+    function textsUnder(item) {
+        let texts = item.text !== undefined ? [String(item.text)] : []
+        for (let i = 0; i < item.children.length; ++i)
+            texts = texts.concat(textsUnder(item.children[i]))
+        return texts
     }
 
     function test_camerasAddedAndDeleted() {

@@ -1,4 +1,5 @@
 // The library's debug views under Qt Quick Test, over the machine's own interfaces.
+#include "controls/Corvalite.h"
 #include "net/iface/NetIface.h"
 #include "platform/sortfilterproxy/SortFilterProxy.h"
 
@@ -10,6 +11,8 @@
 class NetIfaceQmlSetup : public common::testing::QmlTestSetup {
     void registerTypes() override
     {
+        corvalite::loadQmlResources(true);
+        corvalite::registerQmlTypes();
         netiface::registerQmlTypes("NetIface", 1, 0);
         netiface::loadQmlResources();
         sortfilterproxy::registerQmlTypes();

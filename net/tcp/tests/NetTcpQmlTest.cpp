@@ -1,4 +1,5 @@
 // The library's debug views under Qt Quick Test, over a server and its client on loopback.
+#include "controls/Corvalite.h"
 #include "net/stringify/Stringify.h"
 #include "net/tcp/QmlRegistration.h"
 #include "net/tcp/tests/EchoServer.h"
@@ -12,6 +13,8 @@
 class NetTcpQmlSetup : public common::testing::PrivateNetworkQmlSetup {
     void registerLibraryTypes() override
     {
+        corvalite::loadQmlResources(true);
+        corvalite::registerQmlTypes();
         net::tcp::registerQmlTypes(nullptr, 1, 0);
         net::tcp::loadQmlResources();
         stringify::loadQmlResources();

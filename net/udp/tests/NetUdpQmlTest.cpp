@@ -1,4 +1,5 @@
 // The library's debug views under Qt Quick Test, over live sockets on loopback.
+#include "controls/Corvalite.h"
 #include "net/stringify/Stringify.h"
 #include "net/udp/NetUdp.h"
 
@@ -9,6 +10,8 @@
 class NetUdpQmlSetup : public common::testing::PrivateNetworkQmlSetup {
     void registerLibraryTypes() override
     {
+        corvalite::loadQmlResources(true);
+        corvalite::registerQmlTypes();
         netudp::registerQmlTypes();
         netudp::loadQmlResources();
         stringify::loadQmlResources();

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.15
-import DebugView 1.0
 import DebugViewTesting 1.0
 import Psn 1.0 as Psn
 import Psn.Debug 1.0 as PsnDebug
@@ -64,7 +63,7 @@ TestCase {
     }
 
     function test_trackerListEditsTrackersById() {
-        const body = createTemporaryObject(trackerListPanel, test, { object: sent }).body
+        const body = driver.body(createTemporaryObject(trackerListPanel, test, { object: sent }))
         driver.enter(body, "Insert", "0")
         const first = sent.get(1)
         verify(first, "the tracker of id 0 at local uid 1")
@@ -120,7 +119,7 @@ TestCase {
         const remote = source.trackers.get(3)
         tryVerify(function() { return source.dataCounter.packetTotal > 0 && source.name !== "" && remote.name !== "" }, 10000)
 
-        const body = createTemporaryObject(clientListPanel, test, { object: heard }).body
+        const body = driver.body(createTemporaryObject(clientListPanel, test, { object: heard }))
         const sourceBody = driver.expand(driver.panelOf(body, source))
         compare(driver.line(sourceBody, "name : "), "name : Stage <b>1</b>")
         compare(driver.lineItem(sourceBody, "name : ").textFormat, Text.PlainText)
@@ -131,12 +130,13 @@ TestCase {
         const trackersBody = driver.expand(driver.panelOf(sourceBody, source.trackers))
         const remoteBody = driver.expand(driver.panelOf(trackersBody, remote))
         compare(driver.button(remoteBody, "name").text, "name : Lead")
+        compare(driver.lineItem(remoteBody, "name : ").textFormat, Text.PlainText)
         compare(driver.button(remoteBody, "posX").text, "posX : 1.50")
         compare(driver.button(remoteBody, "trackerId").text, "trackerId : 2")
         verify(driver.lineItem(remoteBody, "data total : ").parent.visible, "a heard tracker counts its packets")
         tryVerify(function() { return driver.line(remoteBody, "data total : ") !== "data total : 0" }, 10000)
 
-        const socketBody = createTemporaryObject(socketPanel, test, { object: senderSocket }).body
+        const socketBody = driver.body(createTemporaryObject(socketPanel, test, { object: senderSocket }))
         tryVerify(function() { return driver.line(socketBody, "txPacketsTotal : ") !== "txPacketsTotal : 0" }, 10000)
         compare(driver.line(socketBody, "isBounded : "), "isBounded : true")
 
@@ -145,7 +145,7 @@ TestCase {
     }
 
     function test_serverPanelWritesOnlyWhatTheLibraryTakes() {
-        const body = createTemporaryObject(serverPanel, test, { object: edited }).body
+        const body = driver.body(createTemporaryObject(serverPanel, test, { object: edited }))
         driver.enter(body, "mtu", "100")
         compare(driver.message(), "100 isn't a valid mtu")
         driver.enter(body, "mtu", "2000")
@@ -162,7 +162,7 @@ TestCase {
         driver.enter(body, "data", "30,5")
         compare(edited.dataPacketFrequency, 30.5)
         compare(driver.button(body, "data").text, "data : 30.5 Hz")
-        mouseClick(findChild(body, "protocolMajorVersion"))
+        driver.openDialog(findChild(body, "protocolMajorVersion"))
         driver.answer("3")
         compare(edited.protocolMajorVersion, 3)
         driver.click(body, "optimizeDataPackets")
@@ -182,6 +182,6 @@ TestCase {
         compare(createTemporaryObject(clientPanel, test).title, "Client null")
         compare(createTemporaryObject(clientListPanel, test).title, "Clients null")
         compare(createTemporaryObject(socketPanel, test).title, "Socket null")
-        verify(!createTemporaryObject(serverPanel, test).body.enabled)
+        verify(!driver.body(createTemporaryObject(serverPanel, test)).enabled)
     }
 }

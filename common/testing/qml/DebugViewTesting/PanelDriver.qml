@@ -1,11 +1,38 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
-import DebugView 1.0
+import QtQuick.Templates 2.15 as T
+import Corvalite 1.0 as C
 
 // Drives the libraries' debug panels from a TestCase (`test`): finds their buttons and lines,
-// and answers their dialogs with the mouse and the keyboard.
-QtObject {
+// answers the control library's dialogs with the mouse and the keyboard, and keeps the messages
+// they show. While it exists it is the dialog and message service of the control library.
+Item {
+    id: driver
+
     property var test: null
+    // Every message shown, oldest first.
+    property var messages: []
+
+    anchors.fill: parent
+
+    C.DialogLoader {
+        id: dialogs
+        anchors.fill: parent
+    }
+
+    // Stands in for the snack bars: it keeps what they would show.
+    Item {
+        id: snackbars
+        function show(config) { driver.messages = driver.messages.concat([config.text]) }
+    }
+
+    Component.onCompleted: {
+        C.DialogManager.dialogLoader = dialogs
+        C.SnackbarManager.snackBarLoader = snackbars
+    }
+    Component.onDestruction: {
+        C.DialogManager.dialogLoader = null
+        C.SnackbarManager.snackBarLoader = null
+    }
 
     // The first item under `item`, depth first, for which `match` holds.
     function find(item, match) {
@@ -22,18 +49,15 @@ QtObject {
         return null
     }
 
-    // The value button labelled `text`, or the button reading it.
+    // The button reading `text`, or showing the value `text` ("text : value").
     function button(item, text) {
-        return find(item, function(child) {
-            return typeof child.toggle === "function" && (child.label === text || child.text === text)
-        })
+        return find(item, child => typeof child.toggle === "function"
+            && (child.text === text || String(child.text).startsWith(text + " : ")))
     }
 
     // The line (a text item) that starts with `prefix`.
     function lineItem(item, prefix) {
-        return find(item, function(child) {
-            return child.textFormat !== undefined && String(child.text).startsWith(prefix)
-        })
+        return find(item, child => child.textFormat !== undefined && String(child.text).startsWith(prefix))
     }
 
     // The text of that line, null without one.
@@ -65,48 +89,65 @@ QtObject {
         clickItem(found)
     }
 
+    // The content of a panel (a DebugObject), null while it is collapsed.
+    function body(panel) {
+        const loader = find(panel, child => child.sourceComponent !== undefined && child.sourceComponent === panel.content)
+        return loader ? loader.item : null
+    }
+
     // Expands a panel with its toggle, unless it is expanded already: its content.
     function expand(panel) {
         test.verify(panel, "a panel")
-        if (panel.expanded)
-            return panel.body
-        clickItem(test.findChild(panel, "debugFrameToggle"))
-        test.verify(panel.body, "the content of " + panel.title)
-        return panel.body
+        if (!panel.expanded)
+            clickItem(test.findChild(panel, "debugObjectToggle"))
+        const content = body(panel)
+        test.verify(content, "the content of " + panel.title)
+        return content
     }
 
-    // The panel (a DebugFrame) under `item` that shows `object`.
+    // The panel under `item` that shows `object`.
     function panelOf(item, object) {
-        return find(item, function(child) { return child.object === object && child.expanded !== undefined })
+        return find(item, child => child.object === object && child.expanded !== undefined)
     }
 
-    // Clicks `text` under `item`: the text dialog it opens.
+    // Waits until no dialog shows, nor its modal shade that takes the clicks.
+    function waitIdle() {
+        test.tryVerify(() => dialogs.dialog === null && dialogs.pendingCount === 0, 5000, "no dialog left")
+    }
+
+    // Clicks `text` under `item` (or `item` itself without a text): the dialog it opens.
     function openDialog(item, text) {
-        const before = DebugDialogs.textField
-        click(item, text)
-        const dialog = DebugDialogs.textField
-        test.verify(dialog && dialog !== before, "a dialog from " + text)
-        test.tryCompare(dialog, "opened", true)
-        test.verify(dialog.field.activeFocus)
-        return dialog
+        waitIdle()
+        if (text === undefined)
+            clickItem(item)
+        else
+            click(item, text)
+        test.tryVerify(() => dialogs.dialog !== null && dialogs.dialog.opened, 5000, "a dialog from " + text)
+        return dialogs.dialog
+    }
+
+    // Answers Yes to the open dialog and waits until it is gone.
+    function yes() {
+        test.mouseClick(dialogs.dialog.standardButton(T.Dialog.Yes))
+        waitIdle()
     }
 
     // Types `typed` into the open text dialog, over what it holds selected, and answers Yes.
     function answer(typed) {
-        const dialog = DebugDialogs.textField
+        test.verify(dialogs.dialog.contentItem.activeFocus, "the field has the keyboard")
         for (let i = 0; i < typed.length; ++i)
             test.keyClick(typed[i])
-        test.mouseClick(dialog.standardButton(Dialog.Yes))
+        yes()
     }
 
-    // Clicks `text` under `item` and answers its dialog with `typed`.
+    // Clicks `text` under `item` and answers its text dialog with `typed`.
     function enter(item, text, typed) {
         openDialog(item, text)
         answer(typed)
     }
 
-    // The message shown last, empty when none is.
+    // The message shown last, empty when none was.
     function message() {
-        return DebugDialogs.message ? DebugDialogs.message.text : ""
+        return messages.length > 0 ? messages[messages.length - 1] : ""
     }
 }

@@ -2,10 +2,13 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
 import Lumivex 1.0 as Lumivex
+import NetTcp 1.0 as NetTcp
+import NetTcp.Debug 1.0 as TcpDebug
 import Stringify.Validator 1.0 as Validator
 
 // Every property of a capture device for the operator to change, its JSON hierarchy to import and
-// export, and the device's controls (connection, shutters, infrared dimmer); then its cameras.
+// export, the device's controls (connection, shutters, infrared dimmer) and its streaming
+// connection; then its cameras.
 // Each change goes straight to the device. "I know what i'm doing" belongs to this panel alone:
 // it starts unchecked and nothing from the device sets it.
 C.DebugObject {
@@ -13,7 +16,7 @@ C.DebugObject {
 
     property Lumivex.Device object: null
     // The device's streaming connection.
-    property QtObject streamingSocket: null
+    property NetTcp.Socket streamingSocket: null
 
     readonly property var fileFilters: [qsTr("Json files (*.json)"), qsTr("Text files (*.txt)")]
 
@@ -223,6 +226,12 @@ C.DebugObject {
                 text: qsTr("Force close shutters")
                 onClicked: panel.object.closeHardwareShutterRequested()
             }
+        }
+
+        TcpDebug.Socket {
+            objectName: "streamingSocket"
+            width: parent.width
+            object: panel.streamingSocket
         }
 
         Flow {

@@ -1,7 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtTest 1.15
-import DebugView 1.0
 import DebugViewTesting 1.0
 import NetIface 1.0 as NetIface
 import NetIface.Debug 1.0 as IfaceDebug
@@ -40,13 +38,14 @@ TestCase {
     }
 
     function test_fetchShowsTheMachinesInterfaces() {
-        driver.click(view.body, "Fetch Local Interfaces")
+        const body = driver.body(view)
+        driver.click(body, "Fetch Local Interfaces")
         verify(interfaces.count > 0)
         compare(driver.message(), "Fetch interface with result : " + interfaces.count)
 
         const lo = interfaces.interfaceFromName("lo")
         verify(lo, "the loopback interface")
-        const loPanel = driver.expand(driver.panelOf(view.body, lo))
+        const loPanel = driver.expand(driver.panelOf(body, lo))
         compare(driver.line(loPanel, "interfaceType : "), "interfaceType : Loopback")
         compare(driver.line(loPanel, "name : "), "name : lo")
         compare(driver.line(loPanel, "isLoopBack : "), "isLoopBack : true")
@@ -59,7 +58,7 @@ TestCase {
         compare(driver.line(addressPanel, "isPresent : "), "isPresent : true")
 
         // The flat model lists exactly the IPv4 addresses of the interfaces that are up.
-        const flatPanel = driver.expand(driver.find(view.body, function(child) { return child.title !== undefined && child.object && child.object.interfaces === interfaces }))
+        const flatPanel = driver.expand(driver.find(body, function(child) { return child.title !== undefined && child.object && child.object.interfaces === interfaces }))
         compare(driver.line(flatPanel, "model : ").startsWith("model : "), true)
         compare(String(driver.lineItem(flatPanel, "model : ").color), "#4caf50")
         const expected = []
@@ -78,35 +77,38 @@ TestCase {
     }
 
     function test_policyChoiceSetsThePolicyOfTheNextFetch() {
-        driver.click(view.body, "Fetch Local Interfaces")
+        const body = driver.body(view)
+        driver.click(body, "Fetch Local Interfaces")
         const cleared = interfaces.interfaceFromName("lo")
-        driver.click(view.body, "Fetch Local Interfaces")
+        driver.click(body, "Fetch Local Interfaces")
         verify(interfaces.interfaceFromName("lo") !== cleared, "a clearing fetch makes every interface again")
 
-        driver.click(view.body, "fetch policy")
-        const dialog = DebugDialogs.choice
-        tryCompare(dialog, "opened", true)
+        const dialog = driver.openDialog(body, "fetch policy")
         compare(dialog.title, "Select policy")
-        compare(dialog.model, ["Clear : 0", "Incremental : 1", "IncrementalClear : 2"])
         compare(dialog.currentIndex, 0)
-        mouseClick(driver.find(dialog.contentItem, function(child) { return child.text === "Incremental : 1" }))
-        mouseClick(dialog.standardButton(Dialog.Yes))
-        compare(driver.button(view.body, "fetch policy").text, "fetch policy : Incremental")
+        const entries = [0, 1, 2].map(row => dialog.contentItem.itemAtIndex(row))
+        compare(entries.map(entry => entry.text + " : " + entry.secondaryText),
+            ["Clear : 0", "Incremental : 1", "IncrementalClear : 2"])
+        mouseClick(entries[1])
+        compare(dialog.currentIndex, 1)
+        driver.yes()
+        compare(driver.button(body, "fetch policy").text, "fetch policy : Incremental")
 
-        driver.click(view.body, "Fetch Local Interfaces")
+        driver.click(body, "Fetch Local Interfaces")
         const lo = interfaces.interfaceFromName("lo")
-        driver.click(view.body, "Fetch Local Interfaces")
+        driver.click(body, "Fetch Local Interfaces")
         verify(interfaces.interfaceFromName("lo") === lo, "an incremental fetch keeps the listed interfaces")
     }
 
     function test_withoutObjectsThePanelsSayWhatIsMissing() {
+        const emptyListBody = driver.body(emptyList)
         compare(emptyList.title, "InterfaceList null")
         compare(emptyInterface.title, "Interface null")
         compare(emptyAddress.title, "AddressEntry null")
         compare(emptyModel.title, "AddressModel null")
-        verify(!emptyList.body.enabled)
+        verify(!emptyListBody.enabled)
         compare(driver.line(driver.expand(emptyInterface), "isUp : "), "isUp : ")
-        compare(String(driver.lineItem(emptyInterface.body, "isUp : ").color), "#f44336")
+        compare(String(driver.lineItem(driver.body(emptyInterface), "isUp : ").color), "#f44336")
         compare(driver.line(driver.expand(emptyModel), "model : "), "model : ")
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.15
-import DebugView 1.0
 import DebugViewTesting 1.0
 import NetTcp 1.0 as NetTcp
 import NetTcp.Debug 1.0 as TcpDebug
@@ -43,66 +42,73 @@ TestCase {
     }
 
     function test_panelsShowTheConnectionItsClientAndTheTraffic() {
+        const serverBody = driver.body(serverView)
+        const clientBody = driver.body(clientView)
         verify(server.start())
         tryCompare(server, "isListening", true, 10000)
         verify(client.start())
         tryCompare(client, "isConnected", true, 10000)
         tryCompare(server, "count", 1, 10000)
-        compare(driver.line(serverView.body, "clients : "), "clients : 1")
-        compare(String(driver.lineItem(serverView.body, "isListening : ").color), "#4caf50")
-        compare(driver.line(clientView.body, "local Address : "), "local Address : 127.0.0.1:" + client.localPort)
+        compare(driver.line(serverBody, "clients : "), "clients : 1")
+        compare(String(driver.lineItem(serverBody, "isListening : ").color), "#4caf50")
+        compare(driver.line(clientBody, "local Address : "), "local Address : 127.0.0.1:" + client.localPort)
 
         client.send("0123456789")
         tryCompare(client, "rxBytesTotal", 10, 10000)
-        compare(driver.line(clientView.body, "tx : "), "tx : 10 Bytes")
-        compare(driver.line(clientView.body, "rx : "), "rx : 10 Bytes")
-        const panel = driver.panelOf(serverView.body, server.get(0))
-        verify(!panel.body)
-        const clientBody = driver.expand(panel)
-        tryVerify(function() { return driver.line(clientBody, "rx : ") === "rx : 10 Bytes" }, 10000)
-        compare(driver.line(clientBody, "isConnected : "), "isConnected : true")
+        compare(driver.line(clientBody, "tx : "), "tx : 10 Bytes")
+        compare(driver.line(clientBody, "rx : "), "rx : 10 Bytes")
+        const panel = driver.panelOf(serverBody, server.get(0))
+        verify(!driver.body(panel))
+        const acceptedBody = driver.expand(panel)
+        tryVerify(function() { return driver.line(acceptedBody, "rx : ") === "rx : 10 Bytes" }, 10000)
+        compare(driver.line(acceptedBody, "isConnected : "), "isConnected : true")
 
-        driver.click(serverView.body, "Stop")
+        driver.click(serverBody, "Stop")
         verify(!server.isRunning)
-        compare(driver.line(serverView.body, "isRunning : "), "isRunning : false")
-        compare(driver.line(clientBody, "isRunning : "), "isRunning : false")
-        verify(driver.button(serverView.body, "Start"))
+        compare(driver.line(serverBody, "isRunning : "), "isRunning : false")
+        compare(driver.line(acceptedBody, "isRunning : "), "isRunning : false")
+        verify(driver.button(serverBody, "Start"))
     }
 
     function test_dialogsWriteOnlyWhatTheyAccept() {
-        driver.enter(serverView.body, "address", "10.0.1")
+        const serverBody = driver.body(serverView)
+        const clientBody = driver.body(clientView)
+        driver.enter(serverBody, "address", "10.0.1")
         compare(driver.message(), "10.0.1 isn't an ipv4 address")
         compare(server.address, "127.0.0.1")
-        driver.enter(serverView.body, "port", "65536")
+        driver.enter(serverBody, "port", "65536")
         compare(driver.message(), "65536 isn't a valid port")
-        driver.enter(serverView.body, "port", "1234")
+        driver.enter(serverBody, "port", "1234")
         compare(server.port, 1234)
-        driver.enter(serverView.body, "maxClientCount", "2")
+        driver.enter(serverBody, "maxClientCount", "2")
         compare(server.maxClientCount, 2)
-        driver.enter(clientView.body, "peerAddress", "1.2.3")
+        driver.enter(clientBody, "peerAddress", "1.2.3")
         compare(driver.message(), "1.2.3 isn't an ipv4 peerAddress")
-        driver.enter(clientView.body, "peerPort", "4321")
+        driver.enter(clientBody, "peerPort", "4321")
         compare(client.peerPort, 4321)
-        driver.click(clientView.body, "worker thread")
+        driver.click(clientBody, "worker thread")
         verify(client.useWorkerThread)
     }
 
     function test_socketErrorShowsUntilTheSocketConnects() {
+        const clientBody = driver.body(clientView)
         verify(client.start())
-        tryVerify(function() { return clientView.body.socketError !== "" }, 10000)
-        verify(findChild(clientView.body, "socketError").visible)
+        tryVerify(function() { return clientBody.socketError !== "" }, 10000)
+        verify(findChild(clientBody, "socketError").visible)
         verify(server.start())
         tryCompare(client, "isConnected", true, 10000)
-        compare(clientView.body.socketError, "")
-        verify(!findChild(clientView.body, "socketError").visible)
+        compare(clientBody.socketError, "")
+        verify(!findChild(clientBody, "socketError").visible)
     }
 
     function test_withoutObjectNothingActs() {
+        const emptyServerBody = driver.body(emptyServer)
+        const emptySocketBody = driver.body(emptySocket)
         compare(emptyServer.title, "Server null")
         compare(emptySocket.title, "Socket null")
-        compare(driver.line(emptyServer.body, "clients : "), "clients : ")
-        compare(driver.line(emptySocket.body, "rx : "), "rx : ")
-        verify(!emptyServer.body.enabled)
-        verify(!emptySocket.body.enabled)
+        compare(driver.line(emptyServerBody, "clients : "), "clients : ")
+        compare(driver.line(emptySocketBody, "rx : "), "rx : ")
+        verify(!emptyServerBody.enabled)
+        verify(!emptySocketBody.enabled)
     }
 }

@@ -1,41 +1,39 @@
 import QtQuick 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import Psn 1.0 as Psn
 
 // The debug panel of the remote sources heard: add, clear, and one panel per source.
-DebugFrame {
+C.DebugObject {
     id: root
 
     property Psn.ClientList object: null
 
     title: object ? object.toString() : "Clients null"
-    content: Component {
-        Column {
-            id: content
+    content: Column {
+        id: column
 
-            enabled: root.object !== null
+        enabled: root.object !== null
 
-            Row {
-                ValueButton {
-                    text: "Add"
-                    onClicked: root.object.append()
-                }
-                ValueButton {
-                    text: "Clear"
-                    onClicked: root.object.clear()
-                }
+        Row {
+            ValueButton {
+                text: "Add"
+                onClicked: root.object.append()
             }
+            ValueButton {
+                text: "Clear"
+                onClicked: root.object.clear()
+            }
+        }
 
-            Repeater {
-                model: root.object
+        Repeater {
+            model: root.object
 
-                Client {
-                    width: content.width
-                    object: model.qtObject
-                    onRemove: {
-                        console.log("remove " + clientId)
-                        root.object.erase(clientId)
-                    }
+            Client {
+                width: column.width
+                object: model.qtObject
+                onRemove: {
+                    console.log("remove " + clientId)
+                    root.object.erase(clientId)
                 }
             }
         }

@@ -1,17 +1,15 @@
 import QtQuick 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import Psn 1.0 as Psn
 
 // The debug panel of one PosiStageNet server's settings.
-DebugFrame {
+C.DebugObject {
     id: root
 
     property Psn.Server object: null
 
     title: object ? object.toString() : "Server null"
-    content: Component {
-        ServerContent {
-            object: root.object
-        }
+    content: ServerContent {
+        object: root.object
     }
 }

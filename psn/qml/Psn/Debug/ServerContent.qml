@@ -1,9 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import Psn 1.0 as Psn
 import Stringify.Validator 1.0 as Validator
-import "Values.js" as Values
+import "Dialogs.js" as Dialogs
 
 // A PosiStageNet server's protocol, endpoint, flags and rates, and its start and stop; the
 // server's traffic, trackers and sources are not shown. Nothing acts without a server.
@@ -15,60 +14,59 @@ Column {
     function value(v) { return object ? String(v) : "" }
 
     // A checking dialog over the number property `name`: `parse` reads the accepted text.
-    function editNumber(button, settings, validator, refusal, name, parse) {
+    function editNumber(settings, validator, refusal, name, parse) {
         settings.validator = validator
         settings.text = String(object[name])
-        settings.selectAllText = true
-        DebugDialogs.openChecked(button, settings, refusal, function(text) { object[name] = parse(text) })
+        Dialogs.askChecked(root, settings, refusal, text => object[name] = parse(text))
     }
-    function editInteger(button, settings, validator, name) {
-        editNumber(button, settings, validator, " isn't a valid number", name, parseInt)
+    function editByte(title, textTitle, name) {
+        editNumber({ title: title, textTitle: textTitle, errorText: qsTr("From 0 to 255"),
+            inputMethodHints: Qt.ImhDigitsOnly }, byteValidator, " isn't a valid number", name, parseInt)
     }
-    function editFrequency(button, title, name) {
-        editNumber(button, { title: title, textTitle: qsTr("Frequency") }, frequencyValidator,
-            " isn't a valid frequency", name, Values.parseDecimal)
+    function editFrequency(title, name) {
+        editNumber({ title: title, textTitle: qsTr("Frequency"), errorText: qsTr("A positive decimal") },
+            frequencyValidator, " isn't a valid frequency", name, Dialogs.parseDecimal)
     }
 
     enabled: object !== null
     spacing: 2
 
     Row {
-        FlagCaption {
+        C.LabelCaption {
+            readonly property bool flag: root.object !== null && root.object.isRunning
             anchors.verticalCenter: parent.verticalCenter
             text: "isRunning : " + root.value(flag) + "  "
-            flag: root.object ? root.object.isRunning : false
+            color: flag ? C.Style.green : C.Style.red
         }
         ValueButton {
             objectName: "protocolMajorVersion"
             text: root.value(root.object ? root.object.protocolMajorVersion : "")
-            onClicked: root.editInteger(this, { title: qsTr("Major") }, byteValidator, "protocolMajorVersion")
+            onClicked: root.editByte(qsTr("Major"), "", "protocolMajorVersion")
         }
-        Caption { anchors.verticalCenter: parent.verticalCenter; text: "." }
+        C.LabelCaption { anchors.verticalCenter: parent.verticalCenter; text: "." }
         ValueButton {
             objectName: "protocolMinorVersion"
             text: root.value(root.object ? root.object.protocolMinorVersion : "")
-            onClicked: root.editInteger(this, { title: qsTr("Minor") }, byteValidator, "protocolMinorVersion")
+            onClicked: root.editByte(qsTr("Minor"), "", "protocolMinorVersion")
         }
     }
 
     Row {
         ValueButton {
-            label: "name"
-            value: root.value(root.object ? root.object.name : "")
-            onClicked: DebugDialogs.openChecked(this, {
+            text: "name : " + root.value(root.object ? root.object.name : "")
+            onClicked: Dialogs.askChecked(root, {
                 title: qsTr("Enter Server Name"),
                 textTitle: qsTr("Server"),
+                errorText: qsTr("At most 32 characters"),
                 inputMethodHints: Qt.ImhNoPredictiveText,
                 maximumLengthCount: 32,
-                text: value,
-                selectAllText: true
-            }, " isn't a valid server name", function(text) { root.object.name = text })
+                text: root.object.name
+            }, " isn't a valid server name", text => root.object.name = text)
         }
         // The library takes 120 to 1500 bytes and nothing else: the dialog offers only those.
         ValueButton {
-            label: "mtu"
-            value: root.value(root.object ? root.object.multicastMtu : "")
-            onClicked: root.editNumber(this, {
+            text: "mtu : " + root.value(root.object ? root.object.multicastMtu : "")
+            onClicked: root.editNumber({
                 title: qsTr("Enter multicast mtu"),
                 textTitle: qsTr("Maximum Transmission Unit"),
                 helperText: qsTr("Between 120 and 1500, default 1472"),
@@ -79,34 +77,31 @@ Column {
 
     Row {
         ValueButton {
-            label: "address"
-            value: root.value(root.object ? root.object.multicastGroup : "")
-            onClicked: DebugDialogs.openChecked(this, {
+            text: "address : " + root.value(root.object ? root.object.multicastGroup : "")
+            onClicked: Dialogs.askChecked(root, {
                 title: qsTr("Enter Notify Ip Group"),
                 textTitle: qsTr("Ip"),
+                errorText: qsTr("Not an ipv4 address"),
                 validator: Validator.Ipv4,
-                text: value,
-                selectAllText: true
-            }, " isn't an ipv4 address", function(text) { root.object.multicastGroup = text })
+                text: root.object.multicastGroup
+            }, " isn't an ipv4 address", text => root.object.multicastGroup = text)
         }
         Repeater {
-            model: [{ label: "port", name: "multicastPort" }, { label: "txPort", name: "multicastTxPort" }]
+            model: [["port", "multicastPort"], ["txPort", "multicastTxPort"]]
 
             ValueButton {
-                label: modelData.label
-                value: root.value(root.object ? root.object[modelData.name] : "")
-                onClicked: root.editNumber(this, {
+                text: modelData[0] + " : " + root.value(root.object ? root.object[modelData[1]] : "")
+                onClicked: root.editNumber({
                     title: qsTr("Enter multicast port"),
                     textTitle: qsTr("Listening port"),
                     helperText: qsTr("Between 0 and 65535"),
                     inputMethodHints: Qt.ImhDigitsOnly
-                }, Validator.SocketPort, " isn't a valid port", modelData.name, parseInt)
+                }, Validator.SocketPort, " isn't a valid port", modelData[1], parseInt)
             }
         }
         ValueButton {
-            label: "ttl"
-            value: root.value(root.object ? root.object.multicastTtl : "")
-            onClicked: root.editNumber(this, {
+            text: "ttl : " + root.value(root.object ? root.object.multicastTtl : "")
+            onClicked: root.editNumber({
                 title: qsTr("Enter multicast ttl"),
                 textTitle: qsTr("Time To Live"),
                 helperText: qsTr("Between 1 and 255, default 8"),
@@ -120,7 +115,7 @@ Column {
         onClicked: {
             const stopping = root.object.isRunning
             if (!(stopping ? root.object.stop() : root.object.start()))
-                DebugDialogs.showMessage(this, stopping ? "Fail to stop server" : "Fail to start server")
+                C.SnackbarManager.show(stopping ? "Fail to stop server" : "Fail to start server")
         }
     }
 
@@ -129,45 +124,31 @@ Column {
 
         Repeater {
             model: ["multicastLoopback", "inputEnabled", "outputEnabled", "optimizeDataPackets", "ignoreWrongPortPackets"]
+            FlagSwitch { text: modelData; object: root.object }
+        }
+    }
 
-            FlagSwitch {
-                text: modelData
-                value: root.object ? root.object[modelData] : false
-                onEdited: root.object[modelData] = wanted
+    Row {
+        Repeater {
+            model: [["info", "infoPacketFrequency", qsTr("Enter info packet frequency")],
+                ["data", "dataPacketFrequency", qsTr("Enter data packet frequency")],
+                ["data min", "optimizedDataPacketFrequency", qsTr("Enter optimized packet frequency")]]
+
+            ValueButton {
+                text: modelData[0] + " : " + root.value(root.object ? root.object[modelData[1]] + " Hz" : "")
+                onClicked: root.editFrequency(modelData[2], modelData[1])
             }
         }
     }
 
     Row {
         ValueButton {
-            label: "info"
-            value: root.value(root.object ? root.object.infoPacketFrequency + " Hz" : "")
-            onClicked: root.editFrequency(this, qsTr("Enter info packet frequency"), "infoPacketFrequency")
+            text: "optimizedMinimalSend : " + root.value(root.object ? root.object.optimizedMinimalSend : "")
+            onClicked: root.editByte(qsTr("Min Data send on changed"), qsTr("Minimum"), "optimizedMinimalSend")
         }
         ValueButton {
-            label: "data"
-            value: root.value(root.object ? root.object.dataPacketFrequency + " Hz" : "")
-            onClicked: root.editFrequency(this, qsTr("Enter data packet frequency"), "dataPacketFrequency")
-        }
-        ValueButton {
-            label: "data min"
-            value: root.value(root.object ? root.object.optimizedDataPacketFrequency + " Hz" : "")
-            onClicked: root.editFrequency(this, qsTr("Enter optimized packet frequency"), "optimizedDataPacketFrequency")
-        }
-    }
-
-    Row {
-        ValueButton {
-            label: "optimizedMinimalSend"
-            value: root.value(root.object ? root.object.optimizedMinimalSend : "")
-            onClicked: root.editInteger(this, { title: qsTr("Min Data send on changed"), textTitle: qsTr("Minimum") },
-                byteValidator, "optimizedMinimalSend")
-        }
-        ValueButton {
-            label: "stringMaxSize"
-            value: root.value(root.object ? root.object.stringMaxSize : "")
-            onClicked: root.editInteger(this, { title: qsTr("max string size in info"), textTitle: qsTr("Minimum") },
-                byteValidator, "stringMaxSize")
+            text: "stringMaxSize : " + root.value(root.object ? root.object.stringMaxSize : "")
+            onClicked: root.editByte(qsTr("max string size in info"), qsTr("Minimum"), "stringMaxSize")
         }
     }
 

@@ -1,9 +1,9 @@
 import QtQuick 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import Psn 1.0 as Psn
 
 // The debug panel of one PosiStageNet tracker; its list acts on `remove` and `move`.
-DebugFrame {
+C.DebugObject {
     id: root
 
     property Psn.Tracker object: null
@@ -12,11 +12,9 @@ DebugFrame {
     signal move(int from, int to)
 
     title: object ? object.toString() : "Tracker null"
-    content: Component {
-        TrackerContent {
-            object: root.object
-            onRemove: root.remove(localId)
-            onMove: root.move(from, to)
-        }
+    content: TrackerContent {
+        object: root.object
+        onRemove: root.remove(localId)
+        onMove: root.move(from, to)
     }
 }

@@ -1,9 +1,7 @@
 import QtQuick 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import Psn 1.0 as Psn
-import Stringify.Validator 1.0 as Validator
-import "TrackerId.js" as TrackerId
-import "Values.js" as Values
+import "Dialogs.js" as Dialogs
 
 // A tracker's counters, id, name, values and use flags, each editable by hand. A new id and a
 // removal are asked of the list through `move` and `remove`.
@@ -19,28 +17,22 @@ Column {
     spacing: 2
 
     // A tracker heard from a remote source counts its packets; a local one has no counters.
-    readonly property var infoCounter: object ? object.infoCounter : null
-    readonly property var dataCounter: object ? object.dataCounter : null
+    Repeater {
+        model: [["info", root.object ? root.object.infoCounter : null], ["data", root.object ? root.object.dataCounter : null]]
 
-    Row {
-        spacing: 16
-        visible: root.infoCounter !== null
-        Caption { text: "info per sec : " + (root.infoCounter ? root.infoCounter.packetPerPeriod : "") }
-        Caption { text: "info total : " + (root.infoCounter ? root.infoCounter.packetTotal : "") }
-    }
-    Row {
-        spacing: 16
-        visible: root.dataCounter !== null
-        Caption { text: "data per sec : " + (root.dataCounter ? root.dataCounter.packetPerPeriod : "") }
-        Caption { text: "data total : " + (root.dataCounter ? root.dataCounter.packetTotal : "") }
+        Row {
+            readonly property QtObject counter: modelData[1]
+            spacing: 16
+            visible: counter !== null
+            C.LabelCaption { text: modelData[0] + " per sec : " + (counter ? counter.packetPerPeriod : "") }
+            C.LabelCaption { text: modelData[0] + " total : " + (counter ? counter.packetTotal : "") }
+        }
     }
 
     Row {
         ValueButton {
-            label: "trackerId"
-            value: root.object ? root.object.trackerId : ""
-            onClicked: DebugDialogs.openChecked(this, TrackerId.settings(Validator.SocketPort), TrackerId.refusal(),
-                function(text) { root.move(root.object.uid, parseInt(text) + 1) })
+            text: "trackerId : " + (root.object ? root.object.trackerId : "")
+            onClicked: Dialogs.askTrackerId(root, id => root.move(root.object.uid, id + 1))
         }
         ValueButton {
             text: "Delete"
@@ -52,16 +44,15 @@ Column {
     }
 
     ValueButton {
-        label: "name"
-        value: root.object ? root.object.name : ""
-        onClicked: DebugDialogs.openChecked(this, {
+        text: "name : " + (root.object ? root.object.name : "")
+        onClicked: Dialogs.askChecked(root, {
             title: qsTr("Enter Tracker Name"),
             textTitle: qsTr("Tracker"),
+            errorText: qsTr("At most 32 characters"),
             inputMethodHints: Qt.ImhNoPredictiveText,
             maximumLengthCount: 32,
-            text: value,
-            selectAllText: true
-        }, " isn't a valid name", function(text) { root.object.name = text })
+            text: root.object.name
+        }, " isn't a valid name", text => root.object.name = text)
     }
 
     Grid {
@@ -72,16 +63,15 @@ Column {
                 "accelX", "accelY", "accelZ", "trgtPosX", "trgtPosY", "trgtPosZ", "validity"]
 
             ValueButton {
-                label: modelData
-                value: root.object ? root.object[modelData].toFixed(2) : ""
-                onClicked: DebugDialogs.openChecked(this, {
+                readonly property string value: root.object ? root.object[modelData].toFixed(2) : ""
+                text: modelData + " : " + value
+                onClicked: Dialogs.askChecked(root, {
                     title: qsTr("Enter ") + modelData,
                     textTitle: modelData,
                     errorText: qsTr("From -1000000000 and 1000000000"),
                     validator: valueValidator,
-                    text: value,
-                    selectAllText: true
-                }, " isn't a valid float", function(text) { root.object[modelData] = Values.parseDecimal(text) })
+                    text: value
+                }, " isn't a valid float", text => root.object[modelData] = Dialogs.parseDecimal(text))
             }
         }
     }
@@ -91,12 +81,7 @@ Column {
 
         Repeater {
             model: ["usePos", "useSpeed", "useAccel", "useOri", "useTrgtPos", "useStatus"]
-
-            FlagSwitch {
-                text: modelData
-                value: root.object ? root.object[modelData] : false
-                onEdited: root.object[modelData] = wanted
-            }
+            FlagSwitch { text: modelData; object: root.object }
         }
     }
 

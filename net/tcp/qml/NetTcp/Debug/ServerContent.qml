@@ -1,8 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import NetTcp 1.0 as NetTcp
 import Stringify.Validator 1.0 as Validator
+import "Edits.js" as Edits
 
 // A TCP server's settings, its start and stop, and one socket panel per client; nothing acts
 // without a server.
@@ -18,84 +18,72 @@ Column {
 
     Row {
         spacing: 8
-        FlagCaption { text: "isRunning : " + root.value(flag); flag: root.object ? root.object.isRunning : false }
-        FlagCaption { text: "isListening : " + root.value(flag); flag: root.object ? root.object.isListening : false }
+        Repeater {
+            model: ["isRunning", "isListening"]
+            C.LabelCaption {
+                readonly property bool flag: root.object !== null && root.object[modelData]
+                text: modelData + " : " + root.value(flag)
+                color: flag ? C.Style.green : C.Style.red
+            }
+        }
     }
 
-    ValueButton {
-        label: "watchdogPeriod"
-        value: root.value(root.object ? root.object.watchdogPeriod : "")
-        onClicked: DebugDialogs.openChecked(this, {
-            title: qsTr("Enter watchdogPeriod"),
-            textTitle: qsTr("watchdogPeriod"),
-            helperText: qsTr("In Ms"),
-            validator: countValidator,
-            inputMethodHints: Qt.ImhDigitsOnly,
-            text: value,
-            selectAllText: true
-        }, " isn't a valid watchdogPeriod", function(text) { root.object.watchdogPeriod = parseInt(text) })
+    C.FlatButton {
+        text: "watchdogPeriod : " + root.value(root.object ? root.object.watchdogPeriod : "")
+        onClicked: Edits.editWatchdogPeriod(root, countValidator)
     }
 
-    ValueButton {
-        label: "address"
-        value: root.value(root.object ? root.object.address : "")
-        onClicked: DebugDialogs.openChecked(this, {
+    C.FlatButton {
+        text: "address : " + root.value(root.object ? root.object.address : "")
+        onClicked: Edits.askChecked(root, {
             title: qsTr("Enter Bind Ip Address"),
             textTitle: qsTr("Ip"),
             helperText: qsTr("Should be 0.0.0.0 for any iface"),
             validator: Validator.Ipv4,
-            text: value,
-            selectAllText: true
-        }, " isn't an ipv4 address", function(text) { root.object.address = text })
+            text: root.object.address
+        }, " isn't an ipv4 address", text => root.object.address = text)
     }
 
-    ValueButton {
-        label: "port"
-        value: root.value(root.object ? root.object.port : "")
-        onClicked: DebugDialogs.openChecked(this, {
+    C.FlatButton {
+        text: "port : " + root.value(root.object ? root.object.port : "")
+        onClicked: Edits.askChecked(root, {
             title: qsTr("Enter Bind Listening port"),
             textTitle: qsTr("Listening port"),
             helperText: qsTr("Between 0 and 65535"),
             validator: Validator.SocketPort,
             inputMethodHints: Qt.ImhDigitsOnly,
-            text: value,
-            selectAllText: true
-        }, " isn't a valid port", function(text) { root.object.port = parseInt(text) })
+            text: String(root.object.port)
+        }, " isn't a valid port", text => root.object.port = parseInt(text))
     }
 
-    Caption { text: "clients : " + root.value(root.object ? root.object.count : "") }
+    C.LabelCaption { text: "clients : " + root.value(root.object ? root.object.count : "") }
 
-    ValueButton {
-        label: "maxClientCount"
-        value: root.value(root.object ? root.object.maxClientCount : "")
-        onClicked: DebugDialogs.openChecked(this, {
+    C.FlatButton {
+        text: "maxClientCount : " + root.value(root.object ? root.object.maxClientCount : "")
+        onClicked: Edits.askChecked(root, {
             title: qsTr("Enter Max Client Count"),
             textTitle: qsTr("maxClientCount"),
+            errorText: qsTr("Not a whole number"),
             validator: countValidator,
             inputMethodHints: Qt.ImhDigitsOnly,
-            text: value,
-            selectAllText: true
-        }, " isn't a valid maxClientCount", function(text) { root.object.maxClientCount = parseInt(text) })
+            text: String(root.object.maxClientCount)
+        }, " isn't a valid maxClientCount", text => root.object.maxClientCount = parseInt(text))
     }
 
     Row {
-        ValueButton {
+        C.FlatButton {
             text: root.object && root.object.isRunning ? "Stop" : "Start"
-            onClicked: {
-                const stopping = root.object.isRunning
-                if (!(stopping ? root.object.stop() : root.object.start()))
-                    DebugDialogs.showMessage(this, stopping ? "Fail to stop server" : "Fail to start server")
-            }
+            onClicked: Edits.toggleRunning(root.object, { start: "Fail to start server", stop: "Fail to stop server" })
         }
-        ValueButton {
+        C.FlatButton {
             text: "Restart"
             enabled: root.object !== null && root.object.isRunning
             onClicked: root.object.restart()
         }
-        FlagSwitch {
+        C.SwitchButton {
             text: "worker thread"
-            value: root.object ? root.object.useWorkerThread : false
-            onEdited: root.object.useWorkerThread = wanted
+            checked: root.object !== null && root.object.useWorkerThread
+            onToggled: Edits.writeFlag(this, root, "useWorkerThread")
         }
     }
 

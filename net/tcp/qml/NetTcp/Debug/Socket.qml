@@ -1,17 +1,15 @@
 import QtQuick 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import NetTcp 1.0 as NetTcp
 
 // The debug panel of one TCP socket.
-DebugFrame {
+C.DebugObject {
     id: root
 
     property NetTcp.Socket object: null
 
     title: object ? object.toString() : "Socket null"
-    content: Component {
-        SocketContent {
-            object: root.object
-        }
+    content: SocketContent {
+        object: root.object
     }
 }

@@ -1,9 +1,9 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
-import DebugView 1.0
+import Corvalite 1.0 as C
 import NetTcp 1.0 as NetTcp
 import Stringify.Formatter 1.0 as Formatter
 import Stringify.Validator 1.0 as Validator
+import "Edits.js" as Edits
 
 // A TCP socket's connection, peer, traffic and start and stop; nothing acts without a socket.
 Column {
@@ -30,91 +30,83 @@ Column {
 
     Row {
         spacing: 8
-        FlagCaption { text: "isRunning : " + root.value(flag); flag: root.object ? root.object.isRunning : false }
-        FlagCaption { text: "isConnected : " + root.value(flag); flag: root.object ? root.object.isConnected : false }
+        Repeater {
+            model: ["isRunning", "isConnected"]
+            C.LabelCaption {
+                readonly property bool flag: root.object !== null && root.object[modelData]
+                text: modelData + " : " + root.value(flag)
+                color: flag ? C.Style.green : C.Style.red
+            }
+        }
     }
 
-    Caption {
+    C.LabelCaption {
         objectName: "socketError"
         width: root.width
         text: root.socketError
-        color: "#f44336"
+        color: C.Style.red
+        elide: Text.ElideRight
         visible: text !== ""
     }
 
-    ValueButton {
-        label: "watchdogPeriod"
-        value: root.value(root.object ? root.object.watchdogPeriod : "")
-        onClicked: DebugDialogs.openChecked(this, {
-            title: qsTr("Enter watchdogPeriod"),
-            textTitle: qsTr("watchdogPeriod"),
-            helperText: qsTr("In Ms"),
-            validator: periodValidator,
-            inputMethodHints: Qt.ImhDigitsOnly,
-            text: value,
-            selectAllText: true
-        }, " isn't a valid watchdogPeriod", function(text) { root.object.watchdogPeriod = parseInt(text) })
+    C.FlatButton {
+        text: "watchdogPeriod : " + root.value(root.object ? root.object.watchdogPeriod : "")
+        onClicked: Edits.editWatchdogPeriod(root, periodValidator)
 
         IntValidator { id: periodValidator; bottom: 0 }
     }
 
     Row {
-        ValueButton {
-            label: "peerAddress"
-            value: root.value(root.object ? root.object.peerAddress : "")
-            onClicked: DebugDialogs.openChecked(this, {
+        C.FlatButton {
+            text: "peerAddress : " + root.value(root.object ? root.object.peerAddress : "")
+            onClicked: Edits.askChecked(root, {
                 title: qsTr("Enter Bind Ip Address"),
                 textTitle: qsTr("Ip"),
+                errorText: qsTr("Not an ipv4 address"),
                 validator: Validator.Ipv4,
-                text: value,
-                selectAllText: true
-            }, " isn't an ipv4 peerAddress", function(text) { root.object.peerAddress = text })
+                text: root.object.peerAddress
+            }, " isn't an ipv4 peerAddress", text => root.object.peerAddress = text)
         }
-        ValueButton {
-            label: "peerPort"
-            value: root.value(root.object ? root.object.peerPort : "")
-            onClicked: DebugDialogs.openChecked(this, {
+        C.FlatButton {
+            text: "peerPort : " + root.value(root.object ? root.object.peerPort : "")
+            onClicked: Edits.askChecked(root, {
                 title: qsTr("Enter Bind Listening peerPort"),
                 textTitle: qsTr("Listening peerPort"),
                 helperText: qsTr("Between 0 and 65535"),
                 validator: Validator.SocketPort,
                 inputMethodHints: Qt.ImhDigitsOnly,
-                text: value,
-                selectAllText: true
-            }, " isn't a valid peerPort", function(text) { root.object.peerPort = parseInt(text) })
+                text: String(root.object.peerPort)
+            }, " isn't a valid peerPort", text => root.object.peerPort = parseInt(text))
         }
     }
 
-    Caption {
+    C.LabelCaption {
         text: "local Address : " + (root.object ? root.object.localAddress + ":" + root.object.localPort : "")
     }
 
     Row {
         spacing: 16
-        Caption { text: "rx/s : " + root.bytes(root.object ? root.object.rxBytesPerSeconds : 0) }
-        Caption { text: "tx/s : " + root.bytes(root.object ? root.object.txBytesPerSeconds : 0) }
-        Caption { text: "rx : " + root.bytes(root.object ? root.object.rxBytesTotal : 0) }
-        Caption { text: "tx : " + root.bytes(root.object ? root.object.txBytesTotal : 0) }
+        Repeater {
+            model: [["rx/s", "rxBytesPerSeconds"], ["tx/s", "txBytesPerSeconds"], ["rx", "rxBytesTotal"],
+                ["tx", "txBytesTotal"]]
+            C.LabelCaption { text: modelData[0] + " : " + root.bytes(root.object ? root.object[modelData[1]] : 0) }
+        }
     }
 
     Row {
-        ValueButton {
+        C.FlatButton {
             text: root.object && root.object.isRunning ? "Stop" : "Start"
-            onClicked: {
-                const stopping = root.object.isRunning
-                if (!(stopping ? root.object.stop() : root.object.start()))
-                    DebugDialogs.showMessage(this, stopping ? "Fail to stop socket" : "Fail to start socket")
-            }
+            onClicked: Edits.toggleRunning(root.object, { start: "Fail to start socket", stop: "Fail to stop socket" })
         }
-        ValueButton {
+        C.FlatButton {
             text: "Restart"
             enabled: root.object !== null && root.object.isRunning
             onClicked: root.object.restart()
         }
-        FlagSwitch {
+        C.SwitchButton {
             text: "worker thread"
-            value: root.object ? root.object.useWorkerThread : false
-            onEdited: root.object.useWorkerThread = wanted
+            checked: root.object !== null && root.object.useWorkerThread
+            onToggled: Edits.writeFlag(this, root, "useWorkerThread")
         }
     }
 }

@@ -1,8 +1,7 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
-import DebugView 1.0
+import QtQuick.Templates 2.15 as T
+import Corvalite 1.0 as C
 import NetUdp 1.0 as NetUdp
-import Stringify.Formatter 1.0 as Formatter
 import Stringify.Validator 1.0 as Validator
 
 // A UDP socket's settings, multicast sets, flags and traffic, each editable by hand; nothing acts
@@ -16,39 +15,46 @@ Column {
 
     function value(v) { return object ? String(v) : "" }
     function list(v) { return object ? v.join(", ") : "" }
-    function bytes(v) { return object ? Formatter.Data.formatBytes(v) : "" }
+    function bytes(v) { return object ? C.DataFormat.formatBytes(v) : "" }
 
-    function editPort(button, name) {
-        DebugDialogs.openChecked(button, {
+    // The one-line text dialog, its value selected and its hint standing for the error text unless
+    // one is given; `accepted` gets the text and whether the validator takes it.
+    function ask(settings, accepted) {
+        C.DialogManager.openTextField(Object.assign({ context: root, selectAllText: true, errorText: settings.helperText,
+            standardButtons: T.Dialog.Cancel | T.Dialog.Yes, onAccepted: accepted }, settings))
+    }
+    // Writes only an acceptable text; another is shown followed by `refusal`.
+    function askChecked(settings, refusal, write) {
+        ask(settings, (text, acceptable) => acceptable ? write(text) : C.SnackbarManager.show(text + refusal))
+    }
+
+    function editPort(name) {
+        askChecked({
             title: qsTr("Enter Bind Listening port"),
             textTitle: qsTr("Listening port"),
             helperText: qsTr("Between 0 and 65535"),
             validator: Validator.SocketPort,
             inputMethodHints: Qt.ImhDigitsOnly,
-            text: String(object[name]),
-            selectAllText: true
-        }, " isn't a valid port", function(text) { object[name] = parseInt(text) })
+            text: String(object[name])
+        }, " isn't a valid port", text => object[name] = parseInt(text))
     }
 
-    function editInterface(button, title, operation, failure) {
-        DebugDialogs.openTextField(button, {
+    function editGroup(title, operation, failure) {
+        askChecked({
             title: title,
-            textTitle: qsTr("Interface"),
-            acceptedCallback: function(text) {
-                if (!operation(text))
-                    DebugDialogs.showMessage(button, failure + text)
-            }
+            textTitle: qsTr("Ip"),
+            errorText: qsTr("Not an ipv4 address"),
+            validator: Validator.Ipv4
+        }, " isn't an ipv4 address", text => {
+            if (!operation(text))
+                C.SnackbarManager.show(failure + text)
         })
     }
 
-    function editGroup(button, title, operation, failure) {
-        DebugDialogs.openChecked(button, {
-            title: title,
-            textTitle: qsTr("Ip"),
-            validator: Validator.Ipv4
-        }, " isn't an ipv4 address", function(text) {
+    function editInterface(title, operation, failure) {
+        ask({ title: title, textTitle: qsTr("Interface") }, text => {
             if (!operation(text))
-                DebugDialogs.showMessage(button, failure + text)
+                C.SnackbarManager.show(failure + text)
         })
     }
 
@@ -66,157 +72,156 @@ Column {
 
     Row {
         spacing: 8
-        FlagCaption { text: "isRunning : " + root.value(flag); flag: root.object ? root.object.isRunning : false }
-        FlagCaption { text: "isBounded : " + root.value(flag); flag: root.object ? root.object.isBounded : false }
+        Repeater {
+            model: ["isRunning", "isBounded"]
+            C.LabelCaption {
+                readonly property bool flag: root.object !== null && root.object[modelData]
+                text: modelData + " : " + root.value(flag)
+                color: flag ? C.Style.green : C.Style.red
+            }
+        }
     }
 
-    Caption {
+    C.LabelCaption {
         objectName: "socketError"
         width: root.width
         text: root.socketError
-        color: "#f44336"
+        color: C.Style.red
+        elide: Text.ElideRight
         visible: text !== ""
     }
 
-    ValueButton {
-        label: "watchdogPeriod"
-        value: root.value(root.object ? root.object.watchdogPeriod : "")
-        onClicked: DebugDialogs.openChecked(this, {
+    C.FlatButton {
+        text: "watchdogPeriod : " + root.value(root.object ? root.object.watchdogPeriod : "")
+        onClicked: root.askChecked({
             title: qsTr("Enter watchdogPeriod"),
             textTitle: qsTr("watchdogPeriod"),
             helperText: qsTr("In Ms"),
             validator: periodValidator,
             inputMethodHints: Qt.ImhDigitsOnly,
-            text: value,
-            selectAllText: true
-        }, " isn't a valid watchdogPeriod", function(text) { root.object.watchdogPeriod = parseInt(text) })
+            text: String(root.object.watchdogPeriod)
+        }, " isn't a valid watchdogPeriod", text => root.object.watchdogPeriod = parseInt(text))
 
         IntValidator { id: periodValidator; bottom: 0 }
     }
 
-    ValueButton {
-        label: "rxAddress"
-        value: root.value(root.object ? root.object.rxAddress : "")
-        onClicked: DebugDialogs.openChecked(this, {
+    C.FlatButton {
+        text: "rxAddress : " + root.value(root.object ? root.object.rxAddress : "")
+        onClicked: root.askChecked({
             title: qsTr("Enter Bind Ip Address"),
             textTitle: qsTr("Ip"),
             helperText: qsTr("Should be 0.0.0.0 for multicast input"),
             validator: Validator.Ipv4,
-            text: value,
-            selectAllText: true
-        }, " isn't an ipv4 rxAddress", function(text) { root.object.rxAddress = text })
+            text: root.object.rxAddress
+        }, " isn't an ipv4 rxAddress", text => root.object.rxAddress = text)
     }
 
     Row {
-        ValueButton {
-            label: "rxPort"
-            value: root.value(root.object ? root.object.rxPort : "")
-            onClicked: root.editPort(this, label)
-        }
-        ValueButton {
-            label: "txPort"
-            value: root.value(root.object ? root.object.txPort : "")
-            onClicked: root.editPort(this, label)
+        Repeater {
+            model: ["rxPort", "txPort"]
+            C.FlatButton {
+                text: modelData + " : " + root.value(root.object ? root.object[modelData] : "")
+                onClicked: root.editPort(modelData)
+            }
         }
     }
 
-    Caption { text: "multicastGroups : " + root.list(root.object ? root.object.multicastGroups : []) }
-    Row {
-        ValueButton {
+    C.LabelCaption { text: "multicastGroups : " + root.list(root.object ? root.object.multicastGroups : []) }
+    Flow {
+        width: root.width
+        C.FlatButton {
             text: "Add Multicast address"
-            onClicked: root.editGroup(this, qsTr("Enter New ip address to join"),
-                function(group) { return root.object.joinMulticastGroup(group) }, "Fail to join ")
+            onClicked: root.editGroup(qsTr("Enter New ip address to join"),
+                group => root.object.joinMulticastGroup(group), "Fail to join ")
         }
-        ValueButton {
+        C.FlatButton {
             text: "Remove Multicast address"
-            onClicked: root.editGroup(this, qsTr("Enter ip address to leave"),
-                function(group) { return root.object.leaveMulticastGroup(group) }, "Fail to leave ")
+            onClicked: root.editGroup(qsTr("Enter ip address to leave"),
+                group => root.object.leaveMulticastGroup(group), "Fail to leave ")
         }
     }
 
-    Caption {
+    C.LabelCaption {
         text: "multicastInterfaces : " + root.list(root.object ? root.object.multicastListeningInterfaces : [])
     }
-    Row {
-        ValueButton {
+    Flow {
+        width: root.width
+        C.FlatButton {
             text: "Add Multicast Listening interface"
-            onClicked: root.editInterface(this, qsTr("Enter interface to join"),
-                function(name) { return root.object.joinMulticastInterface(name) }, "Fail to join ")
+            onClicked: root.editInterface(qsTr("Enter interface to join"),
+                name => root.object.joinMulticastInterface(name), "Fail to join ")
         }
-        ValueButton {
+        C.FlatButton {
             text: "Remove Multicast Listening interface"
-            onClicked: root.editInterface(this, qsTr("Enter interface to remove"),
-                function(name) { return root.object.leaveMulticastInterface(name) }, "Fail to remove ")
+            onClicked: root.editInterface(qsTr("Enter interface to remove"),
+                name => root.object.leaveMulticastInterface(name), "Fail to remove ")
         }
     }
 
-    Caption {
+    C.LabelCaption {
         text: "multicastOutgoingInterfaces : " + root.list(root.object ? root.object.multicastOutgoingInterfaces : [])
     }
-    Row {
-        ValueButton {
+    Flow {
+        width: root.width
+        C.FlatButton {
             text: "Add Multicast Output interface"
-            onClicked: root.editInterface(this, qsTr("Enter interface to output on"), function(name) {
+            onClicked: root.editInterface(qsTr("Enter interface to output on"), name => {
                 root.object.multicastOutgoingInterfaces = root.object.multicastOutgoingInterfaces.concat([name])
                 return true
             }, "")
         }
-        ValueButton {
+        C.FlatButton {
             text: "Remove Multicast Output interface"
-            onClicked: root.editInterface(this, qsTr("Enter interface to remove"), function(name) {
+            onClicked: root.editInterface(qsTr("Enter interface to remove"), name => {
                 root.object.multicastOutgoingInterfaces =
-                    root.object.multicastOutgoingInterfaces.filter(function(entry) { return entry !== name })
+                    root.object.multicastOutgoingInterfaces.filter(entry => entry !== name)
                 return true
             }, "")
         }
     }
 
+    // A switch writes its flag when it differs, then shows the flag again: a refused write leaves
+    // it showing the flag as it is.
     Grid {
         columns: 2
-        FlagSwitch {
-            text: "loopback"
-            value: root.object ? root.object.multicastLoopback : false
-            onEdited: root.object.multicastLoopback = wanted
-        }
-        FlagSwitch {
-            text: "input"
-            value: root.object ? root.object.inputEnabled : false
-            onEdited: root.object.inputEnabled = wanted
-        }
-        FlagSwitch {
-            text: "2 sockets"
-            value: root.object ? root.object.separateRxTxSockets : false
-            onEdited: root.object.separateRxTxSockets = wanted
-        }
-        FlagSwitch {
-            text: "worker thread"
-            value: root.object ? root.object.useWorkerThread : false
-            onEdited: root.object.useWorkerThread = wanted
+        Repeater {
+            model: [["loopback", "multicastLoopback"], ["input", "inputEnabled"], ["2 sockets", "separateRxTxSockets"],
+                ["worker thread", "useWorkerThread"]]
+            C.SwitchButton {
+                readonly property string key: modelData[1]
+                text: modelData[0]
+                checked: root.object !== null && root.object[key]
+                onToggled: {
+                    if (root.object[key] !== checked)
+                        root.object[key] = checked
+                    checked = Qt.binding(() => root.object !== null && root.object[key])
+                }
+            }
         }
     }
 
     Row {
         spacing: 16
         Column {
-            Caption { objectName: "rxBytesPerSeconds"; text: "rxBytesPerSeconds : " + root.bytes(root.object ? root.object.rxBytesPerSeconds : 0) }
-            Caption { objectName: "txBytesPerSeconds"; text: "txBytesPerSeconds : " + root.bytes(root.object ? root.object.txBytesPerSeconds : 0) }
-            Caption { objectName: "rxBytesTotal"; text: "rxBytesTotal : " + root.bytes(root.object ? root.object.rxBytesTotal : 0) }
-            Caption { objectName: "txBytesTotal"; text: "txBytesTotal : " + root.bytes(root.object ? root.object.txBytesTotal : 0) }
+            Repeater {
+                model: ["rxBytesPerSeconds", "txBytesPerSeconds", "rxBytesTotal", "txBytesTotal"]
+                C.LabelCaption { text: modelData + " : " + root.bytes(root.object ? root.object[modelData] : 0) }
+            }
         }
         Column {
-            Caption { objectName: "rxPacketsPerSeconds"; text: "rxPacketsPerSeconds : " + root.value(root.object ? root.object.rxPacketsPerSeconds : "") }
-            Caption { objectName: "txPacketsPerSeconds"; text: "txPacketsPerSeconds : " + root.value(root.object ? root.object.txPacketsPerSeconds : "") }
-            Caption { objectName: "rxPacketsTotal"; text: "rxPacketsTotal : " + root.value(root.object ? root.object.rxPacketsTotal : "") }
-            Caption { objectName: "txPacketsTotal"; text: "txPacketsTotal : " + root.value(root.object ? root.object.txPacketsTotal : "") }
+            Repeater {
+                model: ["rxPacketsPerSeconds", "txPacketsPerSeconds", "rxPacketsTotal", "txPacketsTotal"]
+                C.LabelCaption { text: modelData + " : " + root.value(root.object ? root.object[modelData] : "") }
+            }
         }
     }
 
     Row {
-        ValueButton {
+        C.FlatButton {
             text: root.object && root.object.isRunning ? "Stop" : "Start"
             onClicked: root.object.isRunning ? root.object.stop() : root.object.start()
         }
-        ValueButton {
+        C.FlatButton {
             text: "Restart"
             enabled: root.object !== null && root.object.isRunning
             onClicked: root.object.restart()
