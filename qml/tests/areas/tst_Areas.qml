@@ -82,12 +82,27 @@ TestCase {
         compare(areas.count, 1)
     }
 
+    // What is still shown over the window: tool tips and dialogs, closing ones included.
+    function openPopups() {
+        const overlay = test.T.Overlay.overlay
+        const open = []
+        for (let i = 0; i < overlay.children.length; ++i) {
+            const item = overlay.children[i]
+            if (item.visible)
+                open.push(`${item} at ${item.x}, ${item.y}`)
+        }
+        return open
+    }
+
+    // The next case starts from a clean window: nothing hovered, and no tool tip left over its
+    // corner once its button is gone (a tip takes the presses under it and Escape).
     function cleanup() {
         const dialog = findChild(dialogs, "areaViewIdPickerDialog")
         if (dialog)
             dialog.close()
         mouseMove(test, test.width - 1, test.height - 1)
         tryVerify(() => view._state === Areas.AreaView.States.Idle)
+        tryVerify(() => openPopups().length === 0, 5000, "a tool tip or dialog stays open")
     }
 
     // Cuts through the controller, as a test setup, at a fraction of the page.
