@@ -8,6 +8,7 @@ import Tesmir.Views.Developer 1.0 as Developer
 import Tesmir.Views.Error404 1.0 as Error404
 import Tesmir.Views.Home 1.0 as Home
 import Tesmir.Views.Login 1.0 as Login
+import Tesmir.Views.Mask 1.0 as Mask
 import Tesmir.Views.Settings 1.0 as Settings
 
 // The pages of a window: home at the bottom, the open show above it and, on top, the full-screen
@@ -33,8 +34,43 @@ C.DepthStackView {
     property Component developer: Component { Developer.Page {} }
     property Component settings: Component { Settings.Page {} }
     property Component login: Component { Login.Page {} }
-    // The mask editor is not in every build yet: without it the page is "Page not found".
-    property Component mask: _page("qrc:/Tesmir/Views/Mask/Page.qml")
+    // The editor keeps nothing itself: its mode, brush and drawer live in the application store,
+    // its camera is the screen's, and its strokes are actions.
+    property Component mask: Component {
+        Mask.Page {
+            id: maskPage
+            focus: true
+            pageMode: Stores.Application.maskEditMode
+            brushSize: Stores.Application.maskEditBrushSize
+            lumivexDevices: Stores.Show.lumivexDevices
+            lumivexDeviceUid: root.screen ? root.screen.currentLumivexDeviceUid : -1
+            lumivexCameraUid: root.screen ? root.screen.currentLumivexCameraUid : -1
+            onVirtualDrawerOpenedChanged: Stores.Application.maskEditNavigationDrawerOpened = virtualDrawerOpened
+            onPageModeClicked: pageMode => {
+                console.log(`Select page mode ${pageMode}`)
+                Stores.Application.maskEditMode = pageMode
+            }
+            onBrushSizeMoved: brushSize => Stores.Application.maskEditBrushSize = brushSize
+            onDrawLineMask: (cameraPath, fromX, fromY, toX, toY, brushWidth, additive, touchId) =>
+                Actions.Creator.drawLineMask(cameraPath, fromX, fromY, toX, toY, brushWidth, additive, touchId)
+            onClearMask: cameraPath => Actions.Creator.clearMask(cameraPath)
+            onCloseRequested: Actions.Creator.popView(Tesmir.View.screenUid)
+            onCameraSelected: (deviceUid, cameraUid) =>
+                Actions.Creator.showCreateMaskPage(Tesmir.View.screenUid, deviceUid, cameraUid)
+            Keys.onPressed: event => {
+                if (event.key !== Qt.Key_Z)
+                    return
+                event.accepted = true
+                Stores.Application.maskEditMode = Stores.Application.maskEditMode === Tesmir.MaskPageMode.Move
+                    ? Tesmir.MaskPageMode.Draw : Tesmir.MaskPageMode.Move
+            }
+            Component.onCompleted: {
+                if (Stores.Application.maskEditNavigationDrawerOpened)
+                    maskPage.forceOpenVirtualDrawer()
+                Stores.Application.maskEditMode = Tesmir.MaskPageMode.Draw
+            }
+        }
+    }
     property Component unknown: Component {
         Error404.Page {
             onClicked: Actions.Creator.popView(Tesmir.View.screenUid)
@@ -48,18 +84,6 @@ C.DepthStackView {
         id: screenReference
     }
 
-    function _page(url) {
-        const component = Qt.createComponent(url)
-        if (component.status === Component.Ready)
-            return component
-        console.info(`${url} is not in this build: ${component.errorString()}`)
-        return null
-    }
-
-    function _push(component) {
-        root.push(component || unknown)
-    }
-
     function pushCurrentPage() {
         if (!screen)
             return
@@ -67,27 +91,27 @@ C.DepthStackView {
         case Tesmir.FullScreenView.None:
             return
         case Tesmir.FullScreenView.Login:
-            _push(login)
+            root.push(login)
             return
         case Tesmir.FullScreenView.Developer:
-            _push(developer)
+            root.push(developer)
             return
         case Tesmir.FullScreenView.Settings:
-            _push(settings)
+            root.push(settings)
             return
         case Tesmir.FullScreenView.Mask:
-            _push(mask)
+            root.push(mask)
             return
         default:
             console.error(`Unknown full screen view ${screen.fullScreenView}`)
-            _push(unknown)
+            root.push(unknown)
         }
     }
 
     Component.onCompleted: {
-        _push(home)
+        root.push(home)
         if (Stores.Station.showOpened)
-            _push(views)
+            root.push(views)
         pushCurrentPage()
     }
 
@@ -106,7 +130,7 @@ C.DepthStackView {
         target: Stores.Station
         function onShowOpenedChanged() {
             if (Stores.Station.showOpened) {
-                root._push(root.views)
+                root.push(root.views)
             } else {
                 root.internalReset()
                 root.pop(null)

@@ -20,6 +20,16 @@ TestCase {
         target: Creator
         signalName: "popView"
     }
+    SignalSpy {
+        id: maskPages
+        target: Creator
+        signalName: "showCreateMaskPage"
+    }
+    SignalSpy {
+        id: clearMasks
+        target: Creator
+        signalName: "clearMask"
+    }
 
     property var root: null
     readonly property var window: root ? root.windowItem : null
@@ -188,6 +198,79 @@ TestCase {
         tryCompare(screen(), "fullScreenView", Tesmir.FullScreenView.None)
         tryCompare(stack, "depth", 1)
         compare(fixture.undoCount(), undos + 1)
+    }
+
+    // The camera comes from the screen, the editor's state from the application store; it always
+    // starts drawing and reopens the drawer it had.
+    function test_theMaskPageOfTheScreensCamera() {
+        // Wide enough for the drawer beside the picture.
+        const size = [window.width, window.height]
+        window.width = 1280
+        window.height = 800
+        Stores.Application.maskEditMode = Tesmir.MaskPageMode.Move
+        Stores.Application.maskEditNavigationDrawerOpened = true
+        Stores.Application.maskEditBrushSize = 60
+        Creator.showCreateMaskPage(1, 1, 1)
+        compare(screen().fullScreenView, Tesmir.FullScreenView.Mask)
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        let page = stack.currentItem
+        compare([page.lumivexDeviceUid, page.lumivexCameraUid], [1, 1])
+        compare(page.lumivexCamera, Stores.Show.getObject(fixture.path("LumivexCamera")))
+        compare(page.pageMode, Tesmir.MaskPageMode.Draw)
+        compare(page.brushSize, 60)
+        verify(page.virtualDrawerOpened)
+
+        page.forceActiveFocus()
+        keyClick(Qt.Key_Z)
+        compare(Stores.Application.maskEditMode, Tesmir.MaskPageMode.Move)
+        compare(page.pageMode, Tesmir.MaskPageMode.Move)
+        keyClick(Qt.Key_Z)
+        compare(page.pageMode, Tesmir.MaskPageMode.Draw)
+        page.brushSizeMoved(80)
+        compare(Stores.Application.maskEditBrushSize, 80)
+        page.pageModeClicked(Tesmir.MaskPageMode.Erase)
+        compare(Stores.Application.maskEditMode, Tesmir.MaskPageMode.Erase)
+        keyClick(Qt.Key_Z)
+        compare(page.pageMode, Tesmir.MaskPageMode.Move, "any mode but Move goes to Move")
+
+        maskPages.clear()
+        page.cameraSelected(1, 2)
+        compare(maskPages.count, 1)
+        compare(Array.from(maskPages.signalArguments[0]), [1, 1, 2])
+        tryCompare(page, "lumivexCameraUid", 2)
+        clearMasks.clear()
+        page.clearMask(fixture.path("LumivexCamera"))
+        compare(clearMasks.count, 1)
+
+        page.closeNavigationDrawer()
+        tryCompare(Stores.Application, "maskEditNavigationDrawerOpened", false)
+        const undos = fixture.undoCount()
+        mouseClick(findChild(page, "closeButton"))
+        tryCompare(screen(), "fullScreenView", Tesmir.FullScreenView.None)
+        tryCompare(stack, "depth", 1)
+        compare(fixture.undoCount(), undos + 1)
+
+        Creator.undo()
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        page = stack.currentItem
+        verify(!page.virtualDrawerOpened, "closed the last time")
+        compare(page.pageMode, Tesmir.MaskPageMode.Draw)
+
+        // Left with Escape, the drawer open: it is open again next time.
+        page.openNavigationDrawer()
+        tryCompare(Stores.Application, "maskEditNavigationDrawerOpened", true)
+        stack.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryCompare(stack, "depth", 1)
+        compare(Stores.Application.maskEditNavigationDrawerOpened, true)
+        Creator.undo()
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        verify(stack.currentItem.virtualDrawerOpened)
+        window.width = size[0]
+        window.height = size[1]
     }
 
     function test_escapeLeavesAFullScreenPageThroughAnEdit() {
