@@ -6,6 +6,7 @@ MainKiosk {
     id: root
 
     UwbTags.PageView {
+        objectName: "uwbTagsPage"
         parent: root.window.contentItem
         anchors.fill: parent
     }

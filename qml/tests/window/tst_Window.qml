@@ -8,4 +8,5 @@ Item {
 
     HomeCases {}
     WindowCases {}
+    PdfCases {}
 }
