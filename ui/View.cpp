@@ -22,11 +22,13 @@ View* View::existing(const QObject* object)
     return qobject_cast<View*>(qmlAttachedPropertiesObject<View>(object, false));
 }
 
+// A first read only learns the value: nobody has seen another yet, and a change signal from
+// inside the getter would re-enter the binding that reads it (a binding loop).
 int View::read(Key key)
 {
     if (!_explicit[key] && !_resolved[key]) {
         _resolved[key] = true;
-        store(key, inherited(key));
+        _values[key] = inherited(key);
     }
     return _values[key];
 }

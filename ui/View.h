@@ -13,7 +13,7 @@ namespace tesmir {
 // `Tesmir.View`: the uids of the screen, page and area an item stands on. A value set on an item
 // holds for its visual descendants that set none (pushed down at once, whether it changed or not);
 // an item that sets nothing looks it up once among its QObject ancestors' attached objects, and
-// reads 1 when none has one. Resetting a set value inherits again. The three change signals of
+// reads 1 when none has one; that first lookup signals nothing. Resetting a set value inherits again. The three change signals of
 // one event-loop turn make one queued `uidChanged`. GUI thread.
 class View : public QObject {
     Q_OBJECT

@@ -22,6 +22,20 @@ TestCase {
         }
     }
 
+    // A binding on an inherited uid, evaluated once the window has set its own.
+    Component {
+        id: inheriting
+        Item {
+            property alias child: child
+            Tesmir.View.pageUid: 4
+            Item {
+                id: child
+                readonly property int page: Tesmir.View.pageUid
+                readonly property var uid: Tesmir.View.uid
+            }
+        }
+    }
+
     SignalSpy { id: spy }
 
     function test_unsetReadsOne() {
@@ -35,6 +49,15 @@ TestCase {
         root.Tesmir.View.pageUid = 4
         compare(root.leaf.Tesmir.View.pageUid, 4)
         compare(root.leaf.Tesmir.View.uid, [1, 4, 1])
+    }
+
+    // The first read resolves without a change signal: a binding reading it has no loop.
+    function test_aBindingReadsAnInheritedUidOnce() {
+        var root = createTemporaryObject(inheriting, this)
+        compare(root.child.page, 4)
+        compare(root.child.uid, [1, 4, 1])
+        root.Tesmir.View.pageUid = 5
+        compare(root.child.page, 5, "a later change still reaches the binding")
     }
 
     function test_pushToChildrenThatResolvedAlready() {
