@@ -34,6 +34,11 @@ void LumivexCameraDrawLineMaskCommand::redo(netrep::obj::ObjectNode* root, const
     QImage working = current.copy();
     if (_noMaskBefore) {
         working = QImage(camera->width(), camera->height(), QImage::Format_Grayscale8);
+        // A camera that has sent no picture yet has no size to paint a mask of.
+        if (working.isNull()) {
+            fail();
+            return;
+        }
         working.fill(Qt::white);
     } else {
         _before.keep(current, reach(current.size()));

@@ -219,5 +219,13 @@ TEST_F(MaskCommandTest, AMissingCameraLeavesNoStep)
     EXPECT_EQ(stack.count(), 0);
 }
 
+TEST_F(MaskCommandTest, ACameraOfNoPictureSizeYetGetsNoMaskNorStep)
+{
+    other.setWidth(0);
+    draw({0.1f, 0.1f, 0.9f, 0.9f, 2}, true, 1, {6});
+    EXPECT_TRUE(other.mask().isNull());
+    EXPECT_EQ(stack.count(), 0);
+}
+
 } // namespace
 } // namespace tesmir::command::test
