@@ -30,6 +30,11 @@ TestCase {
         target: Creator
         signalName: "clearMask"
     }
+    SignalSpy {
+        id: strokes
+        target: Creator
+        signalName: "drawLineMask"
+    }
 
     property var root: null
     readonly property var window: root ? root.windowItem : null
@@ -210,6 +215,7 @@ TestCase {
         Stores.Application.maskEditMode = Tesmir.MaskPageMode.Move
         Stores.Application.maskEditNavigationDrawerOpened = true
         Stores.Application.maskEditBrushSize = 60
+        stack.forceActiveFocus()
         Creator.showCreateMaskPage(1, 1, 1)
         compare(screen().fullScreenView, Tesmir.FullScreenView.Mask)
         tryCompare(stack, "depth", 2)
@@ -221,7 +227,7 @@ TestCase {
         compare(page.brushSize, 60)
         verify(page.virtualDrawerOpened)
 
-        page.forceActiveFocus()
+        verify(page.activeFocus, "the page takes the stack's keys")
         keyClick(Qt.Key_Z)
         compare(Stores.Application.maskEditMode, Tesmir.MaskPageMode.Move)
         compare(page.pageMode, Tesmir.MaskPageMode.Move)
@@ -239,8 +245,13 @@ TestCase {
         compare(maskPages.count, 1)
         compare(Array.from(maskPages.signalArguments[0]), [1, 1, 2])
         tryCompare(page, "lumivexCameraUid", 2)
+        const camera = fixture.path("LumivexCamera")
+        strokes.clear()
+        page.drawLineMask(camera, 1, 2, 3, 4, 5, false, 6)
+        compare(strokes.count, 1)
+        compare(Array.from(strokes.signalArguments[0]).slice(1), [1, 2, 3, 4, 5, false, 6])
         clearMasks.clear()
-        page.clearMask(fixture.path("LumivexCamera"))
+        page.clearMask(camera)
         compare(clearMasks.count, 1)
 
         page.closeNavigationDrawer()
@@ -261,7 +272,7 @@ TestCase {
         // Left with Escape, the drawer open: it is open again next time.
         page.openNavigationDrawer()
         tryCompare(Stores.Application, "maskEditNavigationDrawerOpened", true)
-        stack.forceActiveFocus()
+        verify(page.activeFocus, "the open drawer leaves Escape to the page and the stack")
         keyClick(Qt.Key_Escape)
         tryCompare(stack, "depth", 1)
         compare(Stores.Application.maskEditNavigationDrawerOpened, true)

@@ -223,13 +223,15 @@ TC.Page {
         }
     }
 
-    // Beside the picture: the drawer only drives the card's place.
+    // Beside the picture: the drawer only drives the card's place, and leaves the keys (Z, Escape)
+    // to the page.
     C.Drawer {
         id: inlineDrawer
         objectName: "inlineDrawer"
         edge: Qt.RightEdge
         modal: false
         dim: false
+        focus: false
         interactive: root.inlineDrawerEnabled && position < 1
         closePolicy: T.Popup.NoAutoClose
         y: root.header ? root.header.height : 0
