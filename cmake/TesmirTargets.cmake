@@ -87,14 +87,15 @@ function(tesmir_add_benchmark name)
 endfunction()
 
 # tesmir_add_qml_test(<name> LABEL <library> QML_DIR <dir> SOURCES ... [LIBS ...] [IMPORT_PATHS ...]
-#                     [TIMEOUT <s>] [WIDGETS])
+#                     [TIMEOUT <s>] [WIDGETS] [QT3D])
 # One Qt Quick Test program per QML module: its sources hold a QmlTestSetup subclass and
 # QUICK_TEST_MAIN_WITH_SETUP, and it runs the tst_*.qml files of QML_DIR. CTest runs it on an X
 # server of its own with Mesa's software OpenGL (cmake/run-with-xvfb); any warning fails it, and
 # `Pixels.save` writes into <build>/qml-screenshots/. WIDGETS runs it in a QApplication, which Qt's
-# platform dialogs need where the platform has none of its own.
+# platform dialogs need where the platform has none of its own. QT3D, for a program whose cases
+# make Qt 3D scenes, suppresses the leaks of Qt 3D itself (common/testing/qml/Qt3dLeaks.supp).
 function(tesmir_add_qml_test name)
-  cmake_parse_arguments(ARG "WIDGETS" "LABEL;QML_DIR;TIMEOUT" "SOURCES;LIBS;IMPORT_PATHS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;QT3D" "LABEL;QML_DIR;TIMEOUT" "SOURCES;LIBS;IMPORT_PATHS" ${ARGN})
   if(NOT TESMIR_BUILD_TESTS)
     return()
   endif()
@@ -114,10 +115,13 @@ function(tesmir_add_qml_test name)
   endif()
   add_test(NAME ${name}
     COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-with-xvfb" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}" ${options})
+  # libxkbcommon-x11 hands strndup unterminated strings, which strict string checks misread.
+  set(env "TESMIR_QML_SCREENSHOTS=${CMAKE_BINARY_DIR}/qml-screenshots;ASAN_OPTIONS=strict_string_checks=0")
+  if(ARG_QT3D)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/common/testing/qml/Qt3dLeaks.supp")
+  endif()
   # A module's whole suite is one test, far longer than a GoogleTest case: started first (CTest runs
   # in descending cost until it has timings of its own), none is left running alone at the end.
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} COST 100
-    # libxkbcommon-x11 hands strndup unterminated strings, which strict string checks misread.
-    # Qt 3D keeps part of each engine that ends before the process (common/testing/qml/Qt3dLeaks.supp).
-    ENVIRONMENT "TESMIR_QML_SCREENSHOTS=${CMAKE_BINARY_DIR}/qml-screenshots;ASAN_OPTIONS=strict_string_checks=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/common/testing/qml/Qt3dLeaks.supp")
+    ENVIRONMENT "${env}")
 endfunction()

@@ -102,7 +102,7 @@ TestCase {
 
         mouseClick(part(panel, "addressButton"))
         const address = services.last("text")
-        compare([address.title, address.textTitle], ["Enter Ip Address", "Ip"])
+        compare([address.title, address.textTitle, address.errorText], ["Enter Ip Address", "Ip", "Invalid IP address"])
         address.onAccepted("10.0.0.300", false)
         compare(services.messages, ["10.0.0.300 isn't an ipv4 address"])
         compare(device.address, "")
@@ -333,7 +333,9 @@ TestCase {
         tryVerify(() => findChild(roi, "roiPixels") !== null)
         compare(findChild(roi, "roiPixels").text, "x: 0 y: 0 width: 320 height: 240")
         const handler = findChild(roi, "roiHandler")
-        waitForRendering(handler)
+        // The sub-panel just opened: the columns above the handler place it when polished.
+        for (let above = handler; above; above = above.parent)
+            waitForItemPolished(above)
         mouseDrag(handler, handler.width / 4, handler.height / 4, handler.width / 4, handler.height / 4)
         verify(camera.aesRoiX > 0.1 && camera.aesRoiY > 0.1, "a drag inside moves the region")
         compare([camera.aesRoiWidth, camera.aesRoiHeight], [0.5, 0.5])

@@ -7,5 +7,6 @@ Item {
 
     PlayerCases {}
     InspectorCases {}
+    DeviceDialogCases {}
     DiscoveryCases {}
 }

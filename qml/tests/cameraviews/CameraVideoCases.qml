@@ -7,6 +7,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.CameraVideo 1.0 as CameraVideo
+import "../shared"
 
 // The camera video view over the fixture show: area 1 of user 1's page shows it, camera 1 of
 // device 1 is a 640 x 360 floor camera (the floor point (x, y) shows at (x, y) of the picture)
@@ -21,6 +22,7 @@ TestCase {
     visible: true
     Tesmir.View.screenUid: 1
 
+    Settle { id: settle }
     property var viewState: null
 
     Component {
@@ -146,7 +148,7 @@ TestCase {
                                                  keypoints: [0.5, 0.6, 0.6, 0.6] }])
         rig.send3D(1, 1, [{ x: 0.25, y: 0.75, z: 0, width: 0.1, depth: 0.1, height: 0.1, confidence: 0.7 }])
         compare(labels(view), ["0.50", "0.70", "0.80", "7 (0.93)"])
-        waitForRendering(view)
+        settle.laidOut(test, view)
         const image = Pixels.grab(view)
         Pixels.save(image, "camera-video-overlays")
 

@@ -6,6 +6,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Mask 1.0 as Mask
+import "../shared"
 
 // The mask editor over the fixture show, wired as the page stack wires it: its strokes become
 // "Draw Line Mask" commands on camera 1 of device 1 (640 x 512, with a dark frame).
@@ -17,6 +18,7 @@ TestCase {
     height: 700
     visible: true
 
+    Settle { id: settle }
     Component {
         id: pageComponent
         Mask.Page {
@@ -175,7 +177,7 @@ TestCase {
         verify(first.toLowerCase().startsWith("image://cameraframemask/1/1?id="), first)
         mouseClick(paintArea(page), 80, 50)
         verify(mask.source.toString() !== first)
-        waitForRendering(page)
+        settle.laidOut(test, page)
         Pixels.save(Pixels.grab(page), "mask-editor")
     }
 

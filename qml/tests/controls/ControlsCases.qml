@@ -8,6 +8,7 @@ import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
 import Tesmir.Controls 1.0 as TC
 import Tesmir.Theme 1.0 as TT
+import "../shared"
 
 // What the application's controls do: drags, blinks, state colours, layouts and popups.
 TestCase {
@@ -17,6 +18,7 @@ TestCase {
     visible: true
     anchors.fill: parent
 
+    Settle { id: settle }
     TT.DarkColorTheme { id: dark }
     TT.LightColorTheme { id: light }
     TT.TextTheme { id: textTheme }
@@ -272,7 +274,7 @@ TestCase {
         verify(message.horizontal)
         const spy = createTemporaryObject(spyComponent, test, { target: message, signalName: "clicked" })
         message.width = 256
-        waitForRendering(message)
+        settle.laidOut(test, message)
         // The button is the last item of the text column, centred under the picture.
         mouseClick(message, message.width / 2, message.height - 20)
         compare(spy.count, 1)
@@ -286,7 +288,7 @@ TestCase {
         const right = bar.children[2]
         verify(left.visible && right.visible)
         // The first tab shows whole, against the left chevron.
-        waitForRendering(bar)
+        settle.laidOut(test, bar)
         compare(list.contentX, 0)
         verify(!left.enabled && right.enabled)
         compare(bar.children[1].x, left.width)
@@ -368,7 +370,7 @@ TestCase {
     function test_captionLongerThanItsRowLaysOutOnce(data) {
         const row = createTemporaryObject(captionDelegateComponent, area,
                                           data.width === undefined ? {} : { width: data.width })
-        waitForRendering(row)
+        settle.laidOut(test, row)
         const caption = findChild(row, "caption")
         compare(caption.lineCount, 1)
         compare(caption.truncated, row.width < row.implicitWidth)
@@ -408,7 +410,7 @@ TestCase {
     function test_sideSheetExpandableLeavesTheToggleToItsOwner() {
         const section = createTemporaryObject(expandableComponent, area)
         const spy = createTemporaryObject(spyComponent, test, { target: section, signalName: "clicked" })
-        waitForRendering(section)
+        settle.laidOut(test, section)
         mouseClick(section.headerItem)
         compare(spy.count, 1)
         verify(!section.expanded)
@@ -461,13 +463,13 @@ TestCase {
     function test_pose2DDelegateDrawsADotPerKeypoint() {
         const pose = ControlsTest.pose([Qt.vector2d(0.25, 0.5), Qt.vector2d(0.75, 0.25)])
         const delegate = createTemporaryObject(poseComponent, area, { qtObject: pose })
-        waitForRendering(delegate)
+        settle.laidOut(test, delegate)
         const image = Pixels.grab(delegate)
         verify(Pixels.near(Pixels.at(image, 50, 50), "#E91E63", 8))
         verify(Pixels.near(Pixels.at(image, 150, 25), "#E91E63", 8))
         compare(Pixels.count(image, "#E91E63", 8) < 2 * 6 * 6 + 1, true)
         delegate.showKeypoints = false
-        waitForRendering(delegate)
+        settle.laidOut(test, delegate)
         compare(Pixels.count(Pixels.grab(delegate), "#E91E63", 8), 0)
     }
 

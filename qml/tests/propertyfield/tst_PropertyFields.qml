@@ -9,6 +9,7 @@ import Tesmir.Controls 1.0 as TC
 import Tesmir.PropertyField 1.0 as PF
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Theme 1.0 as TT
+import "../shared"
 
 // The property fields over the program's show, each wired as a property editor wires it: the
 // value bound to the object, `valueAccepted` dispatched as the setter action with the object's
@@ -21,6 +22,7 @@ TestCase {
     height: 760
     visible: true
 
+    Settle { id: settle }
     TT.DarkColorTheme { id: dark }
     TT.LightColorTheme { id: light }
     TT.TextTheme { id: textTheme }
@@ -431,8 +433,8 @@ TestCase {
         // The list grows to its rows once it has laid them out.
         tryVerify(() => picker.popup.opened && (!list.header || list.headerItem) && list.itemAtIndex(list.count - 1)
                   && list.height >= list.contentHeight)
-        // A popup takes its place in the window's next polish.
-        waitForRendering(list)
+        // A popup takes its place when its item (the list's parent) is polished.
+        settle.laidOut(test, list.parent)
         return list
     }
 
@@ -615,7 +617,7 @@ TestCase {
         mouseMove(enabledField, enabledField.width / 2, enabledField.height / 2)
         verify(enabledField.hovered)
         compare(enabledField.background.border.color, enabledField.palette.text, "a hovered cell's outline")
-        waitForRendering(sheet)
+        settle.laidOut(test, sheet)
         const image = Pixels.grab(sheet)
         Pixels.save(image, "property-fields-" + data.tag)
         const cellColour = Stores.Theme.propertyFieldColor

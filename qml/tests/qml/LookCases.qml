@@ -7,6 +7,7 @@ import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Theme 1.0 as TT
+import "../shared"
 
 // The application's look: colour and text themes, pictures, Utils and the catalogues.
 TestCase {
@@ -18,6 +19,7 @@ TestCase {
     height: 400
     visible: true
 
+    Settle { id: settle }
     TT.DarkColorTheme { id: dark }
     TT.LightColorTheme { id: light }
     TT.TextTheme { id: textTheme }
@@ -67,7 +69,7 @@ TestCase {
     function test_themeSwitchShowsEachThemesColours(data) {
         tryVerify(() => windowShown)
         C.Style.theme = data.theme
-        waitForRendering(swatches)
+        settle.laidOut(test, swatches)
         const image = Pixels.grab(swatches)
         Pixels.save(image, "front-end-theme-" + data.tag)
         for (let i = 0; i < data.colours.length; ++i)

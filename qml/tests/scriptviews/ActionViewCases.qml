@@ -19,6 +19,7 @@ TestCase {
     height: 700
     visible: true
 
+    Settle { id: settle }
     DispatchRecorder { id: recorder }
 
     property QtObject area: null
@@ -79,8 +80,8 @@ TestCase {
 
     function makeView() {
         const view = createTemporaryObject(viewComponent, test, { area: area })
-        // The outliners are columns: laid out at the next frame.
-        waitForRendering(view)
+        // The outliners are columns: laid out when they are polished.
+        settle.laidOut(test, view)
         recorder.clear()
         return view
     }
@@ -210,7 +211,7 @@ TestCase {
         compare(enabled.caption, "Action is Inactive")
         select(5)
         recorder.clear()
-        waitForRendering(view)
+        settle.laidOut(test, view)
         const groupEnabled = findChild(view, "groupEnabled")
         verify(groupEnabled.visible)
         mouseClick(groupEnabled)

@@ -17,6 +17,7 @@ TestCase {
     height: 800
     visible: true
 
+    Settle { id: settle }
     DispatchRecorder { id: recorder }
 
     property QtObject liveTest: null
@@ -221,7 +222,7 @@ TestCase {
         mouseClick(picker)
         const list = picker.popup.contentItem
         tryVerify(() => picker.popup.opened && list.headerItem)
-        waitForRendering(list)
+        settle.laidOut(test, list)
         mouseClick(list.headerItem)
         compare(sentValues(), [{ path: param.path, value: 0 }])
         compare(picker.displayText, "No Target")

@@ -20,6 +20,7 @@ TestCase {
     height: 700
     visible: true
 
+    Settle { id: settle }
     DispatchRecorder { id: recorder }
 
     property QtObject area: null
@@ -376,7 +377,7 @@ TestCase {
             + "    module.send(lead.position)\n})\n")
         const view = makeView(follow)
         fixture.setScriptError(Stores.Show.debugActions.get(1), "ReferenceError", "module is not defined", 4)
-        waitForRendering(view)
+        settle.laidOut(test, view)
         Pixels.save(Pixels.grab(view), "script-editor")
     }
 

@@ -6,6 +6,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.ActionAreas 1.0 as ActionAreas
+import "../shared"
 
 // The action-area view in user 1's area 1: the list picks the area the page (or the view)
 // shows, the editor edits it, each edit one undo step.
@@ -17,6 +18,7 @@ TestCase {
     height: 600
     visible: true
 
+    Settle { id: settle }
     Component {
         id: viewComponent
         Item {
@@ -111,7 +113,7 @@ TestCase {
     function test_theEditorEditsTheShownArea() {
         const view = createView()
         mouseClick(row(view, 0))
-        waitForRendering(view)
+        settle.laidOut(test, view)
         const shown = view.actionArea
         mouseClick(findChild(view, "enabledField"))
         compare(shown.enabled, false)

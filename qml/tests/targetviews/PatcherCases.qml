@@ -6,6 +6,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.TargetsConnector 1.0 as TargetsConnector
+import "../shared"
 
 // The target patcher over the fixture's targets (1 and 3 manual, 2 automatic) and trackers of
 // the cases' own.
@@ -17,6 +18,7 @@ TestCase {
     height: 700
     visible: true
 
+    Settle { id: settle }
     Component {
         id: viewComponent
         Item {
@@ -70,7 +72,7 @@ TestCase {
 
     function createView() {
         const view = createTemporaryObject(viewComponent, test).view
-        waitForRendering(view)
+        settle.laidOut(test, view)
         return view
     }
 

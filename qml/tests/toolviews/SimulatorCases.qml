@@ -6,6 +6,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Simulator 1.0 as Simulator
+import "../shared"
 
 // The simulator view over the fixture show and a player engine replaying a generated record:
 // the banner through every state of the player, the playback file and the two switches as
@@ -18,6 +19,7 @@ TestCase {
     height: 600
     visible: true
 
+    Settle { id: settle }
     Item {
         id: dialogs
         property var requests: []
@@ -48,7 +50,7 @@ TestCase {
         dialogs.requests = []
         C.DialogManager.dialogLoader = dialogs
         view = createTemporaryObject(viewComponent, test)
-        waitForRendering(view)
+        settle.laidOut(test, view)
     }
 
     function cleanup() {

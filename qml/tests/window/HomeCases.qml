@@ -8,6 +8,7 @@ import Tesmir.Stores 1.0 as Stores
 import Tesmir.Theme 1.0 as Theme
 import Tesmir.Views.Home 1.0 as Home
 import Tesmir.Views.Home.Dialog 1.0 as D
+import "../shared"
 
 // The recent shows, the show dialogs' name rule and the show menu's unsaved-changes page, with
 // the internal shows "Rehearsal" (saved now), "Opening" (two minutes ago) and "Gala" (eight days
@@ -20,6 +21,7 @@ TestCase {
     height: 800
     visible: true
 
+    Settle { id: settle }
     Theme.DarkColorTheme { id: dark }
     Theme.LightColorTheme { id: light }
     Theme.TextTheme { id: textTheme }
@@ -93,7 +95,7 @@ TestCase {
 
     function test_recentShowsNewestFirstInDateSections() {
         const card = createTemporaryObject(cardComponent, test)
-        waitForRendering(card)
+        settle.laidOut(test, card)
         const list = findChild(card, "openRecentView")
         compare(rowTexts(list), ["Rehearsal / Today", "Opening / " + todayOr(120), "Gala / Last Week"])
         verify(!findChild(card, "noShowFound").visible)
@@ -111,7 +113,7 @@ TestCase {
 
     function test_recentShowsFilter(data) {
         const card = createTemporaryObject(cardComponent, test)
-        waitForRendering(card)
+        settle.laidOut(test, card)
         const list = findChild(card, "openRecentView")
         mouseClick(findChild(card, "searchShowField"))
         // At typing speed: the field keeps the focus as the rows change under it.

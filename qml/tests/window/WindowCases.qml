@@ -5,6 +5,7 @@ import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
+import "../shared"
 
 // The program's desktop root over the fixture's show: the window, the login page, the stack
 // following the screen's full-screen view, the home page.
@@ -15,6 +16,7 @@ TestCase {
     height: 800
     when: windowShown
 
+    Settle { id: settle }
     SignalSpy {
         id: popViews
         target: Creator
@@ -75,7 +77,7 @@ TestCase {
         tryCompare(root, "splashScreenItem", null, 20000)
         window.requestActivate()
         tryVerify(() => window.active, 5000)
-        waitForRendering(window.contentItem)
+        settle.laidOut(test, window.contentItem)
     }
 
     // Deleted now, not at exit: the windows go with it, deleted later.
@@ -121,7 +123,7 @@ TestCase {
         Creator.setUserScreenCurrentPageUid(screenPath(), 3)
         tryCompare(loader.item.areas, "count", 4)
         tryVerify(() => findChild(page, "page3").highlighted)
-        waitForRendering(window.contentItem)
+        settle.laidOut(test, window.contentItem)
         Pixels.save(Pixels.grab(window.contentItem), "main-window-show")
         window.width = size[0]
         window.height = size[1]

@@ -24,10 +24,13 @@ C.DebugObject {
         return text === "" || Validator.Ipv4.regExp.test(text)
     }
 
+    // A field in error repeats its hint, as the control library's own field does, unless the
+    // dialog gives an error text of its own.
     function askText(settings, accepted) {
         C.DialogManager.showTextFieldDialog(Object.assign({
             context: panel,
             selectAllText: true,
+            errorText: settings.helperText,
             standardButtons: T.Dialog.Cancel | T.Dialog.Yes,
             onAccepted: accepted,
         }, settings))
@@ -148,7 +151,8 @@ C.DebugObject {
             enabled: panel.object !== null
             text: "address : " + (panel.object ? panel.object.address : "")
             onClicked: panel.askText({ title: qsTr("Enter Ip Address"), textTitle: qsTr("Ip"),
-                text: panel.object.address, validator: Validator.Ipv4, inputMethodHints: Qt.ImhFormattedNumbersOnly },
+                text: panel.object.address, errorText: qsTr("Invalid IP address"), validator: Validator.Ipv4,
+                inputMethodHints: Qt.ImhFormattedNumbersOnly },
                 text => panel.setAddress(text))
         }
         C.Button {
