@@ -45,7 +45,7 @@ TestCase {
 
     function test_badThenGoodInput_data() {
         return [
-            { tag: "address", button: "addressButton", bad: "10.0.0", error: "Invalid IP address", good: ".9",
+            { tag: "address", button: "addressButton", bad: "10.0.0", error: "Not an ipv4 address", good: ".9",
               property: "address", value: "10.0.0.9" },
             { tag: "port", button: "portButton", bad: [Qt.Key_Backspace], error: "Between 0 and 65535", good: "9200",
               property: "port", value: 9200 },

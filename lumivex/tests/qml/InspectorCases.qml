@@ -102,7 +102,7 @@ TestCase {
 
         mouseClick(part(panel, "addressButton"))
         const address = services.last("text")
-        compare([address.title, address.textTitle, address.errorText], ["Enter Ip Address", "Ip", "Invalid IP address"])
+        compare([address.title, address.textTitle, address.errorText], ["Enter Ip Address", "Ip", "Not an ipv4 address"])
         address.onAccepted("10.0.0.300", false)
         compare(services.messages, ["10.0.0.300 isn't an ipv4 address"])
         compare(device.address, "")

@@ -151,7 +151,7 @@ C.DebugObject {
             enabled: panel.object !== null
             text: "address : " + (panel.object ? panel.object.address : "")
             onClicked: panel.askText({ title: qsTr("Enter Ip Address"), textTitle: qsTr("Ip"),
-                text: panel.object.address, errorText: qsTr("Invalid IP address"), validator: Validator.Ipv4,
+                text: panel.object.address, errorText: qsTr("Not an ipv4 address"), validator: Validator.Ipv4,
                 inputMethodHints: Qt.ImhFormattedNumbersOnly },
                 text => panel.setAddress(text))
         }
