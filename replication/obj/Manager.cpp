@@ -155,7 +155,8 @@ void Manager::generateReplicatedObjectToInsert(ObjectNode* object, std::uint32_t
     ObjectInfos unhinted = borrowInfos();
     hinted.push_back({parentUniqueId, object->replicatedParent(), uniqueId, localUid, object, false});
     while (!hinted.empty()) {
-        // The entry a few steps down the stack is usually popped that many steps later.
+        // Children are popped right after they are pushed, the last first; below them, the entry
+        // a few steps down the stack is usually popped that many steps later.
         if (hinted.size() > LOOK_AHEAD)
             prefetchHint(hinted[hinted.size() - 1 - LOOK_AHEAD].object);
         ObjectInfo entry = hinted.back();
@@ -172,7 +173,10 @@ void Manager::generateReplicatedObjectToInsert(ObjectNode* object, std::uint32_t
             continue;
         }
         toInsert.push_back(entry);
+        const std::size_t below = hinted.size();
         pushChildren(hinted, hint, entry.object);
+        for (std::size_t i = hinted.size(); i > below && hinted.size() - i < LOOK_AHEAD; --i)
+            prefetchHint(hinted[i - 1].object);
     }
     while (!unhinted.empty()) {
         ObjectInfo entry = unhinted.back();
