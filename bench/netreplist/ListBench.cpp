@@ -2,7 +2,9 @@
 // (also beside a model reading through the item's getter), finding the row of every item (beside
 // a hash map from item to row), and loading a list from a whole-tree buffer. Each pair runs at
 // 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
+// Allocations of the timed parts are counted at malloc, per item.
 #include "BenchThings.h"
+#include "common/testing/MallocCounter.h"
 #include "replication/obj/Manager.h"
 #include "netrep/obj/fbs/Manager_generated.h"
 
@@ -14,40 +16,64 @@ namespace {
 
 constexpr int NAME_ROLE = Qt::UserRole + 5;
 
-void BM_ReplicatedAppend(benchmark::State& state)
+// The allocations of the timed parts of a run: counted between start and stop.
+class Allocations {
+public:
+    void start() { _from = _counter.allocations(); }
+    void stop() { _count += _counter.allocations() - _from; }
+    void report(benchmark::State& state) const
+    {
+        state.counters["allocs_per_item"] = static_cast<double>(_count) / static_cast<double>(state.iterations() * state.range(0));
+    }
+
+private:
+    static common::testing::MallocCounter _counter;
+    std::size_t _from = 0;
+    std::size_t _count = 0;
+};
+
+common::testing::MallocCounter Allocations::_counter;
+
+template <class List>
+void appendItems(benchmark::State& state)
 {
+    Allocations allocations;
     for (auto _ : state) {
-        auto list = std::make_unique<bench::ThingList>();
+        allocations.start();
+        auto list = std::make_unique<List>();
         for (int i = 0; i < state.range(0); ++i)
             benchmark::DoNotOptimize(list->append());
+        allocations.stop();
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    allocations.report(state);
+}
+
+void BM_ReplicatedAppend(benchmark::State& state)
+{
+    appendItems<bench::ThingList>(state);
 }
 
 void BM_PlainAppend(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto list = std::make_unique<bench::PlainList>();
-        for (int i = 0; i < state.range(0); ++i)
-            list->append();
-        state.PauseTiming();
-        list.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    appendItems<bench::PlainList>(state);
 }
 
 template <class List>
 void readEveryRow(benchmark::State& state, List& list)
 {
+    Allocations allocations;
+    allocations.start();
     for (auto _ : state) {
         for (int row = 0; row < list.rowCount(); ++row)
             benchmark::DoNotOptimize(list.data(list.index(row), NAME_ROLE));
     }
+    allocations.stop();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    allocations.report(state);
 }
 
 void BM_ReplicatedDataEveryRow(benchmark::State& state)
@@ -81,11 +107,15 @@ void BM_ReplicatedRowOfEveryItem(benchmark::State& state)
     std::vector<const bench::Thing*> items;
     for (int i = 0; i < state.range(0); ++i)
         items.push_back(list.append());
+    Allocations allocations;
+    allocations.start();
     for (auto _ : state) {
         for (const auto* item : items)
             benchmark::DoNotOptimize(list.modelId(static_cast<const netrep::obj::ObjectNode*>(item)->uid()));
     }
+    allocations.stop();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    allocations.report(state);
 }
 
 void BM_HashMapRowOfEveryItem(benchmark::State& state)
@@ -94,11 +124,15 @@ void BM_HashMapRowOfEveryItem(benchmark::State& state)
     std::vector<const bench::Thing*> items;
     for (int i = 0; i < state.range(0); ++i)
         items.push_back(list.append());
+    Allocations allocations;
+    allocations.start();
     for (auto _ : state) {
         for (const auto* item : items)
             benchmark::DoNotOptimize(list.rowOf(item));
     }
+    allocations.stop();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    allocations.report(state);
 }
 
 // A root holding one list at uid 1, as a show holds its lists.
@@ -124,39 +158,47 @@ std::vector<std::uint8_t> savedTree(int items)
 void BM_ReplicatedLoadTree(benchmark::State& state)
 {
     const auto bytes = savedTree(static_cast<int>(state.range(0)));
+    Allocations allocations;
     for (auto _ : state) {
         state.PauseTiming();
         auto root = std::make_unique<Root>();
         auto manager = std::make_unique<netrep::obj::Manager>();
         manager->setRoot(root.get());
         state.ResumeTiming();
+        allocations.start();
         const auto* tree = netrep::obj::Manager::flatbuffersReadRoot(netrep::Buffer{bytes.data(), bytes.size()});
         manager->flatbuffersRead(tree, 0);
         benchmark::DoNotOptimize(root->list.count());
+        allocations.stop();
         state.PauseTiming();
         manager.reset();
         root.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    allocations.report(state);
 }
 
 // The floor of a load: verifying the same buffer and creating as many items into a plain model.
 void BM_PlainLoadTree(benchmark::State& state)
 {
     const auto bytes = savedTree(static_cast<int>(state.range(0)));
+    Allocations allocations;
     for (auto _ : state) {
         state.PauseTiming();
         auto list = std::make_unique<bench::PlainList>();
         state.ResumeTiming();
+        allocations.start();
         const auto* tree = netrep::obj::Manager::flatbuffersReadRoot(netrep::Buffer{bytes.data(), bytes.size()});
         for (flatbuffers::uoffset_t i = 0; i + 2 < tree->objects()->size(); ++i)
             list->append();
+        allocations.stop();
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    allocations.report(state);
 }
 
 } // namespace

@@ -135,6 +135,8 @@ private:
     int _displayProperty = -1;
     QMetaObject _itemMetaObject;
     QHash<int, QByteArray> _roles;
+    // The properties of T by index, looked up once rather than on every read of a row.
+    QVector<QMetaProperty> _properties;
     QHash<int, int> _notifySignalRoles;
     // What `dataChanged` names for each notify signal, built once: no vector per signal.
     QHash<int, QVector<int>> _changedRolesBySignal;
@@ -199,7 +201,7 @@ QVariant List<T>::data(const QModelIndex& index, int role) const
     const int property = role == 0 ? _displayProperty : role - Qt::UserRole - 1;
     if (property < 0 || item->metaObject() != &T::staticMetaObject)
         return item->property(role == 0 ? _displayRoleName.constData() : name->constData());
-    return T::staticMetaObject.property(property).read(item);
+    return _properties[property].read(item);
 }
 
 template <class T>
@@ -555,6 +557,8 @@ void List<T>::buildRoles(const QList<QByteArray>& exposedRoles)
 {
     if (!_displayRoleName.isEmpty())
         _displayProperty = _itemMetaObject.indexOfProperty(_displayRoleName.constData());
+    for (int i = 0; i < T::staticMetaObject.propertyCount(); ++i)
+        _properties.append(T::staticMetaObject.property(i));
     const common::qt::RoleTable table(_itemMetaObject, exposedRoles, _displayRoleName, [this](const QByteArray& name) {
         model::BaseList::logWarn(fmt::format("Can't have {} as a role name in List<{}>, because it's a blacklisted keyword in "
                                              "QML!. Please don't use any of the following words when declaring your "

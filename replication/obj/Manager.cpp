@@ -88,7 +88,10 @@ bool Manager::registerReplicatedObject(
     ObjectInfos failed = borrowInfos();
     generateReplicatedObjectToInsert(object, uniqueId, localUid, parentUniqueId, toInsert, failed);
     std::size_t inserted = 0;
-    for (const auto& entry : toInsert) {
+    for (std::size_t i = 0; i < toInsert.size(); ++i) {
+        if (i + LOOK_AHEAD < toInsert.size())
+            prefetchEntry(toInsert[i + LOOK_AHEAD].object);
+        const ObjectInfo entry = toInsert[i];
         if (insertReplicatedObject(entry.uniqueId, entry.object))
             toInsert[inserted++] = entry;
         else
@@ -152,6 +155,10 @@ void Manager::generateReplicatedObjectToInsert(ObjectNode* object, std::uint32_t
     ObjectInfos unhinted = borrowInfos();
     hinted.push_back({parentUniqueId, object->replicatedParent(), uniqueId, localUid, object, false});
     while (!hinted.empty()) {
+        // Children are popped right after they are pushed, the last first; below them, the entry
+        // a few steps down the stack is usually popped that many steps later.
+        if (hinted.size() > LOOK_AHEAD)
+            prefetchHint(hinted[hinted.size() - 1 - LOOK_AHEAD].object);
         ObjectInfo entry = hinted.back();
         hinted.pop_back();
         const std::uint32_t hint = getAndRemoveUniqueIdHint(entry.object);
@@ -166,7 +173,10 @@ void Manager::generateReplicatedObjectToInsert(ObjectNode* object, std::uint32_t
             continue;
         }
         toInsert.push_back(entry);
+        const std::size_t below = hinted.size();
         pushChildren(hinted, hint, entry.object);
+        for (std::size_t i = hinted.size(); i > below && hinted.size() - i < LOOK_AHEAD; --i)
+            prefetchHint(hinted[i - 1].object);
     }
     while (!unhinted.empty()) {
         ObjectInfo entry = unhinted.back();
@@ -297,6 +307,20 @@ bool Manager::normalizedNetworkObjects()
             break;
     }
     return true;
+}
+
+// A registration of a whole tree visits objects, their hints and their ids that lie anywhere in
+// memory: asking for them a few entries ahead overlaps the waits.
+void Manager::prefetchHint(const ObjectNode* object) const
+{
+    __builtin_prefetch(object);
+    _hints.prefetch(object);
+}
+
+void Manager::prefetchEntry(ObjectNode* object) const
+{
+    __builtin_prefetch(object);
+    _ids.prefetch(object);
 }
 
 bool Manager::insertUniqueIdHint(const ObjectNode* object, std::uint32_t uniqueId)

@@ -231,6 +231,10 @@ private:
     void renumber(ObjectNode* object, std::uint32_t uniqueId);
     void unlistChanged(ObjectNode* object);
     void replicateEveryObject(const ReplicateFunction& function, bool reset);
+    // How many entries ahead a walk over many objects asks for the memory it will touch.
+    static constexpr std::size_t LOOK_AHEAD = 16;
+    void prefetchHint(const ObjectNode* object) const;
+    void prefetchEntry(ObjectNode* object) const;
     // Work lists lent to one registration and given back after it, so that their room serves
     // the next one; a registration started inside another borrows lists of its own.
     ObjectInfos borrowInfos();
@@ -240,6 +244,11 @@ private:
     void releaseRegistered(const ObjectNode* except);
     void eraseObjects(const ObjectInfos& entries, const ObjectNode* dying);
     bool canReadTree(const fbs::Manager* manager) const;
+    // Hints known before they are needed, entered in order (the first of an object wins) once
+    // LOOK_AHEAD of them wait, their slots asked for meanwhile.
+    using PendingHints = std::vector<std::pair<const ObjectNode*, std::uint32_t>>;
+    void deferUniqueIdHint(const ObjectNode* object, std::uint32_t uniqueId, PendingHints& pending);
+    void insertUniqueIdHints(PendingHints& pending);
     void readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags);
     // Whether the registration that ends a read gives the entry's object a unique id.
     bool willHoldUniqueId(const ObjectInfo& entry, const ObjectNode* root) const;

@@ -163,6 +163,10 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
     queued.insert(ROOT_ID);
     _hints.reserve(objects->size());
     _ids.reserve(objects->size());
+    // The authority needs the hints only once the tree is read: each waits a few objects while
+    // its slot loads.
+    PendingHints pendingHints;
+    pendingHints.reserve(LOOK_AHEAD);
     while (!work.empty()) {
         ObjectInfo entry = work.front();
         work.pop_front();
@@ -189,12 +193,15 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
                     fmt::ptr(this), entry.uniqueId);
                 continue;
             }
-            insertUniqueIdHint(entry.object, entry.uniqueId);
+            if (_networkReplicated)
+                insertUniqueIdHint(entry.object, entry.uniqueId);
         }
         const fbs::Object* stored = objects->Get(index);
         readObjectData(entry, stored, flags);
         if (entry.created && !attachCreatedChild(entry))
             continue;
+        if (entry.parent && !_networkReplicated)
+            deferUniqueIdHint(entry.object, entry.uniqueId, pendingHints);
         const auto* children = stored->children();
         for (flatbuffers::uoffset_t i = 0; children && i < children->size(); ++i) {
             const auto* child = children->Get(i);
@@ -208,6 +215,7 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
         }
     }
 
+    insertUniqueIdHints(pendingHints);
     root->recursiveForceRegisterPersistentChildren();
     setRoot(root);
     if (_networkReplicated) {
@@ -220,6 +228,21 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
     }
     clearUniqueIdHint();
     return true;
+}
+
+void Manager::deferUniqueIdHint(const ObjectNode* object, std::uint32_t uniqueId, PendingHints& pending)
+{
+    _hints.prefetch(object);
+    pending.emplace_back(object, uniqueId);
+    if (pending.size() == LOOK_AHEAD)
+        insertUniqueIdHints(pending);
+}
+
+void Manager::insertUniqueIdHints(PendingHints& pending)
+{
+    for (const auto& [object, uniqueId] : pending)
+        insertUniqueIdHint(object, uniqueId);
+    pending.clear();
 }
 
 void Manager::readObjectData(const ObjectInfo& entry, const fbs::Object* stored, const Flags& flags)

@@ -4,6 +4,7 @@
 #include "replication/Logger.h"
 #include "replication/obj/ObjectNode.h"
 #include "replication/unique/IdProvider.h"
+#include "replication/unique/PointerMap.h"
 
 #include "netrep/obj/fbs/Status_generated.h"
 
@@ -14,7 +15,6 @@
 #include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -149,7 +149,8 @@ private:
     int _modelCount = 0;
     std::uint32_t _maxUid = MAX_UID;
     Rows _rows;
-    std::unordered_map<const ObjectNode*, Created> _itemsByObject;
+    // One open-addressed table: loading a list adds an entry per item without a heap block.
+    unique::PointerMap<const ObjectNode*, Created> _itemsByObject;
     // Created for a uid and not registered yet: what a whole-tree read or an insert picks up.
     // A read registers or disposes of each item it creates before the next one, so this holds
     // one item or none, and a short array spares a heap block per item read.
@@ -328,8 +329,8 @@ int ObjectList<T>::modelId(std::uint32_t uid) const
 template <class T>
 T* ObjectList<T>::itemOf(const ObjectNode* object) const
 {
-    const auto it = _itemsByObject.find(object);
-    return it == _itemsByObject.end() ? nullptr : it->second.item;
+    const Created* created = _itemsByObject.find(object);
+    return created ? created->item : nullptr;
 }
 
 template <class T>
@@ -351,13 +352,13 @@ void ObjectList<T>::destroyReplicatedChild(ObjectNode* child)
 template <class T>
 void ObjectList<T>::notifyObserverObjectsRegistered(ObjectNode* child)
 {
-    const auto created = _itemsByObject.find(child);
-    if (created == _itemsByObject.end()) {
+    const Created* created = _itemsByObject.find(child);
+    if (!created) {
         refuseForeignChild(child);
         return;
     }
-    T* added = created->second.item;
-    const std::uint32_t createdFor = created->second.uid;
+    T* added = created->item;
+    const std::uint32_t createdFor = created->uid;
     const std::uint32_t uid = child->uid();
     const auto position = lowerBound(uid);
     beginInsertInModel(static_cast<int>(position - _rows.begin()), 1);
@@ -435,11 +436,10 @@ void ObjectList<T>::notifyObserverObjectMoved(ObjectNode* child, std::uint32_t f
 template <class T>
 void ObjectList<T>::eraseObject(T* item)
 {
-    const auto it = _itemsByObject.find(static_cast<const ObjectNode*>(item));
-    if (it == _itemsByObject.end())
+    const auto created = _itemsByObject.take(static_cast<const ObjectNode*>(item));
+    if (!created)
         return;
-    forgetWaiting(it->second.uid, item);
-    _itemsByObject.erase(it);
+    forgetWaiting(created->uid, item);
     destroyObject(item);
 }
 
@@ -481,7 +481,7 @@ T* ObjectList<T>::createFor(std::uint32_t uid)
         logErr(NEW_OBJECT_FAILED);
         return nullptr;
     }
-    _itemsByObject.emplace(static_cast<const ObjectNode*>(created), Created{created, uid});
+    _itemsByObject.insert(static_cast<const ObjectNode*>(created), Created{created, uid});
     _unregisteredItems.push_back(Created{created, uid});
     return created;
 }
@@ -514,13 +514,13 @@ void ObjectList<T>::placeQuietly(T* item, ObjectNode* parent, std::uint32_t uid)
     object->_uid = uid;
 }
 
-// Appending and loading add past the last row: that case skips the search.
+// Appending and loading add past the last row: that case skips the search. Uids are distinct
+// and at least 1, so the row of uid u is at most u - 1; in a list without gaps it is exactly that.
 template <class T>
 typename ObjectList<T>::Rows::iterator ObjectList<T>::lowerBound(std::uint32_t uid)
 {
-    if (_rows.empty() || _rows.back().uid < uid)
-        return _rows.end();
-    return std::lower_bound(_rows.begin(), _rows.end(), uid, [](const Row& row, std::uint32_t key) { return row.uid < key; });
+    const auto found = static_cast<const ObjectList&>(*this).lowerBound(uid);
+    return _rows.begin() + (found - _rows.cbegin());
 }
 
 template <class T>
@@ -528,6 +528,8 @@ typename ObjectList<T>::Rows::const_iterator ObjectList<T>::lowerBound(std::uint
 {
     if (_rows.empty() || _rows.back().uid < uid)
         return _rows.end();
+    if (uid - 1u < _rows.size() && _rows[uid - 1u].uid == uid)
+        return _rows.begin() + (uid - 1u);
     return std::lower_bound(_rows.begin(), _rows.end(), uid, [](const Row& row, std::uint32_t key) { return row.uid < key; });
 }
 

@@ -147,7 +147,11 @@ bool ObjectNode::unRegisterReplicatedChild(ObjectNode* child)
     if (!child || child->_parent != this || !_children)
         return false;
     const std::uint32_t formerUid = child->_uid;
-    _children->erase(formerUid);
+    // Emptying a node takes its first child each time: that one leaves without a search.
+    if (_children->begin()->first == formerUid)
+        _children->erase(_children->begin());
+    else
+        _children->erase(formerUid);
     if (_children->empty())
         _children.reset();
     child->setReplicatedParent(nullptr, NULL_UID);

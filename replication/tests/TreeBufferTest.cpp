@@ -175,6 +175,23 @@ TEST_F(RoundTrip, RestoresUidsUniqueIdsAndData)
     expectRoundTrip(source, target);
 }
 
+// Wider and deeper than the read and the numbering look ahead, with gaps in the uids, loaded
+// over a tree that is already there: every object comes back under its own unique id.
+TEST_F(RoundTrip, LargeTreeKeepsEveryUniqueIdOverAnOpenTree)
+{
+    Node source;
+    for (std::uint32_t uid = 1; uid <= 40; ++uid) {
+        Node* branch = source.add(uid * 3, uid, "branch");
+        for (std::uint32_t leaf = 1; leaf <= 9; ++leaf)
+            branch->add(leaf * 2, uid * 100 + leaf, "leaf")->add(leaf, leaf, "tip");
+    }
+    source.child(9)->unRegisterReplicatedChild(4);
+    source.unRegisterReplicatedChild(30);
+    Node target;
+    target.add(3, -1, "old")->add(2, -2, "older");
+    expectRoundTrip(source, target);
+}
+
 TEST_F(RoundTrip, PersistentMembersComeBackAtTheirUid)
 {
     Holder source;

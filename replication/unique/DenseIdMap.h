@@ -46,6 +46,9 @@ public:
         return _ids.find(value);
     }
 
+    // Starts loading where `value` is entered, ahead of its insert.
+    void prefetch(Value value) const { _ids.prefetch(value); }
+
     bool erase(Id id)
     {
         const Value value = findValue(id);

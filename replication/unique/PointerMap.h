@@ -32,6 +32,14 @@ public:
 
     std::size_t count(Key key) const { return find(key) ? 1 : 0; }
 
+    // Starts loading the slot where `key` would be: a walk over a large table that knows its next
+    // keys a few steps ahead waits for memory once, not once per key.
+    void prefetch(Key key) const
+    {
+        if (!_slots.empty())
+            __builtin_prefetch(&_slots[home(key)]);
+    }
+
     // Enters the pair when `key` is not present yet; a null key is refused.
     bool insert(Key key, Value value)
     {
