@@ -414,7 +414,8 @@ void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
     });
     for (const QVariantMap& message : messages)
         emit feedback(message);
-    for (const QString& error : errors)
+    // Read-only: walking the list otherwise detaches it, which allocates even when it is empty.
+    for (const QString& error : std::as_const(errors))
         emit feedbackError(error);
 }
 
