@@ -3,7 +3,6 @@
 // plainly twice: every key text built again and every value wrapped in a variant before it is
 // compared; and the key texts cached per object, each value compared as it is in a store hashed
 // by key.
-#include "outputs/osc/OscEntries.h"
 #include "outputs/osc/TesmirOscFeedback.h"
 
 #include "model/show/ActionArea.h"
@@ -28,13 +27,13 @@
 
 #include <chrono>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
-using tesmir::OscEntry;
 using tesmir::TesmirOscFeedback;
 
 void ensureApplication()
@@ -126,6 +125,14 @@ private:
     FreshKeys _fresh;
 };
 
+// One key of the plain store: its value, the time since it was sent and whether this pass
+// pushed it.
+struct PlainEntry {
+    QVariant value;
+    std::optional<std::chrono::milliseconds> elapsed;
+    bool seen = false;
+};
+
 // The pass as one would write it plainly, with the keys of `Keys`, over a store hashed by key.
 template <class Keys>
 class PlainFeedback {
@@ -141,7 +148,7 @@ public:
         int sent = 0;
         auto& entries = _store;
         for (auto it = entries.begin(); it != entries.end();) {
-            OscEntry& entry = it.value();
+            PlainEntry& entry = it.value();
             if (!entry.seen) {
                 it = entries.erase(it);
                 continue;
@@ -163,7 +170,7 @@ private:
     template <class T>
     void push(const QString& key, const T& value)
     {
-        OscEntry& entry = _store[key];
+        PlainEntry& entry = _store[key];
         if (entry.seen)
             return;
         entry.seen = true;
@@ -256,7 +263,7 @@ private:
 
     const tesmir::Show& _show;
     Keys _keys;
-    QHash<QString, OscEntry> _store;
+    QHash<QString, PlainEntry> _store;
 };
 
 void reportPerKey(benchmark::State& state, double allocations, int keys, int sent)

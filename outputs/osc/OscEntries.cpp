@@ -2,44 +2,67 @@
 
 namespace tesmir {
 
+namespace {
+
+template <class T>
+void truncate(std::vector<T>& values, std::size_t size)
+{
+    values.erase(values.begin() + std::ptrdiff_t(size), values.end());
+}
+
+} // namespace
+
 OscEntries::Slot OscEntries::slotOf(const QString& key)
 {
     const auto found = _index.constFind(key);
     if (found != _index.constEnd())
         return found.value();
-    _slots.push_back({key, {}});
-    return _index.insert(key, _slots.size() - 1).value();
+    _keys.push_back(key);
+    _values.emplace_back();
+    _sent.emplace_back();
+    _seen.push_back(false);
+    return _index.insert(key, _keys.size() - 1).value();
 }
 
 void OscEntries::push(Slot slot, QVariant value)
 {
-    OscEntry& entry = _slots[slot].entry;
-    if (entry.seen)
-        return;
-    entry.seen = true;
-    if (entry.value != value)
-        change(entry, std::move(value));
+    if (see(slot) && _values[slot] != value)
+        change(slot, std::move(value));
 }
 
 void OscEntries::clear()
 {
-    _slots.clear();
+    _keys.clear();
+    _values.clear();
+    _sent.clear();
+    _seen.clear();
     _index.clear();
     ++_generation;
 }
 
-void OscEntries::change(OscEntry& entry, QVariant value)
+void OscEntries::change(Slot slot, QVariant value)
 {
-    entry.value = std::move(value);
-    entry.elapsed.reset();
+    _values[slot] = std::move(value);
+    _sent[slot].elapsed.reset();
+}
+
+void OscEntries::move(Slot from, Slot to)
+{
+    _keys[to] = std::move(_keys[from]);
+    _values[to] = std::move(_values[from]);
+    _sent[to] = _sent[from];
+    _seen[to] = _seen[from];
 }
 
 void OscEntries::forgetFrom(std::size_t first)
 {
-    _slots.erase(_slots.begin() + std::ptrdiff_t(first), _slots.end());
+    truncate(_keys, first);
+    truncate(_values, first);
+    truncate(_sent, first);
+    truncate(_seen, first);
     _index.clear();
-    for (Slot slot = 0; slot < _slots.size(); ++slot)
-        _index.insert(_slots[slot].key, slot);
+    for (Slot slot = 0; slot < _keys.size(); ++slot)
+        _index.insert(_keys[slot], slot);
     ++_generation;
 }
 

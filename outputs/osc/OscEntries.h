@@ -7,17 +7,15 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tesmir {
 
-// One reported value of the show and when it was last sent.
-struct OscEntry {
-    QVariant value;
+// When the value of one key was last sent.
+struct OscSent {
     // Empty: not sent since stored or changed. Set: sent, holding the time summed since.
     std::optional<std::chrono::milliseconds> elapsed;
-    // Pushed during the current pass.
-    bool seen = false;
     // Its value could not be turned into arguments; reported once.
     bool reported = false;
 };
@@ -26,6 +24,8 @@ struct OscEntry {
 // pushed for a key wins; a changed value is marked for sending. Entries lie in slots, in the
 // order their keys came: a caller that keeps a key's slot pushes without hashing the key, as long
 // as the generation it took the slot in lasts (a sweep that forgets entries, or a clear, ends it).
+// Keys, values, sending times and the marks of a pass lie in arrays of their own, so that a pass
+// over an unchanged show reads only the values and the marks, and a sweep only the marks and times.
 class OscEntries {
 public:
     using Slot = std::size_t;
@@ -41,13 +41,12 @@ public:
     template <class T>
     void push(Slot slot, const T& value)
     {
-        OscEntry& entry = _slots[slot].entry;
-        if (entry.seen)
+        if (!see(slot))
             return;
-        entry.seen = true;
-        if (entry.value.userType() == qMetaTypeId<T>() && *static_cast<const T*>(entry.value.constData()) == value)
+        const QVariant& stored = _values[slot];
+        if (stored.userType() == qMetaTypeId<T>() && *static_cast<const T*>(stored.constData()) == value)
             return;
-        change(entry, QVariant::fromValue(value));
+        change(slot, QVariant::fromValue(value));
     }
     template <class T>
     void push(const QString& key, const T& value)
@@ -56,40 +55,48 @@ public:
     }
 
     // Forgets the entries not pushed since the last sweep and hands every other, in slot order,
-    // to `visit(key, entry)`; the next pass starts unseen.
+    // to `visit(key, value, sent)`; the next pass starts unseen.
     template <class Visit>
     void sweep(Visit visit)
     {
         std::size_t kept = 0;
-        for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
-            if (!_slots[slot].entry.seen)
+        for (std::size_t slot = 0; slot < _seen.size(); ++slot) {
+            if (!_seen[slot])
                 continue;
             if (kept != slot)
-                _slots[kept] = std::move(_slots[slot]);
-            Keyed& keyed = _slots[kept++];
-            keyed.entry.seen = false;
-            visit(keyed.key, keyed.entry);
+                move(slot, kept);
+            _seen[kept] = false;
+            visit(std::as_const(_keys[kept]), std::as_const(_values[kept]), _sent[kept]);
+            ++kept;
         }
-        if (kept != _slots.size())
+        if (kept != _seen.size())
             forgetFrom(kept);
     }
 
-    int size() const { return int(_slots.size()); }
-    bool isEmpty() const { return _slots.empty(); }
+    int size() const { return int(_keys.size()); }
+    bool isEmpty() const { return _keys.empty(); }
     bool contains(const QString& key) const { return _index.contains(key); }
     void clear();
 
 private:
-    struct Keyed {
-        QString key;
-        OscEntry entry;
-    };
-
-    static void change(OscEntry& entry, QVariant value);
+    // Marks the slot pushed in this pass; false when it already was.
+    bool see(Slot slot)
+    {
+        if (_seen[slot])
+            return false;
+        _seen[slot] = true;
+        return true;
+    }
+    void change(Slot slot, QVariant value);
+    void move(Slot from, Slot to);
     // Drops the slots from `first` on, the sweep having moved those it kept before it.
     void forgetFrom(std::size_t first);
 
-    std::vector<Keyed> _slots;
+    std::vector<QString> _keys;
+    std::vector<QVariant> _values;
+    std::vector<OscSent> _sent;
+    // Pushed during the current pass.
+    std::vector<std::uint8_t> _seen;
     QHash<QString, Slot> _index;
     std::uint64_t _generation = 0;
 };

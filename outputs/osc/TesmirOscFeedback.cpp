@@ -25,6 +25,7 @@
 #include <QVector3D>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -32,8 +33,6 @@
 namespace tesmir {
 
 namespace {
-
-using Suffixes = std::initializer_list<QLatin1String>;
 
 
 const QString KIT_NAME = QStringLiteral("uwb/kit_name");
@@ -83,6 +82,9 @@ int saturated(T value)
 // and the slots of those keys in the store, kept while the store's slots stay.
 class TesmirOscFeedback::KeyCache {
 public:
+    // Most keys an object has.
+    static constexpr std::size_t MOST_KEYS = 8;
+
     class Keys {
     public:
         // The key text, to hang the keys of held objects under.
@@ -100,13 +102,14 @@ public:
         friend class KeyCache;
         static constexpr OscEntries::Slot NO_SLOT = ~OscEntries::Slot(0);
 
+        const QObject* _object = nullptr;
         OscEntries* _entries = nullptr;
         QString _name;
         QString _base;
         std::vector<QString> _texts;
-        std::vector<OscEntries::Slot> _slots;
+        // In place, not on the heap: an unchanged pass reads the slots of each object in order.
+        std::array<OscEntries::Slot, MOST_KEYS> _slots{};
         std::uint64_t _generation = 0;
-        bool _visited = false;
     };
 
     explicit KeyCache(OscEntries& entries)
@@ -114,11 +117,14 @@ public:
     {
     }
 
-    // base + escaped name + suffix, one per suffix, in order.
-    Keys& keys(const QObject* object, const QString& name, const QString& base, Suffixes suffixes)
+    // base + escaped name + suffix, one per suffix, in order. The reference lasts until the next
+    // call.
+    template <std::size_t N>
+    Keys& keys(const QObject* object, const QString& name, const QString& base, const QLatin1String (&suffixes)[N])
     {
+        static_assert(N <= MOST_KEYS, "more keys than an object holds");
         Keys& cached = visit(object);
-        if (cached._texts.size() != suffixes.size() || cached._name != name || cached._base != base) {
+        if (cached._texts.size() != N || cached._name != name || cached._base != base) {
             cached._entries = &_entries;
             cached._name = name;
             cached._base = base;
@@ -138,24 +144,13 @@ public:
     {
         _order.resize(_next);
         _next = 0;
-        if (_order.size() == _objects.size())
-            return;
-        for (const auto& visited : _order)
-            visited.second->_visited = true;
-        for (auto it = _objects.begin(); it != _objects.end();) {
-            if (!it->second._visited) {
-                it = _objects.erase(it);
-                continue;
-            }
-            it->second._visited = false;
-            ++it;
-        }
+        _moved.clear();
     }
 
     void clear()
     {
-        _objects.clear();
         _order.clear();
+        _moved.clear();
         _next = 0;
     }
 
@@ -164,26 +159,41 @@ private:
     // is found next in that order, without a lookup.
     Keys& visit(const QObject* object)
     {
-        if (_next < _order.size() && _order[_next].first == object)
-            return *_order[_next++].second;
-        Keys& cached = _objects[object];
+        if (_next < _order.size() && _order[_next]._object == object)
+            return _order[_next++];
+        return reorder(object);
+    }
+
+    // The show changed its shape: the objects not visited yet this pass are looked up from here on.
+    Keys& reorder(const QObject* object)
+    {
+        for (std::size_t i = _next; i < _order.size(); ++i)
+            _moved.emplace(_order[i]._object, std::move(_order[i]));
         _order.resize(_next);
-        _order.emplace_back(object, &cached);
+        const auto found = _moved.find(object);
+        if (found != _moved.end()) {
+            _order.push_back(std::move(found->second));
+            _moved.erase(found);
+        } else {
+            _order.emplace_back();
+            _order.back()._object = object;
+        }
         ++_next;
-        return cached;
+        return _order.back();
     }
 
     void forgetSlots(Keys& cached) const
     {
-        cached._slots.assign(cached._texts.size(), Keys::NO_SLOT);
+        cached._slots.fill(Keys::NO_SLOT);
         cached._generation = _entries.generation();
     }
 
     OscEntries& _entries;
-    // Node-based: a reference to one object's keys survives the insertion of others.
-    std::unordered_map<const QObject*, Keys> _objects;
-    std::vector<std::pair<const QObject*, Keys*>> _order;
+    // In pass order: an unchanged pass reads them front to back.
+    std::vector<Keys> _order;
     std::size_t _next = 0;
+    // Keys of objects that left their place in the order during this pass.
+    std::unordered_map<const QObject*, Keys> _moved;
 };
 
 TesmirOscFeedback::TesmirOscFeedback(QObject* parent)
@@ -308,14 +318,16 @@ void TesmirOscFeedback::pushActionGroups()
         auto& groupKeys =
             _keys->keys(&group, group.name(), ACTION_GROUPS, {QLatin1String("/enabled"), QLatin1String("/actions/")});
         groupKeys.push(0, group.enabled());
+        const QString actions = groupKeys[1];
         for (const auto& actionRow : group.actions()->rows()) {
             const Action& action = *actionRow.item;
             auto& actionKeys = _keys->keys(
-                &action, action.name(), groupKeys[1], {QLatin1String("/enabled"), QLatin1String("/parameters/")});
+                &action, action.name(), actions, {QLatin1String("/enabled"), QLatin1String("/parameters/")});
             actionKeys.push(0, action.enabled());
+            const QString parameters = actionKeys[1];
             for (const auto& paramRow : action.params()->rows()) {
                 const ActionParam& param = *paramRow.item;
-                _keys->keys(&param, param.name(), actionKeys[1], {QLatin1String("")}).push(0, param.value());
+                _keys->keys(&param, param.name(), parameters, {QLatin1String("")}).push(0, param.value());
             }
         }
     }
@@ -352,9 +364,10 @@ void TesmirOscFeedback::pushDevices()
         const bool temperature = device.temperatureAvailable();
         if (temperature)
             deviceKeys.push(5, double(device.temperature()));
+        const QString cameras = deviceKeys[6];
         for (const auto& cameraRow : device.cameras()->rows()) {
             const lumivex::Camera& camera = *cameraRow.item;
-            auto& keys = _keys->keys(&camera, camera.name(), deviceKeys[6],
+            auto& keys = _keys->keys(&camera, camera.name(), cameras,
                 {QLatin1String("/connected"), QLatin1String("/bandwidth"), QLatin1String("/fps"),
                     QLatin1String("/temperature")});
             keys.push(0, camera.isConnected());
@@ -392,16 +405,17 @@ void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
     // Emitted after the walk, so that a receiver may clear or refill the store.
     std::vector<QVariantMap> messages;
     QStringList errors;
-    _entries.sweep([&](const QString& key, OscEntry& entry) {
-        if (entry.elapsed && !isDue(*entry.elapsed, elapsed))
+    _entries.sweep([&](const QString& key, const QVariant& value, OscSent& sent) {
+        if (sent.elapsed && !isDue(*sent.elapsed, elapsed))
             return;
-        entry.elapsed = std::chrono::milliseconds(0);
-        if (auto message = messageOf(key, entry, errors))
+        sent.elapsed = std::chrono::milliseconds(0);
+        if (auto message = messageOf(key, value, sent, errors))
             messages.push_back(std::move(*message));
     });
     for (const QVariantMap& message : messages)
         emit feedback(message);
-    for (const QString& error : errors)
+    // Read-only: walking the list otherwise detaches it, which allocates even when it is empty.
+    for (const QString& error : std::as_const(errors))
         emit feedbackError(error);
 }
 
@@ -415,13 +429,14 @@ bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono:
 
 // A value that cannot be sent counts as sent, so it is tried again only when it changes or its
 // period runs out, and it is reported only once.
-std::optional<QVariantMap> TesmirOscFeedback::messageOf(const QString& key, OscEntry& entry, QStringList& errors)
+std::optional<QVariantMap> TesmirOscFeedback::messageOf(
+    const QString& key, const QVariant& value, OscSent& sent, QStringList& errors)
 {
     try {
-        return QVariantMap{{OscMessageConverter::ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {OscMessageConverter::ARGS, toOscArguments(entry.value)}};
+        return QVariantMap{{OscMessageConverter::ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {OscMessageConverter::ARGS, toOscArguments(value)}};
     } catch (const std::invalid_argument& error) {
-        if (!entry.reported) {
-            entry.reported = true;
+        if (!sent.reported) {
+            sent.reported = true;
             errors.append(QString::fromUtf8(error.what()));
         }
         return std::nullopt;

@@ -82,7 +82,7 @@ private:
     void pushModules();
     // Adds `elapsed` to the time since a value was sent; true when its period has run out.
     bool isDue(std::chrono::milliseconds& sinceSent, std::chrono::milliseconds elapsed) const;
-    std::optional<QVariantMap> messageOf(const QString& key, OscEntry& entry, QStringList& errors);
+    std::optional<QVariantMap> messageOf(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors);
 
     QPointer<Show> _show;
     QString _prefix = QStringLiteral("tesmir");

@@ -160,6 +160,13 @@ TEST(TesmirOscFeedback, ObjectsThatComeAndGoLeaveTheOthersOnTheirKeys)
     zed->setPosition({1, 1, 1});
     EXPECT_EQ(rig.pass().keys(), QStringList{"/tesmir/targets/zed/position"});
     EXPECT_TRUE(rig.pass().isEmpty());
+
+    // One held deep inside comes in between: the objects after it keep their keys and values.
+    rig.param(1, "level", fbs::ActionParamType::Int, 4);
+    rig.device->setPort(9125);
+    EXPECT_EQ(rig.pass().keys(),
+        QStringList({"/tesmir/action_groups/lights/actions/fade/parameters/level", "/tesmir/ossels/cam_left/port"}));
+    EXPECT_TRUE(rig.pass().isEmpty());
 }
 
 TEST(TesmirOscFeedback, AnUnsendableValueIsReportedOnceAndTheRestStillGoes)
