@@ -44,8 +44,10 @@ MouseArea {
     onTrackingChanged: {
         recentreTimer.stop()
         if (!tracking) {
+            // Keys taken meanwhile (a page pushed over this one) stay where they went.
+            const keysOurs = activeFocus
             focus = false
-            if (_focusBefore)
+            if (keysOurs && _focusBefore)
                 _focusBefore.forceActiveFocus()
             _focusBefore = null
             return

@@ -151,7 +151,7 @@ TestCase {
         const button = findChild(stack.currentItem, "loginButton")
         verify(user && button)
         verify(!button.enabled)
-        mouseClick(user)
+        verify(user.activeFocus, "the user field has the keys as the page opens")
         typeText("admin")
         verify(button.enabled)
         keyClick(Qt.Key_Tab)
@@ -166,6 +166,46 @@ TestCase {
         const lines = fixture.logLines()
         verify(lines.some(line => line.indexOf("User admin logs in") >= 0), lines.join("\n"))
         verify(lines.every(line => line.indexOf(password) < 0), "the password reached a log")
+        // The fields went with the page: the keys are the stack's again.
+        setFullScreenView(Tesmir.FullScreenView.Settings)
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        keyClick(Qt.Key_Escape)
+        tryCompare(screen(), "fullScreenView", Tesmir.FullScreenView.None)
+        tryCompare(stack, "depth", 1)
+    }
+
+    // A page pushed over the show page while the mouse moves a target takes the keys: the
+    // tracking it ends gives nothing back to the hidden page. Escape, typed after a name in the
+    // login page, leaves it, then the show page.
+    function test_theLoginPageOverATrackingShowPageHasTheKeys() {
+        verify(Tesmir.Station.newDemoShow())
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const showPage = stack.currentItem
+        Creator.enableMouse3DTracking(1)
+        compare(Stores.Show.mouse3DTrackingEnabled, true)
+        setFullScreenView(Tesmir.FullScreenView.Login)
+        tryCompare(stack, "depth", 3)
+        tryCompare(stack, "busy", false)
+        compare(Stores.Show.mouse3DTrackingEnabled, false)
+        const user = findChild(stack.currentItem, "loginUser")
+        verify(user.activeFocus, "the user field has the keys")
+        typeText("admin")
+        compare(user.text, "admin")
+        popViews.clear()
+        keyClick(Qt.Key_Escape)
+        compare(popViews.count, 1, "the stack asks to leave the login page")
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        verify(showPage.activeFocus)
+        keyClick(Qt.Key_Escape)
+        compare(popViews.count, 2, "the stack asks to leave the show page")
+        Tesmir.Station.closeShow()
+        tryCompare(stack, "depth", 1)
+        tryCompare(stack, "busy", false)
+        fixture.reset()
+        fixture.logIn(1)
     }
 
     function test_aRefusedLoginStaysOnThePage_data() {

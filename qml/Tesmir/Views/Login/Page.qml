@@ -15,6 +15,8 @@ C.Page {
         anchors.centerIn: parent
         width: 300
         padding: 16
+        // The card is a focus scope: the user field has the keys as the page opens.
+        focus: true
 
         ColumnLayout {
             width: parent.width
