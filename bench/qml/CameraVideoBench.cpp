@@ -61,21 +61,12 @@ const int joints[][2] = {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {5, 6}, {5, 7}, {7, 9},
 
 const char* const viewSource = R"(
 import QtQuick 2.15
-import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
-import Tesmir.Theme 1.0 as TT
 import Tesmir.Views.CameraVideo 1.0 as CameraVideo
 Grid {
     columns: 2
     width: 1280; height: 800
     Tesmir.View.screenUid: 1
-    property QtObject dark: TT.DarkColorTheme {}
-    property QtObject textTheme: TT.TextTheme {}
-    Component.onCompleted: {
-        C.Style.darkColorTheme = dark
-        C.Style.theme = C.Style.Theme.Dark
-        C.Style.textTheme = textTheme
-    }
     Repeater {
         model: 4
         CameraVideo.View {

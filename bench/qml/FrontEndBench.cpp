@@ -6,11 +6,42 @@
 #include "common/testing/QmlWindow.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace tesmir::bench {
+
+namespace {
+
+// The program's dark look on the control library's style, as the window sets it; it lives as
+// long as the engine.
+void useDarkLook(QQmlEngine& engine)
+{
+    QQmlComponent look(&engine);
+    look.setData(R"(
+import QtQml 2.15
+import Corvalite 1.0 as C
+import Tesmir.Theme 1.0 as TT
+QtObject {
+    property QtObject dark: TT.DarkColorTheme {}
+    property QtObject textTheme: TT.TextTheme {}
+    Component.onCompleted: {
+        C.Style.darkColorTheme = dark
+        C.Style.theme = C.Style.Theme.Dark
+        C.Style.textTheme = textTheme
+    }
+})",
+        QUrl());
+    QObject* created = look.create();
+    if (!created)
+        qFatal("%s", qPrintable(look.errorString()));
+    created->setParent(&engine);
+}
+
+} // namespace
 
 Application& frontEndApplication(const char* name)
 {
@@ -38,6 +69,7 @@ QQmlEngine& frontEndEngine()
     static QQmlEngine* shared = [] {
         auto* created = new QQmlEngine;
         common::testing::useProgramImportPaths(*created);
+        useDarkLook(*created);
         return created;
     }();
     return *shared;

@@ -47,22 +47,13 @@ constexpr int ON_DEMAND = 0;
 
 const char* const stageSource = R"(
 import QtQuick 2.15
-import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
 import Tesmir.Stores 1.0 as Stores
-import Tesmir.Theme 1.0 as TT
 import Tesmir.Views.Stage 1.0 as Stage
 Item {
     width: 800; height: 600
     Tesmir.View.screenUid: 1
     readonly property QtObject scene: stage.scene
-    property QtObject dark: TT.DarkColorTheme {}
-    property QtObject textTheme: TT.TextTheme {}
-    Component.onCompleted: {
-        C.Style.darkColorTheme = dark
-        C.Style.theme = C.Style.Theme.Dark
-        C.Style.textTheme = textTheme
-    }
     Stage.View {
         id: stage
         anchors.fill: parent
