@@ -19,6 +19,7 @@ TesmirOscEngine::TesmirOscEngine(QObject* parent)
     connect(_feedback, &TesmirOscFeedback::feedback, this, [this](const QVariantMap& osc) { send({osc}); });
     connect(_feedback, &TesmirOscFeedback::feedbackError, this,
         [this](const QString& error) { emit consoleError(tr("Fail to update osc feedback %1").arg(error)); });
+    connect(_feedback, &TesmirOscFeedback::objectSkipped, this, &TesmirOscEngine::consoleWarn);
     followShow();
 }
 

@@ -15,6 +15,7 @@
 #include "model/show/TargetList.h"
 #include "model/show/Timecode.h"
 #include "outputs/osc/OscMessageConverter.h"
+#include "outputs/osc/OscUdpServer.h"
 
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
@@ -76,6 +77,31 @@ int saturated(T value)
     return int(value);
 }
 
+// OSC pads strings, their terminating NUL included, to four bytes.
+constexpr std::size_t padded(std::size_t bytes) { return (bytes + 1 + 3) / 4 * 4; }
+
+// At least the UTF-8 size of a text, without converting it: a surrogate pair counts six bytes
+// where it takes four.
+std::size_t utf8Size(const QString& text)
+{
+    std::size_t bytes = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+    }
+    return bytes;
+}
+
+// The widest arguments a key without a text value carries: three floats and their tags.
+constexpr std::size_t MOST_ARGUMENT_BYTES = padded(4) + 3 * 4;
+
+// A long name is shown by its start.
+QString abridged(const QString& text)
+{
+    constexpr int SHOWN = 40;
+    return text.size() <= SHOWN ? text : text.left(SHOWN) + QChar(0x2026);
+}
+
 } // namespace
 
 // The keys of each reported object, kept while its name and the key base it hangs under stay,
@@ -89,6 +115,8 @@ public:
     public:
         // The key text, to hang the keys of held objects under.
         const QString& operator[](std::size_t i) const { return _texts[i]; }
+        // False when a message of the object cannot fit in a datagram: the object is left out.
+        bool fits() const { return _fits; }
 
         template <class T>
         void push(std::size_t i, const T& value)
@@ -110,10 +138,12 @@ public:
         // In place, not on the heap: an unchanged pass reads the slots of each object in order.
         std::array<OscEntries::Slot, MOST_KEYS> _slots{};
         std::uint64_t _generation = 0;
+        bool _fits = true;
     };
 
-    explicit KeyCache(OscEntries& entries)
+    KeyCache(OscEntries& entries, const QString& prefix)
         : _entries(entries)
+        , _prefix(prefix)
     {
     }
 
@@ -132,6 +162,7 @@ public:
             const QString stem = base + escapeOscName(name);
             for (const QLatin1String& suffix : suffixes)
                 cached._texts.push_back(stem + suffix);
+            checkFit(cached, stem);
             forgetSlots(cached);
         } else if (cached._generation != _entries.generation()) {
             forgetSlots(cached);
@@ -153,6 +184,10 @@ public:
         _moved.clear();
         _next = 0;
     }
+
+    // One line for each object left out since the last call, given once per name.
+    bool hasSkipped() const { return !_skipped.isEmpty(); }
+    QStringList takeSkipped() { return std::exchange(_skipped, {}); }
 
 private:
     // A pass visits the objects in the order of the last one while the show keeps its shape: each
@@ -182,6 +217,19 @@ private:
         return _order.back();
     }
 
+    // "/" + prefix + "/" + key, then the widest arguments.
+    void checkFit(Keys& cached, const QString& stem)
+    {
+        std::size_t longest = 0;
+        for (const QString& text : cached._texts)
+            longest = std::max(longest, utf8Size(text));
+        cached._fits = padded(utf8Size(_prefix) + 2 + longest) + MOST_ARGUMENT_BYTES <= OscUdpServer::DATAGRAM_SIZE;
+        if (!cached._fits)
+            _skipped.append(TesmirOscFeedback::tr("Skip %1 (a name of %2 characters): its messages do not fit in a datagram")
+                                .arg(abridged(stem))
+                                .arg(cached._name.size()));
+    }
+
     void forgetSlots(Keys& cached) const
     {
         cached._slots.fill(Keys::NO_SLOT);
@@ -194,11 +242,13 @@ private:
     std::size_t _next = 0;
     // Keys of objects that left their place in the order during this pass.
     std::unordered_map<const QObject*, Keys> _moved;
+    const QString& _prefix;
+    QStringList _skipped;
 };
 
 TesmirOscFeedback::TesmirOscFeedback(QObject* parent)
     : QObject(parent)
-    , _keys(std::make_unique<KeyCache>(_entries))
+    , _keys(std::make_unique<KeyCache>(_entries, _prefix))
 {
     connect(this, &TesmirOscFeedback::showChanged, this, &TesmirOscFeedback::clear);
 }
@@ -219,6 +269,8 @@ bool TesmirOscFeedback::setPrefix(const QString& value)
     if (_prefix == value)
         return false;
     _prefix = value;
+    // Whether an object's messages fit depends on the prefix: every object is looked at again.
+    _keys->clear();
     emit prefixChanged(_prefix);
     return true;
 }
@@ -302,6 +354,8 @@ void TesmirOscFeedback::pushTargets()
         auto& keys = _keys->keys(&target, target.name(), TARGETS,
             {QLatin1String("/prediction"), QLatin1String("/prediction_samples"), QLatin1String("/smoothing"),
                 QLatin1String("/manualz"), QLatin1String("/manual"), QLatin1String("/position")});
+        if (!keys.fits())
+            continue;
         keys.push(0, target.prediction());
         keys.push(1, target.predictionSamples());
         keys.push(2, target.smoothingTime());
@@ -317,17 +371,23 @@ void TesmirOscFeedback::pushActionGroups()
         const ActionGroup& group = *groupRow.item;
         auto& groupKeys =
             _keys->keys(&group, group.name(), ACTION_GROUPS, {QLatin1String("/enabled"), QLatin1String("/actions/")});
+        if (!groupKeys.fits())
+            continue;
         groupKeys.push(0, group.enabled());
         const QString actions = groupKeys[1];
         for (const auto& actionRow : group.actions()->rows()) {
             const Action& action = *actionRow.item;
             auto& actionKeys = _keys->keys(
                 &action, action.name(), actions, {QLatin1String("/enabled"), QLatin1String("/parameters/")});
+            if (!actionKeys.fits())
+                continue;
             actionKeys.push(0, action.enabled());
             const QString parameters = actionKeys[1];
             for (const auto& paramRow : action.params()->rows()) {
                 const ActionParam& param = *paramRow.item;
-                _keys->keys(&param, param.name(), parameters, {QLatin1String("")}).push(0, param.value());
+                auto& paramKeys = _keys->keys(&param, param.name(), parameters, {QLatin1String("")});
+                if (paramKeys.fits())
+                    paramKeys.push(0, param.value());
             }
         }
     }
@@ -340,6 +400,8 @@ void TesmirOscFeedback::pushActionAreas()
         auto& keys = _keys->keys(&area, area.name(), ACTION_AREAS,
             {QLatin1String("/enabled"), QLatin1String("/visible"), QLatin1String("/position"),
                 QLatin1String("/rotation"), QLatin1String("/scale")});
+        if (!keys.fits())
+            continue;
         keys.push(0, area.enabled());
         keys.push(1, area.visible());
         keys.push(2, area.position());
@@ -356,6 +418,8 @@ void TesmirOscFeedback::pushDevices()
             {QLatin1String("/enabled"), QLatin1String("/connected"), QLatin1String("/address"),
                 QLatin1String("/port"), QLatin1String("/bandwidth"), QLatin1String("/temperature"),
                 QLatin1String("/cameras/")});
+        if (!deviceKeys.fits())
+            continue;
         deviceKeys.push(0, device.connectRequested());
         deviceKeys.push(1, device.isConnected());
         deviceKeys.push(2, device.address());
@@ -370,6 +434,8 @@ void TesmirOscFeedback::pushDevices()
             auto& keys = _keys->keys(&camera, camera.name(), cameras,
                 {QLatin1String("/connected"), QLatin1String("/bandwidth"), QLatin1String("/fps"),
                     QLatin1String("/temperature")});
+            if (!keys.fits())
+                continue;
             keys.push(0, camera.isConnected());
             keys.push(1, qulonglong(camera.bandwidth()));
             keys.push(2, float(camera.measuredFps()));
@@ -387,6 +453,8 @@ void TesmirOscFeedback::pushModules()
             {QLatin1String("/enabled"), QLatin1String("/description"), QLatin1String("/connected"),
                 QLatin1String("/info_message"), QLatin1String("/rx_bytes_per_second"),
                 QLatin1String("/tx_bytes_per_second")});
+        if (!keys.fits())
+            continue;
         keys.push(0, module.enabled());
         keys.push(1, module.description());
         if (module.connectionAvailable())
@@ -417,6 +485,10 @@ void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
     // Read-only: walking the list otherwise detaches it, which allocates even when it is empty.
     for (const QString& error : std::as_const(errors))
         emit feedbackError(error);
+    if (_keys->hasSkipped()) {
+        for (const QString& skipped : _keys->takeSkipped())
+            emit objectSkipped(skipped);
+    }
 }
 
 bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono::milliseconds elapsed) const
@@ -427,11 +499,25 @@ bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono:
     return sinceSent.count() >= _updateMs;
 }
 
+bool TesmirOscFeedback::textFits(const QString& key, const QString& text) const
+{
+    return padded(utf8Size(_prefix) + 2 + utf8Size(key)) + padded(2) + padded(utf8Size(text)) <= OscUdpServer::DATAGRAM_SIZE;
+}
+
 // A value that cannot be sent counts as sent, so it is tried again only when it changes or its
 // period runs out, and it is reported only once.
 std::optional<QVariantMap> TesmirOscFeedback::messageOf(
     const QString& key, const QVariant& value, OscSent& sent, QStringList& errors)
 {
+    if (value.userType() == QMetaType::QString && !textFits(key, value.toString())) {
+        if (!sent.reported) {
+            sent.reported = true;
+            errors.append(tr("%1: a text of %2 characters does not fit in a datagram")
+                              .arg(abridged(key))
+                              .arg(value.toString().size()));
+        }
+        return std::nullopt;
+    }
     try {
         return QVariantMap{{OscMessageConverter::ADDRESS, QLatin1Char('/') + _prefix + QLatin1Char('/') + key}, {OscMessageConverter::ARGS, toOscArguments(value)}};
     } catch (const std::invalid_argument& error) {

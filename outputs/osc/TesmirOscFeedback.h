@@ -71,6 +71,9 @@ signals:
     void feedback(QVariantMap osc);
     // A value that cannot be sent, once per key.
     void feedbackError(QString message);
+    // An object whose messages cannot fit in a datagram, left out with all it holds; once per
+    // name it has.
+    void objectSkipped(QString message);
 
 private:
     class KeyCache;
@@ -82,6 +85,8 @@ private:
     void pushModules();
     // Adds `elapsed` to the time since a value was sent; true when its period has run out.
     bool isDue(std::chrono::milliseconds& sinceSent, std::chrono::milliseconds elapsed) const;
+    // Whether a message of one text argument fits in a datagram.
+    bool textFits(const QString& key, const QString& text) const;
     std::optional<QVariantMap> messageOf(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors);
 
     QPointer<Show> _show;

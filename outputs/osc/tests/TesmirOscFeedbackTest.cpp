@@ -2,11 +2,15 @@
 #include "outputs/osc/tests/TesmirOscShow.h"
 #include "outputs/osc/tests/OscSamples.h"
 
+#include "outputs/osc/OscMessageConverter.h"
+#include "outputs/osc/OscUdpServer.h"
+
 #include <QVector2D>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 
 namespace tesmir {
@@ -185,6 +189,100 @@ TEST(TesmirOscFeedback, AnUnsendableValueIsReportedOnceAndTheRestStillGoes)
     rig.action->params()->item(1)->setValue(QColor(Qt::blue));
     rig.pass();
     EXPECT_EQ(rig.errors.size(), 1);
+}
+
+// Every message handed on must leave as one datagram.
+bool encodes(const QMap<QString, QVariantList>& sent)
+{
+    std::vector<std::uint8_t> datagram(OscUdpServer::DATAGRAM_SIZE);
+    for (auto message = sent.cbegin(); message != sent.cend(); ++message) {
+        QString error;
+        const QVariantMap osc{{QStringLiteral("address"), message.key()}, {QStringLiteral("args"), message.value()}};
+        if (OscMessageConverter::makePacket(osc, datagram.data(), datagram.size(), error) == 0 || !error.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+TEST(TesmirOscFeedback, AnObjectWhoseMessagesCannotFitIsSkippedOnceAndTheRestStillGoes)
+{
+    struct Case {
+        const char* label;
+        std::function<void(test::TesmirOscShow&, const QString&)> name;
+        const char* skipped; // the start of the warning
+        const char* silent;  // a key under the object, or held by it
+    };
+    const std::vector<Case> cases = {
+        {"target", [](test::TesmirOscShow& s, const QString& n) { s.mainStage->setName(n); }, "Skip targets/xxx",
+            "/tesmir/targets/x"},
+        {"area", [](test::TesmirOscShow& s, const QString& n) { s.area->setName(n); }, "Skip action_areas/xxx",
+            "/tesmir/action_areas/x"},
+        {"group, with its actions", [](test::TesmirOscShow& s, const QString& n) { s.group->setName(n); },
+            "Skip action_groups/xxx", "/tesmir/action_groups/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        FeedbackRig rig;
+        QStringList skipped;
+        QObject::connect(&rig.feedback, &TesmirOscFeedback::objectSkipped, [&](const QString& s) { skipped << s; });
+        c.name(rig, QString(10'000, QLatin1Char('x')));
+        for (int tick = 0; tick < 5; ++tick) {
+            rig.alice->setPosition({float(tick), 0, 0});
+            const auto sent = rig.pass();
+            EXPECT_TRUE(sent.contains("/tesmir/targets/alice/position")) << "tick " << tick;
+            EXPECT_TRUE(encodes(sent));
+            for (const QString& address : sent.keys())
+                EXPECT_FALSE(address.startsWith(QLatin1String(c.silent))) << address.left(60).toStdString();
+        }
+        ASSERT_EQ(skipped.size(), 1) << "one warning while the name stays";
+        EXPECT_TRUE(skipped.front().startsWith(QLatin1String(c.skipped))) << skipped.front().toStdString();
+        EXPECT_TRUE(skipped.front().contains(QLatin1String("10000 characters")));
+        EXPECT_LT(skipped.front().size(), 200) << "the name is shown by its start";
+        EXPECT_TRUE(rig.errors.isEmpty());
+
+        c.name(rig, QString(10'000, QLatin1Char('y')));
+        rig.pass();
+        EXPECT_EQ(skipped.size(), 2) << "again after the name changed";
+        c.name(rig, QStringLiteral("Short"));
+        EXPECT_TRUE(encodes(rig.pass()));
+        EXPECT_EQ(skipped.size(), 2);
+    }
+}
+
+TEST(TesmirOscFeedback, NamesAtTheEdgeOfADatagramAreSentWholeOrSkipped)
+{
+    FeedbackRig rig;
+    QStringList skipped;
+    QObject::connect(&rig.feedback, &TesmirOscFeedback::objectSkipped, [&](const QString& s) { skipped << s; });
+    int sentWhole = 0;
+    for (int length = 8100; length < 8180; ++length) {
+        QString name(length, QLatin1Char('z'));
+        if (length % 2)
+            name[0] = QChar(0xE9); // two bytes in UTF-8
+        rig.mainStage->setName(name);
+        const auto sent = rig.pass();
+        EXPECT_TRUE(encodes(sent)) << length;
+        sentWhole += sent.contains(QStringLiteral("/tesmir/targets/%1/position").arg(name)) ? 1 : 0;
+    }
+    EXPECT_GT(sentWhole, 0);
+    EXPECT_FALSE(skipped.isEmpty());
+}
+
+TEST(TesmirOscFeedback, ATextValueThatCannotFitIsReportedOnce)
+{
+    FeedbackRig rig;
+    rig.module->setDescription(QString(10'000, QLatin1Char('d')));
+    for (int tick = 0; tick < 3; ++tick) {
+        rig.alice->setPosition({float(tick), 0, 0});
+        const auto sent = rig.pass();
+        EXPECT_TRUE(sent.contains("/tesmir/targets/alice/position"));
+        EXPECT_FALSE(sent.contains("/tesmir/modules/lamp_desk/description"));
+        EXPECT_TRUE(sent.contains("/tesmir/modules/lamp_desk/enabled") || tick > 0);
+        EXPECT_TRUE(encodes(sent));
+    }
+    ASSERT_EQ(rig.errors.size(), 1);
+    EXPECT_TRUE(rig.errors.front().startsWith(QLatin1String("modules/lamp_desk/description: a text of 10000 characters")))
+        << rig.errors.front().toStdString();
 }
 
 TEST(TesmirOscFeedback, WithoutAShowTheStoreEmpties)
