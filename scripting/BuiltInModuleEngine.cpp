@@ -1,5 +1,7 @@
 #include "scripting/BuiltInModuleEngine.h"
 
+#include <algorithm>
+
 #include "model/show/ActionParam.h"
 #include "model/show/ActionParamList.h"
 #include "model/Logger.h"
@@ -81,6 +83,33 @@ void BuiltInModuleEngine::setInfo(int messageType, const QString& message)
     case 3: emit consoleError(message); break;
     default: break;
     }
+}
+
+void BuiltInModuleEngine::refuseParam(const QString& name, const QString& message)
+{
+    const bool refusalShown = _infoType == 3 && std::find(_refusals.cbegin(), _refusals.cend(), _infoMessage) != _refusals.cend();
+    if (!refusalShown) {
+        _infoTypeBeforeRefusal = _infoType;
+        _infoMessageBeforeRefusal = _infoMessage;
+    }
+    _refusals.insert(name, message);
+    setInfoError(message);
+}
+
+void BuiltInModuleEngine::acceptParam(const QString& name)
+{
+    const auto found = _refusals.find(name);
+    if (found == _refusals.end())
+        return;
+    const QString refusal = found.value();
+    _refusals.erase(found);
+    if (_infoType != 3 || _infoMessage != refusal)
+        return;
+    if (!_refusals.isEmpty())
+        return setInfoError(_refusals.cbegin().value());
+    // Said already: the console is not told again.
+    setInfoMessage(_infoMessageBeforeRefusal);
+    setInfoType(_infoTypeBeforeRefusal);
 }
 
 void BuiltInModuleEngine::logError(const std::string& message) const

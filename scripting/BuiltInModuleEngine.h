@@ -163,6 +163,12 @@ protected:
     ActionParam* addVector3D(const QString& name, const ParamInit& init);
     ActionParam* addTarget(const QString& name, const ParamInit& init);
     void onParamChanged(const QString& name, ParamHandler fn);
+    // A parameter whose value is refused: the info says why, as an error, until the parameter
+    // holds a valid value again (`acceptParam`).
+    void refuseParam(const QString& name, const QString& message);
+    // The parameter's value holds: its refusal leaves the info, which shows another refusal still
+    // standing, or else what it said before the first. Info set since by anything else stays.
+    void acceptParam(const QString& name);
 
     void logError(const std::string& message) const;
 
@@ -191,6 +197,10 @@ private:
     bool _initPropertiesPending = false;
     QHash<QString, ParamHandler> _paramHandlers;
     ActionParamList* _params = nullptr;
+    // The refusals standing, by parameter, and the info they covered.
+    QHash<QString, QString> _refusals;
+    int _infoTypeBeforeRefusal = 1;
+    QString _infoMessageBeforeRefusal;
 };
 
 } // namespace tesmir

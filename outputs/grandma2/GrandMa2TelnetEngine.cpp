@@ -177,10 +177,12 @@ void GrandMa2TelnetEngine::applyPort(const ActionParam* param)
 {
     if (!_client || !param || !param->value().isValid())
         return;
-    if (const auto port = wholeNumberIn(param->value(), 1, 65535))
+    if (const auto port = wholeNumberIn(param->value(), 1, 65535)) {
         _client->setPeerPort(static_cast<quint16>(*port));
-    else
-        setInfoError(tr("Invalid port %1").arg(param->value().toString()));
+        acceptParam(param->name());
+    } else {
+        refuseParam(param->name(), tr("Invalid port %1").arg(param->value().toString()));
+    }
 }
 
 void GrandMa2TelnetEngine::applyUserName(const ActionParam* param)

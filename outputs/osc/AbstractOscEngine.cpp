@@ -120,10 +120,12 @@ quint16 AbstractOscEngine::portOf(const QString& name, quint16 kept) const
 
 quint16 AbstractOscEngine::validPort(const ActionParam* param, quint16& kept)
 {
-    if (isPort(param->value()))
+    if (isPort(param->value())) {
         kept = static_cast<quint16>(param->value().toUInt());
-    else
-        setInfoError(tr("Invalid port %1").arg(param->value().toString()));
+        acceptParam(param->name());
+    } else {
+        refuseParam(param->name(), tr("Invalid port %1").arg(param->value().toString()));
+    }
     return kept;
 }
 

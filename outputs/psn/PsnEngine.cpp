@@ -113,7 +113,8 @@ void PsnEngine::setIpPort(const QVariant& value)
 {
     const auto port = wholeNumberIn(value, 1, 65535);
     if (!port)
-        return setInfoError(tr("Invalid port %1").arg(value.toString()));
+        return refuseParam(OUTPUT_PORT, tr("Invalid port %1").arg(value.toString()));
+    acceptParam(OUTPUT_PORT);
     _server->setMulticastTxPort(static_cast<ushort>(*port));
     _server->setMulticastPort(static_cast<ushort>(*port));
 }
@@ -122,7 +123,8 @@ void PsnEngine::setTtl(const QVariant& value)
 {
     const auto ttl = wholeNumberIn(value, 0, 255);
     if (!ttl)
-        return setInfoError(tr("Invalid ttl %1").arg(value.toString()));
+        return refuseParam(OUTPUT_TTL, tr("Invalid ttl %1").arg(value.toString()));
+    acceptParam(OUTPUT_TTL);
     _server->setMulticastTtl(static_cast<uchar>(*ttl));
 }
 
