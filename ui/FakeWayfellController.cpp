@@ -56,6 +56,8 @@ bool FakeWayfellController::startStreaming()
     _wordIndex = 0;
     _timer = new QTimer(this);
     _timer->setSingleShot(true);
+    // A coarse timer may fire 5% early: a stop at a given time would keep a word not yet due.
+    _timer->setTimerType(Qt::PreciseTimer);
     if (_model)
         _model->setIsStreaming(true);
     connect(_timer, &QTimer::timeout, this, &FakeWayfellController::streamNextWord);

@@ -5,10 +5,13 @@
 #include "model/Version.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -45,6 +48,26 @@ TEST_F(FakeWayfellControllerTest, AnswersWordByWord)
     EXPECT_EQ(tokens.count(), 13);
     EXPECT_EQ(row(1)->message(), QString::fromUtf8("Hello World! How Are You Today ?\nThis is a fake message \xF0\x9F\xA5\xB3."));
     EXPECT_TRUE(timerGone());
+}
+
+// A word arrives no earlier than it is due: 1000 ms after the question, then every 100 ms.
+TEST_F(FakeWayfellControllerTest, NoWordArrivesEarly)
+{
+    std::vector<qint64> arrivals;
+    QElapsedTimer clock;
+    QObject::connect(controller.model(), &WayfellModel::streamTokenReceived, [&] { arrivals.push_back(clock.elapsed()); });
+    clock.start();
+    controller.sendMessage(QStringLiteral("q"));
+    // A coarse timer fires up to 5% early, or not, by the phase it starts at: the arrivals show
+    // it only now and then.
+    ASSERT_EQ(controller.findChildren<QTimer*>().size(), 1);
+    EXPECT_EQ(controller.findChild<QTimer*>()->timerType(), Qt::PreciseTimer);
+    ASSERT_TRUE(common::testing::waitFor([&] { return !controller.model()->isStreaming(); }));
+    ASSERT_EQ(arrivals.size(), 13u);
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        const qint64 due = FakeWayfellController::FIRST_WORD_MS + qint64(i) * FakeWayfellController::NEXT_WORD_MS;
+        EXPECT_GE(arrivals[i], due) << "word " << i + 1;
+    }
 }
 
 TEST_F(FakeWayfellControllerTest, StoppingKeepsTheWordsAndANewQuestionGetsANewRow)
