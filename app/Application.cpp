@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/BuildCommit.h"
 
 #include "app/Station.h"
 
@@ -26,8 +27,11 @@
 
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
+#include <QMetaMethod>
 #include <QSettings>
 #include <QTimer>
+
+#include <utility>
 
 namespace tesmir {
 
@@ -84,7 +88,7 @@ QString Application::version()
 
 QString Application::sha()
 {
-    return QStringLiteral("0x") + QString::number(Version::instance()->tag(), 16);
+    return QString::fromLatin1(buildCommit());
 }
 
 QString Application::qtVersion()
@@ -266,15 +270,44 @@ void Application::start(QCoreApplication* app, const QString& showPath)
     loadSettings();
     if (!_station->showShouldBeOpened() && !showPath.isEmpty())
         Logger::TESMIR->warn("Show {} not opened: the last run ended without an open show", showPath.toStdString());
-    if (_station->showShouldBeOpened() && !(!showPath.isEmpty() && _station->openShow(showPath))) {
-        Logger::TESMIR->error(
-            "[{}] Fail to open show from {}. Try to load show from cache", address(), showPath.toStdString());
-        if (!_station->openShowFromCache())
-            Logger::TESMIR->error("[{}] Fail to load show from cache", address());
-    }
+    if (_station->showShouldBeOpened())
+        openAtStart(showPath);
     if (app)
         connect(app, &QCoreApplication::aboutToQuit, this, &Application::onQuit);
     start();
+}
+
+// Without a show named, the cache holds the show of the last run: opening it is the plain start.
+void Application::openAtStart(const QString& showPath)
+{
+    if (!showPath.isEmpty() && _station->openShow(showPath))
+        return;
+    if (!showPath.isEmpty())
+        Logger::TESMIR->error(
+            "[{}] Fail to open show from {}. Try to load show from cache", address(), showPath.toStdString());
+    const bool cached = _station->openShowFromCache();
+    if (!cached)
+        Logger::TESMIR->error("[{}] Fail to load show from cache", address());
+    if (showPath.isEmpty())
+        return;
+    const QString text = cached
+        ? tr("Fail to open show %1: the show \"%2\" of the last run is open instead").arg(showPath, _show->name())
+        : tr("Fail to open show %1: no show is open").arg(showPath);
+    _applicationLogEntry->addError(text, QStringLiteral("tesmir"));
+    _startNotices.append(text);
+}
+
+// The window connects to the snack bar after start-up: what start-up had to say waits for it.
+void Application::connectNotify(const QMetaMethod& signal)
+{
+    if (!_startNotices.isEmpty() && signal == QMetaMethod::fromSignal(&Application::snackBarFeedback))
+        QMetaObject::invokeMethod(this, &Application::tellStartNotices, Qt::QueuedConnection);
+}
+
+void Application::tellStartNotices()
+{
+    for (const QString& notice : std::exchange(_startNotices, {}))
+        emit snackBarFeedback(ERROR_LEVEL, notice);
 }
 
 void Application::start()

@@ -93,6 +93,7 @@ public:
     ~Application() override;
 
     static QString version();
+    // The commit of this build, or "unknown".
     static QString sha();
     static QString qtVersion();
     // The web addresses this build names: "manual" (the version's folder is added to it),
@@ -191,6 +192,9 @@ signals:
     void lumivexDeviceLost(uint serial);
     void snackBarFeedback(int level, QString message);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     static constexpr int ERROR_LEVEL = 3;
 
@@ -200,6 +204,10 @@ private:
     void injectShowController();
     void deinjectShowController();
     void onQuit();
+    // Opens the show named on the command line, or else the cached one; a named show that fails
+    // is reported to the operator.
+    void openAtStart(const QString& showPath);
+    void tellStartNotices();
     void connectToEngine();
     void disconnectFromEngine();
     void connectToLumivexEngine(LumivexEngine* lumivex);
@@ -218,6 +226,8 @@ private:
 
     Show* _show;
     Station* _station;
+    // For the snack bar, held until something listens to it.
+    QStringList _startNotices;
     ShowController* _showController;
     Engine* _engine = nullptr;
     EngineSlots _places;

@@ -30,12 +30,14 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace tesmir {
@@ -77,23 +79,31 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
     struct Case {
         const char* label;
         bool lastRunOpen;
-        const char* path; // "" none, "good", "bad"
+        const char* path; // "" none, "good", "missing", "damaged"
         bool cache;
         QString opened; // name of the open show, empty for none
         bool errorLogged;
         bool whyNotSaid; // a path given and not tried: one line says why
+        QString told;    // what the operator reads in the snack bar and the log view, empty for nothing
     };
-    for (const Case& c : {Case{"closed last time", false, "good", true, {}, false, true},
-             Case{"closed last time, no path", false, "", true, {}, false, false},
-             Case{"path given", true, "good", true, QStringLiteral("file"), false, false},
-             Case{"no path: cache", true, "", true, QStringLiteral("cache"), true, false},
-             Case{"bad path: cache", true, "bad", true, QStringLiteral("cache"), true, false},
-             Case{"nothing to open", true, "bad", false, {}, true, false}}) {
+    const QByteArray damage("not a show, only some bytes");
+    for (const Case& c : {Case{"closed last time", false, "good", true, {}, false, true, {}},
+             Case{"closed last time, no path", false, "", true, {}, false, false, {}},
+             Case{"path given", true, "good", true, QStringLiteral("file"), false, false, {}},
+             Case{"no path: cache, quietly", true, "", true, QStringLiteral("cache"), false, false, {}},
+             Case{"missing path: cache", true, "missing", true, QStringLiteral("cache"), true, false,
+                 QStringLiteral("Fail to open show %1: the show \"cache\" of the last run is open instead")},
+             Case{"damaged path: cache", true, "damaged", true, QStringLiteral("cache"), true, false,
+                 QStringLiteral("Fail to open show %1: the show \"cache\" of the last run is open instead")},
+             Case{"nothing to open", true, "missing", false, {}, true, false,
+                 QStringLiteral("Fail to open show %1: no show is open")}}) {
         SCOPED_TRACE(c.label);
         testing::TemporaryHome caseHome;
         StartUp::initialize();
         QSettings().setValue(Station::SHOW_OPENED_KEY, c.lastRunOpen);
         const QString good = showFile("good.tesmir", QStringLiteral("file"));
+        const QString damaged = home.path("damaged.tesmir");
+        writeAll(damaged, damage);
         if (c.cache) {
             Show cached;
             cached.sanitize();
@@ -103,9 +113,9 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
             ASSERT_TRUE(writer.saveShowToCache());
             writer.setShow(nullptr);
         }
-        const QString path = QString::fromLatin1(c.path) == QLatin1String("good")
-                                 ? good
-                                 : (QString::fromLatin1(c.path) == QLatin1String("bad") ? home.path("bad.tesmir") : QString());
+        const std::map<std::string, QString> paths{
+            {"", {}}, {"good", good}, {"missing", home.path("missing.tesmir")}, {"damaged", damaged}};
+        const QString path = paths.at(c.path);
         Application application(EngineSlots{});
         const Log log;
         application.start(nullptr, path);
@@ -114,13 +124,33 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
             EXPECT_EQ(application.showObject()->name(), c.opened);
         }
         EXPECT_EQ(log.contains("Try to load show from cache"), c.errorLogged);
+        EXPECT_FALSE(log.contains("Fail to open show from .")) << "nothing named, nothing failed";
         EXPECT_EQ(log.count("warning Show " + path.toStdString() + " not opened: the last run ended without an open show"),
             c.whyNotSaid ? 1 : 0)
             << log.text();
         EXPECT_EQ(application.rootEngine() != nullptr, !c.opened.isEmpty());
+
+        // The window listens only once it stands: what start-up said waits for it.
+        QSignalSpy snackBar(&application, &Application::snackBarFeedback);
+        const QString told = c.told.isEmpty() ? QString() : c.told.arg(path);
+        if (told.isEmpty()) {
+            common::testing::runQueued();
+            EXPECT_TRUE(snackBar.isEmpty());
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !snackBar.isEmpty(); }));
+            EXPECT_EQ(snackBar.front().at(1).toString(), told);
+            EXPECT_EQ(snackBar.front().at(0).toInt(), 3);
+        }
+        EXPECT_EQ(logLines(*application.applicationLog()).contains(told), !told.isEmpty());
         // The folder scan logs from a pool thread: it ends before the capture does.
         ASSERT_TRUE(waitFor([&] { return !application.stationObject()->fetchingShows(); }));
+        EXPECT_NE(application.stationObject()->showPath(), damaged);
+        if (application.stationObject()->showOpened())
+            application.stationObject()->saveShow();
         application.stop();
+        QFile kept(damaged);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damage) << "a show that fails to open is left as it was, saving or not";
     }
 }
 
@@ -293,7 +323,8 @@ TEST_F(ApplicationFixture, UwbTagsAreImportedOnlyThroughTheLoggedInUsersStack)
 TEST_F(ApplicationFixture, ConstantTexts)
 {
     EXPECT_EQ(Application::version(), QStringLiteral("1.5.6"));
-    EXPECT_EQ(Application::sha(), QStringLiteral("0x0"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9a-f]{12}|unknown)$")).match(Application::sha()).hasMatch())
+        << Application::sha().toStdString();
     EXPECT_EQ(Application::qtVersion(), QStringLiteral(QT_VERSION_STR));
 }
 
