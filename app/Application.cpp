@@ -291,8 +291,8 @@ void Application::openAtStart(const QString& showPath)
     if (showPath.isEmpty())
         return;
     const QString text = cached
-        ? tr("Fail to open show %1: the show \"%2\" of the last run is open instead").arg(showPath, _show->name())
-        : tr("Fail to open show %1: no show is open").arg(showPath);
+        ? tr("Fail to open show %1, opened \"%2\" of the last run").arg(showPath, _show->name())
+        : tr("Fail to open show %1, no show is open").arg(showPath);
     _applicationLogEntry->addError(text, QStringLiteral("tesmir"));
     _startNotices.append(text);
 }

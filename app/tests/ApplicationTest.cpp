@@ -92,11 +92,11 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
              Case{"path given", true, "good", true, QStringLiteral("file"), false, false, {}},
              Case{"no path: cache, quietly", true, "", true, QStringLiteral("cache"), false, false, {}},
              Case{"missing path: cache", true, "missing", true, QStringLiteral("cache"), true, false,
-                 QStringLiteral("Fail to open show %1: the show \"cache\" of the last run is open instead")},
+                 QStringLiteral("Fail to open show %1, opened \"cache\" of the last run")},
              Case{"damaged path: cache", true, "damaged", true, QStringLiteral("cache"), true, false,
-                 QStringLiteral("Fail to open show %1: the show \"cache\" of the last run is open instead")},
+                 QStringLiteral("Fail to open show %1, opened \"cache\" of the last run")},
              Case{"nothing to open", true, "missing", false, {}, true, false,
-                 QStringLiteral("Fail to open show %1: no show is open")}}) {
+                 QStringLiteral("Fail to open show %1, no show is open")}}) {
         SCOPED_TRACE(c.label);
         testing::TemporaryHome caseHome;
         StartUp::initialize();

@@ -68,6 +68,19 @@ TestCase {
         return goneAt[text] - shownAt[text]
     }
 
+    // A window still loading has no loader yet: what was asked meanwhile shows once it has.
+    function test_requestsBeforeTheLoaderWaitForIt() {
+        C.SnackbarManager.snackBarLoader = null
+        C.SnackbarManager.show("early")
+        C.SnackbarManager.show({ text: "early too", error: true })
+        compare(shown, [])
+        C.SnackbarManager.snackBarLoader = snackbars
+        tryCompare(shown, "length", 1)
+        compare(shown, ["early"])
+        tryVerify(function() { return shown.length === 2 }, 10000, "the second follows")
+        compare(shown, ["early", "early too"])
+    }
+
     function test_plainTextShowsTwoSeconds() {
         C.SnackbarManager.show("Saved")
         tryCompare(shown, "length", 1)
