@@ -10,6 +10,12 @@ C.ApplicationWindow {
     property alias stack: stack
 
     Component.onCompleted: {
+        // Full screen is a request to the window manager: without one the window keeps its
+        // default size, so it takes its screen's geometry itself.
+        x = screen.virtualX
+        y = screen.virtualY
+        width = screen.width
+        height = screen.height
         visibility = Window.FullScreen
         visible = true
     }

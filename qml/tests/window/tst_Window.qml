@@ -9,4 +9,5 @@ Item {
     HomeCases {}
     WindowCases {}
     PdfCases {}
+    KioskCases {}
 }
