@@ -26,12 +26,15 @@ Pane {
 
     Label {
         id: label
+        objectName: "snackbarText"
         anchors.left: parent.left
         anchors.leftMargin: Corvalite.Style.card.horizontalPadding
         anchors.right: button.visible ? button.left : parent.right
         anchors.rightMargin: button.visible ? Corvalite.Style.card.horizontalPadding : Corvalite.Style.card.verticalPadding
         anchors.verticalCenter: parent.verticalCenter
+        // Messages name files and shows: markup in them is shown, not applied.
         text: control.text
+        textFormat: Text.PlainText
         color: control.error ? Corvalite.Style.primaryTextColorDark : Corvalite.Style.snackbarTextColor()
         maximumLineCount: control.expandable ? 1 : 2
         wrapMode: control.expandable ? Text.NoWrap : Text.WordWrap

@@ -81,6 +81,14 @@ TestCase {
         compare(shown, ["early", "early too"])
     }
 
+    function test_markupInAMessageIsShownAsText() {
+        C.SnackbarManager.show("Fail to open show <b>x</b>.tesmir")
+        tryCompare(shown, "length", 1)
+        const label = findChild(snackbars.snackbar, "snackbarText")
+        compare(label.text, "Fail to open show <b>x</b>.tesmir")
+        compare(label.textFormat, Text.PlainText)
+    }
+
     function test_plainTextShowsTwoSeconds() {
         C.SnackbarManager.show("Saved")
         tryCompare(shown, "length", 1)
