@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace lumivex::cvproc {
+
+struct JpegSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// The image size a JPEG declares, read from its header alone (nothing is decoded); none when the
+// bytes do not begin with a readable JPEG header.
+std::optional<JpegSize> readJpegSize(const std::uint8_t* data, std::size_t size);
+
+} // namespace lumivex::cvproc
