@@ -39,5 +39,25 @@ TEST(ReadOutsideJson, RefusesWhatQtWouldLeakOnAndReadsTheRest)
     EXPECT_EQ(reading.document.object().value("b").toArray().at(1).toObject().value("a").toInt(), 2);
 }
 
+// Every truncation and single-byte corruption of a sample, some of which spell a repeated key:
+// a document or a reason, never both, and nothing for the leak checker to find.
+TEST(ReadOutsideJson, EveryTruncationAndCorruptionIsReadOrRefused)
+{
+    const QByteArray sample = R"({"ab": [1, {"a": "x", "b": null}], "ac": {"a": true}})";
+    const auto check = [](const QByteArray& json) {
+        const JsonReading reading = readOutsideJson(json);
+        EXPECT_EQ(reading.ok(), !reading.document.isNull()) << json.constData();
+    };
+    for (int length = 0; length <= sample.size(); ++length)
+        check(sample.left(length));
+    for (int at = 0; at < sample.size(); ++at) {
+        for (const char value : {'a', 'b', '"', '{', '}', ',', '\\', '\0'}) {
+            QByteArray corrupted = sample;
+            corrupted[at] = value;
+            check(corrupted);
+        }
+    }
+}
+
 } // namespace
 } // namespace common::qt
