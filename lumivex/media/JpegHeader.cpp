@@ -26,7 +26,7 @@ void stayQuiet(j_common_ptr) {}
 
 std::optional<JpegSize> readJpegSize(const std::uint8_t* data, std::size_t size)
 {
-    if (!data || size == 0)
+    if (!data || size < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF)
         return std::nullopt;
     // Nothing with a destructor lives here: the jump would skip it.
     jpeg_decompress_struct info {};

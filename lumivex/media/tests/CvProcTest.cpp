@@ -306,12 +306,17 @@ TEST(CvProcSteps, jpegFramesDecodeOnlyToTheirDeclaredSizeOrTheCap)
             EXPECT_EQ(decoded.size(), cv::Size(c.jpegWidth, c.jpegHeight)) << c.name;
     }
 
-    // Another format OpenCV would read is no JPEG.
+    // Another format OpenCV would read is no JPEG, nor is a JPEG whose first marker does not
+    // follow its start at once, which libjpeg reads but OpenCV hands to its other decoders.
     std::vector<std::uint8_t> png;
     ASSERT_TRUE(cv::imencode(".png", cv::Mat(8, 16, CV_8UC1, cv::Scalar(9)), png));
-    EXPECT_FALSE(cvproc::readJpegSize(png.data(), png.size()));
-    cv::Mat decoded;
-    EXPECT_FALSE(cvproc::createMat(*frameOf(Type::Thermal, Format::Jpeg, 8, 16, 8, png), decoded, false));
+    auto late = jpegClaiming(16, 8);
+    late.insert(late.begin() + 2, 0x00);
+    for (const auto& bytes : {png, late}) {
+        EXPECT_FALSE(cvproc::readJpegSize(bytes.data(), bytes.size()));
+        cv::Mat decoded;
+        EXPECT_FALSE(cvproc::createMat(*frameOf(Type::Thermal, Format::Jpeg, 8, 16, 8, bytes), decoded, false));
+    }
 }
 
 // Every truncation and every single-byte corruption of a JPEG frame: a size from the header or
