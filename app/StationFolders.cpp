@@ -5,6 +5,7 @@
 #include "app/Station.h"
 #include "app/StationFileSuffix.h"
 
+#include "common/qt/QtJsonGuard.h"
 #include "lumivex/Device.h"
 #include "model/Logger.h"
 #include "model/show/Show.h"
@@ -168,7 +169,10 @@ QJsonObject Station::importJsonFile(const QString& path)
         Logger::STATION->warn("[{}] Couldn't open save file.", address());
         return {};
     }
-    return QJsonDocument::fromJson(*bytes).object();
+    const common::qt::JsonReading reading = common::qt::readOutsideJson(*bytes);
+    if (!reading.ok())
+        Logger::STATION->warn("[{}] Couldn't read the json of {}: {}", address(), path.toStdString(), reading.error.toStdString());
+    return reading.document.object();
 }
 
 lumivex::Device* Station::deviceAt(const QVariant& devicePath) const

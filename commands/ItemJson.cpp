@@ -4,6 +4,8 @@
 #include "model/layout/PasswordHasher.h"
 #include "replication/command/JsonProperties.h"
 
+#include "common/qt/QtJsonGuard.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,11 +27,10 @@ void applyItemJson(QObject* item, const QString& json)
 {
     if (!item || isNull(json))
         return;
-    QJsonParseError error;
-    QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        Logger::TESMIR->error("Fail to parse the JSON text of a new item ({} characters): {} at offset {}",
-            json.size(), error.errorString().toStdString(), error.offset);
+    const common::qt::JsonReading reading = common::qt::readOutsideJson(json.toUtf8());
+    if (!reading.ok()) {
+        Logger::TESMIR->error(
+            "Fail to parse the JSON text of a new item ({} characters): {}", json.size(), reading.error.toStdString());
         return;
     }
     netrep::command::json::readPropertyFromJson(item, json);
@@ -37,8 +38,7 @@ void applyItemJson(QObject* item, const QString& json)
 
 QString withPasswordHashed(const QString& json)
 {
-    QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    QJsonObject members = document.object();
+    QJsonObject members = common::qt::readOutsideJson(json.toUtf8()).document.object();
     const QString clear = members.value(PASSWORD).toString();
     if (clear.isEmpty() || PasswordHasher::isStoredForm(clear))
         return json;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QVariant>
 
 namespace corvalite {
 
@@ -31,11 +32,30 @@ QString TextFile::fileType() const
     return QFileInfo(fileName()).suffix();
 }
 
-bool TextFile::open(const QUrl& url, int mode)
+namespace {
+
+// A URL stays one; a string is a local path, unless it names one of the schemes served here. A
+// path made into a URL would lose what follows a '#' or '?' and decode its "%XX".
+QUrl fileUrlOf(const QVariant& location)
 {
-    Logger::TEXT_FILE->debug("open file : QUrl(\"{}\")", url.toDisplayString().toStdString());
-    // A plain path works as well as a file URL.
-    const QUrl fileUrl = url.isRelative() && !url.isEmpty() ? QUrl(QStringLiteral("file:") + url.toString()) : url;
+    if (location.userType() == QMetaType::QUrl) {
+        const QUrl url = location.toUrl();
+        return url.isRelative() && !url.isEmpty() ? QUrl::fromLocalFile(url.toString()) : url;
+    }
+    const QString text = location.toString();
+    if (text.isEmpty())
+        return {};
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) || text.startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive))
+        return QUrl(text);
+    return QUrl::fromLocalFile(text);
+}
+
+} // namespace
+
+bool TextFile::open(const QVariant& location, int mode)
+{
+    const QUrl fileUrl = fileUrlOf(location);
+    Logger::TEXT_FILE->debug("open file : QUrl(\"{}\")", fileUrl.toDisplayString().toStdString());
     setFileUrl(fileUrl);
     _error.clear();
     const QString path = fileUrl.toLocalFile();

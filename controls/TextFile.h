@@ -4,12 +4,13 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 class QFileDevice;
 
 namespace corvalite {
 
-// One text file at a time for QML: open a URL in a mode, read it all or write a string, close.
+// One text file at a time for QML: open a URL or a path in a mode, read it all or write a string, close.
 // A file opened to write goes through a save file: the target changes only when `close` commits,
 // and a failed commit is an error that leaves the target as it was. Every error is logged.
 class TextFile : public QObject {
@@ -38,7 +39,8 @@ public:
     virtual bool setError(const QString& value);
 
 public slots:
-    bool open(const QUrl& url, int mode);
+    // `location`: a URL ("file:" or "qrc:"), or a local path as a string, taken as it is.
+    bool open(const QVariant& location, int mode);
     // Commits a file opened to write; false, with `error` set, when the commit fails.
     bool close();
     bool write(const QString& string);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 
 namespace tesmir {
@@ -113,6 +114,29 @@ QImage colourOfLevels(const QImage& levels)
     return colour;
 }
 
+// The size the undistortion works at: the calibration's, no side beyond the target's (a finer
+// map would be resized away), then brought within the map budget keeping its shape.
+cv::Size workingSize(const cv::Size& calibration, const QSize& target)
+{
+    cv::Size size(std::min(calibration.width, target.width()), std::min(calibration.height, target.height()));
+    const double pixels = double(size.width) * size.height;
+    if (pixels > CameraFrameMaskImageProvider::MAX_MAP_PIXELS) {
+        const double shrink = std::sqrt(CameraFrameMaskImageProvider::MAX_MAP_PIXELS / pixels);
+        size = {std::max(1, int(size.width * shrink)), std::max(1, int(size.height * shrink))};
+    }
+    return size;
+}
+
+// `image` at `size`, resized bilinearly when it has another.
+cv::Mat resizedTo(const cv::Mat& image, const cv::Size& size)
+{
+    if (image.size() == size)
+        return image;
+    cv::Mat resized;
+    cv::resize(image, resized, size, 0, 0, cv::INTER_LINEAR);
+    return resized;
+}
+
 // The pixels of a grey image as an OpenCV matrix, without a copy; a source is only read.
 cv::Mat matrixOf(const QImage& image, uchar* pixels)
 {
@@ -203,17 +227,13 @@ QImage CameraFrameMaskImageProvider::undistorted(
     }
     QImage result(target, QImage::Format_Grayscale8);
     cv::Mat output = matrixOf(result, result.bits());
+    const cv::Size working = workingSize(*calibration, target);
     try {
-        const UndistortMapCache::Maps& maps = _maps.maps(camera, *calibration, alpha);
-        cv::Mat source = matrixOf(levels, const_cast<uchar*>(levels.constBits()));
-        if (source.size() != *calibration) {
-            cv::Mat resized;
-            cv::resize(source, resized, *calibration, 0, 0, cv::INTER_LINEAR);
-            source = resized;
-        }
+        const UndistortMapCache::Maps& maps = _maps.maps(camera, *calibration, working, alpha);
+        const cv::Mat source = resizedTo(matrixOf(levels, const_cast<uchar*>(levels.constBits())), working);
         // Outside the source is free in grey and painted in colour: white, or 255, either way.
         const cv::Scalar white(255);
-        if (output.size() == *calibration) {
+        if (output.size() == working) {
             cv::remap(source, output, maps.x, maps.y, cv::INTER_LINEAR, cv::BORDER_CONSTANT, white);
         } else {
             cv::Mat remapped;

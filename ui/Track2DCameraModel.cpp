@@ -41,11 +41,17 @@ void Track2DCameraModel::onTrack2DsAvailableRequest(const lumivex::net::fbs::Tra
     QList<Track2DEntryModel*> fresh;
     for (int i = 0; i < sent; ++i) {
         const auto& track = *tracks->Get(flatbuffers::uoffset_t(i));
-        // Only the entries listed before this request are looked up.
         Track2DEntryModel* entry = getFromTrackId(track.uid());
+        // A uid new in this request and sent again updates the entry its first occurrence made.
         if (!entry) {
-            entry = new Track2DEntryModel;
-            fresh.append(entry);
+            const auto made = std::find_if(
+                fresh.cbegin(), fresh.cend(), [&track](const Track2DEntryModel* e) { return e->trackUid() == track.uid(); });
+            if (made != fresh.cend()) {
+                entry = *made;
+            } else {
+                entry = new Track2DEntryModel;
+                fresh.append(entry);
+            }
         }
         entry->inflateFromBboxTrack(track);
         _seen.push_back(track.uid());

@@ -46,16 +46,13 @@ void WayfellStreamParser::readLine(const QByteArray& line, QStringList& answers)
 
 void WayfellStreamParser::readOperations(const QByteArray& payload, QStringList& answers)
 {
-    QJsonParseError error{};
-    if (const char* reason = common::qt::unreadableByQtJson(payload)) {
-        Logger::TESMIR->warn("Fail to parse json {}: {}", QString::fromUtf8(payload).toStdString(), reason);
+    const common::qt::JsonReading reading = common::qt::readOutsideJson(payload);
+    if (!reading.ok()) {
+        Logger::TESMIR->warn(
+            "Fail to parse json {}: {}", QString::fromUtf8(payload).toStdString(), reading.error.toStdString());
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
-    if (error.error != QJsonParseError::NoError) {
-        Logger::TESMIR->warn("Fail to parse json {}", QString::fromUtf8(payload).toStdString());
-        return;
-    }
+    const QJsonDocument& document = reading.document;
     if (!document.isObject()) {
         Logger::TESMIR->warn("parsed json isn't an object: {}",
             QString::fromUtf8(document.toJson(QJsonDocument::Compact)).toStdString());

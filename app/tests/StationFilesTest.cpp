@@ -410,6 +410,12 @@ TEST_F(StationFiles, CalibrationFilesNeedACameraDevice)
     ASSERT_TRUE(station.exportJsonFile(home.path("plain"), QJsonObject{{QStringLiteral("a"), 1}}));
     EXPECT_EQ(station.importJsonFile(home.path("plain.json")), (QJsonObject{{QStringLiteral("a"), 1}}));
     EXPECT_TRUE(station.importJsonFile(home.path("none.json")).isEmpty());
+
+    QFile repeated(home.path("repeated.json"));
+    ASSERT_TRUE(repeated.open(QIODevice::WriteOnly));
+    repeated.write(R"({"a": 1, "a": 2})");
+    repeated.close();
+    EXPECT_TRUE(station.importJsonFile(repeated.fileName()).isEmpty()) << "Qt's reader leaks on a repeated key";
 }
 
 } // namespace

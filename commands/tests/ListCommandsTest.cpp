@@ -150,6 +150,22 @@ TEST_F(ListCommandTest, ANewUsersPasswordIsHashedAndNeverLogged)
         EXPECT_EQ(text.find("hunter"), std::string::npos) << text;
 }
 
+// Qt's reader leaks on a repeated key: such a text sets nothing, for any item.
+TEST_F(ListCommandTest, ARepeatedKeyIsRefused)
+{
+    ShowLog log;
+    mine.push(new UserListAppend(
+        listPath(show.userList()), QStringLiteral(R"({"name": "cy", "name": "dee", "password": "a", "password": "b"})")));
+    mine.push(new ModuleListAppend(listPath(show.moduleList()), QStringLiteral(R"({"name": "m", "name": "n"})")));
+    ASSERT_NE(show.userList()->item(1), nullptr);
+    EXPECT_TRUE(show.userList()->item(1)->name().isEmpty());
+    EXPECT_TRUE(show.userList()->item(1)->password().isEmpty());
+    ASSERT_EQ(show.moduleList()->count(), 1);
+    ASSERT_NE(show.moduleList()->item(1), nullptr);
+    EXPECT_TRUE(show.moduleList()->item(1)->name().isEmpty());
+    EXPECT_EQ(log.count("repeated or escaped key"), 2) << log.text();
+}
+
 TEST_F(ListCommandTest, AnEmptyOrNullTextSetsAndLogsNothing)
 {
     ShowLog log;

@@ -1,6 +1,7 @@
 #include "common/qt/QtJsonGuard.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace common::qt {
@@ -43,6 +44,17 @@ const char* unreadableByQtJson(const QByteArray& json)
         }
     }
     return nullptr;
+}
+
+JsonReading readOutsideJson(const QByteArray& json)
+{
+    if (const char* reason = unreadableByQtJson(json))
+        return {{}, QString::fromLatin1(reason)};
+    QJsonParseError error{};
+    QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {{}, QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset)};
+    return {std::move(document), {}};
 }
 
 } // namespace common::qt

@@ -57,6 +57,37 @@ private slots:
         QVERIFY(file.close());
     }
 
+    // A path as QML hands it over, a string: a '#', '?' or "%XX" in it is part of the name, and
+    // a URL string keeps its own decoding.
+    void plainPathsAreNotUrls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asUrlText");
+        for (const char* name : {"notes #1.txt", "what?.txt", "100%41.txt", "a%20b.txt", "#?%.txt"}) {
+            QTest::newRow(name) << QString::fromUtf8(name) << false;
+            QTest::newRow((std::string(name) + " as URL text").c_str()) << QString::fromUtf8(name) << true;
+        }
+    }
+
+    void plainPathsAreNotUrls()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, asUrlText);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const QString location = asUrlText ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : path;
+        TextFile file;
+        QVERIFY(file.open(location, TextFile::Write));
+        QCOMPARE(file.fileName(), name);
+        QVERIFY(file.write(QStringLiteral("content")));
+        QVERIFY(file.close());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+        QCOMPARE(contentOf(path), QByteArray("content"));
+        QVERIFY(file.open(location, TextFile::Read));
+        QCOMPARE(file.readAll(), QStringLiteral("content"));
+        QVERIFY(file.close());
+    }
+
     void destroyingWithoutClosingLeavesTheTarget()
     {
         const QString path = _folder.filePath(QStringLiteral("kept.txt"));

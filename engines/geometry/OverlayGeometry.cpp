@@ -17,15 +17,17 @@ std::tuple<float, float, float, float> undistortBbox(
 {
     if (!camera)
         throw std::invalid_argument("camera is null");
+    // A NaN or huge calibration size would reach the int casts of the image size.
+    const std::optional<cv::Size> size = intrinsicImageSize(*camera);
+    if (!size)
+        throw std::runtime_error("camera has invalid intrinsic size");
     const double w = camera->intrinsicWidth();
     const double h = camera->intrinsicHeight();
     const cv::Matx33d k = intrinsicCameraMatrix(*camera);
     const DistortionCoefficients d = intrinsicDistortion(*camera);
     cv::Matx33d projection = k;
-    if (useNewCameraMatrix) {
-        const cv::Size size(static_cast<int>(w), static_cast<int>(h));
-        projection = cv::getOptimalNewCameraMatrix(k, d, size, undistortAlpha(*camera, alpha), size, nullptr, false);
-    }
+    if (useNewCameraMatrix)
+        projection = cv::getOptimalNewCameraMatrix(k, d, *size, undistortAlpha(*camera, alpha), *size, nullptr, false);
     const std::vector<cv::Point2d> corners{{x * w, y * h}, {(x + width) * w, y * h}, {x * w, (y + height) * h},
         {(x + width) * w, (y + height) * h}};
     std::vector<cv::Point2d> undistorted;

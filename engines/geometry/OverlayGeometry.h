@@ -17,7 +17,8 @@ namespace tesmir {
 // The axis-aligned box, in the undistorted image, of the four corners of a box measured on the
 // distorted image. With `useNewCameraMatrix` the undistorted image is OpenCV's optimal one at
 // `alpha` (outside 0..1: the camera's own undistort alpha); otherwise it keeps the camera matrix.
-// Throws std::invalid_argument for a null camera and std::runtime_error when OpenCV fails.
+// Throws std::invalid_argument for a null camera and std::runtime_error for a calibration size
+// that is not finite, below one pixel or beyond an int, or when OpenCV fails.
 std::tuple<float, float, float, float> undistortBbox(
     const lumivex::Camera* camera, float x, float y, float width, float height, bool useNewCameraMatrix, float alpha);
 

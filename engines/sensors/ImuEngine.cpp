@@ -119,18 +119,13 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Please set a beacons list to ImuEngine", self);
         return;
     }
-    QJsonParseError error{};
-    if (const char* reason = common::qt::unreadableByQtJson(json)) {
-        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reason);
+    const common::qt::JsonReading reading = common::qt::readOutsideJson(json);
+    if (!reading.ok()) {
+        Logger::IMUENGINE->error(
+            "[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reading.error.toStdString());
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (document.isNull()) {
-        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self,
-            error.errorString().toStdString());
-        return;
-    }
-    const QJsonObject object = document.object();
+    const QJsonObject object = reading.document.object();
     if (!object.contains(MAC_KEY)) {
         Logger::IMUENGINE->warn("[{}] Fail to handle HyperIMU message. Receive packet without 'MAD address field'", self);
         return;

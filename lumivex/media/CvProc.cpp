@@ -1,6 +1,7 @@
 #include "lumivex/media/CvProc.h"
 
 #include "lumivex/Logger.h"
+#include "lumivex/media/JpegHeader.h"
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace lumivex::cvproc {
 
@@ -47,9 +49,23 @@ bool wrap(const net::Frame& frame, int type, const void* data, cv::Mat& output)
     return true;
 }
 
+// The size a JPEG frame may decode to, judged from its header before any pixel is made: within
+// the size its frame declares (when it declares one) and within MAX_JPEG_SIDE.
+bool decodableSize(const net::Frame& frame, const JpegSize& size)
+{
+    if (size.width > MAX_JPEG_SIDE || size.height > MAX_JPEG_SIDE)
+        return false;
+    const bool declared = frame.width != 0 && frame.height != 0;
+    return !declared || (size.width <= frame.width && size.height <= frame.height);
+}
+
 bool decodeJpeg(const net::Frame& frame, cv::Mat& output)
 {
     if (!frame.buffer() || frame.length() == 0)
+        return false;
+    // Only a JPEG is decoded (OpenCV would read any format it knows), and only to a bounded size.
+    const std::optional<JpegSize> size = readJpegSize(frame.buffer(), frame.length());
+    if (!size || !decodableSize(frame, *size))
         return false;
     try {
         const cv::Mat bytes(1, int(std::min<std::uint32_t>(frame.length(), INT32_MAX)), CV_8UC1,

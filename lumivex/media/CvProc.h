@@ -13,6 +13,10 @@
 // reads the frame without changing it and writes only matrices and frames of its own.
 namespace lumivex::cvproc {
 
+// The longest side a JPEG frame decodes to (64 Mpx at most, 192 MB in colour); a frame that
+// declares its size is held to that size as well. Larger ones are refused from their header.
+inline constexpr std::uint32_t MAX_JPEG_SIDE = 8192;
+
 namespace helper {
 // `debayer` set and a Bayer frame of a visible camera.
 bool needDebayer(const net::Frame& frame, const FrameProcessorSettingsEntry& entry);
@@ -23,7 +27,8 @@ bool needCompression(const FrameProcessorSettingsEntry& entry);
 } // namespace helper
 
 // The frame as a matrix over its own buffer (a JPEG frame decoded); with `clone`, a deep copy.
-// False for an unsupported format or depth, or a buffer shorter than the image.
+// False for an unsupported format or depth, a buffer shorter than the image, or a JPEG frame
+// whose header is no JPEG's or declares a size beyond its frame's or MAX_JPEG_SIDE.
 bool createMat(const net::Frame& frame, cv::Mat& output, bool clone);
 
 // Bayer mosaic to three channels (OpenCV conversion code 48); the output never shares the input's

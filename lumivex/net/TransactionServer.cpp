@@ -1,8 +1,40 @@
 #include "lumivex/net/TransactionServer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace lumivex::net {
+
+namespace {
+
+// The verifier checks a vector's length field, not the alignment of the structs it holds: the
+// keypoints of a pose (doubles) may start on a 4-byte boundary, which no builder writes and no
+// reader may dereference.
+template <class Entry>
+bool posesAligned(const flatbuffers::Vector<flatbuffers::Offset<Entry>>* entries, const std::uint8_t* base)
+{
+    if (!entries)
+        return true;
+    return std::all_of(entries->begin(), entries->end(), [base](const Entry* entry) {
+        const fbs::Pose2D* pose = entry->pose();
+        const auto* keypoints = pose ? pose->keypoints() : nullptr;
+        return !keypoints || (keypoints->Data() - base) % alignof(fbs::Vector2) == 0;
+    });
+}
+
+bool structVectorsAligned(const fbs::Message& message, const std::uint8_t* base)
+{
+    const fbs::MessageRequest* request = message.request();
+    if (!request)
+        return true;
+    if (const auto* detections = request->request_as_Detection2DsAvailableRequest())
+        return posesAligned(detections->detections(), base);
+    if (const auto* tracks = request->request_as_Track2DsAvailableRequest())
+        return posesAligned(tracks->tracks(), base);
+    return true;
+}
+
+} // namespace
 
 std::uint32_t TransactionServer::pushTransactionRequest(const SharedRequestTransaction& transaction)
 {
@@ -61,7 +93,7 @@ bool TransactionServer::verify(const std::uint8_t* data, std::size_t size)
     if (!data || size < 12 || size >= FLATBUFFERS_MAX_BUFFER_SIZE)
         return false;
     flatbuffers::Verifier verifier(data, size);
-    return fbs::VerifyMessageBuffer(verifier);
+    return fbs::VerifyMessageBuffer(verifier) && structVectorsAligned(*fbs::GetMessage(data), data);
 }
 
 bool TransactionServer::onMessageReceived(const SharedPacket& packet)

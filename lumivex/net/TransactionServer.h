@@ -82,6 +82,7 @@ public:
     std::uint32_t nextTransactionId() const { return _nextId; }
     void setNextTransactionId(std::uint32_t id) { _nextId = id; }
 
+    // The FlatBuffers verifier, and every vector of structs aligned for them.
     static bool verify(const std::uint8_t* data, std::size_t size);
 
 private:

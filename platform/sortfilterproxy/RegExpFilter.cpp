@@ -24,9 +24,19 @@ void RegExpFilter::setCaseSensitivity(Qt::CaseSensitivity caseSensitivity)
     emit changed();
 }
 
+void RegExpFilter::setSyntax(PatternSyntax syntax)
+{
+    if (_syntax == syntax)
+        return;
+    _syntax = syntax;
+    compile();
+    emit syntaxChanged();
+    emit changed();
+}
+
 void RegExpFilter::compile()
 {
-    _expression = QRegularExpression(_pattern,
+    _expression = QRegularExpression(_syntax == FixedString ? QRegularExpression::escape(_pattern) : _pattern,
         _caseSensitivity == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
                                                 : QRegularExpression::NoPatternOption);
 }

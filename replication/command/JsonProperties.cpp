@@ -2,6 +2,8 @@
 
 #include "replication/Logger.h"
 
+#include "common/qt/QtJsonGuard.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
@@ -25,15 +27,14 @@ void readPropertyFromJson(QObject* object, const QString& json, QString* error)
 {
     if (!object)
         return;
-    QJsonParseError parseError;
-    const auto document = QJsonDocument::fromJson(json.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        const auto reason = parseError.errorString();
-        Logger::COMMAND->error("Fail to parse json {} with error {}", json.toStdString(), reason.toStdString());
+    const common::qt::JsonReading reading = common::qt::readOutsideJson(json.toUtf8());
+    if (!reading.ok()) {
+        Logger::COMMAND->error("Fail to parse json {} with error {}", json.toStdString(), reading.error.toStdString());
         if (error)
-            *error = reason;
+            *error = reading.error;
         return;
     }
+    const QJsonDocument& document = reading.document;
     if (!document.isObject())
         return;
     const QMetaObject* meta = object->metaObject();

@@ -2,10 +2,12 @@
 #include "ui/tests/TestCameras.h"
 #include "ui/tests/WarningFreeTest.h"
 
+#include "common/testing/MallocCounter.h"
 #include "lumivex/DeviceList.h"
 
 #include <opencv2/imgproc.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -52,6 +54,22 @@ bool samePixels(const QImage& image, const cv::Mat& expected)
             return false;
     }
     return true;
+}
+
+// Within resampling of the expected pixels, channel by channel: at most 2% of the samples more
+// than a quarter of the range apart (an edge of the mask lands a pixel off at another scale).
+bool resamples(const QImage& image, const cv::Mat& expected)
+{
+    if (image.width() != expected.cols || image.height() != expected.rows)
+        return false;
+    const std::size_t rowBytes = expected.cols * expected.elemSize();
+    std::size_t apart = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            apart += std::abs(int(row[i]) - int(expected.ptr(y)[i])) > 64;
+    }
+    return apart <= rowBytes * expected.rows / 50;
 }
 
 class CameraFrameMaskImageProviderTest : public test::WarningFreeTest {
@@ -180,10 +198,13 @@ TEST_F(CameraFrameMaskImageProviderTest, UndistortsLikeOpenCvWithTheOverlaysAlph
         QSize size;
         const QImage grey = gray.requestImage("3/1?id=0.1&" + c.query, &size, {});
         EXPECT_EQ(size, QSize(640, 512));
-        EXPECT_TRUE(samePixels(grey, openCvUndistorted(*camera, greyMask, c.alpha, {640, 512}))) << c.query.toStdString();
+        EXPECT_TRUE(resamples(grey, openCvUndistorted(*camera, greyMask, c.alpha, {640, 512}))) << c.query.toStdString();
         const QImage painted = colour.requestImage("3/1?" + c.query, nullptr, {320, 200});
-        EXPECT_TRUE(samePixels(painted, openCvUndistorted(*camera, colourMask, c.alpha, {320, 200})))
+        EXPECT_TRUE(resamples(painted, openCvUndistorted(*camera, colourMask, c.alpha, {320, 200})))
             << c.query.toStdString();
+        // At the calibration size the maps are OpenCV's own.
+        const QImage full = gray.requestImage("3/1?" + c.query, nullptr, {1280, 720});
+        EXPECT_TRUE(samePixels(full, openCvUndistorted(*camera, greyMask, c.alpha, {1280, 720}))) << c.query.toStdString();
     }
 
     // At alpha 1 the whole source shows, and the corners of the new image lie outside it: white.
@@ -199,11 +220,24 @@ TEST_F(CameraFrameMaskImageProviderTest, UndistortsLikeOpenCvWithTheOverlaysAlph
     // A calibration seen before, then changed: the maps follow the camera.
     camera->setIntrinsicDistortionK1(-0.1);
     const QImage changed = gray.requestImage("3/1?undistort=true", nullptr, {});
-    EXPECT_TRUE(samePixels(changed, openCvUndistorted(*camera, greyMask, 0.3, {640, 512})));
+    EXPECT_TRUE(resamples(changed, openCvUndistorted(*camera, greyMask, 0.3, {640, 512})));
     camera->setIntrinsicWidth(1000);
     camera->setIntrinsicHeight(800);
     const QImage resized = gray.requestImage("3/1?undistort=true", nullptr, {});
-    EXPECT_TRUE(samePixels(resized, openCvUndistorted(*camera, greyMask, 0.3, {640, 512}))) << "another calibration size";
+    EXPECT_TRUE(resamples(resized, openCvUndistorted(*camera, greyMask, 0.3, {640, 512}))) << "another calibration size";
+}
+
+// The maps follow the image asked for: a thumbnail of a camera calibrated at 4000 × 2250 costs
+// a thumbnail's maps, not the calibration image's (9 Mpx: 130 MB of maps and images).
+TEST_F(CameraFrameMaskImageProviderTest, ASmallImageOfALargeCalibrationBuildsSmallMaps)
+{
+    lumivex::test::makeSizedPinhole(*camera, 4000, 2250, 2200, 2150, 2000, 1125);
+    test::distortAll(*camera);
+    const QImage greyMask = gray.requestImage("3/1", nullptr, {});
+    common::testing::MallocCounter counter;
+    const QImage thumbnail = gray.requestImage("3/1?undistort=true", nullptr, {128, 72});
+    EXPECT_LT(counter.peakGrowth(), 4 << 20);
+    EXPECT_TRUE(resamples(thumbnail, openCvUndistorted(*camera, greyMask, 0.3, {128, 72})));
 }
 
 } // namespace

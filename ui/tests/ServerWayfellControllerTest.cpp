@@ -148,7 +148,7 @@ TEST_F(ServerWayfellControllerTest, ReadsOnlyReplaceOperationsOnTheFinalOutput)
     EXPECT_EQ(takeWarnings(), std::vector<std::string>{});
     deliver("data: {broken\r\ndata: [1]\r\ndata: {\"ops\":[]}\r\n");
     EXPECT_EQ(takeWarnings(),
-        (std::vector<std::string>{"Fail to parse json {broken", "parsed json isn't an object: [1]", "No ops in json data"}));
+        (std::vector<std::string>{"Fail to parse json {broken: unterminated object at offset 2", "parsed json isn't an object: [1]", "No ops in json data"}));
 }
 
 TEST_F(ServerWayfellControllerTest, AChatEmptiedWhileStreamingGetsANewAnswer)

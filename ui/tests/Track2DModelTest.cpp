@@ -72,12 +72,24 @@ TEST_F(Track2DModelTest, EntriesFollowTheirTrackUid)
     EXPECT_FLOAT_EQ(camera()->get(1)->bboxX(), 0.04f);
 }
 
-TEST_F(Track2DModelTest, AUidNewTwiceInOneRequestMakesTwoEntries)
+// A uid sent twice in one request is one track: its later occurrence updates the entry, whether
+// the uid is new or held already. (Two entries would leave the second one never updated.)
+TEST_F(Track2DModelTest, AUidRepeatedInOneRequestIsOneEntry)
 {
-    send(tracks({8, 8}));
-    EXPECT_EQ(rowUids(), (std::vector<uint>{8, 8}));
+    const auto twice = [](uint uid) {
+        std::vector<Track2DResult> sent = tracks({uid, uid});
+        sent[1].confidence = 0.9f;
+        return sent;
+    };
+    send(twice(8));
+    EXPECT_EQ(rowUids(), (std::vector<uint>{8}));
+    EXPECT_FLOAT_EQ(camera()->get(0)->confidence(), 0.9f);
     send(tracks({8}));
-    EXPECT_EQ(rowUids(), (std::vector<uint>{8, 8}));
+    EXPECT_EQ(rowUids(), (std::vector<uint>{8}));
+    EXPECT_FLOAT_EQ(camera()->get(0)->confidence(), 0.58f);
+    send(twice(8));
+    EXPECT_EQ(rowUids(), (std::vector<uint>{8}));
+    EXPECT_FLOAT_EQ(camera()->get(0)->confidence(), 0.9f);
 }
 
 TEST_F(Track2DModelTest, NoTracksEmptiesTheCameraModelAndKeepsIt)

@@ -60,8 +60,9 @@ TEST_F(WayfellStreamParserTest, UnreadableLinesAreSaidAndSkipped)
 {
     WayfellStreamParser parser;
     EXPECT_TRUE(parser.feed("data: {\"ops\r\ndata: [\"text\"]\r\ndata: {\"ops\":{}}\r\ndata: \xFF\xFE\r\n").isEmpty());
-    EXPECT_EQ(takeWarnings(), (std::vector<std::string>{"Fail to parse json {\"ops",
-        "parsed json isn't an object: [\"text\"]", "No ops in json data", "Fail to parse json \xEF\xBF\xBD\xEF\xBF\xBD"}));
+    EXPECT_EQ(takeWarnings(), (std::vector<std::string>{"Fail to parse json {\"ops: unterminated string at offset 6",
+        "parsed json isn't an object: [\"text\"]", "No ops in json data",
+        "Fail to parse json \xEF\xBF\xBD\xEF\xBF\xBD: illegal value at offset 1"}));
 }
 
 // Qt's JSON reader leaks what a repeated key held; such lines are refused before it reads them.

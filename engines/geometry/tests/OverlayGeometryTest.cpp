@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace tesmir {
 namespace {
@@ -84,6 +86,23 @@ TEST(UndistortBbox, MatchesOpenCvOnADistortedCamera)
     // Alpha outside 0..1 takes the camera's own.
     expectBox(undistortBbox(&camera, 0.05f, 0.1f, 0.3f, 0.6f, true, 2.0f), openCvBox(camera, box, 0.25), 1e-5f);
     EXPECT_THROW(undistortBbox(nullptr, 0, 0, 1, 1, false, -1), std::invalid_argument);
+}
+
+// A calibration size that is not a whole image is refused before any cast to int.
+TEST(UndistortBbox, RefusesABadCalibrationSize)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& [width, height] : {std::pair{nan, 720.0}, std::pair{1280.0, nan}, std::pair{1e30, 720.0},
+             std::pair{1280.0, -1e30}, std::pair{0.0, 720.0}, std::pair{1280.0, 0.5}}) {
+        lumivex::Camera camera;
+        lumivex::test::makePinhole(camera, 900, 880, 650, 350);
+        distort(camera);
+        camera.setIntrinsicWidth(width);
+        camera.setIntrinsicHeight(height);
+        for (const bool useNewCameraMatrix : {true, false})
+            EXPECT_THROW(undistortBbox(&camera, 0.1f, 0.1f, 0.2f, 0.2f, useNewCameraMatrix, 0.5f), std::runtime_error)
+                << width << " x " << height;
+    }
 }
 
 TEST(Ellipsoid, SamplesRingsFromTheBottomPoleAndRefusesBadCounts)

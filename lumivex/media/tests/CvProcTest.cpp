@@ -1,4 +1,5 @@
 #include "lumivex/media/CvProc.h"
+#include "lumivex/media/JpegHeader.h"
 
 #include "lumivex/media/tests/ProcessingFrames.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <string>
 
 namespace lumivex {
 namespace {
@@ -249,6 +251,95 @@ TEST(CvProcSteps, framesThatCannotBecomeMatricesAreRefused)
     const auto empty = frameOf<std::uint8_t>(Type::Thermal, Format::Jpeg, 8, 4, 4, {});
     cv::Mat output;
     EXPECT_FALSE(cvproc::createMat(*empty, output, false));
+}
+
+// A JPEG of a grey gradient, its header then claiming another size (the first frame header,
+// SOF0: marker, length, precision, height, width).
+std::vector<std::uint8_t> jpegClaiming(std::uint16_t width, std::uint16_t height)
+{
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(cvproc::doJpegEncode(cv::Mat(8, 16, CV_8UC1, gradient(16, 8).data()), bytes, 90));
+    for (std::size_t i = 0; i + 9 <= bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = std::uint8_t(height >> 8);
+            bytes[i + 6] = std::uint8_t(height);
+            bytes[i + 7] = std::uint8_t(width >> 8);
+            bytes[i + 8] = std::uint8_t(width);
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "no SOF0 marker";
+    return bytes;
+}
+
+// The decoded size is judged from the header, before any pixel is made: beyond the size the frame
+// declares, or beyond the cap when it declares none, the frame is refused.
+TEST(CvProcSteps, jpegFramesDecodeOnlyToTheirDeclaredSizeOrTheCap)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t jpegWidth, jpegHeight;
+        std::uint32_t frameWidth, frameHeight;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"the declared size", 16, 8, 16, 8, true},
+        {"within the declared size", 16, 8, 32, 32, true},
+        {"no declared size", 16, 8, 0, 0, true},
+        {"wider than declared", 16, 8, 15, 8, false},
+        {"taller than declared", 16, 8, 16, 7, false},
+        {"a header claiming more than the frame", 10248, 23253, 16, 8, false},
+        {"a side beyond the cap, declared", 8193, 8, 8193, 8, false},
+        {"a side beyond the cap, undeclared", 8, 8193, 0, 0, false},
+        {"the cap", 8192, 8, 8192, 8, true},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = jpegClaiming(c.jpegWidth, c.jpegHeight);
+        const auto size = cvproc::readJpegSize(bytes.data(), bytes.size());
+        ASSERT_TRUE(size) << c.name;
+        EXPECT_EQ(size->width, c.jpegWidth) << c.name;
+        EXPECT_EQ(size->height, c.jpegHeight) << c.name;
+        const auto frame = frameOf(Type::Thermal, Format::Jpeg, 8, c.frameWidth, c.frameHeight, bytes);
+        cv::Mat decoded;
+        EXPECT_EQ(cvproc::createMat(*frame, decoded, false), c.decoded) << c.name;
+        if (c.decoded)
+            EXPECT_EQ(decoded.size(), cv::Size(c.jpegWidth, c.jpegHeight)) << c.name;
+    }
+
+    // Another format OpenCV would read is no JPEG, nor is a JPEG whose first marker does not
+    // follow its start at once, which libjpeg reads but OpenCV hands to its other decoders.
+    std::vector<std::uint8_t> png;
+    ASSERT_TRUE(cv::imencode(".png", cv::Mat(8, 16, CV_8UC1, cv::Scalar(9)), png));
+    auto late = jpegClaiming(16, 8);
+    late.insert(late.begin() + 2, 0x00);
+    for (const auto& bytes : {png, late}) {
+        EXPECT_FALSE(cvproc::readJpegSize(bytes.data(), bytes.size()));
+        cv::Mat decoded;
+        EXPECT_FALSE(cvproc::createMat(*frameOf(Type::Thermal, Format::Jpeg, 8, 16, 8, bytes), decoded, false));
+    }
+}
+
+// Every truncation and every single-byte corruption of a JPEG frame: a size from the header or
+// none, and a frame that decodes within the size it declares or not at all.
+TEST(CvProcSteps, damagedJpegFramesDecodeWithinTheirSizeOrNotAtAll)
+{
+    const auto valid = jpegClaiming(16, 8);
+    const auto check = [](const std::vector<std::uint8_t>& bytes, const std::string& what) {
+        cvproc::readJpegSize(bytes.data(), bytes.size());
+        const auto frame = frameOf(Type::Visible, Format::Jpeg, 8, 16, 8, bytes);
+        cv::Mat decoded;
+        if (cvproc::createMat(*frame, decoded, false))
+            EXPECT_TRUE(decoded.cols <= 16 && decoded.rows <= 8) << what;
+    };
+    for (std::size_t length = 0; length < valid.size(); ++length)
+        check(std::vector<std::uint8_t>(valid.begin(), valid.begin() + std::ptrdiff_t(length)), "cut at " + std::to_string(length));
+    for (std::size_t at = 0; at < valid.size(); ++at) {
+        for (const std::uint8_t value : {std::uint8_t(0), std::uint8_t(0xFF), std::uint8_t(valid[at] ^ 0x41)}) {
+            auto bytes = valid;
+            bytes[at] = value;
+            check(bytes, "byte " + std::to_string(at) + " = " + std::to_string(value));
+        }
+    }
 }
 
 TEST(CvProcSteps, jpegRoundTripKeepsTheImage)

@@ -110,6 +110,60 @@ TEST(Message, VerificationRefusesShortAndOutOfRangeBuffers)
     EXPECT_FALSE(TransactionServer::verify(broken.data(), broken.size()));
 }
 
+// A request whose pose keypoints (two doubles each) are written by hand, as a peer could, with
+// `pad` bytes ahead of them that shift where they start; of a detection or of a track. Nothing
+// in it needs more than 4-byte alignment, so the finished buffer adds no padding of its own.
+std::vector<std::uint8_t> poseRequest(bool track, std::size_t pad)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    const fbs::Vector2 points[] = {{0.25, 0.5}, {0.75, 1}};
+    builder.StartVector(sizeof points, 1);
+    builder.PushBytes(reinterpret_cast<const std::uint8_t*>(points), sizeof points);
+    const auto keypoints = flatbuffers::Offset<flatbuffers::Vector<const fbs::Vector2*>>(builder.EndVector(2));
+    // Written before the vector in the finished buffer, nothing refers to them.
+    for (std::size_t i = 0; i < pad; ++i)
+        builder.PushElement<std::uint8_t>(0);
+    const auto pose = fbs::CreatePose2D(builder, keypoints);
+    flatbuffers::Offset<void> member;
+    if (track) {
+        fbs::BoundingBoxTrackBuilder entry(builder);
+        entry.add_uid(1);
+        entry.add_pose(pose);
+        const auto tracked = entry.Finish();
+        member = fbs::CreateTrack2DsAvailableRequest(builder, 1, 2, 0, builder.CreateVector(&tracked, 1)).Union();
+    } else {
+        fbs::BoundingBoxDetectionBuilder entry(builder);
+        entry.add_pose(pose);
+        const auto detection = entry.Finish();
+        member = fbs::CreateDetection2DsAvailableRequest(builder, 1, 2, 0, builder.CreateVector(&detection, 1)).Union();
+    }
+    const auto request = fbs::CreateMessageRequest(
+        builder, track ? fbs::Request::Track2DsAvailableRequest : fbs::Request::Detection2DsAvailableRequest, member);
+    builder.Finish(fbs::CreateMessage(builder, 1, request));
+    return lumivex::net::testing::bytesOf(builder);
+}
+
+// The verifier passes a vector of structs on a 4-byte boundary; such a request is refused.
+TEST(Message, VerificationRefusesMisalignedKeypoints)
+{
+    for (const bool track : {false, true}) {
+        int alignedCount = 0;
+        // Four bytes more or less: one of the two is on an 8-byte boundary, the other is not.
+        for (const std::size_t pad : {0u, 4u}) {
+            const auto bytes = poseRequest(track, pad);
+            const auto* request = fbs::GetMessage(bytes.data())->request();
+            const auto* pose = track ? request->request_as_Track2DsAvailableRequest()->tracks()->Get(0)->pose()
+                                     : request->request_as_Detection2DsAvailableRequest()->detections()->Get(0)->pose();
+            const bool aligned = (pose->keypoints()->Data() - bytes.data()) % 8 == 0;
+            alignedCount += aligned;
+            flatbuffers::Verifier verifier(bytes.data(), bytes.size());
+            EXPECT_TRUE(fbs::VerifyMessageBuffer(verifier)) << "the verifier alone lets it through";
+            EXPECT_EQ(TransactionServer::verify(bytes.data(), bytes.size()), aligned) << track << " " << pad;
+        }
+        EXPECT_EQ(alignedCount, 1);
+    }
+}
+
 TEST(Message, CameraUidsAboveOneByteDoNotConvert)
 {
     EXPECT_EQ(ServerApi::toSchemaCameraUid(255), std::optional<std::uint8_t>(255));

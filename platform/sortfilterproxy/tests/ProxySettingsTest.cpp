@@ -67,6 +67,8 @@ const SettingCase SETTING_CASES[] = {
         "caseSensitivity", Qt::CaseInsensitive, { "item 10" }, { "item 10", "Item 9" } },
     { "RegExpFilterUnfinishedPattern", R"(filters: RegExpFilter { objectName: "e"; roleName: "name" })", "e",
         "pattern", "(op", ALL, {} },
+    { "RegExpFilterFixedString", R"(filters: RegExpFilter { objectName: "e"; roleName: "name"; pattern: "m ." })", "e",
+        "syntax", 1, { "item 10", "Item 9" }, {} },
     { "FilterDisabled", R"(filters: ValueFilter { objectName: "e"; roleName: "flag"; value: true })", "e", "enabled",
         false, { "Gala", "Item 9" }, ALL },
     { "AnyOfMember",

@@ -329,7 +329,9 @@ TestCase {
         return [
             { tag: "everything", text: "", names: ["Follow", "Blink"] },
             { tag: "by description, any case", text: "LEAD", names: ["Follow"] },
-            { tag: "as an expression", text: "^bl", names: ["Blink"] },
+            { tag: "a word's start", text: "bl", names: ["Blink"] },
+            { tag: "a pattern's characters, literally", text: "^bl", names: [] },
+            { tag: "an invalid pattern", text: "([", names: [] },
             { tag: "nothing", text: "zzz", names: [] },
         ]
     }

@@ -101,11 +101,12 @@ TestCase {
         verify(!findChild(card, "noShowFound").visible)
     }
 
-    // The filter is a case-insensitive regular expression typed into the list's header.
+    // The filter is the text typed into the list's header, in any case, taken literally.
     function test_recentShowsFilter_data() {
         return [
             { tag: "a name in lower case", filter: "gala", shows: ["Gala"] },
-            { tag: "a regular expression", filter: "g.l", shows: ["Gala"] },
+            { tag: "a pattern's characters", filter: "g.l", shows: [] },
+            { tag: "an invalid pattern", filter: "([", shows: [] },
             { tag: "a part of two names", filter: "e", shows: ["Rehearsal", "Opening"] },
             { tag: "nothing matches", filter: "zz", shows: [] },
         ]
@@ -120,7 +121,8 @@ TestCase {
         typeText(data.filter)
         compare(list.searchShowFilter, data.filter)
         compare(rowTexts(list).map(text => text.split(" / ")[0]), data.shows)
-        compare(findChild(card, "noShowFound").visible, data.shows.length === 0)
+        // The list tells its count's change at its next layout.
+        tryCompare(findChild(card, "noShowFound"), "visible", data.shows.length === 0)
     }
 
     // The page now shown by the menu, once it stands in the view.

@@ -293,6 +293,11 @@ TEST(PropertiesFromJson, ArraysNullObjectsAndBrokenTextChangeNothing)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(log.contains("error Fail to parse json { with error " + error.toStdString()));
     json::readPropertyFromJson(&item, "{");
+
+    // Qt's reader would leak on it, and take the second.
+    json::readPropertyFromJson(&item, R"({"name": "A", "name": "B"})", &error);
+    EXPECT_TRUE(item.name.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("repeated or escaped key"));
 }
 
 } // namespace

@@ -56,32 +56,35 @@ TestCase {
         compare(predictedTargets.count, 1)
     }
 
-    // The home page's recent shows: a search by name, newest first.
+    // The home page's recent shows: a search by name, typed text taken literally, newest first.
     ListModel {
         id: shows
         Component.onCompleted: {
             append({ name: "Gala", date: new Date(2024, 0, 2) })
             append({ name: "Opera", date: new Date(2024, 0, 3) })
             append({ name: "Ballet", date: new Date(2024, 0, 1) })
+            append({ name: "Gala (2)", date: new Date(2023, 11, 1) })
         }
     }
     SortFilterProxyModel {
         id: recentShows
         property string search: ""
         sourceModel: shows
-        filters: RegExpFilter { roleName: "name"; pattern: recentShows.search; caseSensitivity: Qt.CaseInsensitive }
+        filters: RegExpFilter {
+            roleName: "name"; pattern: recentShows.search; caseSensitivity: Qt.CaseInsensitive; syntax: RegExpFilter.FixedString
+        }
         sorters: RoleSorter { roleName: "date"; sortOrder: Qt.DescendingOrder }
     }
     SignalSpy { id: recentCount; target: recentShows; signalName: "countChanged" }
 
     function test_recentShows_data() {
         return [
-            { tag: "empty", search: "", names: ["Opera", "Gala", "Ballet"] },
-            { tag: "word", search: "gala", names: ["Gala"] },
-            { tag: "expression", search: "g.l", names: ["Gala"] },
-            { tag: "several", search: "a$", names: ["Opera", "Gala"] },
+            { tag: "empty", search: "", names: ["Opera", "Gala", "Ballet", "Gala (2)"] },
+            { tag: "word", search: "gala", names: ["Gala", "Gala (2)"] },
+            { tag: "a pattern's characters", search: "g.l", names: [] },
+            { tag: "an unfinished pattern", search: "(", names: ["Gala (2)"] },
+            { tag: "an invalid pattern", search: "([", names: [] },
             { tag: "none", search: "zzz", names: [] },
-            { tag: "unfinished", search: "(ga", names: [] },
         ]
     }
 
@@ -99,9 +102,9 @@ TestCase {
         shows.append({ name: "Zzz Jazz", date: new Date(2023, 0, 1) })
         compare(recentShows.count, 1)
         compare(recentCount.count, 2)
-        shows.remove(3)
+        shows.remove(4)
         recentShows.search = ""
-        compare(recentShows.count, 3)
+        compare(recentShows.count, 4)
     }
 
     // The new-action dialog's scripts: a search in name, category or description, by category
@@ -118,9 +121,9 @@ TestCase {
         property string search: ""
         sourceModel: scripts
         filters: AnyOf {
-            RegExpFilter { roleName: "name"; pattern: scriptChoice.search; caseSensitivity: Qt.CaseInsensitive }
-            RegExpFilter { roleName: "category"; pattern: scriptChoice.search; caseSensitivity: Qt.CaseInsensitive }
-            RegExpFilter { roleName: "description"; pattern: scriptChoice.search; caseSensitivity: Qt.CaseInsensitive }
+            RegExpFilter { roleName: "name"; pattern: scriptChoice.search; caseSensitivity: Qt.CaseInsensitive; syntax: RegExpFilter.FixedString }
+            RegExpFilter { roleName: "category"; pattern: scriptChoice.search; caseSensitivity: Qt.CaseInsensitive; syntax: RegExpFilter.FixedString }
+            RegExpFilter { roleName: "description"; pattern: scriptChoice.search; caseSensitivity: Qt.CaseInsensitive; syntax: RegExpFilter.FixedString }
         }
         sorters: StringSorter { roleName: "category"; numericMode: true }
     }
@@ -128,7 +131,8 @@ TestCase {
     function test_scriptChoice_data() {
         return [
             { tag: "all", search: "", names: ["Blink", "Follow", "Fade", "Send"] },
-            { tag: "name", search: "^fa", names: ["Fade"] },
+            { tag: "name", search: "fa", names: ["Fade"] },
+            { tag: "a pattern's characters", search: "^fa", names: [] },
             { tag: "category", search: "osc", names: ["Send"] },
             { tag: "description", search: "LIGHT", names: ["Blink"] },
             { tag: "anywhere", search: "t", names: ["Blink", "Follow", "Fade"] },

@@ -29,6 +29,8 @@ TC.NavigationListView {
             roleName: "name"
             pattern: root.searchShowFilter
             caseSensitivity: Qt.CaseInsensitive
+            // Typed text, not a pattern.
+            syntax: SFPM.RegExpFilter.FixedString
         }
         sorters: SFPM.RoleSorter {
             roleName: "date"

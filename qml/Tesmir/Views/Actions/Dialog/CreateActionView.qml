@@ -86,13 +86,28 @@ TC.DialogSwipeView {
         closeRequested()
     }
 
-    // The scripts matching the search, by category.
+    // The scripts whose name, category or description holds the typed text, by category.
     readonly property SFPM.SortFilterProxyModel scripts: SFPM.SortFilterProxyModel {
         sourceModel: Stores.Show.actionScripts
         filters: SFPM.AnyOf {
-            SFPM.RegExpFilter { roleName: "name"; pattern: root.searchText; caseSensitivity: Qt.CaseInsensitive }
-            SFPM.RegExpFilter { roleName: "category"; pattern: root.searchText; caseSensitivity: Qt.CaseInsensitive }
-            SFPM.RegExpFilter { roleName: "description"; pattern: root.searchText; caseSensitivity: Qt.CaseInsensitive }
+            SFPM.RegExpFilter {
+                roleName: "name"
+                pattern: root.searchText
+                caseSensitivity: Qt.CaseInsensitive
+                syntax: SFPM.RegExpFilter.FixedString
+            }
+            SFPM.RegExpFilter {
+                roleName: "category"
+                pattern: root.searchText
+                caseSensitivity: Qt.CaseInsensitive
+                syntax: SFPM.RegExpFilter.FixedString
+            }
+            SFPM.RegExpFilter {
+                roleName: "description"
+                pattern: root.searchText
+                caseSensitivity: Qt.CaseInsensitive
+                syntax: SFPM.RegExpFilter.FixedString
+            }
         }
         sorters: SFPM.StringSorter { roleName: "category"; numericMode: true }
     }
