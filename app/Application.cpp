@@ -193,6 +193,7 @@ void Application::injectStation()
     connect(_station, &Station::snackBarFeedback, this, &Application::snackBarFeedback);
     connect(_station, &Station::showOpenedChanged, this, &Application::startOrStopEngine);
     connect(_show, &Show::enabledChanged, this, &Application::startOrStopEngine);
+    connect(_show, &Show::sessionRecordEnabledChanged, this, &Application::followSessionRecordEnabled);
 }
 
 void Application::deinjectStation()
@@ -200,6 +201,7 @@ void Application::deinjectStation()
     _station->setShow(nullptr);
     disconnect(_station, nullptr, this, nullptr);
     disconnect(_show, &Show::enabledChanged, this, &Application::startOrStopEngine);
+    disconnect(_show, &Show::sessionRecordEnabledChanged, this, &Application::followSessionRecordEnabled);
 }
 
 void Application::injectShowController()
@@ -346,6 +348,7 @@ void Application::startEngine()
     _engine = new Engine(_places, this);
     _engine->setObjectName(QStringLiteral("engine"));
     connectToEngine();
+    followSessionRecordEnabled();
     _engine->setShow(_show);
     _engine->start();
     emit engineChanged();
@@ -397,6 +400,12 @@ void Application::wireResultModels(bool attach)
         player->setTrack2DModel(attach ? _track2DModel : nullptr);
         player->setDetection3DModel(attach ? _detection3DModel : nullptr);
     }
+}
+
+void Application::followSessionRecordEnabled()
+{
+    if (_engine)
+        _engine->setEnableSessionRecorder(_show->sessionRecordEnabled());
 }
 
 TimecodeEngine* Application::timecodeEngine() const

@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Corvalite 1.0 as C
+import Tesmir.Controls 1.0 as TC
+
+// A page of the show explorer over one list of the show: the list to pick from, then the picked
+// object's "Description" and "Transform" sections, folded as the view state's flags say.
+ObjectExplorerView {
+    id: view
+
+    // The list view (its rows are the objects) and the uid of the object shown.
+    property alias list: listLoader.sourceComponent
+    property int selectedUid: 0
+    property QtObject selected: null
+    property string descriptionFlag
+    property string transformFlag
+    property Component descriptionFields: null
+    property Component transformFields: null
+    // Shown where there is no object to show.
+    property string emptyText
+    property alias footer: footerLoader.sourceComponent
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 208
+            Layout.maximumWidth: 208
+            spacing: 0
+
+            Loader {
+                id: listLoader
+                objectName: "listLoader"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            Loader {
+                id: footerLoader
+                Layout.fillWidth: true
+            }
+        }
+
+        TC.FlickablePane {
+            objectName: "objectPane"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !!view.selected
+            clip: true
+
+            Column {
+                width: parent.width
+
+                ExplorerSection {
+                    showExplorerView: view.showExplorerView
+                    flag: view.descriptionFlag
+                    title: qsTr("Description")
+                    delegate: view.descriptionFields
+                }
+                ExplorerSection {
+                    showExplorerView: view.showExplorerView
+                    flag: view.transformFlag
+                    title: qsTr("Transform")
+                    delegate: view.transformFields
+                }
+            }
+        }
+
+        C.Label {
+            objectName: "emptyText"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !view.selected
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            text: view.emptyText
+        }
+    }
+}
