@@ -224,6 +224,36 @@ TestCase {
             () => show.lumivexShowMaskColor.toString(), "#336699", "Lumivex Show Mask Color #336699")
     }
 
+    // The show page warns of a show that does not drive its outputs as on stage.
+    function test_theShowPageWarnings() {
+        const view = makeView()
+        const warnings = [
+            ["outputDisabledWarning", "setShowEnabled", false, "⚠️ Tesmir output is disabled"],
+            ["osselSimulatedWarning", "setShowEnableOsselSimulator", true, "⚠️ Ossels are simulated"],
+            ["vornSimulatedWarning", "setShowEnableVornSimulator", true, "⚠️ Vorn is simulated"]]
+        for (const [name, editor, value, text] of warnings) {
+            const banner = findChild(view.pageItem, name)
+            verify(!banner.visible, name)
+            Creator[editor](show.path, value)
+            verify(banner.visible, name)
+            compare(banner.text, text)
+        }
+    }
+
+    // The Vorn page edits where the tracking core is reached and tells how the link stands.
+    function test_theVornPage() {
+        const view = makeView()
+        open(view, Tesmir.ShowExplorerCategory.Vorn)
+        const vorn = Stores.Show.vorn
+        checkOneCommand(() => type(field(view, "vornAddress"), "10.0.0.9"), () => vorn.address, "10.0.0.9",
+            "Set Vorn Address 10.0.0.9")
+        checkOneCommand(() => type(field(view, "vornPort"), "9100"), () => vorn.port, 9100, "Set Vorn Port 9100")
+        checkOneCommand(() => mouseClick(field(view, "vornEnableUwbTags")), () => vorn.enableUwbTags, false,
+            "Set Vorn Enable Uwb Tags false")
+        compare(findChild(view.pageItem, "vornConnection").text, "Disconnected")
+        verify(!findChild(view.pageItem, "vornSocketError").visible)
+    }
+
     // A field that only applies under a switch is editable only while the switch says so.
     function test_editableOnlyWhile() {
         const view = makeView()
