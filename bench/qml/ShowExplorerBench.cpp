@@ -2,12 +2,15 @@
 // renderer; the program starts one for itself when there is no display) over the demo show, and
 // over the demo show with 500 targets. Measured: the time from a click on a category of the rail
 // to the swapped frame that shows its page, per page, and the heap allocations of that switch.
-// Each switch starts from the show page (the targets page from the Vorn page). Beside it the
+// Each switch starts from the show page (the show page from the Vorn page). The first visit of a
+// page makes it; the view keeps its pages and makes the others in the background, so the switches
+// measured after that only show a page made before. Beside it the
 // plain form a user would write: a column of buttons beside a Loader of a ListView of the same
 // targets (a Text per row) and a Column of a few Switches and TextFields.
 #include "FrontEndBench.h"
 
 #include "app/Application.h"
+#include "app/StartUp.h"
 #include "app/Station.h"
 #include "model/layout/AreaList.h"
 #include "model/layout/AreaViewUid.h"
@@ -20,6 +23,7 @@
 
 #include "common/testing/MallocCounter.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -109,10 +113,21 @@ tesmir::Area* prepareShow(tesmir::Application& app, int targets)
     return nullptr;
 }
 
+QQuickItem* itemNamed(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // Clicks the rail button of `category`; the time to the frame after it, -1 when none came.
 double clickAndDraw(tesmir::bench::BenchWindow& view, int category, std::size_t* allocations = nullptr)
 {
-    auto* button = view.root->findChild<QQuickItem*>(QStringLiteral("rail%1").arg(category));
+    QQuickItem* button = itemNamed(view.root.get(), QStringLiteral("rail%1").arg(category));
     if (!button)
         return -1;
     const QPoint centre = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
@@ -131,7 +146,11 @@ double clickAndDraw(tesmir::bench::BenchWindow& view, int category, std::size_t*
 
 void measure(benchmark::State& state, const char* source, int targets)
 {
+    // The demo show's resource, before the application exists.
+    tesmir::StartUp::initialize();
     tesmir::Application& app = tesmir::bench::frontEndApplication("bench_show_explorer");
+    // The front end's preferences are settings.
+    QCoreApplication::setOrganizationName(QStringLiteral("Brelvane"));
     const int category = int(state.range(0));
     const int away = category == 0 ? 6 : 0;
     for (auto _ : state) {
@@ -147,6 +166,15 @@ void measure(benchmark::State& state, const char* source, int targets)
             state.SkipWithError("no first frame");
             return;
         }
+        // The first visit makes the page, unless the page is the first one shown.
+        if (category != 0)
+            state.counters["firstVisitMs"] = clickAndDraw(view, category);
+        // Then the pages the view makes in the background are all made.
+        const QVariant ahead = view.root->property("pagesMadeAhead");
+        QElapsedTimer waited;
+        waited.start();
+        while (ahead.isValid() && view.root->property("pagesMadeAhead").toInt() < 7 && waited.elapsed() < 10000)
+            QTest::qWait(50);
         std::vector<double> samples;
         std::size_t allocations = 0;
         for (int k = 0; k < SWITCHES; ++k) {

@@ -120,8 +120,15 @@ TestCase {
     function open(view, category) {
         mouseClick(findChild(view, "rail" + category))
         compare(state.category, category)
-        verify(view.pageItem)
+        waitForPage(view)
+    }
+    function waitForPage(view) {
+        verify(view.pageItem, "the page made")
         settle.laidOut(test, view)
+    }
+    function showCategory(view, category) {
+        Creator.setShowExplorerViewCategory(state.path, category)
+        waitForPage(view)
     }
     function type(item, text) {
         item.forceActiveFocus()
@@ -176,7 +183,7 @@ TestCase {
         mouseClick(field(view, "openActionArea2"))
         compare(state.category, Tesmir.ShowExplorerCategory.ActionArea)
         compare(state.actionAreaUid, 2)
-        settle.laidOut(test, view)
+        waitForPage(view)
         compare(findChild(view.pageItem, "explorerHeader").text, "Action Areas")
         compare(findChild(view.pageItem, "actionAreaName").value, "TRACKING MAIN")
         compare(findChild(view.pageItem, "actionAreaList").currentIndex, 1)
@@ -334,8 +341,7 @@ TestCase {
         compare(field(view, "trackerPosition").text.indexOf("Position : {"), 0)
 
         Creator.setShowExplorerViewActionAreaUid(state.path, 1)
-        Creator.setShowExplorerViewCategory(state.path, Tesmir.ShowExplorerCategory.ActionArea)
-        settle.laidOut(test, view)
+        showCategory(view, Tesmir.ShowExplorerCategory.ActionArea)
         const actionArea = Stores.Show.actionAreas.get(1)
         checkOneCommand(() => type(field(view, "actionAreaName"), "WINGS"), () => actionArea.name, "WINGS",
             "Set ActionArea Name WINGS")
@@ -425,7 +431,7 @@ TestCase {
         open(view, Tesmir.ShowExplorerCategory.Uwb)
         verify(!findChild(view.pageItem, "uwbPane").enabled)
         Creator.setShowExplorerViewActionAreaUid(state.path, 1)
-        Creator.setShowExplorerViewCategory(state.path, Tesmir.ShowExplorerCategory.ActionArea)
+        showCategory(view, Tesmir.ShowExplorerCategory.ActionArea)
         verify(!findChild(view.pageItem, "deleteActionAreaButton").enabled)
 
         const count = fixture.undoCount()

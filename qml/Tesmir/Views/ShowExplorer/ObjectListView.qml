@@ -24,21 +24,26 @@ ObjectExplorerView {
         anchors.fill: parent
         spacing: 0
 
-        ColumnLayout {
+        // Anchored, so that the list has its height before it makes its rows: a list as high
+        // as its rows would make them all.
+        Item {
             Layout.fillHeight: true
             Layout.preferredWidth: 208
             Layout.maximumWidth: 208
-            spacing: 0
 
             Loader {
                 id: listLoader
                 objectName: "listLoader"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: footerLoader.top
             }
             Loader {
                 id: footerLoader
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
             }
         }
 

@@ -16,8 +16,6 @@ Areas.View {
 
     readonly property QtObject showExplorerView: area ? area.showExplorer : null
     readonly property int category: showExplorerView ? showExplorerView.category : 0
-    readonly property Component page: pages[category] || null
-    readonly property Item pageItem: pageLoader.item
     readonly property var pages: ({
         [Tesmir.ShowExplorerCategory.None]: showPage,
         [Tesmir.ShowExplorerCategory.Tracker]: trackersPage,
@@ -27,6 +25,12 @@ Areas.View {
         [Tesmir.ShowExplorerCategory.Timecode]: timecodePage,
         [Tesmir.ShowExplorerCategory.Uwb]: uwbPage
     })
+    readonly property var pageCategories: Object.keys(pages).map(Number)
+    // The page of the current category, once made; null for a category without a page.
+    readonly property Item pageItem: {
+        const loader = pageLoaders.count > 0 ? pageLoaders.itemAt(pageCategories.indexOf(category)) : null
+        return loader ? loader.item : null
+    }
 
     function offers(entry) {
         return !!pages[entry.category] && (!entry.dev || Stores.Application.devMode)
@@ -72,13 +76,41 @@ Areas.View {
             }
         }
 
-        Loader {
-            id: pageLoader
-            objectName: "pageLoader"
+        // Every page is made once and kept, so that a click on the rail only shows another page:
+        // the current one at once, the others one by one in the background.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: view.page
+
+            Repeater {
+                id: pageLoaders
+                model: view.pageCategories
+
+                Loader {
+                    readonly property bool current: modelData === view.category
+                    readonly property bool wanted: current || index < view.pagesMadeAhead
+
+                    objectName: "page" + modelData
+                    anchors.fill: parent
+                    visible: current
+                    // Once made, a page stays.
+                    active: false
+                    sourceComponent: view.pages[modelData]
+                    onWantedChanged: active = active || wanted
+                    Component.onCompleted: active = wanted
+                }
+            }
         }
+    }
+
+    // How many pages, in rail order, the background has made.
+    property int pagesMadeAhead: 0
+
+    Timer {
+        interval: 250
+        repeat: true
+        running: view.pagesMadeAhead < view.pageCategories.length
+        onTriggered: ++view.pagesMadeAhead
     }
 
     Component { id: showPage; ShowView { showExplorerView: view.showExplorerView } }
