@@ -197,6 +197,7 @@ void Application::injectStation()
     connect(_station, &Station::snackBarFeedback, this, &Application::snackBarFeedback);
     connect(_station, &Station::showOpenedChanged, this, &Application::startOrStopEngine);
     connect(_show, &Show::enabledChanged, this, &Application::startOrStopEngine);
+    connect(_show, &Show::sessionRecordEnabledChanged, this, &Application::followSessionRecordEnabled);
 }
 
 void Application::deinjectStation()
@@ -204,6 +205,7 @@ void Application::deinjectStation()
     _station->setShow(nullptr);
     disconnect(_station, nullptr, this, nullptr);
     disconnect(_show, &Show::enabledChanged, this, &Application::startOrStopEngine);
+    disconnect(_show, &Show::sessionRecordEnabledChanged, this, &Application::followSessionRecordEnabled);
 }
 
 void Application::injectShowController()
@@ -379,6 +381,7 @@ void Application::startEngine()
     _engine = new Engine(_places, this);
     _engine->setObjectName(QStringLiteral("engine"));
     connectToEngine();
+    followSessionRecordEnabled();
     _engine->setShow(_show);
     _engine->start();
     emit engineChanged();
@@ -430,6 +433,12 @@ void Application::wireResultModels(bool attach)
         player->setTrack2DModel(attach ? _track2DModel : nullptr);
         player->setDetection3DModel(attach ? _detection3DModel : nullptr);
     }
+}
+
+void Application::followSessionRecordEnabled()
+{
+    if (_engine)
+        _engine->setEnableSessionRecorder(_show->sessionRecordEnabled());
 }
 
 TimecodeEngine* Application::timecodeEngine() const

@@ -219,6 +219,8 @@ private:
     void disconnectConsoles();
     // The root engine's timecode engine, when there is one.
     TimecodeEngine* timecodeEngine() const;
+    // The session recorder engine runs while the show's recorder is enabled.
+    void followSessionRecordEnabled();
     bool commandAllowed(const QString& command) const;
     // A positive whole number from the setting `key`, else `fallback` with a log line.
     int positiveSetting(const char* key, int fallback) const;

@@ -12,6 +12,7 @@
 #include "engines/Engine.h"
 #include "engines/recording/PlayerApi.h"
 #include "engines/recording/PlayerEngine.h"
+#include "engines/recording/SessionRecorderEngine.h"
 #include "engines/vorn/VornEngine.h"
 #include "engines/vorn/IDetection2DModel.h"
 #include "engines/vorn/IDetection3DModel.h"
@@ -210,6 +211,35 @@ TEST(ApplicationWiring, ThePlayerAndTheViewModelsFollowTheRootEngine)
     app.stationObject()->closeShow();
     EXPECT_EQ(app.playerApiObject()->player(), nullptr);
     EXPECT_EQ(unwired.count(), 1) << "the stopping engine lets its models go";
+}
+
+// The show's "Enable Recorder" runs the session recorder engine, from the start of a run on and
+// whenever it changes while the engine runs.
+TEST(ApplicationWiring, TheSessionRecorderEngineFollowsTheShowsRecorderSwitch)
+{
+    StartUp::initialize();
+    testing::TemporaryHome home;
+    EngineSlots places;
+    SessionRecorderEngine::fillSlot(places, [] { return nullptr; });
+    Application app(places);
+    Show source;
+    source.sanitize();
+    source.setSessionRecordEnabled(true);
+    ASSERT_TRUE(app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir"))));
+    ASSERT_NE(app.rootEngine(), nullptr);
+    BaseEngine* recorder = app.rootEngine()->child(EngineSlotId::SessionRecorder);
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_TRUE(recorder->running());
+    Show& show = *app.showObject();
+    for (const bool enabled : {false, true, false}) {
+        show.setSessionRecordEnabled(enabled);
+        EXPECT_EQ(app.rootEngine()->enableSessionRecorder(), enabled);
+        EXPECT_EQ(recorder->running(), enabled);
+    }
+    show.setEnabled(false);
+    show.setEnabled(true);
+    ASSERT_NE(app.rootEngine(), nullptr);
+    EXPECT_FALSE(app.rootEngine()->child(EngineSlotId::SessionRecorder)->running()) << "a new run reads the switch";
 }
 
 // Quitting saves the settings and the cache, stops the engine, then detaches the station.

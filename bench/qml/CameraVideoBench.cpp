@@ -26,7 +26,6 @@
 #include "ui/tests/CameraResultRequests.h"
 
 #include "common/testing/MallocCounter.h"
-#include "common/testing/QmlWindow.h"
 
 #include <QElapsedTimer>
 #include <QQmlEngine>
@@ -209,17 +208,6 @@ std::vector<Request> requestsOf(int k)
     return requests;
 }
 
-// A window of 1280 x 800 showing `source`.
-struct CameraWindow {
-    explicit CameraWindow(const char* source)
-        : root(common::testing::showQml(tesmir::bench::frontEndEngine(), source, window, {1280, 800}))
-    {
-    }
-
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
-};
-
 struct Sample {
     double updateCpuMs;
     double guiCpuMs;
@@ -228,7 +216,7 @@ struct Sample {
 
 // Applies updates `first` to `last` (excluded) one after the other, each followed by its frame;
 // none when a frame never came.
-std::vector<Sample> run(CameraWindow& view, const std::vector<std::vector<Request>>& updates, std::size_t first,
+std::vector<Sample> run(tesmir::bench::BenchWindow& view, const std::vector<std::vector<Request>>& updates, std::size_t first,
     std::size_t last, std::size_t& allocations)
 {
     tesmir::Application& app = tesmir::bench::frontEndApplication("bench_camera_video");
@@ -275,7 +263,7 @@ void measure(benchmark::State& state, const char* source)
     for (auto _ : state) {
         prepareShow(app);
         qobject_cast<tesmir::Detection2DModel*>(app.poseDetection2DModel())->clear();
-        CameraWindow view(source);
+        tesmir::bench::BenchWindow view(source, {1280, 800});
         if (!view.root) {
             state.SkipWithError("the view did not load");
             return;

@@ -75,4 +75,9 @@ QQmlEngine& frontEndEngine()
     return *shared;
 }
 
+BenchWindow::BenchWindow(const char* source, const QSize& size)
+    : root(common::testing::showQml(frontEndEngine(), source, window, size))
+{
+}
+
 } // namespace tesmir::bench

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+
+#include <memory>
+
 namespace tesmir {
 class Application;
 }
@@ -14,5 +20,14 @@ Application& frontEndApplication(const char* name);
 // The one QML engine of the run, with the program's import paths: the program's singletons
 // belong to one engine.
 QQmlEngine& frontEndEngine();
+
+// A window of `size` showing the QML text `source` in the run's engine; no root when it does not
+// load.
+struct BenchWindow {
+    BenchWindow(const char* source, const QSize& size);
+
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
 
 } // namespace tesmir::bench

@@ -7,6 +7,7 @@ import Tesmir.Views.AppLog 1.0 as AppLog
 import Tesmir.Views.CameraVideo 1.0 as CameraVideo
 import Tesmir.Views.ImuBeacons 1.0 as ImuBeacons
 import Tesmir.Views.Modules 1.0 as Modules
+import Tesmir.Views.ShowExplorer 1.0 as ShowExplorer
 import Tesmir.Views.Simulator 1.0 as Simulator
 import Tesmir.Views.Stage 1.0 as Stage
 import Tesmir.Views.TargetsConnector 1.0 as TargetsConnector
@@ -19,6 +20,7 @@ FactoryTable {
     FactoryRow { viewId: Tesmir.AreaViewUid.TargetConnectorView; view: Component { TargetsConnector.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.StageView; view: Component { Stage.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.UwbTagsView; view: Component { UwbTags.View {} } }
+    FactoryRow { viewId: Tesmir.AreaViewUid.ShowExplorerView; view: Component { ShowExplorer.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.ActionEditorView; view: Component { ActionEditor.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.ModuleView; view: Component { Modules.View {} } }
     FactoryRow { viewId: Tesmir.AreaViewUid.ActionView; view: Component { Actions.View {} } }

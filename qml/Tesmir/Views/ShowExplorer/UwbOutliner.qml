@@ -19,43 +19,6 @@ Column {
         return connected ? "connected" : "disconnected"
     }
 
-    // The fields of show properties; each edits its property with the action named after it.
-    component ShowSwitch: PF.SwitchPropertyField {
-        property string key
-        readonly property string editor: "setShow" + key.charAt(0).toUpperCase() + key.slice(1)
-
-        objectName: key
-        width: parent ? parent.width : 0
-        value: !!Stores.Show.show && Stores.Show.show[key]
-        onValueAccepted: Actions.Creator[editor](Stores.Show.show.path, value)
-    }
-    component ShowText: PF.StringPropertyField {
-        property string key
-        readonly property string editor: "setShow" + key.charAt(0).toUpperCase() + key.slice(1)
-
-        objectName: key
-        width: parent ? parent.width : 0
-        value: Stores.Show.show ? Stores.Show.show[key] : ""
-        onValueAccepted: Actions.Creator[editor](Stores.Show.show.path, value)
-    }
-    // A drag is one undo step; an integer property takes whole numbers.
-    component ShowNumber: PF.NumberPropertyField {
-        property string key
-        property bool integer: true
-        readonly property string editor: "setShow" + key.charAt(0).toUpperCase() + key.slice(1)
-
-        function sent(number) {
-            return integer ? Math.round(number) : number
-        }
-
-        objectName: key
-        width: parent ? parent.width : 0
-        stepSize: 1
-        decimalCount: integer ? 0 : 2
-        value: Stores.Show.show ? Stores.Show.show[key] : 0
-        onValueAccepted: Actions.Creator[editor](Stores.Show.show.path, sent(value))
-        onMergeableValueAccepted: Actions.Creator[editor + "Mergeable"](Stores.Show.show.path, sent(value))
-    }
     component Line: C.Label {
         leftPadding: C.Style.largeSpacing
         width: parent ? parent.width : 0
