@@ -16,9 +16,9 @@ class Show;
 // uuid and the module's uid, and come back when a file opens. Main thread.
 class ShowFile {
 public:
-    // Files past this size are refused before a byte is read. The reader verifies at most
-    // 1,000,000 tables, and a show at that count, with scripts, is well under 100 MB (a show of
-    // 10,000 scripts is about 1 MB): a larger file is no show of this program.
+    // Files past this size are refused before a byte is read. The demo show takes 48 kB and a
+    // show of 10,000 scripts 1.4 MB (about 150 bytes an object); the reader verifies at most
+    // 1,000,000 tables, about 150 MB at that rate: a larger file is no show of this program.
     static constexpr qint64 MAX_FILE_SIZE = qint64(256) << 20;
 
     ShowFile() = default;
