@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -285,24 +288,28 @@ TEST_F(Program, AStartRemovesWhatASaveKilledMidwayLeftBesideTheShow)
     const QString path = home.path("large.tesmir");
     const QDir folder(home.root());
     const QStringList temporaries = {QStringLiteral("large.tesmir.??????")};
-    // The saver is stopped as soon as a temporary file shows; killed if the file is still there,
-    // let go on otherwise (that save had just ended).
+    // The saver is stopped as soon as the system says a file was made in the folder; killed if
+    // its temporary file is there, let go on otherwise (that save had just ended).
     QProcess saver;
     saver.start(QStringLiteral(TESMIR_SAVE_LOOP_CHILD), {path, QStringLiteral("1000")});
     ASSERT_TRUE(saver.waitForStarted());
     ASSERT_TRUE(waitFor([&] { return saver.readAllStandardOutput().contains("saved"); }, 120000)) << "a first save";
-    QStringList left;
+    const int created = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(created, 0);
+    ASSERT_GE(::inotify_add_watch(created, QFile::encodeName(home.root()).constData(), IN_CREATE), 0);
     const auto pid = pid_t(saver.processId());
-    ASSERT_TRUE(common::testing::waitWithoutEvents([&] {
-        if (folder.entryList(temporaries, QDir::Files).isEmpty())
-            return false;
+    QStringList left;
+    for (int round = 0; round < 1000 && left.isEmpty(); ++round) {
+        pollfd ready {created, POLLIN, 0};
+        ASSERT_EQ(::poll(&ready, 1, common::testing::GENEROUS_CAP_MS), 1) << "the saver makes files";
+        alignas(inotify_event) char events[4096];
+        ASSERT_GT(::read(created, events, sizeof events), 0);
         ::kill(pid, SIGSTOP);
-        if (!common::testing::waitWithoutEvents([&] { return stateOf(pid) == 'T'; }))
-            return false;
+        ASSERT_TRUE(common::testing::waitWithoutEvents([&] { return stateOf(pid) == 'T'; }));
         left = folder.entryList(temporaries, QDir::Files);
         ::kill(pid, left.isEmpty() ? SIGCONT : SIGKILL);
-        return !left.isEmpty();
-    }, 120000));
+    }
+    ::close(created);
     ASSERT_TRUE(saver.waitForFinished(60000));
     ASSERT_EQ(left.size(), 1) << "a kill inside a save";
     QFile foreign(home.path("large.tesmir.notes"));
