@@ -270,6 +270,7 @@ void Application::start(QCoreApplication* app, const QString& showPath)
 {
     _show->sanitize();
     loadSettings();
+    _station->removeUnfinishedSaves(showPath);
     if (!_station->showShouldBeOpened() && !showPath.isEmpty())
         Logger::TESMIR->warn("Show {} not opened: the last run ended without an open show", showPath.toStdString());
     if (_station->showShouldBeOpened())

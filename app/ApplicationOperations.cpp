@@ -12,6 +12,8 @@
 #include "model/show/Show.h"
 #include "engines/sensors/ElikoConfigImport.h"
 
+#include "common/qt/RegularFile.h"
+
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -68,12 +70,14 @@ void Application::importScriptFromFile(const QString& path)
         emit snackBarFeedback(ERROR_LEVEL, tr("File %1 doesn't exists").arg(path));
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit snackBarFeedback(ERROR_LEVEL, tr("Fail to open file %1").arg(path));
+    QString error;
+    // A FIFO or a folder is refused before it is opened: nothing waits for a writer.
+    const auto read = common::qt::readRegularFile(path, error);
+    if (!read) {
+        emit snackBarFeedback(ERROR_LEVEL, tr("Fail to open file %1: %2").arg(path, error));
         return;
     }
-    const QByteArray content = file.readAll();
+    const QByteArray& content = *read;
     const ActionScriptIOInfo info = extractInfoFromScript(std::string_view(content.constData(), std::size_t(content.size())));
     _show->actionScriptList()->append([&](ActionScript* script) {
         if (info.name)

@@ -14,17 +14,28 @@ constexpr int QUIT_SIGNALS[] = {SIGINT, SIGTERM};
 
 } // namespace
 
-QuitSignals::QuitSignals(QObject* parent)
-    : QObject(parent)
+bool QuitSignals::installHandlers()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pairFds) != 0)
-        return;
+    if (pairFds[0] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pairFds) != 0) {
+        pairFds[0] = pairFds[1] = -1;
+        return false;
+    }
     struct sigaction action = {};
     action.sa_handler = &QuitSignals::handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int number : QUIT_SIGNALS)
         ::sigaction(number, &action, nullptr);
+    return true;
+}
+
+QuitSignals::QuitSignals(QObject* parent)
+    : QObject(parent)
+{
+    if (!installHandlers())
+        return;
     _notifier = new QSocketNotifier(pairFds[1], QSocketNotifier::Read, this);
     connect(_notifier, &QSocketNotifier::activated, this, &QuitSignals::readSignal);
 }

@@ -1,6 +1,8 @@
 #include "app/ShowFile.h"
 
 #include "app/LocalFiles.h"
+
+#include "common/qt/RegularFile.h"
 #include "app/StationFileSuffix.h"
 
 #include "model/show/ActionParamList.h"
@@ -9,11 +11,14 @@
 #include "model/show/Show.h"
 #include "model/Timestamp.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tesmir {
@@ -109,11 +114,34 @@ bool ShowFile::save(const QString& requestedPath) const
     return true;
 }
 
+int ShowFile::removeUnfinishedSaves(const QString& folder)
+{
+    // The name QSaveFile gives its temporary file: the final name, a dot and six characters.
+    static const QRegularExpression temporary(
+        QStringLiteral(R"(^.+\.%1\.[A-Za-z0-9]{6}$)").arg(QRegularExpression::escape(StationFileSuffix::SHOW)));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!temporary.match(name).hasMatch())
+            continue;
+        const QString path = dir.filePath(name);
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != ::getuid())
+            continue;
+        if (QFile::remove(path)) {
+            Logger::STATION->info("Removed {}, left by a save that did not finish", path.toStdString());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool ShowFile::open(const QString& path)
 {
     Logger::STATION->info("[{}] Clear Show", address());
     QString error;
-    const auto fileBytes = localfiles::readRegularFile(path, error);
+    const auto fileBytes = common::qt::readRegularFile(path, error, MAX_FILE_SIZE);
     if (!fileBytes) {
         Logger::STATION->error(
             "[{}] Couldn't open show file {}. Error : {}", address(), path.toStdString(), error.toStdString());

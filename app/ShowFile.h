@@ -16,6 +16,11 @@ class Show;
 // uuid and the module's uid, and come back when a file opens. Main thread.
 class ShowFile {
 public:
+    // Files past this size are refused before a byte is read. The demo show takes 48 kB and a
+    // show of 10,000 scripts 1.4 MB (about 150 bytes an object); the reader verifies at most
+    // 1,000,000 tables, about 150 MB at that rate: a larger file is no show of this program.
+    static constexpr qint64 MAX_FILE_SIZE = qint64(256) << 20;
+
     ShowFile() = default;
     ShowFile(const ShowFile&) = delete;
     ShowFile& operator=(const ShowFile&) = delete;
@@ -28,10 +33,16 @@ public:
     QByteArray bytes() const;
     // The suffix "tesmir" is added to a path without one.
     bool save(const QString& path) const;
-    // A path naming anything but a regular file (a FIFO, a folder) is refused before it is read.
+    // A path naming anything but a regular file (a FIFO, a folder) or a file larger than
+    // MAX_FILE_SIZE is refused before it is read.
     bool open(const QString& path);
     // A refused buffer leaves the show as it was; `origin` names it in the log.
     bool openBytes(const QByteArray& bytes, const QString& origin);
+
+    // Removes, from `folder` alone, what saves ended before their commit left: this user's
+    // regular files named as a save's temporary file ("<name>.tesmir." and six letters or
+    // digits). Anything else stays. The count removed.
+    static int removeUnfinishedSaves(const QString& folder);
 
 private:
     const void* address() const { return this; }

@@ -176,6 +176,9 @@ public slots:
     bool saveShowAs(const QString& path) override;
     bool generateCacheLocation();
     bool openShowFromCache();
+    // What saves ended before their commit left beside this station's shows: in the folders of
+    // the internal shows, the backups and the cache, of the last show path and of `showPath`.
+    void removeUnfinishedSaves(const QString& showPath) const;
     bool saveShowToCache() override;
     bool exportDeviceCalibrationToJson(const QVariant& devicePath, const QString& filePath);
     bool importDeviceCalibrationFromJson(const QVariant& devicePath, const QString& filePath);

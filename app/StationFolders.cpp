@@ -1,6 +1,8 @@
 // The station's use of its show library: internal shows (named by the operator), backups and
 // the cache; and the calibration JSON files.
 #include "app/LocalFiles.h"
+
+#include "common/qt/RegularFile.h"
 #include "app/ShowFileInfoList.h"
 #include "app/Station.h"
 #include "app/StationFileSuffix.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSettings>
 
 namespace tesmir {
 
@@ -137,6 +140,19 @@ bool Station::saveBackup()
     return true;
 }
 
+void Station::removeUnfinishedSaves(const QString& showPath) const
+{
+    const QString lastShowPath = QSettings().value(QString::fromLatin1(SHOW_PATH_KEY)).toString();
+    QStringList folders = {internalShowsLocation(), backupShowsLocation(), QFileInfo(_library->cacheFile()).path()};
+    for (const QString& path : {lastShowPath, showPath}) {
+        if (!path.isEmpty())
+            folders << QFileInfo(path).absolutePath();
+    }
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        ShowFile::removeUnfinishedSaves(folder);
+}
+
 bool Station::generateCacheLocation()
 {
     const QString path = _library->cacheFile();
@@ -164,7 +180,7 @@ bool Station::exportJsonFile(const QString& requestedPath, const QJsonObject& ob
 QJsonObject Station::importJsonFile(const QString& path)
 {
     QString error;
-    const auto bytes = localfiles::readRegularFile(path, error);
+    const auto bytes = common::qt::readRegularFile(path, error);
     if (!bytes) {
         Logger::STATION->warn("[{}] Couldn't open save file.", address());
         return {};

@@ -3,16 +3,12 @@
 #include "app/Application.h"
 #include "app/FrontEnd.h"
 #include "app/ProgramEngines.h"
+#include "app/ProgramLogging.h"
 #include "app/ProgramOptions.h"
 #include "app/QuitSignals.h"
 #include "app/Sentry.h"
-#include "app/SentrySink.h"
 #include "app/StartUp.h"
 
-#include "controls/Logger.h"
-#include "listmodel/Logger.h"
-#include "lumivex/Logger.h"
-#include "lumivex/net/Logger.h"
 #include "model/Logger.h"
 
 #include <QApplication>
@@ -25,10 +21,12 @@
 #include <QQmlError>
 #include <QScreen>
 
-#include <spdlog/sinks/stdout_color_sinks.h>
-
 #include <cstring>
 #include <memory>
+
+// Before the libraries' static objects and everything else: a termination request from the
+// first moment on is a quit with the settings and the cache saved, not the default end.
+[[gnu::constructor(101)]] static void installQuitHandlers() { tesmir::QuitSignals::installHandlers(); }
 
 namespace {
 
@@ -47,23 +45,6 @@ void prepareEnvironment(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Tesmir"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("brelvane.com"));
     QCoreApplication::setApplicationVersion(tesmir::Application::version());
-}
-
-void attachSinks()
-{
-    auto terminal = std::make_shared<spdlog::sinks::stdout_color_sink_mt>(spdlog::color_mode::automatic);
-    tesmir::Logger::registerSink(terminal);
-    lumivex::Logger::registerSink(terminal);
-    lumivex::net::Logger::registerSink(terminal);
-    corvalite::Logger::registerSink(terminal);
-    ivra::Logger::registerSink(terminal);
-    auto breadcrumbs = std::make_shared<tesmir::SentrySink>();
-    breadcrumbs->set_pattern("%v");
-    tesmir::Logger::registerSink(breadcrumbs);
-    lumivex::Logger::registerSink(breadcrumbs);
-    lumivex::net::Logger::registerSink(breadcrumbs);
-    corvalite::Logger::registerSink(breadcrumbs);
-    ivra::Logger::registerSink(breadcrumbs);
 }
 
 // With a screen only: an offscreen or headless run has nobody to press OK.
@@ -86,6 +67,12 @@ int main(int argc, char** argv)
     const tesmir::Sentry sentry(tesmir::Sentry::handlerPathBesideExecutable(), tesmir::ProgramOptions::rawLogSentry(argc, argv));
 
     QApplication app(argc, argv);
+    // Queued: a request that came before the event loop ends it as soon as it runs.
+    const tesmir::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &tesmir::QuitSignals::quitRequested, &app, [&app](int number) {
+        tesmir::Logger::TESMIR->info("Signal {} received, quitting", number);
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
     QQmlApplicationEngine engine;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tesmir/Images/tesmir-app.svg")));
     engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath), QStringLiteral("qrc:/"),
@@ -97,7 +84,7 @@ int main(int argc, char** argv)
     const auto options = tesmir::ProgramOptions::fromParser(parser);
 
     // The sinks first: a line logged before them reaches nobody.
-    attachSinks();
+    tesmir::ProgramLogging::attachSinks();
     if (!options.showPath.isEmpty())
         tesmir::Logger::TESMIR->info("Show file to open : {}", options.showPath.toStdString());
     tesmir::Logger::TESMIR->info("Tesmir v{}", tesmir::Application::version().toStdString());
@@ -107,11 +94,6 @@ int main(int argc, char** argv)
     tesmir::Application& application = *program;
     application.registerToQml();
     application.setRender3DWithCustomShader(true);
-    const tesmir::QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &tesmir::QuitSignals::quitRequested, &app, [](int number) {
-        tesmir::Logger::TESMIR->info("Signal {} received, quitting", number);
-        QCoreApplication::quit();
-    });
     application.start(&app, options.showPath);
 
     if (options.noGui)

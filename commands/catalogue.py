@@ -136,8 +136,8 @@ def check_osc(row, words, fail):
         fail(f"malformed OSC word {row['osc']!r}")
     if row["type"] not in OSC_TYPES:
         fail(f"OSC carries no {row['type']}")
-    if match["low"] is not None and (row["type"] not in NUMBERS or float(match["low"]) > float(match["high"])):
-        fail("an OSC range is low..high on a number")
+    if match["low"] is not None and (row["type"] not in NUMBERS | {"QVector3D"} or float(match["low"]) > float(match["high"])):
+        fail("an OSC range is low..high on a number or a vector")
     word = (row["object"], match["word"].lower())
     if word in words:
         fail(f"OSC word {match['word']!r} repeats line {words[word]}")
@@ -330,7 +330,9 @@ def osc_file(rows):
             match = OSC_WORD.match(r["osc"])
             continuous = str(r["type"] in OSC_CONTINUOUS).lower()
             bounds = f", {match['low']}, {match['high']}" if match["low"] is not None else ""
-            calls.append(f"visitor.template word<{r['class']}, {TYPES[r['type']]}>({quoted(match['word'])}, {continuous}{bounds})")
+            # A number is clamped to its range; a vector with a component outside it is refused.
+            kind = "vectorWord" if bounds and r["type"] == "QVector3D" else "word"
+            calls.append(f"visitor.template {kind}<{r['class']}, {TYPES[r['type']]}>({quoted(match['word'])}, {continuous}{bounds})")
         out.append("    return " + "\n        || ".join(calls) + ";")
         out += ["}", ""]
     out += ["} // namespace tesmir::command", ""]

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "common/LoggerCatalogue.h"
+
 #include <spdlog/logger.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 
 namespace common {
 
@@ -13,7 +19,8 @@ namespace common {
 // which declares one `static inline const std::shared_ptr<spdlog::logger>` per name,
 // each made by `create`. Loggers start without sinks (silent) and stay out of spdlog's
 // global registry; sinks are added and removed for all of them at once, at start-up and
-// shutdown, without a lock.
+// shutdown, without a lock. Each logger also joins the process-wide `LoggerCatalogue`, under
+// the owner's qualified name.
 template <class Owner>
 class LoggerRegistry {
 public:
@@ -45,10 +52,20 @@ protected:
     {
         auto logger = std::make_shared<spdlog::logger>(name);
         registry().insert(logger);
+        LoggerCatalogue::add(ownerName(), logger);
         return logger;
     }
 
 private:
+    static std::string ownerName()
+    {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(typeid(Owner).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && demangled ? demangled : typeid(Owner).name();
+        std::free(demangled);
+        return name;
+    }
+
     static std::set<LoggerPtr>& registry()
     {
         static std::set<LoggerPtr> loggers;

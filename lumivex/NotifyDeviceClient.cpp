@@ -29,6 +29,7 @@ QString receiveAddressFor(const QString& group)
 NotifyDeviceClient::NotifyDeviceClient(QObject* parent)
     : INotifyDeviceClient(parent)
     , _socket(new NotifySocket(this))
+    , _refusals(Logger::DEVICE_CLIENT, fmt::format("[{}] Refused announcements", fmt::ptr(this)))
 {
     connect(_socket, &NotifySocket::isBoundedChanged, this, &NotifyDeviceClient::setBounded);
     connect(_socket, &NotifySocket::sharedDatagramReceived, this, &NotifyDeviceClient::onDatagramReceived);
@@ -113,12 +114,12 @@ void NotifyDeviceClient::onDatagramReceived(const netudp::SharedDatagram& datagr
     const auto* table = NotifyDatagram::verifiedPayload(
         datagram->buffer(), datagram->length() - NotifyDatagram::TRAILER_SIZE, _scratch);
     if (!table) {
-        Logger::DEVICE_CLIENT->warn("[{}] Receive notify packet, but fail to verify.", fmt::ptr(this));
+        _refusals.warn("[{}] Receive notify packet, but fail to verify.", fmt::ptr(this));
         return;
     }
     const auto* network = table->network();
     if (!network || !network->ip()) {
-        Logger::DEVICE_CLIENT->warn("[{}] Receive notify packet with no network information", fmt::ptr(this));
+        _refusals.warn("[{}] Receive notify packet with no network information", fmt::ptr(this));
         return;
     }
     QString address = common::qt::textOf(*network->ip());

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "lumivex/INotifyDeviceClient.h"
+#include "lumivex/Timestamp.h"
 #include "lumivex/fbs/NotifyDevice_generated.h"
 
 #include "net/udp/Datagram.h"
 
 #include "replication/serialization/BufferCheck.h"
+
+#include "common/RateLimitedLogger.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -56,6 +59,8 @@ private:
     NotifySocket* const _socket;
     QPointer<QTimer> _timeoutTimer;
     netrep::serialization::AlignedBytes _scratch;
+    // Every refused announcement is a peer's doing: a flood of them must not bury the log.
+    common::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace lumivex

@@ -31,6 +31,8 @@ const PacketHeaderChunk* headerOf(const DataPacketChunk& packet) { return packet
 
 Client::Client(QObject* parent) : AbstractClient(parent) {}
 
+bool Client::admitLine() { return !_budget || _budget->packetLines.admit(); }
+
 Client::~Client()
 {
     clearBuffer(_infoFrameHandler);
@@ -58,11 +60,13 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
     const auto* self = static_cast<const void*>(this);
     const PacketHeaderChunk* header = headerOf(*packet);
     if (!header) {
-        Logger::CLIENT->error("[{}] Discard packet because no header : {}", self, dumpFor(spdlog::level::err, *packet));
+        if (admitLine())
+            Logger::CLIENT->error("[{}] Discard packet because no header : {}", self, dumpFor(spdlog::level::err, *packet));
         return;
     }
     if (header->framePacketCount() == 0) {
-        Logger::CLIENT->error("[{}] Discard because framePacketCount is 0 : {}", self, dumpFor(spdlog::level::err, *packet));
+        if (admitLine())
+            Logger::CLIENT->error("[{}] Discard because framePacketCount is 0 : {}", self, dumpFor(spdlog::level::err, *packet));
         return;
     }
     const std::uint64_t t = header->timestamp();
@@ -80,7 +84,8 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
     // 2 * minDeltaForNewClient / 1000 microseconds after a long silence counts as a restart.
     if (!firstPacket && t < u && _lastReceiveTime < now && now - _lastReceiveTime > minDeltaForNewClient
         && saturatingTimes(u - t, 1000) > saturatingTimes(minDeltaForNewClient, 2)) {
-        Logger::CLIENT->info("[{}] Client {} ({}:{}) reboot detected with packet : {}", self, name().toStdString(),
+        if (admitLine())
+            Logger::CLIENT->info("[{}] Client {} ({}:{}) reboot detected with packet : {}", self, name().toStdString(),
             address().toStdString(), port(), dumpFor(spdlog::level::info, *packet));
         handler.frameTimestamp = 0;
         handler.frameId = 0;
@@ -90,7 +95,8 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
         firstPacket = true;
     }
     if (firstPacket) {
-        Logger::CLIENT->info("[{}] Detect first packet {} for client {} ({}:{})", self, packet->packetName(),
+        if (admitLine())
+            Logger::CLIENT->info("[{}] Detect first packet {} for client {} ({}:{})", self, packet->packetName(),
             name().toStdString(), address().toStdString(), port());
         _lastReceiveTime = now;
         startFrame(handler, packet, *header);
@@ -98,11 +104,13 @@ void Client::handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64
     }
     if (!handler.isWaitingForPacket() || header->frameId() != handler.frameId
         || header->framePacketCount() != handler.framePacketCount) {
-        Logger::CLIENT->error("[{}] Receive non valid packet : {}", self, dumpFor(spdlog::level::err, *packet));
+        if (admitLine())
+            Logger::CLIENT->error("[{}] Receive non valid packet : {}", self, dumpFor(spdlog::level::err, *packet));
         return;
     }
     if (distance(t, u) > saturatingTimes(minDeltaForNewClient, 1000)) {
-        Logger::CLIENT->error("[{}] Received packet with expected frameId ({}) for but timestamp ({} us) is too different from "
+        if (admitLine())
+            Logger::CLIENT->error("[{}] Received packet with expected frameId ({}) for but timestamp ({} us) is too different from "
                      "last receive timestamp ({} us) : {}",
             self, header->frameId(), t, u, dumpFor(spdlog::level::err, *packet));
         return;

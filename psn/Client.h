@@ -38,6 +38,8 @@ public:
     std::uint64_t lastReceiveTime() const { return _lastReceiveTime; }
 
 private:
+    // Whether a line about a received packet may be logged now.
+    bool admitLine();
     template <class T>
     void handlePacket(const T& packet, FrameHandler<T>& handler, std::uint64_t now, std::uint64_t minDeltaForNewClient,
         std::uint64_t maxFrameTime);

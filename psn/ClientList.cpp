@@ -56,7 +56,8 @@ bool ClientList::getOrAppend(const QString& address, ushort port, const std::fun
     }
     const auto* self = static_cast<const void*>(this);
     return append([&](Client* client) {
-        Logger::CLIENT_LIST->info("[{}] Append Client {}:{}", self, address.toStdString(), port);
+        if (_budget->packetLines.admit())
+            Logger::CLIENT_LIST->info("[{}] Append Client {}:{}", self, address.toStdString(), port);
         client->setBudget(_budget);
         client->setAddress(address);
         client->setPort(port);

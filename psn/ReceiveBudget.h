@@ -1,5 +1,10 @@
 #pragma once
 
+#include "psn/Logger.h"
+#include "psn/Timestamp.h"
+
+#include "common/RateLimitedLogger.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +19,9 @@ struct ReceiveBudget {
     // Refusals since the list last reported them.
     std::uint64_t droppedPackets = 0;
     std::uint64_t skippedTrackers = 0;
+    // The lines that received packets cause, shared by the list's sources so that a peer
+    // posing as many sources gets no more of them.
+    common::RateLimitedLogger<Timestamp> packetLines {Logger::CLIENT, "Sources' packet lines"};
 
     bool takePacketSlot()
     {

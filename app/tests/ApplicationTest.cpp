@@ -5,6 +5,7 @@
 #include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "common/testing/FifoRescue.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 #include "commands/ShowCommandStack.h"
@@ -25,6 +26,7 @@
 #include "model/layout/UserReference.h"
 #include "engines/sensors/TimecodeEngine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -37,6 +39,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -412,6 +416,19 @@ TEST_F(ApplicationFixture, ScriptImports)
     EXPECT_EQ(plain->category(), fresh.category());
     EXPECT_EQ(plain->script(), QStringLiteral("plain();\n"));
     EXPECT_EQ(scripts.rows().at(2).item->script(), QStringLiteral("before"));
+
+    // No regular file: refused before it is opened, so nothing waits for a writer.
+    const QString fifo = home.path("script.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(home.path("folder.js")));
+    for (const QString& path : {fifo, home.path("folder.js")}) {
+        const common::testing::FifoRescue rescue(fifo);
+        feedback.clear();
+        app->importScriptFromFile(path);
+        ASSERT_EQ(feedback.count(), 1);
+        EXPECT_EQ(feedback.at(0).at(1).toString(), QStringLiteral("Fail to open file %1: not a regular file").arg(path));
+        EXPECT_EQ(scripts.count(), 3);
+    }
 }
 
 TEST_F(ApplicationFixture, ActionAreaExportFailures)

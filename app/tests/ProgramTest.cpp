@@ -8,6 +8,7 @@
 #include "model/show/Show.h"
 #include "common/testing/NetworkNamespace.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,15 +17,45 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <iostream>
+#include <thread>
 
 namespace tesmir {
 namespace {
 
 using common::testing::waitFor;
+
+// The scheduler's state letter of a process ('T' once stopped), from the process table.
+char stateOf(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() ? line.at(close + 2) : '?';
+}
+
+// Whether the process has a handler of its own for the signal, from the process table.
+bool catches(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1u;
+    }
+    return false;
+}
 
 class Program : public ::testing::Test {
 protected:
@@ -85,6 +116,27 @@ protected:
         QSettings settings(home.settingsFile(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("station/showOpened"), true);
         settings.setValue(QStringLiteral("station/showPath"), showPath);
+    }
+
+    QString cacheFile() const { return home.dataFolder() + QStringLiteral("/.show/cache.tesmir"); }
+
+    // After a termination request: the program ended with 0, its settings name the show at
+    // `path` as open, and its cache holds the show of that name (and passes `more`).
+    void expectSavedAtQuit(const QString& path, const QString& name, const std::function<void(const Show&)>& more = {})
+    {
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.constData();
+        EXPECT_EQ(process.exitCode(), 0) << output.constData();
+        const QSettings settings(home.settingsFile(), QSettings::IniFormat);
+        EXPECT_TRUE(settings.value(QStringLiteral("station/showOpened")).toBool());
+        EXPECT_EQ(settings.value(QStringLiteral("station/showPath")).toString(), path);
+        Show cached;
+        Station reader;
+        reader.setShow(&cached);
+        EXPECT_TRUE(reader.openShowFromFile(cacheFile()));
+        EXPECT_EQ(cached.name(), name);
+        if (more)
+            more(cached);
+        reader.setShow(nullptr);
     }
 
     testing::TemporaryHome home;
@@ -225,18 +277,94 @@ TEST_F(Program, AHeadlessShowLinksToItsTrackingCoreAndIsCachedAtTermination)
 
     ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(finishes());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    expectSavedAtQuit(path, QStringLiteral("headless"),
+        [&](const Show& cached) { EXPECT_EQ(cached.vornObject()->port(), core.port()); });
+}
+
+// A save killed while its temporary file stands beside the show leaves that file; the next start
+// removes it, and only it, and opens the show whole.
+TEST_F(Program, AStartRemovesWhatASaveKilledMidwayLeftBesideTheShow)
+{
+    const QString path = home.path("large.tesmir");
+    const QDir folder(home.root());
+    const QStringList temporaries = {QStringLiteral("large.tesmir.??????")};
+    // The saver is stopped as soon as the system says a file was made in the folder; killed if
+    // its temporary file is there, let go on otherwise (that save had just ended).
+    QProcess saver;
+    saver.start(QStringLiteral(TESMIR_SAVE_LOOP_CHILD), {path, QStringLiteral("1000")});
+    ASSERT_TRUE(saver.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return saver.readAllStandardOutput().contains("saved"); }, 120000)) << "a first save";
+    const int created = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(created, 0);
+    ASSERT_GE(::inotify_add_watch(created, QFile::encodeName(home.root()).constData(), IN_CREATE), 0);
+    const auto pid = pid_t(saver.processId());
+    QStringList left;
+    for (int round = 0; round < 1000 && left.isEmpty(); ++round) {
+        pollfd ready {created, POLLIN, 0};
+        ASSERT_EQ(::poll(&ready, 1, common::testing::GENEROUS_CAP_MS), 1) << "the saver makes files";
+        alignas(inotify_event) char events[4096];
+        ASSERT_GT(::read(created, events, sizeof events), 0);
+        ::kill(pid, SIGSTOP);
+        ASSERT_TRUE(common::testing::waitWithoutEvents([&] { return stateOf(pid) == 'T'; }));
+        left = folder.entryList(temporaries, QDir::Files);
+        ::kill(pid, left.isEmpty() ? SIGCONT : SIGKILL);
+    }
+    ::close(created);
+    ASSERT_TRUE(saver.waitForFinished(60000));
+    ASSERT_EQ(left.size(), 1) << "a kill inside a save";
+    QFile foreign(home.path("large.tesmir.notes"));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.close();
+
+    lastRunHadShowOpen(path);
+    start({QStringLiteral("--no-gui"), path});
+    ASSERT_TRUE(waitForOutput("Scan for show file took")) << output.constData();
+    EXPECT_TRUE(output.contains("Removed " + home.path(left.front()).toUtf8())) << output.constData();
+    EXPECT_TRUE(folder.entryList(temporaries, QDir::Files).isEmpty());
+    EXPECT_TRUE(QFile::exists(foreign.fileName())) << "not a save's own name";
+    EXPECT_FALSE(output.contains("Fail to open show from")) << output.constData();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes()) << output.constData();
     EXPECT_EQ(process.exitCode(), 0) << output.constData();
-    const QSettings settings(home.settingsFile(), QSettings::IniFormat);
-    EXPECT_TRUE(settings.value(QStringLiteral("station/showOpened")).toBool());
-    EXPECT_EQ(settings.value(QStringLiteral("station/showPath")).toString(), path);
-    Show cached;
+    Show read;
     Station reader;
-    reader.setShow(&cached);
-    EXPECT_TRUE(reader.openShowFromFile(home.dataFolder() + QStringLiteral("/.show/cache.tesmir")));
-    EXPECT_EQ(cached.name(), QStringLiteral("headless"));
-    EXPECT_EQ(cached.vornObject()->port(), core.port());
+    reader.setShow(&read);
+    ASSERT_TRUE(reader.openShowFromFile(path));
+    EXPECT_EQ(read.actionScriptList()->count(), 1000);
     reader.setShow(nullptr);
+}
+
+// A termination request from the first moment of the program's own code on is a quit: the
+// settings and the cache are saved and the program ends with 0, however early the request comes.
+// (Before that moment only the system's loader runs.)
+TEST_F(Program, ATerminationRightAfterTheStartIsAQuit)
+{
+    Show show;
+    show.sanitize();
+    show.setName(QStringLiteral("early"));
+    const QString path = home.path("early.tesmir");
+    {
+        Station writer;
+        writer.setShow(&show);
+        ASSERT_TRUE(writer.saveShowToFile(path));
+        writer.setShow(nullptr);
+    }
+    for (const int delayMs : {0, 50, 100, 200, 300}) {
+        SCOPED_TRACE(delayMs);
+        output.clear();
+        QFile::remove(cacheFile());
+        lastRunHadShowOpen(path);
+        start({QStringLiteral("--no-gui"), path});
+        // From the moment the program's own code runs: the handler is in place before it has
+        // logged a line, and so before the work of the start.
+        ASSERT_TRUE(waitFor([&] { return catches(process.processId(), SIGTERM) || process.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(process.bytesAvailable(), 0) << process.readAll().constData();
+        // The delay is the case itself, not a wait for something to happen.
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::kill(pid_t(process.processId()), SIGTERM);
+        ASSERT_TRUE(finishes()) << output.constData();
+        expectSavedAtQuit(path, QStringLiteral("early"));
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "app/ShowFile.h"
 #include "app/ShowFileInfoList.h"
 #include "app/StartUp.h"
 #include "app/Station.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "common/testing/FifoRescue.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 #include "model/show/ActionParamList.h"
@@ -36,6 +38,7 @@ namespace tesmir {
 namespace {
 
 using tesmir::testing::writeAll;
+using common::testing::FifoRescue;
 using common::testing::waitFor;
 using Log = common::testing::LogCapture<Logger>;
 
@@ -45,37 +48,6 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Opens the FIFO for writing if a reader still waits on it after a generous while, so that a
-// station that waits for a writer comes back (and its test fails) rather than hanging.
-class FifoRescue {
-public:
-    explicit FifoRescue(const QString& path)
-        : _thread([this, name = QFile::encodeName(path)] {
-            std::unique_lock<std::mutex> lock(_mutex);
-            if (_ended.wait_for(lock, std::chrono::seconds(30), [this] { return _done; }))
-                return;
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
-                ::close(fd);
-        })
-    {
-    }
-    ~FifoRescue()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(_mutex);
-            _done = true;
-        }
-        _ended.notify_all();
-        _thread.join();
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _ended;
-    bool _done = false;
-    std::thread _thread;
-};
 
 class StationFiles : public ::testing::Test {
 protected:
@@ -151,9 +123,14 @@ TEST_F(StationFiles, RefusedFilesChangeNothing)
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(home.path("fifo.tesmir")).constData(), 0600), 0);
     ASSERT_TRUE(QDir().mkpath(home.path("folder.tesmir")));
+    // A sparse file: past the bound by one byte, refused from its size, never read.
+    QFile huge(home.path("huge.tesmir"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(ShowFile::MAX_FILE_SIZE + 1));
+    huge.close();
+    const std::string hugeMessage = "larger than " + std::to_string(ShowFile::MAX_FILE_SIZE) + " bytes";
     for (const Case& c : {Case{"eleven.tesmir", "seems to be corrupted"}, Case{"wrong.tesmir", "seems to be corrupted"},
              Case{"missing.tesmir", "Couldn't open show file"}, Case{"fifo.tesmir", "not a regular file"},
-             Case{"folder.tesmir", "not a regular file"}}) {
+             Case{"folder.tesmir", "not a regular file"}, Case{"huge.tesmir", hugeMessage.c_str()}}) {
         SCOPED_TRACE(c.file);
         const FifoRescue rescue(home.path("fifo.tesmir"));
         const Log log;

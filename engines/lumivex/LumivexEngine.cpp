@@ -5,6 +5,7 @@
 #include "lumivex/engine/DeviceEngine.h"
 
 #include "model/Logger.h"
+#include "model/Timestamp.h"
 #include "model/show/Show.h"
 
 #include <QTimer>
@@ -41,6 +42,9 @@ LumivexEngine::~LumivexEngine()
 {
     // The announcements go with the engine's children: their removal is no news.
     disconnect(_notifyDevices, nullptr, this, nullptr);
+    _news.flush(std::int64_t(Timestamp::now()), [this](std::uint64_t dropped, std::int64_t overMs) {
+        log(QStringLiteral("%1 more device messages dropped over %2 ms").arg(dropped).arg(overMs), 2);
+    });
 }
 
 void LumivexEngine::fillSlot(EngineSlots& places)
@@ -56,10 +60,26 @@ void LumivexEngine::log(const QString& text, int level) const
 {
     const auto line = text.toStdString();
     const void* self = this;
-    if (level >= 2)
+    if (level >= 3)
+        Logger::LUMIVEXENGINE->error("[{}] {}", self, line);
+    else if (level == 2)
         Logger::LUMIVEXENGINE->warn("[{}] {}", self, line);
     else
         Logger::LUMIVEXENGINE->info("[{}] {}", self, line);
+}
+
+void LumivexEngine::report(const QString& text, int level, int consoleLevel)
+{
+    const auto summarize = [this](std::uint64_t dropped, std::int64_t overMs) {
+        const QString summary = QStringLiteral("%1 more device messages dropped over %2 ms").arg(dropped).arg(overMs);
+        log(summary, 2);
+        consoleWarn(summary);
+    };
+    if (!_news.admit(std::int64_t(Timestamp::now()), summarize))
+        return;
+    log(text, level);
+    if (consoleLevel >= 0)
+        emit consoleMessage(consoleLevel, text, 0, 0);
 }
 
 bool LumivexEngine::setEnableClient(bool value)
@@ -130,8 +150,7 @@ void LumivexEngine::readFromNotifyDevice(lumivex::Device* device, const lumivex:
 void LumivexEngine::announce(const char* what, const lumivex::NotifyDevice* notify)
 {
     const QString text = QString::fromLatin1(what).arg(notify->name(), notify->serial(), notify->address());
-    log(text, 1);
-    consoleDebug(text);
+    report(text, 1, 0);
 }
 
 void LumivexEngine::onNotifyDeviceInserted(lumivex::NotifyDevice* notify)
@@ -188,8 +207,7 @@ void LumivexEngine::evaluateNotifyDevice(const QString& serial)
         emit deviceDetected(serial);
     } else if (device) {
         const QString text = QStringLiteral("Lost device %1 at %2").arg(device->name(), device->address());
-        log(text, 2);
-        consoleWarn(text);
+        report(text, 2, 2);
         device->setTimeout(true);
         emit deviceLost(serial);
     }
@@ -198,11 +216,12 @@ void LumivexEngine::evaluateNotifyDevice(const QString& serial)
 void LumivexEngine::addDevice(const lumivex::NotifyDevice* best)
 {
     const QString text = QStringLiteral("New device %1 at %2").arg(best->name(), best->address());
-    log(text, 1);
-    consoleLog(text);
+    report(text, 1, 1);
     if (_devices->count() >= _maxAutoDevices) {
-        Logger::LUMIVEXENGINE->error("[{}] Fail to add device {}: the show already holds {} devices",
-            static_cast<const void*>(this), best->serial().toStdString(), _devices->count());
+        report(QStringLiteral("Fail to add device %1: the show already holds %2 devices")
+                   .arg(best->serial())
+                   .arg(_devices->count()),
+            3, -1);
         return;
     }
     _devices->append([best](lumivex::Device* device) { readFromNotifyDevice(device, best); });

@@ -6,6 +6,8 @@
 #include "lumivex/NotifyDeviceClient.h"
 #include "lumivex/NotifyDeviceList.h"
 
+#include "common/LogRateLimiter.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -38,6 +40,8 @@ public:
     // Any host of the LAN can announce itself, and every device added is saved with the show:
     // past this many devices in the list no announcement adds one.
     static constexpr int DEFAULT_MAX_AUTO_DEVICES = 64;
+    // Lines about announced devices that pass before a flood of them is only counted.
+    static constexpr int NEWS_BURST = 10;
     static constexpr int MISSING_DEVICES_PERIOD_MS = 1000;
 
     explicit LumivexEngine(QObject* parent = nullptr);
@@ -90,6 +94,9 @@ signals:
 
 private:
     void log(const QString& text, int level) const;
+    // A line about what the LAN announces, to the log at `level` and, unless -1, to the console at
+    // `consoleLevel`: any peer can make new serials, so these lines share one budget.
+    void report(const QString& text, int level, int consoleLevel);
     void consoleDebug(const QString& text) { emit consoleMessage(0, text, 0, 0); }
     void consoleLog(const QString& text) { emit consoleMessage(1, text, 0, 0); }
     void consoleWarn(const QString& text) { emit consoleMessage(2, text, 0, 0); }
@@ -118,6 +125,7 @@ private:
     QHash<const lumivex::Device*, lumivex::DeviceEngine*> _engines;
     QPointer<QTimer> _missingDevicesTimer;
     int _maxAutoDevices = DEFAULT_MAX_AUTO_DEVICES;
+    common::LogRateLimiter _news {{NEWS_BURST, 1000}};
 };
 
 } // namespace tesmir

@@ -10,15 +10,20 @@
 #include "replication/command/IStack.h"
 #include "replication/command/MacroCommand.h"
 
+#include "common/qt/PrintableExcerpt.h"
+#include "common/qt/RegularFile.h"
+
 #include <QColor>
-#include <QFile>
+#include <QHash>
 #include <QUrl>
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -126,8 +131,12 @@ public:
         for (const auto& row : show.uwbObject()->tags()->rows())
             _before.push_back(planOf(*row.item));
         _tags = _before;
-        for (const auto& row : show.targetList()->rows())
+        for (std::size_t i = 0; i < _tags.size(); ++i)
+            _tagsBySerial.insert(_tags[i].serial, i);
+        for (const auto& row : show.targetList()->rows()) {
+            _targetByName.insert(row.item->name(), _targets.size());
             _targets.push_back({row.item, row.item->uwbTagSerials()});
+        }
     }
 
     void readTags(const YAML::Node& tags)
@@ -166,9 +175,9 @@ public:
             const YAML::Node trackUid = entry["track_uid"];
             if (isScalar(trackUid)) {
                 const int uid = trackUidOf(trackUid);
-                for (TagPlan& tag : _tags) {
-                    if (serials.contains(tag.serial))
-                        tag.trackUid = uid;
+                for (const QString& serial : serials) {
+                    for (auto it = _tagsBySerial.constFind(serial); it != _tagsBySerial.cend() && it.key() == serial; ++it)
+                        _tags[it.value()].trackUid = uid;
                 }
             }
         }
@@ -231,14 +240,23 @@ private:
     // The first tag of that serial in list order, the ones this import adds coming last.
     TagPlan& tagOf(const QString& serial)
     {
-        for (TagPlan& tag : _tags) {
-            if (tag.serial == serial)
-                return tag;
-        }
+        const auto first = firstTagIndex(serial);
+        if (first)
+            return _tags[*first];
         TagPlan added;
         added.serial = serial;
+        _tagsBySerial.insert(serial, _tags.size());
         _tags.push_back(added);
         return _tags.back();
+    }
+
+    // The lowest index of a tag of that serial; a serial the show holds twice has two.
+    std::optional<std::size_t> firstTagIndex(const QString& serial) const
+    {
+        std::optional<std::size_t> first;
+        for (auto it = _tagsBySerial.constFind(serial); it != _tagsBySerial.cend() && it.key() == serial; ++it)
+            first = first ? std::min(*first, it.value()) : it.value();
+        return first;
     }
 
     void readTag(const YAML::Node& entry, TagPlan& tag) const
@@ -276,14 +294,16 @@ private:
 
     void assign(const QString& name, const QStringList& serials)
     {
-        for (TargetPlan& target : _targets) {
-            if (target.target->name() == name) {
-                _report.info(QStringLiteral("Associate %1 to target %2").arg(serials.join(QLatin1Char(',')), name));
-                target.serials = serials;
-                return;
-            }
+        // The first target of that name in list order.
+        std::optional<std::size_t> first;
+        for (auto it = _targetByName.constFind(name); it != _targetByName.cend() && it.key() == name; ++it)
+            first = first ? std::min(*first, it.value()) : it.value();
+        if (!first) {
+            _report.warn(QStringLiteral("Fail to find target %1, ignore it").arg(name));
+            return;
         }
-        _report.warn(QStringLiteral("Fail to find target %1, ignore it").arg(name));
+        _report.info(QStringLiteral("Associate %1 to target %2").arg(serials.join(QLatin1Char(',')), name));
+        _targets[*first].serials = serials;
     }
 
     Show& _show;
@@ -291,6 +311,9 @@ private:
     std::vector<TagPlan> _before;
     std::vector<TagPlan> _tags;
     std::vector<TargetPlan> _targets;
+    // Indexes into `_tags` and `_targets`, so that each entry of a long document is found at once.
+    QMultiHash<QString, std::size_t> _tagsBySerial;
+    QMultiHash<QString, std::size_t> _targetByName;
 };
 
 } // namespace
@@ -299,17 +322,14 @@ bool importElikoConfigFromYamlFile(const ElikoConfigImport& import, const std::s
 {
     const Report report(import);
     const QString name = QString::fromStdString(path);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report.error(QStringLiteral("Fail to open %1 : %2").arg(name, file.errorString()));
+    QString error;
+    // A FIFO or a folder is refused before it is opened: nothing waits for a writer.
+    const auto content = common::qt::readRegularFile(name, error);
+    if (!content) {
+        report.error(QStringLiteral("Fail to open %1 : %2").arg(name, error));
         return false;
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        report.error(QStringLiteral("Fail to read %1 : %2").arg(name, file.errorString()));
-        return false;
-    }
-    if (!importElikoConfigFromYaml(import, content.toStdString()))
+    if (!importElikoConfigFromYaml(import, content->toStdString()))
         return false;
     report.success(QStringLiteral("Success load %1").arg(name));
     return true;
@@ -318,7 +338,8 @@ bool importElikoConfigFromYamlFile(const ElikoConfigImport& import, const std::s
 bool importElikoConfigFromYaml(const ElikoConfigImport& import, const std::string& yaml)
 {
     const Report report(import);
-    const QString text = QString::fromStdString(yaml);
+    // The file's text only as a bounded, printable excerpt: it may be anything.
+    const QString text = common::qt::printableExcerpt(QString::fromStdString(yaml));
     report.info(QStringLiteral("Load eliko config from : \r\n%1").arg(text));
     if (!import.show || !import.stack || !import.stack->hasAuthority()) {
         report.error(QStringLiteral("Fail to import the UWB tags: this station may not edit the show"));
@@ -332,7 +353,7 @@ bool importElikoConfigFromYaml(const ElikoConfigImport& import, const std::strin
         plan.readTargets(root["targets"]);
         changes = plan.commands();
     } catch (const std::exception& error) {
-        report.error(QStringLiteral("Fail to parse %1 : %2").arg(text, QString::fromUtf8(error.what())));
+        report.error(QStringLiteral("Fail to parse %1 : %2").arg(text, common::qt::printableExcerpt(QString::fromUtf8(error.what()))));
         return false;
     }
     if (changes)

@@ -62,6 +62,7 @@ std::optional<QVector3D> sensorVector(const QJsonObject& object, const QString& 
 ImuEngine::ImuEngine(QObject* parent)
     : BaseEngine(parent)
     , _server(new nettcpjson::Server(this))
+    , _refusals(Logger::IMUENGINE, fmt::format("[{}] Fail to handle HyperIMU message", static_cast<const void*>(this)))
 {
     _server->setObjectName("server");
     _server->setPort(_jsonServerPort);
@@ -116,30 +117,30 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
 {
     const auto* self = static_cast<const void*>(this);
     if (!_beacons) {
-        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Please set a beacons list to ImuEngine", self);
+        _refusals.error("[{}] Fail to handle HyperIMU message. Please set a beacons list to ImuEngine", self);
         return;
     }
     const common::qt::JsonReading reading = common::qt::readOutsideJson(json);
     if (!reading.ok()) {
-        Logger::IMUENGINE->error(
+        _refusals.error(
             "[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reading.error.toStdString());
         return;
     }
     const QJsonObject object = reading.document.object();
     if (!object.contains(MAC_KEY)) {
-        Logger::IMUENGINE->warn("[{}] Fail to handle HyperIMU message. Receive packet without 'MAD address field'", self);
+        _refusals.warn("[{}] Fail to handle HyperIMU message. Receive packet without 'MAD address field'", self);
         return;
     }
     const auto identifier = parseMacAddress(object.value(MAC_KEY).toString().toUtf8());
     if (!identifier) {
-        Logger::IMUENGINE->error("[{}] Fail to handle HyperIMU message. Fail to parse mac address", self);
+        _refusals.error("[{}] Fail to handle HyperIMU message. Fail to parse mac address", self);
         return;
     }
     std::array<QVector3D, SENSORS.size()> v;
     for (std::size_t i = 0; i < SENSORS.size(); ++i) {
         const auto vector = sensorVector(object, QString::fromLatin1(SENSORS[i]));
         if (!vector) {
-            Logger::IMUENGINE->error(
+            _refusals.error(
                 "[{}] Fail to handle HyperIMU message. Value of '{}' is not a finite number", self, SENSORS[i]);
             return;
         }

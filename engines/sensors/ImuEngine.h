@@ -2,6 +2,9 @@
 
 #include "engines/BaseEngine.h"
 #include "engines/EngineSlots.h"
+#include "model/Timestamp.h"
+
+#include "common/RateLimitedLogger.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -70,6 +73,8 @@ private:
     QPointer<ImuBeaconList> _beacons;
     nettcpjson::Server* _server;
     std::optional<std::uint64_t> _lastDropWarning;
+    // Every refused message is a peer's doing: a flood of them must not bury the log.
+    common::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace tesmir

@@ -46,7 +46,8 @@ KeypointModel* findClass(const KeypointCameraModel& camera, int classId)
 
 // The keypoints in index order while the indexes run 0, 1, 2 ... without a gap; a repeated
 // index keeps its first keypoint.
-std::vector<const lvfbs::KeypointInfo*> keypointsInOrder(const flatbuffers::Vector<flatbuffers::Offset<lvfbs::KeypointInfo>>& keypoints)
+std::vector<const lvfbs::KeypointInfo*> keypointsInOrder(
+    const flatbuffers::Vector<flatbuffers::Offset<lvfbs::KeypointInfo>>& keypoints, KeypointClassesReader::Lines& lines)
 {
     std::vector<const lvfbs::KeypointInfo*> sorted(keypoints.begin(), keypoints.end());
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -56,7 +57,7 @@ std::vector<const lvfbs::KeypointInfo*> keypointsInOrder(const flatbuffers::Vect
         if (!taken.empty() && keypoint->index() == taken.back()->index())
             continue;
         if (keypoint->index() != taken.size()) {
-            Logger::VORN->warn("Fail to find keypoint with index {}, ignore remaining keypoints", taken.size());
+            lines.warn("Fail to find keypoint with index {}, ignore remaining keypoints", taken.size());
             break;
         }
         taken.push_back(keypoint);
@@ -66,7 +67,7 @@ std::vector<const lvfbs::KeypointInfo*> keypointsInOrder(const flatbuffers::Vect
 
 } // namespace
 
-void KeypointClassesReader::read(KeypointCamerasModel& cameras, const lvfbs::ClassesInfo& info)
+void KeypointClassesReader::read(KeypointCamerasModel& cameras, const lvfbs::ClassesInfo& info, Lines& lines)
 {
     const int deviceUid = int(info.device_uid());
     const int cameraUid = int(info.camera_uid());
@@ -79,7 +80,7 @@ void KeypointClassesReader::read(KeypointCamerasModel& cameras, const lvfbs::Cla
         camera = created.get();
     }
     if (!info.classes()) {
-        Logger::VORN->warn("ClassesInfo has no classes");
+        lines.warn("ClassesInfo has no classes");
         return;
     }
     for (const lvfbs::ClassInfo* classInfo : *info.classes()) {
@@ -94,9 +95,9 @@ void KeypointClassesReader::read(KeypointCamerasModel& cameras, const lvfbs::Cla
         Logger::VORN->debug("Inflate Pose Keypoint Model for class {} for camera {}:{}", classInfo->uid(),
             info.device_uid(), info.camera_uid());
         if (!model->infoModel() || !model->jointModel())
-            Logger::VORN->warn("Pose Keypoint Model has no info or joint model");
+            lines.warn("Pose Keypoint Model has no info or joint model");
         else
-            readClass(*model, *classInfo);
+            readClass(*model, *classInfo, lines);
         if (createdModel)
             camera->append(createdModel.release());
     }
@@ -104,13 +105,13 @@ void KeypointClassesReader::read(KeypointCamerasModel& cameras, const lvfbs::Cla
         cameras.append(created.release());
 }
 
-void KeypointClassesReader::readClass(KeypointModel& model, const lvfbs::ClassInfo& info)
+void KeypointClassesReader::readClass(KeypointModel& model, const lvfbs::ClassInfo& info, Lines& lines)
 {
     model.infoModel()->clear();
     model.jointModel()->clear();
     if (info.keypoints()) {
         QList<KeypointInfoModelEntry*> entries;
-        for (const lvfbs::KeypointInfo* keypoint : keypointsInOrder(*info.keypoints())) {
+        for (const lvfbs::KeypointInfo* keypoint : keypointsInOrder(*info.keypoints(), lines)) {
             auto* entry = new KeypointInfoModelEntry;
             if (keypoint->name())
                 entry->setName(common::qt::textOf(*keypoint->name()));
@@ -127,7 +128,7 @@ void KeypointClassesReader::readClass(KeypointModel& model, const lvfbs::ClassIn
     for (const lvfbs::KeypointJoint* joint : *info.joints()) {
         const std::uint32_t missing = joint->from() >= count ? joint->from() : joint->to();
         if (joint->from() >= count || joint->to() >= count) {
-            Logger::VORN->warn("Fail to find keypoint with index {}, ignore joint", missing);
+            lines.warn("Fail to find keypoint with index {}, ignore joint", missing);
             continue;
         }
         auto* entry = new KeypointJointModelEntry;

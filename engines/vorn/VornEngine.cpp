@@ -48,6 +48,7 @@ VornEngine::VornEngine(lumivex::net::tcp::Socket* socket, QObject* parent)
     , _measureMerger(new SignalMerger(this))
     , _server(std::make_shared<lumivex::net::ServerApi>())
     , _socket(socket)
+    , _requestLines(Logger::VORN, fmt::format("[{}] Lines about the core's requests", static_cast<const void*>(this)))
 {
     _socket->setParent(this);
     _socket->setObjectName(QStringLiteral("vornSocket"));
@@ -141,7 +142,7 @@ void VornEngine::restartIfRunning()
 void VornEngine::onPacketReceived(const lumivex::net::SharedPacket& packet)
 {
     if (!running()) {
-        Logger::VORN->error("[{}] Receive packet when not running", static_cast<const void*>(this));
+        _requestLines.error("[{}] Receive packet when not running", static_cast<const void*>(this));
         return;
     }
     if (_server->onMessageReceived(packet))

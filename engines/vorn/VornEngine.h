@@ -15,6 +15,9 @@
 #include "model/show/TrackerList.h"
 #include "model/show/UwbTagList.h"
 #include "model/show/Vorn.h"
+#include "model/Timestamp.h"
+
+#include "common/RateLimitedLogger.h"
 
 #include <QVector3D>
 
@@ -233,6 +236,8 @@ private:
     IDetection2DModel* _poseDetection2DModel = nullptr;
     ITrack2DModel* _poseTrack2DModel = nullptr;
     KeypointCamerasModel* _poseKeypointModel = nullptr;
+    // The lines each request of the core can cause: a flood of them must not bury the log.
+    common::RateLimitedLogger<Timestamp> _requestLines;
 };
 
 } // namespace tesmir

@@ -52,7 +52,7 @@ bool VornEngine::simulatorOn() const { return show() && show()->enableVornSimula
 VornEngine::Answer VornEngine::onUpdateTrackers(const lvfbs::UpdateTrackersRequest* request)
 {
     if (!running()) {
-        Logger::VORN->error("[{}] Receive new request when not running", static_cast<const void*>(this));
+        _requestLines.error("[{}] Receive new request when not running", static_cast<const void*>(this));
         return ok();
     }
     if (simulatorOn() || !_trackers)
@@ -72,7 +72,7 @@ VornEngine::Answer VornEngine::onUpdateTrackers(const lvfbs::UpdateTrackersReque
         }
     }
     if (refusedUid)
-        Logger::VORN->warn(
+        _requestLines.warn(
             "[{}] Trackers above uid {} are not created", static_cast<const void*>(this), _maxTrackerUid);
     std::sort(_seenTrackerUids.begin(), _seenTrackerUids.end());
     for (const auto& row : _trackers->rows()) {
@@ -106,7 +106,7 @@ VornEngine::Answer VornEngine::onDetection2Ds(const lvfbs::Detection2DsAvailable
         model = _poseDetection2DModel;
         break;
     default:
-        Logger::VORN->warn("Unknown detector id");
+        _requestLines.warn("Unknown detector id");
         break;
     }
     if (model)
@@ -139,10 +139,10 @@ VornEngine::Answer VornEngine::onClassesInfo(const lvfbs::ClassesInfo* request)
         return ok();
     Logger::VORN->debug("Receive ClassesInfo for device {} and camera {}", request->device_uid(), request->camera_uid());
     if (!_poseKeypointModel) {
-        Logger::VORN->warn("Camera Model is null");
+        _requestLines.warn("Camera Model is null");
         return ok();
     }
-    KeypointClassesReader::read(*_poseKeypointModel, *request);
+    KeypointClassesReader::read(*_poseKeypointModel, *request, _requestLines);
     return ok();
 }
 

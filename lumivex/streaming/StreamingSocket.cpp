@@ -34,6 +34,7 @@ StreamingSocket::StreamingSocket(Device* device, bool isServer, QObject* parent)
     , _observer(new StreamingDeviceObserver(this))
     , _inbox(new common::qt::TInbox<StreamingPacket>(
           [this](const SharedStreamingPacket& packet) { emit received(packet); }, this))
+    , _refusals(Logger::STREAMING_SOCKET, fmt::format("[{}] Refused packets", fmt::ptr(this)))
 {
     registerMetaTypes();
     connect(this, &StreamingSocket::received, this, &StreamingSocket::onPacketReceived);
@@ -311,11 +312,11 @@ void StreamingSocket::onPacketReceived(SharedStreamingPacket packet)
     if (!packet)
         return;
     if (!isRunning()) {
-        Logger::STREAMING_SOCKET->warn("[{}] Receive packet but we are not running", fmt::ptr(this));
+        _refusals.warn("[{}] Receive packet but we are not running", fmt::ptr(this));
         return;
     }
     if (!isConnected()) {
-        Logger::STREAMING_SOCKET->warn("[{}] Receive packet but we are not connected", fmt::ptr(this));
+        _refusals.warn("[{}] Receive packet but we are not connected", fmt::ptr(this));
         return;
     }
     switch (packet->type()) {
@@ -341,7 +342,7 @@ void StreamingSocket::onPacketReceived(SharedStreamingPacket packet)
     case StreamingType::DepthMapAck: dispatch<fbs::FrameAck>(packet, true); break;
     case StreamingType::DeviceSetIRDimmer: dispatch<fbs::DeviceSetIRDimmer>(packet); break;
     case StreamingType::DeviceSetShutter: dispatch<fbs::DeviceSetShutter>(packet); break;
-    default: Logger::STREAMING_SOCKET->warn("[{}] Receive Unknown packet {}", fmt::ptr(this), std::uint32_t(packet->type())); break;
+    default: _refusals.warn("[{}] Receive Unknown packet {}", fmt::ptr(this), std::uint32_t(packet->type())); break;
     }
 }
 

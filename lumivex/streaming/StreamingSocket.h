@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumivex/Device.h"
+#include "lumivex/Timestamp.h"
 #include "lumivex/fbs/Camera_generated.h"
 #include "lumivex/fbs/ConnectionRequest_generated.h"
 #include "lumivex/fbs/Device_generated.h"
@@ -15,6 +16,7 @@
 
 #include "net/tcp/Socket.h"
 
+#include "common/RateLimitedLogger.h"
 #include "common/qt/TInbox.h"
 #include "common/recycler/RingWithPool.h"
 
@@ -143,6 +145,8 @@ private:
     // A child of the current worker thread's worker: packets to send wait there for that thread;
     // null without a worker thread, where they go straight to the worker.
     common::qt::TInbox<StreamingPacket>* _outbox = nullptr;
+    // Packets the peer should not send: a flood of them must not bury the log.
+    common::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace lumivex

@@ -37,7 +37,10 @@ QString receiveAddressFor(const QString& group)
 
 } // namespace
 
-Session::Session(QObject* parent) : Application(parent), _applications(new ApplicationList(this))
+Session::Session(QObject* parent)
+    : Application(parent)
+    , _applications(new ApplicationList(this))
+    , _refusals(Logger::NETSESSION, fmt::format("[{}] Refused announcements", address(this)))
 {
     readSystem();
     connect(this, &Application::allowMasterChanged, this, [this] {
@@ -253,7 +256,7 @@ void Session::receiveDatagram(const std::uint8_t* data, std::size_t length)
         receiveMessage(Announcement::root(data));
         break;
     case Announcement::Verdict::Malformed:
-        Logger::NETSESSION->error("[{}] Fail to verify flatbuffer", address(this));
+        _refusals.error("[{}] Fail to verify flatbuffer", address(this));
         break;
     case Announcement::Verdict::TooShort:
     case Announcement::Verdict::CrcMismatch:

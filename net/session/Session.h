@@ -2,8 +2,11 @@
 
 #include "net/session/Application.h"
 #include "net/session/ApplicationList.h"
+#include "net/session/MonotonicTimestamp.h"
 
 #include "net/udp/Socket.h"
+
+#include "common/RateLimitedLogger.h"
 
 #include <QPointer>
 
@@ -85,6 +88,8 @@ private:
     uint _admittedInWindow = 0;
     std::uint64_t _droppedForCap = 0;
     std::uint64_t _droppedForRate = 0;
+    // Every malformed announcement is a peer's doing: a flood of them must not bury the log.
+    common::RateLimitedLogger<MonotonicTimestamp> _refusals;
 };
 
 } // namespace netsession

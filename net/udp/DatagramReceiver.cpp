@@ -21,6 +21,7 @@ const QString& DatagramReceiver::AddressText::of(const QHostAddress& other)
 DatagramReceiver::DatagramReceiver(Client& client, const void* owner)
     : _client(client)
     , _owner(owner)
+    , _refusals(Logger::WORKER, fmt::format("[{}] Refused datagrams", fmt::ptr(owner)))
 {
 }
 
@@ -93,7 +94,7 @@ void DatagramReceiver::dropEmpty()
 {
     // Empty datagrams (also what an ICMP "unreachable" can leave) are dropped and the loop
     // goes on: stopping here would let a peer stall reception with empty packets.
-    Logger::WORKER->warn("[{}] Receive datagram with size 0. This may means : \n- That host is unreachable (receive an ICMP "
+    _refusals.warn("[{}] Receive datagram with size 0. This may means : \n- That host is unreachable (receive an ICMP "
                 "packet destination unreachable).\n- Your OS doesn't support IGMP (if last packet sent was "
                 "multicast). On unix system you can check with netstat -g",
         fmt::ptr(_owner));
@@ -102,7 +103,7 @@ void DatagramReceiver::dropEmpty()
 
 bool DatagramReceiver::refuseTooLong(std::size_t length)
 {
-    Logger::WORKER->warn("[{}] Receive a datagram with size of {}, that is too big for a datagram. Restart Socket.",
+    _refusals.warn("[{}] Receive a datagram with size of {}, that is too big for a datagram. Restart Socket.",
         fmt::ptr(_owner), length);
     _client.restart();
     return false;
@@ -134,7 +135,7 @@ bool DatagramReceiver::receiveWithQt(QUdpSocket& socket)
 {
     const QNetworkDatagram received = socket.receiveDatagram();
     if (!received.isValid()) {
-        Logger::WORKER->warn("[{}] Receive datagram that is marked not valid. Restart Socket.This may be a sign that your OS "
+        _refusals.warn("[{}] Receive datagram that is marked not valid. Restart Socket.This may be a sign that your OS "
                     "doesn't support IGMP. On unix system you can check with netstat -g",
             fmt::ptr(_owner));
         _client.restart();
@@ -163,12 +164,12 @@ bool DatagramReceiver::receiveWithQt(QUdpSocket& socket)
 DatagramReceiver::Verdict DatagramReceiver::check(const std::uint8_t* bytes, std::size_t length)
 {
     if (length == 0) {
-        Logger::WORKER->warn("[{}] Receive an empty datagram. Simply discard the packet", fmt::ptr(_owner));
+        _refusals.warn("[{}] Receive an empty datagram. Simply discard the packet", fmt::ptr(_owner));
         _client.reject();
         return Verdict::Drop;
     }
     if (!_client.acceptsPayload(bytes, length)) {
-        Logger::WORKER->warn("[{}] Receive not valid application datagram. Simply discard the packet", fmt::ptr(_owner));
+        _refusals.warn("[{}] Receive not valid application datagram. Simply discard the packet", fmt::ptr(_owner));
         _client.reject();
         return Verdict::Drop;
     }

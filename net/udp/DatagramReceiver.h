@@ -3,6 +3,9 @@
 #include "net/udp/Datagram.h"
 #include "net/udp/NativeDatagramReader.h"
 #include "net/udp/RecycledDatagram.h"
+#include "net/udp/Timestamp.h"
+
+#include "common/RateLimitedLogger.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -69,6 +72,8 @@ private:
 
     Client& _client;
     const void* _owner;
+    // Each refused datagram is a peer's doing: a flood of them must not bury the log.
+    common::RateLimitedLogger<Timestamp> _refusals;
     NativeDatagramReader _reader;
     // The last payload's length: the next datagram is taken at that size.
     std::size_t _lastLength = 0;

@@ -185,8 +185,20 @@ void Worker::connectSockets()
     auto* receiving = d->receivingSocket();
     connect(receiving, &QIODevice::readyRead, this, &Worker::readPendingDatagrams);
     connect(receiving, &QAbstractSocket::stateChanged, this, &Worker::onSocketStateChanged);
-    if (d->rxSocket)
+    if (d->rxSocket) {
         connect(d->rxSocket, &QAbstractSocket::errorOccurred, this, &Worker::onRxSocketError);
+        QUdpSocket* sending = d->socket;
+        connect(sending, &QIODevice::readyRead, this, [sending] { discardPending(*sending); });
+    }
+}
+
+void Worker::discardPending(QUdpSocket& socket)
+{
+    // A bounded pass: the system's next notification brings the rest.
+    for (int i = 0; i < 1024 && socket.hasPendingDatagrams(); ++i) {
+        if (socket.readDatagram(nullptr, 0) < 0)
+            return;
+    }
 }
 
 bool Worker::bindSockets()
@@ -326,8 +338,12 @@ void Worker::onDatagramReceived(const SharedDatagram& datagram)
 
 void Worker::readPendingDatagrams()
 {
-    if (!d->receivingSocket() || !d->inputEnabled)
+    if (!d->receivingSocket())
         return;
+    if (!d->inputEnabled) {
+        discardPending(*d->receivingSocket());
+        return;
+    }
     d->reading = true;
     d->receiver.drain();
     d->reading = false;

@@ -1,5 +1,6 @@
 #include "outputs/osc/AbstractOscEngine.h"
 
+#include "model/Timestamp.h"
 #include "model/show/ActionParam.h"
 #include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscUdpServer.h"
@@ -140,7 +141,7 @@ void AbstractOscEngine::enableUdpServer()
     connect(server, &OscUdpServer::txBytesPerSecondsChanged, this, &AbstractOscEngine::setTxBytesPerSeconds);
     connect(server, &OscUdpServer::packetReceivedCountChanged, this, &AbstractOscEngine::setPacketReceivedCount);
     connect(server, &OscUdpServer::packetSentCountChanged, this, &AbstractOscEngine::setPacketSentCount);
-    connect(server, &OscUdpServer::receiveError, this, &AbstractOscEngine::consoleError);
+    connect(server, &OscUdpServer::receiveError, this, &AbstractOscEngine::consoleRefusal);
     connect(server, &OscUdpServer::sendError, this, &AbstractOscEngine::consoleError);
     connect(server, &OscUdpServer::statusChanged, this, &AbstractOscEngine::onStatusChanged);
     connect(server, &OscUdpServer::received, this, &AbstractOscEngine::onReceivedImpl);
@@ -197,8 +198,17 @@ QString AbstractOscEngine::receivePacket(const std::uint8_t* data, std::size_t s
     if (error.isEmpty())
         onReceivedImpl(message);
     else
-        emit consoleError(error);
+        consoleRefusal(error);
     return error;
+}
+
+void AbstractOscEngine::consoleRefusal(const QString& text)
+{
+    const auto summarize = [this](std::uint64_t dropped, std::int64_t overMs) {
+        emit consoleError(tr("%1 more refused messages dropped over %2 ms").arg(dropped).arg(overMs));
+    };
+    if (_refusals.admit(std::int64_t(Timestamp::now()), summarize))
+        emit consoleError(text);
 }
 
 void AbstractOscEngine::onReceivedImpl(const QVariantMap& message)

@@ -2,6 +2,8 @@
 
 #include "scripting/BuiltInModuleEngine.h"
 
+#include "common/LogRateLimiter.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -61,6 +63,9 @@ protected:
     void disableUdpServer();
     void onReceivedImpl(const QVariantMap& message);
     virtual void onReceived(const QVariantMap& message) = 0;
+    // What a peer sent and was refused, to the console: a flood of them gives the first few
+    // lines and a count per interval.
+    void consoleRefusal(const QString& text);
 
 private:
     void addPort(const QString& name, const char* humanName, const char* description, quint16 def, quint16& kept);
@@ -73,6 +78,7 @@ private:
     OscUdpServer* _udpServer = nullptr;
     quint16 _outputPort = 0;
     quint16 _inputPort = 0;
+    common::LogRateLimiter _refusals;
 };
 
 } // namespace tesmir

@@ -2,6 +2,10 @@
 
 #include "outputs/osc/ModuleLogger.h"
 
+#include "model/Timestamp.h"
+
+#include "common/RateLimitedLogger.h"
+
 #include "platform/osc/Reader.h"
 #include "platform/osc/Writer.h"
 
@@ -14,6 +18,13 @@ namespace tesmir {
 namespace {
 
 const QString PACKETS = QStringLiteral("packets");
+
+// Unknown tags come from peers' datagrams, decoded on whichever thread received them.
+common::RateLimitedLogger<Timestamp>& unknownTags()
+{
+    thread_local common::RateLimitedLogger<Timestamp> lines(ModuleLogger::MODULE, "Osc datagrams with unknown tags");
+    return lines;
+}
 
 bool isValueless(const QString& tag)
 {
@@ -93,7 +104,7 @@ bool readArgument(osc::Reader& reader, char tag, QVariantList& args)
     case 'I': break;
     case 'N': value = 0; break;
     default:
-        ModuleLogger::MODULE->error("Unknown tag {}", tag);
+        unknownTags().error("Unknown tag {}", tag);
         // Past a tag of unknown size the following arguments cannot be found.
         return reader.skip(tag);
     }

@@ -45,6 +45,7 @@ bool isOneOf(const QString& tag, std::initializer_list<const char*> tags)
 
 TesmirOscDispatcher::TesmirOscDispatcher(QObject* parent)
     : QObject(parent)
+    , _refusals(ModuleLogger::MODULE, fmt::format("[{}] Refused osc messages", fmt::ptr(this)))
 {
 }
 
@@ -94,24 +95,23 @@ QString TesmirOscDispatcher::dispatchPacket(const std::uint8_t* data, std::size_
 
 void TesmirOscDispatcher::dispatch(const QVariantMap& message)
 {
-    const auto& log = ModuleLogger::MODULE;
     if (!_show) {
-        log->error("[{}] Fail to dispatch osc message, because no show is set", fmt::ptr(this));
+        _refusals.error("[{}] Fail to dispatch osc message, because no show is set", fmt::ptr(this));
         return;
     }
     const auto address = message.find(OscMessageConverter::ADDRESS);
     if (address == message.end()) {
-        log->error("[{}] TesmirOscEngine : Receive osc message without address", fmt::ptr(this));
+        _refusals.error("[{}] TesmirOscEngine : Receive osc message without address", fmt::ptr(this));
         return;
     }
     const QString text = address->toString();
     if (text.isEmpty()) {
-        log->error("[{}] TesmirOscEngine : Receive empty address", fmt::ptr(this));
+        _refusals.error("[{}] TesmirOscEngine : Receive empty address", fmt::ptr(this));
         return;
     }
     QStringList path = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (path.isEmpty()) {
-        log->error("[{}] Fail to split address {}", fmt::ptr(this), text.toStdString());
+        _refusals.error("[{}] Fail to split address {}", fmt::ptr(this), text.toStdString());
         return;
     }
     if (!stringEquals(path.takeFirst(), _prefix)) {
@@ -327,6 +327,26 @@ public:
         if (!_dispatcher.stringEquals(_word, QLatin1String(name)))
             return false;
         _dispatcher.set<SetClass>(_object, std::clamp(read<Value>(), low, high), continuous);
+        return true;
+    }
+
+    // A vector with a component outside the word's range (or not a number) is refused.
+    template <class SetClass, class Value>
+    bool vectorWord(const char* name, bool continuous, double low, double high)
+    {
+        if (!_dispatcher.stringEquals(_word, QLatin1String(name)))
+            return false;
+        const Value value = read<Value>();
+        for (int i = 0; i < 3; ++i) {
+            if (!(value[i] >= low && value[i] <= high))
+                throw std::out_of_range(QStringLiteral("Value %1 of %2 is outside %3..%4")
+                                            .arg(double(value[i]))
+                                            .arg(QLatin1String(name))
+                                            .arg(low)
+                                            .arg(high)
+                                            .toStdString());
+        }
+        _dispatcher.set<SetClass>(_object, value, continuous);
         return true;
     }
 

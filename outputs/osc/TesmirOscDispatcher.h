@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/Timestamp.h"
 #include "model/show/Show.h"
+
+#include "common/RateLimitedLogger.h"
 
 #include <QColor>
 #include <QObject>
@@ -151,6 +154,8 @@ private:
     QString _prefix = QStringLiteral("tesmir");
     bool _caseSensitive = false;
     EditStackProvider _editStack;
+    // Every refused message is a peer's doing: a flood of them must not bury the log.
+    common::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace tesmir

@@ -14,7 +14,7 @@ TesmirOscEngine::TesmirOscEngine(QObject* parent)
     , _dispatcher(new TesmirOscDispatcher(this))
     , _feedback(new TesmirOscFeedback(this))
 {
-    connect(_dispatcher, &TesmirOscDispatcher::dispatchError, this, &TesmirOscEngine::consoleError);
+    connect(_dispatcher, &TesmirOscDispatcher::dispatchError, this, &TesmirOscEngine::consoleRefusal);
     connect(this, &BuiltInModuleEngine::showChanged, this, &TesmirOscEngine::followShow);
     connect(_feedback, &TesmirOscFeedback::feedback, this, [this](const QVariantMap& osc) { send({osc}); });
     connect(_feedback, &TesmirOscFeedback::feedbackError, this,

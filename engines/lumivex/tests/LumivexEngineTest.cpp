@@ -4,14 +4,18 @@
 #include "lumivex/engine/DeviceEngine.h"
 
 #include "model/Logger.h"
+#include "model/Timestamp.h"
 #include "model/show/Show.h"
 
+#include "common/testing/FloodTally.h"
 #include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
 
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
 
 namespace tesmir {
 namespace {
@@ -170,6 +174,34 @@ TEST(LumivexEngine, NoDeviceIsAddedPastTheCapButDetectionIsStillReported)
     EXPECT_EQ(rig.devices()->count(), 2);
     EXPECT_NE(rig.engine.getDevice(QStringLiteral("E1")), nullptr);
     EXPECT_EQ(rig.engine.getDevice(QStringLiteral("E3")), nullptr);
+}
+
+TEST(LumivexEngine, AFloodOfNewSerialsGivesAFewLinesAndCountedSummaries)
+{
+    common::testing::ManualClock<Timestamp, std::uint64_t> clock {1000};
+    auto rig = std::make_unique<CameraRig>();
+    rig->start();
+    QSignalSpy console(&rig->engine, &LumivexEngine::consoleMessage);
+    Log log;
+    const int serials = 400;
+    for (int i = 0; i < serials; ++i) {
+        rig->announce(QStringLiteral("S%1").arg(i), QStringLiteral("10.0.0.9"));
+        if (i % 40 == 39)
+            clock.advance(500);
+    }
+    EXPECT_EQ(rig->devices()->count(), LumivexEngine::DEFAULT_MAX_AUTO_DEVICES) << "the cap still holds";
+    EXPECT_EQ(rig->detected.count(), serials) << "every serial is still evaluated";
+    EXPECT_LE(console.count(), 2 * LumivexEngine::NEWS_BURST);
+    rig.reset();
+
+    // Each serial is announced and added, or refused past the cap; the engine's end reports the
+    // count still pending.
+    const int expected = 2 * serials + (serials - LumivexEngine::DEFAULT_MAX_AUTO_DEVICES);
+    const auto tally = common::testing::tallyFlood(log.lines(), "([0-9]+) more device messages dropped over [0-9]+ ms",
+        {"Detect notification", "New device", "Fail to add device"});
+    EXPECT_EQ(tally.accounted, std::uint64_t(expected));
+    EXPECT_EQ(tally.emptySummaries, 0);
+    EXPECT_LE(tally.shown, 2 * LumivexEngine::NEWS_BURST) << log.text();
 }
 
 TEST(LumivexEngine, StoppedEngineEvaluatesNothingAndConnectionChangesOnlyReachTheConsole)

@@ -7,10 +7,16 @@
 #include "model/show/UwbTagList.h"
 #include "replication/command/Command.h"
 
+#include "common/qt/PrintableExcerpt.h"
+#include "common/testing/FifoRescue.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -164,7 +170,9 @@ TEST_F(ImportFixture, ARefusedDocumentChangesNothing)
         EXPECT_EQ(stack.count(), 0);
         ASSERT_EQ(feedback.size(), 1u);
         EXPECT_EQ(feedback[0].first, ElikoConfigImport::ERROR_LEVEL);
-        EXPECT_TRUE(feedback[0].second.startsWith(QStringLiteral("Fail to parse ") + QString::fromStdString(yaml) + " : "));
+        // The document only as its printable excerpt.
+        EXPECT_TRUE(feedback[0].second.startsWith(
+            QStringLiteral("Fail to parse ") + common::qt::printableExcerpt(QString::fromStdString(yaml)) + " : "));
     }
 }
 
@@ -229,6 +237,45 @@ TEST_F(ImportFixture, FileVariantReportsSuccessOnlyAfterAnAppliedImport)
     ASSERT_EQ(feedback.size(), 1u);
     EXPECT_EQ(feedback[0].first, ElikoConfigImport::ERROR_LEVEL);
     EXPECT_TRUE(feedback[0].second.startsWith("Fail to open " + QString::fromStdString(missing) + " : "));
+}
+
+// What is no regular file is refused before it is opened, so nothing waits for a writer; the
+// text of a file that is no document reaches the log and the snack bar only as a short,
+// printable excerpt.
+TEST_F(ImportFixture, OnlyRegularFilesAreReadAndTheirTextIsShownBounded)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("tags.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tags.yaml")));
+    for (const QString& path : {fifo, dir.filePath(QStringLiteral("tags.yaml"))}) {
+        SCOPED_TRACE(path.toStdString());
+        const common::testing::FifoRescue rescue(fifo);
+        feedback.clear();
+        EXPECT_FALSE(importElikoConfigFromYamlFile(import, path.toStdString()));
+        EXPECT_EQ(state(), initial);
+        EXPECT_EQ(stack.count(), 0);
+        ASSERT_EQ(feedback.size(), 1u);
+        EXPECT_EQ(feedback[0], std::make_pair(ElikoConfigImport::ERROR_LEVEL,
+                                   QStringLiteral("Fail to open %1 : not a regular file").arg(path)));
+    }
+
+    QByteArray binary(100000, '\x1b');
+    binary.prepend("tags: [\x01\x02");
+    const QString blob = dir.filePath(QStringLiteral("blob.yaml"));
+    QFile file(blob);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(binary) == binary.size());
+    file.close();
+    feedback.clear();
+    log.clear();
+    EXPECT_FALSE(importElikoConfigFromYamlFile(import, blob.toStdString()));
+    ASSERT_EQ(feedback.size(), 1u);
+    EXPECT_TRUE(feedback[0].second.startsWith(QStringLiteral("Fail to parse tags: [\uFFFD\uFFFD")));
+    EXPECT_LT(feedback[0].second.size(), 500);
+    EXPECT_FALSE(feedback[0].second.contains(QChar(0x1b)));
+    ASSERT_GT(log.count(), 0);
+    for (int row = 0; row < log.count(); ++row)
+        EXPECT_LT(log.getLog(row).size(), 500);
 }
 
 TEST_F(ImportFixture, EveryTruncationAndByteCorruptionOfASampleIsSafe)

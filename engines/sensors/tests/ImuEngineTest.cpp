@@ -6,6 +6,7 @@
 #include "model/Logger.h"
 #include "model/Timestamp.h"
 
+#include "common/testing/FloodTally.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
@@ -14,6 +15,8 @@
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace tesmir {
 namespace {
@@ -101,14 +104,67 @@ TEST_F(ImuFixture, RefusedMessagesChangeNothingAndSayWhy)
         {R"({"MAC address":"a0:b1:c2:d3:e4:f5","accelerometer":[1e400,0,0]})", "Fail to parse json error"},
     };
     for (const auto& [json, message] : cases) {
+        // Past the refusals' budget: each case's line passes.
+        clock.advance(2 * common::LogRateLimiter::Budget {}.intervalMs);
         engine.handleHyperIMUBytes(json);
         EXPECT_TRUE(log.contains(message)) << json.constData();
     }
     EXPECT_EQ(beacons.count(), 0);
 
+    clock.advance(2 * common::LogRateLimiter::Budget {}.intervalMs);
     engine.setBeacons(nullptr);
     engine.handleHyperIMUBytes(SAMPLE);
     EXPECT_TRUE(log.contains("Please set a beacons list to ImuEngine"));
+}
+
+// A host floods the HyperIMU port with refused messages while a phone keeps sending: the phone's
+// measures still arrive, and the log holds the first refusals and one counted summary per second.
+TEST_F(ImuFixture, AFloodOfRefusedMessagesGivesAFewLinesAndCountedSummaries)
+{
+    auto flooded = std::make_unique<ImuEngine>();
+    flooded->setBeacons(&beacons);
+    flooded->setJsonServerPort(0);
+    flooded->start();
+    const auto* listener = flooded->server()->findChild<QTcpServer*>(QStringLiteral("worker"));
+    ASSERT_TRUE(waitFor([&] { return listener && listener->isListening(); }));
+    QTcpSocket host;
+    QTcpSocket phone;
+    for (QTcpSocket* peer : {&host, &phone}) {
+        peer->connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        ASSERT_TRUE(waitFor([&] { return peer->state() == QAbstractSocket::ConnectedState; }));
+    }
+    const int chunks = 10;
+    const int perChunk = 10000;
+    QByteArray chunk;
+    for (int i = 0; i < perChunk / 2; ++i)
+        chunk += R"({"x":1}{"MAC address":"zz"})";
+    const auto latest = [&](const char* mac) -> const ImuBeacon* {
+        for (const auto& row : beacons.rows()) {
+            if (row.item->identifier() == *ImuEngine::parseMacAddress(mac))
+                return row.item;
+        }
+        return nullptr;
+    };
+    for (int c = 1; c <= chunks; ++c) {
+        host.write(chunk);
+        // The host's own valid message closes its chunk: once it is read, so is the chunk.
+        host.write(QString(R"({"MAC address":"1:1:1:1:1:1","gravity":[%1,0,0]})").arg(c).toUtf8());
+        phone.write(QString(R"({"MAC address":"2:2:2:2:2:2","gravity":[%1,0,0]})").arg(c).toUtf8());
+        ASSERT_TRUE(waitFor([&] {
+            const auto* marker = latest("1:1:1:1:1:1");
+            const auto* measured = latest("2:2:2:2:2:2");
+            return marker && marker->gravity().x() == float(c) && measured && measured->gravity().x() == float(c);
+        })) << "chunk " << c;
+        clock.advance(500);
+    }
+    flooded->stop();
+    flooded.reset();
+
+    const auto tally = common::testing::tallyFlood(log.lines(),
+        "Fail to handle HyperIMU message: ([0-9]+) more lines dropped over [0-9]+ ms", {"Fail to handle HyperIMU message"});
+    EXPECT_EQ(tally.accounted, std::uint64_t(chunks * perChunk));
+    EXPECT_EQ(tally.emptySummaries, 0);
+    EXPECT_LE(tally.shown, 15) << log.text();
 }
 
 TEST_F(ImuFixture, BeyondTheCapNewPhonesAreDroppedWithARareWarning)

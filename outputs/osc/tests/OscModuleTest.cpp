@@ -2,6 +2,7 @@
 #include "outputs/osc/OscEngine.h"
 #include "outputs/osc/tests/EndpointSupport.h"
 
+#include "model/Timestamp.h"
 #include "model/show/ActionParam.h"
 #include "model/show/Module.h"
 #include "model/show/ModuleList.h"
@@ -11,6 +12,10 @@
 #include "scripting/JsModule.h"
 #include "scripting/ModuleEngine.h"
 
+#include "common/LogRateLimiter.h"
+#include "common/testing/ManualClock.h"
+
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace tesmir {
@@ -187,6 +192,24 @@ TEST(OscModule, EveryTruncationAndCorruptionOfAReceivedDatagram)
             ASSERT_EQ(heard(), expected) << "byte " << at;
         }
     }
+}
+
+// Refused datagrams reach the console as the first few and then a count: a peer that floods the
+// port cannot bury the module's console.
+TEST(OscModule, AFloodOfRefusedDatagramsGivesAFewConsoleLinesAndACount)
+{
+    common::testing::ManualClock<Timestamp, std::uint64_t> clock {1000};
+    OscModuleRig rig;
+    QSignalSpy errors(rig.native(), &AbstractOscEngine::consoleError);
+    const Bytes junk(7, 0xFF);
+    const int burst = common::LogBudget {}.burst;
+    for (int i = 0; i < 1000; ++i)
+        rig.native()->receivePacket(junk.data(), junk.size());
+    EXPECT_EQ(errors.count(), burst);
+    clock.advance(std::uint64_t(common::LogBudget {}.intervalMs));
+    rig.native()->receivePacket(junk.data(), junk.size());
+    ASSERT_EQ(errors.count(), burst + 2) << "the count, then a refusal of a quiet port again";
+    EXPECT_EQ(errors.at(burst).at(0).toString(), QStringLiteral("%1 more refused messages dropped over 1000 ms").arg(1000 - burst));
 }
 
 } // namespace

@@ -95,6 +95,23 @@ TEST(TesmirOscDispatcher, AddressSpace)
             handled("/tesmir/targets/Alice/manualz", "Fail to cast osc arg to a finite double"), nullptr},
         {"/tesmir/targets/Alice/smoothing", {arg("f", inf)},
             handled("/tesmir/targets/Alice/smoothing", "Fail to cast osc args to int"), nullptr},
+        // A vector's components keep to the range of its property field: beyond it the message is refused.
+        {"/tesmir/action_areas/Front/scale", {arg("f", 50.f), arg("f", 0.f), arg("f", 1.f)}, {},
+            [](auto& r) { return r.area->scale() == QVector3D(50, 0, 1); }},
+        {"/tesmir/action_areas/Front/scale", {arg("f", 1e38f), arg("f", 1.f), arg("f", 1.f)},
+            handled("/tesmir/action_areas/Front/scale", "Value 1e+38 of scale is outside 0..50"), nullptr},
+        {"/tesmir/action_areas/Front/scale", {arg("f", 1.f), arg("f", -1e38f), arg("f", 1.f)},
+            handled("/tesmir/action_areas/Front/scale", "Value -1e+38 of scale is outside 0..50"), nullptr},
+        {"/tesmir/action_areas/Front/position", {arg("f", 1.f), arg("f", 1.f), arg("f", 501.f)},
+            handled("/tesmir/action_areas/Front/position", "Value 501 of position is outside -500..500"), nullptr},
+        {"/tesmir/action_areas/Front/rotation", {arg("f", -90.f), arg("f", 0.f), arg("f", 360.f)}, {},
+            [](auto& r) { return r.area->rotation() == QVector3D(-90, 0, 360); }},
+        {"/tesmir/action_areas/Front/rotation", {arg("f", 0.f), arg("f", 1e30f), arg("f", 0.f)},
+            handled("/tesmir/action_areas/Front/rotation", "Value 1e+30 of rotation is outside -360..360"), nullptr},
+        {"/tesmir/targets/Alice/position", {arg("f", -500.f), arg("f", 500.f), arg("f", 0.f)}, {},
+            [](auto& r) { return r.alice->position() == QVector3D(-500, 500, 0); }},
+        {"/tesmir/targets/Alice/position", {arg("d", 1e30), arg("d", 0.0), arg("d", 0.0)},
+            handled("/tesmir/targets/Alice/position", "Value 1e+30 of position is outside -500..500"), nullptr},
         {"/tesmir/action_areas/Front/scale", {arg("f", 2.f), arg("f", inf), arg("f", 2.f)},
             handled("/tesmir/action_areas/Front/scale", "Fail to cast osc arg to a finite double"), nullptr},
         {"/tesmir/action_areas/Front/scale", {arg("f", nan), arg("f", 2.f), arg("f", 2.f)},
@@ -264,11 +281,11 @@ TEST(TesmirOscDispatcher, ContinuousValuesOfOnePropertyMergeIntoOneStep)
     DispatchRig rig;
     rig.area->setScale({1, 1, 1});
     for (int i = 1; i <= 100; ++i) {
-        const float v = float(i);
+        const float v = float(i) / 2;
         rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/action_areas/Front/scale"), {arg("f", v), arg("f", v), arg("f", v)}));
     }
     EXPECT_EQ(rig.stack().count(), 1);
-    EXPECT_EQ(rig.area->scale(), QVector3D(100, 100, 100));
+    EXPECT_EQ(rig.area->scale(), QVector3D(50, 50, 50));
     for (int i = 1; i <= 10; ++i)
         rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/action_groups/Lights/actions/Fade/parameters/ratio"), {arg("f", 0.1f * float(i))}));
     EXPECT_EQ(rig.stack().count(), 2);

@@ -16,11 +16,14 @@
 #include "psn/TrackerList.h"
 #include "psn/testing/Receiver.h"
 
+#include <QFile>
 #include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tesmir {
 namespace {
@@ -266,6 +269,38 @@ TEST_F(PsnEngineOnline, TheShowsTtlAndRateApply)
     EXPECT_EQ(rig.engine.server()->dataTimer()->timerType(), Qt::PreciseTimer);
     ASSERT_TRUE(waitFor([&] { return wire.hasPendingDatagrams(); }));
     EXPECT_EQ(wire.receiveDatagram().hopLimit(), 1);
+    rig.engine.onDisable();
+}
+
+// The bytes waiting in the system's queue of the UDP socket bound to `port` on this machine (in
+// the test's namespace), from the socket table; none when no socket holds the port.
+std::optional<unsigned long> queuedBytesAtPort(ushort port)
+{
+    QFile table(QStringLiteral("/proc/self/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    table.readLine();
+    const QString suffix = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
+        const QStringList fields = QString::fromLatin1(line).simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4 && fields.at(1).endsWith(suffix))
+            return fields.at(4).section(QLatin1Char(':'), 1, 1).toULong(nullptr, 16);
+    }
+    return std::nullopt;
+}
+
+// The module only sends, from the port its show names; what peers send to that port is read
+// and dropped, so nothing waits in the system's queue for a reader that never comes.
+TEST_F(PsnEngineOnline, WhatArrivesAtTheSendingPortIsDropped)
+{
+    rig.engine.onEnable();
+    ASSERT_TRUE(waitFor([&] { return rig.engine.server()->isBounded(); }));
+    ASSERT_TRUE(queuedBytesAtPort(port).has_value()) << "the sending socket holds the port";
+    QUdpSocket peer;
+    const QByteArray datagram(512, 'x');
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(peer.writeDatagram(datagram, QHostAddress::LocalHost, port), datagram.size());
+    EXPECT_TRUE(waitFor([&] { return queuedBytesAtPort(port) == 0ul; })) << *queuedBytesAtPort(port) << " bytes queued";
     rig.engine.onDisable();
 }
 

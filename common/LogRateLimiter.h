@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+namespace common {
+
+// How many lines pass before a flood is only counted, and how often its count is told.
+struct LogBudget {
+    int burst = 5;
+    std::int64_t intervalMs = 1000;
+};
+
+// Keeps the lines that outside input causes (one per datagram or message) from burying the log:
+// the first `burst` lines pass, then the rest are counted, and one summary per interval says how
+// many were dropped. The full budget comes back after an interval without drops. Times are the
+// milliseconds of a library's `Timestamp`, so tests drive the intervals through its provider.
+// One instance per thread of use.
+class LogRateLimiter {
+public:
+    using Budget = LogBudget;
+
+    explicit LogRateLimiter(Budget budget = {})
+        : _budget(budget)
+    {
+    }
+
+    // Whether the line offered at `now` passes. When the offer closes an interval that dropped
+    // lines, `summarize(dropped, intervalMs)` runs first.
+    template <class Summarize>
+    bool admit(std::int64_t now, Summarize&& summarize)
+    {
+        if (!_started || now - _windowStart >= _budget.intervalMs || now < _windowStart) {
+            if (_dropped > 0)
+                summarize(_dropped, now - _windowStart);
+            // A flood that goes on gets its summaries only, no new burst.
+            const bool flooding = _dropped > 0 && now >= _lastOffer && now - _lastOffer < _budget.intervalMs;
+            _passed = flooding ? _budget.burst : 0;
+            _dropped = 0;
+            _windowStart = now;
+            _started = true;
+        }
+        _lastOffer = now;
+        if (_passed < _budget.burst) {
+            ++_passed;
+            return true;
+        }
+        ++_dropped;
+        return false;
+    }
+
+    // The lines dropped since the last summary, which the owner reports when it goes.
+    template <class Summarize>
+    void flush(std::int64_t now, Summarize&& summarize)
+    {
+        if (_dropped > 0)
+            summarize(_dropped, now - _windowStart);
+        _dropped = 0;
+    }
+
+private:
+    Budget _budget;
+    bool _started = false;
+    std::int64_t _windowStart = 0;
+    std::int64_t _lastOffer = 0;
+    int _passed = 0;
+    std::uint64_t _dropped = 0;
+};
+
+} // namespace common
