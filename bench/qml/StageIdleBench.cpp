@@ -21,6 +21,7 @@
 #include "model/show/ActionAreaList.h"
 #include "model/show/Show.h"
 #include "model/show/TargetList.h"
+#include "ui/OnDemandScene3DItem.h"
 
 #include "common/testing/QmlWindow.h"
 
@@ -179,9 +180,9 @@ SceneWindow& sceneWindow(const QByteArray& source)
 }
 
 // The stage's own item, which draws its scene.
-QQuickItem* stageDrawer(QQuickItem& root)
+tesmir::OnDemandScene3DItem* stageDrawer(QQuickItem& root)
 {
-    return root.findChild<QQuickItem*>(QStringLiteral("scene3D"));
+    return root.findChild<tesmir::OnDemandScene3DItem*>(QStringLiteral("scene3D"));
 }
 
 // Shows `source`, lets `settle` make it ready, measures an idle stretch, then `restore`s it.
@@ -223,10 +224,10 @@ bool stageSettled(QQuickItem& root)
 {
     if (!waitUntil([&] { return renderPolicy(root) == ON_DEMAND; }, 30000))
         return false;
-    QQuickItem* drawer = stageDrawer(root);
+    tesmir::OnDemandScene3DItem* drawer = stageDrawer(root);
     int drawn = -1;
     return drawer && waitUntil([&] {
-        const int now = QQmlProperty::read(drawer, QStringLiteral("framesDrawn")).toInt();
+        const int now = drawer->framesDrawn();
         const bool settled = now == drawn;
         drawn = now;
         return settled;
@@ -266,33 +267,40 @@ void BM_EmptyWindowIdle(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyWindowIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// A target of the idle stage moved, again and again: the window's frames from the move to the one
-// that drew it (1: the next frame), and the time.
+// A target of the idle stage moved, again and again: the window's frames swapped from the move
+// until the stage drew it (0: the next frame drew it; counted when the drawing frame is
+// synchronised), and the time until the GUI thread hears of the drawing.
 void BM_StageViewChange(benchmark::State& state)
 {
     preparedApplication();
     SceneWindow& shown = sceneWindow(stageSource);
-    QQuickItem* drawer = shown.root ? stageDrawer(*shown.root) : nullptr;
+    tesmir::OnDemandScene3DItem* drawer = shown.root ? stageDrawer(*shown.root) : nullptr;
     if (!drawer || !stageSettled(*shown.root)) {
         state.SkipWithError("the view did not settle");
         return;
     }
-    tesmir::Target* target = movedTarget;
-    const auto drawn = [drawer] { return QQmlProperty::read(drawer, QStringLiteral("framesDrawn")).toInt(); };
-    double windowFrames = 0;
+    int framesBefore = 0;
+    int framesUntilDrawn = -1;
+    const QMetaObject::Connection heard = QObject::connect(drawer, &tesmir::OnDemandScene3DItem::framesDrawnChanged,
+        drawer, [&] {
+            if (framesUntilDrawn < 0)
+                framesUntilDrawn = shown.frames - framesBefore;
+        });
+    double frames = 0;
     float step = 0;
     for (auto _ : state) {
-        const int drawnBefore = drawn();
-        const int framesBefore = shown.frames;
+        framesUntilDrawn = -1;
+        framesBefore = shown.frames;
         step = step > 0 ? -0.5f : 0.5f;
-        target->setPosition(QVector3D(step, 2.0f, 0.0f));
-        if (!waitUntil([&] { return drawn() > drawnBefore; }, 10000)) {
+        movedTarget->setPosition(QVector3D(step, 2.0f, 0.0f));
+        if (!waitUntil([&] { return framesUntilDrawn >= 0; }, 10000)) {
             state.SkipWithError("the move was not drawn");
             return;
         }
-        windowFrames += shown.frames - framesBefore;
+        frames += framesUntilDrawn;
     }
-    state.counters["windowFramesToDraw"] = benchmark::Counter(windowFrames, benchmark::Counter::kAvgIterations);
+    QObject::disconnect(heard);
+    state.counters["framesBeforeTheDrawingOne"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     shown.window.hide();
 }
 BENCHMARK(BM_StageViewChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
