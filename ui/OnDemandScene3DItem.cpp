@@ -76,7 +76,6 @@ OnDemandScene3DItem::~OnDemandScene3DItem()
     // The node ends Qt 3D's rendering, then the engine with its scene (the engine holds it).
     if (!m_rendering || ended)
         endOnDemandScene3DEngine(m_engine);
-    endOnDemandScene3DEngine(m_retiredEngine);
 }
 
 void OnDemandScene3DItem::setEntity(Qt3DCore::QEntity* entity)
@@ -143,41 +142,20 @@ void OnDemandScene3DItem::attachEntity()
         input->setEventSource(this);
     if (m_settings)
         connect(m_settings, &Qt3DRender::QRenderSettings::renderPolicyChanged, this, &OnDemandScene3DItem::scheduleFrame);
-    // The engine takes the scene from an engine whose rendering ended; the nodes are its own
-    // before that one goes.
-    if (m_retiredEngine)
-        m_retiredEngine->setRootEntity({});
     m_engine->setRootEntity(Qt3DCore::QEntityPtr(m_entity, [](Qt3DCore::QEntity*) {}));
-    delete m_retiredEngine;
-    m_retiredEngine = nullptr;
     m_attached = true;
     scheduleFrame();
 }
 
-// The scene graph ended Qt 3D's rendering under a living item (its window's scene graph went):
-// a new engine renders in the next one.
+// The scene graph ended Qt 3D's rendering under a living item (its window's scene graph and
+// context went). Qt 3D takes no scene from an engine whose rendering ended, so the item stays
+// blank and whoever made it makes the scene again.
 void OnDemandScene3DItem::renderingLost(Qt3DCore::QAspectEngine* engine)
 {
     if (engine != m_engine)
         return;
-    if (m_settings)
-        disconnect(m_settings, nullptr, this, nullptr);
-    disconnect(m_arbiterConnection);
-    // It keeps the scene until the next engine takes it.
-    if (m_attached) {
-        endOnDemandScene3DEngine(m_retiredEngine);
-        m_retiredEngine = m_engine;
-    } else {
-        endOnDemandScene3DEngine(m_engine);
-    }
-    m_engine = nullptr;
-    m_renderAspect = nullptr;
-    m_settings = nullptr;
-    m_surfaceSelector = nullptr;
-    m_rendering = false;
     m_attached = false;
-    m_targetSize = QSize();
-    startEngine();
+    emit renderingEnded();
 }
 
 void OnDemandScene3DItem::scheduleFrame()
@@ -238,7 +216,7 @@ QSGNode* OnDemandScene3DItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeD
     if (!m_engine)
         return node;
     if (!node) {
-        // The last node ended this engine's rendering; a new engine is coming.
+        // The last node ended this engine's rendering.
         if (m_rendering)
             return nullptr;
         node = new OnDemandScene3DNode(window(), m_link, m_engine, m_renderAspect);

@@ -52,6 +52,8 @@ signals:
     void entityChanged();
     void multisampleChanged();
     void framesDrawnChanged();
+    // Qt 3D's rendering ended with the window's scene graph; the item draws nothing more.
+    void renderingEnded();
 
 protected:
     void componentComplete() override;
@@ -85,8 +87,6 @@ private:
     // GUI thread. The engine belongs to the item until its rendering starts; from then on the
     // scene graph node ends it (Qt 3D's rendering ends on the render thread first).
     Qt3DCore::QAspectEngine* m_engine = nullptr;
-    // An engine whose rendering ended, holding the scene until the next engine takes it.
-    Qt3DCore::QAspectEngine* m_retiredEngine = nullptr;
     Qt3DRender::QRenderAspect* m_renderAspect = nullptr;
     Qt3DRender::QRenderSettings* m_settings = nullptr;
     Qt3DRender::QRenderSurfaceSelector* m_surfaceSelector = nullptr;

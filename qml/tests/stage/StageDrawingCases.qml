@@ -216,6 +216,20 @@ TestCase {
         verify(axesCrossInTheMiddle(Pixels.grab(view)))
     }
 
+    // The window's scene graph and OpenGL context go and come again (a window moved to another
+    // screen of its own): the stage makes its scene again in the new context.
+    function test_sceneGraphMadeAgain() {
+        const view = makeView()
+        for (let cycle = 0; cycle < 5; ++cycle) {
+            const before = drawer(view)
+            sceneGraphs.renew(test.Window.window)
+            tryVerify(() => !!drawer(view) && drawer(view) !== before, 10000, "the scene is made again")
+            waitIdle(view)
+            moveTargetAndSeeItDrawn(view, cycle)
+        }
+        verify(axesCrossInTheMiddle(Pixels.grab(view)))
+    }
+
     function test_fullScreenPageOverTheStage() {
         const view = makeView()
         for (let cycle = 0; cycle < 20; ++cycle) {
