@@ -2,7 +2,7 @@
 find_package(Threads REQUIRED)
 # Only the Qt modules the code uses (Widgets for Qt 5's undo stack, Gui for vectors, matrices and colours,
 # Quick for the front end's items and image providers).
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Network Qml Quick Widgets)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Network Qml Quick Widgets 3DCore 3DRender 3DInput 3DLogic)
 find_package(FlatBuffers 2.0 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)

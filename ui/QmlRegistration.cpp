@@ -14,6 +14,7 @@
 #include "ui/KeypointCameraModelReference.h"
 #include "ui/KeypointModelReference.h"
 #include "ui/ModuleInfoModelReference.h"
+#include "ui/OnDemandScene3DItem.h"
 #include "ui/Pose2DItem.h"
 #include "ui/Pose2DUndistortModel.h"
 #include "ui/ShowExplorerCategory.h"
@@ -42,6 +43,7 @@ void registerCameraImageQmlTypes(const char* uri, int major, int minor)
     qmlRegisterType<Ellipsoid3DItem>(uri, major, minor, "Ellipsoid3D");
     qmlRegisterType<BoundingBox3DItem>(uri, major, minor, "BoundingBox3D");
     qmlRegisterType<Pose2DItem>(uri, major, minor, "Pose2D");
+    qmlRegisterType<OnDemandScene3DItem>(uri, major, minor, "OnDemandScene3D");
 }
 
 namespace {

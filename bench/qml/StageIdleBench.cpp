@@ -3,9 +3,11 @@
 // there is no display). Nothing changes in the show, so Qt 3D should draw nothing. Measured: the
 // CPU time of the whole process (Qt 3D's threads and the software renderer's included) over a
 // few seconds of wall time, as a percentage of one core, and the window's frames meanwhile.
-// Beside it the same scene kept rendering continuously, and the plain form a user would write: a
-// Qt 3D scene of one box under Qt's default policy, which renders continuously, and the same on
-// demand. Qt 5.15's Scene3D asks its window for a frame at every frame whatever Qt 3D draws.
+// Beside it the same scene kept rendering continuously, an empty window (the floor of what an
+// idle window costs), and the plain form a user would write: a Qt 3D scene of one box in Qt's
+// Scene3D under Qt's default policy, which renders continuously, and the same on demand (Qt
+// 5.15's Scene3D asks its window for a frame at every frame whatever Qt 3D draws). Then a target
+// moved on the idle stage: the window frames until the stage drew it, and the time.
 #include "FrontEndBench.h"
 
 #include "app/Application.h"
@@ -19,6 +21,7 @@
 #include "model/show/ActionAreaList.h"
 #include "model/show/Show.h"
 #include "model/show/TargetList.h"
+#include "ui/OnDemandScene3DItem.h"
 
 #include "common/testing/QmlWindow.h"
 
@@ -28,13 +31,13 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +82,9 @@ Scene3D {
     }
 })";
 
+// The target the change benchmark moves.
+tesmir::Target* movedTarget = nullptr;
+
 // User 1 logged in, its screen 1 showing no full-screen view; 50 areas in rows and 20 targets.
 void prepareShow(tesmir::Application& app)
 {
@@ -101,7 +107,20 @@ void prepareShow(tesmir::Application& app)
         target->setColor(QColor::fromHsv(int(k) * 18, 200, 230));
         target->setPosition(QVector3D(-2.0f, 10.0f - float(k), 0.0f));
         target->setPredictedPosition(QVector3D(-2.0f, 10.5f - float(k), 0.0f));
+        if (!movedTarget)
+            movedTarget = target;
     }
+}
+
+// The application over the benchmarks' show, prepared once.
+tesmir::Application& preparedApplication()
+{
+    static tesmir::Application& app = [] () -> tesmir::Application& {
+        tesmir::Application& made = tesmir::bench::frontEndApplication("bench_stage_idle");
+        prepareShow(made);
+        return made;
+    }();
+    return app;
 }
 
 double processCpuMs()
@@ -134,17 +153,20 @@ int renderPolicy(QQuickItem& root)
     return settings ? QQmlProperty::read(settings, QStringLiteral("renderPolicy")).toInt() : -1;
 }
 
-// A window of 800 x 600 showing `source`, shown while measured, hidden otherwise. Never deleted: a
-// Qt 3D engine that ends before the process does is not wholly freed, and one that ends with the
-// process after the application object may crash it (Qt 5.15).
+// A window of 800 x 600 showing `source`, shown while measured, hidden otherwise, and the frames
+// it swapped: counted on the render thread as they come. Never deleted: a Qt 3D engine that ends
+// before the process does is not wholly freed, and one that ends with the process after the
+// application object may crash it (Qt 5.15).
 struct SceneWindow {
     explicit SceneWindow(const QByteArray& source)
         : root(common::testing::showQml(tesmir::bench::frontEndEngine(), source, window, {800, 600}))
     {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; }, Qt::DirectConnection);
     }
 
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
+    std::atomic<int> frames{0};
 };
 
 SceneWindow& sceneWindow(const QByteArray& source)
@@ -157,25 +179,30 @@ SceneWindow& sceneWindow(const QByteArray& source)
     return *shown;
 }
 
-// Shows `source`, lets `settle` make it ready, then measures an idle stretch.
-void measureIdle(benchmark::State& state, const QByteArray& source, const std::function<bool(QQuickItem&)>& settle)
+// The stage's own item, which draws its scene.
+tesmir::OnDemandScene3DItem* stageDrawer(QQuickItem& root)
 {
-    tesmir::Application& app = tesmir::bench::frontEndApplication("bench_stage_idle");
-    static const bool prepared = (prepareShow(app), true);
-    Q_UNUSED(prepared)
+    return root.findChild<tesmir::OnDemandScene3DItem*>(QStringLiteral("scene3D"));
+}
+
+// Shows `source`, lets `settle` make it ready, measures an idle stretch, then `restore`s it.
+void measureIdle(benchmark::State& state, const QByteArray& source, const std::function<bool(QQuickItem&)>& settle,
+    const std::function<void(QQuickItem&)>& restore = {})
+{
+    preparedApplication();
     for (auto _ : state) {
         SceneWindow& shown = sceneWindow(source);
         if (!shown.root) {
             state.SkipWithError("the view did not load");
             return;
         }
-        QSignalSpy frames(&shown.window, &QQuickWindow::frameSwapped);
+        const int before = shown.frames;
         shown.window.update();
-        if (!frames.wait(10000) || !settle(*shown.root)) {
+        if (!waitUntil([&] { return shown.frames > before; }, 10000) || !settle(*shown.root)) {
             state.SkipWithError("the view did not settle");
             return;
         }
-        frames.clear();
+        const int framesAtStart = shown.frames;
         QElapsedTimer wall;
         wall.start();
         const double cpuStart = processCpuMs();
@@ -185,30 +212,98 @@ void measureIdle(benchmark::State& state, const QByteArray& source, const std::f
         const double cpuMs = processCpuMs() - cpuStart;
         const double wallMs = double(wall.elapsed());
         state.counters["cpuPercentOfACore"] = 100.0 * cpuMs / wallMs;
-        state.counters["framesPerSecond"] = 1000.0 * double(frames.count()) / wallMs;
+        state.counters["framesPerSecond"] = 1000.0 * double(shown.frames - framesAtStart) / wallMs;
+        if (restore)
+            restore(*shown.root);
         shown.window.hide();
     }
 }
 
+// Rendering on demand, and a frame of the window later nothing more drawn.
+bool stageSettled(QQuickItem& root)
+{
+    if (!waitUntil([&] { return renderPolicy(root) == ON_DEMAND; }, 30000))
+        return false;
+    tesmir::OnDemandScene3DItem* drawer = stageDrawer(root);
+    int drawn = -1;
+    return drawer && waitUntil([&] {
+        const int now = drawer->framesDrawn();
+        const bool settled = now == drawn;
+        drawn = now;
+        return settled;
+    }, 30000);
+}
+
 void BM_StageViewIdle(benchmark::State& state)
 {
-    measureIdle(state, stageSource, [](QQuickItem& root) {
-        return waitUntil([&] { return renderPolicy(root) == ON_DEMAND; }, 30000);
-    });
+    measureIdle(state, stageSource, stageSettled);
 }
-BENCHMARK(BM_StageViewIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StageViewIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
-// The same scene in the same window, its settling frames never running out.
+QObject* stageScene(QQuickItem& root)
+{
+    return QQmlProperty::read(&root, QStringLiteral("scene")).value<QObject*>();
+}
+
+// The same scene in the same window, its settling frames never running out; settled again after.
 void BM_StageViewContinuous(benchmark::State& state)
 {
-    measureIdle(state, stageSource, [](QQuickItem& root) {
-        if (!waitUntil([&] { return renderPolicy(root) == ON_DEMAND; }, 30000))
-            return false;
-        auto* scene = QQmlProperty::read(&root, QStringLiteral("scene")).value<QObject*>();
-        return QQmlProperty::write(scene, QStringLiteral("_framesToSettle"), 1 << 30);
-    });
+    measureIdle(
+        state, stageSource,
+        [](QQuickItem& root) {
+            return stageSettled(root) && QQmlProperty::write(stageScene(root), QStringLiteral("_framesToSettle"), 1 << 30);
+        },
+        [](QQuickItem& root) {
+            QQmlProperty::write(stageScene(root), QStringLiteral("_framesToSettle"), 0);
+            stageSettled(root);
+        });
 }
-BENCHMARK(BM_StageViewContinuous)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StageViewContinuous)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
+
+// The floor: a window with nothing to draw.
+void BM_EmptyWindowIdle(benchmark::State& state)
+{
+    measureIdle(state, "import QtQuick 2.15\nItem { width: 800; height: 600 }", [](QQuickItem&) { return true; });
+}
+BENCHMARK(BM_EmptyWindowIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A target of the idle stage moved, again and again: the window's frames swapped from the move
+// until the stage drew it (0: the next frame drew it; counted when the drawing frame is
+// synchronised), and the time until the GUI thread hears of the drawing.
+void BM_StageViewChange(benchmark::State& state)
+{
+    preparedApplication();
+    SceneWindow& shown = sceneWindow(stageSource);
+    tesmir::OnDemandScene3DItem* drawer = shown.root ? stageDrawer(*shown.root) : nullptr;
+    if (!drawer || !stageSettled(*shown.root)) {
+        state.SkipWithError("the view did not settle");
+        return;
+    }
+    int framesBefore = 0;
+    int framesUntilDrawn = -1;
+    const QMetaObject::Connection heard = QObject::connect(drawer, &tesmir::OnDemandScene3DItem::framesDrawnChanged,
+        drawer, [&] {
+            if (framesUntilDrawn < 0)
+                framesUntilDrawn = shown.frames - framesBefore;
+        });
+    double frames = 0;
+    float step = 0;
+    for (auto _ : state) {
+        framesUntilDrawn = -1;
+        framesBefore = shown.frames;
+        step = step > 0 ? -0.5f : 0.5f;
+        movedTarget->setPosition(QVector3D(step, 2.0f, 0.0f));
+        if (!waitUntil([&] { return framesUntilDrawn >= 0; }, 10000)) {
+            state.SkipWithError("the move was not drawn");
+            return;
+        }
+        frames += framesUntilDrawn;
+    }
+    QObject::disconnect(heard);
+    state.counters["framesBeforeTheDrawingOne"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    shown.window.hide();
+}
+BENCHMARK(BM_StageViewChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // The plain scene under a render policy of Qt 3D.
 QByteArray plainScene(const char* policy)

@@ -69,6 +69,22 @@ int Pixels::count(const QVariant& image, const QColor& color, int tolerance) con
     return found;
 }
 
+int Pixels::countDifferent(const QVariant& a, const QVariant& b, int tolerance) const
+{
+    const QImage first = imageOf(a).convertToFormat(QImage::Format_ARGB32);
+    const QImage second = imageOf(b).convertToFormat(QImage::Format_ARGB32);
+    if (first.size() != second.size())
+        return -1;
+    int different = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (!near(first.pixelColor(x, y), second.pixelColor(x, y), tolerance))
+                ++different;
+        }
+    }
+    return different;
+}
+
 int Pixels::countVisible(const QVariant& image) const
 {
     const QImage held = imageOf(image).convertToFormat(QImage::Format_ARGB32);

@@ -39,6 +39,9 @@ public slots:
     bool near(const QColor& a, const QColor& b, int tolerance) const;
     // How many pixels are within `tolerance` of `color`.
     int count(const QVariant& image, const QColor& color, int tolerance) const;
+    // How many pixels of two images of one size differ by more than `tolerance` (as `near`
+    // compares); -1 when their sizes differ.
+    int countDifferent(const QVariant& a, const QVariant& b, int tolerance) const;
     // How many pixels are not fully transparent.
     int countVisible(const QVariant& image) const;
     // Writes the image as <name>.png into the build's screenshot folder (qml-screenshots/) and

@@ -20,5 +20,6 @@ Item {
     }
 
     StageCases {}
+    StageDrawingCases {}
     Scene3DsCases {}
 }

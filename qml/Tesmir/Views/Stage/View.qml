@@ -7,7 +7,7 @@ import Tesmir.Views.Areas 1.0 as Areas
 
 // The area view "3D Stage". Its 3D scene, with the Qt 3D engine under it, lives only while the
 // screen shows no full-screen view: it is destroyed under one and made again afterwards, its
-// camera back at the start.
+// camera back at the start; so it is when the window's scene graph goes.
 Areas.View {
     id: view
 
@@ -48,6 +48,18 @@ Areas.View {
 
     onSceneActiveChanged: _showScene()
     Component.onCompleted: _showScene()
+
+    // The window's scene graph went (the window moved to a screen of its own): Qt 3D starts
+    // again with a new scene.
+    function _showSceneAgain() {
+        engine.source = ""
+        _showScene()
+    }
+
+    Connections {
+        target: engine.item
+        function onRenderingEnded() { Qt.callLater(view._showSceneAgain) }
+    }
 
     Loader {
         id: engine

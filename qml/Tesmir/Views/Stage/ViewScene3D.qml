@@ -1,11 +1,12 @@
 import QtQuick 2.15
-import QtQuick.Scene3D 2.15 as Q3D
 import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
 import Tesmir.Stores 1.0 as Stores
 
 // The stage view's Qt 3D engine and its scene; the view loads it by its address while its screen
-// shows no full-screen view.
-Q3D.Scene3D {
+// shows no full-screen view. Qt 3D draws only when the scene, its camera or the item's size
+// changed.
+Tesmir.OnDemandScene3D {
     id: root
 
     required property Item view
@@ -14,10 +15,6 @@ Q3D.Scene3D {
     objectName: "scene3D"
     width: root.view.width > 0 ? root.view.width : 1
     height: root.view.height > 0 ? root.view.height : 1
-    aspects: ["input", "logic"]
-    cameraAspectRatioMode: Q3D.Scene3D.UserAspectRatio
-    compositingMode: Q3D.Scene3D.FBO
-    hoverEnabled: false
     multisample: true
 
     Scene {
