@@ -77,8 +77,7 @@ bool TargetEngine::setActionAreas(ActionAreaList* actionAreas)
 void TargetEngine::setMaxSpeedCount(std::uint64_t count)
 {
     _maxSpeedCount = count;
-    if (_speeds.size() > count)
-        _speeds.resize(count);
+    _speeds.truncate(count);
 }
 
 void TargetEngine::setSpeedSamples(int samples)
@@ -304,8 +303,7 @@ QVector3D TargetEngine::lookAhead()
     if (target.prediction() <= 0)
         return target.manualPosition();
     QVector3D speed;
-    for (const QVector3D& sample : _speeds)
-        speed += sample;
+    _speeds.forEach([&speed](const QVector3D& sample) { speed += sample; });
     if (!_speeds.empty())
         speed /= static_cast<float>(_speeds.size());
     const double minSpeed = target.minPredictedSpeed();
@@ -333,8 +331,9 @@ QVector3D TargetEngine::smooth(const QVector3D& point, qulonglong elapsed)
     return _smoothing.mean();
 }
 
-// Only the areas that may hold the target, or held it, can change their answer; they are walked in
-// the list's order, as a walk over every area would report them.
+// Only the areas that hold the target, or held it, can change their answer; they are walked in
+// the list's order, as a walk over every area would report them. The index answers for each on
+// the area's own matrix, so that an area is visited only when it reports.
 void TargetEngine::updateActionAreaOverlap()
 {
     if (!_actionAreas)
@@ -346,11 +345,14 @@ void TargetEngine::updateActionAreaOverlap()
     std::size_t next = 0;
     while (next < _areasToTest.size()) {
         const std::uint32_t areaUid = _areasToTest[next++];
+        const bool wasInside = std::binary_search(_insideAreas.begin(), _insideAreas.end(), areaUid);
+        // Only an area the target was in may hold it without being found among the holders.
+        const bool inside = std::binary_search(_holderAreas.begin(), _holderAreas.end(), areaUid)
+            || (wasInside && _areaIndex->holds(areaUid, position));
+        if (inside == wasInside)
+            continue;
         ActionArea* area = areas->item(areaUid);
         if (!area)
-            continue;
-        const bool inside = area->isInside(position);
-        if (inside == std::binary_search(_insideAreas.begin(), _insideAreas.end(), areaUid))
             continue;
         setInside(areaUid, inside);
         if (inside)
@@ -370,9 +372,9 @@ void TargetEngine::updateActionAreaOverlap()
 
 void TargetEngine::collectAreasToTest(const QVector3D& position, std::uint32_t after)
 {
-    _areaIndex->candidates(position, _candidateAreas);
+    _areaIndex->holders(position, _holderAreas);
     _areasToTest.clear();
-    std::set_union(std::upper_bound(_candidateAreas.begin(), _candidateAreas.end(), after), _candidateAreas.end(),
+    std::set_union(std::upper_bound(_holderAreas.begin(), _holderAreas.end(), after), _holderAreas.end(),
         std::upper_bound(_insideAreas.begin(), _insideAreas.end(), after), _insideAreas.end(),
         std::back_inserter(_areasToTest));
 }
