@@ -16,7 +16,8 @@ TesmirOscEngine::TesmirOscEngine(QObject* parent)
 {
     connect(_dispatcher, &TesmirOscDispatcher::dispatchError, this, &TesmirOscEngine::consoleError);
     connect(this, &BuiltInModuleEngine::showChanged, this, &TesmirOscEngine::followShow);
-    connect(_feedback, &TesmirOscFeedback::feedback, this, [this](const QVariantMap& osc) { send({osc}); });
+    _feedback->setSink({[this](const QByteArray& packet) { sendPacket(packet); },
+        [this](const QVariantMap& osc) { send({osc}); }});
     connect(_feedback, &TesmirOscFeedback::feedbackError, this,
         [this](const QString& error) { emit consoleError(tr("Fail to update osc feedback %1").arg(error)); });
     followShow();
@@ -73,8 +74,11 @@ void TesmirOscEngine::onDisable()
 void TesmirOscEngine::onUpdate(int dt)
 {
     try {
-        if (outputEnabled())
+        if (outputEnabled()) {
+            // The console shows each message sent: then they go as maps.
+            _feedback->setWritesPackets(!logOutgoing());
             _feedback->update(std::chrono::milliseconds(dt));
+        }
         else
             _feedback->clear();
     } catch (const std::exception& error) {

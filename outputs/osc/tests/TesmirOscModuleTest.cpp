@@ -178,6 +178,8 @@ TEST(TesmirOscModule, ReceivedEditsComeBackAsFeedback)
 TEST(TesmirOscModule, TheFeedbackOfARecordedRunIsTheSameByteForByte)
 {
     TesmirOscRig rig;
+    // Unlogged, as a show runs: the feedback goes out written, not as maps.
+    rig.oscModule->setLogOutgoing(false);
     rig.param(1, "Level", fbs::ActionParamType::Int, 3);
     rig.set("feedbackPeriodMs", 100);
     rig.set("outputEnabled", true);
