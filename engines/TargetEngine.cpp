@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace tesmir {
 
@@ -342,19 +341,23 @@ void TargetEngine::updateActionAreaOverlap()
     const QVector3D position = _target->position();
     const quint32 targetUid = _target->uid();
     collectAreasToTest(position, 0);
+    // After a report, what the engine remembers may have changed under the list collected.
+    bool reported = false;
     std::size_t next = 0;
     while (next < _areasToTest.size()) {
-        const std::uint32_t areaUid = _areasToTest[next++];
-        const bool wasInside = std::binary_search(_insideAreas.begin(), _insideAreas.end(), areaUid);
+        const AreaToTest test = _areasToTest[next++];
+        const std::uint32_t areaUid = test.uid;
+        const bool wasInside =
+            reported ? std::binary_search(_insideAreas.begin(), _insideAreas.end(), areaUid) : test.wasInside;
         // Only an area the target was in may hold it without being found among the holders.
-        const bool inside = std::binary_search(_holderAreas.begin(), _holderAreas.end(), areaUid)
-            || (wasInside && _areaIndex->holds(areaUid, position));
+        const bool inside = test.holder || (wasInside && _areaIndex->holds(areaUid, position));
         if (inside == wasInside)
             continue;
         ActionArea* area = areas->item(areaUid);
         if (!area)
             continue;
         setInside(areaUid, inside);
+        reported = true;
         if (inside)
             area->triggerTargetBeginOverlap(targetUid);
         else
@@ -365,6 +368,7 @@ void TargetEngine::updateActionAreaOverlap()
             return;
         if (_areaIndex->stale()) {
             collectAreasToTest(position, areaUid);
+            reported = false;
             next = 0;
         }
     }
@@ -374,9 +378,16 @@ void TargetEngine::collectAreasToTest(const QVector3D& position, std::uint32_t a
 {
     _areaIndex->holders(position, _holderAreas);
     _areasToTest.clear();
-    std::set_union(std::upper_bound(_holderAreas.begin(), _holderAreas.end(), after), _holderAreas.end(),
-        std::upper_bound(_insideAreas.begin(), _insideAreas.end(), after), _insideAreas.end(),
-        std::back_inserter(_areasToTest));
+    // Both ascending: merged in one walk.
+    auto holder = std::upper_bound(_holderAreas.begin(), _holderAreas.end(), after);
+    auto inside = std::upper_bound(_insideAreas.begin(), _insideAreas.end(), after);
+    while (holder != _holderAreas.end() || inside != _insideAreas.end()) {
+        const bool fromHolders = inside == _insideAreas.end() || (holder != _holderAreas.end() && *holder <= *inside);
+        const bool fromInside = holder == _holderAreas.end() || (inside != _insideAreas.end() && *inside <= *holder);
+        _areasToTest.push_back({fromHolders ? *holder : *inside, fromHolders, fromInside});
+        holder += fromHolders ? 1 : 0;
+        inside += fromInside ? 1 : 0;
+    }
 }
 
 void TargetEngine::setInside(std::uint32_t areaUid, bool inside)

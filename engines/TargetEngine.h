@@ -74,6 +74,12 @@ private:
         QVector3D position;
         QVector3D deviation;
     };
+    // An area of this tick's walk: whether it holds the target, whether the target was in it.
+    struct AreaToTest {
+        std::uint32_t uid;
+        bool holder;
+        bool wasInside;
+    };
 
     void connectToTarget();
     void connectToActionAreas();
@@ -107,7 +113,7 @@ private:
     std::vector<std::uint32_t> _insideAreas;
     // The areas that hold the target, ascending, as of the last collection.
     std::vector<std::uint32_t> _holderAreas;
-    std::vector<std::uint32_t> _areasToTest;
+    std::vector<AreaToTest> _areasToTest;
     common::RingQueue<QVector3D> _speeds;
     std::uint32_t _lastTrackerUid = 0;
     std::uint64_t _maxSpeedCount = 10;

@@ -1,5 +1,6 @@
-// The program at steady state: the demo show open with both its outputs on (PosiStageNet and
-// TesmirOSC, sent to loopback ports nobody reads), the root engine ticking on its own timer.
+// The program at steady state: the demo show open with its outputs on (PosiStageNet and TesmirOSC
+// both, or one alone; sent to loopback ports nobody reads), the root engine ticking on its own
+// timer.
 // Each iteration is one root tick of the real program; what counts is the heap use of the whole
 // process (every thread) per tick and the CPU time it took. There is no plain baseline: the aim
 // is that an idle show allocates nothing.
@@ -46,8 +47,11 @@ void setParam(tesmir::Module& module, const char* name, const QVariant& value)
     }
 }
 
-// Both outputs of the demo to loopback ports, switched on.
-void outputsToLoopback(tesmir::Show& show)
+// Which outputs of the demo run: both, or one alone, to tell their shares apart.
+enum Outputs : int { Both = 0, PosiStageNetOnly = 1, TesmirOscOnly = 2 };
+
+// The demo's outputs to loopback ports, those asked for switched on, the others off.
+void outputsToLoopback(tesmir::Show& show, Outputs outputs)
 {
     for (const auto& row : show.moduleList()->rows()) {
         tesmir::Module& module = *row.item;
@@ -55,7 +59,8 @@ void outputsToLoopback(tesmir::Show& show)
         setParam(module, "output_port", int(common::testing::freeUdpPort()));
         setParam(module, "inputPort", int(common::testing::freeUdpPort()));
         setParam(module, "outputPort", int(common::testing::freeUdpPort()));
-        module.setEnabled(true);
+        const bool psn = module.name() == QLatin1String("PosiStageNet");
+        module.setEnabled(outputs == Both || (outputs == PosiStageNetOnly) == psn);
     }
 }
 
@@ -88,7 +93,7 @@ void BM_ProgramIdleTick(benchmark::State& state)
         state.SkipWithError("no root engine timer");
         return;
     }
-    outputsToLoopback(*program->stationObject()->show());
+    outputsToLoopback(*program->stationObject()->show(), Outputs(state.range(0)));
     // Past start-up: sockets bound, first feedback sent, every module at its steady rate.
     runTicks(*timer, 90);
     common::testing::MallocCounter counter;
@@ -100,6 +105,13 @@ void BM_ProgramIdleTick(benchmark::State& state)
     state.counters["cpu_us_per_tick"] = (common::testing::processCpuSeconds() - cpuStart) * 1e6 / ticks;
     program->stationObject()->closeShow();
 }
-BENCHMARK(BM_ProgramIdleTick)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramIdleTick)
+    ->ArgName("outputs")
+    ->Arg(Both)
+    ->Arg(PosiStageNetOnly)
+    ->Arg(TesmirOscOnly)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
