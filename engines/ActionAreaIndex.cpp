@@ -156,7 +156,9 @@ void ActionAreaIndex::rebuild()
 
 void ActionAreaIndex::chooseCellSize()
 {
-    // The median footprint: most boxes then cover one to four cells.
+    // Half the median footprint: most boxes then cover four to nine cells, and a point is tested
+    // against fewer boxes than with cells as large as the boxes (where overlapping areas crowd
+    // every cell).
     std::vector<float> sizes;
     sizes.reserve(_boxes.size());
     for (const Box& box : _boxes) {
@@ -169,7 +171,7 @@ void ActionAreaIndex::chooseCellSize()
         return;
     const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
     std::nth_element(sizes.begin(), middle, sizes.end());
-    _cellSize = *middle;
+    _cellSize = *middle / 2;
 }
 
 bool ActionAreaIndex::fileInCells(std::uint32_t box)
