@@ -64,18 +64,28 @@ void outputsToLoopback(tesmir::Show& show, Outputs outputs)
     }
 }
 
-// Runs the event loop until the root engine's timer has ticked `ticks` more times.
-void runTicks(QTimer& timer, int ticks)
-{
-    QEventLoop loop;
-    int seen = 0;
-    const auto connection = QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        if (++seen == ticks)
-            loop.quit();
-    });
-    loop.exec();
-    QObject::disconnect(connection);
-}
+// Runs the event loop until the root engine's timer has ticked so many more times. Made once, so
+// that waiting for a tick allocates nothing of its own.
+class TickWaiter {
+public:
+    explicit TickWaiter(QTimer& timer)
+    {
+        QObject::connect(&timer, &QTimer::timeout, &_loop, [this] {
+            if (--_left == 0)
+                _loop.quit();
+        });
+    }
+
+    void run(int ticks)
+    {
+        _left = ticks;
+        _loop.exec();
+    }
+
+private:
+    QEventLoop _loop;
+    int _left = 0;
+};
 
 void BM_ProgramIdleTick(benchmark::State& state)
 {
@@ -94,12 +104,13 @@ void BM_ProgramIdleTick(benchmark::State& state)
         return;
     }
     outputsToLoopback(*program->stationObject()->show(), Outputs(state.range(0)));
+    TickWaiter waiter(*timer);
     // Past start-up: sockets bound, first feedback sent, every module at its steady rate.
-    runTicks(*timer, 90);
+    waiter.run(90);
     common::testing::MallocCounter counter;
     const double cpuStart = common::testing::processCpuSeconds();
     for (auto _ : state)
-        runTicks(*timer, 1);
+        waiter.run(1);
     const double ticks = double(state.iterations());
     state.counters["allocs_per_tick"] = double(counter.allocations()) / ticks;
     state.counters["cpu_us_per_tick"] = (common::testing::processCpuSeconds() - cpuStart) * 1e6 / ticks;
