@@ -83,7 +83,7 @@ void ActionAreaIndex::watch(ActionArea* area)
     connect(area, &ActionArea::scaleChanged, this, &ActionAreaIndex::markStale);
 }
 
-void ActionAreaIndex::candidates(const QVector3D& point, std::vector<std::uint32_t>& uids)
+void ActionAreaIndex::holders(const QVector3D& point, std::vector<std::uint32_t>& uids)
 {
     if (_stale)
         rebuild();
@@ -106,9 +106,16 @@ void ActionAreaIndex::candidates(const QVector3D& point, std::vector<std::uint32
     while (cell != cellEnd || wide != _everywhere.cend()) {
         const bool fromCell = wide == _everywhere.cend() || (cell != cellEnd && cell->second < *wide);
         const std::uint32_t box = fromCell ? (cell++)->second : *wide++;
-        if (_boxes[box].holds(p))
+        if (_boxes[box].holds(p) && _boxes[box].inside(p))
             uids.push_back(_boxes[box].uid);
     }
+}
+
+bool ActionAreaIndex::holds(std::uint32_t uid, const QVector3D& point) const
+{
+    const auto box = std::lower_bound(
+        _boxes.begin(), _boxes.end(), uid, [](const Box& b, std::uint32_t wanted) { return b.uid < wanted; });
+    return box != _boxes.end() && box->uid == uid && box->inside(glm::vec3(point.x(), point.y(), point.z()));
 }
 
 void ActionAreaIndex::rebuild()
@@ -122,7 +129,7 @@ void ActionAreaIndex::rebuild()
         return;
     for (const auto& row : _list->rows()) {
         Box box{glm::vec3(std::numeric_limits<float>::infinity()), glm::vec3(-std::numeric_limits<float>::infinity()),
-            row.uid};
+            row.uid, glm::mat4(1.0f)};
         for (int corner = 0; corner < 8; ++corner) {
             const QVector3D world = row.item->localToWorld(
                 QVector3D(float(corner & 1), float((corner >> 1) & 1), float((corner >> 2) & 1)));
@@ -135,6 +142,8 @@ void ActionAreaIndex::rebuild()
         const glm::vec3 margin(1e-4f * (reach + 1.0f));
         box.min -= margin;
         box.max += margin;
+        // Fresh: the corners above brought the area's matrices up to date.
+        box.inverse = row.item->cache().inverse;
         _boxes.push_back(box);
     }
     chooseCellSize();
@@ -147,7 +156,9 @@ void ActionAreaIndex::rebuild()
 
 void ActionAreaIndex::chooseCellSize()
 {
-    // The median footprint: most boxes then cover one to four cells.
+    // Half the median footprint: most boxes then cover four to nine cells, and a point is tested
+    // against fewer boxes than with cells as large as the boxes (where overlapping areas crowd
+    // every cell).
     std::vector<float> sizes;
     sizes.reserve(_boxes.size());
     for (const Box& box : _boxes) {
@@ -160,7 +171,7 @@ void ActionAreaIndex::chooseCellSize()
         return;
     const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
     std::nth_element(sizes.begin(), middle, sizes.end());
-    _cellSize = *middle;
+    _cellSize = *middle / 2;
 }
 
 bool ActionAreaIndex::fileInCells(std::uint32_t box)
@@ -191,6 +202,14 @@ bool ActionAreaIndex::Box::holds(const glm::vec3& point) const
 {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z
         && point.z <= max.z;
+}
+
+// As ActionArea::isInside: the point in the area's own frame, within the unit cube.
+bool ActionAreaIndex::Box::inside(const glm::vec3& point) const
+{
+    const glm::vec4 local = inverse * glm::vec4(point.x, point.y, point.z, 1.0f);
+    const auto unit = [](float v) { return v >= 0.0f && v <= 1.0f; };
+    return unit(local.x) && unit(local.y) && unit(local.z);
 }
 
 } // namespace tesmir

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -27,9 +28,12 @@ public:
 
     ~ActionAreaIndex() override;
 
-    // Replaces `uids` with those of the areas whose box holds `point` (a superset of the areas
-    // that do), ascending.
-    void candidates(const QVector3D& point, std::vector<std::uint32_t>& uids);
+    // Replaces `uids` with those of the areas that hold `point`, ascending: the areas whose box
+    // holds it, tested as ActionArea::isInside tests, on the area's matrix kept here.
+    void holders(const QVector3D& point, std::vector<std::uint32_t>& uids);
+    // ActionArea::isInside of the area with that uid as of the last query, on its matrix kept
+    // here; false for an area the index does not hold.
+    bool holds(std::uint32_t uid, const QVector3D& point) const;
     // An area changed since the last query.
     bool stale() const { return _stale; }
     std::uint64_t rebuilds() const { return _rebuilds; }
@@ -39,8 +43,11 @@ private:
         glm::vec3 min;
         glm::vec3 max;
         std::uint32_t uid;
+        // The area's world-to-local matrix: the inside test without visiting the area.
+        glm::mat4 inverse;
 
         bool holds(const glm::vec3& point) const;
+        bool inside(const glm::vec3& point) const;
     };
     using CellKey = std::uint64_t;
     using CellEntry = std::pair<CellKey, std::uint32_t>;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace tesmir {
 
@@ -77,8 +76,7 @@ bool TargetEngine::setActionAreas(ActionAreaList* actionAreas)
 void TargetEngine::setMaxSpeedCount(std::uint64_t count)
 {
     _maxSpeedCount = count;
-    if (_speeds.size() > count)
-        _speeds.resize(count);
+    _speeds.truncate(count);
 }
 
 void TargetEngine::setSpeedSamples(int samples)
@@ -304,8 +302,7 @@ QVector3D TargetEngine::lookAhead()
     if (target.prediction() <= 0)
         return target.manualPosition();
     QVector3D speed;
-    for (const QVector3D& sample : _speeds)
-        speed += sample;
+    _speeds.forEach([&speed](const QVector3D& sample) { speed += sample; });
     if (!_speeds.empty())
         speed /= static_cast<float>(_speeds.size());
     const double minSpeed = target.minPredictedSpeed();
@@ -333,8 +330,9 @@ QVector3D TargetEngine::smooth(const QVector3D& point, qulonglong elapsed)
     return _smoothing.mean();
 }
 
-// Only the areas that may hold the target, or held it, can change their answer; they are walked in
-// the list's order, as a walk over every area would report them.
+// Only the areas that hold the target, or held it, can change their answer; they are walked in
+// the list's order, as a walk over every area would report them. The index answers for each on
+// the area's own matrix, so that an area is visited only when it reports.
 void TargetEngine::updateActionAreaOverlap()
 {
     if (!_actionAreas)
@@ -343,16 +341,23 @@ void TargetEngine::updateActionAreaOverlap()
     const QVector3D position = _target->position();
     const quint32 targetUid = _target->uid();
     collectAreasToTest(position, 0);
+    // After a report, what the engine remembers may have changed under the list collected.
+    bool reported = false;
     std::size_t next = 0;
     while (next < _areasToTest.size()) {
-        const std::uint32_t areaUid = _areasToTest[next++];
+        const AreaToTest test = _areasToTest[next++];
+        const std::uint32_t areaUid = test.uid;
+        const bool wasInside =
+            reported ? std::binary_search(_insideAreas.begin(), _insideAreas.end(), areaUid) : test.wasInside;
+        // Only an area the target was in may hold it without being found among the holders.
+        const bool inside = test.holder || (wasInside && _areaIndex->holds(areaUid, position));
+        if (inside == wasInside)
+            continue;
         ActionArea* area = areas->item(areaUid);
         if (!area)
             continue;
-        const bool inside = area->isInside(position);
-        if (inside == std::binary_search(_insideAreas.begin(), _insideAreas.end(), areaUid))
-            continue;
         setInside(areaUid, inside);
+        reported = true;
         if (inside)
             area->triggerTargetBeginOverlap(targetUid);
         else
@@ -363,6 +368,7 @@ void TargetEngine::updateActionAreaOverlap()
             return;
         if (_areaIndex->stale()) {
             collectAreasToTest(position, areaUid);
+            reported = false;
             next = 0;
         }
     }
@@ -370,11 +376,18 @@ void TargetEngine::updateActionAreaOverlap()
 
 void TargetEngine::collectAreasToTest(const QVector3D& position, std::uint32_t after)
 {
-    _areaIndex->candidates(position, _candidateAreas);
+    _areaIndex->holders(position, _holderAreas);
     _areasToTest.clear();
-    std::set_union(std::upper_bound(_candidateAreas.begin(), _candidateAreas.end(), after), _candidateAreas.end(),
-        std::upper_bound(_insideAreas.begin(), _insideAreas.end(), after), _insideAreas.end(),
-        std::back_inserter(_areasToTest));
+    // Both ascending: merged in one walk.
+    auto holder = std::upper_bound(_holderAreas.begin(), _holderAreas.end(), after);
+    auto inside = std::upper_bound(_insideAreas.begin(), _insideAreas.end(), after);
+    while (holder != _holderAreas.end() || inside != _insideAreas.end()) {
+        const bool fromHolders = inside == _insideAreas.end() || (holder != _holderAreas.end() && *holder <= *inside);
+        const bool fromInside = holder == _holderAreas.end() || (inside != _insideAreas.end() && *inside <= *holder);
+        _areasToTest.push_back({fromHolders ? *holder : *inside, fromHolders, fromInside});
+        holder += fromHolders ? 1 : 0;
+        inside += fromInside ? 1 : 0;
+    }
 }
 
 void TargetEngine::setInside(std::uint32_t areaUid, bool inside)

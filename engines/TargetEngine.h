@@ -4,6 +4,8 @@
 #include "engines/ObjectKalmanFilter.h"
 #include "engines/TemporalSeries.h"
 
+#include "common/RingQueue.h"
+
 #include "model/show/ActionAreaList.h"
 #include "model/show/Target.h"
 #include "model/show/TrackerList.h"
@@ -14,7 +16,6 @@
 #include <QVector3D>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,12 @@ private:
         QVector3D position;
         QVector3D deviation;
     };
+    // An area of this tick's walk: whether it holds the target, whether the target was in it.
+    struct AreaToTest {
+        std::uint32_t uid;
+        bool holder;
+        bool wasInside;
+    };
 
     void connectToTarget();
     void connectToActionAreas();
@@ -90,8 +97,8 @@ private:
     QVector3D lookAhead();
     QVector3D smooth(const QVector3D& point, qulonglong elapsed);
     void updateActionAreaOverlap();
-    // The areas to test, ascending by uid: those whose box holds `position` and those the target
-    // is in, beyond `after`.
+    // The areas to test, ascending by uid: those that hold `position` and those the target is in,
+    // beyond `after`.
     void collectAreasToTest(const QVector3D& position, std::uint32_t after);
     void setInside(std::uint32_t areaUid, bool inside);
     TagSettings tagSettings() const;
@@ -104,9 +111,10 @@ private:
     std::shared_ptr<ActionAreaIndex> _areaIndex;
     // The uids of the areas the target is in, ascending.
     std::vector<std::uint32_t> _insideAreas;
-    std::vector<std::uint32_t> _candidateAreas;
-    std::vector<std::uint32_t> _areasToTest;
-    std::deque<QVector3D> _speeds;
+    // The areas that hold the target, ascending, as of the last collection.
+    std::vector<std::uint32_t> _holderAreas;
+    std::vector<AreaToTest> _areasToTest;
+    common::RingQueue<QVector3D> _speeds;
     std::uint32_t _lastTrackerUid = 0;
     std::uint64_t _maxSpeedCount = 10;
     bool _manualFilterResetRequested = true;

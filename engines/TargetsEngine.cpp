@@ -78,7 +78,7 @@ void TargetsEngine::onUpdate(qulonglong)
 {
     // Over a copy: a script reacting to an area report may add or remove targets. A removed
     // engine is stopped at once and deleted later, so its tick here does nothing.
-    _ticked.assign(_engines.begin(), _engines.end());
+    _ticked = _engines;
     // Each target engine measures its own elapsed time.
     for (TargetEngine* engine : _ticked)
         engine->update();
@@ -87,7 +87,7 @@ void TargetsEngine::onUpdate(qulonglong)
 void TargetsEngine::connectToTarget(Target* target)
 {
     auto* engine = new TargetEngine(this);
-    _engines.insert(engine);
+    _engines.push_back(engine);
     engine->setTrackers(_trackers);
     engine->setTags(_tags);
     engine->setTarget(target);
@@ -107,7 +107,7 @@ void TargetsEngine::disconnectFromTarget(Target* target)
     unRegisterChildEngine(engine);
     engine->stop();
     engine->deleteLater();
-    _engines.erase(engine);
+    _engines.erase(std::find(_engines.begin(), _engines.end(), engine));
     disconnect(engine, nullptr, this, nullptr);
 }
 

@@ -8,7 +8,6 @@
 #include "model/show/UwbTagList.h"
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace tesmir {
@@ -69,7 +68,8 @@ private:
     UwbTagList* _tags = nullptr;
     TargetList* _targets = nullptr;
     ActionAreaList* _actionAreas = nullptr;
-    std::set<TargetEngine*> _engines;
+    // In the order they were made; ticked from a copy.
+    std::vector<TargetEngine*> _engines;
     std::vector<TargetEngine*> _ticked;
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/RingQueue.h"
+
 #include <cstdint>
-#include <deque>
 
 namespace tesmir {
 
 // Values of the last `duration` milliseconds, newest first, each with its age; their mean
-// smooths a signal over time.
+// smooths a signal over time. A series of steady length allocates nothing.
 template <class T>
 class TemporalSeries {
 public:
@@ -28,8 +29,7 @@ public:
     // Every entry grows older by `elapsedMs`; the ones past the duration leave.
     void age(std::uint64_t elapsedMs)
     {
-        for (Entry& entry : _entries)
-            entry.age += elapsedMs;
+        _entries.forEach([elapsedMs](Entry& entry) { entry.age += elapsedMs; });
         dropExpired();
     }
 
@@ -41,12 +41,11 @@ public:
         if (_entries.empty())
             return T{};
         T sum{};
-        for (const Entry& entry : _entries)
-            sum += entry.value;
+        _entries.forEach([&sum](const Entry& entry) { sum += entry.value; });
         return sum / static_cast<float>(_entries.size());
     }
 
-    const std::deque<Entry>& entries() const { return _entries; }
+    std::size_t size() const { return _entries.size(); }
 
 private:
     void dropExpired()
@@ -55,7 +54,7 @@ private:
             _entries.pop_back();
     }
 
-    std::deque<Entry> _entries;
+    common::RingQueue<Entry> _entries;
     std::uint64_t _duration = 1000;
 };
 

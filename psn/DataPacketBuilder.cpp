@@ -201,7 +201,7 @@ void DataPacketBuilder::removeUnusedField(Tracker& tracker, std::uint16_t tracke
 void DataPacketBuilder::removeTrackerIfNoField(const Tracker& tracker, std::uint16_t trackerId)
 {
     if (!tracker.fields.any())
-        _trackersToRemove.insert(trackerId);
+        queueRemoval(trackerId);
 }
 
 void DataPacketBuilder::updateTrackerToRemove()

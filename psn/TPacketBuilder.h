@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace psn {
@@ -39,7 +38,7 @@ public:
     std::uint8_t versionLow() const { return _versionLow; }
     void setVersionHigh(std::uint8_t version) { _versionHigh = version; }
     void setVersionLow(std::uint8_t version) { _versionLow = version; }
-    void removeTracker(std::uint16_t trackerId) { _trackersToRemove.insert(trackerId); }
+    void removeTracker(std::uint16_t trackerId) { queueRemoval(trackerId); }
 
     bool update(std::uint64_t timestamp) override
     {
@@ -69,6 +68,13 @@ protected:
         AbstractPacketBuilder::update(timestamp);
         _header->reset(timestamp, _versionHigh, _versionLow, _frameId, _header->framePacketCount());
         ++_frameId;
+    }
+
+    void queueRemoval(std::uint16_t trackerId)
+    {
+        const auto at = std::lower_bound(_trackersToRemove.begin(), _trackersToRemove.end(), trackerId);
+        if (at == _trackersToRemove.end() || *at != trackerId)
+            _trackersToRemove.insert(at, trackerId);
     }
 
     void dropPackets()
@@ -121,7 +127,9 @@ protected:
     std::uint8_t _versionLow = 0;
     std::uint16_t _mtu = DEFAULT_MTU;
     bool _rebuildRequest = false;
-    std::set<std::uint16_t> _trackersToRemove;
+    // Ascending, without repeats, in storage kept from frame to frame: a server removes its hidden
+    // trackers at every frame.
+    std::vector<std::uint16_t> _trackersToRemove;
     std::size_t _leftOut = 0;
 };
 

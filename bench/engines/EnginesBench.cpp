@@ -1,6 +1,7 @@
 // The fusion hot paths: one step of the object filter (prediction then correction) against the
 // same arithmetic written plainly on dynamic and on fixed-size Eigen matrices; one tick of the
-// targets engine over 64 targets among 100, 1000 and 10000 areas; and the root timer's real
+// targets engine over 100 to 10000 targets, and over 64 targets among 100 to 10000 areas laid
+// apart from them or over them, against the same tick written plainly; and the root timer's real
 // period and jitter.
 #include "engines/Engine.h"
 #include "engines/TargetsEngine.h"
@@ -8,6 +9,9 @@
 #include "engines/okf/SystemModel.h"
 
 #include "model/Timestamp.h"
+#include "model/show/ActionArea.h"
+#include "model/show/Target.h"
+#include "model/show/Tracker.h"
 
 #include "common/testing/MallocCounter.h"
 #include "common/testing/ManualClock.h"
@@ -23,9 +27,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -154,33 +164,92 @@ void BM_UkfStepPlain(benchmark::State& state)
 BENCHMARK_TEMPLATE(BM_UkfStepPlain, Eigen::Dynamic)->Name("BM_UkfStepDynamic");
 BENCHMARK_TEMPLATE(BM_UkfStepPlain, 6)->Name("BM_UkfStepFixed");
 
-// Targets on a circle following their trackers, each with look-ahead, prediction smoothing and
-// time smoothing, among areas spread over the stage.
+// The stage of the targets tick: targets on eight rings following their trackers, each with
+// look-ahead, prediction smoothing and time smoothing, and areas laid either beyond the stage (no
+// target ever in one) or over it, crossing one another and the targets' paths.
+constexpr double ANGLE_STEP = 0.01;
+constexpr qulonglong TICK_MS = 33;
+
+struct Motion {
+    QVector3D position;
+    QVector3D speed;
+};
+
+Motion trackerMotion(std::uint32_t uid, double angle)
+{
+    const double radius = 1 + double(uid % 8) * 0.8;
+    const double a = angle + double(uid) * 0.37;
+    const double angularSpeed = ANGLE_STEP * 1000 / double(TICK_MS);
+    return {{float(radius * std::cos(a)), float(radius * std::sin(a)), 0},
+        {float(-radius * angularSpeed * std::sin(a)), float(radius * angularSpeed * std::cos(a)), 0}};
+}
+
+enum AreaLayout : int { Apart = 0, Overlapping = 1 };
+
+struct AreaBox {
+    QVector3D position;
+    QVector3D scale;
+};
+
+std::vector<AreaBox> areaBoxes(int count, AreaLayout layout)
+{
+    std::vector<AreaBox> boxes;
+    boxes.reserve(std::size_t(count));
+    std::minstd_rand random(85);
+    std::uniform_real_distribution<float> place(-8.5f, 6.5f);
+    for (int i = 0; i < count; ++i) {
+        if (layout == Apart)
+            boxes.push_back({{20.0f + float(i % 100) * 1.5f, float(i / 100) * 1.5f, 0}, {1, 1, 1}});
+        else
+            boxes.push_back({{place(random), place(random), -0.5f}, {2, 2, 2}});
+    }
+    return boxes;
+}
+
+void configure(tesmir::Target& target, std::uint32_t trackerUid)
+{
+    target.setTrackerUid(trackerUid);
+    target.setPrediction(200);
+    target.setMinPredictedSpeed(0.1);
+    target.setMaxPredictedSpeed(2);
+    target.setPredictionSamples(10);
+    target.setPredictionSmoothingEnabled(true);
+    target.setPredictionStandardDeviation({0.1f, 0.1f, 0.1f});
+    target.setSmoothingTime(500);
+}
+
+void reportTick(benchmark::State& state, std::size_t allocations, std::uint64_t reports, std::uint32_t targets)
+{
+    const double ticks = double(state.iterations());
+    state.counters["allocs_per_tick"] = double(allocations) / ticks;
+    state.counters["reports_per_tick"] = double(reports) / ticks;
+    state.counters["per_target"] = benchmark::Counter(
+        double(targets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One tick of the targets engine: targets, areas, area layout.
 void BM_TargetsTick(benchmark::State& state)
 {
     ensureApplication();
     const auto targetCount = static_cast<std::uint32_t>(state.range(0));
-    const auto areaCount = static_cast<int>(state.range(1));
     common::testing::ManualClock<tesmir::Timestamp, std::uint64_t> clock(1'000'000);
     tesmir::TrackerList trackers;
     tesmir::UwbTagList tags;
     tesmir::TargetList targets;
     tesmir::ActionAreaList areas;
-    for (int i = 0; i < areaCount; ++i)
-        areas.append()->setPosition({float(i % 10) - 5, float(i / 10) - 5, 0});
+    std::uint64_t reports = 0;
+    for (const AreaBox& box : areaBoxes(int(state.range(1)), AreaLayout(state.range(2)))) {
+        tesmir::ActionArea* area = areas.append();
+        area->setPosition(box.position);
+        area->setScale(box.scale);
+        QObject::connect(area, &tesmir::ActionArea::targetBeginOverlap, [&reports] { ++reports; });
+        QObject::connect(area, &tesmir::ActionArea::targetEndOverlap, [&reports] { ++reports; });
+    }
     for (std::uint32_t uid = 1; uid <= targetCount; ++uid) {
         tesmir::Tracker* tracker = trackers.insert(uid);
         tracker->setTrackerReceivedOnce(true);
         tracker->setValidity(1);
-        tesmir::Target* target = targets.append();
-        target->setTrackerUid(uid);
-        target->setPrediction(200);
-        target->setMinPredictedSpeed(0.1);
-        target->setMaxPredictedSpeed(2);
-        target->setPredictionSamples(10);
-        target->setPredictionSmoothingEnabled(true);
-        target->setPredictionStandardDeviation({0.1f, 0.1f, 0.1f});
-        target->setSmoothingTime(500);
+        configure(*targets.append(), uid);
     }
     tesmir::TargetsEngine engine;
     engine.start();
@@ -189,23 +258,222 @@ void BM_TargetsTick(benchmark::State& state)
     engine.setTargets(&targets);
     engine.setActionAreas(&areas);
     double angle = 0;
+    const auto step = [&] {
+        angle += ANGLE_STEP;
+        for (const auto& row : trackers.rows()) {
+            const Motion motion = trackerMotion(row.uid, angle);
+            row.item->setPosition(motion.position);
+            row.item->setSpeed(motion.speed);
+        }
+        clock.advance(TICK_MS);
+    };
+    // Past the first ticks, so that every window and series holds its steady size.
+    for (int warm = 0; warm < 64; ++warm) {
+        step();
+        engine.update();
+    }
+    QCoreApplication::processEvents();
+    reports = 0;
     common::testing::MallocCounter counter;
     for (auto _ : state) {
         state.PauseTiming();
-        angle += 0.01;
-        for (const auto& row : trackers.rows()) {
-            const double a = angle + row.uid;
-            row.item->setPosition({float(4 * std::cos(a)), float(4 * std::sin(a)), 0});
-            row.item->setSpeed({float(-0.04 * std::sin(a)), float(0.04 * std::cos(a)), 0});
-        }
-        clock.advance(33);
+        step();
         state.ResumeTiming();
         engine.update();
     }
-    state.counters["allocs_per_tick"] = double(counter.allocations()) / double(state.iterations());
+    reportTick(state, counter.allocations(), reports, targetCount);
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_TargetsTick)->Args({64, 100})->Args({64, 1000})->Args({64, 10000})->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same tick as one would write it without the show's objects, over plain
+// structs: the same three filters' steps on fixed-size matrices, the same windows in reused
+// vectors, and the areas filed in a grid of the floor, each tested through its inverse matrix.
+class PlainTargets {
+public:
+    PlainTargets(std::uint32_t count, const std::vector<AreaBox>& areas)
+        : _targets(count)
+    {
+        for (std::uint32_t i = 0; i < areas.size(); ++i) {
+            const glm::vec3 position(areas[i].position.x(), areas[i].position.y(), areas[i].position.z());
+            const glm::vec3 scale(areas[i].scale.x(), areas[i].scale.y(), areas[i].scale.z());
+            _areas.push_back({glm::inverse(glm::scale(glm::translate(glm::mat4(1), position), scale))});
+            for (int x = cell(position.x); x <= cell(position.x + scale.x); ++x) {
+                for (int y = cell(position.y); y <= cell(position.y + scale.y); ++y)
+                    _grid[key(x, y)].push_back(i);
+            }
+        }
+        for (Target& target : _targets) {
+            target.prediction.model.setSystemNoiseAccelerationStandardDeviation({50, 50, 50});
+            target.manual.model.setSystemNoiseAccelerationStandardDeviation({50, 50, 50});
+        }
+    }
+
+    void tick(const std::vector<Motion>& trackers, qulonglong elapsed)
+    {
+        const double seconds = double(elapsed) / 1000;
+        for (std::size_t i = 0; i < _targets.size(); ++i) {
+            Target& target = _targets[i];
+            target.manual.predict(seconds);
+            target.prediction.ukf.state() << toEigen(target.position), toEigen(target.speed);
+            target.prediction.predict(seconds);
+            const QVector3D before = target.position;
+            target.position = trackers[i].position;
+            target.speed = trackers[i].speed;
+            target.speeds.push_back(target.speed);
+            if (target.speeds.size() > 10)
+                target.speeds.erase(target.speeds.begin());
+            if ((before - target.position).length() > 1)
+                target.speeds.clear();
+            target.predicted = smooth(target, lookAhead(target), elapsed);
+            overlap(target, std::uint32_t(i + 1));
+        }
+    }
+
+    std::uint64_t reports() const { return _reports; }
+
+private:
+    struct Filter {
+        tesmir::okf::SystemModel model;
+        ukf::UnscentedKalmanFilter<6> ukf{1, 2, 0};
+
+        void predict(double seconds)
+        {
+            model.setDt(seconds);
+            ukf.predict([this](const tesmir::okf::State<double>& x) { return model.f(x); }, model.q);
+        }
+    };
+    struct Aged {
+        QVector3D point;
+        qulonglong age;
+    };
+    struct Target {
+        QVector3D position;
+        QVector3D speed;
+        QVector3D predicted;
+        Filter manual;
+        Filter prediction;
+        std::vector<QVector3D> speeds;
+        std::vector<Aged> series;
+        std::vector<std::uint32_t> inside;
+    };
+    struct Area {
+        glm::mat4 inverse;
+    };
+
+    static Eigen::Vector3d toEigen(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
+    static int cell(float coordinate) { return int(std::floor(coordinate / 2)); }
+    static std::int64_t key(int x, int y) { return (std::int64_t(x) << 32) | std::uint32_t(y); }
+
+    QVector3D lookAhead(Target& target)
+    {
+        QVector3D speed;
+        for (const QVector3D& sample : target.speeds)
+            speed += sample;
+        if (!target.speeds.empty())
+            speed /= float(target.speeds.size());
+        const double factor = std::clamp((speed.length() - 0.1) / (2 - 0.1), 0.0, 1.0);
+        QVector3D offset = speed * float(0.2 * factor * factor);
+        if (offset.length() > 1)
+            offset = offset.normalized();
+        const QVector3D point = target.position + offset;
+        const Eigen::Matrix3d noise = Eigen::Vector3d(0.01, 0.01, 0.01).asDiagonal();
+        target.prediction.ukf.update<3>(
+            [](const tesmir::okf::State<double>& x) { return Eigen::Vector3d(x.head<3>()); }, toEigen(point), noise);
+        const auto& x = target.prediction.ukf.state();
+        return {float(x(0)), float(x(1)), float(x(2))};
+    }
+
+    static QVector3D smooth(Target& target, const QVector3D& point, qulonglong elapsed)
+    {
+        for (Aged& entry : target.series)
+            entry.age += elapsed;
+        const auto expired = std::find_if(
+            target.series.begin(), target.series.end(), [](const Aged& entry) { return entry.age > 500; });
+        target.series.erase(expired, target.series.end());
+        target.series.insert(target.series.begin(), {point, 0});
+        QVector3D sum;
+        for (const Aged& entry : target.series)
+            sum += entry.point;
+        return sum / float(target.series.size());
+    }
+
+    void overlap(Target& target, std::uint32_t uid)
+    {
+        const glm::vec4 p(target.position.x(), target.position.y(), target.position.z(), 1);
+        const auto found = _grid.find(key(cell(p.x), cell(p.y)));
+        _now.clear();
+        if (found != _grid.end()) {
+            for (const std::uint32_t area : found->second) {
+                const glm::vec4 local = _areas[area].inverse * p;
+                if (local.x >= 0 && local.x <= 1 && local.y >= 0 && local.y <= 1 && local.z >= 0 && local.z <= 1)
+                    _now.push_back(area);
+            }
+        }
+        // Entered and left: the differences of two ascending sets.
+        _reports += std::uint64_t(countDifference(_now, target.inside) + countDifference(target.inside, _now));
+        benchmark::DoNotOptimize(uid);
+        target.inside.swap(_now);
+    }
+
+    static std::ptrdiff_t countDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+    {
+        std::ptrdiff_t count = 0;
+        auto j = b.begin();
+        for (const std::uint32_t value : a) {
+            while (j != b.end() && *j < value)
+                ++j;
+            if (j == b.end() || *j != value)
+                ++count;
+        }
+        return count;
+    }
+
+    std::vector<Target> _targets;
+    std::vector<Area> _areas;
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> _grid;
+    std::vector<std::uint32_t> _now;
+    std::uint64_t _reports = 0;
+};
+
+void BM_TargetsTickPlain(benchmark::State& state)
+{
+    const auto targetCount = static_cast<std::uint32_t>(state.range(0));
+    PlainTargets plain(targetCount, areaBoxes(int(state.range(1)), AreaLayout(state.range(2))));
+    std::vector<Motion> trackers(targetCount);
+    double angle = 0;
+    const auto step = [&] {
+        angle += ANGLE_STEP;
+        for (std::uint32_t uid = 1; uid <= targetCount; ++uid)
+            trackers[uid - 1] = trackerMotion(uid, angle);
+    };
+    for (int warm = 0; warm < 64; ++warm) {
+        step();
+        plain.tick(trackers, TICK_MS);
+    }
+    const std::uint64_t warmReports = plain.reports();
+    common::testing::MallocCounter counter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step();
+        state.ResumeTiming();
+        plain.tick(trackers, TICK_MS);
+    }
+    reportTick(state, counter.allocations(), plain.reports() - warmReports, targetCount);
+}
+
+// Targets alone, then 64 targets among areas beyond the stage and over it.
+void targetsTickRows(benchmark::internal::Benchmark* bench)
+{
+    for (const int targets : {100, 1000, 10000})
+        bench->Args({targets, 0, Apart});
+    for (const int layout : {Apart, Overlapping}) {
+        for (const int areas : {100, 1000, 10000})
+            bench->Args({64, areas, layout});
+    }
+    bench->ArgNames({"targets", "areas", "overlapping"})->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_TargetsTick)->Apply(targetsTickRows);
+BENCHMARK(BM_TargetsTickPlain)->Apply(targetsTickRows);
 
 // Notes the real time of every root tick (placed where the root ticks always).
 class StampEngine : public tesmir::BaseEngine {

@@ -1,8 +1,8 @@
 // One TesmirOsc feedback pass over a show that did not change since the last pass (100, 1000 or
 // 10000 targets, 50 areas, 20 modules, 8 devices of 4 cameras), beside the same pass written
-// plainly twice: every key text built again and every value wrapped in a variant before it is
-// compared; and the key texts cached per object, each value compared as it is in a store hashed
-// by key.
+// plainly twice: every key text built again, hashed and every value wrapped in a variant before
+// it is compared; and the key texts cached per object with their entries of a store hashed by
+// key, as the library keeps each key's slot, each value compared as it is.
 #include "outputs/osc/TesmirOscFeedback.h"
 
 #include "model/show/ActionArea.h"
@@ -25,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <unordered_map>
@@ -79,38 +81,62 @@ struct BenchShow {
 
 using Properties = std::initializer_list<const char*>;
 
+// One key of the plain store: its value, the time since it was sent and whether this pass
+// pushed it.
+struct PlainEntry {
+    QVariant value;
+    std::optional<std::chrono::milliseconds> elapsed;
+    bool seen = false;
+};
+
+// The keys of one object and, once looked up, their entries in the store, valid while the store
+// forgets no entry (its nodes do not move as it grows).
+struct KeySet {
+    std::vector<QString> texts;
+    std::vector<PlainEntry*> entries;
+    std::uint64_t generation = 0;
+
+    const QString& operator[](std::size_t i) const { return texts[i]; }
+};
+
 // The keys of one object built again on every pass (in reused storage), each value wrapped in a
-// variant.
+// variant and its key hashed.
 class FreshKeys {
 public:
     static constexpr bool TYPED = false;
 
-    const std::vector<QString>& of(const QObject*, const QString& collection, const QString& name, Properties properties)
+    KeySet& of(const QObject*, const QString& collection, const QString& name, Properties properties)
     {
-        _keys.clear();
-        const QString stem = collection + QLatin1Char('/') + TesmirOscFeedback::escapeOscName(name) + QLatin1Char('/');
-        for (const char* property : properties)
-            _keys.push_back(stem + QLatin1String(property));
+        build(_keys, collection, name, properties);
         return _keys;
     }
 
+    static void build(KeySet& keys, const QString& collection, const QString& name, Properties properties)
+    {
+        keys.texts.clear();
+        const QString stem = collection + QLatin1Char('/') + TesmirOscFeedback::escapeOscName(name) + QLatin1Char('/');
+        for (const char* property : properties)
+            keys.texts.push_back(stem + QLatin1String(property));
+        keys.entries.assign(keys.texts.size(), nullptr);
+    }
+
 private:
-    std::vector<QString> _keys;
+    KeySet _keys;
 };
 
-// The keys of each object cached until its name changes, each value compared as it is.
+// The keys of each object cached until its name changes, with their entries, each value compared
+// as it is.
 class CachedKeys {
 public:
     static constexpr bool TYPED = true;
 
-    const std::vector<QString>& of(
-        const QObject* object, const QString& collection, const QString& name, Properties properties)
+    KeySet& of(const QObject* object, const QString& collection, const QString& name, Properties properties)
     {
         Cached& cached = _objects[object];
-        if (cached.keys.size() != properties.size() || cached.name != name || cached.collection != collection) {
+        if (cached.keys.texts.size() != properties.size() || cached.name != name || cached.collection != collection) {
             cached.name = name;
             cached.collection = collection;
-            cached.keys = _fresh.of(object, collection, name, properties);
+            FreshKeys::build(cached.keys, collection, name, properties);
         }
         return cached.keys;
     }
@@ -119,18 +145,9 @@ private:
     struct Cached {
         QString name;
         QString collection;
-        std::vector<QString> keys;
+        KeySet keys;
     };
     std::unordered_map<const QObject*, Cached> _objects;
-    FreshKeys _fresh;
-};
-
-// One key of the plain store: its value, the time since it was sent and whether this pass
-// pushed it.
-struct PlainEntry {
-    QVariant value;
-    std::optional<std::chrono::milliseconds> elapsed;
-    bool seen = false;
 };
 
 // The pass as one would write it plainly, with the keys of `Keys`, over a store hashed by key.
@@ -151,6 +168,7 @@ public:
             PlainEntry& entry = it.value();
             if (!entry.seen) {
                 it = entries.erase(it);
+                ++_generation;
                 continue;
             }
             entry.seen = false;
@@ -167,10 +185,21 @@ public:
     }
 
 private:
-    template <class T>
-    void push(const QString& key, const T& value)
+    PlainEntry& entryOf(KeySet& keys, std::size_t i)
     {
-        PlainEntry& entry = _store[key];
+        if (keys.generation != _generation) {
+            std::fill(keys.entries.begin(), keys.entries.end(), nullptr);
+            keys.generation = _generation;
+        }
+        if (!keys.entries[i])
+            keys.entries[i] = &_store[keys.texts[i]];
+        return *keys.entries[i];
+    }
+
+    template <class T>
+    void push(KeySet& keys, std::size_t i, const T& value)
+    {
+        PlainEntry& entry = entryOf(keys, i);
         if (entry.seen)
             return;
         entry.seen = true;
@@ -185,6 +214,17 @@ private:
         entry.elapsed.reset();
     }
 
+    template <class T>
+    void push(const QString& key, const T& value)
+    {
+        KeySet& keys = _fixed[key];
+        if (keys.texts.empty()) {
+            keys.texts = {key};
+            keys.entries = {nullptr};
+        }
+        push(keys, 0, value);
+    }
+
     void pushAll()
     {
         push(QStringLiteral("uwb/kit_name"), _show.usedKitName());
@@ -196,62 +236,62 @@ private:
         const QString targets = QStringLiteral("targets");
         for (const auto& row : _show.targetList()->rows()) {
             const auto& t = *row.item;
-            const auto& key = _keys.of(
+            auto& key = _keys.of(
                 &t, targets, t.name(), {"prediction", "prediction_samples", "smoothing", "manualz", "manual", "position"});
-            push(key[0], t.prediction());
-            push(key[1], t.predictionSamples());
-            push(key[2], t.smoothingTime());
-            push(key[3], t.manualZ());
-            push(key[4], t.manual());
-            push(key[5], t.position());
+            push(key, 0, t.prediction());
+            push(key, 1, t.predictionSamples());
+            push(key, 2, t.smoothingTime());
+            push(key, 3, t.manualZ());
+            push(key, 4, t.manual());
+            push(key, 5, t.position());
         }
         const QString areas = QStringLiteral("action_areas");
         for (const auto& row : _show.actionAreaList()->rows()) {
             const auto& a = *row.item;
-            const auto& key = _keys.of(&a, areas, a.name(), {"enabled", "visible", "position", "rotation", "scale"});
-            push(key[0], a.enabled());
-            push(key[1], a.visible());
-            push(key[2], a.position());
-            push(key[3], a.rotation());
-            push(key[4], a.scale());
+            auto& key = _keys.of(&a, areas, a.name(), {"enabled", "visible", "position", "rotation", "scale"});
+            push(key, 0, a.enabled());
+            push(key, 1, a.visible());
+            push(key, 2, a.position());
+            push(key, 3, a.rotation());
+            push(key, 4, a.scale());
         }
         const QString ossels = QStringLiteral("ossels");
         for (const auto& row : _show.lumivexDeviceList()->rows()) {
             const auto& d = *row.item;
-            const auto& key = _keys.of(
+            auto& key = _keys.of(
                 &d, ossels, d.name(), {"enabled", "connected", "address", "port", "bandwidth", "temperature", "cameras"});
-            push(key[0], d.connectRequested());
-            push(key[1], d.isConnected());
-            push(key[2], d.address());
-            push(key[3], int(d.port()));
-            push(key[4], qulonglong(d.bandwidth()));
+            push(key, 0, d.connectRequested());
+            push(key, 1, d.isConnected());
+            push(key, 2, d.address());
+            push(key, 3, int(d.port()));
+            push(key, 4, qulonglong(d.bandwidth()));
             if (d.temperatureAvailable())
-                push(key[5], double(d.temperature()));
+                push(key, 5, double(d.temperature()));
             const QString cameras = key[6];
             for (const auto& cameraRow : d.cameras()->rows()) {
                 const auto& c = *cameraRow.item;
-                const auto& cameraKey = _keys.of(&c, cameras, c.name(), {"connected", "bandwidth", "fps", "temperature"});
-                push(cameraKey[0], c.isConnected());
-                push(cameraKey[1], qulonglong(c.bandwidth()));
-                push(cameraKey[2], float(c.measuredFps()));
+                auto& cameraKey = _keys.of(&c, cameras, c.name(), {"connected", "bandwidth", "fps", "temperature"});
+                push(cameraKey, 0, c.isConnected());
+                push(cameraKey, 1, qulonglong(c.bandwidth()));
+                push(cameraKey, 2, float(c.measuredFps()));
                 if (d.temperatureAvailable())
-                    push(cameraKey[3], float(c.temperature()));
+                    push(cameraKey, 3, float(c.temperature()));
             }
         }
         const QString modules = QStringLiteral("modules");
         for (const auto& row : _show.moduleList()->rows()) {
             const auto& m = *row.item;
-            const auto& key = _keys.of(&m, modules, m.name(),
+            auto& key = _keys.of(&m, modules, m.name(),
                 {"enabled", "description", "connected", "info_message", "rx_bytes_per_second", "tx_bytes_per_second"});
-            push(key[0], m.enabled());
-            push(key[1], m.description());
+            push(key, 0, m.enabled());
+            push(key, 1, m.description());
             if (m.connectionAvailable())
-                push(key[2], m.connectionState() == 3);
-            push(key[3], m.infoMessage());
+                push(key, 2, m.connectionState() == 3);
+            push(key, 3, m.infoMessage());
             if (m.rxAvailable())
-                push(key[4], qulonglong(m.rxBytesPerSeconds()));
+                push(key, 4, qulonglong(m.rxBytesPerSeconds()));
             if (m.txAvailable())
-                push(key[5], qulonglong(m.txBytesPerSeconds()));
+                push(key, 5, qulonglong(m.txBytesPerSeconds()));
         }
     }
 
@@ -264,6 +304,10 @@ private:
     const tesmir::Show& _show;
     Keys _keys;
     QHash<QString, PlainEntry> _store;
+    // Bumped whenever the store forgets an entry: the entries kept by the keys are then gone.
+    std::uint64_t _generation = 0;
+    // The keys that belong to no object.
+    QHash<QString, KeySet> _fixed;
 };
 
 void reportPerKey(benchmark::State& state, double allocations, int keys, int sent)

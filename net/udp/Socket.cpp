@@ -71,6 +71,8 @@ bool Socket::start()
     }
     setRunning(true);
     _worker = createWorker();
+    _outbox = new common::qt::TInbox<Datagram>(
+        [worker = _worker](const SharedDatagram& datagram) { worker->onSendDatagram(datagram); }, _worker);
     if (useWorkerThread()) {
         _workerThread = std::make_unique<common::qt::WorkerThread>(_worker,
             objectName().isEmpty() ? QStringLiteral("UdpSocket Thread") : objectName() + QStringLiteral(" Worker"), this);
@@ -118,7 +120,6 @@ void Socket::wireWorker()
     connect(this, &ISocket::multicastOutgoingInterfacesChanged, _worker, &Worker::setMulticastOutgoingInterfaces);
     connect(this, &ISocket::inputEnabledChanged, _worker, &Worker::setInputEnabled);
     connect(this, &ISocket::watchdogPeriodChanged, _worker, &Worker::setWatchdogTimeout);
-    connect(this, &Socket::sendDatagramToWorker, _worker, &Worker::onSendDatagram, Qt::QueuedConnection);
     // Received datagrams reach onDatagramReceived through the inbox, still by the event loop
     // but with one wake-up of the socket's thread per pass of the worker's read loop instead of
     // one per datagram.
@@ -193,6 +194,7 @@ void Socket::killWorker()
         _worker->deleteLater();
     }
     _worker = nullptr;
+    _outbox = nullptr;
 }
 
 void Socket::stopWorkerThread()
@@ -404,8 +406,18 @@ bool Socket::sendDatagram(const std::uint8_t* buffer, qint64 length, const QStri
     datagram->destinationAddress = address;
     datagram->destinationPort = port;
     datagram->ttl = ttl;
-    emit sendDatagramToWorker(std::move(datagram));
+    handToWorker(std::move(datagram));
     return true;
+}
+
+void Socket::handToWorker(SharedDatagram datagram)
+{
+    if (!_outbox)
+        return;
+    // Only for those watching the traffic: no connection reaches the worker.
+    if (isSignalConnected(QMetaMethod::fromSignal(&Socket::sendDatagramToWorker)))
+        emit sendDatagramToWorker(datagram);
+    _outbox->push(std::move(datagram));
 }
 
 bool Socket::sendDatagram(const char* buffer, qint64 length, const QString& address, quint16 port, quint8 ttl)
@@ -435,7 +447,7 @@ bool Socket::sendDatagram(SharedDatagram datagram)
     }
     if (!isSendableLength(this, static_cast<qint64>(datagram->length())))
         return false;
-    emit sendDatagramToWorker(std::move(datagram));
+    handToWorker(std::move(datagram));
     return true;
 }
 

@@ -84,6 +84,7 @@ signals:
     void leaveMulticastGroupWorker(QString address);
     void joinMulticastInterfaceWorker(QString address);
     void leaveMulticastInterfaceWorker(QString address);
+    // A datagram handed to the worker (through its outbox, not through this signal).
     void sendDatagramToWorker(netudp::SharedDatagram datagram);
 
 protected:
@@ -92,6 +93,7 @@ protected:
 
 private:
     void wireWorker();
+    void handToWorker(SharedDatagram datagram);
     void stopWorkerThread();
     QJSValue toScriptValue(const Datagram& datagram) const;
     SharedDatagram datagramFromScript(const QJSValue& data);
@@ -103,6 +105,10 @@ private:
     // A child of the socket: received datagrams wait there for the socket's thread. Only the
     // current worker pushes into it (see TInbox).
     common::qt::TInbox<Datagram>* _inbox;
+    // A child of the worker: datagrams to send wait there for the worker's thread, so a steady
+    // stream allocates nothing (a queued call allocates its event and arguments). Only this
+    // socket's thread pushes into it.
+    common::qt::TInbox<Datagram>* _outbox = nullptr;
     std::set<QString> _multicastGroups;
     std::set<QString> _multicastListeningInterfaces;
 };

@@ -191,6 +191,12 @@ void AbstractOscEngine::send(const QVariantList& message)
         _udpServer->send(message);
 }
 
+void AbstractOscEngine::sendPacket(const QByteArray& packet)
+{
+    if (outputEnabled() && _udpServer)
+        _udpServer->sendPacket(reinterpret_cast<const std::uint8_t*>(packet.constData()), std::size_t(packet.size()));
+}
+
 QString AbstractOscEngine::receivePacket(const std::uint8_t* data, std::size_t size)
 {
     QString error;

@@ -48,6 +48,9 @@ public:
     // message goes to the console; its error is returned, empty for a message.
     QString receivePacket(const std::uint8_t* data, std::size_t size);
 
+    // One message already written: sent as it is.
+    void sendPacket(const QByteArray& packet);
+
 public slots:
     void send(const QVariantList& message);
 

@@ -40,10 +40,17 @@ void OscEntries::clear()
     ++_generation;
 }
 
+void OscEntries::forgetPackets()
+{
+    for (OscSent& sent : _sent)
+        sent.packet.clear();
+}
+
 void OscEntries::change(Slot slot, QVariant value)
 {
     _values[slot] = std::move(value);
     _sent[slot].elapsed.reset();
+    _sent[slot].packet.clear();
 }
 
 void OscEntries::move(Slot from, Slot to)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -18,6 +19,8 @@ struct OscSent {
     std::optional<std::chrono::milliseconds> elapsed;
     // Its value could not be turned into arguments; reported once.
     bool reported = false;
+    // The message as last written, sent again while the value and the prefix stay.
+    QByteArray packet;
 };
 
 // The feedback's store: the last value pushed for each key. Within one pass the first value
@@ -77,6 +80,8 @@ public:
     bool isEmpty() const { return _keys.empty(); }
     bool contains(const QString& key) const { return _index.contains(key); }
     void clear();
+    // The written messages are written again at their next sending.
+    void forgetPackets();
 
 private:
     // Marks the slot pushed in this pass; false when it already was.

@@ -10,6 +10,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tesmir {
@@ -158,6 +159,34 @@ bool OscUdpServer::destination(const QVariantList& arguments, QString& address, 
     return true;
 }
 
+// The datagrams come from the socket's ring, each with room for any message, so that a steady
+// stream reuses them.
+netudp::SharedDatagram OscUdpServer::makeDatagram(const QString& address, quint16 port)
+{
+    auto datagram = _socket->makeDatagram(DATAGRAM_SIZE);
+    if (!datagram) {
+        ModuleLogger::MODULE->error("[{}] Fail to make a datagram of size {}. This should never happen!", fmt::ptr(this), DATAGRAM_SIZE);
+        return nullptr;
+    }
+    datagram->destinationAddress = address;
+    datagram->destinationPort = port;
+    return datagram;
+}
+
+bool OscUdpServer::sendPacket(const std::uint8_t* data, std::size_t size)
+{
+    if (!_txEnabled || size == 0 || size > DATAGRAM_SIZE)
+        return false;
+    auto datagram = makeDatagram(_txAddress, _txPort);
+    if (!datagram)
+        return false;
+    std::memcpy(datagram->buffer(), data, size);
+    datagram->resize(size);
+    _socket->sendDatagram(std::move(datagram));
+    setPacketSentCount(_packetSentCount + 1);
+    return true;
+}
+
 bool OscUdpServer::send(const QVariantList& arguments)
 {
     if (!_txEnabled)
@@ -171,13 +200,9 @@ bool OscUdpServer::send(const QVariantList& arguments)
     quint16 port = 0;
     if (!destination(arguments, address, port))
         return false;
-    auto datagram = _socket->makeDatagram(DATAGRAM_SIZE);
-    if (!datagram) {
-        ModuleLogger::MODULE->error("[{}] Fail to make a datagram of size {}. This should never happen!", fmt::ptr(this), DATAGRAM_SIZE);
+    auto datagram = makeDatagram(address, port);
+    if (!datagram)
         return false;
-    }
-    datagram->destinationAddress = address;
-    datagram->destinationPort = port;
     QString error;
     const std::size_t size = OscMessageConverter::makePacket(message, datagram->buffer(), datagram->length(), error);
     if (!error.isEmpty()) {

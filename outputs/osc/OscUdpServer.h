@@ -7,10 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace netudp {
+class Datagram;
 class Socket;
-}
+using SharedDatagram = std::shared_ptr<Datagram>;
+} // namespace netudp
 
 namespace tesmir {
 
@@ -72,6 +75,9 @@ public:
     // Decodes one datagram into `received`, or reports `receiveError`.
     void onReceive(const std::uint8_t* data, const std::size_t& size);
 
+    // One written message to `txAddress`:`txPort`; true when the datagram left.
+    bool sendPacket(const std::uint8_t* data, std::size_t size);
+
 public slots:
     // [message map, optional address, optional port]; true when the datagram left.
     bool send(const QVariantList& arguments);
@@ -99,6 +105,7 @@ signals:
 private:
     void wireSocket();
     bool destination(const QVariantList& arguments, QString& address, quint16& port);
+    netudp::SharedDatagram makeDatagram(const QString& address, quint16 port);
 
     netudp::Socket* _socket;
     quint64 _rxBytesPerSeconds = 0;

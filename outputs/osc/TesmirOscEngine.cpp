@@ -16,7 +16,8 @@ TesmirOscEngine::TesmirOscEngine(QObject* parent)
 {
     connect(_dispatcher, &TesmirOscDispatcher::dispatchError, this, &TesmirOscEngine::consoleRefusal);
     connect(this, &BuiltInModuleEngine::showChanged, this, &TesmirOscEngine::followShow);
-    connect(_feedback, &TesmirOscFeedback::feedback, this, [this](const QVariantMap& osc) { send({osc}); });
+    _feedback->setSink({[this](const QByteArray& packet) { sendPacket(packet); },
+        [this](const QVariantMap& osc) { send({osc}); }});
     connect(_feedback, &TesmirOscFeedback::feedbackError, this,
         [this](const QString& error) { emit consoleError(tr("Fail to update osc feedback %1").arg(error)); });
     connect(_feedback, &TesmirOscFeedback::objectSkipped, this, &TesmirOscEngine::consoleWarn);
@@ -74,8 +75,11 @@ void TesmirOscEngine::onDisable()
 void TesmirOscEngine::onUpdate(int dt)
 {
     try {
-        if (outputEnabled())
+        if (outputEnabled()) {
+            // The console shows each message sent: then they go as maps.
+            _feedback->setWritesPackets(!logOutgoing());
             _feedback->update(std::chrono::milliseconds(dt));
+        }
         else
             _feedback->clear();
     } catch (const std::exception& error) {

@@ -22,6 +22,7 @@
 #include "lumivex/Device.h"
 #include "lumivex/DeviceList.h"
 
+#include <QMetaMethod>
 #include <QVector2D>
 #include <QVector3D>
 
@@ -271,6 +272,7 @@ bool TesmirOscFeedback::setPrefix(const QString& value)
     _prefix = value;
     // Whether an object's messages fit depends on the prefix: every object is looked at again.
     _keys->clear();
+    _entries.forgetPackets();
     emit prefixChanged(_prefix);
     return true;
 }
@@ -470,18 +472,25 @@ void TesmirOscFeedback::pushModules()
 void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
 {
     updateFromShow();
-    // Emitted after the walk, so that a receiver may clear or refill the store.
-    std::vector<QVariantMap> messages;
+    // Handed on after the walk, so that a receiver may clear or refill the store (or run a pass:
+    // each pass hands on what it collected itself).
     QStringList errors;
     _entries.sweep([&](const QString& key, const QVariant& value, OscSent& sent) {
         if (sent.elapsed && !isDue(*sent.elapsed, elapsed))
             return;
         sent.elapsed = std::chrono::milliseconds(0);
-        if (auto message = messageOf(key, value, sent, errors))
-            messages.push_back(std::move(*message));
+        send(key, value, sent, errors);
     });
-    for (const QVariantMap& message : messages)
+    Outgoing outgoing;
+    std::swap(outgoing, _outgoing);
+    for (const QVariantMap& message : outgoing.signalled)
         emit feedback(message);
+    for (const QVariantMap& message : outgoing.unwritten)
+        _sink.message(message);
+    for (const QByteArray& packet : outgoing.packets)
+        _sink.packet(packet);
+    outgoing.clear();
+    std::swap(outgoing, _outgoing);
     // Read-only: walking the list otherwise detaches it, which allocates even when it is empty.
     for (const QString& error : std::as_const(errors))
         emit feedbackError(error);
@@ -489,6 +498,41 @@ void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
         for (const QString& skipped : _keys->takeSkipped())
             emit objectSkipped(skipped);
     }
+}
+
+// A message that is only written allocates nothing: no map is made for it, and an unchanged
+// value's message is the one written before.
+void TesmirOscFeedback::send(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors)
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&TesmirOscFeedback::feedback);
+    const bool watched = isSignalConnected(signal);
+    const bool writes = _sink.packet && _writesPackets;
+    if (writes && !watched && !sent.packet.isEmpty()) {
+        _outgoing.packets.push_back(sent.packet);
+        return;
+    }
+    auto message = messageOf(key, value, sent, errors);
+    if (!message)
+        return;
+    if (watched)
+        _outgoing.signalled.push_back(*message);
+    if (writes && writePacket(*message, sent))
+        _outgoing.packets.push_back(sent.packet);
+    else if (_sink.message)
+        _outgoing.unwritten.push_back(std::move(*message));
+}
+
+bool TesmirOscFeedback::writePacket(const QVariantMap& message, OscSent& sent)
+{
+    if (!sent.packet.isEmpty())
+        return true;
+    _scratch.resize(OscUdpServer::DATAGRAM_SIZE);
+    QString error;
+    const std::size_t size = OscMessageConverter::makePacket(message, _scratch.data(), _scratch.size(), error);
+    if (!error.isEmpty() || size == 0)
+        return false;
+    sent.packet = QByteArray(reinterpret_cast<const char*>(_scratch.data()), int(size));
+    return true;
 }
 
 bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono::milliseconds elapsed) const

@@ -4,6 +4,7 @@
 
 #include "model/show/Show.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,8 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -43,6 +46,18 @@ public:
     int updateMs() const { return _updateMs; }
 
     const OscEntries& entries() const { return _entries; }
+
+    // Where each message of a pass goes besides the `feedback` signal, after the pass: written,
+    // when the sink takes packets and the message can be written (a value that did not change
+    // since it was written is not written again), else as its map, whose sending then reports
+    // why it cannot leave.
+    struct Sink {
+        std::function<void(const QByteArray& packet)> packet;
+        std::function<void(const QVariantMap& message)> message;
+    };
+    void setSink(Sink sink) { _sink = std::move(sink); }
+    // Off: every message goes to the sink as its map.
+    void setWritesPackets(bool writes) { _writesPackets = writes; }
 
     // Lower case; a blank becomes "_" and a "/" becomes "\/".
     static QString escapeOscName(const QString& name);
@@ -88,12 +103,33 @@ private:
     // Whether a message of one text argument fits in a datagram.
     bool textFits(const QString& key, const QString& text) const;
     std::optional<QVariantMap> messageOf(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors);
+    // The entry's written message, written now if need be; false when it cannot be written.
+    bool writePacket(const QVariantMap& message, OscSent& sent);
+    void send(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors);
 
     QPointer<Show> _show;
     QString _prefix = QStringLiteral("tesmir");
     int _updateMs = 30000;
     OscEntries _entries;
     std::unique_ptr<KeyCache> _keys;
+    // What a pass sends, handed on after it; storage kept from pass to pass.
+    struct Outgoing {
+        std::vector<QVariantMap> signalled;
+        std::vector<QVariantMap> unwritten;
+        std::vector<QByteArray> packets;
+
+        void clear()
+        {
+            signalled.clear();
+            unwritten.clear();
+            packets.clear();
+        }
+    };
+
+    Sink _sink;
+    bool _writesPackets = true;
+    Outgoing _outgoing;
+    std::vector<std::uint8_t> _scratch;
 };
 
 } // namespace tesmir

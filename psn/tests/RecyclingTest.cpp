@@ -1,6 +1,7 @@
 #include "PacketSamples.h"
 
 #include "psn/DataPacketBuilder.h"
+#include "psn/InfoPacketBuilder.h"
 #include "psn/MetaTypes.h"
 
 #include "common/testing/MallocCounter.h"
@@ -60,6 +61,29 @@ TEST(Recycling, ADataFrameOfTheSameTrackersBuildsWithoutAllocating)
     EXPECT_EQ(counter.allocations(), 0u);
     EXPECT_TRUE(built);
     EXPECT_GT(builder.packets().size(), 1u);
+}
+
+// An idle show: the server removes its hidden trackers at every DATA frame, from both builders;
+// the INFO builder takes them at its own, slower, frame.
+TEST(Recycling, RemovingHiddenTrackersAtEveryFrameAllocatesNothing)
+{
+    DataPacketBuilder data;
+    InfoPacketBuilder info;
+    const auto frame = [&](std::uint64_t time) {
+        data.setDataPos(1, 1, 2, 3);
+        for (std::uint16_t hidden = 2; hidden <= 20; ++hidden) {
+            data.removeTracker(hidden);
+            info.removeTracker(hidden);
+        }
+        return data.update(time);
+    };
+    ASSERT_TRUE(frame(1));
+    ASSERT_TRUE(info.update(1));
+    ASSERT_TRUE(frame(2));
+    const common::testing::MallocCounter counter;
+    const bool built = frame(3) && frame(4);
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_TRUE(built);
 }
 
 TEST(Recycling, TheCounterSeesAllocations)

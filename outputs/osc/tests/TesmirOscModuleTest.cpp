@@ -7,8 +7,11 @@
 #include "scripting/BuiltInModuleEngineFactory.h"
 #include "scripting/ModuleEngine.h"
 
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <cstdint>
 
 namespace tesmir {
 namespace {
@@ -167,6 +170,53 @@ TEST(TesmirOscModule, ReceivedEditsComeBackAsFeedback)
     unknown.insert(QStringLiteral("address"), QStringLiteral("/tesmir/targets/Bob/enabled"));
     ASSERT_TRUE(rig.deliver(unknown, [&] { return !rig.console.filter(QStringLiteral("Fail to handle")).isEmpty(); }));
     EXPECT_TRUE(rig.console.contains(QStringLiteral("Fail to handle /tesmir/targets/Bob/enabled: Fail to find object Bob")));
+}
+
+// The bytes of the feedback over a fixed run of ticks, show edits between them, each datagram
+// behind its length, hashed: a change of how the feedback is built must not change what leaves.
+// The module's own figures depend on the traffic and are left out.
+TEST(TesmirOscModule, TheFeedbackOfARecordedRunIsTheSameByteForByte)
+{
+    TesmirOscRig rig;
+    // Unlogged, as a show runs: the feedback goes out written, not as maps.
+    rig.oscModule->setLogOutgoing(false);
+    rig.param(1, "Level", fbs::ActionParamType::Int, 3);
+    rig.set("feedbackPeriodMs", 100);
+    rig.set("outputEnabled", true);
+    QByteArray recording;
+    int datagrams = 0;
+    quint64 received = 0;
+    for (int tick = 0; tick < 24; ++tick) {
+        rig.alice->setPosition({0.25f * float(tick), 1, 2});
+        if (tick == 3)
+            rig.mainStage->setPrediction(100);
+        if (tick == 6)
+            rig.upperA->setName(QStringLiteral("B c/d"));
+        if (tick == 8)
+            rig.area->setScale({2, 3, 4});
+        if (tick == 10)
+            rig.action->params()->item(1)->setValue(7);
+        if (tick == 12)
+            rig.alice->setManual(true);
+        if (tick == 15)
+            rig.show.targetList()->eraseImpl(4);
+        if (tick == 18)
+            rig.camera->setBandwidth(1000);
+        rig.tick();
+        for (; received < rig.oscModule->packetSentCount(); ++received) {
+            const QByteArray payload = rig.peer.next().data();
+            ASSERT_FALSE(payload.isEmpty()) << "datagram " << received << " at tick " << tick;
+            if (payload.startsWith("/tesmir/modules/remote/"))
+                continue;
+            const auto size = std::uint32_t(payload.size());
+            recording.append(reinterpret_cast<const char*>(&size), sizeof size);
+            recording.append(payload);
+            ++datagrams;
+        }
+    }
+    EXPECT_EQ(datagrams, 291);
+    EXPECT_EQ(QCryptographicHash::hash(recording, QCryptographicHash::Sha256).toHex().toStdString(),
+        "2a7dc7112b06fb2bc07b62207b49e0a3575dcdb670348f925c261db8d33a168a");
 }
 
 TEST(TesmirOscModule, WithoutAuthorityTheModuleReportsAndChangesNothing)

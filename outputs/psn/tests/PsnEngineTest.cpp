@@ -16,6 +16,7 @@
 #include "psn/TrackerList.h"
 #include "psn/testing/Receiver.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QNetworkDatagram>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace tesmir {
@@ -301,6 +303,76 @@ TEST_F(PsnEngineOnline, WhatArrivesAtTheSendingPortIsDropped)
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(peer.writeDatagram(datagram, QHostAddress::LocalHost, port), datagram.size());
     EXPECT_TRUE(waitFor([&] { return queuedBytesAtPort(port) == 0ul; })) << *queuedBytesAtPort(port) << " bytes queued";
+    rig.engine.onDisable();
+}
+
+// The bytes on the wire over a fixed run of frames, targets changing between them, each datagram
+// behind its length with its send time blanked, hashed: a change of how trackers reach the
+// packets must not change what leaves. The frames are stepped by hand, not by the timers.
+TEST_F(PsnEngineOnline, TheFramesOfARecordedRunAreTheSameByteForByte)
+{
+    QUdpSocket wire;
+    ASSERT_TRUE(wire.bind(QHostAddress(QHostAddress::AnyIPv4), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    ASSERT_TRUE(wire.joinMulticastGroup(QHostAddress(QStringLiteral("236.10.10.10"))));
+    rig.set("output_frequency", QStringLiteral("0"));
+    rig.set("output_send_only_valid", true);
+    Target* lead = rig.show.targetList()->insert(1, [](Target* t) {
+        t->setName(QStringLiteral("lead"));
+        t->setManual(true);
+    });
+    Target* tracked = rig.show.targetList()->insert(3, [](Target* t) { t->setName(QStringLiteral("tracked")); });
+    Target* idle = rig.show.targetList()->insert(5, [](Target* t) { t->setName(QStringLiteral("idle")); });
+    rig.engine.onEnable();
+    rig.engine.server()->setInfoPacketFrequency(0);
+    ASSERT_TRUE(waitFor([&] { return rig.engine.server()->isBounded(); }));
+    // What the start sent on its own is not part of the run.
+    runQueued();
+    while (wire.hasPendingDatagrams())
+        wire.receiveDatagram();
+
+    QByteArray recording;
+    int datagrams = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        lead->setPredictedPosition({0.5f * float(frame), 1, 2});
+        if (frame == 4) {
+            tracked->setTrackerReceivedOnce(true);
+            tracked->setValidity(0.8);
+        }
+        if (frame % 3 == 0)
+            tracked->setPredictedPosition({-1, 0.25f * float(frame), 0});
+        if (frame == 9)
+            tracked->setValidity(0);
+        if (frame == 12)
+            idle->setTagReceivedOnce(true);
+        if (frame == 15)
+            lead->setName(QStringLiteral("lead renamed"));
+        if (frame == 18)
+            tracked->setValidity(0.6);
+        if (frame == 21)
+            rig.show.targetList()->eraseImpl(5);
+        if (frame == 24)
+            rig.set("x_remap", "-Y");
+        runQueued();
+        const bool info = frame % 5 == 0;
+        if (info)
+            rig.engine.server()->onSendInfoPacket();
+        rig.engine.server()->onSendDataPacket();
+        for (int expected = info ? 2 : 1; expected > 0; --expected) {
+            ASSERT_TRUE(waitFor([&] { return wire.hasPendingDatagrams(); })) << "frame " << frame;
+            QByteArray payload = wire.receiveDatagram().data();
+            // The packet header's timestamp, microseconds of the sender's clock.
+            if (payload.size() >= 16)
+                payload.replace(8, 8, QByteArray(8, '\0'));
+            const auto size = std::uint32_t(payload.size());
+            recording.append(reinterpret_cast<const char*>(&size), sizeof size);
+            recording.append(payload);
+            ++datagrams;
+        }
+    }
+    EXPECT_FALSE(wire.hasPendingDatagrams());
+    EXPECT_EQ(datagrams, 36);
+    EXPECT_EQ(QCryptographicHash::hash(recording, QCryptographicHash::Sha256).toHex().toStdString(),
+        "c9008d5916faf3fa4b7c35b7279631f4771aae0cefa88c2f11535666b8ef3c14");
     rig.engine.onDisable();
 }
 
