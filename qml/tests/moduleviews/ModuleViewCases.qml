@@ -356,6 +356,35 @@ TestCase {
         tryVerify(() => !dialog.visible)
     }
 
+    // A view opens on the selected module's status, name and switch, however the module came
+    // to be shown; its name takes no more than a show's.
+    function test_firstDisplayStartsAtTheStatus_data() {
+        return [{ tag: "selected before", before: true }, { tag: "selected after", before: false }]
+    }
+
+    function test_firstDisplayStartsAtTheStatus(data) {
+        const t = Tesmir.ActionParamType
+        for (let uid = 1; uid <= 12; ++uid)
+            fixture.addParam(console_, uid, t.String, "setting" + uid)
+        if (data.before)
+            select(1)
+        const view = makeView()
+        if (!data.before) {
+            select(1)
+            settle.laidOut(test, view)
+        }
+        const list = findChild(view, "moduleSettings")
+        verify(list.contentHeight > list.height, "a list that scrolls")
+        const shown = name => {
+            const item = findChild(view, name)
+            const top = item.mapToItem(list, 0, 0).y
+            return top >= 0 && top + item.height <= list.height
+        }
+        for (const name of ["moduleStatus", "moduleName", "moduleEnabled"])
+            tryVerify(() => shown(name), 5000, name)
+        compare(findChild(view, "moduleName").maximumLength, Tesmir.Station.maximumShowNameLength)
+    }
+
     function test_screenshot() {
         Creator.moduleListAppend(Stores.Show.modules.path, { name: "Follow spots", pluginUid: 103, pluginBuiltIn: true })
         Creator.setModuleEnabled(Stores.Show.modules.getAtModelId(1).path, false)
