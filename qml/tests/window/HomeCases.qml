@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import QuickFlux 1.1 as Flux
 import Corvalite 1.0 as C
+import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
@@ -99,6 +100,47 @@ TestCase {
         const list = findChild(card, "openRecentView")
         compare(rowTexts(list), ["Rehearsal / Today", "Opening / " + todayOr(120), "Gala / Last Week"])
         verify(!findChild(card, "noShowFound").visible)
+    }
+
+    // On the dark theme a show's drawing takes the text's colour: as drawn, it is black on dark
+    // grey. The same rows make the open dialog's list.
+    function test_recentShowsOnTheDarkTheme() {
+        const before = C.Style.theme
+        C.Style.theme = C.Style.Theme.Dark
+        const card = createTemporaryObject(cardComponent, test)
+        settle.laidOut(test, card)
+        const list = findChild(card, "openRecentView")
+        list.forceLayout()
+        const row = list.itemAtIndex(0)
+        verify(Qt.colorEqual(row.icon.color, C.Style.colorTheme.primaryText), `${row.icon.color}`)
+        const image = Pixels.grab(row)
+        compare(Pixels.count(image, "#000000", 8), 0, "nothing black in a row")
+        Pixels.save(Pixels.grab(card), "home-recent-shows")
+        C.Style.theme = before
+    }
+
+    // A path too long for one line takes the two lines it needs above the buttons, in the show
+    // menu's page as it stands.
+    function test_unsavedChangesShowTheWholePath() {
+        const path = "/home/operator/Documents/Tesmir/Shows/Touring/2027/Spring/Grand Hall Rehearsal Final.tesmir"
+        createTemporaryObject(recorderComponent, test)
+        Creator.setTargetName(fixture.path("Target"), "Lead 2")
+        const menu = createTemporaryObject(menuComponent, test)
+        menu.opened()
+        menu.unsavedShowName = "Grand Hall Rehearsal Final"
+        menu.unsavedShowCaption = path
+        choose(menu, D.ShowMenuDialogLayout.Menu.CloseShow)
+        const page = shownPage(menu)
+        settle.laidOut(test, menu)
+        const caption = findChild(page, "caption")
+        compare(caption.text, path)
+        compare(caption.lineCount, 2)
+        verify(!caption.truncated, "nothing elided")
+        verify(caption.height >= caption.contentHeight, `${caption.height} for ${caption.contentHeight}`)
+        const bottom = caption.mapToItem(page, 0, caption.height).y
+        const buttons = findChild(page, "unsavedSave").mapToItem(page, 0, 0).y
+        verify(bottom <= buttons, `the path ends at ${bottom}, the buttons start at ${buttons}`)
+        Pixels.save(Pixels.grab(menu), "unsaved-changes-long-path")
     }
 
     // The filter is a case-insensitive regular expression typed into the list's header.
