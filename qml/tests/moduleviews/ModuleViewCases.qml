@@ -385,6 +385,30 @@ TestCase {
         compare(findChild(view, "moduleName").maximumLength, Tesmir.Station.maximumShowNameLength)
     }
 
+    // A name is cut at the list's width; a wide view gives the list the room for a long one.
+    function test_longNamesInAWideView_data() {
+        return [{ tag: "narrow", width: 700, list: 700 / 3, cut: true },
+                { tag: "wide", width: 1800, list: 1800 / 4, cut: false }]
+    }
+
+    function test_longNamesInAWideView(data) {
+        const name = "Front of house lighting console, stage left"
+        Creator.setModuleName(console_.path, name)
+        const view = makeView({ width: data.width })
+        const list = findChild(view, "moduleList")
+        compare(list.width, data.list)
+        const labels = findAll(rows(view)[0], l => l.text === name && l.hasOwnProperty("truncated"))
+        compare(labels.length, 1)
+        compare(labels[0].truncated, data.cut)
+    }
+
+    function findAll(item, accept) {
+        let found = accept(item) ? [item] : []
+        for (let i = 0; i < item.children.length; ++i)
+            found = found.concat(findAll(item.children[i], accept))
+        return found
+    }
+
     function test_screenshot() {
         Creator.moduleListAppend(Stores.Show.modules.path, { name: "Follow spots", pluginUid: 103, pluginBuiltIn: true })
         Creator.setModuleEnabled(Stores.Show.modules.getAtModelId(1).path, false)

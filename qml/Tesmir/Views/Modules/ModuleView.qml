@@ -24,7 +24,8 @@ Item {
     ModuleListView {
         id: modules
         objectName: "moduleList"
-        width: Math.min(256, Math.max(78, root.width / 3))
+        // A third of a narrow view, up to 256; a wide one gives the names a quarter of its width.
+        width: Math.max(78, Math.min(root.width / 3, Math.max(256, root.width / 4)))
         height: root.height
         moduleView: root.moduleView
         admin: root.admin
