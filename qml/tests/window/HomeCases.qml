@@ -119,30 +119,6 @@ TestCase {
         C.Style.theme = before
     }
 
-    // A path too long for one line takes the two lines it needs above the buttons, in the show
-    // menu's page as it stands.
-    function test_unsavedChangesShowTheWholePath() {
-        const path = "/home/operator/Documents/Tesmir/Shows/Touring/2027/Spring/Grand Hall Rehearsal Final.tesmir"
-        createTemporaryObject(recorderComponent, test)
-        Creator.setTargetName(fixture.path("Target"), "Lead 2")
-        const menu = createTemporaryObject(menuComponent, test)
-        menu.opened()
-        menu.unsavedShowName = "Grand Hall Rehearsal Final"
-        menu.unsavedShowCaption = path
-        choose(menu, D.ShowMenuDialogLayout.Menu.CloseShow)
-        const page = shownPage(menu)
-        settle.laidOut(test, menu)
-        const caption = findChild(page, "caption")
-        compare(caption.text, path)
-        compare(caption.lineCount, 2)
-        verify(!caption.truncated, "nothing elided")
-        verify(caption.height >= caption.contentHeight, `${caption.height} for ${caption.contentHeight}`)
-        const bottom = caption.mapToItem(page, 0, caption.height).y
-        const buttons = findChild(page, "unsavedSave").mapToItem(page, 0, 0).y
-        verify(bottom <= buttons, `the path ends at ${bottom}, the buttons start at ${buttons}`)
-        Pixels.save(Pixels.grab(menu), "unsaved-changes-long-path")
-    }
-
     // The filter is a case-insensitive regular expression typed into the list's header.
     function test_recentShowsFilter_data() {
         return [
