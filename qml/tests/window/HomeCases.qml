@@ -32,6 +32,7 @@ TestCase {
     Component { id: cardComponent; Home.CardLayout { width: 900; height: 600 } }
     Component { id: spyComponent; SignalSpy {} }
     Component { id: menuComponent; D.ShowMenuDialogView { width: 500; height: 700 } }
+    Component { id: menuDialogComponent; D.ShowMenuDialog {} }
 
     // What the show menu asks for, kept from the stores: a case quits, opens or closes nothing.
     property var requested: []
@@ -117,6 +118,33 @@ TestCase {
         compare(Pixels.count(image, "#000000", 8), 0, "nothing black in a row")
         Pixels.save(Pixels.grab(card), "home-recent-shows")
         C.Style.theme = before
+    }
+
+    // In the show menu's dialog, whose height follows its page, a path too long for one line
+    // takes the two lines it needs above the buttons.
+    function test_unsavedChangesShowTheWholePath() {
+        const path = "/tmp/tmp.fnBXC7LtX2/.local/share/Brelvane/Tesmir/shows/Premiere.tesmir"
+        createTemporaryObject(recorderComponent, test)
+        Creator.setTargetName(fixture.path("Target"), "Lead 2")
+        const dialog = createTemporaryObject(menuDialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const menu = dialog.view
+        menu.unsavedShowName = "Premiere"
+        menu.unsavedShowCaption = path
+        choose(menu, D.ShowMenuDialogLayout.Menu.CloseShow)
+        const page = shownPage(menu)
+        const caption = findChild(page, "caption")
+        const name = caption.parent.parent
+        compare(caption.lineCount, 2)
+        verify(name.implicitHeight >= caption.parent.implicitHeight,
+               `the name and path take ${caption.parent.implicitHeight}, their row ${name.implicitHeight}`)
+        const buttons = findChild(page, "unsavedSave")
+        const room = () => buttons.mapToItem(page, 0, 0).y - caption.mapToItem(page, 0, caption.height).y
+        tryVerify(() => room() >= 0, 5000, `the path's end is ${-room()} px under the buttons`)
+        Pixels.save(Pixels.grab(dialog.contentItem), "unsaved-changes-long-path")
+        dialog.close()
+        tryVerify(() => !dialog.visible)
     }
 
     // The filter is a case-insensitive regular expression typed into the list's header.
