@@ -56,6 +56,8 @@ class Station : public IShowFileStation {
     Q_PROPERTY(QString showPath READ showPath NOTIFY showPathChanged)
     Q_PROPERTY(QString cachedShowPath READ cachedShowPath NOTIFY cachedShowPathChanged)
     Q_PROPERTY(QString internalShowsLocation READ internalShowsLocation CONSTANT)
+    // The longest show name; the name fields of the show's objects take no more either.
+    Q_PROPERTY(int maximumShowNameLength READ maximumShowNameLength CONSTANT)
     Q_PROPERTY(bool isShowInternal READ isShowInternal NOTIFY showPathChanged)
     Q_PROPERTY(bool autoSaveEnabled READ autoSaveEnabled WRITE setAutoSaveEnabled RESET resetAutoSaveEnabled NOTIFY
             autoSaveEnabledChanged)
@@ -132,6 +134,7 @@ public:
     static QString getInternalShowPath(const QString& name) { return ShowLibrary::internalShowPath(name); }
     static QString getBackupShowPath(const QString& name) { return ShowLibrary::backupShowPath(name); }
     static bool isSafeShowName(const QString& name) { return ShowLibrary::isSafeShowName(name); }
+    static int maximumShowNameLength() { return ShowLibrary::MAX_SHOW_NAME_LENGTH; }
     static QString backupShowName(const QString& name) { return ShowLibrary::backupShowName(name); }
     static bool makeLocation(const QString& path) { return ShowLibrary::makeLocation(path); }
     void makeInternalShowsLocation() { makeLocation(internalShowsLocation()); }

@@ -72,10 +72,17 @@ void IconLabelPositioner::computeRects()
     }
 }
 
+// A rectangle given to an item can change its implicit size at once (a label that wraps) and
+// so compute the rectangles again inside this call: what that later run set stands.
 void IconLabelPositioner::apply(const QRectF& icon, const QRectF& label, const QSizeF& implicit)
 {
+    const std::uint64_t run = ++_applied;
     setIconRect(icon);
+    if (run != _applied)
+        return;
     setLabelRect(label);
+    if (run != _applied)
+        return;
     setImplicitSize(implicit);
 }
 

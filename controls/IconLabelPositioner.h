@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <cstdint>
+
 namespace corvalite {
 
 // The geometry of an icon beside or under a label: from the alignments, the display mode, the
@@ -111,6 +113,8 @@ private:
     QSizeF _labelImplicitSize = UNKNOWN_SIZE;
     QSizeF _containerSize = UNKNOWN_SIZE;
     bool _computing = true;
+    // Runs of apply so far, which tells an outer run that an inner one took its place.
+    std::uint64_t _applied = 0;
     QSizeF _implicitSize{ 0, 0 };
     QRectF _iconRect;
     QRectF _labelRect;

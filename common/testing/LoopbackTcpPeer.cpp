@@ -10,6 +10,7 @@ LoopbackTcpPeer::LoopbackTcpPeer()
 {
     QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] { onNewConnection(); });
     _server.listen(QHostAddress::LocalHost, 0);
+    _port = _server.serverPort();
 }
 
 bool LoopbackTcpPeer::isConnected() const { return _client && _client->state() == QAbstractSocket::ConnectedState; }
@@ -39,6 +40,14 @@ void LoopbackTcpPeer::abortClient()
     if (_client)
         _client->abort();
 }
+
+void LoopbackTcpPeer::stop()
+{
+    abortClient();
+    _server.close();
+}
+
+bool LoopbackTcpPeer::restart() { return _server.isListening() || _server.listen(QHostAddress::LocalHost, _port); }
 
 // The sockets are the server's children: none outlives the peer.
 void LoopbackTcpPeer::onNewConnection()

@@ -16,7 +16,8 @@ public:
     LoopbackTcpPeer(const LoopbackTcpPeer&) = delete;
     LoopbackTcpPeer& operator=(const LoopbackTcpPeer&) = delete;
 
-    quint16 port() const { return _server.serverPort(); }
+    // The port stays the peer's while it is stopped.
+    quint16 port() const { return _port; }
     // Connections accepted so far.
     int connections() const { return _connections; }
     bool isConnected() const;
@@ -32,11 +33,16 @@ public:
     // Closes the current connection gracefully, or at once.
     void disconnectClient();
     void abortClient();
+    // A peer that is down: the current connection drops and new ones are refused, until it
+    // listens again on its port; false when the port was taken meanwhile.
+    void stop();
+    bool restart();
 
 private:
     void onNewConnection();
 
     QTcpServer _server;
+    quint16 _port = 0;
     QPointer<QTcpSocket> _client;
     int _connections = 0;
     QByteArray _received;

@@ -104,6 +104,24 @@ private slots:
         QCOMPARE(positioner.labelRect(), before);
     }
 
+    // A wrapping label grows taller once it gets the narrower width: the size that change gives
+    // holds, not the one computed before it.
+    void aLabelThatWrapsAtItsWidthGivesItsNewHeight()
+    {
+        IconLabelPositioner positioner;
+        positioner.setDisplay(IconLabelPositioner::TextBesideIcon);
+        positioner.setSpacing(8);
+        positioner.setIconImplicitSize({ 40, 40 });
+        QObject::connect(&positioner, &IconLabelPositioner::labelRectChanged, [&] {
+            if (positioner.labelRect().width() < 300)
+                positioner.setLabelImplicitSize({ 300, 56 });
+        });
+        positioner.setContainerSize({ 248, 40 });
+        positioner.setLabelImplicitSize({ 300, 36 });
+        QCOMPARE(positioner.implicitSize(), QSizeF(348, 56));
+        QCOMPARE(positioner.labelRect().height(), 56.0);
+    }
+
     void itemAppliesTheRectanglesOnceComplete()
     {
         IconLabelImpl item;

@@ -58,13 +58,13 @@ ElikoEngine::ElikoEngine(QObject* parent)
     connect(_d->restartElikoTimer, &QTimer::timeout, this, &ElikoEngine::onConfigChanged);
     connect(this, &ElikoEngine::mainServerIpChanged, this, [this] {
         if (_useMainServer)
-            onConfigChanged();
+            onServerChanged();
     });
     connect(this, &ElikoEngine::spareServerIpChanged, this, [this] {
         if (!_useMainServer)
-            onConfigChanged();
+            onServerChanged();
     });
-    connect(this, &ElikoEngine::useMainServerChanged, this, &ElikoEngine::onConfigChanged);
+    connect(this, &ElikoEngine::useMainServerChanged, this, &ElikoEngine::onServerChanged);
     connect(this, &ElikoEngine::enableElikoChanged, this, &ElikoEngine::onConfigChanged);
     connect(this, &ElikoEngine::updateRateChanged, this, &ElikoEngine::setTagSampleIntervals);
 }
@@ -183,6 +183,7 @@ void ElikoEngine::connectToShow()
 
 void ElikoEngine::disconnectFromShow()
 {
+    reportServerError({});
     if (_d->show)
         disconnect(_d->show, nullptr, this, nullptr);
     _d->show = nullptr;
@@ -202,6 +203,21 @@ void ElikoEngine::onConfigChanged()
     disconnectFromServer();
     if (running() && _enableEliko)
         connectToServer();
+    else
+        reportServerError({});
+}
+
+// What failed on the previous server says nothing of the next one.
+void ElikoEngine::onServerChanged()
+{
+    reportServerError({});
+    onConfigChanged();
+}
+
+void ElikoEngine::reportServerError(const QString& error)
+{
+    if (_d->show)
+        _d->show->uwbObject()->setServerError(error);
 }
 
 void ElikoEngine::connectToServer()
@@ -246,21 +262,25 @@ void ElikoEngine::disconnectFromServer()
     socket->deleteLater();
 }
 
-void ElikoEngine::disconnectAndReconnectLater()
+void ElikoEngine::disconnectAndReconnectLater(const QString& error)
 {
+    reportServerError(error);
     disconnectFromServer();
     _d->restartElikoTimer->start(RECONNECT_DELAY_MS);
 }
 
 void ElikoEngine::onSocketError(QAbstractSocket::SocketError)
 {
-    emit consoleError(QString("Eliko Socket Error : %1").arg(_d->socket->errorString()));
-    disconnectAndReconnectLater();
+    const QString reason = _d->socket->errorString();
+    emit consoleError(QString("Eliko Socket Error : %1").arg(reason));
+    const QString host = _useMainServer ? _mainServerIp : _spareServerIp;
+    disconnectAndReconnectLater(QString("%1:%2: %3").arg(host).arg(_port).arg(reason));
 }
 
 void ElikoEngine::onSocketConnected()
 {
     emit consoleLog("Success connect to eliko server");
+    reportServerError({});
     _d->markTagsDisconnected();
     try {
         _d->api.fetchInfo([this](const elikopp::Info& info) {
@@ -394,8 +414,9 @@ void ElikoEngine::onSocketReadyRead()
             gsl::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size()));
         std::move(sentences.begin(), sentences.end(), std::back_inserter(_d->pendingSentences));
     } catch (const std::exception& error) {
-        emit consoleError(QString("Fail to read NMEA : %1").arg(text(error)));
-        disconnectAndReconnectLater();
+        const QString failure = QString("Fail to read NMEA : %1").arg(text(error));
+        emit consoleError(failure);
+        disconnectAndReconnectLater(failure);
     }
 }
 
@@ -413,7 +434,7 @@ void ElikoEngine::onUpdate(qulonglong dt)
             emit _d->show->uwbObject()->updated();
     } catch (const std::exception& error) {
         emit consoleError(text(error));
-        disconnectAndReconnectLater();
+        disconnectAndReconnectLater(text(error));
     }
 }
 

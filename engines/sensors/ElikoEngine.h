@@ -64,7 +64,8 @@ public:
 
     void connectToServer();
     void disconnectFromServer();
-    void disconnectAndReconnectLater();
+    // Drops the link and tries again in a while; `error` stands on the show's UWB meanwhile.
+    void disconnectAndReconnectLater(const QString& error);
     void onConfigChanged();
     void reloadPlaybackFile();
 
@@ -99,6 +100,8 @@ protected:
 private:
     friend class ElikoEnginePrivate;
 
+    void onServerChanged();
+    void reportServerError(const QString& error);
     void onSocketConnected();
     void onSocketReadyRead();
     void onSocketError(QAbstractSocket::SocketError error);

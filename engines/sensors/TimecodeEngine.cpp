@@ -46,7 +46,11 @@ QAudioFormat TimecodeEngine::audioFormat()
 
 void TimecodeEngine::onStart() { startTimecode(); }
 
-void TimecodeEngine::onStop() { stopTimecode(); }
+void TimecodeEngine::onStop()
+{
+    stopTimecode();
+    reportInputError({});
+}
 
 void TimecodeEngine::renewDecoder()
 {
@@ -60,16 +64,28 @@ void TimecodeEngine::renewDecoder()
 void TimecodeEngine::startTimecode()
 {
     stopTimecode();
-    if (!running() || !_enabled)
+    if (!running() || !_enabled) {
+        reportInputError({});
         return;
+    }
     renewDecoder();
     _input = _inputs->open(_timecodeInputDevice, audioFormat());
     if (!_input || !_input->device()) {
         _input.reset();
-        Logger::TIMECODEENGINE->warn("Audio input {} doesn't exist, fail to start timecode", _timecodeInputDevice.toStdString());
+        const QString error = QString("Audio input %1 doesn't exist, fail to start timecode").arg(_timecodeInputDevice);
+        Logger::TIMECODEENGINE->warn("{}", error.toStdString());
+        reportInputError(error);
         return;
     }
+    reportInputError({});
     connect(_input->device(), &QIODevice::readyRead, this, &TimecodeEngine::readAudio);
+}
+
+void TimecodeEngine::reportInputError(const QString& error)
+{
+    _inputError = error;
+    if (_timecode)
+        _timecode->setInputError(error);
 }
 
 void TimecodeEngine::stopTimecode()
@@ -154,6 +170,7 @@ void TimecodeEngine::connectToTimecode()
 {
     if (!_timecode)
         return;
+    _timecode->setInputError(_inputError);
     connect(_timecode, &Timecode::enabledChanged, this, &TimecodeEngine::setEnabled);
     setEnabled(_timecode->enabled());
     connect(this, &TimecodeEngine::timecodeAvailable, _timecode, [this] { publish(); });
@@ -165,6 +182,7 @@ void TimecodeEngine::disconnectFromTimecode()
         return;
     disconnect(_timecode, nullptr, this, nullptr);
     disconnect(this, nullptr, _timecode, nullptr);
+    _timecode->setInputError({});
 }
 
 void TimecodeEngine::publish()

@@ -104,6 +104,8 @@ private:
     void connectToTimecode();
     void disconnectFromTimecode();
     void renewDecoder();
+    // Why the audio input does not run, on the show's timecode; empty while nothing fails.
+    void reportInputError(const QString& error);
     void readAudio();
     void publish();
 
@@ -116,6 +118,7 @@ private:
     bool _reversed = false;
     QString _timecodeInputDevice;
     QStringList _availableTimecodeInputDevices;
+    QString _inputError;
 
     std::shared_ptr<ITimecodeAudioInputFactory> _inputs;
     std::unique_ptr<TimecodeAudioInput> _input;

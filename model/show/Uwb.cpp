@@ -16,6 +16,15 @@ Uwb::Uwb(QObject* parent)
     registerPersistentChild(ANCHORS_UID, _anchors);
 }
 
+bool Uwb::setServerError(const QString& error)
+{
+    if (_serverError == error)
+        return false;
+    _serverError = error;
+    emit serverErrorChanged(error);
+    return true;
+}
+
 QObject* Uwb::tagsObject() const
 {
     return _tags;

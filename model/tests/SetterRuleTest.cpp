@@ -153,6 +153,7 @@ std::vector<SetterTable> showTables()
             localRow("frames", &Timecode::setFrames),
             localRow("reversed", &Timecode::setReversed),
             localRow("connected", &Timecode::setConnected),
+            localRow("inputError", &Timecode::setInputError),
         }),
         setterTableOf<UwbTag>({
             markingRow("name", &UwbTag::setName, 0),

@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE QObject* addTag(const QString& serial, const QString& name, const QString& kit, bool connected,
         double battery);
     Q_INVOKABLE QObject* addAnchor(const QString& name, bool connected);
+    // The RTLS server goes down (its link drops, connections are refused), or comes back on its port.
+    Q_INVOKABLE void stopRtls() { _rtls.peer.stop(); }
+    Q_INVOKABLE bool restartRtls() { return _rtls.peer.restart(); }
     // Sentences from the server (without "$PEKIO,"), written at once.
     Q_INVOKABLE void sendRtls(const QStringList& sentences);
     // The audio inputs the timecode engine opened, in order.

@@ -241,6 +241,27 @@ TEST_F(ElikoFixture, ErrorAnswerToAConfigurationRequestRepeatsTheConnectSequence
     EXPECT_EQ(server.lines(), CONNECT_SEQUENCE);
 }
 
+// Why no server answers stands on the show's UWB while it lasts: the front end shows it.
+TEST_F(ElikoFixture, AServerThatIsDownIsReportedUntilItAnswers)
+{
+    ASSERT_TRUE(connectAndReadSequence());
+    const Uwb* uwb = show.uwbObject();
+    EXPECT_EQ(uwb->serverError(), "");
+    const QString server127 = QString("127.0.0.1:%1: ").arg(server.port());
+
+    server.peer.stop();
+    ASSERT_TRUE(waitFor([&] { return uwb->serverError().contains("refused"); })) << uwb->serverError().toStdString();
+    EXPECT_TRUE(uwb->serverError().startsWith(server127)) << uwb->serverError().toStdString();
+    ASSERT_TRUE(server.peer.restart());
+    ASSERT_TRUE(waitFor([&] { return engine.isConnected(); }));
+    EXPECT_EQ(uwb->serverError(), "");
+
+    server.peer.stop();
+    ASSERT_TRUE(waitFor([&] { return !uwb->serverError().isEmpty(); }));
+    show.setEnableEliko(false);
+    EXPECT_EQ(uwb->serverError(), "") << "no server is asked for";
+}
+
 TEST_F(ElikoFixture, RemovalAsksTheServerAndClearsTheList)
 {
     answerSequence();

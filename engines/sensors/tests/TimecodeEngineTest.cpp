@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace tesmir {
@@ -137,7 +138,8 @@ TEST_F(TimecodeEngineFixture, WatchdogMarksSilenceAndRenewsTheDecoder)
     EXPECT_TRUE(engine.listening()) << "the audio keeps running";
 }
 
-TEST(TimecodeEngine, UnknownDeviceWarnsAndRunsNoAudio)
+// The failure stands on the show's timecode for as long as it holds, and moves to the next one.
+TEST(TimecodeEngine, UnknownDeviceWarnsRunsNoAudioAndSaysSoWhileItLasts)
 {
     const common::testing::LogCapture<Logger> warnings;
     auto inputs = std::make_shared<FakeInputs>();
@@ -149,6 +151,28 @@ TEST(TimecodeEngine, UnknownDeviceWarnsAndRunsNoAudio)
     EXPECT_TRUE(warnings.contains("warning Audio input Missing doesn't exist, fail to start timecode")) << warnings.text();
     EXPECT_FALSE(engine.listening());
     EXPECT_FALSE(timecode.connected());
+    EXPECT_EQ(timecode.inputError(), "Audio input Missing doesn't exist, fail to start timecode");
+
+    Timecode next;
+    engine.setTimecode(&next);
+    EXPECT_TRUE(timecode.inputError().isEmpty()) << "the engine left it";
+    EXPECT_EQ(next.inputError(), "Audio input Missing doesn't exist, fail to start timecode");
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool fails;
+    } steps[] = {
+        {"a device that exists", [&] { engine.setTimecodeInputDevice("USB"); }, false},
+        {"a missing one again", [&] { engine.setTimecodeInputDevice("Gone"); }, true},
+        {"the input switched off", [&] { next.setEnabled(false); }, false},
+        {"and on", [&] { next.setEnabled(true); }, true},
+        {"the engine stopped", [&] { engine.stop(); }, false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(!next.inputError().isEmpty(), step.fails) << step.what;
+    }
 }
 
 } // namespace

@@ -2,8 +2,11 @@ import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
 
-// What a camera view shows while its camera is disconnected.
+// What a camera view shows while its camera is disconnected. The card stays centred at its size
+// and is cut at the view's edges: in a short area it would cover the header and the next area.
 NoSignalViewBackground {
+    clip: true
+
     Rectangle {
         anchors.fill: column
         anchors.margins: -24

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 
 // Edits a number by typing or by dragging sideways over the field. A typed number commits as
-// typed (the leading number of the text, 0 when there is none), unclamped; an infinite one is
-// refused. A drag moves the value by `dragScale` per pixel, in steps larger than `stepSize`,
+// typed (the leading number of the text, so "12.5 m" is 12.5), unclamped; a text that starts with
+// no number, or an infinite one, is refused: the field shows the value again and says why in its
+// error line until the next edit. A drag moves the value by `dragScale` per pixel, in steps larger than `stepSize`,
 // within [from, to]: each step is a mergeable edit and the release commits the drag's value, so
 // that one drag is one undo step. A click places the cursor and, after 200 ms, starts typing; a
 // double click starts typing with all text selected.
@@ -21,18 +22,32 @@ TextPropertyField {
     // steps only at the release.
     property real _dragValue: 0
     readonly property bool _dragging: dragLayer.dragging
+    // Why the last typed text was refused; empty once an edit goes through or the value moves.
+    property string _refusal
+
+    function _refuse(typed, number) {
+        _refusal = isNaN(number) ? qsTr("\"%1\" is not a number").arg(typed)
+            : qsTr("\"%1\" is too large a number").arg(typed)
+    }
 
     signal valueAccepted(real value)
     signal mergeableValueAccepted(real value)
 
     labelText: qsTr("Property")
     valueText: (_dragging ? _dragValue : value).toFixed(decimalCount)
+    error: _refusal !== ""
+    hintText: _refusal
     onEditFinished: {
-        const typed = parseFloat(text)
-        const number = isNaN(typed) ? 0 : typed
-        if (isFinite(number))
-            valueAccepted(number)
+        const number = parseFloat(text)
+        if (!isFinite(number)) {
+            _refuse(text, number)
+            return
+        }
+        _refusal = ""
+        valueAccepted(number)
     }
+    onTextEdited: _refusal = ""
+    onValueChanged: _refusal = ""
 
     MouseArea {
         id: dragLayer
@@ -86,6 +101,7 @@ TextPropertyField {
             if (dragging) {
                 const dragged = field._dragValue
                 dragging = false
+                field._refusal = ""
                 focus = false
                 field.valueAccepted(dragged)
             } else if (!scrolling) {

@@ -109,6 +109,7 @@ TC.TextField {
         topPadding: 2
         visible: field.hintText !== ""
         text: field.hintText
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: field.error ? C.Style.colorTheme.errorText : field.palette.toolTipText
     }

@@ -22,6 +22,8 @@ Store {
     readonly property bool unsavedChanged: Tesmir.ShowController.unsavedChanged
     readonly property bool isShowInternal: station ? station.isShowInternal : false
     readonly property QtObject showsList: station ? station.showsList : null
+    // The longest name a show, or any object of it, takes (a text input's own limit without a station).
+    readonly property int maximumNameLength: station ? station.maximumShowNameLength : 32767
 
     // After a login the station accepted; the name only.
     signal loggedIn(string user)

@@ -9,6 +9,7 @@ import Tesmir.Middlewares 1.0 as M
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Theme 1.0 as TT
 import Tesmir.Views.Areas 1.0 as Areas
+import "../shared"
 
 // The areas of user 1's page in edit mode, driven by the pointer: split, resize, merge, view
 // picker. Every gesture is one step on the user's stack, and undo gives the layout back.
@@ -24,6 +25,7 @@ TestCase {
     TT.LightColorTheme { id: light }
     TT.TextTheme { id: textTheme }
 
+    Settle { id: settle }
     M.MiddlewareList {}
     C.DialogLoader {
         id: dialogs
@@ -357,6 +359,42 @@ TestCase {
             verify(findText(findChild(page, "viewHeader"), data.header), data.header)
         if (data.property)
             verify(data.property in loaded.item && loaded.item[data.property] !== null, data.property)
+    }
+
+    // Two cameras without a signal, one in an area cut to 200 px: each card stays in its own
+    // view, so the short area's header looks as the tall one's does.
+    function test_noSignalStaysInItsView() {
+        Stores.Station.user.editAreaEnabled = false
+        split(1, true, 0.25)
+        const pages = []
+        for (let row = 0; row < areas.count; ++row) {
+            const area = areas.getAtModelId(row)
+            area.viewId = Tesmir.AreaViewUid.CameraVideoView
+            const page = findChild(view, "area" + area.uid).page
+            tryVerify(() => findChild(page, "viewLoader").item !== null)
+            pages.push(page)
+        }
+        pages.sort((a, b) => a.height - b.height)
+        const [low, tall] = pages
+        verify(low.height <= 200 && tall.height > 500, `${low.height} and ${tall.height}`)
+        for (const page of pages)
+            verify(findChild(page, "noSignal").item, "no camera, no signal")
+        settle.laidOut(test, view)
+        const image = Pixels.grab(view)
+        Pixels.save(image, "camera-no-signal-split")
+        const lowTop = low.mapToItem(view, 0, 0)
+        const tallTop = tall.mapToItem(view, 0, 0)
+        const header = findChild(low, "viewLoader").y
+        const differ = []
+        for (let y = 2; y < header; y += 4) {
+            for (let x = 8; x < low.width - 8; x += 8) {
+                const a = Pixels.at(image, lowTop.x + x, lowTop.y + y)
+                const b = Pixels.at(image, tallTop.x + x, tallTop.y + y)
+                if (!Pixels.near(a, b, 2))
+                    differ.push(`${x},${y}`)
+            }
+        }
+        compare(differ, [], "the short area's header is drawn over")
     }
 
     // The unknown view's way out is the view picker of its area.

@@ -356,6 +356,59 @@ TestCase {
         tryVerify(() => !dialog.visible)
     }
 
+    // A view opens on the selected module's status, name and switch, however the module came
+    // to be shown; its name takes no more than a show's.
+    function test_firstDisplayStartsAtTheStatus_data() {
+        return [{ tag: "selected before", before: true }, { tag: "selected after", before: false }]
+    }
+
+    function test_firstDisplayStartsAtTheStatus(data) {
+        const t = Tesmir.ActionParamType
+        for (let uid = 1; uid <= 12; ++uid)
+            fixture.addParam(console_, uid, t.String, "setting" + uid)
+        if (data.before)
+            select(1)
+        const view = makeView()
+        if (!data.before) {
+            select(1)
+            settle.laidOut(test, view)
+        }
+        const list = findChild(view, "moduleSettings")
+        verify(list.contentHeight > list.height, "a list that scrolls")
+        const shown = name => {
+            const item = findChild(view, name)
+            const top = item.mapToItem(list, 0, 0).y
+            return top >= 0 && top + item.height <= list.height
+        }
+        for (const name of ["moduleStatus", "moduleName", "moduleEnabled"])
+            tryVerify(() => shown(name), 5000, name)
+        compare(findChild(view, "moduleName").maximumLength, Tesmir.Station.maximumShowNameLength)
+    }
+
+    // A name is cut at the list's width; a wide view gives the list the room for a long one.
+    function test_longNamesInAWideView_data() {
+        return [{ tag: "narrow", width: 700, list: 700 / 3, cut: true },
+                { tag: "wide", width: 1800, list: 1800 / 4, cut: false }]
+    }
+
+    function test_longNamesInAWideView(data) {
+        const name = "Front of house lighting console, stage left"
+        Creator.setModuleName(console_.path, name)
+        const view = makeView({ width: data.width })
+        const list = findChild(view, "moduleList")
+        compare(list.width, data.list)
+        const labels = findAll(rows(view)[0], l => l.text === name && l.hasOwnProperty("truncated"))
+        compare(labels.length, 1)
+        compare(labels[0].truncated, data.cut)
+    }
+
+    function findAll(item, accept) {
+        let found = accept(item) ? [item] : []
+        for (let i = 0; i < item.children.length; ++i)
+            found = found.concat(findAll(item.children[i], accept))
+        return found
+    }
+
     function test_screenshot() {
         Creator.moduleListAppend(Stores.Show.modules.path, { name: "Follow spots", pluginUid: 103, pluginBuiltIn: true })
         Creator.setModuleEnabled(Stores.Show.modules.getAtModelId(1).path, false)

@@ -110,6 +110,27 @@ TestCase {
         verify(!peers.feedTimecode(10, 20, 31, 0, 2), "no card runs")
     }
 
+    // An input that does not exist is said on the UWB page's timecode card until one that does is
+    // chosen; the switch alone would look as if the timecode ran.
+    function test_aMissingInputShowsWhyOnTheCard() {
+        const uwb = createTemporaryObject(uwbComponent, test)
+        settle.laidOut(test, uwb)
+        const card = findChild(uwb, "timecodeInput")
+        const failure = findChild(card, "timecodeFailure")
+        Creator.selectTimecodeInputDevice("USB")
+        verify(!failure.visible)
+        Creator.selectTimecodeInputDevice("Gone")
+        verify(failure.visible)
+        verify(findChild(failure, "failureIcon").visible)
+        compare(findChild(failure, "failureText").text, "Audio input Gone doesn't exist, fail to start timecode")
+        verify(findChild(card, "timecodeSwitch").value, "the switch still shows what the operator set")
+        Creator.selectTimecodeInputDevice("Line In")
+        verify(!failure.visible)
+        Creator.selectTimecodeInputDevice("Gone")
+        Creator.setTimecodeEnabled(Stores.Show.show.timecode.path, false)
+        verify(!failure.visible, "an input switched off does not fail")
+    }
+
     function test_settingsAreEdits() {
         const page = makePage()
         const fps = findChild(page, "timecodeFps")

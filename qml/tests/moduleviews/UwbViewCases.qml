@@ -137,6 +137,33 @@ TestCase {
                "the server in use blinks")
     }
 
+    // The card of the server in use says why it is not reached, inside its outline, for as long
+    // as the server stays down.
+    function test_aServerThatIsDownShowsWhyOnItsCard() {
+        verify(peers.startUwb(), "the UWB engine polls the fake server")
+        const view = makeView()
+        const main = findChild(view, "mainServer")
+        const failure = findChild(main, "serverFailure")
+        verify(!failure.visible)
+        const height = main.height
+        peers.stopRtls()
+        tryVerify(() => failure.visible, 10000, "the engine finds the server gone")
+        verify(findChild(failure, "failureIcon").visible)
+        const text = findChild(failure, "failureText")
+        verify(text.text.startsWith("127.0.0.1:"), text.text)
+        compare(text.text, Stores.Show.uwb.serverError)
+        verify(!findChild(findChild(view, "spareServer"), "serverFailure").visible, "only the server in use")
+        settle.laidOut(test, view)
+        verify(main.height > height, "the card makes room for the line")
+        const bottom = failure.mapToItem(main, 0, failure.height).y
+        verify(bottom <= main.height, `${bottom} within ${main.height}`)
+        Pixels.save(Pixels.grab(view), "uwb-view-server-down")
+        verify(peers.restartRtls(), "the server's port is free again")
+        tryVerify(() => !failure.visible, 10000, "the engine reaches the server again")
+        settle.laidOut(test, view)
+        compare(main.height, height)
+    }
+
     function test_kitSwitches_data() {
         return [
             { tag: "kit A on", used: "B", kit: "kitA", sent: "A" },

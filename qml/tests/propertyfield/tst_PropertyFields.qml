@@ -205,8 +205,6 @@ TestCase {
               expected: 12.5 },
             { tag: "number beyond its range", field: () => distanceField, text: "1000",
               read: () => target.maxPredictionDistance, expected: 1000 },
-            { tag: "number without digits", field: () => distanceField, text: "far",
-              read: () => target.maxPredictionDistance, expected: 0 },
             { tag: "short colour", field: () => colorField, text: "#12", read: () => colorField.colorText(target.color),
               expected: "#120000" },
             { tag: "translucent colour", field: () => colorField, text: "#AABBCCDD",
@@ -254,11 +252,15 @@ TestCase {
         compare(fixture.undoCount(), 0)
     }
 
+    // `why` is what the field's error line says, where it has one.
     function test_invalidTextIsRefused_data() {
         return [
             { tag: "not a colour", field: () => colorField, text: "nonsense" },
             { tag: "hash without digits", field: () => colorField, text: "#zz" },
-            { tag: "infinite number", field: () => distanceField, text: "1e999" },
+            { tag: "letters only", field: () => distanceField, text: "abc", why: "\"abc\" is not a number" },
+            { tag: "a letter first", field: () => distanceField, text: "x1", why: "\"x1\" is not a number" },
+            { tag: "infinite number", field: () => distanceField, text: "1e400",
+              why: "\"1e400\" is too large a number" },
         ]
     }
 
@@ -266,11 +268,26 @@ TestCase {
         const field = data.field()
         picked.target = field
         const shown = field.text
+        const value = field.value
         typeInto(field, data.text)
         keyClick(Qt.Key_Return)
         compare(picked.count, 0)
+        compare(field.value, value)
         compare(field.text, shown)
         compare(fixture.undoCount(), 0)
+        if (data.why === undefined)
+            return
+        verify(field.error)
+        compare(field.hintText, data.why)
+        const line = findChildren(field, l => l.hasOwnProperty("textFormat") && l.text === data.why)
+        compare(line.length, 1)
+        verify(line[0].visible)
+        compare(line[0].textFormat, Text.PlainText)
+        typeInto(field, "7")
+        verify(!field.error, "the next edit starts afresh")
+        keyClick(Qt.Key_Return)
+        compare(field.value, 7)
+        compare(field.hintText, "")
     }
 
     // One drag: steps while it moves, the drag's value once more at the release.

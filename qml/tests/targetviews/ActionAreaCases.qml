@@ -22,6 +22,7 @@ TestCase {
     Component {
         id: viewComponent
         Item {
+            property QtObject area: null
             readonly property alias view: areaView
             width: test.width
             height: test.height
@@ -29,6 +30,7 @@ TestCase {
             ActionAreas.View {
                 id: areaView
                 anchors.fill: parent
+                area: parent.area
             }
         }
     }
@@ -133,6 +135,31 @@ TestCase {
         mouseClick(type.popup.contentItem.itemAtIndex(Tesmir.ActionAreaType.TrackingArea))
         compare(shown.type, Tesmir.ActionAreaType.TrackingArea)
         compare(fixture.undoCount(), 5, "the selection and one step per edit")
+    }
+
+    // The editor shows the shown area's kind from its first display, not only after another pick.
+    function test_firstDisplayShowsTheKind() {
+        Creator.setActionAreaType(fixture.path("ActionArea"), Tesmir.ActionAreaType.TrackingArea)
+        Creator.setUserPageActionAreaUid(page.path, 1)
+        const view = createTemporaryObject(viewComponent, test, { area: area }).view
+        settle.laidOut(test, view)
+        const type = findChild(view, "typeField")
+        compare(type.currentIndex, Tesmir.ActionAreaType.TrackingArea)
+        compare(type.displayText, "Tracking Area")
+    }
+
+    // A name longer than a show's is cut to that length as it is typed, not stored whole.
+    function test_aNameTakesNoMoreThanAShowName() {
+        const view = createView()
+        mouseClick(row(view, 0))
+        const name = findChild(view, "nameField")
+        name.forceActiveFocus()
+        name.selectAll()
+        name.remove(0, name.length)
+        name.insert(0, "x".repeat(10000))
+        keyClick(Qt.Key_Return)
+        compare(view.actionArea.name.length, Tesmir.Station.maximumShowNameLength)
+        compare(fixture.undoCount(), 2, "the selection and the name")
     }
 
     function test_withoutAdminNothingIsEdited() {

@@ -114,6 +114,46 @@ TestCase {
             Pixels.save(Pixels.grab(bar), "dock-horizontal")
     }
 
+    // Both bars on the dark background they stand on in the window.
+    Component {
+        id: dockSheet
+        Rectangle {
+            readonly property Item vertical: verticalBar
+            readonly property Item horizontal: horizontalBar
+            width: 1200
+            height: 760
+            color: C.Style.colorTheme.background
+            Dock.VerticalNavigation { id: verticalBar; height: 700 }
+            Dock.HorizontalNavigation { id: horizontalBar; x: 100; y: 700; width: 1100 }
+        }
+    }
+
+    // What each bar holds stands inside it, the recording block centred on the bar. The record
+    // button grows to its size as it appears.
+    function test_everythingSitsInsideTheDock() {
+        const sheet = createTemporaryObject(dockSheet, test)
+        sheet.vertical.userScreen = screen()
+        sheet.horizontal.userScreen = screen()
+        // Of a label, where its text stands.
+        const margins = (bar, name) => {
+            const item = findChild(bar, name)
+            const width = item.hasOwnProperty("paintedWidth") ? item.paintedWidth : item.width
+            const left = item.mapToItem(bar, (item.width - width) / 2, 0).x
+            return [left, bar.width - left - width]
+        }
+        const placed = (bar, name, centred) => {
+            const [left, right] = margins(bar, name)
+            return findChild(bar, name).width > 0 && left > 0 && right > 0 && (!centred || Math.abs(left - right) <= 1)
+        }
+        for (const name of ["recordButton", "recordDuration", "recordSize"])
+            tryVerify(() => placed(sheet.vertical, name, true), 5000, `${name}: ${margins(sheet.vertical, name)}`)
+        for (const name of ["logo", "clock"]) {
+            verify(findChild(sheet.horizontal, name).visible, name)
+            tryVerify(() => placed(sheet.horizontal, name, false), 5000, `${name}: ${margins(sheet.horizontal, name)}`)
+        }
+        Pixels.save(Pixels.grab(sheet), "dock")
+    }
+
     function test_recordButtonDisabledWhileRecordingIsOff() {
         const bar = createTemporaryObject(verticalComponent, test, { userScreen: screen() })
         const record = findChild(bar, "recordButton")

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import QuickFlux 1.1 as Flux
 import Corvalite 1.0 as C
+import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
@@ -31,6 +32,7 @@ TestCase {
     Component { id: cardComponent; Home.CardLayout { width: 900; height: 600 } }
     Component { id: spyComponent; SignalSpy {} }
     Component { id: menuComponent; D.ShowMenuDialogView { width: 500; height: 700 } }
+    Component { id: menuDialogComponent; D.ShowMenuDialog {} }
 
     // What the show menu asks for, kept from the stores: a case quits, opens or closes nothing.
     property var requested: []
@@ -99,6 +101,50 @@ TestCase {
         const list = findChild(card, "openRecentView")
         compare(rowTexts(list), ["Rehearsal / Today", "Opening / " + todayOr(120), "Gala / Last Week"])
         verify(!findChild(card, "noShowFound").visible)
+    }
+
+    // On the dark theme a show's drawing takes the text's colour: as drawn, it is black on dark
+    // grey. The same rows make the open dialog's list.
+    function test_recentShowsOnTheDarkTheme() {
+        const before = C.Style.theme
+        C.Style.theme = C.Style.Theme.Dark
+        const card = createTemporaryObject(cardComponent, test)
+        settle.laidOut(test, card)
+        const list = findChild(card, "openRecentView")
+        list.forceLayout()
+        const row = list.itemAtIndex(0)
+        verify(Qt.colorEqual(row.icon.color, C.Style.colorTheme.primaryText), `${row.icon.color}`)
+        const image = Pixels.grab(row)
+        compare(Pixels.count(image, "#000000", 8), 0, "nothing black in a row")
+        Pixels.save(Pixels.grab(card), "home-recent-shows")
+        C.Style.theme = before
+    }
+
+    // In the show menu's dialog, whose height follows its page, a path too long for one line
+    // takes the two lines it needs above the buttons.
+    function test_unsavedChangesShowTheWholePath() {
+        const path = "/tmp/tmp.fnBXC7LtX2/.local/share/Brelvane/Tesmir/shows/Premiere.tesmir"
+        createTemporaryObject(recorderComponent, test)
+        Creator.setTargetName(fixture.path("Target"), "Lead 2")
+        const dialog = createTemporaryObject(menuDialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const menu = dialog.view
+        menu.unsavedShowName = "Premiere"
+        menu.unsavedShowCaption = path
+        choose(menu, D.ShowMenuDialogLayout.Menu.CloseShow)
+        const page = shownPage(menu)
+        const caption = findChild(page, "caption")
+        const name = caption.parent.parent
+        compare(caption.lineCount, 2)
+        verify(name.implicitHeight >= caption.parent.implicitHeight,
+               `the name and path take ${caption.parent.implicitHeight}, their row ${name.implicitHeight}`)
+        const buttons = findChild(page, "unsavedSave")
+        const room = () => buttons.mapToItem(page, 0, 0).y - caption.mapToItem(page, 0, caption.height).y
+        tryVerify(() => room() >= 0, 5000, `the path's end is ${-room()} px under the buttons`)
+        Pixels.save(Pixels.grab(dialog.contentItem), "unsaved-changes-long-path")
+        dialog.close()
+        tryVerify(() => !dialog.visible)
     }
 
     // The filter is the text typed into the list's header, in any case, taken literally.

@@ -100,6 +100,7 @@ Item {
                     objectName: "nameField"
                     width: parent.width
                     labelText: qsTr("Name")
+                    maximumLength: Stores.Station.maximumNameLength
                     value: root.actionArea ? root.actionArea.name : ""
                     onValueAccepted: Actions.Creator.setActionAreaName(root.actionArea.path, value)
                 }
@@ -110,7 +111,9 @@ Item {
                     model: Stores.ActionAreaTypes
                     textRole: "name"
                     valueRole: "value"
-                    currentIndex: root.actionArea ? indexOfValue(root.actionArea.type) : -1
+                    // indexOfValue knows the rows only once the list has them: counting them
+                    // makes the binding run again then.
+                    currentIndex: root.actionArea && count > 0 ? indexOfValue(root.actionArea.type) : -1
                     onActivated: Actions.Creator.setActionAreaType(root.actionArea.path, valueAt(index))
                 }
                 // A drag of a vector commits at its release: one undo step.

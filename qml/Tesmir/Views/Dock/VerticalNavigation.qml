@@ -27,32 +27,56 @@ C.ToolBar {
         height: bar.height
         spacing: 0
 
+        // The block takes the dock's width and no more: the recording's figures are wider than
+        // the dock in the mono font, so they fill it and shrink to fit, and the button is
+        // centred in it. The column is laid out at its implicit width, reaching past the bar into
+        // the page's padding by the part the bar's width leaves out.
         ColumnLayout {
             Layout.topMargin: C.Style.largeSpacing
             Layout.bottomMargin: C.Style.smallSpacing
+            Layout.rightMargin: Stores.Theme.areaPadding / 2
             Layout.fillWidth: true
             spacing: C.Style.smallSpacing
 
-            C.FabButton {
-                objectName: "recordButton"
-                Layout.alignment: Qt.AlignHCenter
-                enabledScale: false
-                enabled: TS.Show.sessionRecordEnabled
-                icon.source: bar._recording ? C.Icons.stop : C.Icons.record
-                foregroundColor: bar._recording ? C.Colors.red : C.Style.colorTheme.primaryText
-                backgroundColor: !enabled ? C.Style.buttonDisabledColor
-                    : bar._recording ? C.Style.colorTheme.primaryText : C.Colors.red
-                onClicked: Creator.setSessionRecorderRecording(bar._recorder.path, !bar._recording)
+            Item {
+                Layout.fillWidth: true
+                implicitWidth: record.implicitWidth
+                implicitHeight: record.implicitHeight
+
+                C.FabButton {
+                    id: record
+                    objectName: "recordButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    enabledScale: false
+                    enabled: TS.Show.sessionRecordEnabled
+                    icon.source: bar._recording ? C.Icons.stop : C.Icons.record
+                    foregroundColor: bar._recording ? C.Colors.red : C.Style.colorTheme.primaryText
+                    backgroundColor: !enabled ? C.Style.buttonDisabledColor
+                        : bar._recording ? C.Style.colorTheme.primaryText : C.Colors.red
+                    onClicked: Creator.setSessionRecorderRecording(bar._recorder.path, !bar._recording)
+                }
             }
             C.LabelCaption {
                 objectName: "recordDuration"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.leftMargin: 2
+                Layout.rightMargin: 2
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
                 font: C.Style.textTheme.monoHint || C.Style.textTheme.hint1
                 text: bar._recorder ? C.DateFormat.msToString(bar._recorder.duration) : ""
             }
             C.LabelCaption {
                 objectName: "recordSize"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.leftMargin: 2
+                Layout.rightMargin: 2
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
                 font: C.Style.textTheme.monoHint || C.Style.textTheme.hint1
                 text: bar._recorder ? C.DataFormat.formatBytes(bar._recorder.fileSize) : ""
             }

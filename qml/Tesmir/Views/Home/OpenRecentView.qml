@@ -70,6 +70,8 @@ TC.NavigationListView {
         caption: date.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " • "
             + date.toLocaleTimeString(Qt.locale(), Locale.ShortFormat) + " • " + Tesmir.Utils.formatBytes(size)
         icon.source: C.Icons.fileOutline
+        // A one-colour drawing, in the text's colour: left as drawn it is black on the dark theme.
+        icon.color: C.Style.colorTheme.primaryText
         onClicked: root.openShow(path)
     }
 }

@@ -24,7 +24,8 @@ Item {
     ModuleListView {
         id: modules
         objectName: "moduleList"
-        width: Math.min(256, Math.max(78, root.width / 3))
+        // A third of a narrow view, up to 256; a wide one gives the names a quarter of its width.
+        width: Math.max(78, Math.min(root.width / 3, Math.max(256, root.width / 4)))
         height: root.height
         moduleView: root.moduleView
         admin: root.admin
@@ -34,6 +35,16 @@ Item {
     TC.NavigationListView {
         id: settings
         objectName: "moduleSettings"
+
+        // Until the operator scrolls it, the list starts at its header, which grows as its fields
+        // lay out: left alone, the list would keep its first parameter at the top instead.
+        property bool _keepStart: true
+
+        // Later: moving makes the list lay out again, which must not start inside its own layout.
+        function _toStart() {
+            if (_keepStart)
+                Qt.callLater(positionViewAtBeginning)
+        }
         anchors.left: modules.right
         anchors.right: parent.right
         height: root.height
@@ -42,10 +53,16 @@ Item {
         clip: true
         model: root.module ? root.module.properties : null
         delegate: ActionParam.ParamDelegateChooser {}
+        onMovementStarted: _keepStart = false
+        onModelChanged: {
+            _keepStart = true
+            _toStart()
+        }
 
         header: Column {
             width: ListView.view.width
             bottomPadding: C.Style.smallSpacing
+            onHeightChanged: settings._toStart()
 
             TC.StatusBanner {
                 objectName: "moduleStatus"
@@ -58,6 +75,7 @@ Item {
                 objectName: "moduleName"
                 width: parent.width
                 labelText: qsTr("Name")
+                maximumLength: Stores.Station.maximumNameLength
                 value: root.module ? root.module.name : ""
                 onValueAccepted: Actions.Creator.setModuleName(root.module.path, value)
             }

@@ -2,18 +2,20 @@ import QtQuick 2.15
 import Corvalite 1.0 as C
 
 // The switch of one RTLS server with its address and its connected and known anchors; an alert
-// follows the count while some anchor is missing or none is known.
+// follows the count while some anchor is missing or none is known, and why the server is not
+// reached shows under them while the UWB input fails on it.
 SwitchPropertyFieldWithBlinkingIcon {
     id: root
 
     property string ip
     property int anchorsCount: 0
     property int totalAnchorsCount: 0
+    property string error
     readonly property bool anchorsAlert: anchorsCount !== totalAnchorsCount || totalAnchorsCount === 0
 
-    implicitHeight: 96
+    implicitHeight: 96 + failure.room
     topPadding: 8
-    bottomPadding: 56
+    bottomPadding: 56 + failure.room
     blinkingColor: C.Colors.blue
 
     Column {
@@ -49,6 +51,15 @@ SwitchPropertyFieldWithBlinkingIcon {
                 icon: C.Icons.alertCircleOutline
                 color: C.Colors.orange
             }
+        }
+        FailureLine {
+            id: failure
+            objectName: "serverFailure"
+
+            readonly property real room: visible ? implicitHeight : 0
+
+            width: parent.width
+            text: root.error
         }
     }
 }

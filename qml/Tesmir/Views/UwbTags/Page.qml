@@ -17,10 +17,14 @@ C.Pane {
     property int elikoServerMainTotalAnchorsCount: 0
     property int elikoServerSpareAnchorsCount: 0
     property int elikoServerSpareTotalAnchorsCount: 0
+    // Why the UWB input reaches no server, shown on the switch of the one in use.
+    property string elikoServerError
     property bool timecodeInputEnabled: false
     property bool timecodeListenEnabled: false
     property string timecodeInputString: "00.00.00.00"
     property string timecodeListenString: "00.00.00.00"
+    // Why the timecode input does not run.
+    property string timecodeInputError
     property var kitAModel: 20
     property var kitBModel: 13
     property string usedKitName: "A"
@@ -46,6 +50,7 @@ C.Pane {
         property alias labelText: lineSwitch.labelText
         property alias value: lineSwitch.value
         property string timecode
+        property alias error: failure.text
 
         signal valueAccepted(bool value)
 
@@ -74,6 +79,12 @@ C.Pane {
                 icon.icon: C.Icons.arrowTopRight
                 iconColor: C.Colors.white
             }
+        }
+        FailureLine {
+            id: failure
+            objectName: "timecodeFailure"
+            x: C.Style.smallSpacing
+            width: parent.width - x
         }
     }
 
@@ -136,6 +147,7 @@ C.Pane {
                 ip: root.elikoServerMainIp
                 anchorsCount: root.elikoServerMainAnchorsCount
                 totalAnchorsCount: root.elikoServerMainTotalAnchorsCount
+                error: root.elikoServerMain ? root.elikoServerError : ""
                 onValueAccepted: root.elikoServerMainAccepted(value)
             }
             ElikoServerSwitch {
@@ -147,6 +159,7 @@ C.Pane {
                 ip: root.elikoServerSpareIp
                 anchorsCount: root.elikoServerSpareAnchorsCount
                 totalAnchorsCount: root.elikoServerSpareTotalAnchorsCount
+                error: root.elikoServerMain ? "" : root.elikoServerError
                 onValueAccepted: root.elikoServerMainAccepted(!value)
             }
 
@@ -164,6 +177,7 @@ C.Pane {
                         labelText: "Timecode Input"
                         value: root.timecodeInputEnabled
                         timecode: root.timecodeInputString
+                        error: root.timecodeInputError
                         onValueAccepted: root.timecodeInputEnabledAccepted(value)
                     }
                     TimecodeLine {

@@ -25,7 +25,9 @@ Page {
     elikoServerMainTotalAnchorsCount: elikoServerMain ? anchorsTotal : 0
     elikoServerSpareAnchorsCount: elikoServerMain ? 0 : anchorsConnected
     elikoServerSpareTotalAnchorsCount: elikoServerMain ? 0 : anchorsTotal
+    elikoServerError: uwb ? uwb.serverError : ""
     timecodeInputEnabled: !!timecode && timecode.enabled
+    timecodeInputError: timecode ? timecode.inputError : ""
     timecodeListenEnabled: !!timecode && timecode.playbackEnabled
     timecodeInputString: !timecode ? "00:00:00.00"
         : [timecode.hours, timecode.minutes, timecode.seconds].map(twoDigits).join(":") + "." + twoDigits(timecode.frames)

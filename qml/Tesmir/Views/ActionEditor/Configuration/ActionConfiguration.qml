@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.PropertyField 1.0 as PF
+import Tesmir.Stores 1.0 as Stores
 
 // The script's name, category and description.
 Flickable {
@@ -22,6 +23,7 @@ Flickable {
             objectName: "scriptName"
             width: parent.width
             labelText: qsTr("Name")
+            maximumLength: Stores.Station.maximumNameLength
             value: root.actionScript ? root.actionScript.name : ""
             onValueAccepted: Actions.Creator.setActionScriptName(root.actionScript.path, value)
         }

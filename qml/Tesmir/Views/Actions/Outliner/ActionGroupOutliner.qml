@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.PropertyField 1.0 as PF
+import Tesmir.Stores 1.0 as Stores
 
 // The selected group's switch and name.
 Column {
@@ -20,6 +21,7 @@ Column {
         objectName: "groupName"
         width: root.width
         labelText: qsTr("Name")
+        maximumLength: Stores.Station.maximumNameLength
         value: root.actionGroup ? root.actionGroup.name : ""
         onValueAccepted: Actions.Creator.setActionGroupName(root.actionGroup.path, value)
     }

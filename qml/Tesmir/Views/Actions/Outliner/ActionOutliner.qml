@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.PropertyField 1.0 as PF
+import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.ActionParam 1.0 as ActionParam
 
 // The selected action's switch, name, description and parameters.
@@ -22,6 +23,7 @@ Column {
         objectName: "actionName"
         width: root.width
         labelText: qsTr("Name")
+        maximumLength: Stores.Station.maximumNameLength
         value: root.action ? root.action.name : ""
         onValueAccepted: Actions.Creator.setActionName(root.action.path, value)
     }

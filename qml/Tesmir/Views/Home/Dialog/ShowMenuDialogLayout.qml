@@ -42,6 +42,7 @@ ColumnLayout {
             text: modelData.text
             caption: modelData.caption
             icon.source: modelData.icon
+            icon.color: C.Style.colorTheme.primaryText
             onClicked: root.clicked(modelData.menu)
         }
     }

@@ -15,7 +15,7 @@ C.TextField {
     readonly property bool badCharacter: text !== "" && !nameAccepted
     property string existingHint
 
-    maximumLength: 200
+    maximumLength: Stores.Station.maximumNameLength
     inputMethodHints: Qt.ImhNoPredictiveText
     validator: RegularExpressionValidator {
         regularExpression: /[0-9a-zA-Z \-_.]*/
