@@ -100,13 +100,16 @@ void BM_DirectDataEveryRow(benchmark::State& state)
     readEveryRow(state, list);
 }
 
-// The row of each item, as a view or a reference asks for it.
+// The row of each item, as a view or a reference asks for it: both start from the item. The
+// replicated list is filled at uids 1, 2, 3... (gaps 0) or 1, 3, 5... (gaps 1): a list without gaps
+// finds a uid's row at uid - 1, one with gaps searches for it.
 void BM_ReplicatedRowOfEveryItem(benchmark::State& state)
 {
     bench::ThingList list;
     std::vector<const bench::Thing*> items;
-    for (int i = 0; i < state.range(0); ++i)
-        items.push_back(list.append());
+    const std::uint32_t step = state.range(1) != 0 ? 2 : 1;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(state.range(0)); ++i)
+        items.push_back(list.insert(1 + i * step));
     Allocations allocations;
     allocations.start();
     for (auto _ : state) {
@@ -208,7 +211,7 @@ BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplicatedRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplicatedRowOfEveryItem)->ArgNames({"", "gaps"})->ArgsProduct({{10000, 50000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HashMapRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplicatedLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
