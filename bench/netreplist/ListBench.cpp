@@ -1,4 +1,5 @@
-// Replicated list model against a plain vector-backed list model: appending, reading every row
+// Replicated list model against a plain vector-backed list model: appending (also with a view
+// listening, which connects every item), reading every row
 // (also beside a model reading through the item's getter), finding the row of every item (beside
 // a hash map from item to row), and loading a list from a whole-tree buffer. Each pair runs at
 // 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
@@ -34,13 +35,17 @@ private:
 
 common::testing::MallocCounter Allocations::_counter;
 
+// With `shown`, a view listens to the list before the items come, so each item's changes are
+// relayed to it.
 template <class List>
-void appendItems(benchmark::State& state)
+void appendItems(benchmark::State& state, bool shown = false)
 {
     Allocations allocations;
     for (auto _ : state) {
         allocations.start();
         auto list = std::make_unique<List>();
+        if (shown)
+            QObject::connect(list.get(), &QAbstractItemModel::dataChanged, [] {});
         for (int i = 0; i < state.range(0); ++i)
             benchmark::DoNotOptimize(list->append());
         allocations.stop();
@@ -55,6 +60,11 @@ void appendItems(benchmark::State& state)
 void BM_ReplicatedAppend(benchmark::State& state)
 {
     appendItems<bench::ThingList>(state);
+}
+
+void BM_ReplicatedAppendShown(benchmark::State& state)
+{
+    appendItems<bench::ThingList>(state, true);
 }
 
 void BM_PlainAppend(benchmark::State& state)
@@ -207,6 +217,7 @@ void BM_PlainLoadTree(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReplicatedAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplicatedAppendShown)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
