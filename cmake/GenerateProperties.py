@@ -22,6 +22,10 @@ QML access, then options.
 Lines of their own set options of the whole table: "@slots", the setters of W properties are
 public slots; "@noreset", QML cannot reset W properties.
 
+The header also names the table's class and gives each property's getter as a variant by name
+(pointers and quintptr aside, which keep the meta-object's own reading): list models read rows
+through it rather than through the meta-object.
+
 Every setter follows one rule: an equal value changes nothing and returns false; another one
 (NaN included) is stored, signalled, then marks its group, and the setter returns true.
 """
@@ -120,10 +124,18 @@ def accessors(r, slot_setters):
     return out
 
 
-def header(rows, options):
+def read_as_variant(r):
+    """Whether a list model may read the property through its getter: the variant made of it is what
+    the meta-object reads."""
+    return not cpp(r["kind"]).endswith("*") and r["kind"] != "quintptr"
+
+
+def header(rows, options, cls):
     slots = [r for r in rows if "@slots" in options and r["writable"] and r["kind"] not in QML]
     out = [property_line(r, options) for r in rows]
     out.append("\npublic:")
+    out.append(f"    using PropertyTableClass = {cls};")
+    out.append("    static auto propertyGetter(const char* name) -> QVariant (*)(const QObject*);")
     for r in rows:
         out += accessors(r, r in slots)
     if slots:
@@ -172,20 +184,33 @@ def setter(r, cls):
     return head + f"{{\n    return common::assignReplicated(this, _{n}, {value}, &{cls}::{n}Changed, {group});\n}}\n"
 
 
+def getters(rows, cls):
+    """The getter of each property read as a variant, found by name."""
+    read = [r for r in rows if read_as_variant(r)]
+    out = [f"auto {cls}::propertyGetter(const char* name) -> QVariant (*)(const QObject*)", "{"]
+    for r in read:
+        out.append(f'    if (std::strcmp(name, "{r["name"]}") == 0)')
+        out.append(f"        return [](const QObject* object) {{ return common::qt::asVariant(static_cast<const {cls}*>(object)->{r['name']}()); }};")
+    out.append("    return nullptr;")
+    out.append("}\n")
+    return ["\n".join(out)]
+
+
 def source(rows, cls, include):
-    out = [f'#include "{include}"', "", '#include "common/Assign.h"', ""]
+    out = [f'#include "{include}"', "", '#include "common/Assign.h"', '#include "common/qt/Variant.h"', "", "#include <cstring>", ""]
     for r in rows:
         if r["kind"] in QML:
             out += vector_setters(r, cls)
         else:
             out.append(setter(r, cls))
+    out += getters(rows, cls)
     return "\n".join(out)
 
 
 def main():
     table, cls, header_out, source_out, include = sys.argv[1:6]
     rows, options = read(table)
-    for path, text in ((header_out, header(rows, options)), (source_out, source(rows, cls, include))):
+    for path, text in ((header_out, header(rows, options, cls)), (source_out, source(rows, cls, include))):
         write_if_changed(path, text)
 
 

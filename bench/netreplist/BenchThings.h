@@ -1,47 +1,14 @@
 #pragma once
 
+#include "bench/netreplist/Thing.h"
 #include "replication/model/List.h"
-#include "replication/model/Object.h"
 
 #include <QAbstractListModel>
-#include <QString>
 
 #include <unordered_map>
 #include <vector>
 
 namespace bench {
-
-class Thing : public netrep::model::Object {
-    Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-
-public:
-    explicit Thing(QObject* parent = nullptr)
-        : netrep::model::Object(parent)
-    {
-    }
-    QString name() const { return _name; }
-    void setName(const QString& name)
-    {
-        _name = name;
-        emit nameChanged();
-    }
-    bool enabled() const { return _enabled; }
-    void setEnabled(bool enabled)
-    {
-        _enabled = enabled;
-        emit enabledChanged();
-    }
-
-signals:
-    void nameChanged();
-    void enabledChanged();
-
-private:
-    QString _name;
-    bool _enabled = false;
-};
 
 class ThingList : public netrep::model::List<Thing> {
     Q_OBJECT

@@ -1,4 +1,5 @@
-// Replicated list model against a plain vector-backed list model: appending, reading every row
+// Replicated list model against a plain vector-backed list model: appending (also with a view
+// listening, which connects every item), reading every row
 // (also beside a model reading through the item's getter), finding the row of every item (beside
 // a hash map from item to row), and loading a list from a whole-tree buffer. Each pair runs at
 // 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
@@ -34,13 +35,17 @@ private:
 
 common::testing::MallocCounter Allocations::_counter;
 
+// With `shown`, a view listens to the list before the items come, so each item's changes are
+// relayed to it.
 template <class List>
-void appendItems(benchmark::State& state)
+void appendItems(benchmark::State& state, bool shown = false)
 {
     Allocations allocations;
     for (auto _ : state) {
         allocations.start();
         auto list = std::make_unique<List>();
+        if (shown)
+            QObject::connect(list.get(), &QAbstractItemModel::dataChanged, [] {});
         for (int i = 0; i < state.range(0); ++i)
             benchmark::DoNotOptimize(list->append());
         allocations.stop();
@@ -55,6 +60,11 @@ void appendItems(benchmark::State& state)
 void BM_ReplicatedAppend(benchmark::State& state)
 {
     appendItems<bench::ThingList>(state);
+}
+
+void BM_ReplicatedAppendShown(benchmark::State& state)
+{
+    appendItems<bench::ThingList>(state, true);
 }
 
 void BM_PlainAppend(benchmark::State& state)
@@ -100,13 +110,16 @@ void BM_DirectDataEveryRow(benchmark::State& state)
     readEveryRow(state, list);
 }
 
-// The row of each item, as a view or a reference asks for it.
+// The row of each item, as a view or a reference asks for it: both start from the item. The
+// replicated list is filled at uids 1, 2, 3... (gaps 0) or 1, 3, 5... (gaps 1): a list without gaps
+// finds a uid's row at uid - 1, one with gaps searches for it.
 void BM_ReplicatedRowOfEveryItem(benchmark::State& state)
 {
     bench::ThingList list;
     std::vector<const bench::Thing*> items;
-    for (int i = 0; i < state.range(0); ++i)
-        items.push_back(list.append());
+    const std::uint32_t step = state.range(1) != 0 ? 2 : 1;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(state.range(0)); ++i)
+        items.push_back(list.insert(1 + i * step));
     Allocations allocations;
     allocations.start();
     for (auto _ : state) {
@@ -204,11 +217,12 @@ void BM_PlainLoadTree(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReplicatedAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplicatedAppendShown)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplicatedRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplicatedRowOfEveryItem)->ArgNames({"", "gaps"})->ArgsProduct({{10000, 50000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HashMapRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplicatedLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,8 @@
 // the delegates), its CPU time until the frame is out, the time from the update to the swapped
 // frame, and the heap allocations per update (delegates made anew show there). Beside it the plain
 // form a user would write: per camera a Repeater over the same results with a Rectangle for the
-// box, a Text for the confidence and a Rectangle per keypoint.
+// box, a Text for the confidence and a Rectangle per keypoint, the keypoints repeated by their
+// count so that a moved pose keeps its dots.
 #include "FrontEndBench.h"
 
 #include "app/Application.h"
@@ -97,6 +98,7 @@ Grid {
             Repeater {
                 model: results.ref
                 Item {
+                    id: shown
                     readonly property QtObject detection: model.qtObject
                     width: cell.width; height: cell.height
                     Rectangle {
@@ -109,10 +111,12 @@ Grid {
                         text: detection.confidence.toFixed(2)
                         color: "white"
                     }
+                    readonly property var keypoints: detection.pose ? detection.pose.keypoints : []
                     Repeater {
-                        model: detection.pose ? detection.pose.keypoints : []
+                        model: shown.keypoints.length
                         Rectangle {
-                            x: modelData.x * cell.width - 3; y: modelData.y * cell.height - 3
+                            readonly property vector2d at: shown.keypoints[index] || Qt.vector2d(0, 0)
+                            x: at.x * cell.width - 3; y: at.y * cell.height - 3
                             width: 6; height: 6; radius: 3; color: "cyan"
                         }
                     }

@@ -9,6 +9,15 @@ BaseList::BaseList(QObject* parent)
 {
 }
 
+void BaseList::connectNotify(const QMetaMethod& signal)
+{
+    static const QMetaMethod dataChanged = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
+    if (_relaying || signal != dataChanged)
+        return;
+    _relaying = true;
+    relayItemSignals();
+}
+
 void BaseList::logWarn(const char* text) const
 {
     Logger::MODEL_LIST->warn("[{}] {}", static_cast<const void*>(this), text);

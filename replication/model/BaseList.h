@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QJSValue>
+#include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
 
@@ -57,6 +58,16 @@ protected:
 
     // Every signal of a shown item, by its index in the item's meta-object.
     virtual void onItemSignal(Object* item, int signalIndex) = 0;
+
+    // The items' signals reach the list only once something listens to its dataChanged: until
+    // then no item needs a connection, and filling a list nobody shows costs none.
+    bool relaysItemSignals() const { return _relaying; }
+    // Connects every item the list holds; called once, when the first listener comes.
+    virtual void relayItemSignals() = 0;
+    void connectNotify(const QMetaMethod& signal) override;
+
+private:
+    bool _relaying = false;
 };
 
 } // namespace netrep::model

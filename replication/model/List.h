@@ -28,6 +28,12 @@
 
 namespace netrep::model {
 
+// Whether T's class, or one it derives from, has a generated property table.
+template <class T, class = void>
+struct HasPropertyTable : std::false_type {};
+template <class T>
+struct HasPropertyTable<T, std::void_t<typename T::PropertyTableClass>> : std::true_type {};
+
 // The replicated list of T as a Qt list model: one row per item in ascending local uid, role
 // 256 "qtObject" for the item, role 257 + i for property i of T (inherited ones counted), role 0
 // "display" when a display property is named. Items are the list's QObject children and leave
@@ -105,6 +111,7 @@ public:
 
 protected:
     void onItemSignal(model::Object* item, int signalIndex) override;
+    void relayItemSignals() override;
 
     void connectToInsertedObject(T* item) override;
     void disconnectFromRemovedObject(T* item) override;
@@ -122,10 +129,21 @@ private:
     // What QMetaObject::connect takes for "all signals of the sender".
     static constexpr int ANY_SIGNAL = -1;
 
+    // How a property role is read: through the generated getter of a property table when T's
+    // class has one for it, else through the meta-object.
+    struct PropertyRead {
+        QMetaProperty property;
+        QVariant (*getter)(const QObject*) = nullptr;
+        // Whether its role is in the role table.
+        bool exposed = false;
+    };
+
     // A number QML gives as a uid: an integer from 1 to 2147483646, never wrapped; else 0.
     static std::uint32_t validUid(double number);
 
     void buildRoles(const QList<QByteArray>& exposedRoles);
+    void findGetters();
+    QVariant readProperty(T* item, int property, int role) const;
     std::uint32_t uidProperty(const QJSValue& parameters, const char* name) const;
     static QObject* qtObject(T* item) { return item; }
     static T* typed(QObject* object) { return static_cast<T*>(T::staticMetaObject.cast(object)); }
@@ -136,7 +154,7 @@ private:
     QMetaObject _itemMetaObject;
     QHash<int, QByteArray> _roles;
     // The properties of T by index, looked up once rather than on every read of a row.
-    QVector<QMetaProperty> _properties;
+    QVector<PropertyRead> _properties;
     QHash<int, int> _notifySignalRoles;
     // What `dataChanged` names for each notify signal, built once: no vector per signal.
     QHash<int, QVector<int>> _changedRolesBySignal;
@@ -186,22 +204,32 @@ template <class T>
 QVariant List<T>::data(const QModelIndex& index, int role) const
 {
     T* item = this->itemAt(index.row());
-    const auto name = _roles.constFind(role);
     // An invalid value for a miss, as Qt views expect of roles a model does not serve.
-    if (!item || name == _roles.constEnd())
+    if (!item)
         return {};
-    if (role == Qt::UserRole)
+    if (role == common::qt::RoleTable::OBJECT_ROLE)
         return QVariant::fromValue(item);
+    if (role == common::qt::RoleTable::DISPLAY_ROLE)
+        return _displayRoleName.isEmpty() ? QVariant() : readProperty(item, _displayProperty, role);
+    // Property roles are numbered after the property indexes of T: a row is read without a search.
+    const int property = role - common::qt::RoleTable::OBJECT_ROLE - 1;
+    if (property < 0 || property >= _properties.size() || !_properties[property].exposed)
+        return {};
     // Views read rows in order, and the items of a long list lie far apart in memory: asking
     // for an item a few rows ahead hides most of the wait for it.
     if (T* ahead = this->itemAt(index.row() + 8))
         __builtin_prefetch(static_cast<QObject*>(ahead));
-    // Property roles are numbered after the property indexes of T, so a row is read without a
-    // search by name, unless the item is of a subclass, which may shadow a property of T.
-    const int property = role == 0 ? _displayProperty : role - Qt::UserRole - 1;
+    return readProperty(item, property, role);
+}
+
+// An item of a subclass may shadow a property of T: it is read by name.
+template <class T>
+QVariant List<T>::readProperty(T* item, int property, int role) const
+{
     if (property < 0 || item->metaObject() != &T::staticMetaObject)
-        return item->property(role == 0 ? _displayRoleName.constData() : name->constData());
-    return _properties[property].read(item);
+        return item->property(role == 0 ? _displayRoleName.constData() : _roles.value(role).constData());
+    const PropertyRead& read = _properties[property];
+    return read.getter ? read.getter(item) : read.property.read(item);
 }
 
 template <class T>
@@ -479,9 +507,16 @@ void List<T>::onItemSignal(model::Object* item, int signalIndex)
 }
 
 template <class T>
+void List<T>::relayItemSignals()
+{
+    for (const auto& row : this->rows())
+        connectToInsertedObject(row.item);
+}
+
+template <class T>
 void List<T>::connectToInsertedObject(T* item)
 {
-    if (!item || _notifySignalRoles.isEmpty())
+    if (!item || _notifySignalRoles.isEmpty() || !relaysItemSignals())
         return;
     // One connection of the item to itself for every signal (Qt's signal index -1) rather than
     // one per notify signal: each connection is a heap block, and loading a show inserts items
@@ -558,7 +593,7 @@ void List<T>::buildRoles(const QList<QByteArray>& exposedRoles)
     if (!_displayRoleName.isEmpty())
         _displayProperty = _itemMetaObject.indexOfProperty(_displayRoleName.constData());
     for (int i = 0; i < T::staticMetaObject.propertyCount(); ++i)
-        _properties.append(T::staticMetaObject.property(i));
+        _properties.append({T::staticMetaObject.property(i)});
     const common::qt::RoleTable table(_itemMetaObject, exposedRoles, _displayRoleName, [this](const QByteArray& name) {
         model::BaseList::logWarn(fmt::format("Can't have {} as a role name in List<{}>, because it's a blacklisted keyword in "
                                              "QML!. Please don't use any of the following words when declaring your "
@@ -567,6 +602,12 @@ void List<T>::buildRoles(const QList<QByteArray>& exposedRoles)
                                      .c_str());
     });
     _roles = table.names();
+    for (auto it = _roles.constBegin(); it != _roles.constEnd(); ++it) {
+        const int property = it.key() - common::qt::RoleTable::OBJECT_ROLE - 1;
+        if (property >= 0 && property < _properties.size())
+            _properties[property].exposed = true;
+    }
+    findGetters();
     // A later property with the same notify signal takes the entry over.
     for (const auto& entry : table.notifying())
         _notifySignalRoles.insert(entry.signalIndex, entry.role);
@@ -578,6 +619,18 @@ void List<T>::buildRoles(const QList<QByteArray>& exposedRoles)
         if (!_displayRoleName.isEmpty() && *name == _displayRoleName)
             changed.append(0);
         _changedRolesBySignal.insert(it.key(), changed);
+    }
+}
+
+// The properties of the class whose generated table T has (its own or inherited) take that
+// table's getters; the class's other properties keep the meta-object.
+template <class T>
+void List<T>::findGetters()
+{
+    if constexpr (HasPropertyTable<T>::value) {
+        const QMetaObject& table = T::PropertyTableClass::staticMetaObject;
+        for (int i = table.propertyOffset(); i < table.propertyCount() && i < _properties.size(); ++i)
+            _properties[i].getter = T::PropertyTableClass::propertyGetter(_properties[i].property.name());
     }
 }
 

@@ -147,7 +147,8 @@ bool Manager::canReadTree(const fbs::Manager* manager) const
 // or a child naming an ancestor is skipped; children are queued only once their parent is
 // attached, so nothing is read against an object that was handed back. A child is made only
 // when the registration at the end gives it a unique id: every row the read adds is one that
-// the next save writes.
+// the next save writes. The persistent children the buffer left out are registered again
+// afterwards, under the objects read that pin them.
 bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
 {
     if (!canReadTree(manager))
@@ -167,6 +168,9 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
     // its slot loads.
     PendingHints pendingHints;
     pendingHints.reserve(LOOK_AHEAD);
+    // The root and the objects read that pin persistent children: the only ones that may miss
+    // some afterwards.
+    std::vector<ObjectNode*> holders{root};
     while (!work.empty()) {
         ObjectInfo entry = work.front();
         work.pop_front();
@@ -202,7 +206,11 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
             continue;
         if (entry.parent && !_networkReplicated)
             deferUniqueIdHint(entry.object, entry.uniqueId, pendingHints);
+        if (entry.parent && entry.object->hasPersistentChildren())
+            holders.push_back(entry.object);
         const auto* children = stored->children();
+        if (children)
+            entry.object->reserveReplicatedChildren(children->size());
         for (flatbuffers::uoffset_t i = 0; children && i < children->size(); ++i) {
             const auto* child = children->Get(i);
             if (!queued.insert(child->uniqueId())) {
@@ -216,7 +224,8 @@ bool Manager::flatbuffersRead(const fbs::Manager* manager, const Flags& flags)
     }
 
     insertUniqueIdHints(pendingHints);
-    root->recursiveForceRegisterPersistentChildren();
+    for (ObjectNode* holder : holders)
+        holder->restoreMissingPersistentChildren();
     setRoot(root);
     if (_networkReplicated) {
         std::vector<std::pair<const ObjectNode*, std::uint32_t>> hints;

@@ -59,7 +59,7 @@ std::size_t ObjectNode::replicatedChildrenCount() const
 // asks for ever higher uids.
 ObjectNode* ObjectNode::getReplicatedChild(const std::uint32_t& uid) const
 {
-    if (!_children || uid > _children->rbegin()->first)
+    if (!_children || _children->empty() || uid > _children->rbegin()->first)
         return nullptr;
     const auto it = _children->find(uid);
     return it == _children->end() ? nullptr : it->second;
@@ -120,11 +120,7 @@ bool ObjectNode::registerReplicatedChild(std::uint32_t uid, ObjectNode* child)
         child->_parent->unRegisterReplicatedChild(child);
     if (!_children)
         _children = std::make_unique<Children>();
-    // Children usually come in ascending uid: placed at the end without a search.
-    if (_children->empty() || uid > _children->rbegin()->first)
-        _children->emplace_hint(_children->end(), uid, child);
-    else
-        _children->emplace(uid, child);
+    _children->insert(uid, child);
     child->setReplicatedParent(this, uid);
     notifyObserverObjectsRegistered(child);
     return true;
@@ -144,14 +140,11 @@ bool ObjectNode::registerPersistentChild(std::uint32_t uid, ObjectNode* child)
 
 bool ObjectNode::unRegisterReplicatedChild(ObjectNode* child)
 {
-    if (!child || child->_parent != this || !_children)
+    if (!child || child->_parent != this || !_children || _children->empty())
         return false;
     const std::uint32_t formerUid = child->_uid;
     // Emptying a node takes its first child each time: that one leaves without a search.
-    if (_children->begin()->first == formerUid)
-        _children->erase(_children->begin());
-    else
-        _children->erase(formerUid);
+    _children->erase(_children->begin()->first == formerUid ? _children->begin() : _children->find(formerUid));
     if (_children->empty())
         _children.reset();
     child->setReplicatedParent(nullptr, NULL_UID);
@@ -166,8 +159,9 @@ bool ObjectNode::unRegisterReplicatedChild(std::uint32_t uid)
 
 bool ObjectNode::unRegisterAllReplicatedChildren()
 {
-    while (_children)
+    while (_children && !_children->empty())
         unRegisterReplicatedChild(_children->begin()->second);
+    _children.reset();
     return true;
 }
 
@@ -220,6 +214,27 @@ void ObjectNode::recursiveForceRegisterPersistentChildren()
     }
 }
 
+void ObjectNode::restoreMissingPersistentChildren()
+{
+    if (!_persistentChildren)
+        return;
+    for (const auto& [uid, child] : *_persistentChildren) {
+        if (!isReplicatedChildRegistered(uid) && registerReplicatedChild(uid, child))
+            child->recursiveForceRegisterPersistentChildren();
+    }
+}
+
+// A read knows how many children it is about to register: one block rather than one per growth.
+// The table may stay empty when none of them registers.
+void ObjectNode::reserveReplicatedChildren(std::size_t count)
+{
+    if (count == 0)
+        return;
+    if (!_children)
+        _children = std::make_unique<Children>();
+    _children->reserve(_children->size() + count);
+}
+
 bool ObjectNode::moveReplicatedChild(ObjectNode* child, std::uint32_t to)
 {
     if (!child || child->_parent != this)
@@ -231,8 +246,8 @@ bool ObjectNode::moveReplicatedChild(ObjectNode* child, std::uint32_t to)
         return true;
     if (isReplicatedChildRegistered(to))
         return false;
-    _children->erase(from);
-    _children->emplace(to, child);
+    _children->erase(_children->find(from));
+    _children->insert(to, child);
     child->setUid(to);
     notifyObserverObjectMoved(child, from);
     return true;
@@ -251,8 +266,8 @@ bool ObjectNode::swapReplicatedChildren(ObjectNode* child1, ObjectNode* child2)
     const std::uint32_t uid2 = child2->_uid;
     if (isPersistentChild(uid1) || isPersistentChild(uid2))
         return false;
-    (*_children)[uid1] = child2;
-    (*_children)[uid2] = child1;
+    _children->find(uid1)->second = child2;
+    _children->find(uid2)->second = child1;
     child1->setUid(uid2);
     child2->setUid(uid1);
     notifyObserverObjectsSwapped(child1, child2);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "replication/obj/ChildTable.h"
 #include "replication/serialization/IFlatbuffersJsonSerializable.h"
 
 #include <QVarLengthArray>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,7 +21,7 @@ class Manager;
 // changed attribute groups. The tree owns nothing. Used on the thread that owns the tree.
 class ObjectNode : public serialization::IFlatbuffersJsonSerializable {
 public:
-    using Children = std::map<std::uint32_t, ObjectNode*>;
+    using Children = ChildTable;
     using ChildFunction = std::function<bool(ObjectNode*)>;
 
     static constexpr std::uint32_t NULL_UID = 0;
@@ -121,6 +121,10 @@ private:
     template <class Notice>
     void noticeObservers(Notice notice);
     void compactObservers();
+    // Registers again each persistent child that is missing, and the persistent children below it.
+    void restoreMissingPersistentChildren();
+    bool hasPersistentChildren() const { return _persistentChildren != nullptr; }
+    void reserveReplicatedChildren(std::size_t count);
 
     using PersistentChildren = std::unordered_map<std::uint32_t, ObjectNode*>;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,61 @@ TEST_F(Family, LastUnregistrationFreesTheChildrenMap)
     EXPECT_EQ(p.replicatedChildrenCount(), 0u);
     EXPECT_EQ(&p.replicatedChildren(), &shared);
     EXPECT_FALSE(p.unRegisterReplicatedChild(&a));
+}
+
+// The children table against a std::map over random edits, most at its two ends as a list's
+// appends, clears and queues make them: same children in the same order, same lookups.
+TEST(ChildTable, RandomEditsMatchAnOrderedMap)
+{
+    ObjectNode pool[64];
+    std::vector<ObjectNode*> free;
+    for (ObjectNode& node : pool)
+        free.push_back(&node);
+    ObjectNode parent;
+    std::map<std::uint32_t, ObjectNode*> model;
+    std::mt19937 random(7);
+    std::uint32_t next = 1;
+    for (int step = 0; step < 4000; ++step) {
+        const int action = int(random() % 6);
+        if (action <= 1 && !free.empty()) {
+            // At the back, or anywhere below it.
+            const std::uint32_t uid = action == 0 ? next++ : 1 + random() % next;
+            if (model.count(uid) == 0) {
+                ASSERT_TRUE(parent.registerReplicatedChild(uid, free.back()));
+                model[uid] = free.back();
+                free.pop_back();
+            }
+        } else if (action <= 3 && !model.empty()) {
+            // The front one, or any.
+            auto it = action == 2 ? model.begin() : std::next(model.begin(), long(random() % model.size()));
+            ASSERT_TRUE(parent.unRegisterReplicatedChild(it->second));
+            free.push_back(it->second);
+            model.erase(it);
+        } else if (action == 4 && model.size() >= 2) {
+            auto first = std::next(model.begin(), long(random() % model.size()));
+            auto second = std::next(model.begin(), long(random() % model.size()));
+            if (first != second) {
+                ASSERT_TRUE(parent.swapReplicatedChildren(first->second, second->second));
+                std::swap(first->second, second->second);
+            }
+        } else if (action == 5 && !model.empty()) {
+            auto it = std::next(model.begin(), long(random() % model.size()));
+            const std::uint32_t to = 1 + random() % next;
+            if (model.count(to) == 0) {
+                ASSERT_TRUE(parent.moveReplicatedChild(it->second, to));
+                model[to] = it->second;
+                model.erase(it);
+            }
+        }
+        const auto& children = parent.replicatedChildren();
+        using Entries = std::vector<std::pair<std::uint32_t, ObjectNode*>>;
+        ASSERT_EQ(Entries(children.begin(), children.end()), Entries(model.begin(), model.end())) << "step " << step;
+        const std::uint32_t probe = random() % (next + 1);
+        ASSERT_EQ(parent.getReplicatedChild(probe), model.count(probe) ? model[probe] : nullptr);
+        for (const auto& [uid, child] : model)
+            ASSERT_EQ(child->uid(), uid);
+    }
+    parent.unRegisterAllReplicatedChildren();
 }
 
 TEST_F(Family, PersistentChildrenStayPinned)

@@ -58,6 +58,29 @@ TEST_F(Pose2DItemTest, DrawsOneLinePerJointInItsOwnColour)
     EXPECT_EQ(item.vertices, (std::vector<QPointF>{{200, 150}, {200, 30}, {200, 30}, {40, 150}}));
 }
 
+TEST_F(Pose2DItemTest, DrawsADotOnEveryKeypointWithOrWithoutJoints)
+{
+    item.setPose2DModel(&pose);
+    EXPECT_TRUE(item.dots().isEmpty()) << "no dots at width 0";
+    item.setKeypointWidth(10);
+    QImage frame = grab();
+    EXPECT_EQ(item.dots(), (QVector<QVector2D>{{40, 30}, {360, 30}, {200, 270}}));
+    EXPECT_TRUE(item.vertices.empty()) << "no keypoint model, no joints";
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{40, 30}, {360, 30}, {200, 270}, {44, 30}})
+        EXPECT_TRUE(colourNear(frame, x, y, RED, 0)) << x << " " << y;
+    EXPECT_TRUE(colourNear(frame, 47, 30, qRgb(0, 0, 0), 0)) << "a dot ends at its radius";
+
+    pose.setKeypoints({{0.5f, 0.5f}, {0.25f, 0.25f}});
+    item.setColor(Qt::green);
+    frame = grab();
+    EXPECT_TRUE(colourNear(frame, 200, 150, qRgb(0, 255, 0), 0));
+    EXPECT_TRUE(colourNear(frame, 100, 75, qRgb(0, 255, 0), 0));
+    EXPECT_TRUE(colourNear(frame, 40, 30, qRgb(0, 0, 0), 0)) << "the former dots are gone";
+    item.setKeypointWidth(0);
+    frame = grab();
+    EXPECT_TRUE(colourNear(frame, 200, 150, qRgb(0, 0, 0), 0));
+}
+
 TEST_F(Pose2DItemTest, LeavesOutBadJointsAndSaysSoOncePerModel)
 {
     // The same pair twice draws twice; a repeated name takes its first index.

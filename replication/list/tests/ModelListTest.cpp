@@ -1,3 +1,4 @@
+#include "Gauge.h"
 #include "ListTestSupport.h"
 #include "Things.h"
 #include "common/testing/WaitFor.h"
@@ -241,6 +242,53 @@ TEST_F(ModelListTest, DataReadsWhatTheItemsOwnClassCallsAProperty)
     labels.insert(1)->setName("inherited");
     for (const int role : {0, 261})
         EXPECT_EQ(labels.data(labels.index(0), role), QVariant("label")) << "role " << role;
+}
+
+// Roles of items whose properties come from a table are read through the table's getters, and
+// give what the meta-object reads, of the same type; pointers keep the meta-object's reading.
+TEST_F(ModelListTest, TableGettersReadEveryRoleAsTheMetaObjectDoes)
+{
+    GaugeList gauges(&holder);
+    Gauge* item = gauges.append();
+    item->setFlag(true);
+    item->setCount(-3);
+    item->setTotal(7);
+    item->setRatio(0.25);
+    item->setLevel(1.5f);
+    item->setLabel("gauge");
+    item->setTags({"a", "b"});
+    item->setLink(QUrl("file:///show"));
+    item->setStamp(QDateTime::fromMSecsSinceEpoch(1234567));
+    item->setBytes("raw");
+    item->setAnything(QVariant(42));
+    item->setSignedMid(-9);
+    item->setPort(8080);
+    item->setMask(0xffff0000u);
+    item->setBig(1ull << 40);
+    item->setLonger(5);
+    item->setShortPort(9);
+    item->setWide(1ull << 50);
+    item->setOffset(-(1ll << 40));
+    item->setOctet(200);
+    item->setHalf(60000);
+    item->setSizeInternal({0.5, 2});
+    item->setPlaceInternal({1, 2, 3});
+    item->setHeading({4, 5, 6});
+    item->setHandle(77);
+    item->setOwner(&holder);
+    EXPECT_NE(Gauge::propertyGetter("label"), nullptr);
+    EXPECT_EQ(Gauge::propertyGetter("owner"), nullptr);
+    EXPECT_EQ(Gauge::propertyGetter("handle"), nullptr);
+    const auto roles = gauges.roleNames();
+    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+        if (it.key() == 256)
+            continue;
+        SCOPED_TRACE(it.value().toStdString());
+        const QVariant read = gauges.data(gauges.index(0), it.key());
+        const QVariant expected = item->property(it.value().constData());
+        EXPECT_EQ(read.userType(), expected.userType());
+        EXPECT_TRUE(read == expected);
+    }
 }
 
 TEST_F(ModelListTest, ClearRemovesLowestUidFirstAndStartsAgainAtOne)
