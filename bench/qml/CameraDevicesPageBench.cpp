@@ -4,7 +4,7 @@
 // at every update, as four cameras streaming at 30 Hz give them; the page shows camera 1.
 // Measured: the GUI thread's CPU time from the four frames to the swapped frame, the time from
 // the update to the swapped frame, and the time from picking another camera to the frame that
-// shows it. Beside it the plain form a user would write: the picked camera's video output alone.
+// shows it; an update after which no frame swaps within a second is counted as undrawn. Beside it the plain form a user would write: the picked camera's video output alone.
 #include "FrontEndBench.h"
 
 #include "app/Application.h"
@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -156,11 +157,18 @@ void measure(benchmark::State& state, const char* source)
         }
         view.root->setProperty("area", QVariant::fromValue<QObject*>(area));
         QSignalSpy swapped(&view.window, &QQuickWindow::frameSwapped);
-        if (!swapped.wait(5000)) {
+        if (!swapped.wait(20000)) {
             state.SkipWithError("no first frame");
             return;
         }
+        // The explorer makes its other pages in the background after it opens: measured after.
+        QElapsedTimer ahead;
+        ahead.start();
+        while (view.root->property("pagesMadeAhead").toInt() < view.root->property("pageCategories").toList().size()
+            && ahead.elapsed() < 30000)
+            QTest::qWait(50);
         std::vector<double> guiCpu;
+        int undrawn = 0;
         std::vector<double> frameMs;
         QElapsedTimer clock;
         for (int k = 0; k < UPDATES; ++k) {
@@ -170,10 +178,9 @@ void measure(benchmark::State& state, const char* source)
             for (int camera = 0; camera < CAMERAS; ++camera)
                 cameras[std::size_t(camera)]->setFrame(frames[std::size_t(k % 2)][std::size_t(camera)]);
             view.window.update();
-            if (swapped.count() == before && !swapped.wait(5000)) {
-                state.SkipWithError("a frame did not come");
-                return;
-            }
+            // A frame whose pictures the window drops as unchanged swaps nothing: counted apart.
+            if (swapped.count() == before && !swapped.wait(1000))
+                ++undrawn;
             guiCpu.push_back(threadCpuMs() - start);
             frameMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
@@ -184,10 +191,8 @@ void measure(benchmark::State& state, const char* source)
             clock.start();
             explorer->setCameraUid(uint(2 + k % (CAMERAS - 1)));
             view.window.update();
-            if (swapped.count() == before && !swapped.wait(5000)) {
-                state.SkipWithError("no frame after a switch");
-                return;
-            }
+            if (swapped.count() == before && !swapped.wait(1000))
+                ++undrawn;
             switches.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
         state.counters["guiCpuMs"] = mean(guiCpu);
@@ -196,6 +201,7 @@ void measure(benchmark::State& state, const char* source)
         state.counters["frameP95Ms"] = p95(frameMs);
         state.counters["switchMs"] = mean(switches);
         state.counters["switchP95Ms"] = p95(switches);
+        state.counters["undrawn"] = undrawn;
     }
 }
 

@@ -50,6 +50,12 @@ RowLayout {
         camera: root.camera
         currentPointUid: root.currentPointUid
         onPointPlaced: root.currentPointUid = root.nextPoint(pointUid)
+
+        C.LabelBody1 {
+            anchors.centerIn: parent
+            visible: !root.camera
+            text: qsTr("Pick a camera of the device")
+        }
     }
 
     TC.FlickablePane {

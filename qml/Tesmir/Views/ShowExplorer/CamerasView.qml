@@ -87,10 +87,10 @@ ObjectExplorerView {
             objectName: "noCamera"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !view.camera
+            visible: !view.device
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: view.device ? qsTr("Pick a camera of the device") : qsTr("No device picked")
+            text: qsTr("No device picked")
         }
 
         Cameras.CalibrationPage {
@@ -98,7 +98,8 @@ ObjectExplorerView {
             objectName: "calibrationPage"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !!view.camera
+            // A device without cameras yet still shows its network section, to be connected.
+            visible: !!view.device
             device: view.device
             camera: view.camera
             paneContent: sections
