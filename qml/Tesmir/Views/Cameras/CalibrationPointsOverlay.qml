@@ -45,6 +45,8 @@ Item {
             property point dragOffset: Qt.point(0, 0)
 
             objectName: `point${pointUid}`
+            // A point not placed yet sits in the corner: shown only while it is the one to place.
+            visible: pointUid === root.currentPointUid || !!point && (point.position.x !== 0 || point.position.y !== 0)
             x: (point ? point.position.x : 0) * root.width - width / 2 + dragOffset.x
             y: (point ? point.position.y : 0) * root.height - height / 2 + dragOffset.y
             width: 24
