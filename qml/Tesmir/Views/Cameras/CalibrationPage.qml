@@ -52,7 +52,10 @@ RowLayout {
         onPointPlaced: root.currentPointUid = root.nextPoint(pointUid)
 
         C.LabelBody1 {
-            anchors.centerIn: parent
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
             visible: !root.camera
             text: qsTr("Pick a camera of the device")
         }
@@ -61,7 +64,8 @@ RowLayout {
     TC.FlickablePane {
         objectName: "calibrationPane"
         Layout.fillHeight: true
-        Layout.preferredWidth: 380
+        // Beside a picture at least as wide as itself in a narrow area.
+        Layout.preferredWidth: Math.min(380, Math.max(240, root.width / 2))
         clip: true
 
         Loader {
