@@ -13,6 +13,11 @@ QtObject {
     readonly property int _userUid: Tesmir.Station.userRef && Tesmir.Station.userRef.ref
                                     ? Tesmir.Station.userRef.ref.uid : 0
 
+    // A dotted IPv4 address: four numbers of 0 to 255, no leading zeros.
+    function isIpv4Address(text) {
+        return /^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$/.test(text)
+    }
+
     function positionToCorvalitePosition(position) {
         switch (position) {
         case Tesmir.Position.Top: return C.Style.Position.Top

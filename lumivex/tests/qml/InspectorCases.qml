@@ -341,6 +341,36 @@ TestCase {
         compare([camera.aesRoiWidth, camera.aesRoiHeight], [0.5, 0.5])
     }
 
+    // Embedded with an editor, the panels hand it the edits of the keys it takes, once a slider is
+    // let go, and write the others to the camera as before.
+    function test_anEditorTakesItsKeys() {
+        const device = makeDevice()
+        const camera = device.cameras.get(1)
+        rig.setState(camera, { masterGainAvailable: true, redGainAvailable: true, gainBoostAvailable: true })
+        const edits = []
+        const editor = { takes: key => ["redGain", "gainBoost"].includes(key),
+                         edit: (object, key, value) => edits.push([object === camera, key, value]) }
+        const panel = createTemporaryObject(cameraPanelComponent, test, { object: camera, expanded: true, editor: editor })
+        tryVerify(() => panel.children.length > 0 && findChild(panel, "isRunning") !== null)
+        const gain = subPanel(panel, "Gain")
+        tryVerify(() => findChild(gain, "redGain") !== null && findChild(gain, "masterGain") !== null)
+        for (let above = findChild(gain, "redGain"); above; above = above.parent)
+            waitForItemPolished(above)
+        const red = findChild(gain, "redGain")
+        mouseDrag(red, red.width * 0.2, red.height / 2, red.width * 0.4, 0)
+        compare(camera.redGain, 1, "the camera keeps its gain")
+        compare(edits.length, 1, "one edit for the whole drag")
+        compare(edits[0].slice(0, 2), [true, "redGain"])
+        verify(edits[0][2] > 1)
+        mouseClick(findChild(gain, "gainBoost"))
+        compare(edits[1], [true, "gainBoost", true])
+        verify(!camera.gainBoost)
+        const master = findChild(gain, "masterGain")
+        mouseDrag(master, master.width * 0.2, master.height / 2, master.width * 0.4, 0)
+        verify(camera.masterGain > 0, "a key it does not take goes to the camera")
+        compare(edits.length, 2)
+    }
+
     function test_updateBar() {
         const device = makeDevice()
         const camera = device.cameras.get(1)

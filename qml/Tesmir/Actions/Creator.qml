@@ -65,6 +65,7 @@ Impl.Creator {
     signal autoCalibrateCameraAgc(int deviceUid, int cameraUid)
     signal setCameraAgcDynamic(int deviceUid, int cameraUid)
     signal setCameraAgcStatic(int deviceUid, int cameraUid, double lowerBound, double upperBound)
+    signal setLumivexDeviceNetwork(int uid, string address, int port)
 
     // Camera pages
     signal pushLumivexView(int viewId)

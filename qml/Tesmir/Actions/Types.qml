@@ -66,6 +66,7 @@ Impl.Types {
     property string autoCalibrateCameraAgc
     property string setCameraAgcDynamic
     property string setCameraAgcStatic
+    property string setLumivexDeviceNetwork
     property string setTargetTrackingMode
     property string assignTrackerToTarget
     property string patchTarget

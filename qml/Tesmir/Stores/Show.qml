@@ -324,6 +324,24 @@ Impl.ShowController {
             controller.setLumivexCameraStaticAgc(camera.path, message.lowerBound, message.upperBound)
     }
 
+    // An address the operator typed: stored only when it is a dotted IPv4 address (or empty, for
+    // no address) and the port a TCP port.
+    function setLumivexDeviceNetwork(message) {
+        const device = getDevice(message.uid, "Fail to set device address")
+        if (!device)
+            return
+        if (!Tesmir.Utils.isIpv4Address(message.address) && message.address !== "") {
+            Tesmir.Logger.warn(`${message.address} isn't an ipv4 address`)
+            return
+        }
+        if (!Number.isInteger(message.port) || message.port < 0 || message.port > 65535) {
+            Tesmir.Logger.warn(`Port ${message.port} isn't between 0 and 65535`)
+            return
+        }
+        device.address = message.address
+        device.port = message.port
+    }
+
     // Targets
     function setTargetTrackingMode(message) {
         const target = getTarget(message.targetUid, "Fail to set target in " + (message.automatic ? "automatic" : "manual"))

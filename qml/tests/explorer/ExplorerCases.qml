@@ -155,7 +155,7 @@ TestCase {
         const view = makeView()
         compare(view.pageItem.headerText, "Show", "a new explorer shows the show")
         verify(!findChild(view, "rail2").visible, "trackers are for developers")
-        verify(!findChild(view, "rail1").visible, "no camera devices page yet")
+        verify(findChild(view, "rail1").visible, "the camera devices page")
         verify(!findChild(view, "rail4"), "the action-area page has no button")
         Stores.Application.devMode = true
         verify(findChild(view, "rail2").visible)
@@ -189,7 +189,7 @@ TestCase {
         compare(findChild(view.pageItem, "actionAreaList").currentIndex, 1)
         screenshot(view, "explorer-action-areas")
         // Values that name no page show none.
-        for (const category of [1, 5, 9, 42]) {
+        for (const category of [5, 9, 42]) {
             Creator.setShowExplorerViewCategory(state.path, category)
             compare(view.pageItem, null, "category " + category)
         }

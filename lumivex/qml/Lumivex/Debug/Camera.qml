@@ -10,6 +10,9 @@ C.DebugObject {
     id: panel
 
     property Lumivex.Camera object: null
+    // Where the gain and gain-control edits of the keys it takes go in place of the camera, when
+    // given (see PropertySlider).
+    property var editor: null
 
     readonly property var driverKinds: [Lumivex.CameraDriver.None, Lumivex.CameraDriver.Streamed,
         Lumivex.CameraDriver.UEye, Lumivex.CameraDriver.BosonTcp, Lumivex.CameraDriver.BosonUdp,
@@ -154,7 +157,7 @@ C.DebugObject {
         CameraControl { width: parent.width; object: panel.object; visible: panel.hasControl }
         CameraIO { width: parent.width; object: panel.object }
         CameraNetwork { width: parent.width; object: panel.object }
-        CameraGain { width: parent.width; object: panel.object; visible: panel.hasGain }
+        CameraGain { width: parent.width; object: panel.object; editor: panel.editor; visible: panel.hasGain }
         CameraLogMode {
             width: parent.width
             object: panel.object
@@ -164,6 +167,7 @@ C.DebugObject {
         CameraAgc {
             width: parent.width
             object: panel.object
+            editor: panel.editor
             visible: !!panel.object && panel.object.type === Lumivex.CameraType.Thermal
         }
         CameraIntrinsics { width: parent.width; object: panel.object }

@@ -7,10 +7,12 @@ C.DebugObject {
     id: panel
 
     property Lumivex.Camera object: null
+    // Where the edits go in place of the camera, when given (see PropertySlider).
+    property var editor: null
 
     title: qsTr("Agc")
     content: Column {
-        PropertySwitch { objectName: "agcStatic"; text: qsTr("Agc Static"); object: panel.object; key: "agcStatic" }
+        PropertySwitch { objectName: "agcStatic"; text: qsTr("Agc Static"); object: panel.object; editor: panel.editor; key: "agcStatic" }
         PropertySlider {
             objectName: "agcLowerBound"
             text: qsTr("Lower Bound")
@@ -19,6 +21,7 @@ C.DebugObject {
             stepSize: 0.001
             secondaryText: "Value : " + value.toFixed(2)
             object: panel.object
+            editor: panel.editor
             key: "agcLowerBound"
         }
         PropertySlider {
@@ -29,12 +32,14 @@ C.DebugObject {
             stepSize: 0.001
             secondaryText: "Value : " + value.toFixed(2)
             object: panel.object
+            editor: panel.editor
             key: "agcUpperBound"
         }
         PropertySwitch {
             objectName: "agcRenderUpperBound"
             text: qsTr("Agc Render Upper Bound")
             object: panel.object
+            editor: panel.editor
             key: "agcRenderUpperBound"
         }
         PropertySlider {
@@ -45,6 +50,7 @@ C.DebugObject {
             stepSize: 0.001
             secondaryText: "Value : " + value.toFixed(3)
             object: panel.object
+            editor: panel.editor
             key: "agcWindow"
         }
     }

@@ -7,6 +7,8 @@ C.DebugObject {
     id: panel
 
     property Lumivex.Camera object: null
+    // Where the edits go in place of the camera, when given (see PropertySlider).
+    property var editor: null
 
     readonly property bool logModeManual: !!object && object.logModeAvailable && object.logModeManual
     readonly property var colourGains: [
@@ -22,6 +24,7 @@ C.DebugObject {
             text: qsTr("Gain Boost")
             enabled: !!panel.object && panel.object.gainBoostAvailable && !panel.logModeManual
             object: panel.object
+            editor: panel.editor
             key: "gainBoost"
         }
         PropertySlider {
@@ -33,6 +36,7 @@ C.DebugObject {
             stepSize: 1
             secondaryText: "Gain : " + value.toFixed(2)
             object: panel.object
+            editor: panel.editor
             key: "masterGain"
         }
         Repeater {
@@ -48,6 +52,7 @@ C.DebugObject {
                 stepSize: 1
                 secondaryText: "Gain : " + value.toFixed(2)
                 object: panel.object
+                editor: panel.editor
                 key: modelData.key
             }
         }
@@ -56,6 +61,7 @@ C.DebugObject {
             text: qsTr("Hardware Gamma")
             visible: !!panel.object && panel.object.hardwareGammaAvailable
             object: panel.object
+            editor: panel.editor
             key: "hardwareGamma"
         }
     }

@@ -17,6 +17,9 @@ C.DebugObject {
     property Lumivex.Device object: null
     // The device's streaming connection.
     property NetTcp.Socket streamingSocket: null
+    // Where the edits of the keys it takes go in place of the objects, when given (see
+    // PropertySlider): the address and the connection asked for here, the cameras' settings below.
+    property var editor: null
 
     readonly property var fileFilters: [qsTr("Json files (*.json)"), qsTr("Text files (*.txt)")]
 
@@ -41,8 +44,12 @@ C.DebugObject {
             C.SnackbarManager.show(text + qsTr(" isn't an ipv4 address"))
             return
         }
-        object.address = text
-        object.connectRequested = text !== ""
+        for (const [key, value] of [["address", text], ["connectRequested", text !== ""]]) {
+            if (editor && editor.takes(key))
+                editor.edit(object, key, value)
+            else
+                object[key] = value
+        }
     }
 
     function toggleConnection() {
@@ -263,6 +270,7 @@ C.DebugObject {
                 objectName: "camera" + model.qtObject.cameraId
                 width: parent.width
                 object: model.qtObject
+                editor: panel.editor
             }
         }
 

@@ -18,6 +18,7 @@ Areas.View {
     readonly property int category: showExplorerView ? showExplorerView.category : 0
     readonly property var pages: ({
         [Tesmir.ShowExplorerCategory.None]: showPage,
+        [Tesmir.ShowExplorerCategory.LumivexDevice]: camerasPage,
         [Tesmir.ShowExplorerCategory.Tracker]: trackersPage,
         [Tesmir.ShowExplorerCategory.Target]: targetsPage,
         [Tesmir.ShowExplorerCategory.ActionArea]: actionAreasPage,
@@ -114,6 +115,7 @@ Areas.View {
     }
 
     Component { id: showPage; ShowView { showExplorerView: view.showExplorerView } }
+    Component { id: camerasPage; CamerasView { showExplorerView: view.showExplorerView } }
     Component { id: trackersPage; TrackersView { showExplorerView: view.showExplorerView } }
     Component { id: targetsPage; TargetsView { showExplorerView: view.showExplorerView } }
     Component { id: actionAreasPage; ActionAreasView { showExplorerView: view.showExplorerView } }

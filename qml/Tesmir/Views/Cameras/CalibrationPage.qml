@@ -1,0 +1,87 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Corvalite 1.0 as C
+import Tesmir.Controls 1.0 as TC
+
+// The calibration of `device` as seen by `camera`: its live picture, on which the points are
+// placed, beside the calibration's steps (or the owner's pane). A click places the current point and moves on to the
+// next one.
+RowLayout {
+    id: root
+
+    property QtObject device: null
+    property QtObject camera: null
+    property int currentPointUid: 0
+    readonly property Item video: video
+    // What stands beside the picture: the calibration's steps unless the owner gives more.
+    property Component paneContent: calibrationSteps
+
+    // The first point becomes the one a click places.
+    function reloadPage() {
+        const points = camera ? camera.calibrationPoints : null
+        currentPointUid = points && points.count > 0 ? points.getAtModelId(0).uid : 0
+    }
+    // After a point is placed, the point that follows it in the list, or none after the last.
+    function nextPoint(pointUid) {
+        const points = camera ? camera.calibrationPoints : null
+        if (!points)
+            return 0
+        for (let row = 0; row + 1 < points.count; ++row) {
+            if (points.getAtModelId(row).uid === pointUid)
+                return points.getAtModelId(row + 1).uid
+        }
+        return 0
+    }
+
+    spacing: 0
+    onCameraChanged: reloadPage()
+
+    Connections {
+        target: root.camera ? root.camera.calibrationPoints : null
+        function onCountChanged() { if (root.currentPointUid === 0) root.reloadPage() }
+    }
+
+    CalibrationVideo {
+        id: video
+        objectName: "calibrationVideo"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        device: root.device
+        camera: root.camera
+        currentPointUid: root.currentPointUid
+        onPointPlaced: root.currentPointUid = root.nextPoint(pointUid)
+
+        C.LabelBody1 {
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            visible: !root.camera
+            text: qsTr("Pick a camera of the device")
+        }
+    }
+
+    TC.FlickablePane {
+        objectName: "calibrationPane"
+        Layout.fillHeight: true
+        // Beside a picture at least as wide as itself in a narrow area.
+        Layout.preferredWidth: Math.min(380, Math.max(240, root.width / 2))
+        clip: true
+
+        Loader {
+            width: parent.width
+            sourceComponent: root.paneContent
+        }
+    }
+
+    Component {
+        id: calibrationSteps
+
+        CalibrationView {
+            device: root.device
+            camera: root.camera
+            currentPointUid: root.currentPointUid
+            onPointChosen: root.currentPointUid = pointUid
+        }
+    }
+}

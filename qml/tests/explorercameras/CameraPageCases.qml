@@ -1,0 +1,322 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import QtTest 1.2
+import TesmirTesting 1.0
+import Tesmir 1.0 as Tesmir
+import Tesmir.Actions 1.0
+import Tesmir.Stores 1.0 as Stores
+import Corvalite 1.0 as C
+import Tesmir.Views.ShowExplorer 1.0 as ShowExplorer
+import "../shared"
+
+// The explorer's camera devices page over the fixture show, device 1 fed frames by the fake
+// device on loopback: picking, calibrating, the image settings and the mask, each edit one
+// command on the administrator's stack.
+TestCase {
+    id: test
+    name: "CameraPage"
+    when: windowShown
+    width: 1280
+    height: 900
+    visible: true
+
+    Settle { id: settle }
+    // Stands in for the file dialogs: the cases answer them.
+    Item {
+        id: dialogs
+        property var requests: []
+        function showOpenFileDialog(settings) { requests = requests.concat([settings]) }
+        function showSaveFileDialog(settings) { requests = requests.concat([settings]) }
+        function showDialog(settings) { requests = requests.concat([settings]) }
+        function last() { return requests[requests.length - 1] }
+    }
+
+    Component {
+        id: viewComponent
+        Rectangle {
+            readonly property Item view: explorer
+            width: test.width
+            height: test.height
+            color: Stores.Theme.backgroundColor
+            Tesmir.View.screenUid: 1
+
+            ShowExplorer.View {
+                id: explorer
+                anchors.fill: parent
+            }
+        }
+    }
+
+    property QtObject device: null
+    property QtObject state: null
+
+    function area() {
+        return Stores.Station.getUserScreen(1).pages.get(1).areas.get(1)
+    }
+
+    function init() {
+        fixture.reset()
+        fixture.logIn(1)
+        device = Stores.Show.lumivexDevices.get(1)
+        verify(rig.connect(1))
+        tryVerify(() => rig.isConnected(), 20000, "the device connects on loopback")
+        tryVerify(() => device.cameras.count === 2 && device.cameras.get(1).width === 64, 20000, "cameras mirrored")
+        state = area().showExplorer
+        verify(state)
+        dialogs.requests = []
+        C.DialogManager.dialogLoader = dialogs
+    }
+    function cleanup() {
+        C.DialogManager.dialogLoader = null
+        rig.disconnect()
+    }
+
+    function makeView() {
+        const holder = createTemporaryObject(viewComponent, test, {})
+        holder.view.area = area()
+        Creator.setShowExplorerViewCategory(state.path, Tesmir.ShowExplorerCategory.LumivexDevice)
+        settle.laidOut(test, holder)
+        verify(holder.view.pageItem && holder.view.pageItem.headerText === "Camera Devices")
+        return holder.view
+    }
+    function page(view) { return view.pageItem }
+    // The item of that name on the page, scrolled into sight.
+    function child(view, name) {
+        const found = findChild(view.pageItem, name)
+        verify(found, name)
+        let pane = found.parent
+        while (pane && pane.contentY === undefined)
+            pane = pane.parent
+        if (pane && pane.contentHeight > pane.height) {
+            const top = found.mapToItem(pane.contentItem, 0, 0).y
+            pane.contentY = Math.max(0, Math.min(top - 40, pane.contentHeight - pane.height))
+        }
+        settle.laidOut(test, view)
+        return found
+    }
+    // The camera picked on the page, a live picture on it.
+    function pickCamera(view, cameraUid) {
+        mouseClick(child(view, "device1"))
+        mouseClick(child(view, "camera" + cameraUid))
+        compare(state.cameraUid, cameraUid)
+        verify(rig.sendFrame(cameraUid, 1))
+        settle.laidOut(test, view)
+    }
+    // One edit: one more command, and undo takes its effect back.
+    function checkOneCommand(edit, read, undoText) {
+        const before = read()
+        const count = fixture.undoCount()
+        edit()
+        verify(JSON.stringify(read()) !== JSON.stringify(before), "the edit changed something")
+        compare(fixture.undoCount(), count + 1)
+        if (undoText)
+            compare(fixture.undoText(), undoText)
+        Creator.undo()
+        compare(JSON.stringify(read()), JSON.stringify(before), "undo")
+        return before
+    }
+    function type(item, text) {
+        item.forceActiveFocus()
+        item.selectAll()
+        for (const c of text)
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+    }
+    // Enabled itself and through every parent.
+    function enabledInView(item) {
+        for (; item; item = item.parent) {
+            if (!item.enabled)
+                return false
+        }
+        return true
+    }
+    function markerPosition(pointUid) {
+        const point = device.cameras.get(1).calibrationPoints.get(pointUid)
+        return device.markers.get(point.markerUid).position
+    }
+    function vector(v) { return [v.x, v.y, v.z].map(value => Math.round(value * 1000) / 1000) }
+
+    // Picking the device then its camera: one step each, undo goes back one pick at a time.
+    function test_pickingADeviceThenACamera() {
+        const view = makeView()
+        const count = fixture.undoCount()
+        mouseClick(child(view, "device1"))
+        compare([state.deviceUid, state.cameraUid], [1, 0])
+        compare(fixture.undoCount(), count + 1, "device and camera 0: one macro")
+        mouseClick(child(view, "camera2"))
+        compare([state.deviceUid, state.cameraUid], [1, 2])
+        compare(fixture.undoCount(), count + 2, "device and camera: one macro")
+        verify(child(view, "camera2").highlighted)
+        Creator.undo()
+        compare([state.deviceUid, state.cameraUid], [1, 0])
+        Creator.undo()
+        compare(state.deviceUid, 0)
+    }
+
+    // The layout rectangle, four points placed by the pointer on the live picture (one moved by a
+    // drag) and the device position computed from them: each step lands on the device.
+    function test_calibratingADeviceFromItsPicture() {
+        const view = makeView()
+        rig.makeFloorCamera(1, 1)
+        pickCamera(view, 1)
+        const camera = device.cameras.get(1)
+        const uncalibrated = vector(device.position)
+        // A rectangle on the part of the floor the camera sees.
+        Creator.setDeviceCalibrationLayoutRectangle(1, 0.5, 0.2, 0, 0.8, 0.6)
+        type(child(view, "layoutDepth"), "0.5")
+        compare(device.calibrationLayout.depth, 0.5)
+        compare(device.calibrationLayout.origin, Qt.vector3d(0.5, 0.2, 0), "the rest of the rectangle kept")
+        verify(camera.calibrationPoints.count >= 4, "a point per marker")
+
+        const overlay = view.pageItem.calibrationPage.video.videoContentItem
+        verify(overlay && overlay.width > 0)
+        const placed = []
+        for (let row = 0; row < 4; ++row) {
+            const pointUid = camera.calibrationPoints.getAtModelId(row).uid
+            compare(view.pageItem.calibrationPage.currentPointUid, pointUid, "the next point is current")
+            const at = markerPosition(pointUid)
+            mouseClick(overlay, at.x * overlay.width, at.y * overlay.height)
+            const position = camera.calibrationPoints.get(pointUid).position
+            fuzzyCompare(position.x, at.x, 0.02)
+            fuzzyCompare(position.y, at.y, 0.02)
+            placed.push(pointUid)
+        }
+        // A point dragged goes where it is dropped.
+        const marker = findChild(overlay, "point" + placed[0])
+        const from = markerPosition(placed[0])
+        mouseDrag(marker, marker.width / 2, marker.height / 2, 10, 5)
+        fuzzyCompare(camera.calibrationPoints.get(placed[0]).position.x, from.x + 10 / overlay.width, 0.02)
+        mouseDrag(marker, marker.width / 2, marker.height / 2, -10, -5)
+
+        mouseClick(child(view, "computeButton"))
+        verify(JSON.stringify(vector(device.position)) !== JSON.stringify(uncalibrated),
+               `the device moved from ${uncalibrated} to ${vector(device.position)}`)
+        settle.laidOut(test, view)
+        Pixels.save(Pixels.grab(view), "explorer-cameras-calibration")
+    }
+
+    // The region of interest dragged on the picture, the gains and the gain control: each one
+    // command on the camera, undone by undo.
+    function test_imageSettingsAreOneCommandEach() {
+        const view = makeView()
+        pickCamera(view, 2)
+        const camera = device.cameras.get(2)
+        const roi = child(view, "roiArea")
+        checkOneCommand(() => mouseDrag(roi, roi.width * 0.2, roi.height * 0.25, roi.width * 0.5, roi.height * 0.5),
+                        () => [camera.aesRoiX, camera.aesRoiY, camera.aesRoiWidth, camera.aesRoiHeight]
+                                .map(v => Math.round(v * 100) / 100))
+        const gains = [["redGain", "12"], ["greenGain", "20"], ["blueGain", "33"]]
+        for (const [key, text] of gains)
+            checkOneCommand(() => type(child(view, key), text), () => camera[key])
+        // Static with its bounds, then dynamic again.
+        checkOneCommand(() => type(child(view, "agcLowerBound"), "0.32"),
+                        () => [camera.agcStatic, Math.round(camera.agcLowerBound * 1000)])
+        Creator.setCameraAgcStatic(1, 2, 0.33, 0.38)
+        verify(camera.agcStatic)
+        checkOneCommand(() => mouseClick(child(view, "agcStatic")), () => camera.agcStatic)
+    }
+
+    // The mask section opens the mask editor for the picked camera; a stroke there paints it.
+    function test_theMaskPageOpensForThePickedCamera() {
+        const view = makeView()
+        pickCamera(view, 2)
+        mouseClick(child(view, "editMaskButton"))
+        const screen = Stores.Station.getUserScreen(1)
+        compare(screen.fullScreenView, Tesmir.FullScreenView.Mask)
+        compare([screen.currentLumivexDeviceUid, screen.currentLumivexCameraUid], [1, 2])
+        const camera = device.cameras.get(2)
+        verify(!camera.maskValid)
+        const count = fixture.undoCount()
+        Creator.drawLineMask(camera.path, 0.2, 0.2, 0.6, 0.6, 8, true, 1)
+        verify(camera.maskValid)
+        compare(fixture.undoCount(), count + 1)
+        settle.laidOut(test, view)
+        tryVerify(() => child(view, "maskImage").status === Image.Ready, 5000, "the grey mask shows")
+    }
+
+    // Export then import of the device's calibration gives the calibration back.
+    function test_calibrationExportThenImportRoundTrips() {
+        const view = makeView()
+        pickCamera(view, 1)
+        Creator.setDeviceCalibrationLayoutRectangle(1, 0.5, 0.2, 0, 0.8, 0.6)
+        const camera = device.cameras.get(1)
+        const pointUid = camera.calibrationPoints.getAtModelId(0).uid
+        Creator.setCalibrationPointPosition(1, 1, pointUid, 0.25, 0.75)
+        const file = fixture.temporaryPath("calibration.json")
+        mouseClick(child(view, "exportCalibrationButton"))
+        dialogs.last().onAccepted(file)
+        Creator.setDeviceCalibrationLayoutRectangle(1, 0, 0, 0, 3, 3)
+        Creator.setCalibrationPointPosition(1, 1, pointUid, 0.5, 0.5)
+        mouseClick(child(view, "importCalibrationButton"))
+        dialogs.last().onAccepted(file)
+        compare(device.calibrationLayout.origin, Qt.vector3d(0.5, 0.2, 0))
+        fuzzyCompare(device.calibrationLayout.width, 0.8, 1e-5)
+        const point = camera.calibrationPoints.get(pointUid).position
+        fuzzyCompare(point.x, 0.25, 1e-5)
+        fuzzyCompare(point.y, 0.75, 1e-5)
+    }
+
+    // Without admin mode the device editing is off: add, delete, connect and the network settings.
+    function test_adminOffDisablesDeviceEditing() {
+        const view = makeView()
+        pickCamera(view, 1)
+        const gated = ["addDeviceButton", "deleteDeviceButton", "disconnectButton", "deviceAddress", "devicePort"]
+        for (const name of gated)
+            verify(child(view, name).enabled, name + " in admin mode")
+        Creator.setShowAdmin(fixture.path("Show"), false)
+        verify(!Stores.Show.show.admin)
+        for (const name of gated)
+            verify(!enabledInView(findChild(view.pageItem, name)), name + " off without admin mode")
+        verify(enabledInView(child(view, "computeButton")), "calibrating stays open")
+    }
+
+    // An address is stored only when it is an IPv4 address; a refused one is said so.
+    function test_aTypedAddressIsCheckedBeforeItIsStored_data() {
+        return [
+            { tag: "valid", text: "192.168.1.20", stored: "192.168.1.20" },
+            { tag: "octet too big", text: "192.168.1.256", stored: "127.0.0.1" },
+            { tag: "a name", text: "rig.local", stored: "127.0.0.1" },
+            { tag: "three parts", text: "10.0.7", stored: "127.0.0.1" },
+        ]
+    }
+    function test_aTypedAddressIsCheckedBeforeItIsStored(data) {
+        const view = makeView()
+        pickCamera(view, 1)
+        rig.stopStream()
+        type(child(view, "deviceAddress"), data.text)
+        compare(device.address, data.stored)
+        compare(child(view, "addressError").visible, data.stored !== data.text)
+    }
+
+    // Calibrating a device opens the calibration dialog over its first camera, live, its first
+    // point current, without a warning; a click on the picture places that point.
+    function test_calibrateOpensTheDialog() {
+        const view = makeView()
+        Creator.setDeviceCalibrationLayoutRectangle(1, 0.5, 0.2, 0, 0.8, 0.6)
+        rig.stream(33)
+        Creator.calibrateLumivexDevice(device.path)
+        compare(Stores.Show.currentDevice, device)
+        compare(Stores.Show.currentCamera, device.cameras.get(1))
+        let page = null
+        tryVerify(() => (page = findChild(T.Overlay.overlay, "calibrationPage")) && page.visible && page.width > 0,
+                  5000, "the dialog open")
+        try {
+            placeInDialog(page)
+        } finally {
+            mouseClick(findChild(T.Overlay.overlay, "closeCalibration"))
+            tryVerify(() => !page.visible, 5000, "closed")
+        }
+    }
+    function placeInDialog(page) {
+        const camera = device.cameras.get(1)
+        compare(page.currentPointUid, camera.calibrationPoints.getAtModelId(0).uid)
+        const overlay = page.video.videoContentItem
+        settle.laidOut(test, page)
+        mouseClick(overlay, overlay.width * 0.3, overlay.height * 0.4)
+        fuzzyCompare(camera.calibrationPoints.getAtModelId(0).position.x, 0.3, 0.02)
+        compare(page.currentPointUid, camera.calibrationPoints.getAtModelId(1).uid)
+        mouseClick(overlay, overlay.width * 0.7, overlay.height * 0.4)
+        settle.laidOut(test, page)
+        Pixels.save(Pixels.grab(test.parent), "calibration-dialog")
+    }
+}
