@@ -2,22 +2,27 @@ import QtQuick 2.15
 import Corvalite 1.0 as C
 
 // A ColorIcon whose plate flashes for 100 ms at each blink(), for example on every message of a
-// connection.
+// connection. A blink during a flash holds it, so steady traffic keeps the plate lit and the
+// window idle instead of redrawing it ten times a second; `lit` holds it for as long as it is set.
 ColorIcon {
     id: root
 
     property color blinkingColor: C.Colors.blue
+    property bool lit: false
 
     function blink() {
-        if (!enabled || timer.running)
+        if (!enabled)
             return
-        color = blinkingColor
-        timer.start()
+        if (!timer.running)
+            color = blinkingColor
+        timer.restart()
     }
 
     function resetColor() {
         color = Qt.binding(function() {
-            return root.enabled ? C.Style.colorTheme.disabledText : C.Style.colorTheme.background2
+            if (!root.enabled)
+                return C.Style.colorTheme.background2
+            return root.lit ? root.blinkingColor : C.Style.colorTheme.disabledText
         })
     }
 

@@ -221,7 +221,7 @@ TestCase {
         compare(String(indicator.icon.icon), String(data.icon))
     }
 
-    // A blink lasts 100 ms and a packet during it adds none: traffic flickers, at most every 100 ms.
+    // A blink lasts 100 ms and a packet during it holds it: steady traffic keeps the light on.
     function test_trafficBlinksOnEachPacketCount() {
         peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Info, "")
         const view = makeView()

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
@@ -23,6 +24,16 @@ TestCase {
     Settle { id: settle }
 
     property QtObject area: null
+    // Called as the window begins each frame, while a case sets it.
+    property var frameHook: null
+
+    Connections {
+        target: test.Window.window
+        function onAfterAnimating() {
+            if (test.frameHook)
+                test.frameHook()
+        }
+    }
 
     Component {
         id: viewComponent
@@ -59,6 +70,7 @@ TestCase {
     }
 
     function cleanup() {
+        frameHook = null
         peers.stopEngines()
     }
 
@@ -162,6 +174,20 @@ TestCase {
         tryVerify(() => !failure.visible, 10000, "the engine reaches the server again")
         settle.laidOut(test, view)
         compare(main.height, height)
+    }
+
+    // With the output on and nothing arriving, the page draws nothing of its own: the output's
+    // light stays lit through the frames another item drives, where a pulse would change it.
+    function test_anIdlePageStaysStill() {
+        const view = makeView()
+        verify(Stores.Show.show.enabled)
+        const light = findChild(findChild(view, "outputEnabled"), "blinkingIcon")
+        const colours = []
+        frameHook = () => colours.push(String(light.color))
+        createTemporaryQmlObject("import QtQuick 2.15; Rectangle { width: 8; height: 8; "
+                                 + "RotationAnimation on rotation { from: 0; to: 360; loops: Animation.Infinite } }", test)
+        tryVerify(() => colours.length > 40, 30000)
+        compare(colours.filter(c => !Qt.colorEqual(c, C.Colors.green)), [])
     }
 
     function test_kitSwitches_data() {

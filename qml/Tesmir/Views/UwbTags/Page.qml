@@ -129,14 +129,9 @@ C.Pane {
                 value: root.outputEnabled
                 blinkingIconSize: 24
                 blinkingColor: C.Colors.green
+                // Lit while the output is on; a pulse of its own would redraw the idle window.
+                blinkingIcon.lit: root.outputEnabled
                 onValueAccepted: root.outputEnabledAccepted(value)
-
-                Timer {
-                    interval: 200
-                    repeat: true
-                    running: root.outputEnabled && root.visible
-                    onTriggered: output.blink()
-                }
             }
             ElikoServerSwitch {
                 id: mainServer
