@@ -409,7 +409,7 @@ TEST_F(ApplicationFixture, CameraMasksComeFromLocalFilesOfKnownCameras)
         QUrl url;
         const char* error;
     };
-    for (const Case& c : {Case{QUrl(QStringLiteral("http://host/mask.png")), "File can only be read from a local file"},
+    for (const Case& c : {Case{QUrl(QStringLiteral("http://host/mask.png")), "File can only be saved to a local file"},
              Case{QUrl::fromLocalFile(home.path("none.png")), "Fail to read image"},
              Case{QUrl::fromLocalFile(home.path("mask")), "Fail to get device 9"}}) {
         SCOPED_TRACE(c.error);
