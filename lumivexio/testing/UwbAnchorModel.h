@@ -1,0 +1,11 @@
+#pragma once
+
+#include "lumivexio/testing/UwbAnchorModelEntry.h"
+#include "lumivexio/UwbModel.h"
+
+namespace lumivexio {
+
+// The UWB anchors of a recording: descriptions and measures, and where each anchor was at a time.
+class UwbAnchorModel : public details::UwbMeasureModel<UwbAnchorModelEntry> {};
+
+} // namespace lumivexio

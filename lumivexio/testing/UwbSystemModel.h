@@ -1,0 +1,11 @@
+#pragma once
+
+#include "lumivexio/UwbModel.h"
+#include "lumivexio/testing/UwbSystemModelEntry.h"
+
+namespace lumivexio {
+
+// The UWB systems of a recording: their descriptions.
+class UwbSystemModel : public details::UwbMetaModel<UwbSystemModelEntry> {};
+
+} // namespace lumivexio
