@@ -196,6 +196,8 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    // The application's own objects and the version and logger, once the types are known.
+    void registerSingletonsToQml();
     static constexpr int ERROR_LEVEL = 3;
 
     const void* address() const { return this; }

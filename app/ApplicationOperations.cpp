@@ -121,7 +121,7 @@ bool Application::setCursorPosition(double x, double y)
 void Application::importCameraMask(int deviceUid, int cameraUid, const QUrl& file)
 {
     if (!file.isLocalFile()) {
-        _applicationLogEntry->addError(tr("File can only be read from a local file"), QString());
+        _applicationLogEntry->addError(tr("File can only be saved to a local file"), QString());
         return;
     }
     QString path = file.toLocalFile();

@@ -8,7 +8,27 @@
 #include "engines/recording/SessionRecorderEngine.h"
 #include "engines/vorn/KeypointCamerasModel.h"
 
+#include "lumivex/CalibrationLayout.h"
+#include "lumivex/CalibrationMarkerList.h"
+#include "lumivex/CalibrationMarkerReference.h"
+#include "lumivex/CalibrationPointList.h"
+#include "lumivex/CalibrationPointReference.h"
+#include "lumivex/CameraDriver.h"
+#include "lumivex/CameraFormat.h"
+#include "lumivex/CameraList.h"
+#include "lumivex/CameraReference.h"
+#include "lumivex/CameraRole.h"
+#include "lumivex/CameraType.h"
+#include "lumivex/DeviceList.h"
+#include "lumivex/DeviceReference.h"
+#include "lumivex/FundamentalStereoMatrixList.h"
+#include "lumivex/FundamentalStereoMatrixReference.h"
+#include "lumivex/NotifyDeviceClient.h"
+#include "lumivex/NotifyDeviceList.h"
+#include "lumivex/NotifySocket.h"
 #include "lumivex/QmlRegistration.h"
+#include "lumivex/media/VideoProvider.h"
+#include "lumivex/streaming/DeviceServer.h"
 #include "lumivex/net/tcp/QmlRegistration.h"
 #include "model/logs/LogEntryModel.h"
 #include "model/logs/LogEntryModelList.h"
@@ -31,8 +51,56 @@ namespace {
 
 constexpr const char* MODULE = "Tesmir";
 
+// A camera library type under its "Lumivex" name, and its pointer under that name and "*".
+template <class Type>
+void registerLumivexType(const char* name, const char* pointerName)
+{
+    qmlRegisterType<Type>(MODULE, 1, 0, name);
+    qRegisterMetaType<Type*>(pointerName);
+}
+
+// The camera library's types in the application's module too, as its views name them.
+void registerLumivexToQml()
+{
+    qmlRegisterSingletonType<lumivex::CameraType>(MODULE, 1, 0, "LumivexCameraType", &lumivex::CameraType::setCameraType);
+    qmlRegisterSingletonType<lumivex::CameraFormat>(
+        MODULE, 1, 0, "LumivexCameraFormat", &lumivex::CameraFormat::setCameraFormat);
+    qmlRegisterSingletonType<lumivex::CameraRole>(MODULE, 1, 0, "LumivexCameraRole", &lumivex::CameraRole::setCameraRole);
+    qmlRegisterSingletonType<lumivex::CameraDriver>(
+        MODULE, 1, 0, "LumivexCameraDriver", &lumivex::CameraDriver::setCameraDriver);
+    qmlRegisterUncreatableType<lumivex::CalibrationLayout>(MODULE, 1, 0, "LumivexCalibrationLayout", QString());
+    qRegisterMetaType<lumivex::CalibrationLayout*>("LumivexCalibrationLayout*");
+    registerLumivexType<lumivex::CalibrationMarker>("LumivexCalibrationMarker", "LumivexCalibrationMarker*");
+    registerLumivexType<lumivex::CalibrationMarkerList>("LumivexCalibrationMarkerList", "LumivexCalibrationMarkerList*");
+    registerLumivexType<lumivex::CalibrationMarkerReference>(
+        "LumivexCalibrationMarkerReference", "LumivexCalibrationMarkerReference*");
+    registerLumivexType<lumivex::CalibrationPoint>("LumivexCalibrationPoint", "LumivexCalibrationPoint*");
+    registerLumivexType<lumivex::CalibrationPointList>("LumivexCalibrationPointList", "LumivexCalibrationPointList*");
+    registerLumivexType<lumivex::CalibrationPointReference>(
+        "LumivexCalibrationPointReference", "LumivexCalibrationPointReference*");
+    registerLumivexType<lumivex::FundamentalStereoMatrix>(
+        "LumivexFundamentalStereoMatrix", "LumivexFundamentalStereoMatrix*");
+    registerLumivexType<lumivex::FundamentalStereoMatrixList>(
+        "LumivexFundamentalStereoMatrixList", "LumivexFundamentalStereoMatrixList*");
+    registerLumivexType<lumivex::FundamentalStereoMatrixReference>(
+        "LumivexFundamentalStereoMatrixReference", "LumivexFundamentalStereoMatrixReference*");
+    registerLumivexType<lumivex::Camera>("LumivexCamera", "LumivexCamera*");
+    registerLumivexType<lumivex::CameraList>("LumivexCameraList", "LumivexCameraList*");
+    registerLumivexType<lumivex::CameraReference>("LumivexCameraReference", "LumivexCameraReference*");
+    registerLumivexType<lumivex::Device>("LumivexDevice", "LumivexDevice*");
+    registerLumivexType<lumivex::DeviceList>("LumivexDeviceList", "LumivexDeviceList*");
+    registerLumivexType<lumivex::DeviceReference>("LumivexDeviceReference", "LumivexDeviceReference*");
+    registerLumivexType<lumivex::NotifySocket>("LumivexNotifySocket", "LumivexNotifySocket*");
+    registerLumivexType<lumivex::NotifyDevice>("LumivexNotifyDevice", "LumivexNotifyDevice*");
+    registerLumivexType<lumivex::NotifyDeviceList>("LumivexNotifyDeviceList", "LumivexNotifyDeviceList*");
+    registerLumivexType<lumivex::NotifyDeviceClient>("LumivexNotifyDeviceClient", "LumivexDeviceClient*");
+    registerLumivexType<lumivex::DeviceServer>("LumivexDeviceServer", "LumivexDeviceServer*");
+    registerLumivexType<lumivex::VideoProvider>("LumivexVideoProvider", "LumivexVideoProvider*");
+}
+
 void registerShowToQml()
 {
+    registerLumivexToQml();
     registerQmlTypes(MODULE, 1, 0);
     SessionRecorderEngine::registerQmlTypes();
     qmlRegisterType<LogEntryModel>(MODULE, 1, 0, "LogEntryModel");
@@ -76,6 +144,11 @@ void Application::registerToQml()
 {
     registerShowToQml();
     registerDependenciesToQml();
+    registerSingletonsToQml();
+}
+
+void Application::registerSingletonsToQml()
+{
     qmlRegisterSingletonType<Version>(MODULE, 1, 0, "Version", &Version::setVersion);
     qmlRegisterSingletonInstance<Application>(MODULE, 1, 0, "Application", this);
     registerQmlShow(_show, MODULE, 1, 0);

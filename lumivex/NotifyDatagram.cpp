@@ -1,6 +1,7 @@
 #include "lumivex/NotifyDatagram.h"
 
 #include "lumivex/Crc.h"
+#include "replication/serialization/BufferCheck.h"
 
 #include <QtEndian>
 
@@ -35,7 +36,7 @@ const fbs::NotifyDevice* NotifyDatagram::verifiedPayload(
     if (!payload || size < MIN_PAYLOAD_SIZE || size > FLATBUFFERS_MAX_BUFFER_SIZE)
         return nullptr;
     const auto aligned = scratch.of(payload, size);
-    flatbuffers::Verifier verifier(aligned.data, aligned.size, MAX_DEPTH, MAX_TABLES, true);
+    flatbuffers::Verifier verifier(aligned.data, aligned.size, netrep::serialization::verifierOptions(aligned.size));
     if (!verifier.VerifyBuffer<fbs::NotifyDevice>(nullptr))
         return nullptr;
     return flatbuffers::GetRoot<fbs::NotifyDevice>(aligned.data);

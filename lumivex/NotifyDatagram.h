@@ -18,8 +18,6 @@ public:
     // A datagram must be longer than this.
     static constexpr std::size_t MIN_EXCLUSIVE_SIZE = 8;
     static constexpr std::size_t MIN_PAYLOAD_SIZE = 12;
-    static constexpr flatbuffers::uoffset_t MAX_DEPTH = 64;
-    static constexpr flatbuffers::uoffset_t MAX_TABLES = 1000000;
 
     // Finishes `builder` at `root`, without identifier, and returns its bytes with the trailer.
     static std::vector<std::uint8_t> build(flatbuffers::FlatBufferBuilder& builder, flatbuffers::Offset<fbs::NotifyDevice> root);

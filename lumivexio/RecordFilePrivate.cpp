@@ -2,6 +2,7 @@
 
 #include "lumivexio/Crc.h"
 #include "lumivexio/ReadSizeOfFile.h"
+#include "replication/serialization/BufferCheck.h"
 
 #include <fmt/format.h>
 
@@ -245,13 +246,9 @@ void RecordFilePrivate::readBlob(std::uint64_t offset, v1::RecordEntryType expec
     });
 }
 
-flatbuffers::Verifier::Options RecordFilePrivate::verifierOptions() const
+flatbuffers::Verifier::Options RecordFilePrivate::verifierOptions(std::uint64_t length) const
 {
-    flatbuffers::Verifier::Options options;
-    options.max_depth = 64;
-    options.max_tables = 100000000;
-    // Misaligned scalars would be read through misaligned pointers, so alignment stays checked.
-    options.check_alignment = true;
+    auto options = netrep::serialization::verifierOptions(static_cast<std::size_t>(length));
     options.check_nested_flatbuffers = verifyFlatbuffers;
     return options;
 }

@@ -82,7 +82,7 @@ public:
 
 private:
     // Bounds are always checked, also with verification off.
-    flatbuffers::Verifier::Options verifierOptions() const;
+    flatbuffers::Verifier::Options verifierOptions(std::uint64_t length) const;
     [[noreturn]] static void fail(const std::string& text);
 
     flatbuffers::FlatBufferBuilder _builder{1024};
@@ -110,7 +110,7 @@ const Table* RecordFilePrivate::getVerifiedTableRoot(const std::uint8_t* data, s
     constexpr std::uint64_t smallest = 12;
     bool valid = length >= smallest && length <= MAX_PAYLOAD;
     if (valid) {
-        flatbuffers::Verifier verifier(data, length, verifierOptions());
+        flatbuffers::Verifier verifier(data, length, verifierOptions(length));
         valid = verifier.VerifyBuffer<Table>(nullptr);
     }
     if (!valid)

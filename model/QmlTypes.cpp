@@ -4,6 +4,7 @@
 
 #include "model/show/ActionAreaReference.h"
 #include "model/layout/AreaReference.h"
+#include "model/layout/ActionEditorViewToolUid.h"
 #include "model/layout/AreaViewUid.h"
 #include "model/layout/FullScreenView.h"
 #include "model/layout/MaskPageMode.h"
@@ -91,6 +92,7 @@ void registerLayoutQmlTypes(const char* module, std::uint8_t major, std::uint8_t
     qmlRegisterType<SessionRecorder>(module, major, minor, "SessionRecorder");
     for (const auto& [meta, name] : {std::pair{&Position::staticMetaObject, "Position"},
              std::pair{&AreaViewUid::staticMetaObject, "AreaViewUid"},
+             std::pair{&ActionEditorViewToolUid::staticMetaObject, "ActionEditorViewToolUid"},
              std::pair{&FullScreenView::staticMetaObject, "FullScreenView"},
              std::pair{&MaskPageMode::staticMetaObject, "MaskPageMode"}})
         qmlRegisterUncreatableMetaObject(*meta, module, major, minor, name, "Error: only enums");

@@ -6,55 +6,33 @@
 
 namespace tesmir {
 
-namespace {
-// Deep enough for the nested-call limit of a few engines: pushing then never allocates.
-constexpr std::size_t RESERVED_DEPTH = 256;
-}
-
-JavaScriptEngineSupervisedStack::JavaScriptEngineSupervisedStack()
-{
-    _engines.reserve(RESERVED_DEPTH);
-}
-
 void JavaScriptEngineSupervisedStack::push(JavaScriptEngine* engine)
 {
     const QMutexLocker lock(&_mutex);
     _engines.push_back(engine);
-    ++_change;
 }
 
 void JavaScriptEngineSupervisedStack::pop()
 {
     const QMutexLocker lock(&_mutex);
-    if (_engines.empty())
-        return;
-    _engines.pop_back();
-    ++_change;
+    if (!_engines.empty())
+        _engines.pop_back();
 }
 
-void JavaScriptEngineSupervisedStack::clear()
+std::size_t JavaScriptEngineSupervisedStack::depth() const
 {
     const QMutexLocker lock(&_mutex);
-    if (_engines.empty())
-        return;
-    _engines.clear();
-    ++_change;
+    return _engines.size();
 }
 
-JavaScriptEngineSupervisedStack::Top JavaScriptEngineSupervisedStack::top() const
+bool JavaScriptEngineSupervisedStack::interruptTop(std::size_t depth, const JavaScriptEngine* engine)
 {
     const QMutexLocker lock(&_mutex);
-    return { _engines.size(), _change };
-}
-
-const JavaScriptEngine* JavaScriptEngineSupervisedStack::interruptTop(std::uint64_t change)
-{
-    const QMutexLocker lock(&_mutex);
-    if (_engines.empty() || change != _change)
-        return nullptr;
+    if (_engines.empty() || _engines.size() != depth || _engines.back() != engine)
+        return false;
     // The engine cannot leave while the lock is held: its scope pops it first.
     _engines.back()->forceInterrupt();
-    return _engines.back();
+    return true;
 }
 
 } // namespace tesmir

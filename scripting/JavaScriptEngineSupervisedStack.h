@@ -3,8 +3,7 @@
 #include <QMutex>
 
 #include <cstddef>
-#include <cstdint>
-#include <vector>
+#include <deque>
 
 namespace tesmir {
 
@@ -12,31 +11,33 @@ class JavaScriptEngine;
 
 // The engines whose evaluation or call is in progress on one thread, innermost last, shared by
 // that thread's supervisor (which alone pushes and pops) and the watchdog worker (which reads).
-// Every access holds the one mutex. Each push or pop counts as one change of the top: the
-// worker times the top from the moment it sees a change, so a busy spell is one change count
-// and pushing reads no clock.
+// Every access holds the one mutex.
 class JavaScriptEngineSupervisedStack {
 public:
-    struct Top {
-        std::size_t depth = 0;
-        std::uint64_t change = 0;
-    };
-
-    JavaScriptEngineSupervisedStack();
-
     void push(JavaScriptEngine* engine);
     // Pops the innermost entry, whichever engine it is: scopes close in strict nesting.
     void pop();
-    void clear();
-    Top top() const;
-    // Interrupts the innermost engine while it is still there and the top has not changed since
-    // `change`; returns it (for its address in a log line only) or null.
-    const JavaScriptEngine* interruptTop(std::uint64_t change);
+    // Pops every entry, innermost first, calling `popped` with each under the mutex.
+    template <class Popped>
+    void clear(Popped&& popped);
+    std::size_t depth() const;
+    // Interrupts the innermost engine when the stack has `depth` entries and `engine` on top,
+    // that is when the worker's copy has caught up with it; false otherwise.
+    bool interruptTop(std::size_t depth, const JavaScriptEngine* engine);
 
 private:
     mutable QMutex _mutex;
-    std::vector<JavaScriptEngine*> _engines;
-    std::uint64_t _change = 0;
+    std::deque<JavaScriptEngine*> _engines;
 };
+
+template <class Popped>
+void JavaScriptEngineSupervisedStack::clear(Popped&& popped)
+{
+    const QMutexLocker lock(&_mutex);
+    while (!_engines.empty()) {
+        popped(_engines.back());
+        _engines.pop_back();
+    }
+}
 
 } // namespace tesmir

@@ -1,14 +1,14 @@
 #include "scripting/JavaScriptEngineSupervisor.h"
 
 #include "common/qt/WorkerThread.h"
-#include "model/Timestamp.h"
 #include "scripting/JavaScriptEngineSupervisorWorker.h"
 
-#include <QMetaObject>
 #include <QThread>
 #include <QTimer>
 
 #include <chrono>
+
+Q_DECLARE_METATYPE(tesmir::JavaScriptEngine*)
 
 namespace tesmir {
 
@@ -17,20 +17,15 @@ namespace {
 constexpr std::chrono::seconds WORKER_STOP_TIMEOUT(10);
 }
 
-void JavaScriptEngineSupervisor::keepTimerPeriod(QTimer& timer, int ms)
-{
-    if (timer.isActive() && timer.interval() == ms)
-        return;
-    // Whole-second accuracy for long periods, 5 % for short ones.
-    timer.setTimerType(ms >= 1000 ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
-    timer.start(ms);
-}
-
 JavaScriptEngineSupervisor::JavaScriptEngineSupervisor()
     : _stack(std::make_shared<JavaScriptEngineSupervisedStack>())
     , _delayWorkerStopper(new QTimer(this))
 {
-    connect(_delayWorkerStopper, &QTimer::timeout, this, &JavaScriptEngineSupervisor::stopWorkerWhenIdle);
+    // The requests cross threads.
+    qRegisterMetaType<JavaScriptEngine*>();
+    _delayWorkerStopper->setSingleShot(true);
+    _delayWorkerStopper->setTimerType(Qt::VeryCoarseTimer);
+    connect(_delayWorkerStopper, &QTimer::timeout, this, &JavaScriptEngineSupervisor::stopWorker);
 }
 
 JavaScriptEngineSupervisor::~JavaScriptEngineSupervisor()
@@ -43,19 +38,21 @@ void JavaScriptEngineSupervisor::startSupervise(JavaScriptEngine* engine)
     if (!engine)
         return;
     _stack->push(engine);
-    if (!_workerThread)
-        startWorker();
+    startWorker();
+    emit requestWorkerStartSupervision(engine);
 }
 
 void JavaScriptEngineSupervisor::stopSupervise(JavaScriptEngine* engine)
 {
-    if (engine)
-        _stack->pop();
+    _stack->pop();
+    emit requestWorkerStopSupervision(engine);
+    startDelayWorkerStopper();
 }
 
 void JavaScriptEngineSupervisor::stopAnySupervision()
 {
-    _stack->clear();
+    _stack->clear([this](JavaScriptEngine* engine) { emit requestWorkerStopSupervision(engine); });
+    startDelayWorkerStopper();
 }
 
 QThread* JavaScriptEngineSupervisor::workerThread() const
@@ -65,13 +62,17 @@ QThread* JavaScriptEngineSupervisor::workerThread() const
 
 void JavaScriptEngineSupervisor::startWorker()
 {
+    if (_workerThread) {
+        _delayWorkerStopper->stop();
+        return;
+    }
     auto* worker = new JavaScriptEngineSupervisorWorker(_stack);
     _workerThread = std::make_unique<common::qt::WorkerThread>(worker, WORKER_THREAD_NAME, this);
+    connect(this, &JavaScriptEngineSupervisor::requestWorkerStartSupervision, worker,
+        &JavaScriptEngineSupervisorWorker::startSupervise);
+    connect(this, &JavaScriptEngineSupervisor::requestWorkerStopSupervision, worker,
+        &JavaScriptEngineSupervisorWorker::stopSupervise);
     _workerThread->start(QThread::LowestPriority);
-    QMetaObject::invokeMethod(worker, &JavaScriptEngineSupervisorWorker::begin, Qt::QueuedConnection);
-    _idleChange = _stack->top().change;
-    _idleSince = Timestamp::now();
-    keepTimerPeriod(*_delayWorkerStopper, checkPeriodMs(idleDelayMs()));
 }
 
 void JavaScriptEngineSupervisor::stopWorker()
@@ -83,21 +84,9 @@ void JavaScriptEngineSupervisor::stopWorker()
     _workerThread.reset();
 }
 
-// Idle from the first look that finds the stack empty and unchanged; the worker stops once that
-// has lasted the idle delay.
-void JavaScriptEngineSupervisor::stopWorkerWhenIdle()
+void JavaScriptEngineSupervisor::startDelayWorkerStopper()
 {
-    const int delay = idleDelayMs();
-    keepTimerPeriod(*_delayWorkerStopper, checkPeriodMs(delay));
-    const auto top = _stack->top();
-    const auto now = Timestamp::now();
-    if (top.depth > 0 || top.change != _idleChange) {
-        _idleChange = top.change;
-        _idleSince = now;
-        return;
-    }
-    if (now > _idleSince && now - _idleSince >= std::uint64_t(delay))
-        stopWorker();
+    _delayWorkerStopper->start(idleDelayMs());
 }
 
 } // namespace tesmir

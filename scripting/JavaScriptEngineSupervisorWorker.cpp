@@ -13,45 +13,59 @@ JavaScriptEngineSupervisorWorker::JavaScriptEngineSupervisorWorker(std::shared_p
 {
 }
 
-bool JavaScriptEngineSupervisorWorker::judge(
-    const JavaScriptEngineSupervisedStack::Top& top, std::uint64_t now, int busyLimitMs, Watch& watch)
+void JavaScriptEngineSupervisorWorker::startSupervise(JavaScriptEngine* engine)
 {
-    if (top.change != watch.change) {
-        watch.change = top.change;
-        watch.since = now;
+    if (!_supervisionTimer) {
+        _supervisionTimer = new QTimer(this);
+        _supervisionTimer->setSingleShot(true);
+        // 5 % accuracy: a very coarse timer could fire half a second late.
+        _supervisionTimer->setTimerType(Qt::CoarseTimer);
+        connect(_supervisionTimer, &QTimer::timeout, this, &JavaScriptEngineSupervisorWorker::supervise);
     }
-    if (top.depth == 0 || watch.interrupted == top.change)
-        return false;
-    const std::uint64_t elapsed = now > watch.since ? now - watch.since : 0;
-    return elapsed >= std::uint64_t(busyLimitMs);
+    _supervisedEngines.push_back(engine);
+    startSupervisionTimer();
 }
 
-void JavaScriptEngineSupervisorWorker::begin()
+void JavaScriptEngineSupervisorWorker::stopSupervise(JavaScriptEngine* /*engine*/)
 {
-    if (_supervisionTimer)
+    if (!_supervisedEngines.empty())
+        _supervisedEngines.pop_back();
+    if (_supervisedEngines.empty()) {
+        if (_supervisionTimer)
+            _supervisionTimer->stop();
         return;
-    _watch.since = Timestamp::now();
-    _supervisionTimer = new QTimer(this);
-    connect(_supervisionTimer, &QTimer::timeout, this, &JavaScriptEngineSupervisorWorker::supervise);
-    JavaScriptEngineSupervisor::keepTimerPeriod(*_supervisionTimer, JavaScriptEngineSupervisor::checkPeriodMs(JavaScriptEngineSupervisor::busyLimitMs()));
+    }
+    startSupervisionTimer();
+}
+
+void JavaScriptEngineSupervisorWorker::startSupervisionTimer()
+{
+    _supervisionTimer->stop();
+    _supervisionStart = Timestamp::now();
+    _supervisionTimer->start(JavaScriptEngineSupervisor::busyLimitMs());
 }
 
 void JavaScriptEngineSupervisorWorker::supervise()
 {
-    const int limit = JavaScriptEngineSupervisor::busyLimitMs();
-    JavaScriptEngineSupervisor::keepTimerPeriod(*_supervisionTimer, JavaScriptEngineSupervisor::checkPeriodMs(limit));
-    const auto top = _stack->top();
-    const auto now = Timestamp::now();
-    if (!judge(top, now, limit, _watch))
+    if (_supervisedEngines.empty())
         return;
-    const auto elapsed = now - _watch.since;
-    Logger::JS->error("[{}] Try to kill JavaScript engine that is not responding since {} ms", fmt::ptr(this), elapsed);
-    // Null when the top changed meanwhile: the next look times the new one.
-    if (const JavaScriptEngine* killed = _stack->interruptTop(top.change)) {
-        Logger::JS->error("[{}] Kill JavaScript engine [{}] that is not responding since {} ms", fmt::ptr(this),
-            fmt::ptr(killed), elapsed);
-        _watch.interrupted = top.change;
+    const auto limit = std::uint64_t(JavaScriptEngineSupervisor::busyLimitMs());
+    const auto now = Timestamp::now();
+    const std::uint64_t elapsed = now > _supervisionStart ? now - _supervisionStart : 0;
+    if (elapsed < limit) {
+        // A coarse timer may fire a little early: wait out the rest only.
+        _supervisionTimer->start(int(limit - elapsed));
+        return;
     }
+    Logger::JS->error("[{}] Try to kill JavaScript engine that is not responding since {} ms", fmt::ptr(this), elapsed);
+    JavaScriptEngine* top = _supervisedEngines.back();
+    if (_stack->interruptTop(_supervisedEngines.size(), top)) {
+        Logger::JS->error("[{}] Kill JavaScript engine [{}] that is not responding since {} ms", fmt::ptr(this),
+            fmt::ptr(top), elapsed);
+        return;
+    }
+    // Requests are still on their way: time the new top afresh.
+    startSupervisionTimer();
 }
 
 } // namespace tesmir

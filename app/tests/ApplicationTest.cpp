@@ -19,6 +19,9 @@
 #include "engines/vorn/IDetection3DModel.h"
 #include "engines/vorn/ITrack2DModel.h"
 #include "engines/vorn/KeypointCamerasModel.h"
+#include "lumivex/Camera.h"
+#include "lumivex/DeviceList.h"
+#include "lumivex/NotifyDeviceClient.h"
 #include "model/logs/LogEntryModel.h"
 #include "model/Logger.h"
 #include "model/show/Show.h"
@@ -456,7 +459,7 @@ TEST_F(ApplicationFixture, CameraMasksComeFromLocalFilesOfKnownCameras)
         QUrl url;
         const char* error;
     };
-    for (const Case& c : {Case{QUrl(QStringLiteral("http://host/mask.png")), "File can only be read from a local file"},
+    for (const Case& c : {Case{QUrl(QStringLiteral("http://host/mask.png")), "File can only be saved to a local file"},
              Case{QUrl::fromLocalFile(home.path("none.png")), "Fail to read image"},
              Case{QUrl::fromLocalFile(home.path("mask")), "Fail to get device 9"}}) {
         SCOPED_TRACE(c.error);
@@ -514,6 +517,31 @@ TEST_F(ApplicationFixture, QmlSeesTheModuleAndOneLoggerForEveryEngine)
     EXPECT_EQ(other->property("version").toString(), QStringLiteral("1.5.6"));
     EXPECT_NE(application->property("logger").value<QObject*>(), nullptr);
     EXPECT_EQ(application->property("logger").value<QObject*>(), other->property("logger").value<QObject*>());
+}
+
+// The camera library's types are the module's too, under their "Lumivex" names, with their
+// pointer meta-types; the action editor's tools are an enumeration.
+TEST_F(ApplicationFixture, QmlNamesTheCameraLibraryAndTheEditorsToolsInTheModule)
+{
+    app->registerToQml();
+    QQmlEngine engine;
+    const auto object = createQml(engine,
+        "  property QtObject camera: LumivexCamera {}\n"
+        "  property QtObject devices: LumivexDeviceList {}\n"
+        "  property QtObject client: LumivexNotifyDeviceClient {}\n"
+        "  property bool roles: LumivexCameraRole !== null\n"
+        "  property int consoleTool: ActionEditorViewToolUid.Console\n"
+        "  property int documentation: ActionEditorViewToolUid.Documentation\n");
+    ASSERT_TRUE(object);
+    EXPECT_NE(qobject_cast<lumivex::Camera*>(object->property("camera").value<QObject*>()), nullptr);
+    EXPECT_NE(qobject_cast<lumivex::DeviceList*>(object->property("devices").value<QObject*>()), nullptr);
+    EXPECT_NE(qobject_cast<lumivex::NotifyDeviceClient*>(object->property("client").value<QObject*>()), nullptr);
+    EXPECT_TRUE(object->property("roles").toBool());
+    EXPECT_EQ(object->property("consoleTool").toInt(), 2);
+    EXPECT_EQ(object->property("documentation").toInt(), 3);
+    for (const char* name : {"LumivexCalibrationLayout*", "LumivexCamera*", "LumivexDeviceClient*",
+             "LumivexDeviceServer*", "LumivexVideoProvider*"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
 }
 
 // The pose keypoint models that the camera views read, each made from QML.

@@ -2,7 +2,7 @@
 // checked), beside a plain blocking socket pair that moves the same framed bytes and checks the
 // same CRC. A plain sender thread writes one batch of packets per iteration; the batch is about
 // 1 MiB, so small packets are measured in bulk.
-#include "lumivex/net/MemorySource.h"
+#include "lumivex/net/testing/MemorySource.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"
 #include "lumivex/net/tcp/FrameReader.h"

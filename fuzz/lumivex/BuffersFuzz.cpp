@@ -3,6 +3,7 @@
 // byte picks the record class.
 #include "fuzz/lumivex/Records.h"
 #include "fuzz/support/Fuzz.h"
+#include "fuzz/support/RecordForms.h"
 #include "fuzz/support/TreeState.h"
 
 #include "lumivex/Logger.h"
@@ -17,10 +18,7 @@ void setUp()
 
 std::vector<Bytes> seeds()
 {
-    return recordSeeds([](const netrep::model::Object& record) {
-        const Bytes own = ownBuffer(record);
-        return std::string(own.begin(), own.end());
-    });
+    return recordSeeds(bufferForm);
 }
 
 } // namespace tesmir::fuzz
@@ -28,19 +26,15 @@ std::vector<Bytes> seeds()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace tesmir::fuzz;
-    if (size == 0)
-        return 0;
-    {
-        const Record record = makeRecord(data[0]);
+    return readSelected(data, size, [](std::uint8_t selector, const std::uint8_t* buffer, std::size_t length) {
+        const Record record = makeRecord(selector);
         const Bytes before = ownBuffer(*record.object);
-        if (readOwnBuffer(*record.object, data + 1, size - 1)) {
-            dropUnwritable(*record.object);
-            checkBufferRoundTrip(*record.object, *makeRecord(data[0]).object);
-            checkJsonStable(*record.object, data[0]);
-        } else {
+        if (!readOwnBuffer(*record.object, buffer, length)) {
             require(ownBuffer(*record.object) == before, "a refused buffer changes nothing");
+            return;
         }
-    }
-    runPostedEvents();
-    return 0;
+        dropUnwritable(*record.object);
+        checkBufferRoundTrip(*record.object, *makeRecord(selector).object);
+        checkJsonStable(*record.object, selector);
+    });
 }

@@ -3,7 +3,7 @@
 // every packet must be one whole payload whose CRC held.
 #include "fuzz/support/Fuzz.h"
 
-#include "lumivex/net/MemorySource.h"
+#include "lumivex/net/testing/MemorySource.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"
 #include "lumivex/net/tcp/FrameReader.h"

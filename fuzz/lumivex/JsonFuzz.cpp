@@ -2,11 +2,11 @@
 // read must be stable. The first byte picks the record class.
 #include "fuzz/lumivex/Records.h"
 #include "fuzz/support/Fuzz.h"
+#include "fuzz/support/RecordForms.h"
 
 #include "lumivex/Logger.h"
 #include "replication/Logger.h"
 
-#include <string>
 
 namespace tesmir::fuzz {
 
@@ -17,11 +17,7 @@ void setUp()
 
 std::vector<Bytes> seeds()
 {
-    return recordSeeds([](const netrep::model::Object& record) {
-        std::string json;
-        record.jsonWrite(json, netrep::ALL_ATTRIBUTES, 0);
-        return json;
-    });
+    return recordSeeds(jsonForm);
 }
 
 } // namespace tesmir::fuzz
@@ -29,14 +25,9 @@ std::vector<Bytes> seeds()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace tesmir::fuzz;
-    if (size == 0)
-        return 0;
-    {
-        const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-        const Record record = makeRecord(data[0]);
-        if (record.object->jsonRead(text, 0))
-            checkJsonStable(*record.object, data[0]);
-    }
-    runPostedEvents();
-    return 0;
+    return readSelected(data, size, [](std::uint8_t selector, const std::uint8_t* text, std::size_t length) {
+        const Record record = makeRecord(selector);
+        if (record.object->jsonRead(std::string(reinterpret_cast<const char*>(text), length), 0))
+            checkJsonStable(*record.object, selector);
+    });
 }

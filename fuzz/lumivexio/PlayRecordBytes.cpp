@@ -1,7 +1,7 @@
 #include "fuzz/lumivexio/PlayRecordBytes.h"
 
 #include "lumivexio/Player.h"
-#include "lumivexio/MemoryFile.h"
+#include "lumivexio/testing/MemoryFile.h"
 
 #include <exception>
 

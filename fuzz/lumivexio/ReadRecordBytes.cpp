@@ -3,7 +3,7 @@
 #include "lumivexio/FrameUnpack.h"
 #include "lumivexio/Patch.h"
 #include "lumivexio/RecordFile.h"
-#include "lumivexio/MemoryFile.h"
+#include "lumivexio/testing/MemoryFile.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "fuzz/lumivexio/RecoverRecordBytes.h"
 
 #include "lumivexio/Recorder.h"
-#include "lumivexio/MemoryFile.h"
+#include "lumivexio/testing/MemoryFile.h"
 
 #include <stdexcept>
 

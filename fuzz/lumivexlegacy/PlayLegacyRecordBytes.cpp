@@ -1,7 +1,7 @@
 #include "fuzz/lumivexlegacy/PlayLegacyRecordBytes.h"
 
 #include "lumivex/net/record/Player.h"
-#include "lumivexio/MemoryFile.h"
+#include "lumivexio/testing/MemoryFile.h"
 
 namespace lumivex::net::fuzz {
 namespace {

@@ -3,6 +3,7 @@
 #include "fuzz/netiface/Records.h"
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/JsonRoundTrip.h"
+#include "fuzz/support/RecordForms.h"
 #include "fuzz/support/TreeState.h"
 
 #include "net/iface/Logger.h"
@@ -17,10 +18,7 @@ void setUp()
 
 std::vector<Bytes> seeds()
 {
-    return recordSeeds([](const netrep::model::Object& record) {
-        const Bytes own = ownBuffer(record);
-        return std::string(own.begin(), own.end());
-    });
+    return recordSeeds(bufferForm);
 }
 
 } // namespace tesmir::fuzz
@@ -28,15 +26,11 @@ std::vector<Bytes> seeds()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace tesmir::fuzz;
-    if (size == 0)
-        return 0;
-    {
-        const auto record = makeRecord(data[0]);
-        if (readOwnBuffer(*record, data + 1, size - 1)) {
-            checkBufferRoundTrip(*record, *makeRecord(data[0]));
-            checkJsonRoundTrip(*record, *makeRecord(data[0]));
-        }
-    }
-    runPostedEvents();
-    return 0;
+    return readSelected(data, size, [](std::uint8_t selector, const std::uint8_t* buffer, std::size_t length) {
+        const auto record = makeRecord(selector);
+        if (!readOwnBuffer(*record, buffer, length))
+            return;
+        checkBufferRoundTrip(*record, *makeRecord(selector));
+        checkJsonRoundTrip(*record, *makeRecord(selector));
+    });
 }

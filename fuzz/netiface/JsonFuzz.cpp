@@ -4,11 +4,11 @@
 #include "fuzz/netiface/Records.h"
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/JsonRoundTrip.h"
+#include "fuzz/support/RecordForms.h"
 
 #include "net/iface/Logger.h"
 #include "replication/Logger.h"
 
-#include <string>
 
 namespace tesmir::fuzz {
 
@@ -19,11 +19,7 @@ void setUp()
 
 std::vector<Bytes> seeds()
 {
-    return recordSeeds([](const netrep::model::Object& record) {
-        std::string json;
-        record.jsonWrite(json, netrep::ALL_ATTRIBUTES, 0);
-        return json;
-    });
+    return recordSeeds(jsonForm);
 }
 
 } // namespace tesmir::fuzz
@@ -31,14 +27,9 @@ std::vector<Bytes> seeds()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace tesmir::fuzz;
-    if (size == 0)
-        return 0;
-    {
-        const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-        const auto record = makeRecord(data[0]);
-        if (record->jsonRead(text, 0))
-            checkJsonRoundTrip(*record, *makeRecord(data[0]));
-    }
-    runPostedEvents();
-    return 0;
+    return readSelected(data, size, [](std::uint8_t selector, const std::uint8_t* text, std::size_t length) {
+        const auto record = makeRecord(selector);
+        if (record->jsonRead(std::string(reinterpret_cast<const char*>(text), length), 0))
+            checkJsonRoundTrip(*record, *makeRecord(selector));
+    });
 }

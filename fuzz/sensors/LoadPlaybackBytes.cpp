@@ -2,7 +2,7 @@
 
 #include "engines/sensors/ElikoPlayback.h"
 
-#include "lumivexio/MemoryFile.h"
+#include "lumivexio/testing/MemoryFile.h"
 #include "lumivexio/Player.h"
 
 #include <exception>

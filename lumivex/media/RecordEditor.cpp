@@ -7,6 +7,7 @@
 #include "lumivex/net/fbs/HelpersRc.h"
 #include "lumivex/net/record/RecordFile.h"
 #include "lumivex/net/record/Recorder.h"
+#include "replication/serialization/BufferCheck.h"
 
 #include <QFile>
 
@@ -145,7 +146,7 @@ bool RecordEditor::patchDevice(const std::uint8_t* data, std::size_t size)
     std::vector<std::uint64_t> aligned(size / 8 + 1);
     std::memcpy(aligned.data(), data, size);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(aligned.data());
-    flatbuffers::Verifier verifier(bytes, size, 64, 1000000);
+    flatbuffers::Verifier verifier(bytes, size, netrep::serialization::verifierOptions(size));
     if (!verifier.VerifyBuffer<net::fbs::Device>(nullptr))
         return refuse();
     net::fbs::DeviceT device;

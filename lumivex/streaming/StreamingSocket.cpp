@@ -4,6 +4,7 @@
 #include "lumivex/Logger.h"
 #include "lumivex/streaming/StreamingDeviceObserver.h"
 #include "lumivex/streaming/StreamingSocketWorker.h"
+#include "replication/serialization/BufferCheck.h"
 
 #include <cstring>
 
@@ -277,7 +278,8 @@ const Table* StreamingSocket::verified(const StreamingPacket& packet) const
     const char* identifier = streamingIdentifier(packet.type());
     if (packet.isEmpty() || packet.length() < 12)
         return nullptr;
-    flatbuffers::Verifier verifier(packet.buffer(), packet.length(), MAX_DEPTH, MAX_TABLES);
+    flatbuffers::Verifier verifier(
+        packet.buffer(), packet.length(), netrep::serialization::verifierOptions(packet.length()));
     if (!verifier.VerifyBuffer<Table>(identifier))
         return nullptr;
     return flatbuffers::GetRoot<Table>(packet.buffer());

@@ -45,8 +45,6 @@ public:
     // Packets kept for reuse beyond the ring, for frames the worker still holds while it writes
     // them (several cameras' frames in flight).
     static constexpr std::size_t SEND_POOL_LIMIT = 64;
-    static constexpr flatbuffers::uoffset_t MAX_DEPTH = 64;
-    static constexpr flatbuffers::uoffset_t MAX_TABLES = 1000000;
     // Camera uids travel in 8-bit fields of some messages.
     static constexpr std::uint32_t MAX_CAMERA_UID = 255;
 

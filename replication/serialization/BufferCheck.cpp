@@ -39,6 +39,15 @@ flatbuffers::uoffset_t verifierMaxTables(std::size_t size)
     return static_cast<flatbuffers::uoffset_t>(std::clamp<std::size_t>(words, 1, FLATBUFFERS_MAX_BUFFER_SIZE));
 }
 
+flatbuffers::Verifier::Options verifierOptions(std::size_t size)
+{
+    flatbuffers::Verifier::Options options;
+    options.max_depth = VERIFIER_MAX_DEPTH;
+    options.max_tables = verifierMaxTables(size);
+    options.check_alignment = true;
+    return options;
+}
+
 BufferFault frameFault(const Buffer& buffer, const char* identifier)
 {
     if (!buffer.data || buffer.size < MIN_IDENTIFIED_BUFFER_SIZE || buffer.size >= FLATBUFFERS_MAX_BUFFER_SIZE)

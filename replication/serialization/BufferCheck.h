@@ -26,6 +26,10 @@ bool isScalarAligned(const std::uint8_t* data);
 // its size, while a buffer whose offsets share tables over and over stays linear to check.
 flatbuffers::uoffset_t verifierMaxTables(std::size_t size);
 
+// The limits of every verifier of outside bytes: the nesting limit, the table count for a buffer
+// of `size` bytes, and aligned scalars (misaligned ones would be read through misaligned pointers).
+flatbuffers::Verifier::Options verifierOptions(std::size_t size);
+
 // What the frame of `buffer` lacks before the verifier runs: data, room for `identifier`, an
 // aligned start, a size FlatBuffers can address, and the identifier when it is not null.
 BufferFault frameFault(const Buffer& buffer, const char* identifier);

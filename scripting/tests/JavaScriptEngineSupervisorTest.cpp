@@ -5,12 +5,15 @@
 #include "scripting/JavaScriptEngineSupervisorWorker.h"
 
 #include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 #include "model/Logger.h"
+#include "model/Timestamp.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,72 +29,118 @@ using common::testing::LogCapture;
 using common::testing::waitFor;
 using Worker = JavaScriptEngineSupervisorWorker;
 
-constexpr int LIMIT = 1000;
+constexpr int LIMIT = JavaScriptEngineSupervisor::DEFAULT_BUSY_LIMIT_MS;
 
-// One look of the worker: the stack it finds at `now`, and whether it interrupts.
-struct Look {
-    std::size_t depth;
-    std::uint64_t change;
-    std::uint64_t now;
-    bool interrupt;
+enum class Op {
+    Push,
+    Pop,
+    // On the stack, but the worker's request is still queued.
+    PushUnseen,
+    // The queued request of the last unseen push arrives.
+    Deliver,
+    // The supervision timer's timeout.
+    Fire,
 };
 
-struct JudgeCase {
+// One step at clock time `at`, then the engines interrupted so far (bit per engine) and the
+// supervision timer's interval, 0 when it is stopped.
+struct Step {
+    Op op;
+    int engine;
+    std::uint64_t at;
+    unsigned interrupted;
+    int timerMs;
+};
+
+struct WorkerCase {
     const char* name;
-    std::vector<Look> looks;
+    std::vector<Step> steps;
 };
 
-class Judge : public ::testing::TestWithParam<JudgeCase> { };
+class Supervision : public ::testing::TestWithParam<WorkerCase> { };
 
-TEST_P(Judge, InterruptsATopHeldPastTheLimitOnce)
+TEST_P(Supervision, InterruptsTheTopOnceItHeldOneLimit)
 {
-    Worker::Watch watch;
-    for (const auto& look : GetParam().looks) {
-        const bool interrupt = Worker::judge({ look.depth, look.change }, look.now, LIMIT, watch);
-        EXPECT_EQ(interrupt, look.interrupt) << "at " << look.now;
-        if (interrupt)
-            watch.interrupted = look.change;
+    common::testing::ManualClock<Timestamp, std::uint64_t> clock(0);
+    LogCapture<Logger> log;
+    JavaScriptEngine engines[2];
+    auto stack = std::make_shared<JavaScriptEngineSupervisedStack>();
+    Worker worker(stack);
+    for (const auto& step : GetParam().steps) {
+        clock.advance(step.at - clock.now());
+        switch (step.op) {
+        case Op::Push:
+            stack->push(&engines[step.engine]);
+            worker.startSupervise(&engines[step.engine]);
+            break;
+        case Op::PushUnseen:
+            stack->push(&engines[step.engine]);
+            break;
+        case Op::Deliver:
+            worker.startSupervise(&engines[step.engine]);
+            break;
+        case Op::Pop:
+            stack->pop();
+            worker.stopSupervise(nullptr);
+            break;
+        case Op::Fire:
+            // As a single-shot timeout leaves it.
+            if (auto* timer = worker.findChild<QTimer*>())
+                timer->stop();
+            worker.supervise();
+            break;
+        }
+        unsigned interrupted = 0;
+        for (unsigned i = 0; i < 2; ++i)
+            interrupted |= engines[i].jsEngine()->isInterrupted() ? 1U << i : 0U;
+        EXPECT_EQ(interrupted, step.interrupted) << "at " << step.at;
+        const auto* timer = worker.findChild<QTimer*>();
+        EXPECT_EQ(timer && timer->isActive() ? timer->interval() : 0, step.timerMs) << "at " << step.at;
     }
+    const unsigned interrupted = GetParam().steps.back().interrupted;
+    EXPECT_EQ(log.count("Kill JavaScript engine ["), int((interrupted & 1U) + (interrupted >> 1U)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Judge,
-    ::testing::Values(JudgeCase { "Idle", { { 0, 2, 0, false }, { 0, 2, 5000, false } } },
-        JudgeCase { "BusyFromTheFirstLook", { { 1, 1, 100, false }, { 1, 1, 1099, false }, { 1, 1, 1100, true } } },
-        JudgeCase { "OncePerSpell", { { 1, 1, 0, false }, { 1, 1, 1000, true }, { 1, 1, 5000, false } } },
-        // Each nested begin or end restarts the clock, whichever engine is on top.
-        JudgeCase { "NestedCallsRestartTheClock",
-            { { 1, 1, 0, false }, { 2, 2, 600, false }, { 1, 3, 1200, false }, { 1, 3, 1800, false },
-                { 1, 3, 2200, true } } },
-        JudgeCase { "NextSpellAfterAnInterrupt", { { 1, 1, 0, false }, { 1, 1, 1000, true }, { 1, 3, 1100, false },
-                                                     { 1, 3, 2100, true } } },
-        JudgeCase { "ClockBehind", { { 1, 1, 1000, false }, { 1, 1, 900, false } } }),
-    [](const ::testing::TestParamInfo<JudgeCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Supervision,
+    ::testing::Values(WorkerCase { "AtTheLimit", { { Op::Push, 0, 0, 0, LIMIT }, { Op::Fire, 0, LIMIT, 1, 0 } } },
+        // A coarse timer may fire early: the rest is waited out, so the interrupt still comes
+        // at one limit, well within 1.1.
+        WorkerCase { "EarlyTimeoutWaitsOutTheRest",
+            { { Op::Push, 0, 0, 0, LIMIT }, { Op::Fire, 0, 950, 0, 50 }, { Op::Fire, 0, LIMIT, 1, 0 } } },
+        WorkerCase { "NestedBeginRestartsTheClockAndOnlyTheTopIsInterrupted",
+            { { Op::Push, 0, 0, 0, LIMIT }, { Op::Push, 1, 600, 0, LIMIT }, { Op::Fire, 0, 1000, 0, 600 },
+                { Op::Fire, 0, 1600, 2, 0 } } },
+        WorkerCase { "NestedEndRestartsTheClock",
+            { { Op::Push, 0, 0, 0, LIMIT }, { Op::Push, 1, 600, 0, LIMIT }, { Op::Pop, 0, 900, 0, LIMIT },
+                { Op::Fire, 0, 1900, 1, 0 } } },
+        WorkerCase { "QueuedRequestsRestartTheTimer",
+            { { Op::Push, 0, 0, 0, LIMIT }, { Op::PushUnseen, 1, 500, 0, LIMIT }, { Op::Fire, 0, 1000, 0, LIMIT },
+                { Op::Deliver, 1, 1100, 0, LIMIT }, { Op::Fire, 0, 2100, 2, 0 } } },
+        WorkerCase { "LastEndStopsTheTimer",
+            { { Op::Push, 0, 0, 0, LIMIT }, { Op::Pop, 0, 300, 0, 0 }, { Op::Pop, 0, 400, 0, 0 },
+                { Op::Fire, 0, 2000, 0, 0 } } }),
+    [](const ::testing::TestParamInfo<WorkerCase>& param) { return std::string(param.param.name); });
 
-TEST(JavaScriptEngineSupervisedStack, CountsChangesAndInterruptsOnlyTheSameTop)
+TEST(JavaScriptEngineSupervisedStack, InterruptsOnlyTheTopTheWorkerSees)
 {
     JavaScriptEngine outer;
     JavaScriptEngine inner;
     JavaScriptEngineSupervisedStack stack;
     stack.push(&outer);
-    const auto first = stack.top();
     stack.push(&inner);
-    const auto nested = stack.top();
-    EXPECT_EQ(nested.depth, 2U);
-    EXPECT_NE(nested.change, first.change);
-
-    EXPECT_EQ(stack.interruptTop(first.change), nullptr) << "the top changed since";
-    EXPECT_EQ(stack.interruptTop(nested.change), &inner);
+    EXPECT_EQ(stack.depth(), 2U);
+    EXPECT_FALSE(stack.interruptTop(1, &outer)) << "the worker lags a push";
+    EXPECT_FALSE(stack.interruptTop(2, &outer)) << "another engine on top";
+    EXPECT_TRUE(stack.interruptTop(2, &inner));
     EXPECT_TRUE(inner.jsEngine()->isInterrupted());
     EXPECT_FALSE(outer.jsEngine()->isInterrupted());
 
+    std::vector<JavaScriptEngine*> popped;
+    stack.clear([&popped](JavaScriptEngine* engine) { popped.push_back(engine); });
+    EXPECT_EQ(popped, (std::vector<JavaScriptEngine*> { &inner, &outer }));
+    EXPECT_FALSE(stack.interruptTop(0, nullptr));
     stack.pop();
-    EXPECT_EQ(stack.top().depth, 1U);
-    stack.clear();
-    const auto empty = stack.top();
-    EXPECT_EQ(empty.depth, 0U);
-    EXPECT_EQ(stack.interruptTop(empty.change), nullptr);
-    stack.pop();
-    EXPECT_EQ(stack.top().change, empty.change) << "popping an empty stack changes nothing";
+    EXPECT_EQ(stack.depth(), 0U);
 }
 
 // Short limits so a busy script is caught and an idle worker ends within the test.

@@ -99,6 +99,12 @@ int Pixels::countVisible(const QVariant& image) const
     return visible;
 }
 
+bool Pixels::same(const QVariant& a, const QVariant& b) const
+{
+    const QImage first = imageOf(a);
+    return !first.isNull() && first.convertToFormat(QImage::Format_ARGB32) == imageOf(b).convertToFormat(QImage::Format_ARGB32);
+}
+
 QString Pixels::save(const QVariant& image, const QString& name) const
 {
     static const QRegularExpression safeName(QStringLiteral("^[A-Za-z0-9_-]+$"));

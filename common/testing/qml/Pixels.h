@@ -44,6 +44,9 @@ public slots:
     int countDifferent(const QVariant& a, const QVariant& b, int tolerance) const;
     // How many pixels are not fully transparent.
     int countVisible(const QVariant& image) const;
+    // Whether the two images are the same size and the same pixel for pixel: a view has stopped
+    // animating once two grabs some frames apart are the same.
+    bool same(const QVariant& a, const QVariant& b) const;
     // Writes the image as <name>.png into the build's screenshot folder (qml-screenshots/) and
     // returns its path; the name may hold letters, digits, '-' and '_' only.
     QString save(const QVariant& image, const QString& name) const;

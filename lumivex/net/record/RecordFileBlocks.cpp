@@ -1,28 +1,21 @@
 // The typed blocks of RecordFile: schema tables packed into blocks and read back.
 #include "lumivex/net/record/RecordFile.h"
 
+#include "replication/serialization/BufferCheck.h"
+
 namespace lumivex::net {
 namespace {
 
 // The smallest finished FlatBuffer: root offset, vtable and an empty table.
 constexpr std::uint64_t MIN_FLATBUFFER = 12;
 
-flatbuffers::Verifier::Options verifierOptions()
-{
-    flatbuffers::Verifier::Options options;
-    options.max_depth = 64;
-    options.max_tables = 1000000;
-    // Misaligned scalars would be read through misaligned pointers: checked either way.
-    options.check_alignment = true;
-    return options;
-}
-
 } // namespace
 
 template <class Table>
 const Table* RecordFile::getVerifiedTableRoot(const std::uint8_t* data, std::uint64_t length)
 {
-    flatbuffers::Verifier verifier(data, static_cast<std::size_t>(length), verifierOptions());
+    const auto size = static_cast<std::size_t>(length);
+    flatbuffers::Verifier verifier(data, size, netrep::serialization::verifierOptions(size));
     if (data && length >= MIN_FLATBUFFER && length < FLATBUFFERS_MAX_BUFFER_SIZE
         && verifier.VerifyBuffer<Table>(nullptr))
         return flatbuffers::GetRoot<Table>(data);

@@ -1,4 +1,4 @@
-#include "lumivex/net/MemorySource.h"
+#include "lumivex/net/testing/MemorySource.h"
 #include "lumivex/net/TRecycledPacketBuffer.h"
 #include "lumivex/net/tcp/Crc.h"
 #include "lumivex/net/tcp/FrameHeader.h"

@@ -1,7 +1,7 @@
 #include "lumivex/streaming/testing/StreamingHarness.h"
 
 #include "lumivex/Crc.h"
-#include "lumivex/net/MemorySource.h"
+#include "lumivex/net/testing/MemorySource.h"
 #include "lumivex/streaming/ClientStreamingSocket.h"
 #include "lumivex/streaming/ServerStreamingSocket.h"
 #include "lumivex/streaming/StreamingHeader.h"

@@ -1,5 +1,5 @@
 #include "lumivex/Crc.h"
-#include "lumivex/net/MemorySource.h"
+#include "lumivex/net/testing/MemorySource.h"
 #include "lumivex/streaming/StreamingHeader.h"
 #include "lumivex/streaming/StreamingPacketReader.h"
 #include "lumivex/streaming/testing/StreamingHarness.h"

@@ -102,7 +102,7 @@ Item {
             const state = checked
             checked = Qt.binding(() => Stores.Application.devMode)
             console.log("set dev mode to " + state)
-            Stores.Application.devMode = state
+            Creator.setDevMode(state)
         }
     }
 

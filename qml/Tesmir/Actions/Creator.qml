@@ -27,6 +27,7 @@ Impl.Creator {
     signal logout()
     signal sleep()
     signal shutdown()
+    signal setDevMode(bool enabled)
 
     // Home dialogs
     signal showDialogNewShow()
@@ -72,6 +73,9 @@ Impl.Creator {
     signal selectDeviceInLumivexView(int uid)
     signal selectCameraFromDeviceInLumivexView(int deviceUid, int cameraUid)
     signal setLumivexViewCameraButtonPosition(int position)
+    signal setMaskEditMode(int mode)
+    signal setMaskEditBrushSize(real brushSize)
+    signal setMaskEditNavigationDrawerOpened(bool opened)
     signal setLumivexViewCalibrationInfoExpanded(bool expanded)
     signal setLumivexViewCalibrationLayoutExpanded(bool expanded)
     signal setLumivexViewCalibrationColorExpanded(bool expanded)

@@ -198,8 +198,8 @@ Flux.Middleware {
         const device = Stores.Show.getObject(message.path)
         if (!device)
             return
-        Stores.Show.currentDevice = device
-        Stores.Show.currentCamera = device.cameras.get(1)
+        // The Show store makes the device and its first camera current before the dialog shows them.
+        next("calibrateLumivexDevice", message)
         const dialog = _dialog("CalibrationDialog")
         if (!dialog)
             return

@@ -85,6 +85,22 @@ Store {
         Tesmir.Application.timecodeInputDevice = message.name
     }
 
+    function setDevMode(message) {
+        devMode = message.enabled
+    }
+
+    function setMaskEditMode(message) {
+        maskEditMode = message.mode
+    }
+
+    function setMaskEditBrushSize(message) {
+        maskEditBrushSize = message.brushSize
+    }
+
+    function setMaskEditNavigationDrawerOpened(message) {
+        maskEditNavigationDrawerOpened = message.opened
+    }
+
     function shutdown(message) {
         Qt.quit()
     }

@@ -219,6 +219,14 @@ Impl.ShowController {
         currentCamera = device.cameras.get(message.cameraUid)
     }
 
+    function calibrateLumivexDevice(message) {
+        const device = getObject(message.path)
+        if (!device)
+            return
+        currentDevice = device
+        currentCamera = device.cameras.get(1)
+    }
+
     // Calibration: operations of the device and its cameras
     function setDeviceCalibrationLayoutRectangle(message) {
         const device = lumivexDevices ? lumivexDevices.get(message.uid) : null

@@ -45,12 +45,12 @@ C.DepthStackView {
             lumivexDevices: Stores.Show.lumivexDevices
             lumivexDeviceUid: root.screen ? root.screen.currentLumivexDeviceUid : -1
             lumivexCameraUid: root.screen ? root.screen.currentLumivexCameraUid : -1
-            onVirtualDrawerOpenedChanged: Stores.Application.maskEditNavigationDrawerOpened = virtualDrawerOpened
+            onVirtualDrawerOpenedChanged: Actions.Creator.setMaskEditNavigationDrawerOpened(virtualDrawerOpened)
             onPageModeClicked: pageMode => {
                 console.log(`Select page mode ${pageMode}`)
-                Stores.Application.maskEditMode = pageMode
+                Actions.Creator.setMaskEditMode(pageMode)
             }
-            onBrushSizeMoved: brushSize => Stores.Application.maskEditBrushSize = brushSize
+            onBrushSizeMoved: brushSize => Actions.Creator.setMaskEditBrushSize(brushSize)
             onDrawLineMask: (cameraPath, fromX, fromY, toX, toY, brushWidth, additive, touchId) =>
                 Actions.Creator.drawLineMask(cameraPath, fromX, fromY, toX, toY, brushWidth, additive, touchId)
             onClearMask: cameraPath => Actions.Creator.clearMask(cameraPath)
@@ -61,13 +61,13 @@ C.DepthStackView {
                 if (event.key !== Qt.Key_Z)
                     return
                 event.accepted = true
-                Stores.Application.maskEditMode = Stores.Application.maskEditMode === Tesmir.MaskPageMode.Move
-                    ? Tesmir.MaskPageMode.Draw : Tesmir.MaskPageMode.Move
+                Actions.Creator.setMaskEditMode(Stores.Application.maskEditMode === Tesmir.MaskPageMode.Move
+                    ? Tesmir.MaskPageMode.Draw : Tesmir.MaskPageMode.Move)
             }
             Component.onCompleted: {
                 if (Stores.Application.maskEditNavigationDrawerOpened)
                     maskPage.forceOpenVirtualDrawer()
-                Stores.Application.maskEditMode = Tesmir.MaskPageMode.Draw
+                Actions.Creator.setMaskEditMode(Tesmir.MaskPageMode.Draw)
             }
         }
     }

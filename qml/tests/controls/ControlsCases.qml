@@ -493,8 +493,14 @@ TestCase {
             dialog.open()
             tryVerify(() => dialog.opened)
             compare(dialog.width, 400)
-            wait(500)
-            verify(Pixels.save(Pixels.grab(dialog.contentItem), "controls-dialog-" + themeName) !== "")
+            // The picture is taken once the colours have stopped fading.
+            let image = Pixels.grab(dialog.contentItem)
+            tryVerify(function() {
+                const last = image
+                image = Pixels.grab(dialog.contentItem)
+                return Pixels.same(image, last)
+            }, 5000, "the colours settle")
+            verify(Pixels.save(image, "controls-dialog-" + themeName) !== "")
             dialog.close()
             tryVerify(() => !dialog.visible)
         }

@@ -148,10 +148,13 @@ TestCase {
             })
             for (const [theme, themeName] of [[C.Style.Theme.Dark, "dark"], [C.Style.Theme.Light, "light"]]) {
                 C.Style.theme = theme
-                // Colours fade to the theme within 300 ms; the picture is for people to look at.
-                wait(500)
-                const image = Pixels.grab(sheet)
-                verify(Pixels.near(Pixels.at(image, sheet.width - 2, sheet.height - 2), C.Style.backgroundColor, 1))
+                // Colours fade to the theme together; some controls animate for good, so the picture
+                // is taken once the sheet's own background has reached the theme's.
+                let image = null
+                tryVerify(function() {
+                    image = Pixels.grab(sheet)
+                    return Pixels.near(Pixels.at(image, sheet.width - 2, sheet.height - 2), C.Style.backgroundColor, 1)
+                }, 5000, "the colours settle")
                 verify(Pixels.save(image, "controls-sheet-" + themeName + "-" + (page + 1)) !== "")
             }
             C.Style.theme = C.Style.Theme.Dark

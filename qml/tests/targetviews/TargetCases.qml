@@ -33,6 +33,14 @@ TestCase {
         id: imageComponent
         Controls.TargetImage {}
     }
+    Component {
+        id: rowComponent
+        Targets.TargetAvatarRow {}
+    }
+    Component {
+        id: imageLabelComponent
+        Controls.TargetImageLabel {}
+    }
 
     SignalSpy {
         id: clickSpy
@@ -98,5 +106,22 @@ TestCase {
         image.source = "qrc:/Tesmir/Avatar/002-woman.svg"
         verify(!findChild(image, "defaultPicture").visible)
         verify(findChild(image, "picture").visible)
+    }
+
+    function test_aRowOfAvatarsAndTheLabelsPicture() {
+        const woman = "qrc:/Tesmir/Avatar/002-woman.svg"
+        Creator.setTargetAvatarPath(Stores.Show.targets.get(2).path, woman)
+        const row = createTemporaryObject(rowComponent, test, { targets: Stores.Show.targets })
+        const images = Array.from(row.children).filter(function(child) { return child.size !== undefined })
+        compare(images.length, Stores.Show.targets.count)
+        verify(images.every(function(image) { return image.size === 32 }))
+        compare(images.filter(function(image) { return image.source === woman }).length, 1)
+        compare(row.width, 32 * images.length)
+
+        const label = createTemporaryObject(imageLabelComponent, test, { avatarPath: woman })
+        compare(label.text, "Target")
+        compare(label.iconItem.size, 40)
+        compare(label.iconItem.source, woman)
+        verify(findChild(label.iconItem, "picture").visible)
     }
 }

@@ -28,6 +28,9 @@ TestCase {
         verify(Pixels.near(Pixels.at(grab, 35, 15), "#0000ff", 2))
         compare(Pixels.count(grab, "#0000ff", 2), 400)
         compare(Pixels.countVisible(grab), 800)
+        verify(Pixels.same(grab, Pixels.grab(row)))
+        verify(!Pixels.same(grab, Pixels.grab(clipped)))
+        verify(!Pixels.same(null, null))
         verify(!Pixels.at(grab, 40, 0).valid)
         compare(Pixels.save(grab, "../escape"), "")
     }

@@ -1,4 +1,4 @@
-#include "lumivexio/MemoryFile.h"
+#include "lumivexio/testing/MemoryFile.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>
