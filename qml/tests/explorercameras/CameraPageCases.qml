@@ -301,13 +301,13 @@ TestCase {
         tryVerify(() => (page = findChild(T.Overlay.overlay, "calibrationPage")) && page.visible && page.width > 0,
                   5000, "the dialog open")
         try {
-            placeInDialog(page)
+            placeInDialog(view, page)
         } finally {
             mouseClick(findChild(T.Overlay.overlay, "closeCalibration"))
             tryVerify(() => !page.visible, 5000, "closed")
         }
     }
-    function placeInDialog(page) {
+    function placeInDialog(view, page) {
         const camera = device.cameras.get(1)
         compare(page.currentPointUid, camera.calibrationPoints.getAtModelId(0).uid)
         const overlay = page.video.videoContentItem
@@ -317,6 +317,16 @@ TestCase {
         compare(page.currentPointUid, camera.calibrationPoints.getAtModelId(1).uid)
         mouseClick(overlay, overlay.width * 0.7, overlay.height * 0.4)
         settle.laidOut(test, page)
+        // Over the page's device list, beside the picture: the dialog's own colour, nothing of the
+        // page through it.
+        const beside = page.mapToItem(test.parent, 8, 8)
+        const card = findChild(view, "camera1")
+        verify(card.contains(card.mapFromItem(test.parent, beside.x, beside.y)), "a camera's card behind the dialog")
+        tryVerify(() => Pixels.near(Pixels.at(Pixels.grab(test.parent), beside.x, beside.y),
+                                    Stores.Theme.dialogColor, 2), 5000, "the dialog is opaque")
+        const middle = page.video.mapToItem(test.parent, page.video.width / 2, page.video.height / 2)
+        tryVerify(() => !Pixels.near(Pixels.at(Pixels.grab(test.parent), middle.x, middle.y), "black", 40),
+                  5000, "the live picture shows in the dialog")
         Pixels.save(Pixels.grab(test.parent), "calibration-dialog")
     }
 }
