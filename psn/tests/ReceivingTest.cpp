@@ -109,21 +109,23 @@ TEST_F(Receiving, RefusalsAreLoggedAndChangeNothing)
         const char* line;
         SharedDataPacketChunk packet;
     };
-    list.setMinDeltaForNewClient(1000);
+    list.setMinDeltaForNewClient(2000);
     data(dataPacket(5000000, 1, 3, { 1 }));
     const Case cases[] = {
         { "Discard packet because no header : ", test::received(headerless) },
         { "Discard because framePacketCount is 0 : ", dataPacket(5000000, 1, 0, { 2 }) },
         { "Receive non valid packet : ", dataPacket(5000000, 1, 2, { 2 }) },
         // More than minDeltaForNewClient (in ms, so times 1000 in us) away from the frame's time.
-        { "Received packet with expected frameId (1) for but timestamp (3999999 us) is too different from last "
+        { "Received packet with expected frameId (1) for but timestamp (2999999 us) is too different from last "
           "receive timestamp (5000000 us) : ",
-            dataPacket(3999999, 1, 3, { 2 }) },
+            dataPacket(2999999, 1, 3, { 2 }) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const auto before = source()->lastReceiveTime();
-        clock.advance(1);
+        // The source's lines share a budget of a few a second: spread over more than a second,
+        // every refusal has its line, and the silence stays short of a restart.
+        clock.advance(400);
         log.clear();
         data(c.packet);
         EXPECT_EQ(log.count(c.line), 1) << log.text();

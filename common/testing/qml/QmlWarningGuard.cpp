@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QThread>
 #include <QtTest/qtestcase.h>
 
@@ -14,6 +15,16 @@ namespace {
 
 // The test log's handler, which the guard passes every message on to.
 std::atomic<QtMessageHandler> testLogHandler{ nullptr };
+
+// Qt Quick Test destroys each test file's engine once its last case is done, while the window may
+// still be incubating something asynchronously (a loader, a view's delegates); Qt says so from
+// the engine's destructor, where no case is running and none is at fault.
+bool isTeardownOfAnEngine(const QString& message)
+{
+    static const QRegularExpression pending(
+        QStringLiteral("^There are still \"\\d+\" items in the process of being created at engine destruction\\.$"));
+    return pending.match(message).hasMatch();
+}
 
 } // namespace
 
@@ -70,7 +81,7 @@ void QmlWarningGuard::handleMessage(QtMsgType type, const QMessageLogContext& co
 
 void QmlWarningGuard::fail(const QString& message)
 {
-    if (_expected.removeOne(message))
+    if (_expected.removeOne(message) || isTeardownOfAnEngine(message))
         return;
     for (int i = 0; i < _expectedStarts.size(); ++i) {
         if (message.startsWith(_expectedStarts.at(i))) {
