@@ -21,8 +21,9 @@ std::atomic<QtMessageHandler> testLogHandler{ nullptr };
 // the engine's destructor, where no case is running and none is at fault.
 bool isTeardownOfAnEngine(const QString& message)
 {
-    static const QRegularExpression pending(
-        QStringLiteral("^There are still \"\\d+\" items in the process of being created at engine destruction\\.$"));
+    // Qt quotes the text as a string, escaping its own quotes.
+    static const QRegularExpression pending(QStringLiteral(
+        R"(^"?There are still \\?"\d+\\?" items in the process of being created at engine destruction\."?$)"));
     return pending.match(message).hasMatch();
 }
 
