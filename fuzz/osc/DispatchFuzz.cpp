@@ -83,10 +83,12 @@ struct Rig {
     TesmirOscDispatcher dispatcher;
 };
 
+// Kept for the whole run and never taken down: at exit its dispatcher's rate-limited lines
+// would tell their last count by a clock that the exit may have taken down first.
 Rig& rig()
 {
-    static Rig made;
-    return made;
+    static Rig* made = new Rig;
+    return *made;
 }
 
 } // namespace
