@@ -1,6 +1,7 @@
 #include "ui/QmlRegistration.h"
 
 #include "ui/ActionEditorViewToolModel.h"
+#include "ui/AreaGesture.h"
 #include "ui/AreaSplitterList.h"
 #include "ui/BoundingBox3DItem.h"
 #include "ui/CameraFrameMaskImageProvider.h"
@@ -68,7 +69,7 @@ void registerViewModelQmlTypes(const char* uri, int major, int minor)
     registerCreatable<ViewDescriptionModel, ViewCategoryModel, ViewCategoryModelList, EnumPropertyElement,
         EnumPropertyModel, ActionEditorViewToolEntryModel, ActionEditorViewToolModel>(uri, major, minor);
     registerCreatable<ShowExplorerCategoryModel, ShowExplorerCategoryModelList>(uri, major, minor);
-    registerCreatable<AreaSplitter, AreaSplitterList>(uri, major, minor);
+    registerCreatable<AreaSplitter, AreaSplitterList, AreaGesture>(uri, major, minor);
     qmlRegisterUncreatableMetaObject(
         ShowExplorerCategory::staticMetaObject, uri, major, minor, "ShowExplorerCategory", "Error: only enums");
     registerCreatable<ModuleInfoModelEntry, ModuleInfoModel, ModuleInfoModelReference>(uri, major, minor);

@@ -18,6 +18,9 @@ QtObject {
     readonly property real areaHorizontalSnapSize: theme.areaHorizontalSnapSize
     readonly property real areaVerticalSnapSize: theme.areaVerticalSnapSize
     readonly property int areaMinStepsToSplit: theme.areaMinStepsToSplit
+    // The smallest area a vertical or horizontal cut may split, as fractions of the page.
+    readonly property real areaMinSplitWidth: areaHorizontalSnapSize * areaMinStepsToSplit
+    readonly property real areaMinSplitHeight: areaVerticalSnapSize * areaMinStepsToSplit
 
     // A colour of the current colour theme; none once the window that installed the themes is gone.
     function _color(role) {
@@ -43,9 +46,7 @@ QtObject {
     function isAreaSplitAllow(area, horizontal) {
         if (!area)
             return false
-        if (horizontal)
-            return area.height >= areaVerticalSnapSize * areaMinStepsToSplit
-        return area.width >= areaHorizontalSnapSize * areaMinStepsToSplit
+        return horizontal ? area.height >= areaMinSplitHeight : area.width >= areaMinSplitWidth
     }
 
     function isAreaSplitHorizontalAllow(area) {

@@ -103,7 +103,7 @@ TestCase {
         if (dialog)
             dialog.close()
         mouseMove(test, test.width - 1, test.height - 1)
-        tryVerify(() => view._state === Areas.AreaView.States.Idle)
+        tryVerify(() => view.gesture.state === Tesmir.AreaGesture.Idle)
         tryVerify(() => openPopups().length === 0, 5000, "a tool tip or dialog stays open")
     }
 
@@ -135,7 +135,7 @@ TestCase {
         moveThrough(points)
         const last = points[points.length - 1]
         mouseRelease(view, last.x, last.y)
-        tryVerify(() => view._state === Areas.AreaView.States.Idle)
+        tryVerify(() => view.gesture.state === Tesmir.AreaGesture.Idle)
     }
 
     function steps(from, dx, dy, count) {
@@ -162,13 +162,13 @@ TestCase {
         mouseMove(view, from.x, from.y)
         mousePress(view, from.x, from.y)
         moveThrough(steps(from, 30, 0, 3))
-        compare(view._state, Areas.AreaView.States.WaitForSplit)
+        compare(view.gesture.state, Tesmir.AreaGesture.WaitForSplit)
         moveThrough([Qt.point(200, from.y)])
-        tryVerify(() => view._state === Areas.AreaView.States.ResizeSplitView)
+        tryVerify(() => view.gesture.state === Tesmir.AreaGesture.ResizeSplitView)
         compare(areas.count, 2)
         moveThrough(steps(Qt.point(200, from.y), 400, 0, 4))
         mouseRelease(view, 600, from.y)
-        tryVerify(() => view._state === Areas.AreaView.States.Idle)
+        tryVerify(() => view.gesture.state === Tesmir.AreaGesture.Idle)
         compare(rect(1), [0, 0, 600, 1000])
         compare(rect(2), [600, 0, 400, 1000])
         compare(fixture.undoCount(), 1)
@@ -244,9 +244,9 @@ TestCase {
         mouseMove(view, from.x, from.y)
         mousePress(view, from.x, from.y)
         moveThrough(steps(from, 120, 0, 4))
-        tryVerify(() => view._state === Areas.AreaView.States.ResizeSplitView)
+        tryVerify(() => view.gesture.state === Tesmir.AreaGesture.ResizeSplitView)
         keyClick(Qt.Key_Escape)
-        compare(view._state, Areas.AreaView.States.Idle)
+        compare(view.gesture.state, Tesmir.AreaGesture.Idle)
         compare(rect(1), [0, 0, 600, 1000])
         mouseRelease(view, from.x + 120, from.y)
         compare(rect(1), [0, 0, 600, 1000])
