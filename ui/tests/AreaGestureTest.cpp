@@ -70,11 +70,11 @@ public:
         gesture.setViewSize({WIDTH, HEIGHT});
         gesture.setMinSplitWidth(0.1);
         gesture.setMinSplitHeight(0.2);
-        QObject::connect(&gesture, &AreaGesture::splitRequested, [this](uint area, bool horizontal, double at, uint drag) {
+        QObject::connect(&gesture, &AreaGesture::splitRequested, [this](uint area, bool across, double at, uint drag) {
             EXPECT_TRUE(splitters.pendingDrag()) << "the split opens the drag it belongs to";
             EXPECT_EQ(drag, splitters.dragUid());
-            requests.push_back(fmt::format("split {} {} at {:.3f}", area, horizontal ? "across" : "along", at));
-            list.split(area, horizontal, at);
+            requests.push_back(fmt::format("split {} {} at {:.3f}", area, across ? "across" : "along", at));
+            list.split(area, across, at);
         });
         QObject::connect(&gesture, &AreaGesture::mergeRequested, [this](uint from, uint to) {
             requests.push_back(fmt::format("merge {} into {}", to, from));
