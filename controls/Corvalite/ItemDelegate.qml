@@ -32,9 +32,6 @@ T.ItemDelegate {
     property alias toolSeparatorRightPadding: separator.rightPadding
     // The row's place in its list view (-1 outside one).
     readonly property int _row: typeof index === "number" ? index : -1
-    readonly property bool _separatorShown: forceDrawSeparator || (drawSeparator && ListView.view !== null
-        && ListView.view.count > 1 && _row >= 0
-        && (ListView.view.verticalLayoutDirection === ListView.BottomToTop ? _row !== 0 : _row !== ListView.view.count - 1))
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight,
@@ -45,40 +42,12 @@ T.ItemDelegate {
     topPadding: 0
     bottomPadding: 0
     spacing: Corvalite.Style.delegate.spacing(type, lines)
-    bottomInset: _separatorShown ? 1 : 0
+    bottomInset: separator.shown ? 1 : 0
     focusPolicy: Qt.StrongFocus
 
-    contentItem: ListDelegateContent {
-        id: content
-        text: control.text
-        spacing: control.spacing
-        enabled: control.enabled
-        mirrored: control.mirrored
-        drawline: Corvalite.Style.debug.drawDebugDelegate
-        onPrimary: control.onPrimary
-        colorReversed: control.colorReversed
-        iconSource: control.icon.source
-    }
-
-    background: ListDelegateBackground {
-        id: rowBackground
-        type: control.type
-        lines: control.lines
-        pressed: control.pressed
-        rippleActive: control.down || control.visualFocus || control.hovered
-        rippleAnchor: control
-        onPrimary: control.onPrimary
-        highlighted: control.highlighted
-    }
-
-    ToolSeparator {
-        id: separator
-        y: control.height - height
-        width: control.width
-        orientation: Qt.Horizontal
-        verticalPadding: 0
-        visible: control._separatorShown
-    }
+    contentItem: ListRowContent { id: content; control: control }
+    background: ListRowBackground { id: rowBackground; control: control }
+    ListRowSeparator { id: separator; control: control; row: control._row; bottomToTop: true }
 
     DebugRectangle { anchors.fill: parent; visible: Corvalite.Style.debug.drawDebugDelegate; border.color: "pink" }
 }

@@ -42,38 +42,9 @@ T.MenuBarItem {
     icon.height: Corvalite.Style.menuBarItem.iconWidth
     icon.color: foregroundColor
 
-    contentItem: IconLabel {
-        spacing: control.spacing
-        mirrored: control.mirrored
-        display: control.display
-        font: control.font
-        icon.source: control.icon.source
-        icon.width: control.icon.width
-        icon.height: control.icon.height
-        icon.color: control.icon.color
-        text: control.text
-        color: control.foregroundColor
-    }
+    contentItem: MenuItemLabel { control: control }
 
-    background: Rectangle {
-        implicitWidth: control.backgroundImplicitWidth
-        implicitHeight: control.backgroundImplicitHeight
-        radius: control.radius
-        color: control.backgroundColor
-
-        Ripple {
-            width: parent.width
-            height: parent.height
-            clip: control.clipRipple
-            clipRadius: control.radius
-            pressed: control.pressed
-            anchor: control
-            active: control.down || control.highlighted || control.visualFocus || control.hovered || control.forceRipple
-            color: control.rippleColor
-        }
-
-        DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "aquamarine" }
-    }
+    background: MenuItemBackground { control: control }
 
     DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "pink" }
 }

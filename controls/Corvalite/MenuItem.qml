@@ -95,45 +95,18 @@ T.MenuItem {
         implicitWidth: label.implicitWidth + control._trailingRoom
         implicitHeight: label.implicitHeight
 
-        IconLabel {
+        MenuItemLabel {
             id: label
             x: control.mirrored ? control._trailingRoom : 0
             width: parent.width - control._trailingRoom
             height: parent.height
             horizontalAlignment: control.mirrored ? Qt.AlignRight : Qt.AlignLeft
-            mirrored: control.mirrored
             elide: Text.ElideRight
-            spacing: control.spacing
-            display: control.display
-            font: control.font
-            icon.source: control.icon.source
-            icon.width: control.icon.width
-            icon.height: control.icon.height
-            icon.color: control.icon.color
-            text: control.text
-            color: control.foregroundColor
+            control: control
         }
     }
 
-    background: Rectangle {
-        implicitWidth: control.backgroundImplicitWidth
-        implicitHeight: control.backgroundImplicitHeight
-        radius: control.radius
-        color: control.backgroundColor
-
-        Ripple {
-            width: parent.width
-            height: parent.height
-            clip: control.clipRipple
-            clipRadius: control.radius
-            pressed: control.pressed
-            anchor: control
-            active: control.down || control.highlighted || control.visualFocus || control.hovered || control.forceRipple
-            color: control.rippleColor
-        }
-
-        DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "aquamarine" }
-    }
+    background: MenuItemBackground { control: control }
 
     DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "pink" }
 }

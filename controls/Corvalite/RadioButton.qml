@@ -26,32 +26,19 @@ T.RadioButton {
         y: control.topPadding + (control.availableHeight - height) / 2
         control: control
 
-        Ripple {
+        SelectionButtonRipple {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             z: -1
             width: Corvalite.Style.radioButton.rippleWidth
-            height: width
-            clipRadius: width / 2
-            anchor: control
-            pressed: control.pressed
-            active: control.down || control.visualFocus || control.hovered
-            color: Corvalite.Style.rippleColor(control.checked ? Corvalite.Style.RippleBackground.AccentLight
-                : Corvalite.Style.RippleBackground.Background)
+            control: control
         }
     }
 
-    contentItem: Label {
+    contentItem: SelectionButtonLabel {
         id: label
-        leftPadding: !control.mirrored ? control.indicator.width + control.spacing : 0
-        rightPadding: control.mirrored ? control.indicator.width + control.spacing : 0
-        text: control.text
-        font: control.font
-        enabled: control.enabled
-        onPrimary: control.onPrimary
-        colorReversed: control.colorReversed
-        elide: control.mirrored ? Text.ElideLeft : Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
+        control: control
+        indicatorRoom: control.indicator.width + control.spacing
     }
 
     DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "pink" }

@@ -31,8 +31,6 @@ T.RadioDelegate {
     property real indicatorSpacing: Corvalite.Style.delegate.indicatorPadding
     // The row's place in its list view (-1 outside one).
     readonly property int _row: typeof index === "number" ? index : -1
-    readonly property bool _separatorShown: forceDrawSeparator || (drawSeparator && ListView.view !== null
-        && ListView.view.count > 1 && _row >= 0 && _row !== ListView.view.count - 1)
     readonly property bool _anyText: text !== "" || secondaryText !== "" || overlineText !== ""
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
@@ -44,21 +42,13 @@ T.RadioDelegate {
     topPadding: 0
     bottomPadding: 0
     spacing: Corvalite.Style.delegate.spacing(type, lines)
-    bottomInset: _separatorShown ? 1 : 0
+    bottomInset: separator.shown ? 1 : 0
     focusPolicy: Qt.StrongFocus
 
-    contentItem: ListDelegateContent {
+    contentItem: ListRowContent {
         id: content
-        text: control.text
-        spacing: control.spacing
-        enabled: control.enabled
-        mirrored: control.mirrored
-        drawline: Corvalite.Style.debug.drawDebugDelegate
-        onPrimary: control.onPrimary
-        colorReversed: control.colorReversed
-        iconSource: control.icon.source
-        leftPadding: control.mirrored ? control.indicator.width + control.indicatorSpacing : 0
-        rightPadding: control.mirrored ? 0 : control.indicator.width + control.indicatorSpacing
+        control: control
+        trailingRoom: control.indicator.width + control.indicatorSpacing
     }
 
     indicator: RadioIndicator {
@@ -70,25 +60,8 @@ T.RadioDelegate {
         DebugRectangle { anchors.fill: parent; visible: Corvalite.Style.debug.drawDebugDelegate; border.color: "cyan" }
     }
 
-    background: ListDelegateBackground {
-        id: rowBackground
-        type: control.type
-        lines: control.lines
-        pressed: control.pressed
-        rippleActive: control.down || control.visualFocus || control.hovered
-        rippleAnchor: control
-        onPrimary: control.onPrimary
-        highlighted: control.highlighted
-    }
-
-    ToolSeparator {
-        id: separator
-        y: control.height - height
-        width: control.width
-        orientation: Qt.Horizontal
-        verticalPadding: 0
-        visible: control._separatorShown
-    }
+    background: ListRowBackground { id: rowBackground; control: control }
+    ListRowSeparator { id: separator; control: control; row: control._row }
 
     DebugRectangle { anchors.fill: parent; visible: Corvalite.Style.debug.drawDebugDelegate; border.color: "pink" }
 }

@@ -28,14 +28,12 @@ T.SwipeDelegate {
     property bool forceDrawSeparator: false
     property alias toolSeparatorLeftPadding: separator.leftPadding
     property alias toolSeparatorRightPadding: separator.rightPadding
-    // The row's place in its list view (-1 outside one).
-    readonly property int _row: typeof index === "number" ? index : -1
-    readonly property bool _separatorShown: forceDrawSeparator || (drawSeparator && ListView.view !== null
-        && ListView.view.count > 1 && _row >= 0 && _row !== ListView.view.count - 1)
     property alias rippleWidth: rowBackground.rippleWidth
     property alias rippleHeight: rowBackground.rippleHeight
     property alias rippleX: rowBackground.rippleX
     property alias rippleY: rowBackground.rippleY
+    // The row's place in its list view (-1 outside one).
+    readonly property int _row: typeof index === "number" ? index : -1
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight,
@@ -46,43 +44,18 @@ T.SwipeDelegate {
     topPadding: 0
     bottomPadding: 0
     spacing: Corvalite.Style.delegate.spacing(type, lines)
-    bottomInset: _separatorShown ? 1 : 0
+    bottomInset: separator.shown ? 1 : 0
     focusPolicy: Qt.StrongFocus
     swipe.transition: Transition { SmoothedAnimation { velocity: 3; easing.type: Easing.InOutCubic } }
 
-    contentItem: ListDelegateContent {
-        id: content
-        text: control.text
-        spacing: control.spacing
-        enabled: control.enabled
-        mirrored: control.mirrored
-        drawline: Corvalite.Style.debug.drawDebugDelegate
-        onPrimary: control.onPrimary
-        colorReversed: control.colorReversed
-        iconSource: control.icon.source
-    }
-
-    background: ListDelegateBackground {
+    contentItem: ListRowContent { id: content; control: control }
+    background: ListRowBackground {
         id: rowBackground
-        type: control.type
-        lines: control.lines
-        pressed: control.pressed
-        rippleActive: control.down || control.visualFocus || control.hovered
-        rippleAnchor: control
-        onPrimary: control.onPrimary
-        highlighted: control.highlighted
+        control: control
         transparentBackground: false
         rippleEnabled: control.swipe.position === 0
     }
-
-    ToolSeparator {
-        id: separator
-        y: control.height - height
-        width: control.width
-        orientation: Qt.Horizontal
-        verticalPadding: 0
-        visible: control._separatorShown
-    }
+    ListRowSeparator { id: separator; control: control; row: control._row }
 
     DebugRectangle { anchors.fill: parent; visible: Corvalite.Style.debug.drawDebugDelegate; border.color: "pink" }
 }

@@ -27,32 +27,19 @@ T.Switch {
         y: control.topPadding + (control.availableHeight - height) / 2
         control: control
 
-        Ripple {
+        SelectionButtonRipple {
             x: parent.handle.x + (parent.handle.width - width) / 2
             y: parent.handle.y + (parent.handle.height - height) / 2
             width: Corvalite.Style.switchButton.rippleWidth
-            height: width
-            clipRadius: width / 2
-            anchor: control
-            pressed: control.pressed
-            active: control.down || control.visualFocus || control.hovered
-            color: Corvalite.Style.rippleColor(control.checked ? Corvalite.Style.RippleBackground.AccentLight
-                : Corvalite.Style.RippleBackground.Background)
+            control: control
         }
     }
 
-    contentItem: Label {
+    contentItem: SelectionButtonLabel {
         id: label
+        control: control
         // The indicator's implicit width: reading its width while the button sizes itself loops.
-        leftPadding: control.text && !control.mirrored ? control.indicator.implicitWidth + control.spacing : 0
-        rightPadding: control.text && control.mirrored ? control.indicator.implicitWidth + control.spacing : 0
-        text: control.text
-        font: control.font
-        enabled: control.enabled
-        onPrimary: control.onPrimary
-        colorReversed: control.colorReversed
-        elide: control.mirrored ? Text.ElideLeft : Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
+        indicatorRoom: control.text ? control.indicator.implicitWidth + control.spacing : 0
     }
 
     DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "pink" }
