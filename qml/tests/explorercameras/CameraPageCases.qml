@@ -179,6 +179,23 @@ TestCase {
         compare(state.deviceUid, 0)
     }
 
+    // In a narrow area the picture goes above the steps, across the page, rather than shrink
+    // beside them.
+    function test_aNarrowAreaStacksThePictureAboveTheSteps() {
+        const view = makeView()
+        pickCamera(view, 1)
+        const calibration = view.pageItem.calibrationPage
+        const pane = findChild(calibration, "calibrationPane")
+        verify(!calibration.stacked && pane.x > 0, "side by side at full width")
+        view.parent.width = 640
+        settle.laidOut(test, view)
+        verify(calibration.stacked)
+        compare(calibration.video.width, calibration.width)
+        compare(pane.width, calibration.width)
+        verify(pane.y >= calibration.video.y + calibration.video.height, "the steps under the picture")
+        verify(calibration.video.height >= calibration.width / 2, `a picture of ${calibration.video.height} px`)
+    }
+
     // The layout rectangle, four points placed by the pointer on the live picture (one moved by a
     // drag), the points projected, the world position, and the device position computed from the
     // points: each step one command on the device, undone and redone.
