@@ -27,7 +27,7 @@ from generated_file import write_if_changed  # noqa: E402
 
 TYPES = {"bool": "bool", "int": "int", "uint": "unsigned int", "ushort": "unsigned short", "double": "double",
          "float": "float",
-         "QString": "QString", "QStringList": "QStringList", "QColor": "QColor", "QVector3D": "QVector3D",
+         "QString": "QString", "QStringList": "QStringList", "QColor": "QColor", "QVector2D": "QVector2D", "QVector3D": "QVector3D",
          "QRect": "QRect", "QImage": "QImage", "QVariant": "QVariant"}
 NUMBERS = {"int", "uint", "double", "float"}
 # The values an OSC message carries, and those of them read as a continuous run.
@@ -36,7 +36,7 @@ OSC_CONTINUOUS = {"int", "double", "QVector3D", "QColor"}
 OSC_WORD = re.compile(r"^(?P<word>[A-Za-z0-9_]+)(:(?P<low>-?[0-9.]+)\.\.(?P<high>-?[0-9.]+))?$")
 QML = {"bool": "bool", "int": "int", "uint": "int", "ushort": "int", "double": "double", "float": "double",
        "QString": "string",
-       "QStringList": "var", "QColor": "color", "QVector3D": "vector3d", "QImage": "var", "QVariant": "var"}
+       "QStringList": "var", "QColor": "color", "QVector2D": "vector2d", "QVector3D": "vector3d", "QImage": "var", "QVariant": "var"}
 FAMILIES = ("property", "list", "method", "mask", "area")
 OPERATIONS = (("Append", "ShowAppendCommand", "APPEND_OPERATION"), ("Insert", "ShowInsertCommand", "INSERT_OPERATION"),
               ("Move", "netrep::command::MoveOperation", "MOVE_OPERATION"),

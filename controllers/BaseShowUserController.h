@@ -14,8 +14,13 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+
+namespace lumivex {
+class Device;
+} // namespace lumivex
 
 namespace tesmir {
 
@@ -104,6 +109,17 @@ public slots:
     void setLumivexCameraRoi(const QVariant& path, double x, double y, double width, double height);
     void setLumivexCameraStaticAgc(const QVariant& path, double lowerBound, double upperBound);
     void lumivexCameraAutoCalibrateStaticAgc(const QVariant& path);
+    // The calibration steps of the device at `path`, each one undo step of everything it moves:
+    // the marker rectangle; where a camera sees a point, that camera and the linked ones then
+    // placed from their points; the device's world pose, its cameras placed from it; the points
+    // projected from the cameras' poses; the device's pose computed from the points.
+    void setLumivexDeviceCalibrationLayoutRectangle(
+        const QVariant& path, double x, double y, double z, double width, double depth);
+    void setLumivexCalibrationPointPosition(const QVariant& path, uint cameraUid, uint pointUid, double x, double y);
+    void setLumivexDeviceWorldPosition(
+        const QVariant& path, double tx, double ty, double tz, double rx, double ry, double rz);
+    void lumivexDeviceProjectCalibrationPoints(const QVariant& path);
+    void lumivexDeviceComputePosition(const QVariant& path);
     // A target switched to manual or automatic and given its tracker (0: none): one undo step,
     // none when both stand already.
     void patchTarget(const QVariant& path, bool manual, uint trackerUid);
@@ -180,6 +196,10 @@ protected:
     }
 
 private:
+    // Runs `step` on the device at `path`, puts back what it wrote and pushes that as one macro
+    // of `label`; nothing when the step fails or changes nothing.
+    void pushCalibrationStep(
+        const char* slot, const QVariant& path, const char* label, const std::function<bool(lumivex::Device&)>& step);
     template <class DeviceCommand, class CameraCommand>
     void selectDeviceAndCamera(const netrep::obj::Path& path, uint deviceUid, uint cameraUid);
     void connectToController();

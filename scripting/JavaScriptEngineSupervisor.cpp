@@ -1,6 +1,7 @@
 #include "scripting/JavaScriptEngineSupervisor.h"
 
 #include "common/qt/WorkerThread.h"
+#include "scripting/JavaScriptEngine.h"
 #include "scripting/JavaScriptEngineSupervisorWorker.h"
 
 #include <QThread>

@@ -104,8 +104,8 @@ lumivex::net::SharedFrame frameOf(int k, int camera)
     return frame;
 }
 
-// The demo show, user 1 logged in, its explorer on the camera devices page with camera 1 of the
-// first device picked.
+// The demo show, user 1 logged in, the first area of its second page showing the explorer on the
+// camera devices page with camera 1 of the first device picked.
 tesmir::Area* prepareShow(tesmir::Application& app, lumivex::Device*& device)
 {
     tesmir::Station* station = app.stationObject();
@@ -115,16 +115,17 @@ tesmir::Area* prepareShow(tesmir::Application& app, lumivex::Device*& device)
     device = show->lumivexDeviceList()->rows().empty() ? show->lumivexDeviceList()->insert(1)
                                                       : show->lumivexDeviceList()->rows().front().item;
     tesmir::AreaList* areas = show->getUserPage(1, 1, 2)->areaList();
-    for (const auto& row : areas->rows()) {
-        if (row.item->viewId() != tesmir::AreaViewUid::ShowExplorerView)
-            continue;
-        auto* state = qobject_cast<tesmir::ShowExplorerView*>(row.item->showExplorer());
-        state->setCategory(1);
-        state->setDeviceUid(device->uid());
-        state->setCameraUid(1);
-        return row.item;
-    }
-    return nullptr;
+    if (areas->rows().empty())
+        return nullptr;
+    tesmir::Area* area = areas->rows().front().item;
+    area->setViewId(tesmir::AreaViewUid::ShowExplorerView);
+    auto* state = qobject_cast<tesmir::ShowExplorerView*>(area->showExplorer());
+    if (!state)
+        return nullptr;
+    state->setCategory(1);
+    state->setDeviceUid(device->uid());
+    state->setCameraUid(1);
+    return area;
 }
 
 double p95(std::vector<double> samples)

@@ -54,7 +54,12 @@ CatalogueShow::CatalogueShow()
     lumivex::Device* device = show.lumivexDeviceList()->insert(1);
     add("LumivexDevice", device);
     add("LumivexCameraList", device->cameras());
-    add("LumivexCamera", device->cameras()->insert(1));
+    lumivex::Camera* camera = device->cameras()->insert(1);
+    add("LumivexCamera", camera);
+    add("LumivexCalibrationLayout", device->calibrationLayout());
+    // A camera has a point for each of its device's markers.
+    lumivex::CalibrationPoint* point = camera->calibrationPoints()->item(1);
+    add("LumivexCalibrationPoint", point ? point : camera->calibrationPoints()->insert(1));
     add("UserList", show.userList());
     User* user = show.userList()->insert(1);
     add("User", user);

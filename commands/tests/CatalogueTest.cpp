@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <QStringList>
+#include <QVector2D>
 #include <QVector3D>
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
         const auto [owner, fresh] = owners.emplace(key, keyName);
         EXPECT_TRUE(fresh || owner->second == keyName) << entry.name << " shares the key of " << owner->second;
     }
-    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 256}, {"list", 84}, {"method", 9}, {"mask", 2}, {"area", 4}}));
+    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 265}, {"list", 84}, {"method", 9}, {"mask", 2}, {"area", 4}}));
     EXPECT_EQ(twins, 81);
     EXPECT_EQ(SHOW_COMMAND_KEYS.entries.size(), std::size(CATALOGUE_CLASSES));
     // Each generated class answers with its own row's key.
@@ -73,6 +74,8 @@ QVariant sample(const PropertyRow& row, const QVariant& current, int step)
         return QStringList{QStringLiteral("tag \u2603 %1").arg(step), QStringLiteral("tag 2")};
     if (type == "QColor")
         return QColor(255, 128, 10 * step);
+    if (type == "QVector2D")
+        return current.value<QVector2D>() + QVector2D(0.25f, 0.5f) * float(step);
     if (type == "QVector3D")
         return current.value<QVector3D>() + QVector3D(1, 2, 3) * float(step);
     if (type == "QRect")

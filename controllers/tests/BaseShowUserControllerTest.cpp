@@ -5,6 +5,7 @@
 
 #include "commands/generated/ShowCommands.h"
 #include "common/testing/LogCapture.h"
+#include "lumivex/Device.h"
 #include "model/Logger.h"
 #include "model/show/Target.h"
 #include "replication/Logger.h"
@@ -187,6 +188,41 @@ TEST_F(BaseShowUserControllerTest, PatchingATargetIsOneStepOrNone)
     user.undo();
     EXPECT_TRUE(target->manual());
     EXPECT_EQ(target->trackerUid(), 0u);
+}
+
+// A calibration step is one undo step of what it moved: none when it names nothing, moves
+// nothing or is given a NaN.
+TEST_F(BaseShowUserControllerTest, ACalibrationStepIsOneStepOfWhatItMovedOrNone)
+{
+    auto* device = dynamic_cast<lumivex::Device*>(catalogue.object("LumivexDevice"));
+    ASSERT_TRUE(device);
+    lumivex::Camera* camera = device->cameras()->item(1);
+    ASSERT_TRUE(camera);
+    const QVariant at = path("LumivexDevice");
+    const std::array<double, 3> cameraPose = camera->extrinsicPositionInternal();
+
+    user.setLumivexCalibrationPointPosition(at, 1, 99, 0.5, 0.5);
+    user.setLumivexCalibrationPointPosition(at, 9, 1, 0.5, 0.5);
+    user.setLumivexDeviceWorldPosition(at, 1, 2, qQNaN(), 0, 0, 90);
+    user.setLumivexDeviceWorldPosition(path("Target"), 1, 2, 3, 0, 0, 90);
+    EXPECT_EQ(stack().count(), 0);
+
+    user.setLumivexDeviceWorldPosition(at, 1, 2, 3, 0, 0, 90);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Set Device World Position"));
+    const QStringList texts = childTexts(0);
+    EXPECT_TRUE(texts.contains("Set Camera World Position ") && texts.contains("Set Device Position "))
+        << texts.join(", ").toStdString();
+    EXPECT_EQ(device->position(), QVector3D(1, 2, 3));
+    EXPECT_NE(camera->extrinsicPositionInternal(), cameraPose);
+    user.setLumivexDeviceWorldPosition(at, 1, 2, 3, 0, 0, 90);
+    EXPECT_EQ(stack().count(), 1) << "nothing moved: no step";
+
+    user.undo();
+    EXPECT_EQ(device->position(), QVector3D());
+    EXPECT_EQ(camera->extrinsicPositionInternal(), cameraPose);
+    user.redo();
+    EXPECT_EQ(device->position(), QVector3D(1, 2, 3));
 }
 
 TEST_F(BaseShowUserControllerTest, EveryListSlotMakesItsOperation)

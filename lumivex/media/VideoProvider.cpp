@@ -49,13 +49,13 @@ bool VideoProvider::setCamera(Camera* camera)
     disconnect(_frameConnection);
     _camera = camera;
     _presenter.clearJobs();
-    if (_camera) {
+    if (_camera)
         _frameConnection = connect(_camera, &ICamera::frameChanged, this, &VideoProvider::newFrameAvailable);
-        if (const auto frame = _camera->frame())
-            display(frame);
-        else
-            _presenter.blank();
-    }
+    // No camera shows no picture: the last one's would stand for a camera that is not there.
+    if (const auto frame = _camera ? _camera->frame() : net::SharedFrame())
+        display(frame);
+    else
+        _presenter.blank();
     emit cameraChanged(camera);
     return true;
 }

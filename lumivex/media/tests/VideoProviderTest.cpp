@@ -201,7 +201,7 @@ TEST(VideoProvider, mainThreadConversionsAndSettingChangesCostOnePerTurn)
     EXPECT_EQ(provider.runningJobs(), 0u) << "a negative limit converts on this thread too";
 }
 
-TEST(VideoProvider, cameraAndSurfaceInEitherOrderShowTheCurrentFrame)
+TEST(VideoProvider, cameraAndSurfaceInEitherOrderShowTheCurrentFrameAndNoCameraBlanks)
 {
     for (const bool surfaceFirst : {true, false}) {
         GatedProvider fixture;
@@ -215,6 +215,9 @@ TEST(VideoProvider, cameraAndSurfaceInEitherOrderShowTheCurrentFrame)
         ASSERT_TRUE(waitFor([&] { return !fixture.surface.shown.empty(); })) << surfaceFirst;
         EXPECT_EQ(fixture.surface.shown.back(), 12);
         EXPECT_EQ(fixture.surface.starts.back(), QSize(12, 1));
+        const int blanks = fixture.surface.blanks;
+        fixture.provider.setCamera(nullptr);
+        EXPECT_EQ(fixture.surface.blanks, blanks + 1) << "no camera, no picture";
     }
 }
 

@@ -227,16 +227,14 @@ Impl.ShowController {
         currentCamera = device.cameras.get(1)
     }
 
-    // Calibration: operations of the device and its cameras
+    // Calibration: the device computes each step, which lands on the user's stack as one command
     function setDeviceCalibrationLayoutRectangle(message) {
-        const device = lumivexDevices ? lumivexDevices.get(message.uid) : null
-        if (!device) {
-            Tesmir.Logger.warn(`Device ${message.uid} doesn't exist. Fail edit calibration layout`)
+        const device = getDevice(message.uid, "Fail edit calibration layout")
+        if (!device)
             return
-        }
         Tesmir.Logger.info(`Device ${message.uid} create calibration layout origin ${message.x}, ${message.y}, ${message.z}, width: ${message.width}, depth: ${message.depth}}`)
-        device.calibrationLayout.createLayoutRectangle(Qt.vector3d(message.x, message.y, message.z), message.width,
-                                                       message.depth)
+        controller.setLumivexDeviceCalibrationLayoutRectangle(device.path, message.x, message.y, message.z,
+                                                              message.width, message.depth)
     }
 
     function setCalibrationPointPosition(message) {
@@ -244,14 +242,12 @@ Impl.ShowController {
         const camera = getCameraFromUid(message.deviceUid, message.cameraUid, failure)
         if (!camera)
             return
-        const point = camera.calibrationPoints.get(message.pointUid)
-        if (!point) {
+        if (!camera.calibrationPoints.get(message.pointUid)) {
             Tesmir.Logger.warn(`Point ${message.pointUid} doesn't exist. ` + failure)
             return
         }
-        point.position = Qt.vector2d(message.videoX, message.videoY)
-        camera.calibrate()
-        lumivexDevices.get(message.deviceUid).computeLinkedCamerasPositionFromCamera(message.cameraUid)
+        controller.setLumivexCalibrationPointPosition(lumivexDevices.get(message.deviceUid).path, message.cameraUid,
+                                                      message.pointUid, message.videoX, message.videoY)
     }
 
     function setDeviceWorldPosition(message) {
@@ -259,19 +255,20 @@ Impl.ShowController {
         if (!device)
             return
         Tesmir.Logger.info(`Set Device ${message.uid} World position to tx: ${message.tx}, ty: ${message.ty}, tz: ${message.tz}, rx: ${message.rx}, ry: ${message.ry}, rz: ${message.rz}`)
-        device.setWorldPosition(message.tx, message.ty, message.tz, message.rx, message.ry, message.rz)
+        controller.setLumivexDeviceWorldPosition(device.path, message.tx, message.ty, message.tz, message.rx,
+                                                 message.ry, message.rz)
     }
 
     function projectCalibrationPoints(message) {
         const device = getDevice(message.uid, "Fail to project calibration points")
         if (device)
-            device.projectCalibrationPoints()
+            controller.lumivexDeviceProjectCalibrationPoints(device.path)
     }
 
     function computeDevicePosition(message) {
         const device = getDevice(message.uid, "Fail to compute device position")
         if (device)
-            device.computeDevicePosition()
+            controller.lumivexDeviceComputePosition(device.path)
     }
 
     // Camera image settings: commands on the user's stack

@@ -115,6 +115,32 @@ TestCase {
         compare(JSON.stringify(read()), JSON.stringify(before), "undo")
         return before
     }
+    // One step of a workflow: one command, undone, then redone to carry on.
+    function checkStep(edit, read, undoText) {
+        let after = ""
+        checkOneCommand(() => {
+            edit()
+            after = JSON.stringify(read())
+        }, read, undoText)
+        Creator.redo()
+        compare(JSON.stringify(read()), after, "redo")
+    }
+    // What calibrating writes on device 1: its pose, its layout, its cameras' poses and points.
+    function calibration() {
+        const layout = device.calibrationLayout
+        const cameras = []
+        for (let row = 0; row < device.cameras.count; ++row) {
+            const camera = device.cameras.getAtModelId(row)
+            const points = []
+            for (let p = 0; p < camera.calibrationPoints.count; ++p) {
+                const point = camera.calibrationPoints.getAtModelId(p).position
+                points.push([point.x, point.y].map(value => Math.round(value * 10000)))
+            }
+            cameras.push([vector(camera.extrinsicPosition), vector(camera.extrinsicRotation), points])
+        }
+        return [vector(device.position), vector(device.rotation), vector(layout.origin), layout.width, layout.depth,
+                cameras]
+    }
     function type(item, text) {
         item.forceActiveFocus()
         item.selectAll()
@@ -153,8 +179,26 @@ TestCase {
         compare(state.deviceUid, 0)
     }
 
+    // In a narrow area the picture goes above the steps, across the page, rather than shrink
+    // beside them.
+    function test_aNarrowAreaStacksThePictureAboveTheSteps() {
+        const view = makeView()
+        pickCamera(view, 1)
+        const calibration = view.pageItem.calibrationPage
+        const pane = findChild(calibration, "calibrationPane")
+        verify(!calibration.stacked && pane.x > 0, "side by side at full width")
+        view.parent.width = 640
+        settle.laidOut(test, view)
+        verify(calibration.stacked)
+        compare(calibration.video.width, calibration.width)
+        compare(pane.width, calibration.width)
+        verify(pane.y >= calibration.video.y + calibration.video.height, "the steps under the picture")
+        verify(calibration.video.height >= calibration.width / 2, `a picture of ${calibration.video.height} px`)
+    }
+
     // The layout rectangle, four points placed by the pointer on the live picture (one moved by a
-    // drag) and the device position computed from them: each step lands on the device.
+    // drag), the points projected, the world position, and the device position computed from the
+    // points: each step one command on the device, undone and redone.
     function test_calibratingADeviceFromItsPicture() {
         const view = makeView()
         rig.makeFloorCamera(1, 1)
@@ -162,10 +206,8 @@ TestCase {
         const camera = device.cameras.get(1)
         const uncalibrated = vector(device.position)
         // A rectangle on the part of the floor the camera sees.
-        Creator.setDeviceCalibrationLayoutRectangle(1, 0.5, 0.2, 0, 0.8, 0.6)
-        type(child(view, "layoutDepth"), "0.5")
-        compare(device.calibrationLayout.depth, 0.5)
-        compare(device.calibrationLayout.origin, Qt.vector3d(0.5, 0.2, 0), "the rest of the rectangle kept")
+        checkStep(() => Creator.setDeviceCalibrationLayoutRectangle(1, 0.5, 0.2, 0, 0.8, 0.6), calibration,
+                  "Set Calibration Layout Rectangle")
         verify(camera.calibrationPoints.count >= 4, "a point per marker")
 
         const overlay = view.pageItem.calibrationPage.video.videoContentItem
@@ -175,22 +217,33 @@ TestCase {
             const pointUid = camera.calibrationPoints.getAtModelId(row).uid
             compare(view.pageItem.calibrationPage.currentPointUid, pointUid, "the next point is current")
             const at = markerPosition(pointUid)
-            mouseClick(overlay, at.x * overlay.width, at.y * overlay.height)
+            checkStep(() => mouseClick(overlay, at.x * overlay.width, at.y * overlay.height), calibration,
+                      "Set Calibration Point Position")
             const position = camera.calibrationPoints.get(pointUid).position
             fuzzyCompare(position.x, at.x, 0.02)
             fuzzyCompare(position.y, at.y, 0.02)
             placed.push(pointUid)
         }
-        // A point dragged goes where it is dropped.
+        verify(JSON.stringify(vector(device.position)) !== JSON.stringify(uncalibrated),
+               "four points place the camera and the device")
+        // A point dragged goes where it is dropped; the others then project off where they were placed.
         const marker = findChild(overlay, "point" + placed[0])
         const from = markerPosition(placed[0])
-        mouseDrag(marker, marker.width / 2, marker.height / 2, 10, 5)
+        checkStep(() => mouseDrag(marker, marker.width / 2, marker.height / 2, 10, 5), calibration)
         fuzzyCompare(camera.calibrationPoints.get(placed[0]).position.x, from.x + 10 / overlay.width, 0.02)
-        mouseDrag(marker, marker.width / 2, marker.height / 2, -10, -5)
+        checkStep(() => mouseClick(child(view, "projectButton")), calibration, "Project Calibration Points")
+        checkStep(() => Creator.setDeviceWorldPosition(1, 0.1, -0.2, 2.5, 0, 0, 30), calibration,
+                  "Set Device World Position")
+        compare(vector(device.position), [0.1, -0.2, 2.5])
 
-        mouseClick(child(view, "computeButton"))
-        verify(JSON.stringify(vector(device.position)) !== JSON.stringify(uncalibrated),
-               `the device moved from ${uncalibrated} to ${vector(device.position)}`)
+        // The markers move under the points: computing places the device anew, and undo puts it back.
+        checkStep(() => type(child(view, "layoutDepth"), "0.5"), calibration, "Set Calibration Layout Rectangle")
+        compare(device.calibrationLayout.depth, 0.5)
+        compare(device.calibrationLayout.origin, Qt.vector3d(0.5, 0.2, 0), "the rest of the rectangle kept")
+        const placedThere = vector(device.position)
+        checkStep(() => mouseClick(child(view, "computeButton")), calibration, "Compute Device Position")
+        verify(JSON.stringify(vector(device.position)) !== JSON.stringify(placedThere),
+               `the device moved from ${placedThere} to ${vector(device.position)}`)
         settle.laidOut(test, view)
         Pixels.save(Pixels.grab(view), "explorer-cameras-calibration")
     }

@@ -4,9 +4,10 @@ import Corvalite 1.0 as C
 import Tesmir.Controls 1.0 as TC
 
 // The calibration of `device` as seen by `camera`: its live picture, on which the points are
-// placed, beside the calibration's steps (or the owner's pane). A click places the current point and moves on to the
-// next one.
-RowLayout {
+// placed, beside the calibration's steps (or the owner's pane), or above them where the area is
+// too narrow to give the picture the pane's width. A click places the current point and moves on
+// to the next one.
+GridLayout {
     id: root
 
     property QtObject device: null
@@ -15,6 +16,8 @@ RowLayout {
     readonly property Item video: video
     // What stands beside the picture: the calibration's steps unless the owner gives more.
     property Component paneContent: calibrationSteps
+    readonly property int paneWidth: 240
+    readonly property bool stacked: width < 2 * paneWidth
 
     // The first point becomes the one a click places.
     function reloadPage() {
@@ -33,7 +36,9 @@ RowLayout {
         return 0
     }
 
-    spacing: 0
+    columns: stacked ? 1 : 2
+    rowSpacing: 0
+    columnSpacing: 0
     onCameraChanged: reloadPage()
 
     Connections {
@@ -45,7 +50,9 @@ RowLayout {
         id: video
         objectName: "calibrationVideo"
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.fillHeight: !root.stacked
+        // A 4:3 picture across the area, half its height at most.
+        Layout.preferredHeight: root.stacked ? Math.min(root.width * 3 / 4, root.height / 2) : -1
         device: root.device
         camera: root.camera
         currentPointUid: root.currentPointUid
@@ -64,8 +71,9 @@ RowLayout {
     TC.FlickablePane {
         objectName: "calibrationPane"
         Layout.fillHeight: true
-        // Beside a picture at least as wide as itself in a narrow area.
-        Layout.preferredWidth: Math.min(380, Math.max(240, root.width / 2))
+        Layout.fillWidth: root.stacked
+        // Beside a picture at least as wide as itself.
+        Layout.preferredWidth: root.stacked ? -1 : Math.min(380, Math.max(root.paneWidth, root.width / 2))
         clip: true
 
         Loader {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QVector2D>
+#include <QVector3D>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace lumivex {
+class Device;
+} // namespace lumivex
+
+namespace netrep::command {
+class Command;
+} // namespace netrep::command
+
+namespace netrep::obj {
+class ObjectNode;
+} // namespace netrep::obj
+
+namespace tesmir::command {
+
+// What a calibration step may write on a device: its pose, its marker layout, each camera's world
+// pose and where each camera sees each calibration point. The device's own operations compute a
+// step; taken before and after one, two states give the step as property commands, so that it
+// lands on a stack as one undo step and applies only where the station has authority.
+class LumivexCalibrationState {
+public:
+    explicit LumivexCalibrationState(const lumivex::Device& device);
+
+    // Writes the state back on the device; cameras and points it no longer has are skipped.
+    void restore(lumivex::Device& device) const;
+    // A command under `parent` for each value of `device` (under `root`) that this state holds
+    // and `before` holds otherwise; how many.
+    int appendChangesSince(const LumivexCalibrationState& before, const netrep::obj::ObjectNode* root,
+        const lumivex::Device& device, netrep::command::Command* parent) const;
+
+private:
+    using Pose = std::array<double, 3>;
+    struct CameraPose {
+        Pose position;
+        Pose rotation;
+    };
+    using PointKey = std::pair<std::uint32_t, std::uint32_t>;
+
+    QVector3D _position;
+    QVector3D _rotation;
+    int _layoutType = 0;
+    QVector3D _layoutOrigin;
+    float _layoutWidth = 0;
+    float _layoutDepth = 0;
+    // By camera uid; points by camera and point uid.
+    std::map<std::uint32_t, CameraPose> _cameras;
+    std::map<PointKey, QVector2D> _points;
+};
+
+} // namespace tesmir::command
