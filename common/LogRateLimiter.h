@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace common {
 
@@ -55,6 +56,13 @@ public:
         if (_dropped > 0)
             summarize(_dropped, now - _windowStart);
         _dropped = 0;
+    }
+    // The same without a clock, for an owner's destructor (the clock's owner may be gone): the
+    // span runs to the last line offered.
+    template <class Summarize>
+    void flush(Summarize&& summarize)
+    {
+        flush(_lastOffer, std::forward<Summarize>(summarize));
     }
 
 private:

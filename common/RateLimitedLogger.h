@@ -23,7 +23,8 @@ public:
         , _limiter(budget)
     {
     }
-    ~RateLimitedLogger() { _limiter.flush(now(), summary()); }
+    // Reads no clock: at exit the clock's owner may already be gone.
+    ~RateLimitedLogger() { _limiter.flush(summary()); }
     RateLimitedLogger(const RateLimitedLogger&) = delete;
     RateLimitedLogger& operator=(const RateLimitedLogger&) = delete;
 

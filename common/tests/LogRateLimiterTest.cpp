@@ -1,7 +1,11 @@
 #include "common/LogRateLimiter.h"
+#include "common/RateLimitedLogger.h"
+
+#include <spdlog/sinks/ostream_sink.h>
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,32 @@ TEST(LogRateLimiterFlushTest, ReportsWhatIsPendingOnce)
     limiter.flush(10, keep);
     limiter.flush(20, keep);
     EXPECT_EQ(summaries, std::vector<std::uint64_t>({3}));
+}
+
+// A library clock whose owner may go before the loggers that read it.
+struct GoingClock {
+    static inline std::int64_t time = 0;
+    static inline bool gone = false;
+    static std::int64_t now()
+    {
+        EXPECT_FALSE(gone) << "the clock was read after its owner went";
+        return time;
+    }
+};
+
+TEST(RateLimitedLoggerTest, TellsWhatItDroppedWhenItGoesWithoutReadingTheClock)
+{
+    std::ostringstream out;
+    auto logger = std::make_shared<spdlog::logger>("rate", std::make_shared<spdlog::sinks::ostream_sink_st>(out));
+    logger->set_pattern("%v");
+    {
+        common::RateLimitedLogger<GoingClock> lines(logger, "Refusals", {1, 1000});
+        for (GoingClock::time = 100; GoingClock::time < 140; GoingClock::time += 10)
+            lines.warn("refused at {}", GoingClock::time);
+        GoingClock::gone = true;
+    }
+    GoingClock::gone = false;
+    EXPECT_EQ(out.str(), "refused at 100\nRefusals: 3 more lines dropped over 30 ms\n");
 }
 
 } // namespace
