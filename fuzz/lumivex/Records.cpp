@@ -1,13 +1,20 @@
-#include "fuzz/lumivex/Records.h"
-
+// The camera model's record fuzzers: "TMAR", "TPNT", "TFSM" and "TCAM" buffers and JSON text
+// read into calibration markers, points, layouts, stereo pairs and cameras. What a buffer gives
+// must survive a buffer round trip (a refused one changes nothing), and the JSON of what either
+// gives must be stable.
+#include "fuzz/support/RecordForms.h"
 #include "fuzz/support/TreeState.h"
 
 #include "lumivex/CalibrationLayout.h"
 #include "lumivex/CalibrationMarker.h"
+#include "lumivex/CalibrationMarkerList.h"
 #include "lumivex/CalibrationPoint.h"
 #include "lumivex/Camera.h"
 #include "lumivex/FundamentalStereoMatrix.h"
+#include "lumivex/Logger.h"
+#include "replication/Logger.h"
 
+#include <memory>
 #include <utility>
 
 namespace tesmir::fuzz {
@@ -16,7 +23,12 @@ namespace {
 
 constexpr std::uint8_t KINDS = 5;
 
-} // namespace
+// One empty camera-model record picked by a selector byte: a marker, a point, a layout (with the
+// marker list it lays out), a stereo pair or a camera.
+struct Record {
+    std::unique_ptr<lumivex::CalibrationMarkerList> markers;
+    std::unique_ptr<netrep::model::Object> object;
+};
 
 Record makeRecord(std::uint8_t selector)
 {
@@ -42,13 +54,18 @@ Record makeRecord(std::uint8_t selector)
     return record;
 }
 
-std::vector<Bytes> recordSeeds(const std::function<std::string(const netrep::model::Object&)>& form)
+} // namespace
+
+void setUp()
+{
+    routeLoggers<netrep::Logger, lumivex::Logger>();
+}
+
+std::vector<Bytes> recordSeeds(const RecordForm& form)
 {
     std::vector<Bytes> seeds;
     const auto add = [&](std::uint8_t selector, const netrep::model::Object& record) {
-        const std::string bytes = form(record);
-        seeds.push_back(Bytes{selector});
-        seeds.back().insert(seeds.back().end(), bytes.begin(), bytes.end());
+        addRecordSeed(seeds, selector, form, record);
     };
     for (std::uint8_t selector = 0; selector < KINDS; ++selector)
         add(selector, *makeRecord(selector).object);
@@ -91,6 +108,10 @@ std::vector<Bytes> recordSeeds(const std::function<std::string(const netrep::mod
     return seeds;
 }
 
+namespace {
+
+// A camera reads masks whose rows its table cannot carry (a width that is no multiple of 4): its
+// writer leaves them out, so they are dropped before a round trip is compared.
 void dropUnwritable(netrep::model::Object& record)
 {
     if (auto* camera = dynamic_cast<lumivex::Camera*>(&record)) {
@@ -99,8 +120,6 @@ void dropUnwritable(netrep::model::Object& record)
             camera->resetMask();
     }
 }
-
-namespace {
 
 // The record's JSON read into a fresh record of its class, which is returned with its own JSON.
 std::pair<Record, std::string> throughJson(const netrep::model::Object& record, std::uint8_t selector)
@@ -114,8 +133,9 @@ std::pair<Record, std::string> throughJson(const netrep::model::Object& record, 
     return {std::move(fresh), again};
 }
 
-} // namespace
-
+// What a record's JSON text must keep: once read back into a fresh record, it reads into the next
+// fresh record and writes the same text again, and that record's buffer survives a round trip.
+// The text form rounds floating-point values, so the state may differ from the record's own.
 // The first pass may settle what the text cannot say twice alike: a rounded value, or a negative
 // zero that a fresh record's zero already equals. From then on the text holds still.
 void checkJsonStable(const netrep::model::Object& record, std::uint8_t selector)
@@ -124,6 +144,28 @@ void checkJsonStable(const netrep::model::Object& record, std::uint8_t selector)
     const auto [again, sameJson] = throughJson(*settled.object, selector);
     requireEqual(json, sameJson, "JSON read back writes the same JSON");
     checkBufferRoundTrip(*again.object, *makeRecord(selector).object);
+}
+
+} // namespace
+
+void readRecordJson(std::uint8_t selector, const std::uint8_t* text, std::size_t length)
+{
+    const Record record = makeRecord(selector);
+    if (record.object->jsonRead(std::string(reinterpret_cast<const char*>(text), length), 0))
+        checkJsonStable(*record.object, selector);
+}
+
+void readRecordBuffer(std::uint8_t selector, const std::uint8_t* buffer, std::size_t length)
+{
+    const Record record = makeRecord(selector);
+    const Bytes before = ownBuffer(*record.object);
+    if (!readOwnBuffer(*record.object, buffer, length)) {
+        require(ownBuffer(*record.object) == before, "a refused buffer changes nothing");
+        return;
+    }
+    dropUnwritable(*record.object);
+    checkBufferRoundTrip(*record.object, *makeRecord(selector).object);
+    checkJsonStable(*record.object, selector);
 }
 
 } // namespace tesmir::fuzz

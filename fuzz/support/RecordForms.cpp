@@ -17,4 +17,12 @@ std::string bufferForm(const netrep::model::Object& record)
     return std::string(own.begin(), own.end());
 }
 
+void addRecordSeed(std::vector<Bytes>& seeds, std::uint8_t selector, const RecordForm& form,
+    const netrep::model::Object& record)
+{
+    const std::string bytes = form(record);
+    seeds.push_back(Bytes{selector});
+    seeds.back().insert(seeds.back().end(), bytes.begin(), bytes.end());
+}
+
 } // namespace tesmir::fuzz
