@@ -17,17 +17,11 @@ void RecordReplay::warnLateTick(const void*, std::uint64_t ms, std::uint64_t tim
         timeout, fetched);
 }
 
+void RecordReplay::warnWorkerError(const void*, int code, const QString& reason)
+{
+    tesmir::Logger::PLAYERENGINE->warn("[ {} ] \"{}\"", code, reason.toStdString());
+}
+
 } // namespace tvex
 
 template class lumivex::RecordPlayerWorker<tvex::RecordReplay>;
-
-namespace tvex {
-
-LumivexPlayerWorker::LumivexPlayerWorker(QObject* parent)
-    : RecordPlayerWorker(parent)
-{
-}
-
-LumivexPlayerWorker::~LumivexPlayerWorker() = default;
-
-} // namespace tvex

@@ -18,13 +18,11 @@ void LumivexRecordReplay::warnLateTick(
         worker, ms, timeout, fetched);
 }
 
-template class RecordPlayerWorker<LumivexRecordReplay>;
-
-LumivexPlayerWorker::LumivexPlayerWorker(QObject* parent)
-    : RecordPlayerWorker(parent)
+void LumivexRecordReplay::warnWorkerError(const void* player, int code, const QString& reason)
 {
+    Logger::MEDIA_DEVICE_PLAYER->error("[{}] [{}] {}", player, code, reason.toStdString());
 }
 
-LumivexPlayerWorker::~LumivexPlayerWorker() = default;
+template class RecordPlayerWorker<LumivexRecordReplay>;
 
 } // namespace lumivex

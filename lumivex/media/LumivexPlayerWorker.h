@@ -13,6 +13,7 @@ struct LumivexRecordReplay {
     static constexpr bool REPLAYS_UWB_INFRASTRUCTURE = false;
     static void warnEntryRead(const void* worker, bool complete, const char* what);
     static void warnLateTick(const void* worker, std::uint64_t ms, std::uint64_t timeout, std::uint64_t fetched);
+    static void warnWorkerError(const void* player, int code, const QString& reason);
 };
 
 extern template class RecordPlayerWorker<LumivexRecordReplay>;
@@ -22,8 +23,7 @@ class LumivexPlayerWorker : public RecordPlayerWorker<LumivexRecordReplay> {
     Q_OBJECT
 
 public:
-    explicit LumivexPlayerWorker(QObject* parent = nullptr);
-    ~LumivexPlayerWorker() override;
+    using RecordPlayerWorker::RecordPlayerWorker;
 };
 
 } // namespace lumivex

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "lumivex/media/AbstractPlayerFront.h"
-#include "lumivex/media/AbstractPlayerWorker.h"
+#include "lumivex/media/LumivexPlayerWorker.h"
 #include "lumivex/media/PlayerRecordEntry.h"
 #include "lumivex/media/RawCapture.h"
+#include "lumivex/media/RecordPlayerFront.h"
 
 namespace lumivex {
 
 // The camera library's player, for its QML panels: ".lumivex" record files and raw captures
 // described by a ".json" file. A raw capture's frames of every camera at the current instant
 // come through `framesAvailable`; a record's devices, UWB tags and entries through the others.
-class Player : public AbstractPlayerFront {
+class Player : public RecordPlayerFront<Player, LumivexPlayerWorker> {
     Q_OBJECT
 
 public:
     explicit Player(QObject* parent = nullptr);
     ~Player() override;
-
-    AbstractPlayerWorker* worker() const { return static_cast<AbstractPlayerWorker*>(AbstractPlayerFront::worker()); }
 
 signals:
     void devicesAvailable(const lumivex::DevicePtrs& devices);
@@ -28,7 +26,6 @@ signals:
 protected:
     AbstractPacedWorker* createWorker(const QString& suffix) override;
     void connectWorkerData(AbstractPacedWorker& worker) override;
-    void logWorkerError(int code, const QString& reason) override;
 };
 
 } // namespace lumivex

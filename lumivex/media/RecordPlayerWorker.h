@@ -20,14 +20,15 @@ namespace lumivex {
 // unpacked into pooled frames whose buffers are reused once no consumer holds them. Lives and
 // reads on one thread, the player's worker thread.
 //
-// `Form` names the library's worker base (`AbstractWorker`, which declares the data signals)
-// and entry type (`Entry`); `REPLAYS_UWB_INFRASTRUCTURE` adds the UWB system and anchor metas
-// and the "eliko-report" debug reports; `warnEntryRead` and `warnLateTick` write the library's
-// warnings. moc does not read templates: each library's worker is a QObject deriving from its
-// instance.
+// `Form` (also `ReplayForm`) names the library's worker base (`AbstractWorker`, which declares
+// the data signals) and entry type (`Entry`); `REPLAYS_UWB_INFRASTRUCTURE` adds the UWB system
+// and anchor metas and the "eliko-report" debug reports; `warnEntryRead`, `warnLateTick` and,
+// for the player, `warnWorkerError` write the library's warnings. moc does not read templates:
+// each library's worker is a QObject deriving from its instance.
 template <class Form>
 class RecordPlayerWorker : public Form::AbstractWorker {
 public:
+    using ReplayForm = Form;
     using Entry = typename Form::Entry;
     using RecycledCameraFrameT = RecordFramePool::RecycledCameraFrameT;
     using Form::AbstractWorker::open;
