@@ -1,8 +1,14 @@
 #include "ui/Box2DEntryModel.h"
 
+#include "common/Assign.h"
 #include "lumivex/net/fbs/Message_generated.h"
 
 namespace tesmir {
+
+bool Box2DEntryModel::setConfidence(float value)
+{
+    return common::assignAndNotify(this, _confidence, value, &Box2DEntryModel::confidenceChanged);
+}
 
 void Box2DEntryModel::setPose(Pose2DModel* pose)
 {

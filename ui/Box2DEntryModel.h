@@ -11,10 +11,12 @@ struct BoundingBox;
 
 namespace tesmir {
 
-// What a 2D detection and a 2D track share: a box as fractions of the image, (x, y) its top-left
-// corner, and an optional pose held through a guarded pointer (null once the pose is gone).
+// What a 2D detection and a 2D track share: a confidence, a box as fractions of the image, (x, y)
+// its top-left corner, and an optional pose held through a guarded pointer (null once the pose
+// is gone).
 class Box2DEntryModel : public QObject {
     Q_OBJECT
+    Q_PROPERTY(float confidence READ confidence WRITE setConfidence RESET resetConfidence NOTIFY confidenceChanged)
     Q_PROPERTY(float bboxX READ bboxX NOTIFY bboxShapeChanged)
     Q_PROPERTY(float bboxY READ bboxY NOTIFY bboxShapeChanged)
     Q_PROPERTY(float bboxWidth READ bboxWidth NOTIFY bboxShapeChanged)
@@ -24,16 +26,20 @@ class Box2DEntryModel : public QObject {
 public:
     using QObject::QObject;
 
+    float confidence() const { return _confidence; }
     float bboxX() const { return _bboxX; }
     float bboxY() const { return _bboxY; }
     float bboxWidth() const { return _bboxWidth; }
     float bboxHeight() const { return _bboxHeight; }
     Pose2DModel* pose() const { return _pose; }
 
+    virtual bool setConfidence(float value);
+    void resetConfidence() { setConfidence(0); }
     // A pose this entry is the parent of is deleted later once replaced; a parentless one is adopted.
     void setPose(tesmir::Pose2DModel* pose);
 
 signals:
+    void confidenceChanged(float confidence);
     void bboxShapeChanged();
     void poseChanged();
 
@@ -44,6 +50,7 @@ protected:
     void inflatePose(const lumivex::net::fbs::Pose2D* pose);
 
 private:
+    float _confidence = 0;
     float _bboxX = 0;
     float _bboxY = 0;
     float _bboxWidth = 0;

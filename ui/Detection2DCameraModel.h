@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/AbstractCamera2DModel.h"
 #include "ui/Detection2DEntryModel.h"
-
-#include "listmodel/Ivra.h"
 
 namespace lumivex::net::fbs {
 struct Detection2DsAvailableRequest;
@@ -10,19 +9,14 @@ struct Detection2DsAvailableRequest;
 
 namespace tesmir {
 
-// The latest 2D detections of one camera, one entry per box; rows expose only "qtObject".
-class Detection2DCameraModel : public ivra::Ivra<Detection2DEntryModel> {
+// The latest 2D detections of one camera, one entry per box.
+class Detection2DCameraModel : public AbstractCamera2DModel<Detection2DCameraModel, Detection2DEntryModel> {
     Q_OBJECT
     Q_PROPERTY(uint deviceUid READ deviceUid NOTIFY deviceUidChanged)
     Q_PROPERTY(uint cameraUid READ cameraUid NOTIFY cameraUidChanged)
 
 public:
-    explicit Detection2DCameraModel(QObject* parent = nullptr);
-
-    uint deviceUid() const { return _deviceUid; }
-    uint cameraUid() const { return _cameraUid; }
-    virtual bool setDeviceUid(uint value);
-    virtual bool setCameraUid(uint value);
+    using AbstractCamera2DModel::AbstractCamera2DModel;
 
     // Entries matched by row: existing ones updated in place, the rows beyond the request's
     // detections removed one at a time, new ones appended in one block. Without a detection
@@ -32,10 +26,6 @@ public:
 signals:
     void deviceUidChanged(uint deviceUid);
     void cameraUidChanged(uint cameraUid);
-
-private:
-    uint _deviceUid = 0;
-    uint _cameraUid = 0;
 };
 
 } // namespace tesmir

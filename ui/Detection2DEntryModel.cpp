@@ -15,11 +15,6 @@ bool Detection2DEntryModel::setDetectionClassUid(uint value)
     return common::assignAndNotify(this, _detectionClassUid, value, &Detection2DEntryModel::detectionClassUidChanged);
 }
 
-bool Detection2DEntryModel::setConfidence(float value)
-{
-    return common::assignAndNotify(this, _confidence, value, &Detection2DEntryModel::confidenceChanged);
-}
-
 void Detection2DEntryModel::inflateFromBboxDetection(const lumivex::net::fbs::BoundingBoxDetection& detection)
 {
     setConfidence(detection.confidence());

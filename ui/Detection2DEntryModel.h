@@ -15,21 +15,17 @@ class Detection2DEntryModel : public Box2DEntryModel {
     Q_PROPERTY(uint detectionUid READ detectionUid WRITE setDetectionUid RESET resetDetectionUid NOTIFY detectionUidChanged)
     Q_PROPERTY(uint detectionClassUid READ detectionClassUid WRITE setDetectionClassUid RESET resetDetectionClassUid NOTIFY
             detectionClassUidChanged)
-    Q_PROPERTY(float confidence READ confidence WRITE setConfidence RESET resetConfidence NOTIFY confidenceChanged)
 
 public:
     using Box2DEntryModel::Box2DEntryModel;
 
     uint detectionUid() const { return _detectionUid; }
     uint detectionClassUid() const { return _detectionClassUid; }
-    float confidence() const { return _confidence; }
 
     virtual bool setDetectionUid(uint value);
     virtual bool setDetectionClassUid(uint value);
-    virtual bool setConfidence(float value);
     void resetDetectionUid() { setDetectionUid(0); }
     void resetDetectionClassUid() { setDetectionClassUid(0); }
-    void resetConfidence() { setConfidence(0); }
 
     // Confidence and class first, then the box, then the pose.
     void inflateFromBboxDetection(const lumivex::net::fbs::BoundingBoxDetection& detection);
@@ -37,12 +33,10 @@ public:
 signals:
     void detectionUidChanged(uint detectionUid);
     void detectionClassUidChanged(uint detectionClassUid);
-    void confidenceChanged(float confidence);
 
 private:
     uint _detectionUid = 0;
     uint _detectionClassUid = 0;
-    float _confidence = 0;
 };
 
 } // namespace tesmir

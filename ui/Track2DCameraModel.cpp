@@ -2,27 +2,11 @@
 
 #include "ui/CameraResults.h"
 
-#include "common/Assign.h"
 #include "lumivex/net/fbs/Message_generated.h"
 
 #include <algorithm>
 
 namespace tesmir {
-
-Track2DCameraModel::Track2DCameraModel(QObject* parent)
-    : ivra::Ivra<Track2DEntryModel>(parent, {"qtObject"})
-{
-}
-
-bool Track2DCameraModel::setDeviceUid(uint value)
-{
-    return common::assignAndNotify(this, _deviceUid, value, &Track2DCameraModel::deviceUidChanged);
-}
-
-bool Track2DCameraModel::setCameraUid(uint value)
-{
-    return common::assignAndNotify(this, _cameraUid, value, &Track2DCameraModel::cameraUidChanged);
-}
 
 Track2DEntryModel* Track2DCameraModel::getFromTrackId(uint trackUid) const
 {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/AbstractCamera2DModel.h"
 #include "ui/Track2DEntryModel.h"
-
-#include "listmodel/Ivra.h"
 
 #include <vector>
 
@@ -12,19 +11,14 @@ struct Track2DsAvailableRequest;
 
 namespace tesmir {
 
-// The latest 2D tracks of one camera, one entry per track uid; rows expose only "qtObject".
-class Track2DCameraModel : public ivra::Ivra<Track2DEntryModel> {
+// The latest 2D tracks of one camera, one entry per track uid.
+class Track2DCameraModel : public AbstractCamera2DModel<Track2DCameraModel, Track2DEntryModel> {
     Q_OBJECT
     Q_PROPERTY(uint deviceUid READ deviceUid NOTIFY deviceUidChanged)
     Q_PROPERTY(uint cameraUid READ cameraUid NOTIFY cameraUidChanged)
 
 public:
-    explicit Track2DCameraModel(QObject* parent = nullptr);
-
-    uint deviceUid() const { return _deviceUid; }
-    uint cameraUid() const { return _cameraUid; }
-    virtual bool setDeviceUid(uint value);
-    virtual bool setCameraUid(uint value);
+    using AbstractCamera2DModel::AbstractCamera2DModel;
 
     // The first entry, in row order, of that track uid, or null.
     Track2DEntryModel* getFromTrackId(uint trackUid) const;
@@ -39,8 +33,6 @@ signals:
     void cameraUidChanged(uint cameraUid);
 
 private:
-    uint _deviceUid = 0;
-    uint _cameraUid = 0;
     // The uids of the request being applied, sorted; kept to spare an allocation per request.
     std::vector<uint> _seen;
 };

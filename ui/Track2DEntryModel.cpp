@@ -44,11 +44,6 @@ bool Track2DEntryModel::setClassUid(uint value)
     return common::assignAndNotify(this, _classUid, value, &Track2DEntryModel::classUidChanged);
 }
 
-bool Track2DEntryModel::setConfidence(float value)
-{
-    return common::assignAndNotify(this, _confidence, value, &Track2DEntryModel::confidenceChanged);
-}
-
 void Track2DEntryModel::inflateFromBboxTrack(const lumivex::net::fbs::BoundingBoxTrack& track)
 {
     setTrackUid(track.uid());

@@ -16,7 +16,6 @@ class Track2DEntryModel : public Box2DEntryModel {
     Q_OBJECT
     Q_PROPERTY(uint trackUid READ trackUid WRITE setTrackUid RESET resetTrackUid NOTIFY trackUidChanged)
     Q_PROPERTY(uint classUid READ classUid WRITE setClassUid RESET resetClassUid NOTIFY classUidChanged)
-    Q_PROPERTY(float confidence READ confidence WRITE setConfidence RESET resetConfidence NOTIFY confidenceChanged)
     Q_PROPERTY(QColor color READ color NOTIFY trackUidChanged)
 
 public:
@@ -26,17 +25,14 @@ public:
 
     uint trackUid() const { return _trackUid; }
     uint classUid() const { return _classUid; }
-    float confidence() const { return _confidence; }
     // "#CFD8DC" for uid 0; otherwise palette entry (uid − 1) modulo 32.
     QColor color() const;
     static QColor colorOf(uint trackUid);
 
     virtual bool setTrackUid(uint value);
     virtual bool setClassUid(uint value);
-    virtual bool setConfidence(float value);
     void resetTrackUid() { setTrackUid(0); }
     void resetClassUid() { setClassUid(0); }
-    void resetConfidence() { setConfidence(0); }
 
     // Uid, confidence and class first, then the box, then the pose.
     void inflateFromBboxTrack(const lumivex::net::fbs::BoundingBoxTrack& track);
@@ -44,12 +40,10 @@ public:
 signals:
     void trackUidChanged(uint trackUid);
     void classUidChanged(uint classUid);
-    void confidenceChanged(float confidence);
 
 private:
     uint _trackUid = 0;
     uint _classUid = 0;
-    float _confidence = 0;
 };
 
 } // namespace tesmir

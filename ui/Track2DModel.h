@@ -1,28 +1,21 @@
 #pragma once
 
-#include "ui/CameraResults.h"
+#include "ui/AbstractCamera2DListModel.h"
 #include "ui/Track2DCameraModel.h"
 
 #include "engines/vorn/ITrack2DModel.h"
-#include "listmodel/Ivra.h"
 
 namespace tesmir {
 
-// The tracking core's latest 2D tracks of every camera that reported, one camera model per
-// (device, camera); rows expose "qtObject", "deviceUid" and "cameraUid". Main thread.
-class Track2DModel : public ivra::Ivra<Track2DCameraModel>, public ITrack2DModel {
+// The tracking core's latest 2D tracks of every camera that reported.
+class Track2DModel : public AbstractCamera2DListModel<Track2DCameraModel, ITrack2DModel> {
     Q_OBJECT
 
 public:
-    explicit Track2DModel(QObject* parent = nullptr);
+    using AbstractCamera2DListModel::AbstractCamera2DListModel;
 
-    Track2DCameraModel* getFromCameraId(uint deviceUid, uint cameraUid) const;
-
-    void clear() override { ivra::Ivra<Track2DCameraModel>::clear(); }
+    // To the camera model of the request's camera.
     void onTrack2DsAvailableRequest(const lumivex::net::fbs::Track2DsAvailableRequest* request) override;
-
-private:
-    CameraModelCap _cap;
 };
 
 } // namespace tesmir
