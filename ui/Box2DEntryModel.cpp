@@ -24,17 +24,9 @@ void Box2DEntryModel::setPose(Pose2DModel* pose)
 
 void Box2DEntryModel::inflateBox(const lumivex::net::fbs::BoundingBox* box)
 {
-    const float x = box ? float(box->x()) : 0.f;
-    const float y = box ? float(box->y()) : 0.f;
-    const float width = box ? float(box->width()) : 0.f;
-    const float height = box ? float(box->height()) : 0.f;
-    // Written as inequalities so that a NaN side always counts as moved.
-    const bool moved = !(x == _bboxX) || !(y == _bboxY) || !(width == _bboxWidth) || !(height == _bboxHeight);
-    _bboxX = x;
-    _bboxY = y;
-    _bboxWidth = width;
-    _bboxHeight = height;
-    if (moved)
+    const Box2DShape sent = box ? Box2DShape{float(box->x()), float(box->y()), float(box->width()), float(box->height())}
+                                : Box2DShape{};
+    if (_box.assign(sent))
         emit bboxShapeChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Box2DShape.h"
 #include "ui/Pose2DModel.h"
 
 #include <QObject>
@@ -27,10 +28,10 @@ public:
     using QObject::QObject;
 
     float confidence() const { return _confidence; }
-    float bboxX() const { return _bboxX; }
-    float bboxY() const { return _bboxY; }
-    float bboxWidth() const { return _bboxWidth; }
-    float bboxHeight() const { return _bboxHeight; }
+    float bboxX() const { return _box.x; }
+    float bboxY() const { return _box.y; }
+    float bboxWidth() const { return _box.width; }
+    float bboxHeight() const { return _box.height; }
     Pose2DModel* pose() const { return _pose; }
 
     virtual bool setConfidence(float value);
@@ -51,10 +52,7 @@ protected:
 
 private:
     float _confidence = 0;
-    float _bboxX = 0;
-    float _bboxY = 0;
-    float _bboxWidth = 0;
-    float _bboxHeight = 0;
+    Box2DShape _box;
     QPointer<Pose2DModel> _pose;
 };
 

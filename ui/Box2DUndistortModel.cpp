@@ -58,30 +58,25 @@ bool Box2DUndistortModel::setUndistortAlpha(float undistortAlpha)
 void Box2DUndistortModel::_computeShape()
 {
     if (!_camera || !_entry) {
-        setShape(0, 0, 0, 0);
+        setShape({});
         return;
     }
     if (!_undistort) {
-        setShape(_entry->bboxX(), _entry->bboxY(), _entry->bboxWidth(), _entry->bboxHeight());
+        setShape({_entry->bboxX(), _entry->bboxY(), _entry->bboxWidth(), _entry->bboxHeight()});
         return;
     }
     try {
         const auto [x, y, width, height] = undistortBbox(
             _camera, _entry->bboxX(), _entry->bboxY(), _entry->bboxWidth(), _entry->bboxHeight(), true, _undistortAlpha);
-        setShape(x, y, width, height);
+        setShape({x, y, width, height});
     } catch (const std::exception& e) {
         Logger::TESMIR->warn("Fail to compute undistorted bbox: {}", e.what());
     }
 }
 
-void Box2DUndistortModel::setShape(float x, float y, float width, float height)
+void Box2DUndistortModel::setShape(const Box2DShape& box)
 {
-    const bool moved = !(x == _bboxX) || !(y == _bboxY) || !(width == _bboxWidth) || !(height == _bboxHeight);
-    _bboxX = x;
-    _bboxY = y;
-    _bboxWidth = width;
-    _bboxHeight = height;
-    if (moved)
+    if (_box.assign(box))
         emit bboxShapeChanged();
 }
 

@@ -27,10 +27,10 @@ public:
     using QObject::QObject;
 
     lumivex::Camera* camera() const { return _camera; }
-    float bboxX() const { return _bboxX; }
-    float bboxY() const { return _bboxY; }
-    float bboxWidth() const { return _bboxWidth; }
-    float bboxHeight() const { return _bboxHeight; }
+    float bboxX() const { return _box.x; }
+    float bboxY() const { return _box.y; }
+    float bboxWidth() const { return _box.width; }
+    float bboxHeight() const { return _box.height; }
     bool undistort() const { return _undistort; }
     float undistortAlpha() const { return _undistortAlpha; }
 
@@ -51,14 +51,11 @@ protected:
 
 private:
     void _computeShape();
-    void setShape(float x, float y, float width, float height);
+    void setShape(const Box2DShape& box);
 
     QPointer<lumivex::Camera> _camera;
     QPointer<Box2DEntryModel> _entry;
-    float _bboxX = 0;
-    float _bboxY = 0;
-    float _bboxWidth = 0;
-    float _bboxHeight = 0;
+    Box2DShape _box;
     bool _undistort = false;
     float _undistortAlpha = 0;
 };
