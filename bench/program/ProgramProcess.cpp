@@ -13,19 +13,20 @@
 #include <cstdlib>
 #include <string>
 
-// Before main, and so before the display the benchmarks' main starts for the run (Xvfb): the
-// program's LAN announcements stay in a network namespace of the run's own, the display with
-// them. Entered once: the variable goes across the main's exec.
+// Before main, once there is a display: the programs the benchmarks start, and their LAN
+// announcements, stay in a network namespace of the run's own. The display (the Xvfb the
+// benchmarks' main starts when there is none, then runs this program again) stays outside it,
+// where the X servers of other runs see it and pick other numbers; its clients reach it through
+// its socket file.
 [[gnu::constructor]] static void enterPrivateNetwork()
 {
-    if (!qEnvironmentVariableIsEmpty("TESMIR_BENCH_PRIVATE_NETWORK"))
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     std::string why;
     if (!common::testing::NetworkNamespace::enterPrivate(why)) {
         std::fprintf(stderr, "no private network namespace for the program's LAN session: %s\n", why.c_str());
         std::exit(1);
     }
-    qputenv("TESMIR_BENCH_PRIVATE_NETWORK", "1");
 }
 
 namespace tesmir::bench {
