@@ -47,6 +47,7 @@
 static void initLumivexResources()
 {
     Q_INIT_RESOURCE(Lumivex);
+    Q_INIT_RESOURCE(LumivexIcons);
 }
 
 namespace lumivex {
