@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using Filter = ukf::UnscentedKalmanFilter<2>;
@@ -79,6 +81,38 @@ TEST(UnscentedKalmanFilter, CovarianceNotPositiveDefiniteRaisesAndKeepsTheEstima
     };
     expectRaises([&] { filter.predict(move, Matrix2::Zero()); });
     expectRaises([&] { filter.update<1>(observe, Measurement::Constant(1), Measurement::Constant(1)); });
+}
+
+// The closed form for a measure of the leading elements gives the unscented correction, reads
+// the covariance's lower triangle alone as the sigma points do, and fails where they fail.
+TEST(UnscentedKalmanFilter, LeadingMeasureIsTheUnscentedCorrection)
+{
+    using Filter6 = ukf::UnscentedKalmanFilter<6>;
+    using Vector6 = Eigen::Matrix<double, 6, 1>;
+    const auto position = [](const Vector6& x) { return Eigen::Vector3d(x.head<3>()); };
+    std::srand(85);
+    for (int round = 0; round < 20; ++round) {
+        const Filter6::Covariance a = Filter6::Covariance::Random();
+        Filter6 sigma;
+        sigma.state() = Vector6::Random();
+        sigma.covariance() = a * a.transpose() + 0.1 * Filter6::Covariance::Identity();
+        // Rounding leaves the upper triangle a little off; neither form reads it.
+        for (int column = 1; column < 6; ++column)
+            sigma.covariance().col(column).head(column).array() += 1e-3;
+        Filter6 leading = sigma;
+        const Eigen::Vector3d z = Eigen::Vector3d::Random();
+        const Eigen::Matrix3d r = Eigen::Vector3d(0.2, 0.3, 0.5).asDiagonal();
+        sigma.update<3>(position, z, r);
+        leading.updateLeading<3>(z, r);
+        EXPECT_TRUE(leading.state().isApprox(sigma.state(), 1e-11)) << round;
+        EXPECT_TRUE(leading.covariance().isApprox(sigma.covariance(), 1e-11)) << round;
+    }
+    Filter6 failing;
+    failing.covariance()(2, 2) = -1;
+    const Filter6::Covariance p = failing.covariance();
+    EXPECT_THROW(failing.updateLeading<3>(Eigen::Vector3d(1, 2, 3), Eigen::Matrix3d::Identity()), ukf::ComputationError);
+    EXPECT_EQ(failing.covariance(), p);
+    EXPECT_EQ(failing.state(), Vector6::Zero());
 }
 
 TEST(UnscentedKalmanFilter, StepsAllocateNothing)
