@@ -45,25 +45,30 @@ public:
     // gamma times the lower Cholesky factor of P: the sigma points are x and x plus and minus each
     // of its columns. Raises a ComputationError when P is not positive definite. The factorisation
     // is written out on the fixed size, which Eigen's does not unroll; like Eigen's it reads the
-    // lower triangle and fails on a pivot that is not positive.
+    // lower triangle and fails on a pivot that is not positive. It passes over the products with
+    // an entry that is zero: a covariance whose elements fall into groups that never correlate
+    // then factors as the groups' chains of roots side by side, not as one chain.
     Covariance sigmaSpread() const
     {
         Covariance l = Covariance::Zero();
         for (int j = 0; j < N; ++j) {
             double pivot = _p(j, j);
-            for (int k = 0; k < j; ++k)
-                pivot -= l(j, k) * l(j, k);
+            for (int k = 0; k < j; ++k) {
+                if (l(j, k) != 0)
+                    pivot -= l(j, k) * l(j, k);
+            }
             if (pivot <= 0)
                 throw ComputationError("UnscentedKalmanFilter::computeSigmaPoints(): Covariance matrix is not "
                                        "positive definite. Fail to compute square root of covariance matrix.");
             l(j, j) = std::sqrt(pivot);
-            // One division a column: the factorisation is a chain of them.
             const double inverse = 1 / l(j, j);
             for (int i = j + 1; i < N; ++i) {
                 double below = _p(i, j);
-                for (int k = 0; k < j; ++k)
-                    below -= l(i, k) * l(j, k);
-                l(i, j) = below * inverse;
+                for (int k = 0; k < j; ++k) {
+                    if (l(i, k) != 0 && l(j, k) != 0)
+                        below -= l(i, k) * l(j, k);
+                }
+                l(i, j) = below == 0 ? 0 : below * inverse;
             }
         }
         return _gamma * l;

@@ -2,6 +2,8 @@
 
 #include "common/testing/MallocCounter.h"
 
+#include <Eigen/Cholesky>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +83,31 @@ TEST(UnscentedKalmanFilter, CovarianceNotPositiveDefiniteRaisesAndKeepsTheEstima
     };
     expectRaises([&] { filter.predict(move, Matrix2::Zero()); });
     expectRaises([&] { filter.update<1>(observe, Measurement::Constant(1), Measurement::Constant(1)); });
+}
+
+// The factorisation written out gives Eigen's factor, on a dense covariance and on one whose
+// elements fall into groups that never correlate (its zeros passed over).
+TEST(UnscentedKalmanFilter, SigmaSpreadIsGammaTimesTheCholeskyFactor)
+{
+    using Filter6 = ukf::UnscentedKalmanFilter<6>;
+    std::srand(86);
+    for (const bool grouped : {false, true}) {
+        for (int round = 0; round < 10; ++round) {
+            const Filter6::Covariance a = Filter6::Covariance::Random();
+            Filter6::Covariance p = a * a.transpose() + 0.1 * Filter6::Covariance::Identity();
+            if (grouped) {
+                // Elements i and i + 3 correlate, no other pair does.
+                for (int i = 0; i < 6; ++i) {
+                    for (int j = 0; j < 6; ++j)
+                        p(i, j) = i == j || std::abs(i - j) == 3 ? p(i, j) : 0;
+                }
+            }
+            Filter6 filter;
+            filter.covariance() = p;
+            const Filter6::Covariance expected = filter.gamma() * Filter6::Covariance(Eigen::LLT<Filter6::Covariance>(p).matrixL());
+            EXPECT_TRUE(filter.sigmaSpread().isApprox(expected, 1e-13)) << grouped << " " << round;
+        }
+    }
 }
 
 // The closed form for a measure of the leading elements gives the unscented correction, reads
