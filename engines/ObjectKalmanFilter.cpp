@@ -62,7 +62,9 @@ struct ObjectKalmanFilter::Private {
                 system.predictLinear(filter.state(), filter.covariance(), dt);
             } else {
                 system.setDt(dt);
-                filter.predict([this](const okf::State<double>& x) { return system.f(x); }, system.q, spread);
+                filter.predictPoints(
+                    [this](ukf::UnscentedKalmanFilter<6>::SigmaPoints& points) { system.advanceColumns(points, dt); },
+                    system.q, spread);
             }
             predicted = true;
         } catch (const ukf::ComputationError& error) {

@@ -35,6 +35,23 @@ State<double> SystemModel::advance(const State<double>& x, double seconds) const
     return next;
 }
 
+// As advance, one column after the other, with the same arithmetic.
+void SystemModel::advanceColumns(Eigen::Matrix<double, 6, 13>& points, double seconds) const
+{
+    for (int i = 0; i < 13; ++i) {
+        double* point = points.col(i).data();
+        if (const double horizontal = cappedSpeed(point[3], point[4]); horizontal > 0) {
+            point[3] *= maximumXYSpeed / horizontal;
+            point[4] *= maximumXYSpeed / horizontal;
+        }
+        point[5] *= VERTICAL_KEPT;
+        for (int axis = 0; axis < 3; ++axis) {
+            point[axis] += seconds * point[axis + 3];
+            point[axis + 3] -= constantDeceleration(axis) * point[axis + 3] * seconds;
+        }
+    }
+}
+
 // The hypot only near or above the cap: below, the sum of squares answers.
 double SystemModel::cappedSpeed(double vx, double vy) const
 {

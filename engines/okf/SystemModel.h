@@ -17,6 +17,8 @@ public:
     State<double> f(const State<double>& x) const { return advance(x, dt); }
     // f over a time step of `seconds`.
     State<double> advance(const State<double>& x, double seconds) const;
+    // advance on every column of `points`, in place.
+    void advanceColumns(Eigen::Matrix<double, 6, 13>& points, double seconds) const;
 
     // Whether no point x ± a column of `spread` (nor x itself) moves faster across the floor than
     // the cap: the motion is then linear over all of them.

@@ -85,9 +85,20 @@ public:
     template <class SystemModel>
     void predict(const SystemModel& f, const Covariance& q, const Covariance& spread)
     {
+        predictPoints(
+            [&f](SigmaPoints& sigma) {
+                for (int i = 0; i < SIGMA_POINTS; ++i)
+                    sigma.col(i) = f(State(sigma.col(i)));
+            },
+            q, spread);
+    }
+    // The same with a model that moves all the sigma points at once, in place (`move(points)`),
+    // sparing a call and two copies a point.
+    template <class PointsModel>
+    void predictPoints(const PointsModel& move, const Covariance& q, const Covariance& spread)
+    {
         SigmaPoints sigma = sigmaPoints(spread);
-        for (int i = 0; i < SIGMA_POINTS; ++i)
-            sigma.col(i) = f(State(sigma.col(i)));
+        move(sigma);
         _x.noalias() = sigma * _meanWeights;
         _p = q;
         for (int i = 0; i < SIGMA_POINTS; ++i) {
