@@ -42,22 +42,41 @@ void reportFailure(const ukf::ComputationError& error, const char* step)
 } // namespace
 
 struct ObjectKalmanFilter::Private {
+    // Its time step and Q follow `dt` only when a prediction needs the whole transform.
     okf::SystemModel system;
     ukf::UnscentedKalmanFilter<6> filter{1, 2, 0};
     okf::PositionMeasurementModel measurement;
     bool predicted = false;
     std::uint64_t delta = 1;
+    // Seconds of the time step.
+    double dt = 0.001;
 
     void predictStep(std::uint64_t ms)
     {
         delta = ms;
-        system.setDt(static_cast<double>(ms) / 1000);
+        dt = static_cast<double>(ms) / 1000;
         try {
-            filter.predict([this](const okf::State<double>& x) { return system.f(x); }, system.q);
+            const auto spread = filter.sigmaSpread();
+            // Under the speed cap the motion is linear, and its transform needs no sigma point.
+            if (system.capsNone(filter.state(), spread)) {
+                system.predictLinear(filter.state(), filter.covariance(), dt);
+            } else {
+                system.setDt(dt);
+                filter.predictPoints(
+                    [this](ukf::UnscentedKalmanFilter<6>::SigmaPoints& points) { system.advanceColumns(points, dt); },
+                    system.q, spread);
+            }
             predicted = true;
         } catch (const ukf::ComputationError& error) {
             reportFailure(error, "predict");
         }
+    }
+
+    void restart()
+    {
+        predicted = false;
+        delta = 1;
+        dt = 0.001;
     }
 };
 
@@ -73,9 +92,7 @@ void ObjectKalmanFilter::init(const Vector3& position, const Vector3& speed)
     if (!isFinite(position) || !isFinite(speed))
         return;
     _d->filter.state() << toEigen(position), toEigen(speed);
-    _d->predicted = false;
-    _d->delta = 1;
-    _d->system.setDt(0.001);
+    _d->restart();
 }
 
 void ObjectKalmanFilter::predict(std::uint64_t elapsedMs)
@@ -95,14 +112,13 @@ void ObjectKalmanFilter::update(const Vector3& position, const Vector3& noise)
     _d->measurement.r = Eigen::Vector3d(variance(noise.x()), variance(noise.y()), variance(noise.z())).asDiagonal();
     const Eigen::Vector3d z = toEigen(position);
     try {
-        _d->filter.update<3>([this](const okf::State<double>& x) { return _d->measurement.h(x); }, z, _d->measurement.r);
+        // The measurement model takes the position alone: its transform is exact in closed form.
+        _d->filter.updateLeading<3>(z, _d->measurement.r);
     } catch (const ukf::ComputationError& error) {
         reportFailure(error, "update");
         // Reseeded on the measure, velocity kept: the target stays where it was seen.
         _d->filter.state().head<3>() = z;
-        _d->predicted = false;
-        _d->delta = 1;
-        _d->system.setDt(0.001);
+        _d->restart();
     }
 }
 

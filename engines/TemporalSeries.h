@@ -7,13 +7,14 @@
 namespace tesmir {
 
 // Values of the last `duration` milliseconds, newest first, each with its age; their mean
-// smooths a signal over time. A series of steady length allocates nothing.
+// smooths a signal over time. A series of steady length allocates nothing. Each entry keeps the
+// series' clock at its birth, so ageing touches none of them.
 template <class T>
 class TemporalSeries {
 public:
     struct Entry {
         T value;
-        std::uint64_t age;
+        std::uint64_t born;
     };
 
     std::uint64_t duration() const { return _duration; }
@@ -29,11 +30,11 @@ public:
     // Every entry grows older by `elapsedMs`; the ones past the duration leave.
     void age(std::uint64_t elapsedMs)
     {
-        _entries.forEach([elapsedMs](Entry& entry) { entry.age += elapsedMs; });
+        _clock += elapsedMs;
         dropExpired();
     }
 
-    void push(const T& value) { _entries.push_front({value, 0}); }
+    void push(const T& value) { _entries.push_front({value, _clock}); }
 
     // The mean of the values kept; T{} when there is none.
     T mean() const
@@ -50,12 +51,14 @@ public:
 private:
     void dropExpired()
     {
-        while (!_entries.empty() && _entries.back().age > _duration)
+        while (!_entries.empty() && _clock - _entries.back().born > _duration)
             _entries.pop_back();
     }
 
     common::RingQueue<Entry> _entries;
     std::uint64_t _duration = 1000;
+    // The sum of every age step.
+    std::uint64_t _clock = 0;
 };
 
 } // namespace tesmir

@@ -218,6 +218,14 @@ void configure(tesmir::Target& target, std::uint32_t trackerUid)
     target.setSmoothingTime(500);
 }
 
+// Ticks before the measure, so that every window, series and list of areas holds its steady size:
+// the filters' windows fill within a second, the areas a target meets repeat only after a lap.
+int warmTicks(const benchmark::State& state)
+{
+    constexpr double PI = 3.14159265358979323846;
+    return state.range(1) == 0 ? 64 : int(std::ceil(2 * PI / ANGLE_STEP));
+}
+
 void reportTick(benchmark::State& state, std::size_t allocations, std::uint64_t reports, std::uint32_t targets)
 {
     const double ticks = double(state.iterations());
@@ -267,8 +275,7 @@ void BM_TargetsTick(benchmark::State& state)
         }
         clock.advance(TICK_MS);
     };
-    // Past the first ticks, so that every window and series holds its steady size.
-    for (int warm = 0; warm < 64; ++warm) {
+    for (int warm = warmTicks(state); warm > 0; --warm) {
         step();
         engine.update();
     }
@@ -446,7 +453,7 @@ void BM_TargetsTickPlain(benchmark::State& state)
         for (std::uint32_t uid = 1; uid <= targetCount; ++uid)
             trackers[uid - 1] = trackerMotion(uid, angle);
     };
-    for (int warm = 0; warm < 64; ++warm) {
+    for (int warm = warmTicks(state); warm > 0; --warm) {
         step();
         plain.tick(trackers, TICK_MS);
     }

@@ -1,5 +1,6 @@
 #include "engines/ObjectKalmanFilter.h"
 #include "engines/okf/SystemModel.h"
+#include "platform/ukf/UnscentedKalmanFilter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace tesmir {
@@ -127,6 +129,59 @@ TEST(ObjectKalmanFilter, EqualDeviationsOrTimeStepDoNotRecomputeTheProcessNoise)
     EXPECT_DOUBLE_EQ(model.q(5, 5), 4e-6);
     EXPECT_TRUE(model.setDt(0.002));
     EXPECT_DOUBLE_EQ(model.q(5, 5), 4 * 4e-6);
+}
+
+// Under the speed cap the motion is linear, and its closed form is the unscented transform; a
+// sigma point past the cap sends the prediction through the transform itself.
+TEST(ObjectKalmanFilter, PredictionUnderTheCapIsTheUnscentedTransform)
+{
+    using Filter = ukf::UnscentedKalmanFilter<6>;
+    okf::SystemModel model;
+    model.setDt(0.033);
+    model.setSystemNoiseAccelerationStandardDeviation({50, 40, 3});
+    std::srand(85);
+    for (int round = 0; round < 20; ++round) {
+        const okf::SystemModel::Covariance a = okf::SystemModel::Covariance::Random();
+        Filter sigma;
+        sigma.state() = okf::State<double>::Random();
+        sigma.covariance() = a * a.transpose() + 0.1 * okf::SystemModel::Covariance::Identity();
+        ASSERT_TRUE(model.capsNone(sigma.state(), sigma.sigmaSpread())) << round;
+        okf::State<double> x = sigma.state();
+        okf::SystemModel::Covariance p = sigma.covariance();
+        sigma.predict([&model](const okf::State<double>& s) { return model.f(s); }, model.q);
+        model.predictLinear(x, p, 0.033);
+        EXPECT_TRUE(x.isApprox(sigma.state(), 1e-12)) << round;
+        EXPECT_TRUE(p.isApprox(sigma.covariance(), 1e-12)) << round;
+    }
+    // Sigma points 0.1 * sqrt(6) m/s either side of the mean velocity on each axis.
+    Filter fast;
+    fast.covariance() *= 0.01;
+    const auto capsNoneAt = [&](double vx, double vy) {
+        fast.state() << 0, 0, 0, vx, vy, 0;
+        return model.capsNone(fast.state(), fast.sigmaSpread());
+    };
+    EXPECT_TRUE(capsNoneAt(9.7, 0));
+    EXPECT_FALSE(capsNoneAt(9.8, 0));
+    EXPECT_FALSE(capsNoneAt(0, -9.8));
+    EXPECT_FALSE(capsNoneAt(7.2, 7.2)) << "the mean itself past the cap";
+}
+
+// Moving the sigma points all at once is f on each of them, to the bit.
+TEST(ObjectKalmanFilter, PointsMoveAsTheMotionModelMovesEach)
+{
+    okf::SystemModel model;
+    model.setDt(0.04);
+    Eigen::Matrix<double, 6, 13> points;
+    std::srand(87);
+    points.setRandom();
+    // Under the cap, just past it, far past it, and backwards.
+    const double speeds[] = {0.5, 1, 9.99, 10.01, 25, -40};
+    for (int i = 0; i < 13; ++i)
+        points.col(i).tail<3>() *= speeds[i % 6];
+    Eigen::Matrix<double, 6, 13> moved = points;
+    model.advanceColumns(moved, 0.04);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(moved.col(i), model.f(points.col(i))) << i;
 }
 
 const std::string ERROR_TEXT = "Computation error : UnscentedKalmanFilter::computeSigmaPoints(): Covariance matrix is not "

@@ -2,7 +2,11 @@
 
 #include "common/testing/MallocCounter.h"
 
+#include <Eigen/Cholesky>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -79,6 +83,63 @@ TEST(UnscentedKalmanFilter, CovarianceNotPositiveDefiniteRaisesAndKeepsTheEstima
     };
     expectRaises([&] { filter.predict(move, Matrix2::Zero()); });
     expectRaises([&] { filter.update<1>(observe, Measurement::Constant(1), Measurement::Constant(1)); });
+}
+
+// The factorisation written out gives Eigen's factor, on a dense covariance and on one whose
+// elements fall into groups that never correlate (its zeros passed over).
+TEST(UnscentedKalmanFilter, SigmaSpreadIsGammaTimesTheCholeskyFactor)
+{
+    using Filter6 = ukf::UnscentedKalmanFilter<6>;
+    std::srand(86);
+    for (const bool grouped : {false, true}) {
+        for (int round = 0; round < 10; ++round) {
+            const Filter6::Covariance a = Filter6::Covariance::Random();
+            Filter6::Covariance p = a * a.transpose() + 0.1 * Filter6::Covariance::Identity();
+            if (grouped) {
+                // Elements i and i + 3 correlate, no other pair does.
+                for (int i = 0; i < 6; ++i) {
+                    for (int j = 0; j < 6; ++j)
+                        p(i, j) = i == j || std::abs(i - j) == 3 ? p(i, j) : 0;
+                }
+            }
+            Filter6 filter;
+            filter.covariance() = p;
+            const Filter6::Covariance expected = filter.gamma() * Filter6::Covariance(Eigen::LLT<Filter6::Covariance>(p).matrixL());
+            EXPECT_TRUE(filter.sigmaSpread().isApprox(expected, 1e-13)) << grouped << " " << round;
+        }
+    }
+}
+
+// The closed form for a measure of the leading elements gives the unscented correction, reads
+// the covariance's lower triangle alone as the sigma points do, and fails where they fail.
+TEST(UnscentedKalmanFilter, LeadingMeasureIsTheUnscentedCorrection)
+{
+    using Filter6 = ukf::UnscentedKalmanFilter<6>;
+    using Vector6 = Eigen::Matrix<double, 6, 1>;
+    const auto position = [](const Vector6& x) { return Eigen::Vector3d(x.head<3>()); };
+    std::srand(85);
+    for (int round = 0; round < 20; ++round) {
+        const Filter6::Covariance a = Filter6::Covariance::Random();
+        Filter6 sigma;
+        sigma.state() = Vector6::Random();
+        sigma.covariance() = a * a.transpose() + 0.1 * Filter6::Covariance::Identity();
+        // Rounding leaves the upper triangle a little off; neither form reads it.
+        for (int column = 1; column < 6; ++column)
+            sigma.covariance().col(column).head(column).array() += 1e-3;
+        Filter6 leading = sigma;
+        const Eigen::Vector3d z = Eigen::Vector3d::Random();
+        const Eigen::Matrix3d r = Eigen::Vector3d(0.2, 0.3, 0.5).asDiagonal();
+        sigma.update<3>(position, z, r);
+        leading.updateLeading<3>(z, r);
+        EXPECT_TRUE(leading.state().isApprox(sigma.state(), 1e-11)) << round;
+        EXPECT_TRUE(leading.covariance().isApprox(sigma.covariance(), 1e-11)) << round;
+    }
+    Filter6 failing;
+    failing.covariance()(2, 2) = -1;
+    const Filter6::Covariance p = failing.covariance();
+    EXPECT_THROW(failing.updateLeading<3>(Eigen::Vector3d(1, 2, 3), Eigen::Matrix3d::Identity()), ukf::ComputationError);
+    EXPECT_EQ(failing.covariance(), p);
+    EXPECT_EQ(failing.state(), Vector6::Zero());
 }
 
 TEST(UnscentedKalmanFilter, StepsAllocateNothing)
