@@ -2,7 +2,7 @@
 
 #include "model/Timestamp.h"
 
-#include <QTimer>
+#include "common/qt/OneShotTimer.h"
 
 #include <cmath>
 
@@ -199,10 +199,9 @@ void Engine::computeUpdatePeriod()
 
 void Engine::startUpdateTimer()
 {
-    _updateTimer = new QTimer(this);
-    _updateTimer->setSingleShot(true);
-    _updateTimer->setTimerType(Qt::PreciseTimer);
-    connect(_updateTimer, &QTimer::timeout, this, &Engine::update);
+    // Re-armed at every tick: a QTimer would allocate at each start.
+    _updateTimer = new common::qt::OneShotTimer(this);
+    connect(_updateTimer, &common::qt::OneShotTimer::timeout, this, &Engine::update);
     _updateTimer->start(_updatePeriod);
     _armedAt = static_cast<std::int64_t>(Timestamp::now());
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 
-class QTimer;
+namespace common::qt {
+class OneShotTimer;
+}
 
 namespace tesmir {
 
@@ -109,7 +111,7 @@ private:
     bool _connectedToShow = false;
     std::int32_t _updatePeriod = 0;
     std::int64_t _armedAt = 0;
-    QTimer* _updateTimer = nullptr;
+    common::qt::OneShotTimer* _updateTimer = nullptr;
 };
 
 } // namespace tesmir

@@ -1,5 +1,7 @@
 #include "psn/InfoPacketBuilder.h"
 
+#include <algorithm>
+
 namespace psn {
 
 void InfoPacketBuilder::setNewSystemName(std::string name)
@@ -59,10 +61,16 @@ InfoPacketChunk* InfoPacketBuilder::makePacket()
 bool InfoPacketBuilder::update(std::uint64_t timestamp)
 {
     frameStep(timestamp);
-    const bool rebuild = !_pendingTrackerNames.empty() || !_trackersToRemove.empty() || _systemNameChanged
-        || _rebuildRequest || _packetsReset || _packets.empty();
-    if (!rebuild)
+    // A server removes its hidden trackers at every frame: removing one the frame no longer has
+    // leaves the packets as they are.
+    const bool removes = std::any_of(_trackersToRemove.begin(), _trackersToRemove.end(),
+        [this](std::uint16_t id) { return _trackers.count(id) > 0; });
+    const bool rebuild = !_pendingTrackerNames.empty() || removes || _systemNameChanged || _rebuildRequest
+        || _packetsReset || _packets.empty();
+    if (!rebuild) {
+        _trackersToRemove.clear();
         return true;
+    }
     updateSystemName();
     updateTrackerName();
     updateTrackerToRemove();

@@ -6,6 +6,8 @@
 #include "psn/Timestamp.h"
 #include "psn/TrackerList.h"
 
+#include "common/qt/SignalMerger.h"
+
 #include <QHostAddress>
 
 #include <algorithm>
@@ -401,11 +403,20 @@ bool Server::startOutputServer()
     _dataTimer->setTimerType(Qt::PreciseTimer);
     delete _infoTimer;
     _infoTimer = new QTimer(this);
-    connect(_dataTimer, &QTimer::timeout, this, &Server::onSendDataPacket, Qt::QueuedConnection);
-    connect(_infoTimer, &QTimer::timeout, this, &Server::onSendInfoPacket, Qt::QueuedConnection);
+    sendLater(_dataTimer, &Server::onSendDataPacket);
+    sendLater(_infoTimer, &Server::onSendInfoPacket);
     evaluateDataPacketFrequency();
     evaluateInfoPacketFrequency();
     return true;
+}
+
+// A tick sends on a later turn of the event loop, never inside another handler. Through a merger
+// that lives with its timer rather than a queued call, which allocates its event at every tick.
+void Server::sendLater(QTimer* timer, void (Server::*send)())
+{
+    auto* merger = new common::qt::SignalMerger(timer);
+    merger->triggerOn(timer, &QTimer::timeout);
+    connect(merger, &common::qt::SignalMerger::triggered, this, send);
 }
 
 void Server::stopOutputServer()

@@ -72,6 +72,7 @@ private:
     void disconnectFromMulticastServer();
     bool startOutputServer();
     void stopOutputServer();
+    void sendLater(QTimer* timer, void (Server::*send)());
     bool startInputServer();
     bool stopInputServer();
     void connectToTrackers();

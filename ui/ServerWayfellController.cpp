@@ -26,7 +26,6 @@ ServerWayfellController::ServerWayfellController(Show* show, QObject* parent)
     : WayfellController(parent)
     , _show(show)
     , _model(new WayfellModel(this))
-    , _network(new QNetworkAccessManager(this))
 {
 }
 
@@ -150,6 +149,10 @@ void ServerWayfellController::post(const Request& request)
     _model->setIsStreaming(true);
     _parser.clear();
     _received = 0;
+    // Made at the first question: an access manager polls the network configurations from the
+    // moment it exists, every ten seconds, even on a station where nobody asks.
+    if (!_network)
+        _network = new QNetworkAccessManager(this);
     _reply = _network->post(request.request, request.body);
     connect(_reply, &QNetworkReply::readyRead, this, &ServerWayfellController::streamTokenReceived);
     connect(_reply, &QNetworkReply::errorOccurred, this, &ServerWayfellController::onError);

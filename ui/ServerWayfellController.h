@@ -77,7 +77,7 @@ private:
 
     QPointer<Show> _show;
     WayfellModel* _model;
-    QNetworkAccessManager* _network;
+    QNetworkAccessManager* _network = nullptr;
     QNetworkReply* _reply = nullptr;
     std::optional<Request> _awaitingHost;
     WayfellStreamParser _parser;

@@ -17,13 +17,13 @@
 #include "model/show/ModuleList.h"
 #include "model/show/Show.h"
 
+#include "common/qt/OneShotTimer.h"
 #include "common/testing/FreePort.h"
 #include "common/testing/MallocCounter.h"
 #include "common/testing/ProcessCpuTime.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -68,9 +68,9 @@ void outputsToLoopback(tesmir::Show& show, Outputs outputs)
 // that waiting for a tick allocates nothing of its own.
 class TickWaiter {
 public:
-    explicit TickWaiter(QTimer& timer)
+    explicit TickWaiter(common::qt::OneShotTimer& timer)
     {
-        QObject::connect(&timer, &QTimer::timeout, &_loop, [this] {
+        QObject::connect(&timer, &common::qt::OneShotTimer::timeout, &_loop, [this] {
             if (--_left == 0)
                 _loop.quit();
         });
@@ -98,7 +98,7 @@ void BM_ProgramIdleTick(benchmark::State& state)
         return;
     }
     tesmir::Engine* root = program->rootEngine();
-    QTimer* timer = root ? root->findChild<QTimer*>() : nullptr;
+    auto* timer = root ? root->findChild<common::qt::OneShotTimer*>() : nullptr;
     if (!timer) {
         state.SkipWithError("no root engine timer");
         return;

@@ -42,15 +42,17 @@ void OscEntries::clear()
 
 void OscEntries::forgetPackets()
 {
-    for (OscSent& sent : _sent)
-        sent.packet.clear();
+    for (OscSent& sent : _sent) {
+        sent.written = false;
+        sent.address.clear();
+    }
 }
 
 void OscEntries::change(Slot slot, QVariant value)
 {
     _values[slot] = std::move(value);
     _sent[slot].elapsed.reset();
-    _sent[slot].packet.clear();
+    _sent[slot].written = false;
 }
 
 void OscEntries::move(Slot from, Slot to)

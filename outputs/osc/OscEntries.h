@@ -19,8 +19,12 @@ struct OscSent {
     std::optional<std::chrono::milliseconds> elapsed;
     // Its value could not be turned into arguments; reported once.
     bool reported = false;
-    // The message as last written, sent again while the value and the prefix stay.
+    // The message as last written, sent again while `written` holds (the value and the prefix
+    // stay). A new value is written into the same storage.
     QByteArray packet;
+    bool written = false;
+    // The message's address in UTF-8, made once for the key and prefix.
+    QByteArray address;
 };
 
 // The feedback's store: the last value pushed for each key. Within one pass the first value
@@ -80,7 +84,7 @@ public:
     bool isEmpty() const { return _keys.empty(); }
     bool contains(const QString& key) const { return _index.contains(key); }
     void clear();
-    // The written messages are written again at their next sending.
+    // The written messages and their addresses are written again at their next sending.
     void forgetPackets();
 
 private:

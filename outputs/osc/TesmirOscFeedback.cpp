@@ -17,6 +17,9 @@
 #include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscUdpServer.h"
 
+#include "platform/osc/Error.h"
+#include "platform/osc/Writer.h"
+
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/Device.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -54,15 +58,6 @@ constexpr int CONNECTED = 3;
 QVariantMap argument(const char* tag, const QVariant& value)
 {
     return {{OscMessageConverter::TYPE, QString::fromLatin1(tag)}, {OscMessageConverter::VALUE, value}};
-}
-
-QVariantList floats(std::initializer_list<float> values)
-{
-    QVariantList list;
-    list.reserve(int(values.size()));
-    for (const float value : values)
-        list.append(argument("f", value));
-    return list;
 }
 
 // An OSC integer is 32 bits: wider values stop at its bounds instead of wrapping.
@@ -102,6 +97,76 @@ QString abridged(const QString& text)
     constexpr int SHOWN = 40;
     return text.size() <= SHOWN ? text : text.left(SHOWN) + QChar(0x2026);
 }
+
+// Hands the arguments of one value to `out` in order: first their count, then each of them; false
+// for a type OSC cannot carry. One table for the arguments' map form and for writing them.
+template <class Out>
+bool putArguments(const QVariant& value, Out& out)
+{
+    switch (value.userType()) {
+    case QMetaType::QVector3D: {
+        const auto v = value.value<QVector3D>();
+        out.count(3);
+        out.f(v.x());
+        out.f(v.y());
+        out.f(v.z());
+        return true;
+    }
+    case QMetaType::QVector2D: {
+        const auto v = value.value<QVector2D>();
+        out.count(2);
+        out.f(v.x());
+        out.f(v.y());
+        return true;
+    }
+    default:
+        break;
+    }
+    out.count(1);
+    switch (value.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float: out.f(value.toFloat()); return true;
+    case QMetaType::Int: out.i(value.toInt()); return true;
+    case QMetaType::UInt: out.i(saturated(value.toUInt())); return true;
+    case QMetaType::LongLong: out.i(saturated(value.toLongLong())); return true;
+    case QMetaType::ULongLong: out.i(saturated(value.toULongLong())); return true;
+    case QMetaType::QString: out.s(value.toString()); return true;
+    case QMetaType::Bool: out.i(value.toBool() ? 1 : 0); return true;
+    default: break;
+    }
+    if (!value.isValid() || value.isNull()) {
+        out.n();
+        return true;
+    }
+    return false;
+}
+
+// The argument maps of a message.
+struct ArgumentList {
+    QVariantList list;
+
+    void count(int n) { list.reserve(n); }
+    void f(float value) { list.append(argument("f", value)); }
+    void i(int value) { list.append(argument("i", value)); }
+    void s(const QString& value) { list.append(argument("s", value)); }
+    void n() { list.append(QVariantMap{{OscMessageConverter::TYPE, QStringLiteral("N")}}); }
+};
+
+// The arguments written as the converter writes their maps.
+struct ArgumentWriter {
+    osc::Writer& writer;
+    const QByteArray& address;
+
+    void count(int n) { writer.openMessage({address.constData(), std::size_t(address.size())}, std::size_t(n)); }
+    void f(float value) { writer.float32(value); }
+    void i(int value) { writer.int32(value); }
+    void s(const QString& value)
+    {
+        const QByteArray text = value.toUtf8();
+        writer.string({text.constData(), std::size_t(text.size())});
+    }
+    void n() { writer.tag('N'); }
+};
 
 } // namespace
 
@@ -293,36 +358,10 @@ QString TesmirOscFeedback::escapeOscName(const QString& name)
 
 QVariantList TesmirOscFeedback::toOscArguments(const QVariant& value)
 {
-    switch (value.userType()) {
-    case QMetaType::QVector3D: {
-        const auto v = value.value<QVector3D>();
-        return floats({v.x(), v.y(), v.z()});
-    }
-    case QMetaType::QVector2D: {
-        const auto v = value.value<QVector2D>();
-        return floats({v.x(), v.y()});
-    }
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return {argument("f", value.toFloat())};
-    case QMetaType::Int:
-        return {argument("i", value.toInt())};
-    case QMetaType::UInt:
-        return {argument("i", saturated(value.toUInt()))};
-    case QMetaType::LongLong:
-        return {argument("i", saturated(value.toLongLong()))};
-    case QMetaType::ULongLong:
-        return {argument("i", saturated(value.toULongLong()))};
-    case QMetaType::QString:
-        return {argument("s", value.toString())};
-    case QMetaType::Bool:
-        return {argument("i", value.toBool() ? 1 : 0)};
-    default:
-        break;
-    }
-    if (!value.isValid() || value.isNull())
-        return {QVariantMap{{OscMessageConverter::TYPE, QStringLiteral("N")}}};
-    throw std::invalid_argument(std::string("Unsupported variant ") + (value.typeName() ? value.typeName() : "?"));
+    ArgumentList arguments;
+    if (!putArguments(value, arguments))
+        throw std::invalid_argument(std::string("Unsupported variant ") + (value.typeName() ? value.typeName() : "?"));
+    return arguments.list;
 }
 
 void TesmirOscFeedback::clear()
@@ -500,14 +539,15 @@ void TesmirOscFeedback::update(std::chrono::milliseconds elapsed)
     }
 }
 
-// A message that is only written allocates nothing: no map is made for it, and an unchanged
-// value's message is the one written before.
+// A message that is only written allocates nothing: no map is made for it, it is written straight
+// from its value into the storage of the one written before, and an unchanged value's message is
+// that one.
 void TesmirOscFeedback::send(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors)
 {
     static const QMetaMethod signal = QMetaMethod::fromSignal(&TesmirOscFeedback::feedback);
     const bool watched = isSignalConnected(signal);
     const bool writes = _sink.packet && _writesPackets;
-    if (writes && !watched && !sent.packet.isEmpty()) {
+    if (writes && !watched && (sent.written || writeValue(key, value, sent))) {
         _outgoing.packets.push_back(sent.packet);
         return;
     }
@@ -522,17 +562,47 @@ void TesmirOscFeedback::send(const QString& key, const QVariant& value, OscSent&
         _outgoing.unwritten.push_back(std::move(*message));
 }
 
+// False leaves the value to its map, which says why it cannot be written: a text too long for a
+// datagram, a type OSC cannot carry.
+bool TesmirOscFeedback::writeValue(const QString& key, const QVariant& value, OscSent& sent)
+{
+    if (value.userType() == QMetaType::QString && !textFits(key, value.toString()))
+        return false;
+    if (sent.address.isEmpty())
+        sent.address = (QLatin1Char('/') + _prefix + QLatin1Char('/') + key).toUtf8();
+    _scratch.resize(OscUdpServer::DATAGRAM_SIZE);
+    try {
+        osc::Writer writer(_scratch.data(), _scratch.size());
+        ArgumentWriter arguments{writer, sent.address};
+        if (!putArguments(value, arguments))
+            return false;
+        writer.closeMessage();
+        keepPacket(sent, writer.size());
+        return true;
+    } catch (const osc::Error&) {
+        return false;
+    }
+}
+
 bool TesmirOscFeedback::writePacket(const QVariantMap& message, OscSent& sent)
 {
-    if (!sent.packet.isEmpty())
+    if (sent.written)
         return true;
     _scratch.resize(OscUdpServer::DATAGRAM_SIZE);
     QString error;
     const std::size_t size = OscMessageConverter::makePacket(message, _scratch.data(), _scratch.size(), error);
     if (!error.isEmpty() || size == 0)
         return false;
-    sent.packet = QByteArray(reinterpret_cast<const char*>(_scratch.data()), int(size));
+    keepPacket(sent, size);
     return true;
+}
+
+// The packets a pass handed on are let go after it: the storage is the entry's own again.
+void TesmirOscFeedback::keepPacket(OscSent& sent, std::size_t size)
+{
+    sent.packet.resize(int(size));
+    std::memcpy(sent.packet.data(), _scratch.data(), size);
+    sent.written = true;
 }
 
 bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono::milliseconds elapsed) const

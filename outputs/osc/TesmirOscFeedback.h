@@ -103,8 +103,12 @@ private:
     // Whether a message of one text argument fits in a datagram.
     bool textFits(const QString& key, const QString& text) const;
     std::optional<QVariantMap> messageOf(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors);
+    // The entry's message written from its value, without its map; false when it cannot be.
+    bool writeValue(const QString& key, const QVariant& value, OscSent& sent);
     // The entry's written message, written now if need be; false when it cannot be written.
     bool writePacket(const QVariantMap& message, OscSent& sent);
+    // The message in the scratch buffer becomes the entry's written one.
+    void keepPacket(OscSent& sent, std::size_t size);
     void send(const QString& key, const QVariant& value, OscSent& sent, QStringList& errors);
 
     QPointer<Show> _show;

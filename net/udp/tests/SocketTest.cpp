@@ -9,6 +9,7 @@
 #include "common/testing/ScriptAccess.h"
 
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -324,13 +325,17 @@ TEST(Socket, StopGivesUpOnAStuckWorkerThatThenEndsOnItsOwn)
     // cannot see Qt's own hand-over.
     QMetaObject::invokeMethod(socket.worker, "hang", Qt::QueuedConnection);
     ASSERT_TRUE(waitFor([&] { return socket.workerBusy.load(); }));
+    const QPointer<QThread> thread = socket.findChild<QThread*>();
+    ASSERT_FALSE(thread.isNull());
 
     EXPECT_TRUE(socket.stop());
     EXPECT_TRUE(warnings.contains("Worker thread did not stop within 50 ms"));
     EXPECT_TRUE(socket.findChildren<QThread*>().isEmpty());
     EXPECT_FALSE(socket.workerDestroyed);
     socket.releaseWorker = true;
-    EXPECT_TRUE(waitFor([&] { return socket.workerDestroyed.load(); }));
+    // Until the thread itself is gone, not only until the worker's destructor began: the rest of
+    // the worker's teardown would otherwise still run while the test, and then the process, ends.
+    EXPECT_TRUE(waitFor([&] { return socket.workerDestroyed && thread.isNull(); }));
 }
 
 // What a socket reports is read-only to scripts: neither assigned nor set through a setter.

@@ -5,6 +5,8 @@
 #include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscUdpServer.h"
 
+#include "common/testing/MallocCounter.h"
+
 #include <QVector2D>
 
 #include <gtest/gtest.h>
@@ -318,6 +320,64 @@ TEST(TesmirOscFeedback, Arguments)
     }
     EXPECT_THROW(TesmirOscFeedback::toOscArguments(QColor(Qt::red)), std::invalid_argument);
     EXPECT_EQ(TesmirOscFeedback::escapeOscName(QStringLiteral(" Front Stage/Left")), QStringLiteral("_front_stage\\/left"));
+}
+
+// Written straight from its value, a message is the one its map form writes, whatever the value.
+// A value that keeps changing is written again without allocating.
+TEST(TesmirOscFeedback, MessagesWrittenFromTheirValuesAreTheBytesOfTheirMaps)
+{
+    test::TesmirOscShow rig;
+    ActionParam* level = rig.param(1, "level", fbs::ActionParamType::Int, 0);
+    TesmirOscFeedback feedback;
+    feedback.setUpdateMs(0);
+    feedback.setShow(&rig.show);
+    const QString address = QStringLiteral("/tesmir/action_groups/lights/actions/fade/parameters/level");
+    const QByteArray addressBytes = address.toUtf8();
+    QByteArray written;
+    QVariantList unwritten;
+    std::size_t bytes = 0;
+    feedback.setSink({[&](const QByteArray& packet) {
+                          bytes += std::size_t(packet.size());
+                          if (packet.startsWith(addressBytes))
+                              written = packet;
+                      },
+        [&](const QVariantMap& message) { unwritten.append(message); }});
+    const auto mapBytes = [&](const QVariant& value) {
+        std::vector<std::uint8_t> datagram(OscUdpServer::DATAGRAM_SIZE);
+        QString error;
+        const QVariantMap osc{{QStringLiteral("address"), address},
+            {QStringLiteral("args"), TesmirOscFeedback::toOscArguments(value)}};
+        const auto size = OscMessageConverter::makePacket(osc, datagram.data(), datagram.size(), error);
+        return QByteArray(reinterpret_cast<const char*>(datagram.data()), int(size));
+    };
+    const QVariant values[] = {QVector3D(1, 2, 3), QVector2D(1, 2), 0.5, 1.5f, -7, 4'000'000'000u,
+        qlonglong(-5'000'000'000), qulonglong(12), QStringLiteral("x"), QStringLiteral("Fl\u00e8che \u2192"), true,
+        QVariant()};
+    for (const QVariant& value : values) {
+        SCOPED_TRACE(value.typeName() ? value.typeName() : "invalid");
+        level->setValue(value);
+        written.clear();
+        feedback.update(33ms);
+        EXPECT_EQ(written, mapBytes(value));
+    }
+    EXPECT_TRUE(unwritten.isEmpty());
+
+    for (double step = 0; step < 3; ++step) {
+        level->setValue(step);
+        feedback.update(33ms);
+    }
+    const std::size_t before = bytes;
+    // Held, the last message would be copied at its next writing.
+    written.clear();
+    std::size_t allocations = 0;
+    {
+        level->setValue(3.5);
+        const common::testing::MallocCounter counter;
+        feedback.update(33ms);
+        allocations = counter.allocations();
+    }
+    EXPECT_GT(bytes, before);
+    EXPECT_EQ(allocations, 0u);
 }
 
 } // namespace
