@@ -147,6 +147,7 @@ private:
     std::uint32_t uidProperty(const QJSValue& parameters, const char* name) const;
     static QObject* qtObject(T* item) { return item; }
     static T* typed(QObject* object) { return static_cast<T*>(T::staticMetaObject.cast(object)); }
+    static bool isSubclassItem(const T* item) { return item->metaObject() != &T::staticMetaObject; }
 
     QByteArray _displayRoleName;
     // The property index of the display role in T, or -1.
@@ -159,6 +160,8 @@ private:
     // What `dataChanged` names for each notify signal, built once: no vector per signal.
     QHash<int, QVector<int>> _changedRolesBySignal;
     std::pair<int, int> _swappedRows{-1, -1};
+    // Items of a class derived from T among the rows.
+    int _subclassItems = 0;
     // Set while the list goes: its items then go with its QObject children.
     bool _tearingDown = false;
 };
@@ -215,18 +218,19 @@ QVariant List<T>::data(const QModelIndex& index, int role) const
     const int property = role - common::qt::RoleTable::OBJECT_ROLE - 1;
     if (property < 0 || property >= _properties.size() || !_properties[property].exposed)
         return {};
-    // Views read rows in order, and the items of a long list lie far apart in memory: asking
-    // for an item a few rows ahead hides most of the wait for it.
-    if (T* ahead = this->itemAt(index.row() + 8))
-        __builtin_prefetch(static_cast<QObject*>(ahead));
+    const PropertyRead& read = _properties[property];
+    if (read.getter && _subclassItems == 0)
+        return read.getter(item);
     return readProperty(item, property, role);
 }
 
-// An item of a subclass may shadow a property of T: it is read by name.
+// An item of a subclass may shadow a property of T: it is read by name. Asking an item for its
+// class reads its private block, a second wait per row, so that is done only while the list
+// holds such items.
 template <class T>
 QVariant List<T>::readProperty(T* item, int property, int role) const
 {
-    if (property < 0 || item->metaObject() != &T::staticMetaObject)
+    if (property < 0 || (_subclassItems != 0 && isSubclassItem(item)))
         return item->property(role == 0 ? _displayRoleName.constData() : _roles.value(role).constData());
     const PropertyRead& read = _properties[property];
     return read.getter ? read.getter(item) : read.property.read(item);
@@ -353,14 +357,18 @@ template <class T>
 void List<T>::notifyObserverObjectsRegistered(obj::ObjectNode* child)
 {
     ObjList::notifyObserverObjectsRegistered(child);
-    if (T* item = this->itemOf(child))
+    if (T* item = this->itemAtUid(child, child->uid())) {
+        _subclassItems += isSubclassItem(item) ? 1 : 0;
         emit objectInserted(item);
+    }
 }
 
 template <class T>
 void List<T>::notifyObserverObjectsUnRegistered(obj::ObjectNode* child, std::uint32_t formerUid)
 {
-    T* item = this->itemOf(child);
+    T* item = this->itemAtUid(child, formerUid);
+    if (item && _subclassItems > 0 && isSubclassItem(item))
+        --_subclassItems;
     ObjList::notifyObserverObjectsUnRegistered(child, formerUid);
     if (item)
         emit objectRemoved(item, formerUid);
@@ -370,14 +378,14 @@ template <class T>
 void List<T>::notifyObserverObjectsSwapped(obj::ObjectNode* child1, obj::ObjectNode* child2)
 {
     ObjList::notifyObserverObjectsSwapped(child1, child2);
-    emit objectSwapped(qtObject(this->itemOf(child1)), qtObject(this->itemOf(child2)));
+    emit objectSwapped(qtObject(this->itemAtUid(child1, child1->uid())), qtObject(this->itemAtUid(child2, child2->uid())));
 }
 
 template <class T>
 void List<T>::notifyObserverObjectMoved(obj::ObjectNode* child, std::uint32_t formerUid)
 {
     ObjList::notifyObserverObjectMoved(child, formerUid);
-    emit objectMoved(qtObject(this->itemOf(child)), formerUid);
+    emit objectMoved(qtObject(this->itemAtUid(child, child->uid())), formerUid);
 }
 
 template <class T>
@@ -465,7 +473,7 @@ std::uint32_t List<T>::getLocalUidFromJs(const QJSValue& value) const
     if (!object)
         return obj::ObjectNode::NULL_UID;
     const obj::ObjectNode* item = static_cast<T*>(object);
-    if (!this->itemOf(item)) {
+    if (!this->itemAtUid(item, item->uid()) && !this->itemOf(item)) {
         model::BaseList::logWarn("Fail to use an object that isn't an item of this list");
         return obj::ObjectNode::NULL_UID;
     }
