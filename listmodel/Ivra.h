@@ -6,6 +6,7 @@
 #include "listmodel/ScriptValueReader.h"
 
 #include "common/qt/DebugText.h"
+#include "common/qt/PropertyReader.h"
 #include "common/qt/RoleTable.h"
 
 #include <QCoreApplication>
@@ -122,6 +123,7 @@ protected:
     virtual void onObjectRemoved(T*, int) {}
 
     void onItemPropertyChanged(int row, int notifySignal) override;
+    void relayItemSignals() override;
 
 private:
     static void warnReservedName(const QByteArray& name);
@@ -138,6 +140,7 @@ private:
     void removeRun(int index, int count);
     void removeNumber(double number);
     void release(T* item);
+    void watch(T* item, ItemRelay& relay) const;
     void renumber(int first, int end);
     void updateCount();
     static std::function<void(T*, int)> dropRow(std::function<void(T*)> callback);
@@ -147,6 +150,9 @@ private:
     int m_count = 0;
     QByteArray m_displayRole;
     common::qt::RoleTable m_roleTable;
+    common::qt::PropertyReader<T> m_reader;
+    // The index in T of the display role's property, or -1.
+    int m_displayProperty = -1;
     // Notify signal (method index in T) to every role it announces, role 0 after the display property.
     QHash<int, QVector<int>> m_notify;
     QList<T*> m_items;
@@ -162,6 +168,7 @@ Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByt
     : IvraBase(parent)
     , m_displayRole(displayRole)
     , m_roleTable(T::staticMetaObject, exposedRoles, displayRole, &Ivra::warnReservedName)
+    , m_displayProperty(displayRole.isEmpty() ? -1 : T::staticMetaObject.indexOfProperty(displayRole.constData()))
 {
     // Here rather than in the class, which a list of its own kind derives from before it is complete.
     static_assert(std::is_base_of<QObject, T>::value, "the items of an Ivra list are QObjects");
@@ -233,6 +240,11 @@ QVariant Ivra<T>::data(const QModelIndex& index, int role) const
         return {};
     if (role == baseRole())
         return QVariant::fromValue<QObject*>(item);
+    // A property role is numbered after its property's index in T: read without a search by
+    // name, unless the item's class derives from T and may shadow the property.
+    const int property = role == Qt::DisplayRole ? m_displayProperty : role - baseRole() - 1;
+    if (property >= 0 && property < m_reader.count() && item->metaObject() == &T::staticMetaObject)
+        return m_reader.read(item, property);
     return item->property(name.constData());
 }
 
@@ -427,14 +439,26 @@ void Ivra<T>::insert(int index, QJSValue item)
 template <class T>
 bool Ivra<T>::insertItems(int row, const QList<T*>& items, const detail::InsertTexts& texts)
 {
+    // The entries are copied only from the first refusal on, and a set of them is kept only for
+    // a batch, which may name an item twice: one item enters without a container of its own.
     QList<T*> entering;
     QSet<const T*> accepted;
-    for (T* item : items) {
-        if (acceptable(item, accepted, texts)) {
-            entering.append(item);
-            accepted.insert(item);
+    bool refused = false;
+    for (int i = 0; i < items.size(); ++i) {
+        T* item = items.at(i);
+        if (!acceptable(item, accepted, texts)) {
+            if (!refused)
+                entering = items.mid(0, i);
+            refused = true;
+            continue;
         }
+        if (refused)
+            entering.append(item);
+        if (items.size() > 1)
+            accepted.insert(item);
     }
+    if (!refused)
+        entering = items;
     if (entering.isEmpty())
         return false;
 
@@ -442,7 +466,10 @@ bool Ivra<T>::insertItems(int row, const QList<T*>& items, const detail::InsertT
     for (int i = 0; i < entering.size(); ++i)
         onObjectAboutToBeInserted(entering.at(i), row + i);
     beginInsertRows(QModelIndex(), row, last);
-    m_items.reserve(m_items.size() + entering.size());
+    // One item is left to the list's own growth: room asked for one more at a time would
+    // reallocate the whole list on every append.
+    if (entering.size() > 1)
+        m_items.reserve(m_items.size() + entering.size());
     for (int i = 0; i < entering.size(); ++i) {
         m_items.insert(row + i, entering.at(i));
         referenceItem(entering.at(i));
@@ -470,9 +497,25 @@ void Ivra<T>::referenceItem(T* item)
     std::unique_ptr<ItemRelay>& relay = m_relays[item];
     if (!relay)
         relay = std::make_unique<ItemRelay>(this);
+    if (relaysItemSignals())
+        watch(item, *relay);
+}
+
+template <class T>
+void Ivra<T>::watch(T* item, ItemRelay& relay) const
+{
     const QMetaObject* itemClass = item->metaObject();
     for (auto it = m_notify.cbegin(); it != m_notify.cend(); ++it)
-        relay->watch(item, itemClass->method(it.key()));
+        relay.watch(item, itemClass->method(it.key()));
+}
+
+template <class T>
+void Ivra<T>::relayItemSignals()
+{
+    for (T* item : qAsConst(m_items)) {
+        if (item)
+            watch(item, *m_relays.at(item));
+    }
 }
 
 template <class T>
