@@ -140,7 +140,8 @@ private:
     void removeRun(int index, int count);
     void removeNumber(double number);
     void release(T* item);
-    void watch(T* item, ItemRelay& relay) const;
+    struct Listed;
+    void watch(T* item, Listed& listed);
     void renumber(int first, int end);
     void updateCount();
     static std::function<void(T*, int)> dropRow(std::function<void(T*)> callback);
@@ -151,14 +152,25 @@ private:
     QByteArray m_displayRole;
     common::qt::RoleTable m_roleTable;
     common::qt::PropertyReader<T> m_reader;
+    // Whether property i of T has its role in the table.
+    QVector<bool> m_exposed;
     // The index in T of the display role's property, or -1.
     int m_displayProperty = -1;
     // Notify signal (method index in T) to every role it announces, role 0 after the display property.
     QHash<int, QVector<int>> m_notify;
     QList<T*> m_items;
-    // The relay of every referenced item; it keeps the item's row, -1 while the item is not listed,
-    // so neither a change nor a lookup scans the list.
-    std::unordered_map<const QObject*, std::unique_ptr<ItemRelay>> m_relays;
+    // What the list keeps of every referenced item: its row, -1 while the item is not listed, so
+    // neither a change nor a lookup scans the list; the relay of its notify signals, made once
+    // something listens; whether its class derives from T, whose properties it may shadow.
+    struct Listed {
+        int row = -1;
+        std::unique_ptr<ItemRelay> relay;
+        bool derived = false;
+    };
+    std::unordered_map<const QObject*, Listed> m_listed;
+    // Listed items of a class derived from T: while there are none, a row's role is read without
+    // asking the item for its class.
+    int m_derivedItems = 0;
     // Guarded: a declared child deleted by other means reads as null instead of dangling.
     QList<QPointer<T>> m_defaultChildren;
 };
@@ -172,6 +184,13 @@ Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByt
 {
     // Here rather than in the class, which a list of its own kind derives from before it is complete.
     static_assert(std::is_base_of<QObject, T>::value, "the items of an Ivra list are QObjects");
+
+    m_exposed.fill(false, m_reader.count());
+    for (auto it = m_roleTable.names().cbegin(); it != m_roleTable.names().cend(); ++it) {
+        const int property = it.key() - baseRole() - 1;
+        if (property >= 0 && property < m_exposed.size())
+            m_exposed[property] = true;
+    }
 
     // A signal shared by several properties announces every role bound to it.
     for (const auto& entry : m_roleTable.notifying()) {
@@ -235,16 +254,19 @@ template <class T>
 QVariant Ivra<T>::data(const QModelIndex& index, int role) const
 {
     T* item = get(index.row());
-    const QByteArray& name = roleName(role);
-    if (!item || name.isEmpty())
+    if (!item)
         return {};
     if (role == baseRole())
         return QVariant::fromValue<QObject*>(item);
-    // A property role is numbered after its property's index in T: read without a search by
-    // name, unless the item's class derives from T and may shadow the property.
+    // A property role is numbered after its property's index in T: read without a search, unless
+    // the item's class derives from T and may shadow the property.
     const int property = role == Qt::DisplayRole ? m_displayProperty : role - baseRole() - 1;
-    if (property >= 0 && property < m_reader.count() && item->metaObject() == &T::staticMetaObject)
+    const bool inTable = property >= 0 && property < m_exposed.size() && (role == Qt::DisplayRole || m_exposed[property]);
+    if (inTable && (m_derivedItems == 0 || item->metaObject() == &T::staticMetaObject))
         return m_reader.read(item, property);
+    const QByteArray& name = roleName(role);
+    if (name.isEmpty())
+        return {};
     return item->property(name.constData());
 }
 
@@ -333,8 +355,8 @@ bool Ivra<T>::contains(QJSValue object) const
 template <class T>
 int Ivra<T>::rowOf(const QObject* item) const
 {
-    const auto relay = m_relays.find(item);
-    return relay == m_relays.end() ? -1 : relay->second->row();
+    const auto listed = m_listed.find(item);
+    return listed == m_listed.end() ? -1 : listed->second.row;
 }
 
 template <class T>
@@ -494,19 +516,26 @@ void Ivra<T>::referenceItem(T* item)
     else if (item->parent() == this)
         // An owned item that left and comes back before the event loop ran must not be deleted.
         QCoreApplication::removePostedEvents(item, QEvent::DeferredDelete);
-    std::unique_ptr<ItemRelay>& relay = m_relays[item];
-    if (!relay)
-        relay = std::make_unique<ItemRelay>(this);
+    const auto [entry, added] = m_listed.try_emplace(item);
+    Listed& listed = entry->second;
+    if (added && item->metaObject() != &T::staticMetaObject) {
+        listed.derived = true;
+        ++m_derivedItems;
+    }
     if (relaysItemSignals())
-        watch(item, *relay);
+        watch(item, listed);
 }
 
 template <class T>
-void Ivra<T>::watch(T* item, ItemRelay& relay) const
+void Ivra<T>::watch(T* item, Listed& listed)
 {
+    if (!listed.relay) {
+        listed.relay = std::make_unique<ItemRelay>(this);
+        listed.relay->setRow(listed.row);
+    }
     const QMetaObject* itemClass = item->metaObject();
     for (auto it = m_notify.cbegin(); it != m_notify.cend(); ++it)
-        relay.watch(item, itemClass->method(it.key()));
+        listed.relay->watch(item, itemClass->method(it.key()));
 }
 
 template <class T>
@@ -514,7 +543,7 @@ void Ivra<T>::relayItemSignals()
 {
     for (T* item : qAsConst(m_items)) {
         if (item)
-            watch(item, *m_relays.at(item));
+            watch(item, m_listed.at(item));
     }
 }
 
@@ -611,7 +640,11 @@ void Ivra<T>::release(T* item)
 {
     if (!item)
         return;
-    m_relays.erase(item);
+    const auto listed = m_listed.find(item);
+    if (listed != m_listed.end()) {
+        m_derivedItems -= listed->second.derived ? 1 : 0;
+        m_listed.erase(listed);
+    }
     QObject::disconnect(this, nullptr, item, nullptr);
     QObject::disconnect(item, nullptr, this, nullptr);
     if (item->parent() == this)
@@ -664,8 +697,12 @@ void Ivra<T>::moveDown(int index)
 template <class T>
 void Ivra<T>::renumber(int first, int end)
 {
-    for (int row = first; row < end; ++row)
-        m_relays.at(m_items.at(row))->setRow(row);
+    for (int row = first; row < end; ++row) {
+        Listed& listed = m_listed.at(m_items.at(row));
+        listed.row = row;
+        if (listed.relay)
+            listed.relay->setRow(row);
+    }
 }
 
 template <class T>
