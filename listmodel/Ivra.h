@@ -18,9 +18,11 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -80,9 +82,9 @@ public:
     bool contains(QJSValue object) const override;
     int roleForName(const QByteArray& name) const override { return m_roleTable.roleForName(name); }
 
-    void append(T* item) { insertItems(m_items.size(), { item }, detail::APPEND_TEXTS); }
-    void prepend(T* item) { insertItems(0, { item }, detail::PREPEND_TEXTS); }
-    void insert(int index, T* item) { insertItems(clampIndex(index), { item }, detail::INSERT_TEXTS); }
+    void append(T* item) { insertItems(m_items.size(), single(item), detail::APPEND_TEXTS); }
+    void prepend(T* item) { insertItems(0, single(item), detail::PREPEND_TEXTS); }
+    void insert(int index, T* item) { insertItems(clampIndex(index), single(item), detail::INSERT_TEXTS); }
     void append(const QList<T*>& items);
     void prepend(const QList<T*>& items);
     void insert(int index, const QList<T*>& items);
@@ -136,7 +138,11 @@ private:
     int clampIndex(int index) const;
     bool acceptable(const T* item, const QSet<const T*>& accepted, const detail::InsertTexts& texts) const;
     QList<T*> scriptItems(const QJSValue& value, const detail::InsertTexts& texts) const;
-    bool insertItems(int row, const QList<T*>& items, const detail::InsertTexts& texts);
+    // One item as insertItems takes it, without a list of its own.
+    static std::array<T*, 1> single(T* item) { return {{item}}; }
+    // `items`: a QList of items or single().
+    template <class Items>
+    bool insertItems(int row, const Items& items, const detail::InsertTexts& texts);
     void removeRun(int index, int count);
     void removeNumber(double number);
     void release(T* item);
@@ -459,28 +465,21 @@ void Ivra<T>::insert(int index, QJSValue item)
 // The one insertion path: refused entries are skipped with a warning each, the rest enter as one
 // block of rows from `row` on, in order. False when every entry was refused.
 template <class T>
-bool Ivra<T>::insertItems(int row, const QList<T*>& items, const detail::InsertTexts& texts)
+template <class Items>
+bool Ivra<T>::insertItems(int row, const Items& items, const detail::InsertTexts& texts)
 {
-    // The entries are copied only from the first refusal on, and a set of them is kept only for
-    // a batch, which may name an item twice: one item enters without a container of its own.
-    QList<T*> entering;
+    // A few entries are kept inline and a set of them only for a batch, which may name an item
+    // twice: one item enters without a container of its own.
+    QVarLengthArray<T*, 4> entering;
     QSet<const T*> accepted;
-    bool refused = false;
-    for (int i = 0; i < items.size(); ++i) {
-        T* item = items.at(i);
-        if (!acceptable(item, accepted, texts)) {
-            if (!refused)
-                entering = items.mid(0, i);
-            refused = true;
+    const bool batch = items.size() > 1;
+    for (T* item : items) {
+        if (!acceptable(item, accepted, texts))
             continue;
-        }
-        if (refused)
-            entering.append(item);
-        if (items.size() > 1)
+        entering.append(item);
+        if (batch)
             accepted.insert(item);
     }
-    if (!refused)
-        entering = items;
     if (entering.isEmpty())
         return false;
 
@@ -740,7 +739,7 @@ void Ivra<T>::appendDefaultChild(QObject* object)
     }
     // The record holds the child while it is inserted, and forgets it when the list refuses it.
     m_defaultChildren.append(item);
-    if (!insertItems(m_items.size(), { item }, detail::APPEND_TEXTS))
+    if (!insertItems(m_items.size(), single(item), detail::APPEND_TEXTS))
         m_defaultChildren.removeLast();
 }
 
