@@ -27,8 +27,8 @@ namespace netrep::obj {
 //
 // The rows are one array sorted by uid, so a uid is found by binary search (at once in a list
 // without gaps), a row by index, and removing the first row (clearing, teardown) or adding past
-// the last (appending, loading) touches no other row. The list's lines go to "net.rep.obj.list", each prefixed with the
-// address of its replicated part. Used on the thread that owns the tree.
+// the last (appending, loading) touches no other row. The list's lines go to "net.rep.obj.list",
+// each prefixed with the address of its replicated part. Used on the thread that owns the tree.
 template <class T>
 class ObjectList : public ObjectNode {
 public:
