@@ -528,13 +528,13 @@ void Ivra<T>::referenceItem(T* item)
 template <class T>
 void Ivra<T>::watch(T* item, Listed& listed)
 {
+    if (m_notify.isEmpty())
+        return;
     if (!listed.relay) {
         listed.relay = std::make_unique<ItemRelay>(this);
         listed.relay->setRow(listed.row);
     }
-    const QMetaObject* itemClass = item->metaObject();
-    for (auto it = m_notify.cbegin(); it != m_notify.cend(); ++it)
-        listed.relay->watch(item, itemClass->method(it.key()));
+    listed.relay->watch(item);
 }
 
 template <class T>
