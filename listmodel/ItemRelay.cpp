@@ -2,7 +2,7 @@
 
 #include "listmodel/IvraBase.h"
 
-#include <QMetaMethod>
+#include <QMetaObject>
 
 namespace ivra {
 
@@ -11,10 +11,12 @@ ItemRelay::ItemRelay(IvraBase* model)
 {
 }
 
-void ItemRelay::watch(QObject* item, const QMetaMethod& signal)
+void ItemRelay::watch(QObject* item)
 {
-    static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("onNotify()"));
-    QObject::connect(item, signal, this, slot, Qt::UniqueConnection);
+    // Qt's signal index -1: all signals of the sender. The slot takes no argument, so every
+    // signal fits it.
+    static const int slot = staticMetaObject.indexOfSlot("onNotify()");
+    QMetaObject::connect(item, -1, this, slot, Qt::UniqueConnection);
 }
 
 void ItemRelay::onNotify()

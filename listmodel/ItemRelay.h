@@ -2,16 +2,14 @@
 
 #include <QObject>
 
-class QMetaMethod;
-
 namespace ivra {
 
 class IvraBase;
 
-// Hears the notify signals of one item of a list model and tells the model the item's row and
-// the signal. Each item has its own relay because Qt finds the signal behind a slot call by
-// walking the receiver's senders: a receiver shared by every item would make each change cost
-// time in proportion to the list.
+// Hears the signals of one item of a list model and tells the model the item's row and the
+// signal, which the model looks up among the notify signals it shows. Each item has its own relay
+// because Qt finds the signal behind a slot call by walking the receiver's senders: a receiver
+// shared by every item would make each change cost time in proportion to the list.
 class ItemRelay : public QObject {
     Q_OBJECT
 
@@ -21,8 +19,9 @@ public:
     int row() const { return m_row; }
     void setRow(int row) { m_row = row; }
 
-    // Connects a notify signal of the item to this relay, once however often it is asked.
-    void watch(QObject* item, const QMetaMethod& signal);
+    // Connects every signal of the item to this relay through one connection (each is a heap
+    // block, and a shown list connects every item it takes), once however often it is asked.
+    void watch(QObject* item);
 
 private slots:
     void onNotify();

@@ -6,6 +6,7 @@
 #include "listmodel/ScriptValueReader.h"
 
 #include "common/qt/DebugText.h"
+#include "common/qt/PropertyReader.h"
 #include "common/qt/RoleTable.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,11 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -79,9 +82,9 @@ public:
     bool contains(QJSValue object) const override;
     int roleForName(const QByteArray& name) const override { return m_roleTable.roleForName(name); }
 
-    void append(T* item) { insertItems(m_items.size(), { item }, detail::APPEND_TEXTS); }
-    void prepend(T* item) { insertItems(0, { item }, detail::PREPEND_TEXTS); }
-    void insert(int index, T* item) { insertItems(clampIndex(index), { item }, detail::INSERT_TEXTS); }
+    void append(T* item) { insertItems(m_items.size(), single(item), detail::APPEND_TEXTS); }
+    void prepend(T* item) { insertItems(0, single(item), detail::PREPEND_TEXTS); }
+    void insert(int index, T* item) { insertItems(clampIndex(index), single(item), detail::INSERT_TEXTS); }
     void append(const QList<T*>& items);
     void prepend(const QList<T*>& items);
     void insert(int index, const QList<T*>& items);
@@ -122,6 +125,7 @@ protected:
     virtual void onObjectRemoved(T*, int) {}
 
     void onItemPropertyChanged(int row, int notifySignal) override;
+    void relayItemSignals() override;
 
 private:
     static void warnReservedName(const QByteArray& name);
@@ -134,10 +138,16 @@ private:
     int clampIndex(int index) const;
     bool acceptable(const T* item, const QSet<const T*>& accepted, const detail::InsertTexts& texts) const;
     QList<T*> scriptItems(const QJSValue& value, const detail::InsertTexts& texts) const;
-    bool insertItems(int row, const QList<T*>& items, const detail::InsertTexts& texts);
+    // One item as insertItems takes it, without a list of its own.
+    static std::array<T*, 1> single(T* item) { return {{item}}; }
+    // `items`: a QList of items or single().
+    template <class Items>
+    bool insertItems(int row, const Items& items, const detail::InsertTexts& texts);
     void removeRun(int index, int count);
     void removeNumber(double number);
     void release(T* item);
+    struct Listed;
+    void watch(T* item, Listed& listed);
     void renumber(int first, int end);
     void updateCount();
     static std::function<void(T*, int)> dropRow(std::function<void(T*)> callback);
@@ -147,12 +157,26 @@ private:
     int m_count = 0;
     QByteArray m_displayRole;
     common::qt::RoleTable m_roleTable;
+    common::qt::PropertyReader<T> m_reader;
+    // Whether property i of T has its role in the table.
+    QVector<bool> m_exposed;
+    // The index in T of the display role's property, or -1.
+    int m_displayProperty = -1;
     // Notify signal (method index in T) to every role it announces, role 0 after the display property.
     QHash<int, QVector<int>> m_notify;
     QList<T*> m_items;
-    // The relay of every referenced item; it keeps the item's row, -1 while the item is not listed,
-    // so neither a change nor a lookup scans the list.
-    std::unordered_map<const QObject*, std::unique_ptr<ItemRelay>> m_relays;
+    // What the list keeps of every referenced item: its row, -1 while the item is not listed, so
+    // neither a change nor a lookup scans the list; the relay of its notify signals, made once
+    // something listens; whether its class derives from T, whose properties it may shadow.
+    struct Listed {
+        int row = -1;
+        std::unique_ptr<ItemRelay> relay;
+        bool derived = false;
+    };
+    std::unordered_map<const QObject*, Listed> m_listed;
+    // Listed items of a class derived from T: while there are none, a row's role is read without
+    // asking the item for its class.
+    int m_derivedItems = 0;
     // Guarded: a declared child deleted by other means reads as null instead of dangling.
     QList<QPointer<T>> m_defaultChildren;
 };
@@ -162,9 +186,17 @@ Ivra<T>::Ivra(QObject* parent, const QList<QByteArray>& exposedRoles, const QByt
     : IvraBase(parent)
     , m_displayRole(displayRole)
     , m_roleTable(T::staticMetaObject, exposedRoles, displayRole, &Ivra::warnReservedName)
+    , m_displayProperty(displayRole.isEmpty() ? -1 : T::staticMetaObject.indexOfProperty(displayRole.constData()))
 {
     // Here rather than in the class, which a list of its own kind derives from before it is complete.
     static_assert(std::is_base_of<QObject, T>::value, "the items of an Ivra list are QObjects");
+
+    m_exposed.fill(false, m_reader.count());
+    for (auto it = m_roleTable.names().cbegin(); it != m_roleTable.names().cend(); ++it) {
+        const int property = it.key() - baseRole() - 1;
+        if (property >= 0 && property < m_exposed.size())
+            m_exposed[property] = true;
+    }
 
     // A signal shared by several properties announces every role bound to it.
     for (const auto& entry : m_roleTable.notifying()) {
@@ -228,11 +260,19 @@ template <class T>
 QVariant Ivra<T>::data(const QModelIndex& index, int role) const
 {
     T* item = get(index.row());
-    const QByteArray& name = roleName(role);
-    if (!item || name.isEmpty())
+    if (!item)
         return {};
     if (role == baseRole())
         return QVariant::fromValue<QObject*>(item);
+    // A property role is numbered after its property's index in T: read without a search, unless
+    // the item's class derives from T and may shadow the property.
+    const int property = role == Qt::DisplayRole ? m_displayProperty : role - baseRole() - 1;
+    const bool inTable = property >= 0 && property < m_exposed.size() && (role == Qt::DisplayRole || m_exposed[property]);
+    if (inTable && (m_derivedItems == 0 || item->metaObject() == &T::staticMetaObject))
+        return m_reader.read(item, property);
+    const QByteArray& name = roleName(role);
+    if (name.isEmpty())
+        return {};
     return item->property(name.constData());
 }
 
@@ -321,8 +361,8 @@ bool Ivra<T>::contains(QJSValue object) const
 template <class T>
 int Ivra<T>::rowOf(const QObject* item) const
 {
-    const auto relay = m_relays.find(item);
-    return relay == m_relays.end() ? -1 : relay->second->row();
+    const auto listed = m_listed.find(item);
+    return listed == m_listed.end() ? -1 : listed->second.row;
 }
 
 template <class T>
@@ -425,15 +465,20 @@ void Ivra<T>::insert(int index, QJSValue item)
 // The one insertion path: refused entries are skipped with a warning each, the rest enter as one
 // block of rows from `row` on, in order. False when every entry was refused.
 template <class T>
-bool Ivra<T>::insertItems(int row, const QList<T*>& items, const detail::InsertTexts& texts)
+template <class Items>
+bool Ivra<T>::insertItems(int row, const Items& items, const detail::InsertTexts& texts)
 {
-    QList<T*> entering;
+    // A few entries are kept inline and a set of them only for a batch, which may name an item
+    // twice: one item enters without a container of its own.
+    QVarLengthArray<T*, 4> entering;
     QSet<const T*> accepted;
+    const bool batch = items.size() > 1;
     for (T* item : items) {
-        if (acceptable(item, accepted, texts)) {
-            entering.append(item);
+        if (!acceptable(item, accepted, texts))
+            continue;
+        entering.append(item);
+        if (batch)
             accepted.insert(item);
-        }
     }
     if (entering.isEmpty())
         return false;
@@ -442,7 +487,10 @@ bool Ivra<T>::insertItems(int row, const QList<T*>& items, const detail::InsertT
     for (int i = 0; i < entering.size(); ++i)
         onObjectAboutToBeInserted(entering.at(i), row + i);
     beginInsertRows(QModelIndex(), row, last);
-    m_items.reserve(m_items.size() + entering.size());
+    // One item is left to the list's own growth: room asked for one more at a time would
+    // reallocate the whole list on every append.
+    if (entering.size() > 1)
+        m_items.reserve(m_items.size() + entering.size());
     for (int i = 0; i < entering.size(); ++i) {
         m_items.insert(row + i, entering.at(i));
         referenceItem(entering.at(i));
@@ -467,12 +515,35 @@ void Ivra<T>::referenceItem(T* item)
     else if (item->parent() == this)
         // An owned item that left and comes back before the event loop ran must not be deleted.
         QCoreApplication::removePostedEvents(item, QEvent::DeferredDelete);
-    std::unique_ptr<ItemRelay>& relay = m_relays[item];
-    if (!relay)
-        relay = std::make_unique<ItemRelay>(this);
-    const QMetaObject* itemClass = item->metaObject();
-    for (auto it = m_notify.cbegin(); it != m_notify.cend(); ++it)
-        relay->watch(item, itemClass->method(it.key()));
+    const auto [entry, added] = m_listed.try_emplace(item);
+    Listed& listed = entry->second;
+    if (added && item->metaObject() != &T::staticMetaObject) {
+        listed.derived = true;
+        ++m_derivedItems;
+    }
+    if (relaysItemSignals())
+        watch(item, listed);
+}
+
+template <class T>
+void Ivra<T>::watch(T* item, Listed& listed)
+{
+    if (m_notify.isEmpty())
+        return;
+    if (!listed.relay) {
+        listed.relay = std::make_unique<ItemRelay>(this);
+        listed.relay->setRow(listed.row);
+    }
+    listed.relay->watch(item);
+}
+
+template <class T>
+void Ivra<T>::relayItemSignals()
+{
+    for (T* item : qAsConst(m_items)) {
+        if (item)
+            watch(item, m_listed.at(item));
+    }
 }
 
 template <class T>
@@ -568,7 +639,11 @@ void Ivra<T>::release(T* item)
 {
     if (!item)
         return;
-    m_relays.erase(item);
+    const auto listed = m_listed.find(item);
+    if (listed != m_listed.end()) {
+        m_derivedItems -= listed->second.derived ? 1 : 0;
+        m_listed.erase(listed);
+    }
     QObject::disconnect(this, nullptr, item, nullptr);
     QObject::disconnect(item, nullptr, this, nullptr);
     if (item->parent() == this)
@@ -621,8 +696,12 @@ void Ivra<T>::moveDown(int index)
 template <class T>
 void Ivra<T>::renumber(int first, int end)
 {
-    for (int row = first; row < end; ++row)
-        m_relays.at(m_items.at(row))->setRow(row);
+    for (int row = first; row < end; ++row) {
+        Listed& listed = m_listed.at(m_items.at(row));
+        listed.row = row;
+        if (listed.relay)
+            listed.relay->setRow(row);
+    }
 }
 
 template <class T>
@@ -660,7 +739,7 @@ void Ivra<T>::appendDefaultChild(QObject* object)
     }
     // The record holds the child while it is inserted, and forgets it when the list refuses it.
     m_defaultChildren.append(item);
-    if (!insertItems(m_items.size(), { item }, detail::APPEND_TEXTS))
+    if (!insertItems(m_items.size(), single(item), detail::APPEND_TEXTS))
         m_defaultChildren.removeLast();
 }
 

@@ -1,5 +1,7 @@
 #include "listmodel/IvraBase.h"
 
+#include "common/qt/FirstListener.h"
+
 namespace ivra {
 
 namespace {
@@ -14,6 +16,12 @@ IvraBase* model(QQmlListProperty<QObject>* list)
 IvraBase::IvraBase(QObject* parent)
     : QAbstractListModel(parent)
 {
+}
+
+void IvraBase::connectNotify(const QMetaMethod& signal)
+{
+    if (common::qt::firstDataChangedListener(signal, m_relaying))
+        relayItemSignals();
 }
 
 QQmlListProperty<QObject> IvraBase::defaultChildren()

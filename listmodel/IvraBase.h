@@ -63,6 +63,13 @@ protected:
     // A listed item at `row` emitted its notify signal of method index `notifySignal`.
     virtual void onItemPropertyChanged(int row, int notifySignal) = 0;
 
+    // The items' notify signals are connected only once something listens to dataChanged,
+    // which is all they lead to: until then filling a list costs no connection per item.
+    bool relaysItemSignals() const { return m_relaying; }
+    // Connects every item the list holds; called once, when the first listener comes.
+    virtual void relayItemSignals() = 0;
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     friend class ItemRelay;
 
@@ -72,6 +79,8 @@ private:
     static void clearDefaultChildren(QQmlListProperty<QObject>* list);
     static void replaceDefaultChild(QQmlListProperty<QObject>* list, int index, QObject* object);
     static void removeLastChild(QQmlListProperty<QObject>* list);
+
+    bool m_relaying = false;
 };
 
 } // namespace ivra

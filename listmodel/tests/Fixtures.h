@@ -61,6 +61,16 @@ public:
     using Task::Task;
 };
 
+// A task whose class names its own "text", which only a read by name finds.
+class ShadowTask : public Task {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ shadowText CONSTANT)
+
+public:
+    using Task::Task;
+    QString shadowText() const { return QStringLiteral("shadow"); }
+};
+
 class Other : public QObject {
     Q_OBJECT
 

@@ -111,6 +111,18 @@ TEST_F(IvraRowData, dataReadsTheRolesOfARow)
     }
 }
 
+TEST_F(IvraRowData, aRowOfADerivedClassReadsWhatItsClassCallsTheProperty)
+{
+    auto* shadow = new ShadowTask("d", &owner);
+    list.append(shadow);
+    for (const int role : { 258, int(Qt::DisplayRole) })
+        EXPECT_EQ(list.data(list.rowIndex(3), role).toString(), "shadow") << "role " << role;
+    EXPECT_EQ(list.data(list.rowIndex(0), 258).toString(), "text of a");
+    list.remove(shadow);
+    EXPECT_EQ(list.data(list.rowIndex(0), 258).toString(), "text of a");
+    EXPECT_TRUE(trace.takeWarnings().isEmpty());
+}
+
 TEST_F(IvraRowData, setDataWritesThePropertyAndTheRowFollowsItsSignal)
 {
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);

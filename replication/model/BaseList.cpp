@@ -2,6 +2,8 @@
 
 #include "replication/Logger.h"
 
+#include "common/qt/FirstListener.h"
+
 namespace netrep::model {
 
 BaseList::BaseList(QObject* parent)
@@ -11,11 +13,8 @@ BaseList::BaseList(QObject* parent)
 
 void BaseList::connectNotify(const QMetaMethod& signal)
 {
-    static const QMetaMethod dataChanged = QMetaMethod::fromSignal(&QAbstractItemModel::dataChanged);
-    if (_relaying || signal != dataChanged)
-        return;
-    _relaying = true;
-    relayItemSignals();
+    if (common::qt::firstDataChangedListener(signal, _relaying))
+        relayItemSignals();
 }
 
 void BaseList::logWarn(const char* text) const

@@ -5,6 +5,7 @@
 #include "replication/model/QmlPath.h"
 #include "replication/obj/ObjectList.h"
 
+#include "common/qt/PropertyReader.h"
 #include "common/qt/RoleTable.h"
 
 #include <QByteArray>
@@ -27,12 +28,6 @@
 #include <type_traits>
 
 namespace netrep::model {
-
-// Whether T's class, or one it derives from, has a generated property table.
-template <class T, class = void>
-struct HasPropertyTable : std::false_type {};
-template <class T>
-struct HasPropertyTable<T, std::void_t<typename T::PropertyTableClass>> : std::true_type {};
 
 // The replicated list of T as a Qt list model: one row per item in ascending local uid, role
 // 256 "qtObject" for the item, role 257 + i for property i of T (inherited ones counted), role 0
@@ -129,36 +124,30 @@ private:
     // What QMetaObject::connect takes for "all signals of the sender".
     static constexpr int ANY_SIGNAL = -1;
 
-    // How a property role is read: through the generated getter of a property table when T's
-    // class has one for it, else through the meta-object.
-    struct PropertyRead {
-        QMetaProperty property;
-        QVariant (*getter)(const QObject*) = nullptr;
-        // Whether its role is in the role table.
-        bool exposed = false;
-    };
-
     // A number QML gives as a uid: an integer from 1 to 2147483646, never wrapped; else 0.
     static std::uint32_t validUid(double number);
 
     void buildRoles(const QList<QByteArray>& exposedRoles);
-    void findGetters();
     QVariant readProperty(T* item, int property, int role) const;
     std::uint32_t uidProperty(const QJSValue& parameters, const char* name) const;
     static QObject* qtObject(T* item) { return item; }
     static T* typed(QObject* object) { return static_cast<T*>(T::staticMetaObject.cast(object)); }
+    static bool isSubclassItem(const T* item) { return item->metaObject() != &T::staticMetaObject; }
 
     QByteArray _displayRoleName;
     // The property index of the display role in T, or -1.
     int _displayProperty = -1;
     QMetaObject _itemMetaObject;
     QHash<int, QByteArray> _roles;
-    // The properties of T by index, looked up once rather than on every read of a row.
-    QVector<PropertyRead> _properties;
+    common::qt::PropertyReader<T> _reader;
+    // Whether property i of T has its role in the role table.
+    QVector<bool> _exposed;
     QHash<int, int> _notifySignalRoles;
     // What `dataChanged` names for each notify signal, built once: no vector per signal.
     QHash<int, QVector<int>> _changedRolesBySignal;
     std::pair<int, int> _swappedRows{-1, -1};
+    // Items of a class derived from T among the rows.
+    int _subclassItems = 0;
     // Set while the list goes: its items then go with its QObject children.
     bool _tearingDown = false;
 };
@@ -213,23 +202,22 @@ QVariant List<T>::data(const QModelIndex& index, int role) const
         return _displayRoleName.isEmpty() ? QVariant() : readProperty(item, _displayProperty, role);
     // Property roles are numbered after the property indexes of T: a row is read without a search.
     const int property = role - common::qt::RoleTable::OBJECT_ROLE - 1;
-    if (property < 0 || property >= _properties.size() || !_properties[property].exposed)
+    if (property < 0 || property >= _exposed.size() || !_exposed[property])
         return {};
-    // Views read rows in order, and the items of a long list lie far apart in memory: asking
-    // for an item a few rows ahead hides most of the wait for it.
-    if (T* ahead = this->itemAt(index.row() + 8))
-        __builtin_prefetch(static_cast<QObject*>(ahead));
+    if (_subclassItems == 0)
+        return _reader.read(item, property);
     return readProperty(item, property, role);
 }
 
-// An item of a subclass may shadow a property of T: it is read by name.
+// An item of a subclass may shadow a property of T: it is read by name. Asking an item for its
+// class reads its private block, a second wait per row, so that is done only while the list
+// holds such items.
 template <class T>
 QVariant List<T>::readProperty(T* item, int property, int role) const
 {
-    if (property < 0 || item->metaObject() != &T::staticMetaObject)
+    if (property < 0 || (_subclassItems != 0 && isSubclassItem(item)))
         return item->property(role == 0 ? _displayRoleName.constData() : _roles.value(role).constData());
-    const PropertyRead& read = _properties[property];
-    return read.getter ? read.getter(item) : read.property.read(item);
+    return _reader.read(item, property);
 }
 
 template <class T>
@@ -353,14 +341,18 @@ template <class T>
 void List<T>::notifyObserverObjectsRegistered(obj::ObjectNode* child)
 {
     ObjList::notifyObserverObjectsRegistered(child);
-    if (T* item = this->itemOf(child))
+    if (T* item = this->itemAtUid(child, child->uid())) {
+        _subclassItems += isSubclassItem(item) ? 1 : 0;
         emit objectInserted(item);
+    }
 }
 
 template <class T>
 void List<T>::notifyObserverObjectsUnRegistered(obj::ObjectNode* child, std::uint32_t formerUid)
 {
-    T* item = this->itemOf(child);
+    T* item = this->itemAtUid(child, formerUid);
+    if (item && _subclassItems > 0 && isSubclassItem(item))
+        --_subclassItems;
     ObjList::notifyObserverObjectsUnRegistered(child, formerUid);
     if (item)
         emit objectRemoved(item, formerUid);
@@ -370,14 +362,14 @@ template <class T>
 void List<T>::notifyObserverObjectsSwapped(obj::ObjectNode* child1, obj::ObjectNode* child2)
 {
     ObjList::notifyObserverObjectsSwapped(child1, child2);
-    emit objectSwapped(qtObject(this->itemOf(child1)), qtObject(this->itemOf(child2)));
+    emit objectSwapped(qtObject(this->itemAtUid(child1, child1->uid())), qtObject(this->itemAtUid(child2, child2->uid())));
 }
 
 template <class T>
 void List<T>::notifyObserverObjectMoved(obj::ObjectNode* child, std::uint32_t formerUid)
 {
     ObjList::notifyObserverObjectMoved(child, formerUid);
-    emit objectMoved(qtObject(this->itemOf(child)), formerUid);
+    emit objectMoved(qtObject(this->itemAtUid(child, child->uid())), formerUid);
 }
 
 template <class T>
@@ -465,7 +457,7 @@ std::uint32_t List<T>::getLocalUidFromJs(const QJSValue& value) const
     if (!object)
         return obj::ObjectNode::NULL_UID;
     const obj::ObjectNode* item = static_cast<T*>(object);
-    if (!this->itemOf(item)) {
+    if (!this->itemAtUid(item, item->uid()) && !this->itemOf(item)) {
         model::BaseList::logWarn("Fail to use an object that isn't an item of this list");
         return obj::ObjectNode::NULL_UID;
     }
@@ -592,8 +584,7 @@ void List<T>::buildRoles(const QList<QByteArray>& exposedRoles)
 {
     if (!_displayRoleName.isEmpty())
         _displayProperty = _itemMetaObject.indexOfProperty(_displayRoleName.constData());
-    for (int i = 0; i < T::staticMetaObject.propertyCount(); ++i)
-        _properties.append({T::staticMetaObject.property(i)});
+    _exposed.fill(false, _reader.count());
     const common::qt::RoleTable table(_itemMetaObject, exposedRoles, _displayRoleName, [this](const QByteArray& name) {
         model::BaseList::logWarn(fmt::format("Can't have {} as a role name in List<{}>, because it's a blacklisted keyword in "
                                              "QML!. Please don't use any of the following words when declaring your "
@@ -604,10 +595,9 @@ void List<T>::buildRoles(const QList<QByteArray>& exposedRoles)
     _roles = table.names();
     for (auto it = _roles.constBegin(); it != _roles.constEnd(); ++it) {
         const int property = it.key() - common::qt::RoleTable::OBJECT_ROLE - 1;
-        if (property >= 0 && property < _properties.size())
-            _properties[property].exposed = true;
+        if (property >= 0 && property < _exposed.size())
+            _exposed[property] = true;
     }
-    findGetters();
     // A later property with the same notify signal takes the entry over.
     for (const auto& entry : table.notifying())
         _notifySignalRoles.insert(entry.signalIndex, entry.role);
@@ -619,18 +609,6 @@ void List<T>::buildRoles(const QList<QByteArray>& exposedRoles)
         if (!_displayRoleName.isEmpty() && *name == _displayRoleName)
             changed.append(0);
         _changedRolesBySignal.insert(it.key(), changed);
-    }
-}
-
-// The properties of the class whose generated table T has (its own or inherited) take that
-// table's getters; the class's other properties keep the meta-object.
-template <class T>
-void List<T>::findGetters()
-{
-    if constexpr (HasPropertyTable<T>::value) {
-        const QMetaObject& table = T::PropertyTableClass::staticMetaObject;
-        for (int i = table.propertyOffset(); i < table.propertyCount() && i < _properties.size(); ++i)
-            _properties[i].getter = T::PropertyTableClass::propertyGetter(_properties[i].property.name());
     }
 }
 

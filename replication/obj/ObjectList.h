@@ -3,8 +3,8 @@
 #include "replication/Flags.h"
 #include "replication/Logger.h"
 #include "replication/obj/ObjectNode.h"
+#include "replication/obj/UidTable.h"
 #include "replication/unique/IdProvider.h"
-#include "replication/unique/PointerMap.h"
 
 #include "netrep/obj/fbs/Status_generated.h"
 
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,10 +25,10 @@ namespace netrep::obj {
 // swaps a child, and every change runs in one order: begin hook, tables, count, end hook, then
 // the list's observers. The hooks are empty here; the QML list model fills them.
 //
-// The rows are one deque sorted by uid, so a uid is found by binary search, a row by index,
-// and removing the first row (clearing, teardown) or adding past the last (appending, loading)
-// touches no other row. The list's lines go to "net.rep.obj.list", each prefixed with the
-// address of its replicated part. Used on the thread that owns the tree.
+// The rows are one array sorted by uid, so a uid is found by binary search (at once in a list
+// without gaps), a row by index, and removing the first row (clearing, teardown) or adding past
+// the last (appending, loading) touches no other row. The list's lines go to "net.rep.obj.list",
+// each prefixed with the address of its replicated part. Used on the thread that owns the tree.
 template <class T>
 class ObjectList : public ObjectNode {
 public:
@@ -42,7 +41,7 @@ public:
         std::uint32_t uid;
         T* item;
     };
-    using Rows = std::deque<Row>;
+    using Rows = UidTable<Row, &Row::uid>;
 
     ObjectList() = default;
     ~ObjectList() override;
@@ -66,11 +65,15 @@ public:
     // The row of `uid`, or -1.
     int modelId(std::uint32_t uid) const;
     // The item whose replicated part is `object`, when this list created it (registered or not).
+    // Compares addresses only, so `object` may be anything a caller holds; it walks the rows; a
+    // caller that knows the uid of a live child asks itemAtUid.
     T* itemOf(const ObjectNode* object) const;
+    // The item registered at `uid` when it is `object`.
+    T* itemAtUid(const ObjectNode* object, std::uint32_t uid) const;
     const Rows& rows() const { return _rows; }
     const UidProvider& uidProvider() const { return _uidProvider; }
     // Items created and not destroyed yet, registered or not.
-    std::size_t createdCount() const { return _itemsByObject.size(); }
+    std::size_t createdCount() const { return _rows.size() + _unregisteredItems.size(); }
 
     // ObjectNode
     ObjectNode* createReplicatedChild(std::uint32_t uid) override;
@@ -80,8 +83,7 @@ public:
     void notifyObserverObjectsSwapped(ObjectNode* child1, ObjectNode* child2) override;
     void notifyObserverObjectMoved(ObjectNode* child, std::uint32_t formerUid) override;
 
-    // Takes an item this list created, and that is not registered, out of the creation tables
-    // and destroys it.
+    // Destroys an item this list created and that is not registered.
     void eraseObject(T* item);
 
     // Item life and count
@@ -137,8 +139,9 @@ private:
     static bool debugLogged() { return Logger::OBJECT_LIST->should_log(spdlog::level::debug); }
     T* createFor(std::uint32_t uid);
     T* unregisteredItem(std::uint32_t uid) const;
-    // Drops the waiting entry of `uid` when it is `item`.
-    void forgetWaiting(std::uint32_t uid, T* item);
+    typename std::vector<Created>::const_iterator waitingEntry(const ObjectNode* object) const;
+    // Whether `item`, registered at `uid` a moment ago, is still one of the rows.
+    bool stillListed(T* item, std::uint32_t uid, std::size_t erasedBefore) const;
     void placeQuietly(T* item, ObjectNode* parent, std::uint32_t uid);
     typename Rows::iterator lowerBound(std::uint32_t uid);
     typename Rows::const_iterator lowerBound(std::uint32_t uid) const;
@@ -148,13 +151,17 @@ private:
 
     int _modelCount = 0;
     std::uint32_t _maxUid = MAX_UID;
+    // The registered items. A child of the list is one of its items when the row at its uid
+    // holds it: no table by object beside the rows, which would cost every append and load an
+    // entry and its share of the table's growth.
     Rows _rows;
-    // One open-addressed table: loading a list adds an entry per item without a heap block.
-    unique::PointerMap<const ObjectNode*, Created> _itemsByObject;
     // Created for a uid and not registered yet: what a whole-tree read or an insert picks up.
     // A read registers or disposes of each item it creates before the next one, so this holds
     // one item or none, and a short array spares a heap block per item read.
     std::vector<Created> _unregisteredItems;
+    // Items destroyed so far: an insert tells by it whether an observer may have taken the
+    // item it registered.
+    std::size_t _erasedCount = 0;
     UidProvider _uidProvider;
     fbs::Status _lastStatus = fbs::Status::Ok;
 };
@@ -196,13 +203,14 @@ T* ObjectList<T>::insertImpl(std::uint32_t uid, const std::string& json, InitFun
         init(created);
         placeQuietly(created, nullptr, NULL_UID);
     }
+    const std::size_t erasedBefore = _erasedCount;
     if (!registerReplicatedChild(uid, child)) {
         refuse(fbs::Status::Internal, fmt::format("Fail to register object at id {}. Delete it. (Status::Internal)", uid));
         eraseObject(created);
         return nullptr;
     }
     // An observer may have erased it again while it was being registered.
-    if (!itemOf(child)) {
+    if (!stillListed(created, uid, erasedBefore)) {
         refuse(fbs::Status::Internal,
             fmt::format("Object inserted at id {} was removed while it was being registered. (Status::Internal)", uid));
         return nullptr;
@@ -329,8 +337,21 @@ int ObjectList<T>::modelId(std::uint32_t uid) const
 template <class T>
 T* ObjectList<T>::itemOf(const ObjectNode* object) const
 {
-    const Created* created = _itemsByObject.find(object);
-    return created ? created->item : nullptr;
+    if (!object)
+        return nullptr;
+    const auto waiting = waitingEntry(object);
+    if (waiting != _unregisteredItems.end())
+        return waiting->item;
+    const auto row = std::find_if(_rows.begin(), _rows.end(),
+        [object](const Row& entry) { return static_cast<const ObjectNode*>(entry.item) == object; });
+    return row == _rows.end() ? nullptr : row->item;
+}
+
+template <class T>
+T* ObjectList<T>::itemAtUid(const ObjectNode* object, std::uint32_t uid) const
+{
+    T* registered = item(uid);
+    return registered && static_cast<const ObjectNode*>(registered) == object ? registered : nullptr;
 }
 
 template <class T>
@@ -341,30 +362,30 @@ ObjectNode* ObjectList<T>::createReplicatedChild(std::uint32_t uid)
     return createFor(uid);
 }
 
+// Only an item that waits for its registration is the tree reader's to destroy.
 template <class T>
 void ObjectList<T>::destroyReplicatedChild(ObjectNode* child)
 {
-    T* created = itemOf(child);
-    if (created && child->replicatedParent() != this)
-        eraseObject(created);
+    const auto waiting = waitingEntry(child);
+    if (waiting != _unregisteredItems.end())
+        eraseObject(waiting->item);
 }
 
 template <class T>
 void ObjectList<T>::notifyObserverObjectsRegistered(ObjectNode* child)
 {
-    const Created* created = _itemsByObject.find(child);
-    if (!created) {
+    const auto waiting = waitingEntry(child);
+    if (waiting == _unregisteredItems.end()) {
         refuseForeignChild(child);
         return;
     }
-    T* added = created->item;
-    const std::uint32_t createdFor = created->uid;
+    T* added = waiting->item;
+    _unregisteredItems.erase(waiting);
     const std::uint32_t uid = child->uid();
     const auto position = lowerBound(uid);
     beginInsertInModel(static_cast<int>(position - _rows.begin()), 1);
     _uidProvider.takeId(uid);
-    _rows.insert(position, Row{uid, added});
-    forgetWaiting(createdFor, added);
+    _rows.insert(Row{uid, added});
     connectToInsertedObject(added);
     setModelCount(_rows.size());
     endInsertInModel();
@@ -374,9 +395,9 @@ void ObjectList<T>::notifyObserverObjectsRegistered(ObjectNode* child)
 template <class T>
 void ObjectList<T>::notifyObserverObjectsUnRegistered(ObjectNode* child, std::uint32_t formerUid)
 {
-    T* removed = itemOf(child);
+    T* removed = itemAtUid(child, formerUid);
     const int row = modelId(formerUid);
-    if (!removed || row < 0)
+    if (!removed)
         return;
     beginRemoveFromModel(row, 1);
     disconnectFromRemovedObject(removed);
@@ -385,7 +406,8 @@ void ObjectList<T>::notifyObserverObjectsUnRegistered(ObjectNode* child, std::ui
     setModelCount(_rows.size());
     endRemoveFromModel();
     ObjectNode::notifyObserverObjectsUnRegistered(child, formerUid);
-    eraseObject(removed);
+    ++_erasedCount;
+    destroyObject(removed);
 }
 
 template <class T>
@@ -436,10 +458,11 @@ void ObjectList<T>::notifyObserverObjectMoved(ObjectNode* child, std::uint32_t f
 template <class T>
 void ObjectList<T>::eraseObject(T* item)
 {
-    const auto created = _itemsByObject.take(static_cast<const ObjectNode*>(item));
-    if (!created)
+    const auto waiting = waitingEntry(item);
+    if (waiting == _unregisteredItems.end())
         return;
-    forgetWaiting(created->uid, item);
+    _unregisteredItems.erase(waiting);
+    ++_erasedCount;
     destroyObject(item);
 }
 
@@ -481,7 +504,6 @@ T* ObjectList<T>::createFor(std::uint32_t uid)
         logErr(NEW_OBJECT_FAILED);
         return nullptr;
     }
-    _itemsByObject.insert(static_cast<const ObjectNode*>(created), Created{created, uid});
     _unregisteredItems.push_back(Created{created, uid});
     return created;
 }
@@ -494,15 +516,20 @@ T* ObjectList<T>::unregisteredItem(std::uint32_t uid) const
     return it == _unregisteredItems.end() ? nullptr : it->item;
 }
 
+// Compares addresses only: `object` may be anything a caller holds.
 template <class T>
-void ObjectList<T>::forgetWaiting(std::uint32_t uid, T* item)
+typename std::vector<typename ObjectList<T>::Created>::const_iterator ObjectList<T>::waitingEntry(const ObjectNode* object) const
 {
-    const auto it = std::find_if(_unregisteredItems.begin(), _unregisteredItems.end(),
-        [uid](const Created& waiting) { return waiting.uid == uid; });
-    if (it == _unregisteredItems.end() || it->item != item)
-        return;
-    *it = _unregisteredItems.back();
-    _unregisteredItems.pop_back();
+    return std::find_if(_unregisteredItems.begin(), _unregisteredItems.end(),
+        [object](const Created& waiting) { return static_cast<const ObjectNode*>(waiting.item) == object; });
+}
+
+// Without an erase meanwhile the item is alive where it was put; after one, it is looked for
+// among the rows by address alone, since it may be gone.
+template <class T>
+bool ObjectList<T>::stillListed(T* item, std::uint32_t uid, std::size_t erasedBefore) const
+{
+    return _erasedCount == erasedBefore || this->item(uid) == item || itemOf(item) != nullptr;
 }
 
 // Lets an init function see the item where it is going to be, without telling anyone.
@@ -514,13 +541,12 @@ void ObjectList<T>::placeQuietly(T* item, ObjectNode* parent, std::uint32_t uid)
     object->_uid = uid;
 }
 
-// Appending and loading add past the last row: that case skips the search. Uids are distinct
-// and at least 1, so the row of uid u is at most u - 1; in a list without gaps it is exactly that.
+// Appending and loading add past the last row: that case skips the search.
 template <class T>
 typename ObjectList<T>::Rows::iterator ObjectList<T>::lowerBound(std::uint32_t uid)
 {
     const auto found = static_cast<const ObjectList&>(*this).lowerBound(uid);
-    return _rows.begin() + (found - _rows.cbegin());
+    return _rows.begin() + (found - _rows.begin());
 }
 
 template <class T>
@@ -528,9 +554,7 @@ typename ObjectList<T>::Rows::const_iterator ObjectList<T>::lowerBound(std::uint
 {
     if (_rows.empty() || _rows.back().uid < uid)
         return _rows.end();
-    if (uid - 1u < _rows.size() && _rows[uid - 1u].uid == uid)
-        return _rows.begin() + (uid - 1u);
-    return std::lower_bound(_rows.begin(), _rows.end(), uid, [](const Row& row, std::uint32_t key) { return row.uid < key; });
+    return _rows.lower_bound(uid);
 }
 
 // A list holds only the items it made: a child registered from elsewhere is given back.

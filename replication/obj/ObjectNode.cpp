@@ -120,7 +120,7 @@ bool ObjectNode::registerReplicatedChild(std::uint32_t uid, ObjectNode* child)
         child->_parent->unRegisterReplicatedChild(child);
     if (!_children)
         _children = std::make_unique<Children>();
-    _children->insert(uid, child);
+    _children->insert({uid, child});
     child->setReplicatedParent(this, uid);
     notifyObserverObjectsRegistered(child);
     return true;
@@ -247,7 +247,7 @@ bool ObjectNode::moveReplicatedChild(ObjectNode* child, std::uint32_t to)
     if (isReplicatedChildRegistered(to))
         return false;
     _children->erase(_children->find(from));
-    _children->insert(to, child);
+    _children->insert({to, child});
     child->setUid(to);
     notifyObserverObjectMoved(child, from);
     return true;

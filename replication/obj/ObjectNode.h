@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replication/obj/ChildTable.h"
+#include "replication/obj/UidTable.h"
 #include "replication/serialization/IFlatbuffersJsonSerializable.h"
 
 #include <QVarLengthArray>
@@ -10,18 +10,23 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace netrep::obj {
 
 class Manager;
+class ObjectNode;
+
+// A child at its local uid.
+using ChildEntry = std::pair<std::uint32_t, ObjectNode*>;
 
 // One node of a replicated tree: registered in a parent at a local uid, children by local
 // uid, persistent children at fixed uids, observers of its set of children and a mask of
 // changed attribute groups. The tree owns nothing. Used on the thread that owns the tree.
 class ObjectNode : public serialization::IFlatbuffersJsonSerializable {
 public:
-    using Children = ChildTable;
+    using Children = UidTable<ChildEntry, &ChildEntry::first>;
     using ChildFunction = std::function<bool(ObjectNode*)>;
 
     static constexpr std::uint32_t NULL_UID = 0;

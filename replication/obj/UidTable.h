@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
+#include <iterator>
 #include <vector>
 
 namespace netrep::obj {
 
-class ObjectNode;
-
-// The children of one node by local uid, in ascending uid: one sorted array rather than a tree
-// node per child. Children come mostly in ascending uid (loading, appending) and leave mostly
-// from the front (clearing, teardown): both ends take constant time, the front through a
-// head offset into the array. Reads and iteration look like those of a std::map.
-class ChildTable {
+// Entries keyed by a local uid (the member `Key` of `Entry`), in ascending uid: one sorted
+// array rather than a tree node or a deque block per entry, so that the entry at an index is
+// one load. Entries come mostly in ascending uid (loading, appending) and leave mostly from the
+// front (clearing, teardown): both ends take constant time, the front through a head offset
+// into the array. A node's children and a list's rows are kept this way.
+template <class Entry, std::uint32_t Entry::*Key>
+class UidTable {
 public:
-    using value_type = std::pair<std::uint32_t, ObjectNode*>;
-    using iterator = value_type*;
-    using const_iterator = const value_type*;
+    using value_type = Entry;
+    using iterator = Entry*;
+    using const_iterator = const Entry*;
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     bool empty() const { return _head == _entries.size(); }
@@ -30,41 +30,48 @@ public:
     iterator end() { return _entries.data() + _entries.size(); }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+    const Entry& operator[](std::size_t index) const { return _entries[_head + index]; }
+    Entry& operator[](std::size_t index) { return _entries[_head + index]; }
+    const Entry& front() const { return _entries[_head]; }
+    const Entry& back() const { return _entries.back(); }
+    // Throws std::out_of_range past the end, as the standard containers do.
+    const Entry& at(std::size_t index) const { return _entries.at(_head + index); }
 
     const_iterator lower_bound(std::uint32_t uid) const { return lowerBound(begin(), end(), uid); }
     iterator lower_bound(std::uint32_t uid) { return lowerBound(begin(), end(), uid); }
     const_iterator find(std::uint32_t uid) const
     {
         const auto it = lower_bound(uid);
-        return it != end() && it->first == uid ? it : end();
+        return it != end() && (*it).*Key == uid ? it : end();
     }
     iterator find(std::uint32_t uid)
     {
         const auto it = lower_bound(uid);
-        return it != end() && it->first == uid ? it : end();
+        return it != end() && (*it).*Key == uid ? it : end();
     }
 
     void reserve(std::size_t count) { _entries.reserve(_head + count); }
 
-    // Places `child` at `uid`, which no child holds.
-    void insert(std::uint32_t uid, ObjectNode* child)
+    // Places `entry`, whose uid no entry holds.
+    void insert(const Entry& entry)
     {
-        if (empty() || uid > _entries.back().first) {
-            // A table that takes children at the back and loses them at the front drops the
+        const std::uint32_t uid = entry.*Key;
+        if (empty() || uid > back().*Key) {
+            // A table that takes entries at the back and loses them at the front drops the
             // entries that left once they outnumber the others.
             if (_head > size()) {
                 _entries.erase(_entries.begin(), _entries.begin() + static_cast<std::ptrdiff_t>(_head));
                 _head = 0;
             }
-            _entries.emplace_back(uid, child);
+            _entries.push_back(entry);
             return;
         }
         const auto at = static_cast<std::size_t>(lower_bound(uid) - _entries.data());
         if (at == _head && _head > 0) {
-            _entries[--_head] = {uid, child};
+            _entries[--_head] = entry;
             return;
         }
-        _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(at), value_type{uid, child});
+        _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(at), entry);
     }
 
     // Erasing end() changes nothing.
@@ -88,17 +95,21 @@ public:
     }
 
 private:
-    // Uids are distinct and at least 1, so uid u stands at most at entry u - 1; without gaps from
-    // 1 it stands exactly there.
+    // Uids are distinct and ascending, so uid u stands at most u - f entries after the first
+    // entry, whose uid is f; without gaps it stands exactly there, also while the table empties
+    // from the front.
     template <class It>
     static It lowerBound(It first, It last, std::uint32_t uid)
     {
-        if (uid - 1u < static_cast<std::size_t>(last - first) && first[uid - 1u].first == uid)
-            return first + (uid - 1u);
-        return std::lower_bound(first, last, uid, [](const value_type& entry, std::uint32_t key) { return entry.first < key; });
+        if (first == last)
+            return last;
+        const std::uint32_t offset = uid - (*first).*Key;
+        if (uid >= (*first).*Key && offset < static_cast<std::size_t>(last - first) && first[offset].*Key == uid)
+            return first + offset;
+        return std::lower_bound(first, last, uid, [](const Entry& entry, std::uint32_t key) { return entry.*Key < key; });
     }
 
-    std::vector<value_type> _entries;
+    std::vector<Entry> _entries;
     // Entries before it have left.
     std::size_t _head = 0;
 };
