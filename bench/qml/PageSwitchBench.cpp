@@ -1,0 +1,339 @@
+// The program's main window (1280 x 800, under a real X server and OpenGL: Xvfb with Mesa's
+// software renderer; the program starts one for itself when there is no display) over the demo
+// show, user 1 logged in. Measured, for each page the dock's page buttons reach: the time from the
+// click on the page's button to the first frame swapped after the page is complete (every area
+// showing its view, no visible loader still loading, a 3D stage having drawn), going there from
+// the page before it in the dock. The first visit of each page in the run (its components
+// compiled then) is counted apart; the repetitions after it start from pages made before.
+// Beside it the plain form a user would write: a StackView of the same size whose buttons replace
+// its page by a trivial page of four framed labels.
+#include "FrontEndBench.h"
+
+#include "app/Application.h"
+#include "app/StartUp.h"
+#include "app/Station.h"
+#include "model/layout/AreaList.h"
+#include "model/layout/FullScreenView.h"
+#include "model/layout/UserPage.h"
+#include "model/layout/UserReference.h"
+#include "model/layout/UserScreen.h"
+#include "model/show/Show.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int REPETITIONS = 3;
+// Loader.Loading.
+constexpr int LOADING = 2;
+constexpr int WAIT_MS = 20000;
+// The dock's buttons in their order, by page uid.
+const std::vector<int> dockPages{1, 2, 3, 4, 6, 5};
+
+const char* const plainSource = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+Item {
+    width: 1280; height: 800
+    Column {
+        id: buttons
+        Repeater {
+            model: [1, 2, 3, 4, 6, 5]
+            Button {
+                objectName: "page" + modelData
+                text: modelData
+                onClicked: stack.replace(page, { uid: modelData }, StackView.Immediate)
+            }
+        }
+    }
+    StackView {
+        id: stack
+        objectName: "content"
+        x: buttons.width; width: parent.width - x; height: parent.height
+        initialItem: page
+    }
+    Component {
+        id: page
+        Grid {
+            property int uid: 1
+            columns: 2
+            Repeater {
+                model: 4
+                Rectangle {
+                    width: stack.width / 2; height: stack.height / 2
+                    color: "#303030"; border.color: "#606060"; radius: 8
+                    Text { anchors.centerIn: parent; color: "white"; text: "Page " + uid + " area " + index }
+                }
+            }
+        }
+    }
+})";
+
+bool isA(const QObject* object, const char* className)
+{
+    return object->inherits(className);
+}
+
+// Every visible loader done and every visible 3D stage drawn once, below `item`.
+bool complete(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return true;
+    if (isA(item, "QQuickLoader") && item->property("status").toInt() == LOADING)
+        return false;
+    const QVariant frames = item->property("framesDrawn");
+    if (frames.isValid() && frames.toInt() < 1)
+        return false;
+    const auto children = item->childItems();
+    return std::all_of(children.begin(), children.end(), complete);
+}
+
+QQuickItem* itemNamed(QQuickItem* item, const QString& name, const char* className = "QQuickItem")
+{
+    if (item->objectName() == name && isA(item, className))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name, className))
+            return found;
+    }
+    return nullptr;
+}
+
+int countNamed(QQuickItem* item, const QString& name)
+{
+    int count = item->objectName() == name && item->isVisible() ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        count += countNamed(child, name);
+    return count;
+}
+
+// The visible area layout of `page` below `item`.
+QQuickItem* layoutOf(QQuickItem* item, const QObject* page)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->property("userPage").value<QObject*>() == page)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = layoutOf(child, page))
+            return found;
+    }
+    return nullptr;
+}
+
+// Runs the event loop until `done` holds, checking it every millisecond; false after `ms`.
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > ms)
+            loop.quit();
+    });
+    poll.start();
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Counts the frames the window synchronises and swaps, from whichever thread renders them.
+struct FrameCounter {
+    explicit FrameCounter(QQuickWindow& window)
+    {
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { ++synced; }, Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { swapped = synced.load(); }, Qt::DirectConnection);
+    }
+    std::atomic<int> synced{0};
+    std::atomic<int> swapped{0};
+};
+
+// A window whose page buttons are named "page" and the page uid, and whose shown content is
+// complete when `ready` holds for the page uid.
+struct SwitchRig {
+    QQuickWindow* window = nullptr;
+    QQuickItem* content = nullptr;
+    std::function<bool(int)> ready;
+    std::unique_ptr<FrameCounter> frames;
+
+    // The time from the click on the button of `page` to the first frame swapped after it is
+    // complete; -1 when that does not come.
+    double switchTo(int page)
+    {
+        QQuickItem* button = itemNamed(window->contentItem(), QStringLiteral("page%1").arg(page), "QQuickAbstractButton");
+        if (!button)
+            return -1;
+        const QPoint centre = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        if (!waitUntil([&] { return ready(page); }, WAIT_MS))
+            return -1;
+        const int after = frames->synced.load();
+        window->update();
+        if (!waitUntil([&] { return frames->swapped.load() > after; }, WAIT_MS))
+            return -1;
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+};
+
+// The program's desktop root over the demo show, made once for the run; its content is the show
+// page's area layout.
+SwitchRig& mainWindow()
+{
+    static SwitchRig rig = [] {
+        SwitchRig made;
+        tesmir::StartUp::initialize();
+        tesmir::Application& app = tesmir::bench::frontEndApplication("bench_page_switch");
+        QCoreApplication::setOrganizationName(QStringLiteral("Brelvane"));
+        tesmir::Station* station = app.stationObject();
+        if (!station->newDemoShow())
+            return made;
+        station->userReference()->setRefId(1);
+        tesmir::UserScreen* screen = app.showObject()->getUserScreen(1, 1);
+        if (!screen)
+            return made;
+        screen->setFullScreenView(tesmir::FullScreenView::None);
+        screen->setCurrentPageUid(dockPages.back());
+        QQmlEngine& engine = tesmir::bench::frontEndEngine();
+        auto* component = new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/Tesmir/MainDesktop.qml")), &engine);
+        QObject* root = component->create();
+        if (!root) {
+            qWarning("%s", qPrintable(component->errorString()));
+            return made;
+        }
+        // Gone before the application object and the process: its windows read the show as they
+        // close, and their render threads would draw on while it ends.
+        static QObject* made_root = root;
+        std::atexit([] {
+            delete made_root;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        waitUntil([&] { return root->property("windowItem").value<QObject*>() && !root->property("splashScreenItem").value<QObject*>(); }, WAIT_MS);
+        made.window = qobject_cast<QQuickWindow*>(root->property("windowItem").value<QObject*>());
+        if (!made.window)
+            return made;
+        made.window->resize(1280, 800);
+        made.frames = std::make_unique<FrameCounter>(*made.window);
+        waitUntil([&] { return itemNamed(made.window->contentItem(), QStringLiteral("contentLoader")) != nullptr; }, WAIT_MS);
+        QQuickItem* loader = itemNamed(made.window->contentItem(), QStringLiteral("contentLoader"));
+        if (!loader)
+            return made;
+        waitUntil([&] { return loader->property("item").value<QQuickItem*>() != nullptr; }, WAIT_MS);
+        made.content = loader->property("item").value<QQuickItem*>();
+        made.ready = [&app, content = made.content](int page) {
+            tesmir::UserPage* shown = app.showObject()->getUserPage(1, 1, page);
+            QQuickItem* layout = shown ? layoutOf(content, shown) : nullptr;
+            return layout && countNamed(layout, QStringLiteral("viewLoader")) == shown->areaList()->count() && complete(content);
+        };
+        return made;
+    }();
+    return rig;
+}
+
+SwitchRig& plainWindow()
+{
+    static tesmir::bench::BenchWindow* view = nullptr;
+    static SwitchRig rig = [] {
+        SwitchRig made;
+        tesmir::bench::frontEndApplication("bench_page_switch");
+        view = new tesmir::bench::BenchWindow(plainSource, {1280, 800});
+        // Gone before the process: its render thread would draw on while it ends.
+        std::atexit([] { delete view; });
+        if (!view->root)
+            return made;
+        made.window = &view->window;
+        made.content = itemNamed(view->root.get(), QStringLiteral("content"));
+        made.frames = std::make_unique<FrameCounter>(view->window);
+        made.ready = [content = made.content](int page) {
+            auto* shown = content ? content->property("currentItem").value<QQuickItem*>() : nullptr;
+            return shown && shown->property("uid").toInt() == page && complete(content);
+        };
+        waitUntil([&] { return made.frames->swapped.load() > 0; }, WAIT_MS);
+        return made;
+    }();
+    return rig;
+}
+
+// The page shown before `page` in the dock.
+int pageBefore(int page)
+{
+    const auto at = std::find(dockPages.begin(), dockPages.end(), page);
+    return at == dockPages.begin() ? dockPages.back() : *(at - 1);
+}
+
+// The first visit of every page, in the dock's order, once per window.
+const std::map<int, double>& firstVisits(SwitchRig& rig)
+{
+    static std::map<SwitchRig*, std::map<int, double>> visits;
+    auto& times = visits[&rig];
+    if (times.empty()) {
+        for (int page : dockPages)
+            times[page] = rig.switchTo(page);
+    }
+    return times;
+}
+
+void measure(benchmark::State& state, SwitchRig& rig)
+{
+    const int page = int(state.range(0));
+    if (!rig.window || !rig.content || !rig.ready) {
+        state.SkipWithError("the window did not load");
+        return;
+    }
+    // Hidden between the benchmarks, so that no frame is drawn while the process ends.
+    rig.window->show();
+    const double first = firstVisits(rig).at(page);
+    for (auto _ : state) {
+        std::vector<double> samples;
+        for (int k = 0; k < REPETITIONS; ++k) {
+            const double away = rig.switchTo(pageBefore(page));
+            const double shown = rig.switchTo(page);
+            if (away < 0 || shown < 0) {
+                state.SkipWithError("a page did not complete");
+                return;
+            }
+            samples.push_back(shown);
+        }
+        std::sort(samples.begin(), samples.end());
+        state.counters["firstVisitMs"] = first;
+        state.counters["minMs"] = samples.front();
+        state.counters["medianMs"] = samples[samples.size() / 2];
+    }
+    rig.window->hide();
+}
+
+void BM_MainWindowPageSwitch(benchmark::State& state) { measure(state, mainWindow()); }
+void BM_PlainStackViewReplace(benchmark::State& state) { measure(state, plainWindow()); }
+
+void pages(benchmark::internal::Benchmark* b)
+{
+    for (int page : dockPages)
+        b->Arg(page);
+}
+
+BENCHMARK(BM_MainWindowPageSwitch)->Apply(pages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PlainStackViewReplace)->Apply(pages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
