@@ -1,10 +1,10 @@
 // The program's main window (1280 x 800, under a real X server and OpenGL: Xvfb with Mesa's
 // software renderer; the program starts one for itself when there is no display) over the demo
-// show, user 1 logged in. Measured, for each page the dock's page buttons reach: the time from the
-// click on the page's button to the first frame swapped after the page is complete (every area
-// showing its view, no visible loader still loading, a 3D stage having drawn), going there from
-// the page before it in the dock. The first visit of each page in the run (its components
-// compiled then) is counted apart; the repetitions after it start from pages made before.
+// show, user 1 logged in, a window for each page measured. Measured, for each page the dock's
+// page buttons reach: the time from the click on the page's button to the first frame swapped
+// after the page is complete (every area showing its view, no visible loader still loading, a 3D
+// stage having drawn), going there from the page before it in the dock. The window's first visit
+// of each page, in the dock's order, is counted apart; the repetitions after it come back to it.
 // Beside it the plain form a user would write: a StackView of the same size whose buttons replace
 // its page by a trivial page of four framed labels.
 #include "FrontEndBench.h"
@@ -32,10 +32,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -170,12 +168,14 @@ struct FrameCounter {
 };
 
 // A window whose page buttons are named "page" and the page uid, and whose shown content is
-// complete when `ready` holds for the page uid.
+// complete when `ready` holds for the page uid; `owner` takes the window with it, before the
+// frame counter that the window's signals reach.
 struct SwitchRig {
+    std::unique_ptr<FrameCounter> frames;
+    std::unique_ptr<QObject> owner;
     QQuickWindow* window = nullptr;
     QQuickItem* content = nullptr;
     std::function<bool(int)> ready;
-    std::unique_ptr<FrameCounter> frames;
 
     // The time from the click on the button of `page` to the first frame swapped after it is
     // complete; -1 when that does not come.
@@ -198,82 +198,65 @@ struct SwitchRig {
     }
 };
 
-// The program's desktop root over the demo show, made once for the run; its content is the show
-// page's area layout.
-SwitchRig& mainWindow()
+// The program's desktop root over the demo show, on the page before the dock's first; its content
+// is the show page's area layout.
+void openMainWindow(SwitchRig& rig)
 {
-    static SwitchRig rig = [] {
-        SwitchRig made;
-        tesmir::StartUp::initialize();
-        tesmir::Application& app = tesmir::bench::frontEndApplication("bench_page_switch");
-        QCoreApplication::setOrganizationName(QStringLiteral("Brelvane"));
-        tesmir::Station* station = app.stationObject();
-        if (!station->newDemoShow())
-            return made;
-        station->userReference()->setRefId(1);
-        tesmir::UserScreen* screen = app.showObject()->getUserScreen(1, 1);
-        if (!screen)
-            return made;
-        screen->setFullScreenView(tesmir::FullScreenView::None);
-        screen->setCurrentPageUid(dockPages.back());
-        QQmlEngine& engine = tesmir::bench::frontEndEngine();
-        auto* component = new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/Tesmir/MainDesktop.qml")), &engine);
-        QObject* root = component->create();
-        if (!root) {
-            qWarning("%s", qPrintable(component->errorString()));
-            return made;
-        }
-        // Gone before the application object and the process: its windows read the show as they
-        // close, and their render threads would draw on while it ends.
-        static QObject* made_root = root;
-        std::atexit([] {
-            delete made_root;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
-        waitUntil([&] { return root->property("windowItem").value<QObject*>() && !root->property("splashScreenItem").value<QObject*>(); }, WAIT_MS);
-        made.window = qobject_cast<QQuickWindow*>(root->property("windowItem").value<QObject*>());
-        if (!made.window)
-            return made;
-        made.window->resize(1280, 800);
-        made.frames = std::make_unique<FrameCounter>(*made.window);
-        waitUntil([&] { return itemNamed(made.window->contentItem(), QStringLiteral("contentLoader")) != nullptr; }, WAIT_MS);
-        QQuickItem* loader = itemNamed(made.window->contentItem(), QStringLiteral("contentLoader"));
-        if (!loader)
-            return made;
-        waitUntil([&] { return loader->property("item").value<QQuickItem*>() != nullptr; }, WAIT_MS);
-        made.content = loader->property("item").value<QQuickItem*>();
-        made.ready = [&app, content = made.content](int page) {
-            tesmir::UserPage* shown = app.showObject()->getUserPage(1, 1, page);
-            QQuickItem* layout = shown ? layoutOf(content, shown) : nullptr;
-            return layout && countNamed(layout, QStringLiteral("viewLoader")) == shown->areaList()->count() && complete(content);
-        };
-        return made;
-    }();
-    return rig;
+    tesmir::StartUp::initialize();
+    tesmir::Application& app = tesmir::bench::frontEndApplication("bench_page_switch");
+    QCoreApplication::setOrganizationName(QStringLiteral("Brelvane"));
+    tesmir::Station* station = app.stationObject();
+    if (!station->newDemoShow())
+        return;
+    station->userReference()->setRefId(1);
+    tesmir::UserScreen* screen = app.showObject()->getUserScreen(1, 1);
+    if (!screen)
+        return;
+    screen->setFullScreenView(tesmir::FullScreenView::None);
+    screen->setCurrentPageUid(uint(dockPages.back()));
+    QQmlComponent component(&tesmir::bench::frontEndEngine(), QUrl(QStringLiteral("qrc:/Tesmir/MainDesktop.qml")));
+    rig.owner.reset(component.create());
+    if (!rig.owner) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return;
+    }
+    QObject* root = rig.owner.get();
+    waitUntil([&] { return root->property("windowItem").value<QObject*>() && !root->property("splashScreenItem").value<QObject*>(); }, WAIT_MS);
+    rig.window = qobject_cast<QQuickWindow*>(root->property("windowItem").value<QObject*>());
+    if (!rig.window)
+        return;
+    rig.window->resize(1280, 800);
+    rig.frames = std::make_unique<FrameCounter>(*rig.window);
+    QQuickItem* loader = nullptr;
+    waitUntil([&] {
+        loader = itemNamed(rig.window->contentItem(), QStringLiteral("contentLoader"));
+        return loader && loader->property("item").value<QQuickItem*>();
+    }, WAIT_MS);
+    rig.content = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    rig.ready = [&app, content = rig.content](int page) {
+        tesmir::UserPage* shown = app.showObject()->getUserPage(1, 1, page);
+        QQuickItem* layout = shown ? layoutOf(content, shown) : nullptr;
+        return layout && countNamed(layout, QStringLiteral("viewLoader")) == shown->areaList()->count() && complete(content);
+    };
 }
 
-SwitchRig& plainWindow()
+void openPlainWindow(SwitchRig& rig)
 {
-    static tesmir::bench::BenchWindow* view = nullptr;
-    static SwitchRig rig = [] {
-        SwitchRig made;
-        tesmir::bench::frontEndApplication("bench_page_switch");
-        view = new tesmir::bench::BenchWindow(plainSource, {1280, 800});
-        // Gone before the process: its render thread would draw on while it ends.
-        std::atexit([] { delete view; });
-        if (!view->root)
-            return made;
-        made.window = &view->window;
-        made.content = itemNamed(view->root.get(), QStringLiteral("content"));
-        made.frames = std::make_unique<FrameCounter>(view->window);
-        made.ready = [content = made.content](int page) {
-            auto* shown = content ? content->property("currentItem").value<QQuickItem*>() : nullptr;
-            return shown && shown->property("uid").toInt() == page && complete(content);
-        };
-        waitUntil([&] { return made.frames->swapped.load() > 0; }, WAIT_MS);
-        return made;
-    }();
-    return rig;
+    tesmir::bench::frontEndApplication("bench_page_switch");
+    auto* view = new tesmir::bench::BenchWindow(plainSource, {1280, 800});
+    auto* owner = new QObject;
+    QObject::connect(owner, &QObject::destroyed, [view] { delete view; });
+    rig.owner.reset(owner);
+    if (!view->root)
+        return;
+    rig.window = &view->window;
+    rig.content = itemNamed(view->root.get(), QStringLiteral("content"));
+    rig.frames = std::make_unique<FrameCounter>(view->window);
+    rig.ready = [content = rig.content](int page) {
+        auto* shown = content ? content->property("currentItem").value<QQuickItem*>() : nullptr;
+        return shown && shown->property("uid").toInt() == page && complete(content);
+    };
+    waitUntil([&] { return rig.frames->swapped.load() > 0; }, WAIT_MS);
 }
 
 // The page shown before `page` in the dock.
@@ -283,34 +266,29 @@ int pageBefore(int page)
     return at == dockPages.begin() ? dockPages.back() : *(at - 1);
 }
 
-// The first visit of every page, in the dock's order, once per window.
-const std::map<int, double>& firstVisits(SwitchRig& rig)
-{
-    static std::map<SwitchRig*, std::map<int, double>> visits;
-    auto& times = visits[&rig];
-    if (times.empty()) {
-        for (int page : dockPages)
-            times[page] = rig.switchTo(page);
-    }
-    return times;
-}
-
-void measure(benchmark::State& state, SwitchRig& rig)
+// A window of its own for each benchmark, gone with it: its render thread would otherwise draw on
+// while the process ends.
+void measure(benchmark::State& state, void (*open)(SwitchRig&))
 {
     const int page = int(state.range(0));
-    if (!rig.window || !rig.content || !rig.ready) {
-        state.SkipWithError("the window did not load");
-        return;
-    }
-    // Hidden between the benchmarks, so that no frame is drawn while the process ends.
-    rig.window->show();
-    const double first = firstVisits(rig).at(page);
     for (auto _ : state) {
+        SwitchRig rig;
+        open(rig);
+        if (!rig.window || !rig.content) {
+            state.SkipWithError("the window did not load");
+            return;
+        }
+        // Every page once, in the dock's order.
+        double first = -1;
+        for (int visited : dockPages) {
+            const double shown = rig.switchTo(visited);
+            first = visited == page ? shown : first;
+        }
         std::vector<double> samples;
         for (int k = 0; k < REPETITIONS; ++k) {
             const double away = rig.switchTo(pageBefore(page));
             const double shown = rig.switchTo(page);
-            if (away < 0 || shown < 0) {
+            if (first < 0 || away < 0 || shown < 0) {
                 state.SkipWithError("a page did not complete");
                 return;
             }
@@ -320,12 +298,13 @@ void measure(benchmark::State& state, SwitchRig& rig)
         state.counters["firstVisitMs"] = first;
         state.counters["minMs"] = samples.front();
         state.counters["medianMs"] = samples[samples.size() / 2];
+        rig.owner.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    rig.window->hide();
 }
 
-void BM_MainWindowPageSwitch(benchmark::State& state) { measure(state, mainWindow()); }
-void BM_PlainStackViewReplace(benchmark::State& state) { measure(state, plainWindow()); }
+void BM_MainWindowPageSwitch(benchmark::State& state) { measure(state, openMainWindow); }
+void BM_PlainStackViewReplace(benchmark::State& state) { measure(state, openPlainWindow); }
 
 void pages(benchmark::internal::Benchmark* b)
 {
