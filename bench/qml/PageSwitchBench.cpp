@@ -4,7 +4,8 @@
 // page buttons reach: the time from the click on the page's button to the first frame swapped
 // after the page is complete (every area showing its view, no visible loader still loading, a 3D
 // stage having drawn), going there from the page before it in the dock. The window's first visit
-// of each page, in the dock's order, is counted apart; the repetitions after it come back to it.
+// of each page, in the dock's order, is counted apart; the repetitions come back to it once the
+// window has settled after those visits.
 // Beside it the plain form a user would write: a StackView of the same size whose buttons replace
 // its page by a trivial page of four framed labels.
 #include "FrontEndBench.h"
@@ -43,6 +44,7 @@ constexpr int REPETITIONS = 3;
 // Loader.Loading.
 constexpr int LOADING = 2;
 constexpr int WAIT_MS = 20000;
+constexpr int SETTLED_MS = 500;
 // The dock's buttons in their order, by page uid.
 const std::vector<int> dockPages{1, 2, 3, 4, 6, 5};
 
@@ -284,6 +286,17 @@ void measure(benchmark::State& state, void (*open)(SwitchRig&))
             const double shown = rig.switchTo(visited);
             first = visited == page ? shown : first;
         }
+        // Then what the pages do after their first frame (pages made in the background, a
+        // stage settling) is done: no frame for half a second.
+        int lastSwap = -1;
+        QElapsedTimer still;
+        waitUntil([&] {
+            if (rig.frames->swapped.load() != lastSwap) {
+                lastSwap = rig.frames->swapped.load();
+                still.start();
+            }
+            return still.elapsed() > SETTLED_MS;
+        }, WAIT_MS);
         std::vector<double> samples;
         for (int k = 0; k < REPETITIONS; ++k) {
             const double away = rig.switchTo(pageBefore(page));
