@@ -325,7 +325,8 @@ void pages(benchmark::internal::Benchmark* b)
         b->Arg(page);
 }
 
-BENCHMARK(BM_MainWindowPageSwitch)->Apply(pages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// The plain window first: a main window leaves the style singleton holding its themes as it goes.
 BENCHMARK(BM_PlainStackViewReplace)->Apply(pages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_MainWindowPageSwitch)->Apply(pages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
