@@ -5,7 +5,8 @@
 // after the page is complete (every area showing its view, no visible loader still loading, a 3D
 // stage having drawn), going there from the page before it in the dock. The window's first visit
 // of each page, in the dock's order, is counted apart; the repetitions come back to it once the
-// window has settled after those visits.
+// window has settled after those visits, with the heap allocations of the whole process (the
+// render thread's and the software renderer's included) from the click to that frame.
 // Beside it the plain form a user would write: a StackView of the same size whose buttons replace
 // its page by a trivial page of four framed labels.
 #include "FrontEndBench.h"
@@ -20,14 +21,16 @@
 #include "model/layout/UserScreen.h"
 #include "model/show/Show.h"
 
+#include "common/testing/MallocCounter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -179,6 +182,16 @@ struct SwitchRig {
     QQuickItem* content = nullptr;
     std::function<bool(int)> ready;
 
+    // A left click at `at`, as the window system hands it over.
+    void click(const QPointF& at)
+    {
+        const QPointF global = window->mapToGlobal(at.toPoint());
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(window, &release);
+    }
+
     // The time from the click on the button of `page` to the first frame swapped after it is
     // complete; -1 when that does not come.
     double switchTo(int page)
@@ -186,10 +199,10 @@ struct SwitchRig {
         QQuickItem* button = itemNamed(window->contentItem(), QStringLiteral("page%1").arg(page), "QQuickAbstractButton");
         if (!button)
             return -1;
-        const QPoint centre = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
+        const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        click(centre);
         if (!waitUntil([&] { return ready(page); }, WAIT_MS))
             return -1;
         const int after = frames->synced.load();
@@ -298,9 +311,12 @@ void measure(benchmark::State& state, void (*open)(SwitchRig&))
             return still.elapsed() > SETTLED_MS;
         }, WAIT_MS);
         std::vector<double> samples;
+        std::size_t allocations = 0;
         for (int k = 0; k < REPETITIONS; ++k) {
             const double away = rig.switchTo(pageBefore(page));
+            common::testing::MallocCounter counter;
             const double shown = rig.switchTo(page);
+            allocations += counter.allocations();
             if (first < 0 || away < 0 || shown < 0) {
                 state.SkipWithError("a page did not complete");
                 return;
@@ -311,6 +327,7 @@ void measure(benchmark::State& state, void (*open)(SwitchRig&))
         state.counters["firstVisitMs"] = first;
         state.counters["minMs"] = samples.front();
         state.counters["medianMs"] = samples[samples.size() / 2];
+        state.counters["allocsPerSwitch"] = double(allocations) / REPETITIONS;
         rig.owner.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
