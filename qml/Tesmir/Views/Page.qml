@@ -19,7 +19,7 @@ Dock.Page {
     ]
 
     Tesmir.View.pageUid: userScreen ? userScreen.currentPageUid : 1
-    itemContent: Areas.AreaView {}
+    itemContent: Areas.AreaPages {}
 
     Timer {
         objectName: "contentDelay"

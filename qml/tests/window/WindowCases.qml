@@ -123,6 +123,7 @@ TestCase {
         Creator.setUserScreenCurrentPageUid(screenPath(), 3)
         tryCompare(loader.item.areas, "count", 4)
         tryVerify(() => findChild(page, "page3").highlighted)
+        tryCompare(loader.item, "shownPageUid", 3, 20000)
         settle.laidOut(test, window.contentItem)
         Pixels.save(Pixels.grab(window.contentItem), "main-window-show")
         window.width = size[0]
@@ -139,6 +140,50 @@ TestCase {
         tryCompare(stack, "depth", 1)
         tryCompare(stack, "busy", false)
         verify(findText(stack.currentItem, "Open Recent"))
+        fixture.reset()
+        fixture.logIn(1)
+    }
+
+    // Each page's areas are made once and kept: leaving a page hides them, coming back shows them
+    // again, the 3D stage among them still drawing what changes; the other pages are made in the
+    // background.
+    function test_pagesAreKeptAndTheStageDrawsAgain() {
+        verify(Tesmir.Station.newDemoShow())
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const page = stack.currentItem
+        const delay = findChild(page, "contentDelay")
+        delay.stop()
+        delay.triggered()
+        const layouts = findChild(page, "contentLoader").item
+        Creator.setUserScreenCurrentPageUid(screenPath(), 3)
+        tryCompare(layouts, "shownPageUid", 3, 20000)
+        const stageLayout = findChild(layouts, "areaLayout3")
+        const areas = stageLayout.item
+        verify(stageLayout.visible)
+        tryVerify(() => !!findChild(areas, "scene3D") && findChild(areas, "scene3D").framesDrawn > 0, 20000,
+                  "the stage draws")
+        const stage = findChild(areas, "scene3D")
+        for (let cycle = 0; cycle < 3; ++cycle) {
+            Creator.setUserScreenCurrentPageUid(screenPath(), 4)
+            tryCompare(layouts, "shownPageUid", 4, 20000)
+            verify(!stageLayout.visible, "the stage's page is hidden")
+            Creator.setUserScreenCurrentPageUid(screenPath(), 3)
+            tryCompare(layouts, "shownPageUid", 3, 20000)
+            compare(stageLayout.item, areas, "the page's areas are the ones made before")
+            compare(findChild(areas, "scene3D"), stage, "and so is its stage")
+            const drawn = stage.framesDrawn
+            Stores.Show.controller.setTargetPosition(Stores.Show.targets.get(1).path, Qt.vector3d(4 + cycle, 5, 0))
+            tryVerify(() => stage.framesDrawn > drawn, 10000, `the target's move ${cycle} is drawn`)
+        }
+        // The demo show's pages.
+        tryVerify(() => [1, 2, 3, 4, 5, 6].every(uid => {
+            const layout = findChild(layouts, "areaLayout" + uid)
+            return layout && layout.status === Loader.Ready
+        }), 30000, "every page is made in the background")
+        Tesmir.Station.closeShow()
+        tryCompare(stack, "depth", 1)
+        tryCompare(stack, "busy", false)
         fixture.reset()
         fixture.logIn(1)
     }

@@ -13,6 +13,8 @@ import Tesmir.Stores 1.0 as Stores
 TC.Pane {
     id: root
 
+    // The page laid out: the screen's current page, or the page of this uid when above 0.
+    property int pageUid: 0
     readonly property bool editMode: Stores.Station.editAreaEnabled
     readonly property QtObject userPage: pageRef.ref
     readonly property QtObject areas: userPage ? userPage.areas : null
@@ -45,7 +47,10 @@ TC.Pane {
 
     palette.base: Stores.Theme.backgroundColor
 
-    Model.UserPageViewReference { id: pageRef }
+    Model.UserPageViewReference {
+        id: pageRef
+        uid: root.pageUid > 0 ? root.pageUid : userScreenRef.ref ? userScreenRef.ref.currentPageUid : 0
+    }
 
     Actions.DisableUndoRedoBindings { when: !root._idle }
 

@@ -25,11 +25,13 @@ TC.NavigationListView {
         moduleView: root.moduleView
     }
 
+    // The model's roles as context properties, not required ones: a delegate made in the
+    // background while a module's live state changes would have its required role written before
+    // it is complete, which Qt reports as a broken binding.
     delegate: Item {
         id: entry
 
-        required property QtObject qtObject
-        required property int index
+        readonly property QtObject module_: qtObject
 
         width: ListView.view.width
         height: row.height
@@ -38,8 +40,8 @@ TC.NavigationListView {
             id: row
             objectName: "moduleRow"
             width: entry.width
-            module_: entry.qtObject
-            highlighted: entry.index === root.currentIndex
+            module_: entry.module_
+            highlighted: index === root.currentIndex
             onClicked: selection.setModule(module_)
         }
         TC.ItemDelegateSideSelectorIndicator {

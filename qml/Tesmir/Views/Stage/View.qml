@@ -12,7 +12,11 @@ Areas.View {
     id: view
 
     readonly property QtObject screen: screenReference.ref
-    readonly property bool sceneActive: !!screen && screen.fullScreenView === Tesmir.FullScreenView.None
+    readonly property bool sceneActive: _shown && !!screen && screen.fullScreenView === Tesmir.FullScreenView.None
+    // Set the first time the view is shown and kept: a view made in the background, hidden, makes
+    // its scene once it is complete and shown, as Qt 3D's instantiators cannot be made in the
+    // background (their entities, made out of order, corrupt their list).
+    property bool _shown: false
     // The scene while it lives.
     readonly property QtObject scene: engine.item ? engine.item.scene : null
     readonly property QtObject selectedActionArea: selectedArea.ref
@@ -47,7 +51,8 @@ Areas.View {
     }
 
     onSceneActiveChanged: _showScene()
-    Component.onCompleted: _showScene()
+    onVisibleChanged: _shown = _shown || visible
+    Component.onCompleted: _shown = visible
 
     // The window's scene graph went (the window moved to a screen of its own): Qt 3D starts
     // again with a new scene.
