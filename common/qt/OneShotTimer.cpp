@@ -55,10 +55,10 @@ void OneShotTimer::arm(long nanoseconds)
             _fallback->stop();
         return;
     }
-    itimerspec spec{};
-    spec.it_value.tv_sec = nanoseconds / 1'000'000'000;
-    spec.it_value.tv_nsec = nanoseconds % 1'000'000'000;
-    timerfd_settime(_fd, 0, &spec, nullptr);
+    itimerspec due{};
+    due.it_value.tv_sec = nanoseconds / 1'000'000'000;
+    due.it_value.tv_nsec = nanoseconds % 1'000'000'000;
+    timerfd_settime(_fd, 0, &due, nullptr);
 }
 
 // An expiry read after a stop or a new start that came before it is not theirs.

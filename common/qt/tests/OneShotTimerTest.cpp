@@ -2,6 +2,7 @@
 #include "common/testing/MallocCounter.h"
 #include "common/testing/WaitFor.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@ namespace {
 using common::qt::OneShotTimer;
 using common::testing::waitFor;
 
-// Ordered by the system's clock: a stopped or replaced timeout that was due first would have come
-// before the one waited for.
+// A timer never fires early, so how long each one took tells which of its starts it fired for.
 TEST(OneShotTimer, TimesOutOnceForItsLastStartAndNotAfterAStop)
 {
     OneShotTimer replaced;
@@ -25,6 +25,8 @@ TEST(OneShotTimer, TimesOutOnceForItsLastStartAndNotAfterAStop)
     QSignalSpy laterSpy(&later, &OneShotTimer::timeout);
     EXPECT_EQ(replaced.interval(), -1);
 
+    QElapsedTimer clock;
+    clock.start();
     replaced.start(1);
     replaced.start(60);
     stopped.start(1);
@@ -36,16 +38,16 @@ TEST(OneShotTimer, TimesOutOnceForItsLastStartAndNotAfterAStop)
     EXPECT_EQ(replaced.interval(), 60);
 
     ASSERT_TRUE(waitFor([&] { return laterSpy.count() == 1; }));
-    EXPECT_EQ(immediateSpy.count(), 1);
-    EXPECT_EQ(replacedSpy.count(), 0) << "its first start was replaced";
-    EXPECT_EQ(stoppedSpy.count(), 0);
+    EXPECT_GE(clock.elapsed(), 30);
     EXPECT_FALSE(later.isActive());
-
     ASSERT_TRUE(waitFor([&] { return replacedSpy.count() == 1; }));
+    EXPECT_GE(clock.elapsed(), 60) << "its first start was replaced";
+
     later.start(1);
     ASSERT_TRUE(waitFor([&] { return laterSpy.count() == 2; }));
     EXPECT_EQ(replacedSpy.count(), 1) << "once";
     EXPECT_EQ(immediateSpy.count(), 1);
+    EXPECT_EQ(stoppedSpy.count(), 0) << "its expiry came long before and was dropped";
 }
 
 // A loop re-arms its timer at every turn.
