@@ -164,8 +164,8 @@ TEST_F(ServerWayfellControllerTest, AChatEmptiedWhileStreamingGetsANewAnswer)
 
 // Each failure of the service ends the answer with its text on the entry and the model, and
 // keeps what came before it. Only the silent case has a short silence cap: a loaded machine may
-// pause longer than that between the other cases' steps.
-TEST_F(ServerWayfellControllerTest, ErrorStatusResetAndSilenceEachGiveAnErrorEntry)
+// pause longer than that between the other case's steps.
+TEST_F(ServerWayfellControllerTest, ErrorStatusAndSilenceEachGiveAnErrorEntry)
 {
     struct Case {
         const char* name;
@@ -174,13 +174,14 @@ TEST_F(ServerWayfellControllerTest, ErrorStatusResetAndSilenceEachGiveAnErrorEnt
         const char* error;
         const char* kept;
     };
-    const int patient = ServerWayfellController::Limits{}.transferTimeoutMs;
     const Case cases[] = {
-        {"status", patient, [&] { server.respond("500 Internal Server Error"); server.close(); },
-            "Internal Server Error", ""},
-        {"reset", patient,
-            [&] { server.respond(); deliver(FakeAssistantServer::answerLine(QStringLiteral("kept"))); server.reset(); },
-            "closed", "kept"},
+        {"status", ServerWayfellController::Limits{}.transferTimeoutMs,
+            [&] {
+                server.respond("500 Internal Server Error");
+                server.send(FakeAssistantServer::answerLine(QStringLiteral("kept")));
+                server.close();
+            },
+            "Internal Server Error", "kept"},
         {"silence", 300, [] {}, "sent nothing for 0.3 s", ""},
     };
     for (const Case& c : cases) {
@@ -200,6 +201,22 @@ TEST_F(ServerWayfellControllerTest, ErrorStatusResetAndSilenceEachGiveAnErrorEnt
         EXPECT_FALSE(row(1)->userAborted());
         EXPECT_TRUE(waitFor([&] { return !hasReply(); })) << "the finished reply is deleted";
     }
+}
+
+// Qt reports a connection dropped in the middle of a chunked body as "closed", or, when it has
+// just read a whole chunk, now and then as the body's end: the stream has no end mark of its own
+// to tell the two apart. Either way the answer ends and keeps what came.
+TEST_F(ServerWayfellControllerTest, ADroppedConnectionEndsTheAnswerAndKeepsItsText)
+{
+    startAnswer();
+    deliver(FakeAssistantServer::answerLine(QStringLiteral("kept")));
+    server.reset();
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+    ASSERT_EQ(chat()->count(), 2);
+    EXPECT_EQ(row(1)->message(), "kept");
+    EXPECT_EQ(model()->errorMessage(), row(1)->errorMessage());
+    EXPECT_FALSE(row(1)->userAborted());
+    EXPECT_TRUE(waitFor([&] { return !hasReply(); })) << "the finished reply is deleted";
 }
 
 TEST_F(ServerWayfellControllerTest, AReplyOverTheSizeCapIsCutAndReported)
