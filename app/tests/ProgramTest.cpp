@@ -356,9 +356,13 @@ TEST_F(Program, ATerminationRightAfterTheStartIsAQuit)
         lastRunHadShowOpen(path);
         start({QStringLiteral("--no-gui"), path});
         // From the moment the program's own code runs: the handler is in place before it has
-        // logged a line, and so before the work of the start.
-        ASSERT_TRUE(waitFor([&] { return catches(process.processId(), SIGTERM) || process.state() == QProcess::NotRunning; }));
-        EXPECT_EQ(process.bytesAvailable(), 0) << process.readAll().constData();
+        // logged a line, and so before the work of the start. Its first line may come at any
+        // time after the handler; it must not come before.
+        ASSERT_TRUE(waitFor([&] {
+            return catches(process.processId(), SIGTERM) || process.bytesAvailable() > 0
+                || process.state() == QProcess::NotRunning;
+        }));
+        ASSERT_TRUE(catches(process.processId(), SIGTERM)) << process.readAll().constData();
         // The delay is the case itself, not a wait for something to happen.
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         ::kill(pid_t(process.processId()), SIGTERM);
