@@ -24,31 +24,26 @@ SystemModel::SystemModel()
 State<double> SystemModel::advance(const State<double>& x, double seconds) const
 {
     State<double> next = x;
-    auto velocity = next.tail<3>();
-    if (const double horizontal = cappedSpeed(velocity.x(), velocity.y()); horizontal > 0) {
-        velocity.x() *= maximumXYSpeed / horizontal;
-        velocity.y() *= maximumXYSpeed / horizontal;
-    }
-    velocity.z() *= VERTICAL_KEPT;
-    next.head<3>() += seconds * velocity;
-    velocity -= (constantDeceleration.array() * velocity.array() * seconds).matrix();
+    step(next.data(), seconds);
     return next;
 }
 
-// As advance, one column after the other, with the same arithmetic.
 void SystemModel::advanceColumns(Eigen::Matrix<double, 6, 13>& points, double seconds) const
 {
-    for (int i = 0; i < 13; ++i) {
-        double* point = points.col(i).data();
-        if (const double horizontal = cappedSpeed(point[3], point[4]); horizontal > 0) {
-            point[3] *= maximumXYSpeed / horizontal;
-            point[4] *= maximumXYSpeed / horizontal;
-        }
-        point[5] *= VERTICAL_KEPT;
-        for (int axis = 0; axis < 3; ++axis) {
-            point[axis] += seconds * point[axis + 3];
-            point[axis + 3] -= constantDeceleration(axis) * point[axis + 3] * seconds;
-        }
+    for (int i = 0; i < 13; ++i)
+        step(points.col(i).data(), seconds);
+}
+
+void SystemModel::step(double* point, double seconds) const
+{
+    if (const double horizontal = cappedSpeed(point[3], point[4]); horizontal > 0) {
+        point[3] *= maximumXYSpeed / horizontal;
+        point[4] *= maximumXYSpeed / horizontal;
+    }
+    point[5] *= VERTICAL_KEPT;
+    for (int axis = 0; axis < 3; ++axis) {
+        point[axis] += seconds * point[axis + 3];
+        point[axis + 3] -= constantDeceleration(axis) * point[axis + 3] * seconds;
     }
 }
 

@@ -49,6 +49,8 @@ private:
         double velocity;
     };
     AxisNoise axisNoise(int axis, double seconds) const;
+    // One state's step of `seconds`, in place: position then velocity, six doubles.
+    void step(double* point, double seconds) const;
     // The horizontal speed of (vx, vy) when the cap applies to it, else 0.
     double cappedSpeed(double vx, double vy) const;
 };

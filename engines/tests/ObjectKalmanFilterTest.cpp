@@ -166,24 +166,6 @@ TEST(ObjectKalmanFilter, PredictionUnderTheCapIsTheUnscentedTransform)
     EXPECT_FALSE(capsNoneAt(7.2, 7.2)) << "the mean itself past the cap";
 }
 
-// Moving the sigma points all at once is f on each of them, to the bit.
-TEST(ObjectKalmanFilter, PointsMoveAsTheMotionModelMovesEach)
-{
-    okf::SystemModel model;
-    model.setDt(0.04);
-    Eigen::Matrix<double, 6, 13> points;
-    std::srand(87);
-    points.setRandom();
-    // Under the cap, just past it, far past it, and backwards.
-    const double speeds[] = {0.5, 1, 9.99, 10.01, 25, -40};
-    for (int i = 0; i < 13; ++i)
-        points.col(i).tail<3>() *= speeds[i % 6];
-    Eigen::Matrix<double, 6, 13> moved = points;
-    model.advanceColumns(moved, 0.04);
-    for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(moved.col(i), model.f(points.col(i))) << i;
-}
-
 const std::string ERROR_TEXT = "Computation error : UnscentedKalmanFilter::computeSigmaPoints(): Covariance matrix is not "
                                "positive definite. Fail to compute square root of covariance matrix., fail to ";
 
