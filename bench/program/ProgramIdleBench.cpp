@@ -11,13 +11,9 @@
 #include "model/show/Show.h"
 
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -33,8 +29,7 @@ int idleMs()
     return (seconds > 0 ? seconds : 60) * 1000;
 }
 
-// The demo show with user 1's screen on `page`, named in the settings as the show the last run
-// had open.
+// The demo show with user 1's screen on `page`, opened at the start.
 bool openDemoShowOnPage(ProgramProcess& program, int page)
 {
     tesmir::Show show;
@@ -47,10 +42,7 @@ bool openDemoShowOnPage(ProgramProcess& program, int page)
     screen->setCurrentPageUid(uint(page));
     if (!file.save(path))
         return false;
-    QSettings settings(program.settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("station/showOpened"), true);
-    settings.setValue(QStringLiteral("station/showPath"), path);
-    program.setArguments({path});
+    program.openShowAtStart(path);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSettings>
 
 #include <signal.h>
 #include <unistd.h>
@@ -74,6 +75,14 @@ ProgramProcess::~ProgramProcess()
 QString ProgramProcess::settingsFile() const
 {
     return _home.filePath(QStringLiteral("config/Brelvane/Tesmir.conf"));
+}
+
+void ProgramProcess::openShowAtStart(const QString& path)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("station/showOpened"), true);
+    settings.setValue(QStringLiteral("station/showPath"), path);
+    _arguments = QStringList{path};
 }
 
 bool ProgramProcess::start()

@@ -20,12 +20,11 @@ public:
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
-    // The fresh home, for settings and show files written before `start`.
+    // The fresh home, for show files written before `start`.
     const QTemporaryDir& home() const { return _home; }
-    // The settings file the program reads in that home.
-    QString settingsFile() const;
-
-    void setArguments(const QStringList& arguments) { _arguments = arguments; }
+    // Names the show file at `path` on the command line and, in the settings, as the show the
+    // last run had open: the start opens it.
+    void openShowAtStart(const QString& path);
     bool start();
     // Milliseconds from the start to the first output line holding `text`; -1 when it did not
     // come within `capMs` or the program ended first.
@@ -39,6 +38,9 @@ public:
     const QByteArray& output() const { return _output; }
 
 private:
+    // The settings file the program reads in its home.
+    QString settingsFile() const;
+
     QTemporaryDir _home;
     QString _program;
     QStringList _arguments;

@@ -11,7 +11,6 @@
 #include "ProgramProcess.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,16 +28,13 @@ constexpr const char* FIRST_FRAME = "Main window shown";
 enum Cache : int { Cold = 0, Warm = 1 };
 enum Home : int { Fresh = 0, DemoShowOpen = 1 };
 
-// A copy of the demo show, named in the settings as the show the last run had open.
-bool openDemoShowAtStart(ProgramProcess& program, QStringList& arguments)
+// A copy of the demo show, opened at the start.
+bool openDemoShowAtStart(ProgramProcess& program)
 {
     const QString path = program.home().filePath(QStringLiteral("demo.tesmir"));
     if (!QFile::copy(QStringLiteral(TESMIR_DEMO_SHOW), path))
         return false;
-    QSettings settings(program.settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("station/showOpened"), true);
-    settings.setValue(QStringLiteral("station/showPath"), path);
-    arguments = QStringList{path};
+    program.openShowAtStart(path);
     return true;
 }
 
@@ -48,10 +44,8 @@ struct Start {
     Start(const QString& cacheFolder, Home home, bool tesmir)
         : program(QString::fromLatin1(tesmir ? TESMIR_PROGRAM : PLAIN_QML_WINDOW), cacheFolder)
     {
-        QStringList arguments;
-        if (home == DemoShowOpen && !openDemoShowAtStart(program, arguments))
+        if (home == DemoShowOpen && !openDemoShowAtStart(program))
             return;
-        program.setArguments(arguments);
         if (!program.start())
             return;
         if (tesmir)

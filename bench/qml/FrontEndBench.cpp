@@ -5,11 +5,14 @@
 
 #include "common/testing/QmlWindow.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace tesmir::bench {
@@ -78,6 +81,37 @@ QQmlEngine& frontEndEngine()
 BenchWindow::BenchWindow(const char* source, const QSize& size)
     : root(common::testing::showQml(frontEndEngine(), source, window, size))
 {
+}
+
+// One repeating timer in one loop: the waits of a measured span allocate nothing at each look.
+bool waitUntil(const std::function<bool()>& done, int capMs, int pollMs)
+{
+    if (done())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.setInterval(pollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > capMs)
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
+    return done();
+}
+
+QQuickItem* itemNamed(QQuickItem* item, const QString& name, const char* className)
+{
+    if (item->objectName() == name && item->inherits(className))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name, className))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace tesmir::bench

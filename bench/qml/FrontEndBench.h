@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 namespace tesmir {
@@ -29,5 +30,13 @@ struct BenchWindow {
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
 };
+
+// Runs the event loop until `done` holds, looking every `pollMs` milliseconds; whether it held
+// within `capMs`.
+bool waitUntil(const std::function<bool()>& done, int capMs, int pollMs = 10);
+
+// The first item below `item` (itself included), depth first, named `name` and of the class
+// `className` or one derived from it; null when there is none.
+QQuickItem* itemNamed(QQuickItem* item, const QString& name, const char* className = "QQuickItem");
 
 } // namespace tesmir::bench

@@ -25,13 +25,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +40,9 @@
 #include <vector>
 
 namespace {
+
+using tesmir::bench::itemNamed;
+using tesmir::bench::waitUntil;
 
 constexpr int REPETITIONS = 3;
 // Loader.Loading.
@@ -90,34 +91,18 @@ Item {
     }
 })";
 
-bool isA(const QObject* object, const char* className)
-{
-    return object->inherits(className);
-}
-
 // Every visible loader done and every visible 3D stage drawn once, below `item`.
 bool complete(QQuickItem* item)
 {
     if (!item->isVisible())
         return true;
-    if (isA(item, "QQuickLoader") && item->property("status").toInt() == LOADING)
+    if (item->inherits("QQuickLoader") && item->property("status").toInt() == LOADING)
         return false;
     const QVariant frames = item->property("framesDrawn");
     if (frames.isValid() && frames.toInt() < 1)
         return false;
     const auto children = item->childItems();
     return std::all_of(children.begin(), children.end(), complete);
-}
-
-QQuickItem* itemNamed(QQuickItem* item, const QString& name, const char* className = "QQuickItem")
-{
-    if (item->objectName() == name && isA(item, className))
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = itemNamed(child, name, className))
-            return found;
-    }
-    return nullptr;
 }
 
 int countNamed(QQuickItem* item, const QString& name)
@@ -140,25 +125,6 @@ QQuickItem* layoutOf(QQuickItem* item, const QObject* page)
             return found;
     }
     return nullptr;
-}
-
-// Runs the event loop until `done` holds, checking it every millisecond; false after `ms`.
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > ms)
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-    return done();
 }
 
 // Counts the frames the window synchronises and swaps, from whichever thread renders them.
@@ -203,11 +169,11 @@ struct SwitchRig {
         QElapsedTimer clock;
         clock.start();
         click(centre);
-        if (!waitUntil([&] { return ready(page); }, WAIT_MS))
+        if (!waitUntil([&] { return ready(page); }, WAIT_MS, 1))
             return -1;
         const int after = frames->synced.load();
         window->update();
-        if (!waitUntil([&] { return frames->swapped.load() > after; }, WAIT_MS))
+        if (!waitUntil([&] { return frames->swapped.load() > after; }, WAIT_MS, 1))
             return -1;
         return double(clock.nsecsElapsed()) / 1e6;
     }

@@ -39,6 +39,8 @@
 
 namespace {
 
+using tesmir::bench::itemNamed;
+
 constexpr int SWITCHES = 30;
 
 const char* const viewSource = R"(
@@ -109,17 +111,6 @@ tesmir::Area* prepareShow(tesmir::Application& app, int targets)
     for (const auto& row : areas->rows()) {
         if (row.item->viewId() == tesmir::AreaViewUid::ShowExplorerView)
             return row.item;
-    }
-    return nullptr;
-}
-
-QQuickItem* itemNamed(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = itemNamed(child, name))
-            return found;
     }
     return nullptr;
 }

@@ -44,6 +44,8 @@
 
 namespace {
 
+using tesmir::bench::waitUntil;
+
 constexpr int IDLE_MS = 3000;
 // Qt 3D's policy values: RenderSettings.OnDemand and RenderSettings.Always.
 constexpr int ON_DEMAND = 0;
@@ -128,21 +130,6 @@ double processCpuMs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// Runs the event loop until `done` holds, at most `capMs`; whether it held.
-bool waitUntil(const std::function<bool()>& done, int capMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > capMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 // The stage's render policy; -1 without a scene.
