@@ -41,9 +41,10 @@ QByteArray readEnvelope(const fs::path& path)
 
 } // namespace
 
-Outbox::Outbox(std::string folder, Dsn dsn, bool debug)
+Outbox::Outbox(std::string folder, Dsn dsn, bool debug, std::string crashReportPath)
     : _folder(std::move(folder))
     , _debug(debug)
+    , _crashReportPath(std::move(crashReportPath))
     , _transport(std::move(dsn))
     , _deadline(std::numeric_limits<std::int64_t>::max())
 {
@@ -97,7 +98,8 @@ void Outbox::queueStoredEnvelopes()
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(_folder, error)) {
         std::error_code entryError;
-        if (entry.path().extension() == SUFFIX && entry.is_regular_file(entryError))
+        const bool ours = entry.path().extension() == SUFFIX && entry.path() != _crashReportPath;
+        if (ours && entry.is_regular_file(entryError))
             found.emplace_back(entry.last_write_time(entryError), entry.path());
     }
     std::sort(found.begin(), found.end());
