@@ -1,6 +1,7 @@
 #include "platform/crashreport/Outbox.h"
 
 #include "platform/crashreport/SignalSafe.h"
+#include "platform/crashreport/StackSymbols.h"
 
 #include <algorithm>
 #include <chrono>
@@ -91,7 +92,8 @@ void Outbox::run()
     }
 }
 
-// Oldest first, ahead of anything posted meanwhile.
+// Oldest first, ahead of anything posted meanwhile; a crash report's frames named on the way (the
+// file keeps the report as written).
 void Outbox::queueStoredEnvelopes()
 {
     std::vector<std::pair<fs::file_time_type, fs::path>> found;
@@ -111,7 +113,7 @@ void Outbox::queueStoredEnvelopes()
             fs::remove(path, error);
             continue;
         }
-        stored.push_back({path.string(), std::move(bytes), true});
+        stored.push_back({path.string(), StackSymbols::namedEnvelope(bytes, MAX_ENVELOPE_BYTES), true});
     }
     const std::lock_guard lock(_mutex);
     _queue.insert(_queue.begin(), std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
