@@ -1,6 +1,7 @@
 #include "platform/crashreport/CrashHandler.h"
 
 #include "platform/crashreport/BreadcrumbRing.h"
+#include "platform/crashreport/CrashStack.h"
 #include "platform/crashreport/EventJson.h"
 #include "platform/crashreport/SignalSafe.h"
 
@@ -11,6 +12,8 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace crashreport {
@@ -23,6 +26,9 @@ struct FatalSignal {
 constexpr FatalSignal FATAL_SIGNALS[] = {
     {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}};
 constexpr std::size_t SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNALS[0]);
+// The handler's own stack, so that a thread whose stack is used up can still write its report:
+// room for the unwinder and for a sanitizer's handler after ours.
+constexpr std::size_t ALT_STACK_BYTES = 64 * 1024;
 
 // What the handler reads; written only while it is not installed.
 char head[CrashHandler::MAX_HEAD_BYTES];
@@ -32,6 +38,10 @@ int appendFd = -1;
 const BreadcrumbRing* breadcrumbs = nullptr;
 struct sigaction previous[SIGNAL_COUNT] = {};
 bool armed = false;
+CrashStack stack;
+// Below it, one page without access, so that overrunning it faults at once.
+char* altStack = nullptr;
+stack_t previousAltStack = {};
 // The first fatal signal writes the report; one in another thread meanwhile does not.
 std::atomic_flag reporting = ATOMIC_FLAG_INIT;
 
@@ -45,18 +55,23 @@ void writeReport(int fd, const FatalSignal& signal)
     writeNumber(fd, static_cast<std::uint64_t>(now.tv_sec));
     writeText(fd, ",\"exception\":{\"values\":[{\"type\":\"");
     writeText(fd, signal.name);
-    writeText(fd, "\",\"value\":\"Fatal signal\",\"mechanism\":{\"type\":\"signalhandler\",\"handled\":false,"
+    writeText(fd, "\",\"value\":\"Fatal signal\",\"thread_id\":");
+    writeNumber(fd, static_cast<std::uint64_t>(syscall(SYS_gettid)));
+    writeText(fd, ",\"mechanism\":{\"type\":\"signalhandler\",\"handled\":false,"
                   "\"meta\":{\"signal\":{\"number\":");
     writeNumber(fd, static_cast<std::uint64_t>(signal.number));
     writeText(fd, ",\"name\":\"");
     writeText(fd, signal.name);
-    writeText(fd, "\"}}}}]}");
+    writeText(fd, "\"}}}");
+    stack.writeStacktrace(fd);
+    writeText(fd, "}]}");
+    stack.writeDebugMeta(fd);
     writeText(fd, EventJson::BREADCRUMBS_OPEN);
     breadcrumbs->writeTo(fd);
     writeText(fd, EventJson::EVENT_CLOSE);
 }
 
-void onFatalSignal(int number)
+void onFatalSignal(int number, siginfo_t*, void* context)
 {
     std::size_t index = 0;
     while (index + 1 < SIGNAL_COUNT && FATAL_SIGNALS[index].number != number)
@@ -66,6 +81,7 @@ void onFatalSignal(int number)
         if (fd < 0)
             fd = ::open(createPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0) {
+            stack.capture(context);
             writeReport(fd, FATAL_SIGNALS[index]);
             if (fd != appendFd)
                 ::close(fd);
@@ -73,6 +89,23 @@ void onFatalSignal(int number)
     }
     sigaction(number, &previous[index], nullptr);
     raise(number);
+}
+
+// On the thread that arms the handler; the previous one comes back with disarm().
+void useAltStack()
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    if (!altStack) {
+        void* mapped = mmap(nullptr, page + ALT_STACK_BYTES, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            return;
+        altStack = static_cast<char*>(mapped);
+        mprotect(altStack + page, ALT_STACK_BYTES, PROT_READ | PROT_WRITE);
+    }
+    stack_t own = {};
+    own.ss_sp = altStack + page;
+    own.ss_size = ALT_STACK_BYTES;
+    sigaltstack(&own, &previousAltStack);
 }
 
 } // namespace
@@ -89,10 +122,12 @@ bool CrashHandler::arm(const QByteArray& newHead, int newAppendFd, const std::st
     appendFd = newAppendFd;
     breadcrumbs = ring;
     reporting.clear();
+    CrashStack::prime();
+    useAltStack();
     struct sigaction action = {};
-    action.sa_handler = &onFatalSignal;
+    action.sa_sigaction = &onFatalSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_NODEFER;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
     for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
         sigaction(FATAL_SIGNALS[i].number, &action, &previous[i]);
     armed = true;
@@ -105,6 +140,8 @@ void CrashHandler::disarm()
         return;
     for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
         sigaction(FATAL_SIGNALS[i].number, &previous[i], nullptr);
+    if (altStack)
+        sigaltstack(&previousAltStack, nullptr);
     armed = false;
 }
 

@@ -10,8 +10,10 @@ class BreadcrumbRing;
 
 // Writes one report when the process dies of a fatal signal, then lets the signal take its
 // course (the previous handler, or the default action). The report is `head` (an open event,
-// see EventJson), the time, the signal as the event's exception and the breadcrumbs of `ring`.
-// Everything the handler needs is copied here by arm(), so the handler itself only writes.
+// see EventJson), the time, the signal as the event's exception with the stack of the thread that
+// received it (see CrashStack) and the breadcrumbs of `ring`. Everything the handler needs is
+// copied here by arm(), so the handler itself only writes. The handler runs on a stack of its own
+// on the thread that armed it, so that a stack overflow there is reported too.
 class CrashHandler {
 public:
     static constexpr std::size_t MAX_HEAD_BYTES = 8192;

@@ -1,6 +1,7 @@
 #include "platform/crashreport/Outbox.h"
 
 #include "platform/crashreport/SignalSafe.h"
+#include "platform/crashreport/StackSymbols.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,9 +42,10 @@ QByteArray readEnvelope(const fs::path& path)
 
 } // namespace
 
-Outbox::Outbox(std::string folder, Dsn dsn, bool debug)
+Outbox::Outbox(std::string folder, Dsn dsn, bool debug, std::string crashReportPath)
     : _folder(std::move(folder))
     , _debug(debug)
+    , _crashReportPath(std::move(crashReportPath))
     , _transport(std::move(dsn))
     , _deadline(std::numeric_limits<std::int64_t>::max())
 {
@@ -90,14 +92,16 @@ void Outbox::run()
     }
 }
 
-// Oldest first, ahead of anything posted meanwhile.
+// Oldest first, ahead of anything posted meanwhile; a crash report's frames named on the way (the
+// file keeps the report as written).
 void Outbox::queueStoredEnvelopes()
 {
     std::vector<std::pair<fs::file_time_type, fs::path>> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(_folder, error)) {
         std::error_code entryError;
-        if (entry.path().extension() == SUFFIX && entry.is_regular_file(entryError))
+        const bool ours = entry.path().extension() == SUFFIX && entry.path() != _crashReportPath;
+        if (ours && entry.is_regular_file(entryError))
             found.emplace_back(entry.last_write_time(entryError), entry.path());
     }
     std::sort(found.begin(), found.end());
@@ -109,7 +113,7 @@ void Outbox::queueStoredEnvelopes()
             fs::remove(path, error);
             continue;
         }
-        stored.push_back({path.string(), std::move(bytes), true});
+        stored.push_back({path.string(), StackSymbols::namedEnvelope(bytes, MAX_ENVELOPE_BYTES), true});
     }
     const std::lock_guard lock(_mutex);
     _queue.insert(_queue.begin(), std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));

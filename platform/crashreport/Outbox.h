@@ -18,7 +18,8 @@ namespace crashreport {
 // Sends envelopes to the service from a thread of its own. Each one is first kept as a file
 // "<event id>.envelope" of the database folder and removed once the service has taken it (or
 // refused it for good); what could not be sent stays there, and the next outbox of that folder
-// sends it, before anything new.
+// sends it, before anything new. The file that this process's crash handler would write is left
+// alone: it is the next start's to send.
 class Outbox {
 public:
     static constexpr const char* SUFFIX = ".envelope";
@@ -27,7 +28,7 @@ public:
     // How long the destructor lets the queue drain before it ends the transfer under way.
     static constexpr int SHUTDOWN_WAIT_MS = 2000;
 
-    Outbox(std::string folder, Dsn dsn, bool debug);
+    Outbox(std::string folder, Dsn dsn, bool debug, std::string crashReportPath);
     // Stops once the queue is sent or SHUTDOWN_WAIT_MS have passed; the rest stays on disk.
     ~Outbox();
     Outbox(const Outbox&) = delete;
@@ -51,6 +52,7 @@ private:
 
     const std::string _folder;
     const bool _debug;
+    const std::string _crashReportPath;
     Transport _transport;
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -84,7 +84,7 @@ int start(State& s, const Options& options)
         return Reporter::FOLDER_UNUSABLE;
     }
     if (dsn)
-        s.outbox = std::make_unique<Outbox>(options.databasePath, *dsn, options.debug);
+        s.outbox = std::make_unique<Outbox>(options.databasePath, *dsn, options.debug, crashPath);
     return 0;
 }
 

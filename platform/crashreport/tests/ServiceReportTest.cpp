@@ -1,3 +1,4 @@
+#include "platform/crashreport/EventJson.h"
 #include "platform/crashreport/Outbox.h"
 #include "platform/crashreport/testing/FakeIngest.h"
 #include "platform/crashreport/tests/ReporterTestSupport.h"
@@ -5,6 +6,7 @@
 #include "common/testing/WaitFor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 
 namespace crashreport {
@@ -136,6 +138,24 @@ TEST_F(ServiceReportTest, OversizedOrEmptyFilesInTheFolderAreDroppedUnsent)
     sendOne(ingest, "only this", 1);
     ASSERT_EQ(ingest.requests().size(), 1u);
     EXPECT_EQ(messageOf(ingest.events().at(0)), "only this");
+}
+
+// A crash just after the start: the outbox, scanning the folder meanwhile, must not take the
+// report that the handler is still writing for an empty file to drop.
+TEST_F(ServiceReportTest, TheOutboxLeavesItsOwnCrashReportToTheNextStart)
+{
+    ASSERT_TRUE(QDir().mkpath(databasePath()));
+    const QString ownCrash = databasePath() + "/own.envelope";
+    QFile beingWritten(ownCrash);
+    ASSERT_TRUE(beingWritten.open(QIODevice::WriteOnly));
+    beingWritten.close();
+    FakeIngest ingest;
+    {
+        Outbox outbox(databasePath().toStdString(), *Dsn::parse(ingest.dsn()), false, ownCrash.toStdString());
+        outbox.post("0123456789abcdef0123456789abcdef", EventJson::envelopeHead("0123456789abcdef0123456789abcdef") + "{}\n");
+        ASSERT_TRUE(waitFor([&] { return ingest.requests().size() == 1; }));
+    }
+    EXPECT_TRUE(QFileInfo::exists(ownCrash));
 }
 
 // The child dies of its signal; its report waits in the folder until the next start sends it.
