@@ -249,6 +249,45 @@ TEST(ApplicationWiring, TheSessionRecorderEngineFollowsTheShowsRecorderSwitch)
     EXPECT_FALSE(app.rootEngine()->child(EngineSlotId::SessionRecorder)->running()) << "a new run reads the switch";
 }
 
+// "Enable Recorder" off ends the recording in the show too, whether the show's output runs or
+// not: the dock shows none, and switching the recorder on again starts none by itself.
+TEST(ApplicationWiring, SwitchingTheRecorderOffEndsTheShowsRecording)
+{
+    StartUp::initialize();
+    for (const bool output : {true, false}) {
+        SCOPED_TRACE(output ? "output on" : "output off");
+        testing::TemporaryHome home;
+        EngineSlots places;
+        SessionRecorderEngine::fillSlot(places, [] { return nullptr; });
+        Application app(places);
+        Show source;
+        source.sanitize();
+        source.setEnabled(output);
+        source.setSessionRecordEnabled(true);
+        ASSERT_TRUE(app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir"))));
+        Show& show = *app.showObject();
+        SessionRecorder& recorder = *show.sessionRecorderObject();
+        auto* engine = output
+            ? qobject_cast<SessionRecorderEngine*>(app.rootEngine()->child(EngineSlotId::SessionRecorder))
+            : nullptr;
+        recorder.setRecording(true);
+        if (engine) {
+            EXPECT_TRUE(engine->isRecording());
+            EXPECT_TRUE(common::testing::waitFor([&] { return recorder.opened(); })) << "the file is open";
+        }
+        show.setSessionRecordEnabled(false);
+        EXPECT_FALSE(recorder.recording());
+        if (engine)
+            EXPECT_TRUE(common::testing::waitFor([&] { return !recorder.opened(); })) << "the file is closed";
+        show.setSessionRecordEnabled(true);
+        EXPECT_FALSE(recorder.recording()) << "switched on again, the recorder waits for the record button";
+        if (engine) {
+            EXPECT_TRUE(engine->running());
+            EXPECT_FALSE(engine->isRecording());
+        }
+    }
+}
+
 // Quitting saves the settings and the cache, stops the engine, then detaches the station.
 TEST_F(ApplicationFixture, QuitSavesSettingsAndCacheAfterStoppingTheEngine)
 {
