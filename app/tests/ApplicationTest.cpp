@@ -473,6 +473,54 @@ TEST_F(ApplicationFixture, ScriptImports)
     }
 }
 
+// What is no script, or more than one may hold, is refused with the reason, from its size
+// before it is read; nothing is added.
+TEST_F(ApplicationFixture, ScriptImportRefusesEmptyAndOversizedFiles)
+{
+    const qint64 bound = qint64(Application::MAX_SCRIPT_FILE_MIB) << 20;
+    const QString tooLarge = QStringLiteral("Fail to import %1: it is larger than 1 MiB, the most a script may hold so "
+                                            "that the show stays far within the size of a show file");
+    const QString empty = QStringLiteral("Fail to import %1: it holds no script");
+    struct Case {
+        const char* file;
+        QByteArray content;
+        qint64 sparseSize;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty.js", {}, 0, empty},
+        {"blank.js", " \n\t\n", 0, empty},
+        {"nul.js", QByteArray("\0run();", 7), 0, empty},
+        {"zeros.js", {}, bound, empty},
+        {"over.js", {}, bound + 1, tooLarge},
+        {"sparse.js", {}, qint64(1) << 30, tooLarge},
+    };
+    QSignalSpy feedback(app.get(), &Application::snackBarFeedback);
+    const ActionScriptList& scripts = *app->showObject()->actionScriptList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = home.path(QString::fromLatin1(c.file));
+        writeAll(path, c.content);
+        if (c.sparseSize)
+            ASSERT_TRUE(QFile(path).resize(c.sparseSize));
+        feedback.clear();
+        app->importScriptFromFile(path);
+        ASSERT_EQ(feedback.count(), 1);
+        EXPECT_EQ(feedback.at(0).at(0).toInt(), 3);
+        EXPECT_EQ(feedback.at(0).at(1).toString(), c.message.arg(path));
+        EXPECT_EQ(scripts.count(), 0);
+        QFile::remove(path);
+    }
+    // At the bound, a script is imported.
+    const QString path = home.path(QStringLiteral("full.js"));
+    writeAll(path, QByteArray(int(bound), 'x'));
+    feedback.clear();
+    app->importScriptFromFile(path);
+    EXPECT_EQ(feedback.count(), 0);
+    ASSERT_EQ(scripts.count(), 1);
+    EXPECT_EQ(scripts.rows().at(0).item->script().size(), bound);
+}
+
 TEST_F(ApplicationFixture, ActionAreaExportFailures)
 {
     {
