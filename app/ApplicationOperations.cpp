@@ -73,11 +73,9 @@ void Application::importScriptFromFile(const QString& path)
     }
     const qint64 maxSize = qint64(MAX_SCRIPT_FILE_MIB) << 20;
     if (file.size() > maxSize) {
-        emit snackBarFeedback(ERROR_LEVEL,
-            tr("Fail to import %1: it is larger than %2 MiB, the most a script may hold so that the show stays far "
-               "within the size of a show file")
-                .arg(path)
-                .arg(MAX_SCRIPT_FILE_MIB));
+        // The reason before the path, which the window may cut.
+        const QString reason = tr("Fail to import a script over %1 MiB, the most one may hold: %2");
+        emit snackBarFeedback(ERROR_LEVEL, reason.arg(MAX_SCRIPT_FILE_MIB).arg(path));
         return;
     }
     QString error;
@@ -90,7 +88,7 @@ void Application::importScriptFromFile(const QString& path)
     const QByteArray& content = *read;
     const QString text = utf8UpToNul(content);
     if (text.trimmed().isEmpty()) {
-        emit snackBarFeedback(ERROR_LEVEL, tr("Fail to import %1: it holds no script").arg(path));
+        emit snackBarFeedback(ERROR_LEVEL, tr("Fail to import a file without script text: %1").arg(path));
         return;
     }
     const ActionScriptIOInfo info = extractInfoFromScript(std::string_view(content.constData(), std::size_t(content.size())));

@@ -478,9 +478,8 @@ TEST_F(ApplicationFixture, ScriptImports)
 TEST_F(ApplicationFixture, ScriptImportRefusesEmptyAndOversizedFiles)
 {
     const qint64 bound = qint64(Application::MAX_SCRIPT_FILE_MIB) << 20;
-    const QString tooLarge = QStringLiteral("Fail to import %1: it is larger than 1 MiB, the most a script may hold so "
-                                            "that the show stays far within the size of a show file");
-    const QString empty = QStringLiteral("Fail to import %1: it holds no script");
+    const QString tooLarge = QStringLiteral("Fail to import a script over 1 MiB, the most one may hold: %1");
+    const QString empty = QStringLiteral("Fail to import a file without script text: %1");
     struct Case {
         const char* file;
         QByteArray content;

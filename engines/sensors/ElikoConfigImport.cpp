@@ -220,7 +220,7 @@ private:
         _textBytes += value.size();
         if (_textBytes > MAX_TEXT_BYTES)
             throw std::length_error("its values hold more than " + std::to_string(ElikoConfigImport::MAX_SIZE_MIB)
-                + " MiB of text, the most an import may bring so that the show stays far within the size of a show file");
+                + " MiB of text, the most an import may bring");
         return QString::fromStdString(value);
     }
 
@@ -333,8 +333,7 @@ bool importElikoConfigFromYamlFile(const ElikoConfigImport& import, const std::s
     const QString name = QString::fromStdString(path);
     const qint64 maxSize = qint64(ElikoConfigImport::MAX_SIZE_MIB) << 20;
     if (QFileInfo(name).size() > maxSize) {
-        report.error(QStringLiteral("Fail to open %1 : it is larger than %2 MiB, the most a UWB tag file may hold so "
-                                    "that the show stays far within the size of a show file")
+        report.error(QStringLiteral("Fail to open %1 : larger than %2 MiB, the most a UWB tag file may hold")
                          .arg(name)
                          .arg(ElikoConfigImport::MAX_SIZE_MIB));
         return false;

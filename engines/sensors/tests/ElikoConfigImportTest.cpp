@@ -307,7 +307,6 @@ TEST_F(ImportFixture, FilesAndTextsPastTheBoundAreRefusedWithTheReason)
 {
     QTemporaryDir dir;
     const qint64 bound = qint64(ElikoConfigImport::MAX_SIZE_MIB) << 20;
-    const QString reason = QStringLiteral("the show stays far within the size of a show file");
     const auto write = [&](const char* name, const QByteArray& content, qint64 size) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         QFile file(path);
@@ -320,10 +319,8 @@ TEST_F(ImportFixture, FilesAndTextsPastTheBoundAreRefusedWithTheReason)
     // One text of 200 KiB, repeated by aliases past 1 MiB in a file of 200 KiB.
     const QByteArray repeated =
         "targets: [{name: Bob, tags: [&s " + QByteArray(200 << 10, 'x') + ", *s, *s, *s, *s, *s]}]\n";
-    const QString tooLarge =
-        QStringLiteral("Fail to open %1 : it is larger than 1 MiB, the most a UWB tag file may hold so that ") + reason;
-    const QString tooMuchText =
-        QStringLiteral("its values hold more than 1 MiB of text, the most an import may bring so that ") + reason;
+    const QString tooLarge = QStringLiteral("Fail to open %1 : larger than 1 MiB, the most a UWB tag file may hold");
+    const QString tooMuchText = QStringLiteral("its values hold more than 1 MiB of text, the most an import may bring");
     struct Case {
         const char* file;
         QByteArray content;
