@@ -333,9 +333,10 @@ bool importElikoConfigFromYamlFile(const ElikoConfigImport& import, const std::s
     const QString name = QString::fromStdString(path);
     const qint64 maxSize = qint64(ElikoConfigImport::MAX_SIZE_MIB) << 20;
     if (QFileInfo(name).size() > maxSize) {
-        report.error(QStringLiteral("Fail to open %1 : larger than %2 MiB, the most a UWB tag file may hold")
-                         .arg(name)
-                         .arg(ElikoConfigImport::MAX_SIZE_MIB));
+        // The reason before the path, which the window may cut.
+        report.error(QStringLiteral("Fail to open a UWB tag file over %1 MiB, the most one may hold: %2")
+                         .arg(ElikoConfigImport::MAX_SIZE_MIB)
+                         .arg(name));
         return false;
     }
     QString error;

@@ -319,7 +319,7 @@ TEST_F(ImportFixture, FilesAndTextsPastTheBoundAreRefusedWithTheReason)
     // One text of 200 KiB, repeated by aliases past 1 MiB in a file of 200 KiB.
     const QByteArray repeated =
         "targets: [{name: Bob, tags: [&s " + QByteArray(200 << 10, 'x') + ", *s, *s, *s, *s, *s]}]\n";
-    const QString tooLarge = QStringLiteral("Fail to open %1 : larger than 1 MiB, the most a UWB tag file may hold");
+    const QString tooLarge = QStringLiteral("Fail to open a UWB tag file over 1 MiB, the most one may hold: %1");
     const QString tooMuchText = QStringLiteral("its values hold more than 1 MiB of text, the most an import may bring");
     struct Case {
         const char* file;
