@@ -220,19 +220,31 @@ TEST(ApplicationWiring, ThePlayerAndTheViewModelsFollowTheRootEngine)
     EXPECT_EQ(unwired.count(), 1) << "the stopping engine lets its models go";
 }
 
+EngineSlots sessionRecorderSlot()
+{
+    EngineSlots places;
+    SessionRecorderEngine::fillSlot(places, [] { return nullptr; });
+    return places;
+}
+
+// Opens in `app` a show whose recorder is switched on, its output as `output` says.
+bool openRecorderShow(Application& app, const testing::TemporaryHome& home, bool output)
+{
+    Show source;
+    source.sanitize();
+    source.setEnabled(output);
+    source.setSessionRecordEnabled(true);
+    return app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir")));
+}
+
 // The show's "Enable Recorder" runs the session recorder engine, from the start of a run on and
 // whenever it changes while the engine runs.
 TEST(ApplicationWiring, TheSessionRecorderEngineFollowsTheShowsRecorderSwitch)
 {
     StartUp::initialize();
     testing::TemporaryHome home;
-    EngineSlots places;
-    SessionRecorderEngine::fillSlot(places, [] { return nullptr; });
-    Application app(places);
-    Show source;
-    source.sanitize();
-    source.setSessionRecordEnabled(true);
-    ASSERT_TRUE(app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir"))));
+    Application app(sessionRecorderSlot());
+    ASSERT_TRUE(openRecorderShow(app, home, true));
     ASSERT_NE(app.rootEngine(), nullptr);
     BaseEngine* recorder = app.rootEngine()->child(EngineSlotId::SessionRecorder);
     ASSERT_NE(recorder, nullptr);
@@ -257,14 +269,8 @@ TEST(ApplicationWiring, SwitchingTheRecorderOffEndsTheShowsRecording)
     for (const bool output : {true, false}) {
         SCOPED_TRACE(output ? "output on" : "output off");
         testing::TemporaryHome home;
-        EngineSlots places;
-        SessionRecorderEngine::fillSlot(places, [] { return nullptr; });
-        Application app(places);
-        Show source;
-        source.sanitize();
-        source.setEnabled(output);
-        source.setSessionRecordEnabled(true);
-        ASSERT_TRUE(app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir"))));
+        Application app(sessionRecorderSlot());
+        ASSERT_TRUE(openRecorderShow(app, home, output));
         Show& show = *app.showObject();
         SessionRecorder& recorder = *show.sessionRecorderObject();
         auto* engine = output

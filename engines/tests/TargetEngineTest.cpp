@@ -473,13 +473,21 @@ const ManualWriter MANUAL_WRITERS[] = {
         [](ManualRig& r, const QVector3D& p) { emit r.target->setManualPositionDeprecated(p, false); }},
 };
 
+// Each writer places the target at `p` on a fresh rig; `follow` then ticks and checks.
+void placeByEachWriter(bool smoothing, const QVector3D& p, const std::function<void(ManualRig&)>& follow)
+{
+    for (const ManualWriter& writer : MANUAL_WRITERS) {
+        SCOPED_TRACE(writer.name);
+        ManualRig rig(smoothing);
+        writer.place(rig, p);
+        follow(rig);
+    }
+}
+
 TEST(TargetEngine, AManualPositionSetFromOutsideIsWhereTheTargetGoes)
 {
     const QVector3D p(2, 1, 0);
-    for (const ManualWriter& writer : MANUAL_WRITERS) {
-        SCOPED_TRACE(writer.name);
-        ManualRig rig(false);
-        writer.place(rig, p);
+    placeByEachWriter(false, p, [&p](ManualRig& rig) {
         rig.tick(50);
         EXPECT_EQ(rig.target->position(), p);
         EXPECT_EQ(rig.target->manualPosition(), p);
@@ -488,7 +496,7 @@ TEST(TargetEngine, AManualPositionSetFromOutsideIsWhereTheTargetGoes)
         EXPECT_EQ(rig.target->position(), p) << "kept, not reverted";
         EXPECT_EQ(rig.target->manualPosition(), p);
         EXPECT_EQ(rig.target->speed(), QVector3D());
-    }
+    });
 }
 
 // The filter's output written into the manual position is no new command: the filter goes on
@@ -496,10 +504,7 @@ TEST(TargetEngine, AManualPositionSetFromOutsideIsWhereTheTargetGoes)
 TEST(TargetEngine, WithSmoothingTheFilterMovesTowardsAManualPositionSetFromOutside)
 {
     const QVector3D p(2, 1, 0);
-    for (const ManualWriter& writer : MANUAL_WRITERS) {
-        SCOPED_TRACE(writer.name);
-        ManualRig rig(true);
-        writer.place(rig, p);
+    placeByEachWriter(true, p, [&p](ManualRig& rig) {
         rig.tick(33);
         const QVector3D first = rig.target->manualPosition();
         EXPECT_GT(first.x(), 0.0f);
@@ -509,7 +514,7 @@ TEST(TargetEngine, WithSmoothingTheFilterMovesTowardsAManualPositionSetFromOutsi
             ASSERT_EQ(rig.target->position(), p) << "tick " << i;
         }
         EXPECT_TRUE(near(rig.target->manualPosition(), p, 0.01f)) << rig.target->manualPosition().x();
-    }
+    });
 }
 
 TEST(TargetEngine, StopOrNewAreaListForgetsOverlapsWithoutEndReports)
