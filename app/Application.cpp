@@ -438,6 +438,11 @@ void Application::wireResultModels(bool attach)
 
 void Application::followSessionRecordEnabled()
 {
+    // Switched off, the recorder records nothing, and the show says so: the dock shows no
+    // recording, and switching it on again starts none by itself. Ended before the engine stops,
+    // so that the file closes as a recording's does.
+    if (!_show->sessionRecordEnabled())
+        _show->sessionRecorderObject()->setRecording(false);
     if (_engine)
         _engine->setEnableSessionRecorder(_show->sessionRecordEnabled());
 }

@@ -87,6 +87,9 @@ public:
     static constexpr const char* UNDO_MEGABYTES_KEY = "app/undoMegabytes";
     static constexpr int INTERNAL_SHOWS_RESCAN_DELAY_MS = 1000;
     static constexpr int COMMAND_TIMEOUT_MS = 30000;
+    // The largest script file imported, in MiB: far more than any action script holds, and little
+    // beside the size of a show file that can be opened.
+    static constexpr int MAX_SCRIPT_FILE_MIB = 1;
 
     // `places` are what the root engine builds each time a show opens.
     explicit Application(const EngineSlots& places, QObject* parent = nullptr);

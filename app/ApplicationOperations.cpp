@@ -66,18 +66,31 @@ QColor Application::getColorFromIdx(int index) const
 
 void Application::importScriptFromFile(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
         emit snackBarFeedback(ERROR_LEVEL, tr("File %1 doesn't exists").arg(path));
+        return;
+    }
+    const qint64 maxSize = qint64(MAX_SCRIPT_FILE_MIB) << 20;
+    if (file.size() > maxSize) {
+        // The reason before the path, which the window may cut.
+        const QString reason = tr("Fail to import a script over %1 MiB, the most one may hold: %2");
+        emit snackBarFeedback(ERROR_LEVEL, reason.arg(MAX_SCRIPT_FILE_MIB).arg(path));
         return;
     }
     QString error;
     // A FIFO or a folder is refused before it is opened: nothing waits for a writer.
-    const auto read = common::qt::readRegularFile(path, error);
+    const auto read = common::qt::readRegularFile(path, error, maxSize);
     if (!read) {
         emit snackBarFeedback(ERROR_LEVEL, tr("Fail to open file %1: %2").arg(path, error));
         return;
     }
     const QByteArray& content = *read;
+    const QString text = utf8UpToNul(content);
+    if (text.trimmed().isEmpty()) {
+        emit snackBarFeedback(ERROR_LEVEL, tr("Fail to import a file without script text: %1").arg(path));
+        return;
+    }
     const ActionScriptIOInfo info = extractInfoFromScript(std::string_view(content.constData(), std::size_t(content.size())));
     _show->actionScriptList()->append([&](ActionScript* script) {
         if (info.name)
@@ -86,7 +99,7 @@ void Application::importScriptFromFile(const QString& path)
             script->setCategory(QString::fromStdString(*info.category));
         if (info.description)
             script->setDescription(QString::fromStdString(*info.description));
-        script->setScript(utf8UpToNul(content));
+        script->setScript(text);
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include "model/Timestamp.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,9 +90,12 @@ void TargetEngine::connectToTarget()
 {
     if (!_target)
         return;
-    connect(_target, &Target::setManualPositionDeprecated, this, [this](QVector3D worldPosition) {
-        _manualPosition = worldPosition;
-        _manualPositionInitialised = true;
+    connect(_target, &Target::setManualPositionDeprecated, this, &TargetEngine::storeManualPosition);
+    // An edit from outside (the window, an undo, OSC, a script) is where the target goes; the
+    // engine's own writes are what it made of that.
+    connect(_target, &Target::manualPositionChanged, this, [this](const QVector3D& position) {
+        if (!_writingManualPosition)
+            storeManualPosition(position);
     });
     const auto requestReset = [this](bool on) {
         if (on)
@@ -100,6 +105,18 @@ void TargetEngine::connectToTarget()
     connect(_target, &Target::manualSmoothingEnabledChanged, this, requestReset);
     connect(_target, &Target::predictionSamplesChanged, this, &TargetEngine::setSpeedSamples);
     setSpeedSamples(_target->predictionSamples());
+}
+
+void TargetEngine::storeManualPosition(const QVector3D& position)
+{
+    _manualPosition = position;
+    _manualPositionInitialised = true;
+}
+
+void TargetEngine::writeManualPosition(const QVector3D& position)
+{
+    const QScopedValueRollback<bool> writing(_writingManualPosition, true);
+    _target->setManualPosition(position);
 }
 
 void TargetEngine::connectToActionAreas()
@@ -185,10 +202,10 @@ void TargetEngine::applyManual(const QVector3D& before, float dt)
     target.setValidity(1.0);
     if (target.manualSmoothingEnabled()) {
         _manualFilter.update(toFilter(_manualPosition), squared(target.manualStandardDeviation()));
-        target.setManualPosition(fromFilter(_manualFilter.position()));
+        writeManualPosition(fromFilter(_manualFilter.position()));
         target.setSpeed(fromFilter(_manualFilter.speed()));
     } else {
-        target.setManualPosition(_manualPosition);
+        writeManualPosition(_manualPosition);
         target.setSpeed((_manualPosition - before) / dt);
     }
     target.setPosition(_manualPosition);
@@ -203,7 +220,7 @@ void TargetEngine::applyTracker(const QVector3D& before, float dt)
         return;
     Target& target = *_target;
     target.setPosition(tracker->position());
-    target.setManualPosition(tracker->position());
+    writeManualPosition(tracker->position());
     target.setValidity(tracker->validity());
     target.setTrackerReceivedOnce(tracker->trackerReceivedOnce());
     target.setSpeed(target.useRawPrediction() ? (tracker->position() - before) / dt : tracker->speed());
@@ -263,7 +280,7 @@ void TargetEngine::applyTags(const QVector3D& before, float dt)
         // Even without a measure: the target coasts on the tag filter's prediction.
         const QVector3D filtered = fromFilter(_tagFilter.position());
         target.setTagReceivedOnce(true);
-        target.setManualPosition(filtered);
+        writeManualPosition(filtered);
         target.setPosition(filtered);
         target.setSpeed(fromFilter(_tagFilter.speed()));
         _manualPosition = filtered;
@@ -277,7 +294,7 @@ void TargetEngine::applyTags(const QVector3D& before, float dt)
     mean /= static_cast<float>(chosen.size());
     target.setTagReceivedOnce(true);
     target.setPosition(mean);
-    target.setManualPosition(mean);
+    writeManualPosition(mean);
     _manualPosition = before;
     target.setSpeed(_previousTagMeanSet ? (mean - _previousTagMean) / dt : QVector3D());
     _previousTagMeanSet = true;

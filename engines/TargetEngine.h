@@ -82,6 +82,9 @@ private:
     };
 
     void connectToTarget();
+    void storeManualPosition(const QVector3D& position);
+    // The engine's own write of the target's manual position, which it does not take as a command.
+    void writeManualPosition(const QVector3D& position);
     void connectToActionAreas();
     void disconnectFromActionAreas();
     void setSpeedSamples(int samples);
@@ -120,6 +123,7 @@ private:
     bool _manualFilterResetRequested = true;
     QVector3D _manualPosition;
     bool _manualPositionInitialised = false;
+    bool _writingManualPosition = false;
     ObjectKalmanFilter _manualFilter;
     ObjectKalmanFilter _predictionFilter;
     TemporalSeries<QVector3D> _smoothing;

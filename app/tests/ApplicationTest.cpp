@@ -220,19 +220,31 @@ TEST(ApplicationWiring, ThePlayerAndTheViewModelsFollowTheRootEngine)
     EXPECT_EQ(unwired.count(), 1) << "the stopping engine lets its models go";
 }
 
+EngineSlots sessionRecorderSlot()
+{
+    EngineSlots places;
+    SessionRecorderEngine::fillSlot(places, [] { return nullptr; });
+    return places;
+}
+
+// Opens in `app` a show whose recorder is switched on, its output as `output` says.
+bool openRecorderShow(Application& app, const testing::TemporaryHome& home, bool output)
+{
+    Show source;
+    source.sanitize();
+    source.setEnabled(output);
+    source.setSessionRecordEnabled(true);
+    return app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir")));
+}
+
 // The show's "Enable Recorder" runs the session recorder engine, from the start of a run on and
 // whenever it changes while the engine runs.
 TEST(ApplicationWiring, TheSessionRecorderEngineFollowsTheShowsRecorderSwitch)
 {
     StartUp::initialize();
     testing::TemporaryHome home;
-    EngineSlots places;
-    SessionRecorderEngine::fillSlot(places, [] { return nullptr; });
-    Application app(places);
-    Show source;
-    source.sanitize();
-    source.setSessionRecordEnabled(true);
-    ASSERT_TRUE(app.stationObject()->openShow(testing::writeShowFile(source, home.path("show.tesmir"))));
+    Application app(sessionRecorderSlot());
+    ASSERT_TRUE(openRecorderShow(app, home, true));
     ASSERT_NE(app.rootEngine(), nullptr);
     BaseEngine* recorder = app.rootEngine()->child(EngineSlotId::SessionRecorder);
     ASSERT_NE(recorder, nullptr);
@@ -247,6 +259,39 @@ TEST(ApplicationWiring, TheSessionRecorderEngineFollowsTheShowsRecorderSwitch)
     show.setEnabled(true);
     ASSERT_NE(app.rootEngine(), nullptr);
     EXPECT_FALSE(app.rootEngine()->child(EngineSlotId::SessionRecorder)->running()) << "a new run reads the switch";
+}
+
+// "Enable Recorder" off ends the recording in the show too, whether the show's output runs or
+// not: the dock shows none, and switching the recorder on again starts none by itself.
+TEST(ApplicationWiring, SwitchingTheRecorderOffEndsTheShowsRecording)
+{
+    StartUp::initialize();
+    for (const bool output : {true, false}) {
+        SCOPED_TRACE(output ? "output on" : "output off");
+        testing::TemporaryHome home;
+        Application app(sessionRecorderSlot());
+        ASSERT_TRUE(openRecorderShow(app, home, output));
+        Show& show = *app.showObject();
+        SessionRecorder& recorder = *show.sessionRecorderObject();
+        auto* engine = output
+            ? qobject_cast<SessionRecorderEngine*>(app.rootEngine()->child(EngineSlotId::SessionRecorder))
+            : nullptr;
+        recorder.setRecording(true);
+        if (engine) {
+            EXPECT_TRUE(engine->isRecording());
+            EXPECT_TRUE(common::testing::waitFor([&] { return recorder.opened(); })) << "the file is open";
+        }
+        show.setSessionRecordEnabled(false);
+        EXPECT_FALSE(recorder.recording());
+        if (engine)
+            EXPECT_TRUE(common::testing::waitFor([&] { return !recorder.opened(); })) << "the file is closed";
+        show.setSessionRecordEnabled(true);
+        EXPECT_FALSE(recorder.recording()) << "switched on again, the recorder waits for the record button";
+        if (engine) {
+            EXPECT_TRUE(engine->running());
+            EXPECT_FALSE(engine->isRecording());
+        }
+    }
 }
 
 // Quitting saves the settings and the cache, stops the engine, then detaches the station.
@@ -432,6 +477,53 @@ TEST_F(ApplicationFixture, ScriptImports)
         EXPECT_EQ(feedback.at(0).at(1).toString(), QStringLiteral("Fail to open file %1: not a regular file").arg(path));
         EXPECT_EQ(scripts.count(), 3);
     }
+}
+
+// What is no script, or more than one may hold, is refused with the reason, from its size
+// before it is read; nothing is added.
+TEST_F(ApplicationFixture, ScriptImportRefusesEmptyAndOversizedFiles)
+{
+    const qint64 bound = qint64(Application::MAX_SCRIPT_FILE_MIB) << 20;
+    const QString tooLarge = QStringLiteral("Fail to import a script over 1 MiB, the most one may hold: %1");
+    const QString empty = QStringLiteral("Fail to import a file without script text: %1");
+    struct Case {
+        const char* file;
+        QByteArray content;
+        qint64 sparseSize;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty.js", {}, 0, empty},
+        {"blank.js", " \n\t\n", 0, empty},
+        {"nul.js", QByteArray("\0run();", 7), 0, empty},
+        {"zeros.js", {}, bound, empty},
+        {"over.js", {}, bound + 1, tooLarge},
+        {"sparse.js", {}, qint64(1) << 30, tooLarge},
+    };
+    QSignalSpy feedback(app.get(), &Application::snackBarFeedback);
+    const ActionScriptList& scripts = *app->showObject()->actionScriptList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = home.path(QString::fromLatin1(c.file));
+        writeAll(path, c.content);
+        if (c.sparseSize)
+            ASSERT_TRUE(QFile(path).resize(c.sparseSize));
+        feedback.clear();
+        app->importScriptFromFile(path);
+        ASSERT_EQ(feedback.count(), 1);
+        EXPECT_EQ(feedback.at(0).at(0).toInt(), 3);
+        EXPECT_EQ(feedback.at(0).at(1).toString(), c.message.arg(path));
+        EXPECT_EQ(scripts.count(), 0);
+        QFile::remove(path);
+    }
+    // At the bound, a script is imported.
+    const QString path = home.path(QStringLiteral("full.js"));
+    writeAll(path, QByteArray(int(bound), 'x'));
+    feedback.clear();
+    app->importScriptFromFile(path);
+    EXPECT_EQ(feedback.count(), 0);
+    ASSERT_EQ(scripts.count(), 1);
+    EXPECT_EQ(scripts.rows().at(0).item->script().size(), bound);
 }
 
 TEST_F(ApplicationFixture, ActionAreaExportFailures)

@@ -14,6 +14,7 @@
 #include "common/qt/RegularFile.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QHash>
 #include <QUrl>
 
@@ -36,6 +37,7 @@ using netrep::command::MacroCommand;
 using netrep::obj::Path;
 
 const QString CATEGORY = QStringLiteral("tesmir");
+constexpr std::size_t MAX_TEXT_BYTES = std::size_t(ElikoConfigImport::MAX_SIZE_MIB) << 20;
 
 // The operator log and the snack bar of one import.
 class Report {
@@ -81,11 +83,6 @@ bool isScalar(const YAML::Node& node)
 bool isSequence(const YAML::Node& node)
 {
     return node.IsDefined() && node.IsSequence();
-}
-
-QString text(const YAML::Node& scalar)
-{
-    return QString::fromStdString(scalar.Scalar());
 }
 
 // An avatar is shown as an image: only a local file may be one, never a network address.
@@ -216,6 +213,17 @@ public:
     }
 
 private:
+    // Every value read counts, so that aliases repeating one cannot bring more than a file would.
+    QString text(const YAML::Node& scalar)
+    {
+        const std::string& value = scalar.Scalar();
+        _textBytes += value.size();
+        if (_textBytes > MAX_TEXT_BYTES)
+            throw std::length_error("its values hold more than " + std::to_string(ElikoConfigImport::MAX_SIZE_MIB)
+                + " MiB of text, the most an import may bring");
+        return QString::fromStdString(value);
+    }
+
     static TagPlan planOf(UwbTag& tag)
     {
         return {&tag, tag.serial(), tag.avatarPath(), tag.kitName(), tag.color(), tag.trackUid()};
@@ -259,7 +267,7 @@ private:
         return first;
     }
 
-    void readTag(const YAML::Node& entry, TagPlan& tag) const
+    void readTag(const YAML::Node& entry, TagPlan& tag)
     {
         const YAML::Node avatarPath = entry["avatarPath"];
         if (isScalar(avatarPath)) {
@@ -278,7 +286,7 @@ private:
             tag.color = QColor(text(color));
     }
 
-    QStringList serialsOf(const YAML::Node& tags) const
+    QStringList serialsOf(const YAML::Node& tags)
     {
         QStringList serials;
         if (!isSequence(tags))
@@ -314,6 +322,7 @@ private:
     // Indexes into `_tags` and `_targets`, so that each entry of a long document is found at once.
     QMultiHash<QString, std::size_t> _tagsBySerial;
     QMultiHash<QString, std::size_t> _targetByName;
+    std::size_t _textBytes = 0;
 };
 
 } // namespace
@@ -322,9 +331,17 @@ bool importElikoConfigFromYamlFile(const ElikoConfigImport& import, const std::s
 {
     const Report report(import);
     const QString name = QString::fromStdString(path);
+    const qint64 maxSize = qint64(ElikoConfigImport::MAX_SIZE_MIB) << 20;
+    if (QFileInfo(name).size() > maxSize) {
+        // The reason before the path, which the window may cut.
+        report.error(QStringLiteral("Fail to open a UWB tag file over %1 MiB, the most one may hold: %2")
+                         .arg(ElikoConfigImport::MAX_SIZE_MIB)
+                         .arg(name));
+        return false;
+    }
     QString error;
     // A FIFO or a folder is refused before it is opened: nothing waits for a writer.
-    const auto content = common::qt::readRegularFile(name, error);
+    const auto content = common::qt::readRegularFile(name, error, maxSize);
     if (!content) {
         report.error(QStringLiteral("Fail to open %1 : %2").arg(name, error));
         return false;

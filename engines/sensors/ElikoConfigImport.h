@@ -20,6 +20,9 @@ class Show;
 struct ElikoConfigImport {
     static constexpr int INFO_LEVEL = 1;
     static constexpr int ERROR_LEVEL = 3;
+    // The largest file imported, and the most text its values may bring (an alias repeats one
+    // without bound): far more than a list of tags holds, and little beside a show file's size.
+    static constexpr int MAX_SIZE_MIB = 1;
 
     Show* show = nullptr;
     netrep::command::IStack* stack = nullptr;

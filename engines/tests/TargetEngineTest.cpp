@@ -2,6 +2,9 @@
 #include "engines/ActionAreaIndex.h"
 #include "engines/tests/FusionInputs.h"
 
+#include "commands/ShowCommandStack.h"
+#include "commands/generated/TargetCommands.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -428,6 +431,90 @@ TEST(TargetEngine, FusesItsInputsIntoTheTarget)
         Rig rig;
         c.run(rig);
     }
+}
+
+// A manual target of the show, so that the show's commands reach it.
+struct ManualRig : Rig {
+    ShowCommandStack stack;
+
+    explicit ManualRig(bool smoothing)
+    {
+        target = show.targetList()->append();
+        target->setManualSmoothingEnabled(smoothing);
+        target->setManualStandardDeviation({0.5, 0.5, 0.5});
+        target->setManual(true);
+        engine.setTarget(target);
+        stack.setRoot(&show);
+        tick(33);
+    }
+
+    void edit(const QVector3D& position)
+    {
+        stack.push(new command::SetTargetManualPosition(*netrep::obj::Path::pathBetweenObjects(&show, target), position));
+    }
+};
+
+struct ManualWriter {
+    const char* name;
+    std::function<void(ManualRig&, const QVector3D&)> place;
+};
+
+const ManualWriter MANUAL_WRITERS[] = {
+    {"the window's field", [](ManualRig& r, const QVector3D& p) { r.edit(p); }},
+    {"an undo",
+        [](ManualRig& r, const QVector3D& p) {
+            r.edit(p);
+            r.edit({-7, -7, 0});
+            r.stack.undo();
+        }},
+    // What a script's write of the property or a change from the master station does.
+    {"the property's setter", [](ManualRig& r, const QVector3D& p) { r.target->setManualPosition(p); }},
+    {"a script's or OSC's placement",
+        [](ManualRig& r, const QVector3D& p) { emit r.target->setManualPositionDeprecated(p, false); }},
+};
+
+// Each writer places the target at `p` on a fresh rig; `follow` then ticks and checks.
+void placeByEachWriter(bool smoothing, const QVector3D& p, const std::function<void(ManualRig&)>& follow)
+{
+    for (const ManualWriter& writer : MANUAL_WRITERS) {
+        SCOPED_TRACE(writer.name);
+        ManualRig rig(smoothing);
+        writer.place(rig, p);
+        follow(rig);
+    }
+}
+
+TEST(TargetEngine, AManualPositionSetFromOutsideIsWhereTheTargetGoes)
+{
+    const QVector3D p(2, 1, 0);
+    placeByEachWriter(false, p, [&p](ManualRig& rig) {
+        rig.tick(50);
+        EXPECT_EQ(rig.target->position(), p);
+        EXPECT_EQ(rig.target->manualPosition(), p);
+        EXPECT_TRUE(near(rig.target->speed(), p / 0.05f));
+        rig.tick(50);
+        EXPECT_EQ(rig.target->position(), p) << "kept, not reverted";
+        EXPECT_EQ(rig.target->manualPosition(), p);
+        EXPECT_EQ(rig.target->speed(), QVector3D());
+    });
+}
+
+// The filter's output written into the manual position is no new command: the filter goes on
+// towards the one commanded, which the position shows at once.
+TEST(TargetEngine, WithSmoothingTheFilterMovesTowardsAManualPositionSetFromOutside)
+{
+    const QVector3D p(2, 1, 0);
+    placeByEachWriter(true, p, [&p](ManualRig& rig) {
+        rig.tick(33);
+        const QVector3D first = rig.target->manualPosition();
+        EXPECT_GT(first.x(), 0.0f);
+        EXPECT_LT(first.x(), p.x());
+        for (int i = 0; i < 150; ++i) {
+            rig.tick(33);
+            ASSERT_EQ(rig.target->position(), p) << "tick " << i;
+        }
+        EXPECT_TRUE(near(rig.target->manualPosition(), p, 0.01f)) << rig.target->manualPosition().x();
+    });
 }
 
 TEST(TargetEngine, StopOrNewAreaListForgetsOverlapsWithoutEndReports)

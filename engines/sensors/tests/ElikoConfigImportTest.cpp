@@ -301,5 +301,57 @@ TEST_F(ImportFixture, EveryTruncationAndByteCorruptionOfASampleIsSafe)
     }
 }
 
+// A file or the text its values bring past the bound is refused with the reason, the file from
+// its size before it is read; a file at the bound is imported.
+TEST_F(ImportFixture, FilesAndTextsPastTheBoundAreRefusedWithTheReason)
+{
+    QTemporaryDir dir;
+    const qint64 bound = qint64(ElikoConfigImport::MAX_SIZE_MIB) << 20;
+    const auto write = [&](const char* name, const QByteArray& content, qint64 size) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        EXPECT_TRUE(file.resize(size));
+        return path;
+    };
+    const QByteArray document = "targets: [{name: Bob, tags: [A1]}]\n";
+    // One text of 200 KiB, repeated by aliases past 1 MiB in a file of 200 KiB.
+    const QByteArray repeated =
+        "targets: [{name: Bob, tags: [&s " + QByteArray(200 << 10, 'x') + ", *s, *s, *s, *s, *s]}]\n";
+    const QString tooLarge = QStringLiteral("Fail to open a UWB tag file over 1 MiB, the most one may hold: %1");
+    const QString tooMuchText = QStringLiteral("its values hold more than 1 MiB of text, the most an import may bring");
+    struct Case {
+        const char* file;
+        QByteArray content;
+        qint64 size;
+        bool fileRefused; // else the text its values bring
+    };
+    const Case cases[] = {
+        {"over.yaml", document + "#", bound + 1, true},
+        {"sparse.yaml", document, qint64(1) << 30, true},
+        {"aliases.yaml", repeated, repeated.size(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        feedback.clear();
+        const QString path = write(c.file, c.content, c.size);
+        EXPECT_FALSE(importElikoConfigFromYamlFile(import, path.toStdString()));
+        EXPECT_EQ(state(), initial);
+        ASSERT_EQ(feedback.size(), 1u);
+        EXPECT_EQ(feedback[0].first, ElikoConfigImport::ERROR_LEVEL);
+        const QString message = c.fileRefused ? tooLarge.arg(path) : tooMuchText;
+        EXPECT_TRUE(feedback[0].second.endsWith(message)) << feedback[0].second.toStdString();
+    }
+    // A serial that fills the file to the bound.
+    const QByteArray head = "targets: [{name: Bob, tags: [";
+    const QByteArray tail = "]}]";
+    const QByteArray serial(int(bound) - head.size() - tail.size(), 's');
+    feedback.clear();
+    const QString full = write("full.yaml", head + serial + tail, bound);
+    EXPECT_TRUE(importElikoConfigFromYamlFile(import, full.toStdString()));
+    EXPECT_EQ(show.targetList()->item(2)->uwbTagSerials(), QStringList{QString::fromLatin1(serial)});
+}
+
 } // namespace
 } // namespace tesmir

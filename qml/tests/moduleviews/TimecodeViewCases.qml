@@ -110,20 +110,33 @@ TestCase {
         verify(!peers.feedTimecode(10, 20, 31, 0, 2), "no card runs")
     }
 
-    // An input that does not exist is said on the UWB page's timecode card until one that does is
-    // chosen; the switch alone would look as if the timecode ran.
-    function test_aMissingInputShowsWhyOnTheCard() {
-        const uwb = createTemporaryObject(uwbComponent, test)
-        settle.laidOut(test, uwb)
-        const card = findChild(uwb, "timecodeInput")
-        const failure = findChild(card, "timecodeFailure")
+    // An input that does not exist is said on the UWB page's timecode card and on the explorer's
+    // timecode page until one that does is chosen; the switch alone would look as if the
+    // timecode ran.
+    function test_aMissingInputShowsWhy_data() {
+        return [
+            { tag: "the UWB page's card", page: uwbComponent, holder: "timecodeInput", toggle: "timecodeSwitch" },
+            { tag: "the explorer's page", page: pageComponent, holder: "timecodeOutliner", toggle: "timecodeEnabled" }
+        ]
+    }
+
+    function test_aMissingInputShowsWhy(data) {
+        const page = createTemporaryObject(data.page, test)
+        settle.laidOut(test, page)
+        const holder = findChild(page, data.holder)
+        const failure = findChild(holder, "timecodeFailure")
         Creator.selectTimecodeInputDevice("USB")
         verify(!failure.visible)
         Creator.selectTimecodeInputDevice("Gone")
         verify(failure.visible)
         verify(findChild(failure, "failureIcon").visible)
-        compare(findChild(failure, "failureText").text, "Audio input Gone doesn't exist, fail to start timecode")
-        verify(findChild(card, "timecodeSwitch").value, "the switch still shows what the operator set")
+        const text = findChild(failure, "failureText")
+        compare(text.text, "Audio input Gone doesn't exist, fail to start timecode")
+        settle.laidOut(test, page)
+        verify(text.width > 0 && !text.truncated, "the whole reason shows")
+        const right = text.mapToItem(page, text.width, 0).x
+        verify(right <= page.width, `${right} within ${page.width}`)
+        verify(findChild(holder, data.toggle).value, "the switch still shows what the operator set")
         Creator.selectTimecodeInputDevice("Line In")
         verify(!failure.visible)
         Creator.selectTimecodeInputDevice("Gone")

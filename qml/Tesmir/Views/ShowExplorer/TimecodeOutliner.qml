@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
+import Tesmir.Controls 1.0 as TC
 import Tesmir.PropertyField 1.0 as PF
 import Tesmir.Stores 1.0 as Stores
 
@@ -80,6 +81,13 @@ Column {
                     target: Tesmir.Application
                     function onTimecodeInputDeviceChanged() { devices.showDevice() }
                 }
+            }
+            // Why the chosen input does not run, as the UWB page's timecode card says it.
+            TC.FailureLine {
+                objectName: "timecodeFailure"
+                x: C.Style.largeSpacing
+                width: parent.width - x - C.Style.largeSpacing
+                text: timecode ? timecode.inputError : ""
             }
             PF.SwitchPropertyField {
                 objectName: "timecodeRecorderEnabled"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
+import Tesmir.Controls 1.0 as TC
 
 // The switch of one RTLS server with its address and its connected and known anchors; an alert
 // follows the count while some anchor is missing or none is known, and why the server is not
@@ -52,7 +53,7 @@ SwitchPropertyFieldWithBlinkingIcon {
                 color: C.Colors.orange
             }
         }
-        FailureLine {
+        TC.FailureLine {
             id: failure
             objectName: "serverFailure"
 

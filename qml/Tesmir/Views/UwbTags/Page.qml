@@ -80,7 +80,7 @@ C.Pane {
                 iconColor: C.Colors.white
             }
         }
-        FailureLine {
+        TC.FailureLine {
             id: failure
             objectName: "timecodeFailure"
             x: C.Style.smallSpacing

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
 
-// Why an input of the card fails: a red alert and the engine's own words, on at most two lines.
+// Why an input fails: a red alert and the engine's own words, on at most two lines.
 // It takes no room while nothing fails.
 Row {
     id: root
