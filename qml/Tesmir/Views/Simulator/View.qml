@@ -63,103 +63,123 @@ Areas.View {
         id: flickable
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.height + C.Style.smallSpacing
+        contentHeight: groups.height + C.Style.smallSpacing
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
         clip: true
         T.ScrollIndicator.vertical: C.ScrollIndicator {}
 
-        Column {
-            id: column
+        // The player, the playback file and the simulation switches, in this order: side by side
+        // where the view is wide enough (a panel under the cameras is wide and low), else wrapped.
+        Flow {
+            id: groups
+
+            readonly property int columns: Math.max(1, Math.min(3, Math.floor(width / 250)))
+            readonly property real columnWidth: Math.floor(width / columns)
+
             width: flickable.width
 
-            Player.Slider {
-                x: C.Style.smallSpacing
-                width: column.width - 2 * C.Style.smallSpacing
-                player: view.player
-            }
-            Player.Time {
-                anchors.horizontalCenter: parent.horizontalCenter
-                player: view.player
-            }
-            Player.ButtonRow {
-                anchors.horizontalCenter: parent.horizontalCenter
-                player: view.player
-            }
+            Column {
+                id: playerGroup
+                width: groups.columnWidth
 
-            TC.StatusBanner {
-                objectName: "statusBanner"
-                width: column.width
-                text: view.banner.text
-                level: view.banner.level
-            }
-
-            C.LabelSubtitle1 {
-                text: qsTr("Playback File")
-                leftPadding: C.Style.largeSpacing
-            }
-            Rectangle {
-                objectName: "fileRow"
-                x: C.Style.smallSpacing
-                width: column.width - 2 * C.Style.smallSpacing
-                height: Math.max(fileLabel.implicitHeight, clearButton.implicitHeight)
-                radius: 8
-                color: Stores.Theme.backgroundColor
-                border.color: view.filePath !== "" ? Stores.Theme.areaViewOutlineColor : C.Style.red
-                border.width: view.filePath !== "" ? 1 : 2
-
-                C.Label {
-                    id: fileLabel
-                    objectName: "filePath"
-                    anchors.left: parent.left
-                    anchors.leftMargin: C.Style.largeSpacing
-                    anchors.right: clearButton.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: view.filePath !== "" ? view.filePath : qsTr("No file selected 😢")
-                    textFormat: Text.PlainText
-                    font: C.Style.textTheme.monoCaption
-                    elide: Text.ElideRight
+                Player.Slider {
+                    x: C.Style.smallSpacing
+                    width: playerGroup.width - 2 * C.Style.smallSpacing
+                    player: view.player
                 }
-                C.FlatButton {
-                    id: clearButton
-                    objectName: "clearFile"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    highlighted: false
-                    enabled: view.filePath !== ""
-                    text: qsTr("Clear")
-                    onClicked: Actions.Creator.setShowPlaybackSimulatorFilepath(view.show.path, "")
+                Player.Time {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    player: view.player
+                }
+                Player.ButtonRow {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    player: view.player
+                }
+                TC.StatusBanner {
+                    objectName: "statusBanner"
+                    width: playerGroup.width
+                    text: view.banner.text
+                    level: view.banner.level
                 }
             }
-            PF.TriggerPropertyField {
-                objectName: "openFile"
-                width: column.width
-                text: "Open file"
-                icon.source: C.Icons.video
-                onValueAccepted: view.openFile()
+
+            Column {
+                id: fileGroup
+                width: groups.columnWidth
+
+                C.LabelSubtitle1 {
+                    text: qsTr("Playback File")
+                    leftPadding: C.Style.largeSpacing
+                }
+                Rectangle {
+                    objectName: "fileRow"
+                    x: C.Style.smallSpacing
+                    width: fileGroup.width - 2 * C.Style.smallSpacing
+                    height: Math.max(fileLabel.implicitHeight, clearButton.implicitHeight)
+                    radius: 8
+                    color: Stores.Theme.backgroundColor
+                    border.color: view.filePath !== "" ? Stores.Theme.areaViewOutlineColor : C.Style.red
+                    border.width: view.filePath !== "" ? 1 : 2
+
+                    C.Label {
+                        id: fileLabel
+                        objectName: "filePath"
+                        anchors.left: parent.left
+                        anchors.leftMargin: C.Style.largeSpacing
+                        anchors.right: clearButton.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: view.filePath !== "" ? view.filePath : qsTr("No file selected 😢")
+                        textFormat: Text.PlainText
+                        font: C.Style.textTheme.monoCaption
+                        elide: Text.ElideRight
+                    }
+                    C.FlatButton {
+                        id: clearButton
+                        objectName: "clearFile"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        highlighted: false
+                        enabled: view.filePath !== ""
+                        text: qsTr("Clear")
+                        onClicked: Actions.Creator.setShowPlaybackSimulatorFilepath(view.show.path, "")
+                    }
+                }
+                PF.TriggerPropertyField {
+                    objectName: "openFile"
+                    width: fileGroup.width
+                    text: "Open file"
+                    icon.source: C.Icons.video
+                    onValueAccepted: view.openFile()
+                }
             }
 
-            C.LabelSubtitle1 {
-                text: qsTr("Simulation")
-                leftPadding: C.Style.largeSpacing
-            }
-            PF.SwitchPropertyField {
-                objectName: "osselSimulator"
-                width: column.width
-                text: qsTr("Enable Ossel Simulator")
-                caption: qsTr("Playback Ossel from file, live data from Ossel will be ignored")
-                icon.source: C.Icons.camera
-                value: !!view.show && view.show.enableOsselSimulator
-                onValueAccepted: Actions.Creator.setShowEnableOsselSimulator(view.show.path, value)
-            }
-            PF.SwitchPropertyField {
-                objectName: "vornSimulator"
-                width: column.width
-                text: qsTr("Enable Vorn Simulator")
-                caption: qsTr("Playback Vorn from file, data from Vorn will be ignored")
-                icon.source: C.Icons.brain
-                value: !!view.show && view.show.enableVornSimulator
-                onValueAccepted: Actions.Creator.setShowEnableVornSimulator(view.show.path, value)
+            Column {
+                id: simulationGroup
+                width: groups.columnWidth
+
+                C.LabelSubtitle1 {
+                    text: qsTr("Simulation")
+                    leftPadding: C.Style.largeSpacing
+                }
+                PF.SwitchPropertyField {
+                    objectName: "osselSimulator"
+                    width: simulationGroup.width
+                    text: qsTr("Enable Ossel Simulator")
+                    caption: qsTr("Playback Ossel from file, live data from Ossel will be ignored")
+                    icon.source: C.Icons.camera
+                    value: !!view.show && view.show.enableOsselSimulator
+                    onValueAccepted: Actions.Creator.setShowEnableOsselSimulator(view.show.path, value)
+                }
+                PF.SwitchPropertyField {
+                    objectName: "vornSimulator"
+                    width: simulationGroup.width
+                    text: qsTr("Enable Vorn Simulator")
+                    caption: qsTr("Playback Vorn from file, data from Vorn will be ignored")
+                    icon.source: C.Icons.brain
+                    value: !!view.show && view.show.enableVornSimulator
+                    onValueAccepted: Actions.Creator.setShowEnableVornSimulator(view.show.path, value)
+                }
             }
         }
     }
