@@ -79,7 +79,8 @@ TestCase {
     }
 
     // The editor's switches and every axis of its vectors, which it scrolls down to; the
-    // simulator's player state, its file, the file's opening and its switches, all in view.
+    // simulator's player state, its file, the file's opening and its switches, all in view. The
+    // switches' labels show whole.
     function areaEditorParts(view) {
         const list = findChild(view, "actionAreaList")
         tryVerify(() => list.itemAtIndex(0) !== null)
@@ -100,9 +101,11 @@ TestCase {
         const rows = []
         for (const size of Object.keys(windowSizes)) {
             rows.push({ tag: "area editor at " + size, size: size, uid: 3, viewId: Tesmir.AreaViewUid.ActionAreaView,
-                        parts: areaEditorParts, count: 14, scrolls: true })
+                        parts: areaEditorParts, count: 14, scrolls: true,
+                        switches: ["enabledField", "visibleField"] })
             rows.push({ tag: "simulator at " + size, size: size, uid: 1, viewId: Tesmir.AreaViewUid.SimulatorView,
-                        parts: simulatorParts, count: 5, scrolls: false })
+                        parts: simulatorParts, count: 5, scrolls: false,
+                        switches: ["osselSimulator", "vornSimulator"] })
         }
         return rows
     }
@@ -117,6 +120,10 @@ TestCase {
             verify(whollyInside(part, shown.frame, data.scrolls),
                    `${part} ${part.objectName} at ${at.x}, ${at.y}, ${part.width} x ${part.height} in a frame of `
                    + `${shown.frame.width} x ${shown.frame.height}`)
+        }
+        for (const field of named(shown.view, data.switches)) {
+            const label = findChildren(field, i => i.hasOwnProperty("truncated") && i.text === field.text)[0]
+            verify(label && !label.truncated, `${field.objectName}'s label "${field.text}" shows whole`)
         }
         Pixels.save(Pixels.grab(shown.frame), "demo-page-" + data.tag.replace(/ /g, "-"))
     }

@@ -42,6 +42,16 @@ Areas.View {
         })
     }
 
+    // As wide as the longer switch label asks, its caption elided if need be.
+    readonly property real switchesWidth: {
+        const field = osselSwitch
+        const label = Math.max(osselLabel.advanceWidth, vornLabel.advanceWidth)
+        return field.leftPadding + field.rightPadding + field.contentItem.icon.width + field.contentItem.spacing
+            + Math.ceil(label)
+    }
+    TextMetrics { id: osselLabel; font: osselSwitch.contentItem.textFont; text: osselSwitch.text }
+    TextMetrics { id: vornLabel; font: vornSwitch.contentItem.textFont; text: vornSwitch.text }
+
     Connections {
         target: view.player
         function onError(code, reason) {
@@ -70,18 +80,29 @@ Areas.View {
         T.ScrollIndicator.vertical: C.ScrollIndicator {}
 
         // The player, the playback file and the simulation switches, in this order: side by side
-        // where the view is wide enough (a panel under the cameras is wide and low), else wrapped.
+        // where the view is wide enough (a panel under the cameras is wide and low), else one
+        // under another.
         Flow {
             id: groups
 
-            readonly property int columns: Math.max(1, Math.min(3, Math.floor(width / 250)))
-            readonly property real columnWidth: Math.floor(width / columns)
+            // The least each group takes: the player its transport and a short message on one
+            // line, the file its row, the switches their labels whole.
+            readonly property var least: [260, 180, view.switchesWidth]
+            readonly property real leastTotal: least[0] + least[1] + least[2]
+
+            // Equal thirds where each holds its least, else each its least and a third of the rest.
+            function widthOf(group) {
+                if (width < leastTotal)
+                    return width
+                const third = width / 3
+                return Math.floor(least.every(w => w <= third) ? third : least[group] + (width - leastTotal) / 3)
+            }
 
             width: flickable.width
 
             Column {
                 id: playerGroup
-                width: groups.columnWidth
+                width: groups.widthOf(0)
 
                 Player.Slider {
                     x: C.Style.smallSpacing
@@ -106,7 +127,7 @@ Areas.View {
 
             Column {
                 id: fileGroup
-                width: groups.columnWidth
+                width: groups.widthOf(1)
 
                 C.LabelSubtitle1 {
                     text: qsTr("Playback File")
@@ -156,13 +177,14 @@ Areas.View {
 
             Column {
                 id: simulationGroup
-                width: groups.columnWidth
+                width: groups.widthOf(2)
 
                 C.LabelSubtitle1 {
                     text: qsTr("Simulation")
                     leftPadding: C.Style.largeSpacing
                 }
                 PF.SwitchPropertyField {
+                    id: osselSwitch
                     objectName: "osselSimulator"
                     width: simulationGroup.width
                     text: qsTr("Enable Ossel Simulator")
@@ -172,6 +194,7 @@ Areas.View {
                     onValueAccepted: Actions.Creator.setShowEnableOsselSimulator(view.show.path, value)
                 }
                 PF.SwitchPropertyField {
+                    id: vornSwitch
                     objectName: "vornSimulator"
                     width: simulationGroup.width
                     text: qsTr("Enable Vorn Simulator")
