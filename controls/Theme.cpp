@@ -24,9 +24,42 @@ Theme::Theme(QObject* parent)
     });
 }
 
+template <class T, class Signal>
+bool Theme::install(T*& field, T*& fallback, T* value, Signal changed)
+{
+    if (value) {
+        if (!fallback)
+            fallback = value;
+        connect(value, &QObject::destroyed, this, &Theme::forget, Qt::UniqueConnection);
+    }
+    if (field == value)
+        return false;
+    field = value;
+    emit(this->*changed)(value);
+    return true;
+}
+
+// Runs as `gone` is destroyed: every slot holding it takes its default before anything reads it.
+void Theme::forget(QObject* gone)
+{
+    const auto drop = [gone](auto*& fallback) {
+        if (fallback == gone)
+            fallback = nullptr;
+    };
+    drop(_defaultTextTheme);
+    drop(_defaultDarkColorTheme);
+    drop(_defaultLightColorTheme);
+    if (_textTheme == gone)
+        setTextTheme(_defaultTextTheme);
+    if (_darkColorTheme == gone)
+        setDarkColorTheme(_defaultDarkColorTheme);
+    if (_lightColorTheme == gone)
+        setLightColorTheme(_defaultLightColorTheme);
+}
+
 bool Theme::setTextTheme(TextTheme* const& value)
 {
-    return common::assignAndNotify(this, _textTheme, value, &Theme::textThemeChanged);
+    return install(_textTheme, _defaultTextTheme, value, &Theme::textThemeChanged);
 }
 
 bool Theme::setDark(const bool& value)
@@ -36,12 +69,12 @@ bool Theme::setDark(const bool& value)
 
 bool Theme::setDarkColorTheme(ColorTheme* const& value)
 {
-    return common::assignAndNotify(this, _darkColorTheme, value, &Theme::darkColorThemeChanged);
+    return install(_darkColorTheme, _defaultDarkColorTheme, value, &Theme::darkColorThemeChanged);
 }
 
 bool Theme::setLightColorTheme(ColorTheme* const& value)
 {
-    return common::assignAndNotify(this, _lightColorTheme, value, &Theme::lightColorThemeChanged);
+    return install(_lightColorTheme, _defaultLightColorTheme, value, &Theme::lightColorThemeChanged);
 }
 
 ThemeAttached* Theme::qmlAttachedProperties(QObject* object)

@@ -11,7 +11,10 @@ class ColorTheme;
 class TextTheme;
 
 // A text theme with a dark and a light colour theme, and the switch between them. The themes
-// pointed to are neither owned nor watched: QML creates them as the values of these properties.
+// pointed to are not owned: QML creates them as the values of these properties, and a window may
+// install its own over them. Each is watched: the first object a slot is given is its default
+// (the style's own), and a slot whose object is destroyed falls back to that default, or to null
+// once the default is gone too.
 class Theme : public QObject {
     Q_OBJECT
     Q_PROPERTY(corvalite::TextTheme* textTheme READ textTheme WRITE setTextTheme RESET resetTextTheme NOTIFY textThemeChanged)
@@ -51,10 +54,17 @@ signals:
     void colorThemeChanged();
 
 private:
+    template <class T, class Signal>
+    bool install(T*& field, T*& fallback, T* value, Signal changed);
+    void forget(QObject* gone);
+
     TextTheme* _textTheme = nullptr;
     bool _dark = true;
     ColorTheme* _darkColorTheme = nullptr;
     ColorTheme* _lightColorTheme = nullptr;
+    TextTheme* _defaultTextTheme = nullptr;
+    ColorTheme* _defaultDarkColorTheme = nullptr;
+    ColorTheme* _defaultLightColorTheme = nullptr;
 };
 
 } // namespace corvalite

@@ -137,7 +137,9 @@ MASCOT = {
     "bug": (FROWN, '<circle cx="54" cy="10" r="6" fill="#4CAF50"/>'),
     "computer": (FLAT, '<rect x="40" y="44" width="22" height="16" rx="2" fill="#607D8B"/>'),
     "cooking": (SMILE, '<rect x="18" y="0" width="28" height="8" rx="4" fill="#FFFFFF"/>'),
-    "doc": (SMILE, '<rect x="44" y="40" width="16" height="20" fill="#FFFFFF"/>'),
+    # A sheet with a folded corner, held off the face so that it hides none of it.
+    "doc": (SMILE, '<path d="M50 .75h9l4 4V15H50z" fill="#FFFFFF" stroke="#607D8B" stroke-width="1.5"/>'
+                   '<path d="M53 6h6M53 9h6M53 12h4" stroke="#607D8B" stroke-width="1.5"/>'),
     "documentation": (SMILE, '<rect x="42" y="38" width="18" height="22" fill="#2196F3"/>'),
     "edit": (FLAT, '<path d="M44 58l16-16 4 4-16 16z" fill="#FF9800"/>'),
     "fatal": (OPEN, '<path d="M20 18l8 8m0-8l-8 8m16-8l8 8m0-8l-8 8" stroke="#000" stroke-width="3"/>'),

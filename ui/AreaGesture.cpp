@@ -294,8 +294,9 @@ void AreaGesture::reset()
     if (_state != Idle)
         Logger::AREAVIEW->debug("AreaView: Idle");
     if (_splitters && _splitters->pendingDrag()) {
+        // By the uid taken: a rebuild may have given the held object another boundary.
         if (_splitter)
-            _splitters->snap(static_cast<int>(_splitter->uid()));
+            _splitters->snap(static_cast<int>(_splitterCapturedUid));
         _splitters->dragDone();
     }
     setSplitterCandidate(0);
@@ -367,8 +368,7 @@ void AreaGesture::stepSplit()
     _newAreaUid = 0;
     setState(WaitForNewSplitAreaToBeCreated);
     _splitters->dragStart();
-    const double position =
-        _splittingHorizontal ? pressed.y() / _viewSize.height() : pressed.x() / _viewSize.width();
+    const double position = splitPosition(area, pressed);
     Logger::AREAVIEW->debug("AreaView: split area uid : {}, horizontal : {} position : {}", _splittingAreaUid,
         _splittingHorizontal, position);
     emit splitRequested(_splittingAreaUid, _splittingHorizontal, position, _splitters->dragUid());
@@ -409,12 +409,34 @@ void AreaGesture::followSplitter()
         update();
 }
 
+// Where the split lands when the drag ends before the new splitter is held: both parts keep their
+// minimum size, as the new splitter's drag range would.
+double AreaGesture::splitPosition(const Area* area, const QPointF& pressed) const
+{
+    const bool horizontal = _splittingHorizontal;
+    const double position = horizontal ? pressed.y() / _viewSize.height() : pressed.x() / _viewSize.width();
+    const int near = horizontal ? area->scaledY() : area->scaledX();
+    const auto far = horizontal ? Area::farEdge(area->scaledY(), area->scaledHeight())
+                                : Area::farEdge(area->scaledX(), area->scaledWidth());
+    const auto [lowest, highest] =
+        AreaSplitter::keptRange(near, static_cast<int>(far), _splitters->scaledMinSize(horizontal));
+    return std::clamp(position, lowest / double(AreaSplitter::PAGE_UNITS), highest / double(AreaSplitter::PAGE_UNITS));
+}
+
+// The held boundary is looked up by the uid it was taken with, and only while it lies between its
+// areas: a layout changed under the gesture ends the drag rather than move what is no longer there.
 void AreaGesture::dragSplitterToPointer()
 {
-    const QPointF pressed = pressedPoint();
+    const AreaSplitter* splitter = _splitters->getSplitter(_splitterCapturedUid);
+    if (!splitter) {
+        Logger::AREAVIEW->warn("AreaView: the layout changed under splitter {}, the drag ends", _splitterCapturedUid);
+        reset();
+        return;
+    }
     const double position =
-        _splitter->horizontal() ? pressed.y() / _viewSize.height() : pressed.x() / _viewSize.width();
-    _splitters->drag(static_cast<int>(_splitter->uid()), position);
+        splitter->horizontal() ? _pointer.y() / _viewSize.height() : _pointer.x() / _viewSize.width();
+    _splitters->drag(
+        static_cast<int>(_splitterCapturedUid), std::clamp(position, splitter->minDrag(), splitter->maxDrag()));
 }
 
 bool AreaGesture::splitAllowed(const Area* area, bool horizontal) const

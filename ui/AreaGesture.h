@@ -121,6 +121,7 @@ private:
     void lookUpNewArea();
     void lookUpNewSplitter();
     void followSplitter();
+    double splitPosition(const Area* area, const QPointF& pressed) const;
     void dragSplitterToPointer();
     bool splitAllowed(const Area* area, bool horizontal) const;
 

@@ -53,9 +53,7 @@ bool AreaSplitter::setScaledSize(int value)
 
 int AreaSplitter::scaledMinSize() const
 {
-    if (!_list)
-        return 0;
-    return static_cast<int>(PAGE_UNITS * (_horizontal ? _list->minHeight() : _list->minWidth()));
+    return _list ? _list->scaledMinSize(_horizontal) : 0;
 }
 
 int AreaSplitter::scaledStepSize() const
@@ -65,21 +63,25 @@ int AreaSplitter::scaledStepSize() const
     return static_cast<int>(PAGE_UNITS * (_horizontal ? _list->snapVerticalInterval() : _list->snapHorizontalInterval()));
 }
 
-std::pair<int, int> AreaSplitter::dragMargins() const
+std::pair<int, int> AreaSplitter::keptRange(int from, int to, int minSize)
 {
-    const int minSize = scaledMinSize();
-    const int span = _scaledMaxDrag - _scaledMinDrag;
-    return {std::min(span / 2, minSize), std::min(span / 2 + span % 2, minSize)};
+    const int span = to - from;
+    return {from + std::min(span / 2, minSize), to - std::min(span / 2 + span % 2, minSize)};
+}
+
+std::pair<int, int> AreaSplitter::scaledKeptRange() const
+{
+    return keptRange(_scaledMinDrag, _scaledMaxDrag, scaledMinSize());
 }
 
 double AreaSplitter::minDrag() const
 {
-    return (_scaledMinDrag + dragMargins().first) / double(PAGE_UNITS);
+    return scaledKeptRange().first / double(PAGE_UNITS);
 }
 
 double AreaSplitter::maxDrag() const
 {
-    return (_scaledMaxDrag - dragMargins().second) / double(PAGE_UNITS);
+    return scaledKeptRange().second / double(PAGE_UNITS);
 }
 
 void AreaSplitter::setPosition(int value)
@@ -143,6 +145,20 @@ bool AreaSplitter::shouldMerge(const AreaSplitter* other) const
         && (scaledStart() + _scaledSize == other->scaledStart() || other->scaledStart() + other->_scaledSize == scaledStart());
 }
 
+bool AreaSplitter::liesBetweenItsAreas() const
+{
+    if (_list && !_list->builtFromCurrentAreas())
+        return false;
+    const int line = position();
+    const auto farEdge = [this](const Area* area) {
+        return _horizontal ? Area::farEdge(area->scaledY(), area->scaledHeight())
+                           : Area::farEdge(area->scaledX(), area->scaledWidth());
+    };
+    const auto nearEdge = [this](const Area* area) { return _horizontal ? area->scaledY() : area->scaledX(); };
+    return std::all_of(_firstViews.begin(), _firstViews.end(), [&](const Area* a) { return farEdge(a) == line; })
+        && std::all_of(_secondViews.begin(), _secondViews.end(), [&](const Area* a) { return nearEdge(a) == line; });
+}
+
 void AreaSplitter::dragArea(Area* area, const QRect& rect) const
 {
     ShowUserController* controller = _list ? _list->controller() : nullptr;
@@ -178,7 +194,13 @@ bool AreaSplitter::drag(int position, std::uint32_t dragUid)
 {
     if (!isPositionDifferent(position))
         return true;
-    if (position < _scaledMinDrag || position > _scaledMaxDrag)
+    if (!liesBetweenItsAreas()) {
+        Logger::AREAVIEW->error("[{}] The layout changed under the splitter at {}, it no longer moves",
+            static_cast<const void*>(this), this->position());
+        return false;
+    }
+    const auto [lowest, highest] = scaledKeptRange();
+    if (position < lowest || position > highest)
         return false;
     const int delta = position - this->position();
     ShowUserController* controller = _list ? _list->controller() : nullptr;
@@ -197,20 +219,36 @@ bool AreaSplitter::drag(double position, uint dragUid)
     return drag(static_cast<int>(position * PAGE_UNITS), static_cast<std::uint32_t>(dragUid));
 }
 
-bool AreaSplitter::snap(uint dragUid)
+// The grid line nearest the position, kept off the page border; then, when that line would make
+// an area on either side narrower than its minimum, the nearest grid line that does not, or the
+// nearest kept position when no grid line is left.
+int AreaSplitter::snapTarget() const
 {
     const int step = scaledStepSize();
-    const int current = position();
-    if (step <= 1 || current % step == 0)
-        return true;
-    int target = 0;
-    if (current < step)
-        target = step;
-    else if (current > PAGE_UNITS - step)
-        target = PAGE_UNITS - step;
-    else
-        target = static_cast<int>(step * std::round(double(current) / step));
-    return drag(target, static_cast<std::uint32_t>(dragUid));
+    int target = position();
+    if (step > 1 && target % step != 0) {
+        if (target < step)
+            target = step;
+        else if (target > PAGE_UNITS - step)
+            target = PAGE_UNITS - step;
+        else
+            target = static_cast<int>(step * std::round(double(target) / step));
+    }
+    const auto [lowest, highest] = scaledKeptRange();
+    if (target >= lowest && target <= highest)
+        return target;
+    const bool below = target < lowest;
+    if (step > 1) {
+        const int onGrid = below ? (lowest + step - 1) / step * step : highest / step * step;
+        if (onGrid >= lowest && onGrid <= highest)
+            return onGrid;
+    }
+    return below ? lowest : highest;
+}
+
+bool AreaSplitter::snap(uint dragUid)
+{
+    return drag(snapTarget(), static_cast<std::uint32_t>(dragUid));
 }
 
 void AreaSplitter::updateUid()

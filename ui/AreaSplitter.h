@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tesmir {
@@ -45,7 +46,11 @@ public:
     double x() const { return _scaledX / double(PAGE_UNITS); }
     double y() const { return _scaledY / double(PAGE_UNITS); }
     double size() const { return _scaledSize / double(PAGE_UNITS); }
-    // The drag range kept clear of the minimum area size on both sides, as fractions.
+    // The positions between `from` and `to` that leave at least `minSize` on both sides; when the
+    // two sides cannot both have it, the middle.
+    static std::pair<int, int> keptRange(int from, int to, int minSize);
+    // The drag range kept clear of the minimum area size on both sides, in units and as fractions.
+    std::pair<int, int> scaledKeptRange() const;
     double minDrag() const;
     double maxDrag() const;
 
@@ -73,6 +78,9 @@ public:
 
     // Same orientation, same line, and touching end to start.
     bool shouldMerge(const AreaSplitter* other) const;
+    // Whether the layout is still the one the splitter was built from: no area came or went since
+    // the list built it, and its areas' edges lie on its line. Only then may it move.
+    bool liesBetweenItsAreas() const;
 
     bool drag(int position, std::uint32_t dragUid);
     Q_INVOKABLE bool drag(double position, uint dragUid = 0);
@@ -94,8 +102,8 @@ private:
     void dragArea(Area* area, const QRect& rect) const;
     void dragFirstViews(int delta) const;
     void dragSecondViews(int delta) const;
-    // Lower and upper margins kept inside the raw range.
-    std::pair<int, int> dragMargins() const;
+    // The nearest position to snap to inside the kept range, on the grid when one of its lines is inside.
+    int snapTarget() const;
 
     bool _horizontal = false;
     const AreaSplitterList* _list = nullptr;

@@ -130,6 +130,11 @@ bool AreaSplitterList::setSnapVerticalInterval(double value)
     return true;
 }
 
+int AreaSplitterList::scaledMinSize(bool horizontal) const
+{
+    return static_cast<int>(AreaSplitter::PAGE_UNITS * (horizontal ? _minHeight : _minWidth));
+}
+
 void AreaSplitterList::refreshDragLimits(bool horizontal)
 {
     for (int row = 0; row < count(); ++row) {
@@ -446,7 +451,7 @@ AreaSplitter* AreaSplitterList::getSplitter(uint uid) const
 {
     for (int row = 0; row < count(); ++row) {
         if (get(row)->uid() == uid)
-            return get(row);
+            return get(row)->liesBetweenItsAreas() ? get(row) : nullptr;
     }
     return nullptr;
 }
@@ -456,7 +461,10 @@ void AreaSplitterList::connectToAreas()
     if (!_areas || !_enabled)
         return;
     auto* merger = _populateMerger;
+    const auto outdate = [this] { _stale = true; };
     _areaConnections = {
+        connect(_areas, &netrep::model::BaseList::objectInserted, this, outdate),
+        connect(_areas, &netrep::model::BaseList::objectRemoved, this, outdate),
         connect(_areas, &netrep::model::BaseList::objectInserted, merger, &SignalMerger::trigger),
         connect(_areas, &netrep::model::BaseList::objectRemoved, merger, &SignalMerger::trigger),
         connect(_areas, &AreaList::layoutChanged, this, &AreaSplitterList::populate),
@@ -490,6 +498,7 @@ void AreaSplitterList::populate()
 void AreaSplitterList::populateBegin()
 {
     _populating = true;
+    _stale = false;
 }
 
 void AreaSplitterList::populateCopyCurrentSplitterToCache()

@@ -47,6 +47,11 @@ public:
     double minHeight() const { return _minHeight; }
     double snapHorizontalInterval() const { return _snapHorizontalInterval; }
     double snapVerticalInterval() const { return _snapVerticalInterval; }
+    // The minimum size of an area across a horizontal or vertical splitter, in page units.
+    int scaledMinSize(bool horizontal) const;
+    // False from the moment an area comes or goes until the splitters are rebuilt: until then
+    // they describe a layout that is gone.
+    bool builtFromCurrentAreas() const { return !_stale; }
 
     virtual bool setAreas(AreaList* value);
     virtual bool setController(ShowUserController* value);
@@ -94,6 +99,7 @@ public slots:
     void dragDone();
     uint getSplitterUidBetween(uint view1Uid, uint view2Uid) const;
     tesmir::AreaSplitter* getSplitterBetween(const tesmir::Area* first, const tesmir::Area* second) const;
+    // The splitter of that uid while it lies between its areas (see AreaSplitter), else null.
     tesmir::AreaSplitter* getSplitter(uint uid) const;
 
 signals:
@@ -142,6 +148,7 @@ private:
     double _snapVerticalInterval = 0;
     SignalMerger* _populateMerger;
     bool _populating = false;
+    bool _stale = false;
     std::vector<AreaSplitter*> _cache;
     std::vector<AreaSplitter*> _reused;
     std::vector<AreaSplitter*> _created;

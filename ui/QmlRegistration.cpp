@@ -26,6 +26,7 @@
 #include "ui/UwbTag3DItem.h"
 #include "ui/View.h"
 #include "ui/ViewCategoryModelList.h"
+#include "ui/WindowPicture.h"
 #include "ui/WorldPositionToCameraPosition.h"
 
 #include <QQmlEngine>
@@ -69,7 +70,7 @@ void registerViewModelQmlTypes(const char* uri, int major, int minor)
     registerCreatable<ViewDescriptionModel, ViewCategoryModel, ViewCategoryModelList, EnumPropertyElement,
         EnumPropertyModel, ActionEditorViewToolEntryModel, ActionEditorViewToolModel>(uri, major, minor);
     registerCreatable<ShowExplorerCategoryModel, ShowExplorerCategoryModelList>(uri, major, minor);
-    registerCreatable<AreaSplitter, AreaSplitterList, AreaGesture>(uri, major, minor);
+    registerCreatable<AreaSplitter, AreaSplitterList, AreaGesture, WindowPicture>(uri, major, minor);
     qmlRegisterUncreatableMetaObject(
         ShowExplorerCategory::staticMetaObject, uri, major, minor, "ShowExplorerCategory", "Error: only enums");
     registerCreatable<ModuleInfoModelEntry, ModuleInfoModel, ModuleInfoModelReference>(uri, major, minor);

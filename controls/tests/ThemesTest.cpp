@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 using corvalite::ColorTheme;
 using corvalite::TextTheme;
 using corvalite::Theme;
@@ -147,6 +150,67 @@ private slots:
         picked.clear();
         theme.setDark(true);
         QCOMPARE(picked.count(), 0);
+    }
+
+    // A window installs its themes over the first ones and goes with them: each slot takes its
+    // first object again, already when the change is told, and what it no longer holds goes
+    // unnoticed. A slot left empty stays so; once its first object is gone, it is empty.
+    void destroyedThemesAreForgotten()
+    {
+        Theme theme;
+        ColorTheme ownDark;
+        TextTheme ownText;
+        theme.setDarkColorTheme(&ownDark);
+        theme.setTextTheme(&ownText);
+        std::vector<ColorTheme*> told;
+        connect(&theme, &Theme::colorThemeChanged, this, [&] { told.push_back(theme.colorTheme()); });
+
+        auto replaced = std::make_unique<ColorTheme>();
+        auto windowDark = std::make_unique<ColorTheme>();
+        auto windowText = std::make_unique<TextTheme>();
+        auto windowLight = std::make_unique<ColorTheme>();
+        theme.setDarkColorTheme(replaced.get());
+        theme.setDarkColorTheme(windowDark.get());
+        theme.setTextTheme(windowText.get());
+        theme.setLightColorTheme(windowLight.get());
+        replaced.reset();
+        QCOMPARE(theme.darkColorTheme(), windowDark.get());
+        told.clear();
+        windowDark.reset();
+        windowText.reset();
+        QCOMPARE(theme.colorTheme(), &ownDark);
+        QCOMPARE(told, std::vector<ColorTheme*>{&ownDark});
+        QCOMPARE(theme.textTheme(), &ownText);
+        QCOMPARE(theme.lightColorTheme(), windowLight.get());
+        windowLight.reset();
+        QCOMPARE(theme.lightColorTheme(), nullptr);
+
+        theme.resetTextTheme();
+        {
+            TextTheme other;
+            theme.setTextTheme(&other);
+            theme.resetTextTheme();
+        }
+        QCOMPARE(theme.textTheme(), nullptr);
+
+        auto secondDark = std::make_unique<ColorTheme>();
+        theme.setDarkColorTheme(secondDark.get());
+        QCOMPARE(theme.colorTheme(), secondDark.get());
+        secondDark.reset();
+        QCOMPARE(theme.colorTheme(), &ownDark);
+    }
+
+    void aSlotWhoseFirstObjectWentEndsEmpty()
+    {
+        Theme theme;
+        auto own = std::make_unique<ColorTheme>();
+        auto window = std::make_unique<ColorTheme>();
+        theme.setDarkColorTheme(own.get());
+        theme.setDarkColorTheme(window.get());
+        own.reset();
+        QCOMPARE(theme.colorTheme(), window.get());
+        window.reset();
+        QCOMPARE(theme.colorTheme(), nullptr);
     }
 };
 

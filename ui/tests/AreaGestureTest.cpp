@@ -218,6 +218,21 @@ const Case CASES[] = {
         {"split 1 along at 0.600"}, {{1, {0, 0, 600, 1000}}, {2, {600, 0, 400, 1000}}}},
     {"a drag that pressed no button or splitter does nothing", HALVES,
         {{start(500, 400), S::Idle}, {moveTo(700, 400), S::Idle}, {end(), S::Idle}}, {}, HALVES},
+    // Events queued behind a busy thread: the splitter pressed is one of the layout before the merge.
+    {"a splitter of the layout before a merge in the same turn moves nothing", HALVES,
+        {{pressMerge(1), S::Idle}, {start(250, 400), S::WaitForMerge}, {enter(2), S::WaitForMerge},
+            {end(), S::Idle, false}, {pressSplitterAt(500, 500), S::Idle, false}, {start(500, 400), S::Idle, false},
+            {moveTo(600, 400), S::Idle, false}, {end(), S::Idle}},
+        {"merge 2 into 1"}, FULL},
+    {"a split started and ended in one turn keeps both parts at their minimum", HALVES,
+        {{pressSplit(2), S::Idle}, {start(480, 400), S::WaitForSplit}, {moveTo(513, 400), S::WaitForSplit, false},
+            {end(), S::Idle}},
+        {"split 2 along at 0.600"}, {{1, {0, 0, 500, 1000}}, {2, {500, 0, 100, 1000}}, {3, {600, 0, 400, 1000}}}},
+    {"a snap never leaves an area narrower than its minimum",
+        {{1, {0, 0, 500, 1000}}, {2, {500, 0, 13, 1000}}, {3, {513, 0, 487, 1000}}},
+        {{pressSplitterAt(513, 500), S::Idle}, {start(513, 400), S::ResizeSplitView}, {escape(), S::Idle},
+            {end(), S::Idle}},
+        {}, {{1, {0, 0, 500, 1000}}, {2, {500, 0, 100, 1000}}, {3, {600, 0, 400, 1000}}}},
 };
 
 TEST(AreaGestureTest, EachGestureFollowsItsStatesAndEndsInItsRequests)

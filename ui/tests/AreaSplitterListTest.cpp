@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -139,6 +141,84 @@ TEST_F(AreaSplitterListTest, SnapMovesToTheNearestGridLineInsideThePage)
         EXPECT_EQ(splitter->scaledY(), c.to) << c.from;
         EXPECT_EQ(area(1)->area(), corners(0, 0, 999, c.to - 1)) << c.from;
         EXPECT_EQ(area(2)->area(), corners(0, c.to, 999, 999)) << c.from;
+    }
+}
+
+// Three areas side by side, the middle one from 500 to `boundary`: the splitter at `boundary`
+// snaps onto the grid, never closer than the minimum width to either neighbour's far edge.
+TEST_F(AreaSplitterListTest, SnapKeepsBothSidesAtTheirMinimum)
+{
+    const struct {
+        const char* name;
+        double minWidth, step;
+        int boundary, snapped;
+    } cases[] = {
+        {"a narrow area grows to its minimum", 0.1, 0.05, 513, 600},
+        {"a wide one shrinks to it", 0.1, 0.05, 987, 900},
+        {"the first grid line the minimum leaves", 0.13, 0.05, 513, 650},
+        {"the nearest grid line, when it keeps both", 0.1, 0.05, 730, 750},
+        {"no grid line left: the nearest kept position", 0.22, 0.1, 513, 720},
+        {"both minimums cannot hold: the middle", 0.5, 0.05, 513, 750},
+        {"no grid: the nearest kept position", 0.1, 0, 513, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AreaList areas;
+        areas.insert(1)->setArea(corners(0, 0, 499, 999));
+        areas.insert(2)->setArea(corners(500, 0, c.boundary - 1, 999));
+        areas.insert(3)->setArea(corners(c.boundary, 0, 999, 999));
+        AreaSplitterList list;
+        list.setMinWidth(c.minWidth);
+        list.setSnapHorizontalInterval(c.step);
+        list.setAreas(&areas);
+        AreaSplitter* splitter = list.getSplitterBetween(areas.item(2), areas.item(3));
+        ASSERT_NE(splitter, nullptr);
+        EXPECT_TRUE(splitter->snap(0));
+        EXPECT_EQ(splitter->scaledX(), c.snapped);
+        EXPECT_EQ(areas.item(2)->area(), corners(500, 0, c.snapped - 1, 999));
+        EXPECT_EQ(areas.item(3)->area(), corners(c.snapped, 0, 999, 999));
+    }
+}
+
+// Until the list is rebuilt, a splitter whose layout changed under it moves nothing and is not
+// handed out: an area came or went, or its areas no longer end on its line.
+TEST_F(AreaSplitterListTest, ASplitterOfAChangedLayoutDoesNotMove)
+{
+    const struct {
+        const char* name;
+        std::function<void(AreaList&)> change;
+    } cases[] = {
+        {"a merge", [](AreaList& areas) { areas.merge(1, 2); }},
+        {"a cut across the second side", [](AreaList& areas) { areas.split(2, true, 0.5); }},
+        {"a boundary moved elsewhere", [](AreaList& areas) {
+             areas.item(1)->setArea(corners(0, 0, 399, 999));
+             areas.item(2)->setArea(corners(400, 0, 999, 999));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AreaList areas;
+        areas.insert(1)->setArea(corners(0, 0, 499, 999));
+        areas.insert(2)->setArea(corners(500, 0, 999, 999));
+        AreaSplitterList list;
+        list.setAreas(&areas);
+        AreaSplitter* splitter = list.get(0);
+        const uint uid = splitter->uid();
+        c.change(areas);
+        const std::vector<QRect> before{areas.item(1)->area(), areas.item(2) ? areas.item(2)->area() : QRect()};
+        LogCapture log;
+        EXPECT_FALSE(splitter->liesBetweenItsAreas());
+        EXPECT_FALSE(splitter->drag(600, 0u));
+        EXPECT_TRUE(log.contains("The layout changed under the splitter at 500, it no longer moves")) << log.text();
+        EXPECT_EQ(list.getSplitter(uid), nullptr);
+        list.dragStart();
+        EXPECT_FALSE(list.drag(int(uid), 0.6));
+        EXPECT_FALSE(list.snap(int(uid)));
+        list.dragDone();
+        EXPECT_EQ((std::vector<QRect>{areas.item(1)->area(), areas.item(2) ? areas.item(2)->area() : QRect()}), before);
+        QCoreApplication::sendPostedEvents();
+        for (int row = 0; row < list.count(); ++row)
+            EXPECT_TRUE(list.get(row)->liesBetweenItsAreas()) << "rebuilt, row " << row;
     }
 }
 

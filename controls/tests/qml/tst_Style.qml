@@ -21,6 +21,26 @@ TestCase {
     C.Label { id: label; text: "label" }
     C.Button { id: button }
 
+    // What a main window does: its own themes, installed once it is complete, gone with it.
+    Component {
+        id: windowThemes
+        Item {
+            readonly property alias dark: dark
+            C.ColorTheme { id: dark; primary: "#00897B"; accent: "#E91E63" }
+            C.ColorTheme { id: light; dark: false; primary: "#00897B"; background: "#FAFAFA" }
+            C.TextTheme { id: text; button: Qt.font({ family: "Roboto", pixelSize: 17 }) }
+            Component.onCompleted: {
+                C.Style.textTheme = text
+                C.Style.darkColorTheme = dark
+                C.Style.lightColorTheme = light
+            }
+        }
+    }
+    Component {
+        id: newButton
+        C.Button { text: "new" }
+    }
+
     function cleanup() {
         C.Style.theme = C.Style.Theme.Dark
         C.Style.dense = false
@@ -50,6 +70,32 @@ TestCase {
         verify(!C.Style.dense)
         verify(!C.Style.shouldReverseForegroundOnPrimary)
         verify(C.Style.preferAccentOnPrimary)
+    }
+
+    // A window that goes takes its themes with it: the style falls back to its own, controls made
+    // after it read them (any warning fails the case), and the next window's themes take over.
+    function test_aWindowsThemesGoWithItAndTheNextWindowsTakeOver() {
+        const own = [C.Style.textTheme, C.Style.darkColorTheme, C.Style.lightColorTheme]
+        for (const round of ["first window", "second window"]) {
+            const window = windowThemes.createObject(this)
+            compare(C.Style.colorTheme, window.dark, round)
+            near(C.Style.colorTheme.primary, "#00897B")
+            const shown = newButton.createObject(this)
+            compare(shown.font.pixelSize, 17, round)
+            near(shown.backgroundColor, "#E91E63")
+            shown.destroy()
+            window.destroy()
+            tryCompare(C.Style, "darkColorTheme", own[1])
+            compare(C.Style.textTheme, own[0], round)
+            compare(C.Style.lightColorTheme, own[2], round)
+            const after = newButton.createObject(this)
+            compare(after.font.pixelSize, 14, round)
+            near(after.backgroundColor, C.Colors.amber500)
+            C.Style.theme = C.Style.Theme.Light
+            near(C.Style.colorTheme.primary, C.Colors.purple500)
+            C.Style.theme = C.Style.Theme.Dark
+            after.destroy()
+        }
     }
 
     // The dark theme's background is tinted 8 % by its primary colour (indigo 500).

@@ -148,6 +148,16 @@ TestCase {
                                                                Qt.vector3d(value.x, value.y, test.area.position.z))
             }
         }
+
+        // What the eyedropper points at.
+        Rectangle {
+            id: greenPatch
+            x: 820
+            y: 680
+            width: 60
+            height: 60
+            color: "#2E7D32"
+        }
     }
 
     // The parameter's own signal: a trigger reaches it through the command.
@@ -570,6 +580,36 @@ TestCase {
         verify(area.position.y > 3, area.position.y)
         compare(area.position.x, 0)
         compare(fixture.undoCount(), 1)
+    }
+
+    // The eyedropper takes the colour the window shows where the operator clicks, as one command;
+    // Escape or the right button leave the colour as it was. Either way the picker goes.
+    function test_eyedropperPicksFromTheWindow_data() {
+        return [
+            { tag: "a click picks", picks: true },
+            { tag: "Escape leaves", key: Qt.Key_Escape },
+            { tag: "the right button leaves", button: Qt.RightButton },
+        ]
+    }
+
+    function test_eyedropperPicksFromTheWindow(data) {
+        const before = colorField.colorText(target.color)
+        settle.laidOut(test, sheet)
+        mouseClick(findChild(colorField, "eyedropper"))
+        tryCompare(overlay.children, "length", 1)
+        mouseMove(greenPatch, 30, 30)
+        if (data.key !== undefined)
+            keyClick(data.key)
+        else
+            mouseClick(greenPatch, 30, 30, data.button !== undefined ? data.button : Qt.LeftButton)
+        tryCompare(overlay.children, "length", 0)
+        compare(colorField.colorText(target.color), data.picks ? "#2E7D32" : before)
+        compare(fixture.undoCount(), data.picks ? 1 : 0)
+        if (!data.picks)
+            return
+        compare(colorField.text, "#2E7D32")
+        Creator.undo()
+        compare(colorField.colorText(target.color), before)
     }
 
     // The module's QML files sit beside the native side panel registered under the same name.

@@ -45,15 +45,43 @@ TestCase {
         showDirs: false
     }
 
-    function initTestCase() {
+    function installThemes() {
         C.Style.darkColorTheme = dark
         C.Style.lightColorTheme = light
         C.Style.textTheme = textTheme
     }
 
+    function initTestCase() {
+        installThemes()
+    }
+
     function cleanup() {
         C.Style.theme = C.Style.Theme.Dark
+        installThemes()
         fixture.reset()
+    }
+
+    // A main window installs the application's themes and takes them with it when it goes, as a
+    // front end of its own replaces its window: the style goes on with its own (no control made
+    // then reads null, any warning fails the case) and the next window's themes take over.
+    function test_aSecondMainWindowsThemesTakeOver() {
+        const mainStyle = Qt.createComponent("qrc:/Tesmir/MainStyle.qml")
+        compare(mainStyle.status, Component.Ready, mainStyle.errorString())
+        const label = "import QtQuick 2.15; import Tesmir.Views 1.0 as V; V.WarningLabel { text: \"Output\" }"
+        for (const round of ["first window", "second window"]) {
+            const style = mainStyle.createObject(test)
+            verify(C.Style.textTheme.monoCaption !== undefined, round)
+            const during = Qt.createQmlObject(label, test)
+            compare(during.font.family, "Fira Code", round)
+            during.destroy()
+            style.destroy()
+            tryVerify(() => C.Style.textTheme.monoCaption === undefined, 5000, round)
+            verify(C.Style.colorTheme, round)
+            compare(C.Style.colorTheme.background, "#121212")
+            const after = Qt.createQmlObject(label, test)
+            compare(after.font.family, "Roboto", round)
+            after.destroy()
+        }
     }
 
     function test_themeSwitchShowsEachThemesColours_data() {

@@ -45,7 +45,9 @@ Item {
             Layout.fillHeight: true
             Layout.minimumWidth: 78
             Layout.maximumWidth: 256
-            Layout.preferredWidth: 256
+            // The list gives way first, so that the editor keeps its minimum width where it can:
+            // the layout itself would keep both preferred widths and push the editor out of view.
+            Layout.preferredWidth: editor.visible ? root.width - editor.Layout.minimumWidth : Layout.maximumWidth
             currentIndex: root._rowOf(root.actionArea)
             onActionAreaClicked: root.actionAreaClicked(actionArea)
 
