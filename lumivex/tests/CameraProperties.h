@@ -121,7 +121,12 @@ inline const std::vector<Property>& cameraProperties()
         ROW(intrinsicRotation, QVector3D(), 12, W, setIntrinsicRotationInternal({0, 0, 1})),
         ROW(intrinsicOpticFocal, QVector2D(), 12, W, setIntrinsicOpticFocalInternal({900, 901})),
         ROW(intrinsicOpticCenter, QVector2D(), 12, W, setIntrinsicOpticCenterInternal({640, 360})),
-        {"mask", QVariant(), 16, W, [](Camera& c) { return c.setMask(QImage(4, 2, QImage::Format_Grayscale8)); }},
+        {"mask", QVariant(), 16, W, [](Camera& c) {
+             // Filled, so that setting it again compares equal pixels rather than whatever the heap held.
+             QImage mask(4, 2, QImage::Format_Grayscale8);
+             mask.fill(7);
+             return c.setMask(mask);
+         }},
         ROW(intrinsicDistortionK1, 0., 12, W, setIntrinsicDistortionK1(0.1)),
         ROW(intrinsicDistortionK2, 0., 12, W, setIntrinsicDistortionK2(0.1)),
         ROW(intrinsicDistortionP1, 0., 12, W, setIntrinsicDistortionP1(0.1)),
