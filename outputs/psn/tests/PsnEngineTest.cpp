@@ -308,7 +308,8 @@ TEST_F(PsnEngineOnline, WhatArrivesAtTheSendingPortIsDropped)
 
 // The bytes on the wire over a fixed run of frames, targets changing between them, each datagram
 // behind its length with its send time blanked, hashed: a change of how trackers reach the
-// packets must not change what leaves. The frames are stepped by hand, not by the timers.
+// packets must not change what leaves. A target shown again within an INFO period is in the next
+// INFO frame (frames 5, 15 and 20). The frames are stepped by hand, not by the timers.
 TEST_F(PsnEngineOnline, TheFramesOfARecordedRunAreTheSameByteForByte)
 {
     QUdpSocket wire;
@@ -372,7 +373,7 @@ TEST_F(PsnEngineOnline, TheFramesOfARecordedRunAreTheSameByteForByte)
     EXPECT_FALSE(wire.hasPendingDatagrams());
     EXPECT_EQ(datagrams, 36);
     EXPECT_EQ(QCryptographicHash::hash(recording, QCryptographicHash::Sha256).toHex().toStdString(),
-        "c9008d5916faf3fa4b7c35b7279631f4771aae0cefa88c2f11535666b8ef3c14");
+        "51d203e4482ad4ee589fbb19c654636f036d0bde4d3ce34e3ab1775591b80d49");
     rig.engine.onDisable();
 }
 
