@@ -13,8 +13,9 @@ struct LogBudget {
 
 // Keeps the lines that outside input causes (one per datagram or message) from burying the log:
 // the first `burst` lines pass, then the rest are counted, and one summary per interval says how
-// many were dropped. The full budget comes back after an interval without drops. Times are the
-// milliseconds of a library's `Timestamp`, so tests drive the intervals through its provider.
+// many were dropped: with the first line after it, or when an owner that is woken at its end asks.
+// The full budget comes back after an interval without drops. Times are the milliseconds of a
+// library's `Timestamp`, so tests drive the intervals through its provider.
 // One instance per thread of use.
 class LogRateLimiter {
 public:
@@ -26,17 +27,18 @@ public:
     }
 
     // Whether the line offered at `now` passes. When the offer closes an interval that dropped
-    // lines, `summarize(dropped, intervalMs)` runs first.
+    // lines not yet told, `summarize(dropped, intervalMs)` runs first.
     template <class Summarize>
     bool admit(std::int64_t now, Summarize&& summarize)
     {
-        if (!_started || now - _windowStart >= _budget.intervalMs || now < _windowStart) {
+        if (!_started || intervalEnded(now)) {
             if (_dropped > 0)
                 summarize(_dropped, now - _windowStart);
             // A flood that goes on gets its summaries only, no new burst.
-            const bool flooding = _dropped > 0 && now >= _lastOffer && now - _lastOffer < _budget.intervalMs;
+            const bool flooding = _droppedInWindow && now >= _lastOffer && now - _lastOffer < _budget.intervalMs;
             _passed = flooding ? _budget.burst : 0;
             _dropped = 0;
+            _droppedInWindow = false;
             _windowStart = now;
             _started = true;
         }
@@ -46,7 +48,28 @@ public:
             return true;
         }
         ++_dropped;
+        _droppedInWindow = true;
         return false;
+    }
+
+    // For an owner woken when the interval should be over: once it is at `now`, the lines it
+    // dropped are told, and the result is 0; otherwise the milliseconds still to wait. A flood
+    // that goes on after the summary still gets no new burst.
+    template <class Summarize>
+    std::int64_t summarizeWhenEnded(std::int64_t now, Summarize&& summarize)
+    {
+        if (_dropped == 0)
+            return 0;
+        if (const std::int64_t left = untilIntervalEnd(now); left > 0)
+            return left;
+        summarize(_dropped, now - _windowStart);
+        _dropped = 0;
+        return 0;
+    }
+    // Milliseconds from `now` to the end of the current interval, at least 0.
+    std::int64_t untilIntervalEnd(std::int64_t now) const
+    {
+        return intervalEnded(now) ? 0 : _windowStart + _budget.intervalMs - now;
     }
 
     // The lines dropped since the last summary, which the owner reports when it goes.
@@ -66,12 +89,20 @@ public:
     }
 
 private:
+    // A clock that went back ends the interval too.
+    bool intervalEnded(std::int64_t now) const
+    {
+        return now - _windowStart >= _budget.intervalMs || now < _windowStart;
+    }
+
     Budget _budget;
     bool _started = false;
     std::int64_t _windowStart = 0;
     std::int64_t _lastOffer = 0;
     int _passed = 0;
     std::uint64_t _dropped = 0;
+    // Whether the current interval dropped any line, told already or not.
+    bool _droppedInWindow = false;
 };
 
 } // namespace common

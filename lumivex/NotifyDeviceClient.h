@@ -8,7 +8,7 @@
 
 #include "replication/serialization/BufferCheck.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -60,7 +60,7 @@ private:
     QPointer<QTimer> _timeoutTimer;
     netrep::serialization::AlignedBytes _scratch;
     // Every refused announcement is a peer's doing: a flood of them must not bury the log.
-    common::RateLimitedLogger<Timestamp> _refusals;
+    common::qt::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace lumivex

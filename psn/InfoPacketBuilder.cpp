@@ -35,6 +35,8 @@ void InfoPacketBuilder::setStringMaxSize(std::uint16_t size)
 void InfoPacketBuilder::addTrackerName(std::uint16_t trackerId, std::string name)
 {
     _pendingTrackerNames[trackerId] = std::move(name);
+    // A tracker shown again since its removal was queued stays: the later of the two wins.
+    cancelRemoval(trackerId);
 }
 
 void InfoPacketBuilder::clearTrackers()

@@ -19,7 +19,8 @@ public:
     std::uint16_t stringMaxSize() const { return _stringMaxSize; }
     // Every name goes out again with the new maximum at the next update.
     void setStringMaxSize(std::uint16_t size);
-    // Rebuilds the next frame even when the tracker already has that name.
+    // Rebuilds the next frame even when the tracker already has that name; a removal of the
+    // tracker queued before it is dropped.
     void addTrackerName(std::uint16_t trackerId, std::string name);
     void clearTrackers();
 

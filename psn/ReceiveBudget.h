@@ -3,7 +3,7 @@
 #include "psn/Logger.h"
 #include "psn/Timestamp.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,7 @@ struct ReceiveBudget {
     std::uint64_t skippedTrackers = 0;
     // The lines that received packets cause, shared by the list's sources so that a peer
     // posing as many sources gets no more of them.
-    common::RateLimitedLogger<Timestamp> packetLines {Logger::CLIENT, "Sources' packet lines"};
+    common::qt::RateLimitedLogger<Timestamp> packetLines {Logger::CLIENT, "Sources' packet lines"};
 
     bool takePacketSlot()
     {

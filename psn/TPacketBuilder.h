@@ -77,6 +77,13 @@ protected:
             _trackersToRemove.insert(at, trackerId);
     }
 
+    void cancelRemoval(std::uint16_t trackerId)
+    {
+        const auto at = std::lower_bound(_trackersToRemove.begin(), _trackersToRemove.end(), trackerId);
+        if (at != _trackersToRemove.end() && *at == trackerId)
+            _trackersToRemove.erase(at);
+    }
+
     void dropPackets()
     {
         _packets.clear();

@@ -1,24 +1,34 @@
+#include "app/ProgramLogging.h"
 #include "app/Sentry.h"
 #include "app/SentrySink.h"
 #include "app/Station.h"
 
+#include "common/LoggerCatalogue.h"
 #include "common/testing/WaitFor.h"
+#include "engines/sensors/ImuEngine.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/Logger.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/Show.h"
 #include "model/layout/User.h"
 
+#include "net/tcp/Server.h"
+#include "net/tcp/Socket.h"
+#include "sensors/nettcpjson/Server.h"
 #include "platform/crashreport/Reporter.h"
 #include "platform/crashreport/testing/FakeIngest.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -172,6 +182,53 @@ TEST_F(SentryTest, LoginAttemptsLeaveNoPasswordInTheReport)
     EXPECT_TRUE(report.contains("User admin logged in"));
     for (const char* secret : {"wrong-pw", "s3cret-pw", "$argon2id$"})
         EXPECT_FALSE(report.contains(secret)) << secret;
+}
+
+// A peer that connects to the HyperIMU port and closes again, 300 times: the report of a crash
+// after it still holds the program's own lines from before, the peer's lines being the first few
+// and their counts.
+TEST_F(SentryTest, APeerChurningConnectionsLeavesTheProgramsLinesInTheReport)
+{
+    enable(true);
+    Sentry sentry("", false, "");
+    auto sink = std::make_shared<SentrySink>();
+    sink->set_pattern("%v");
+    ProgramLogging::attach(sink);
+    ImuBeaconList beacons;
+    ImuEngine imu;
+    imu.setBeacons(&beacons);
+    imu.setJsonServerPort(0);
+    imu.start();
+    const auto* listener = imu.server()->findChild<QTcpServer*>(QStringLiteral("worker"));
+    ASSERT_TRUE(waitFor([&] { return listener && listener->isListening(); }));
+    constexpr int PROGRAM_LINES = 40;
+    for (int i = 0; i < PROGRAM_LINES; ++i)
+        Logger::STATION->info("program line {}", i);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < 300; ++i) {
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        ASSERT_TRUE(waitFor([&] { return peer.state() == QAbstractSocket::ConnectedState; }));
+        peer.disconnectFromHost();
+    }
+    ASSERT_TRUE(waitFor([&] { return imu.server()->findChildren<net::tcp::Socket*>().isEmpty(); }));
+    common::LoggerCatalogue::unRegisterSink(sink);
+    Sentry::sendEventFatal("tesmir", "crash");
+
+    int program = 0;
+    int peer = 0;
+    const QJsonObject event = onlyEvent();
+    for (const auto& value : event["breadcrumbs"]["values"].toArray()) {
+        const QJsonObject breadcrumb = value.toObject();
+        program += breadcrumb["message"].toString().startsWith("program line") ? 1 : 0;
+        peer += breadcrumb["category"].toString().startsWith("net.tcp") ? 1 : 0;
+    }
+    EXPECT_EQ(program, PROGRAM_LINES);
+    // The burst of the connection lines, then a count per interval.
+    const auto budget = net::tcp::Server::CONNECTION_LINE_BUDGET;
+    EXPECT_LE(peer, budget.burst + elapsed.elapsed() / budget.intervalMs + 1);
 }
 
 TEST(SentrySink, LevelTexts)

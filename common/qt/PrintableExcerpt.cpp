@@ -17,6 +17,11 @@ QString printableExcerpt(const QString& text, int maxCharacters)
             excerpt += QLatin1String("\\r");
         else if (c == QLatin1Char('\t'))
             excerpt += QLatin1String("\\t");
+        // Printable to Qt, yet its text layout breaks the line there.
+        else if (c == QChar::LineSeparator)
+            excerpt += QLatin1String("\\u2028");
+        else if (c == QChar::ParagraphSeparator)
+            excerpt += QLatin1String("\\u2029");
         else if (c.isPrint() || c.isSurrogate())
             excerpt += c;
         else

@@ -1,11 +1,7 @@
 #include "common/LogRateLimiter.h"
-#include "common/RateLimitedLogger.h"
-
-#include <spdlog/sinks/ostream_sink.h>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,30 +53,25 @@ TEST(LogRateLimiterFlushTest, ReportsWhatIsPendingOnce)
     EXPECT_EQ(summaries, std::vector<std::uint64_t>({3}));
 }
 
-// A library clock whose owner may go before the loggers that read it.
-struct GoingClock {
-    static inline std::int64_t time = 0;
-    static inline bool gone = false;
-    static std::int64_t now()
-    {
-        EXPECT_FALSE(gone) << "the clock was read after its owner went";
-        return time;
-    }
-};
-
-TEST(RateLimitedLoggerTest, TellsWhatItDroppedWhenItGoesWithoutReadingTheClock)
+// An owner woken at the interval's end tells the count then; a flood that goes on past the
+// summary still gets no new burst, and a wake before the end says how long is left.
+TEST(LogRateLimiterWakeTest, TellsTheCountWhenTheIntervalEnds)
 {
-    std::ostringstream out;
-    auto logger = std::make_shared<spdlog::logger>("rate", std::make_shared<spdlog::sinks::ostream_sink_st>(out));
-    logger->set_pattern("%v");
-    {
-        common::RateLimitedLogger<GoingClock> lines(logger, "Refusals", {1, 1000});
-        for (GoingClock::time = 100; GoingClock::time < 140; GoingClock::time += 10)
-            lines.warn("refused at {}", GoingClock::time);
-        GoingClock::gone = true;
-    }
-    GoingClock::gone = false;
-    EXPECT_EQ(out.str(), "refused at 100\nRefusals: 3 more lines dropped over 30 ms\n");
+    LogRateLimiter limiter({2, 1000});
+    std::string got;
+    const auto keep = [&](std::uint64_t dropped, std::int64_t overMs) {
+        got += "(" + std::to_string(dropped) + " over " + std::to_string(overMs) + ")";
+    };
+    const auto offer = [&](std::int64_t time) { got += limiter.admit(time, keep) ? "P" : "D"; };
+    for (const std::int64_t time : {100, 110, 120, 1050})
+        offer(time);
+    EXPECT_EQ(limiter.untilIntervalEnd(1050), 50);
+    EXPECT_EQ(limiter.summarizeWhenEnded(1090, keep), 10);
+    EXPECT_EQ(limiter.summarizeWhenEnded(1100, keep), 0);
+    EXPECT_EQ(limiter.summarizeWhenEnded(1200, keep), 0);
+    offer(1150);
+    offer(3000);
+    EXPECT_EQ(got, "PPDD(2 over 1000)D(1 over 1850)P");
 }
 
 } // namespace

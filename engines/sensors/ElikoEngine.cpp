@@ -55,7 +55,7 @@ ElikoEngine::ElikoEngine(QObject* parent)
     : BaseEngine(parent)
     , _d(std::make_unique<ElikoEnginePrivate>(this))
 {
-    connect(_d->restartElikoTimer, &QTimer::timeout, this, &ElikoEngine::onConfigChanged);
+    connect(_d->restartElikoTimer, &QTimer::timeout, this, &ElikoEngine::reconnect);
     connect(this, &ElikoEngine::mainServerIpChanged, this, [this] {
         if (_useMainServer)
             onServerChanged();
@@ -200,6 +200,13 @@ void ElikoEngine::onStop() { onConfigChanged(); }
 
 void ElikoEngine::onConfigChanged()
 {
+    _d->serverDown = false;
+    _d->failedAttempts = 0;
+    reconnect();
+}
+
+void ElikoEngine::reconnect()
+{
     disconnectFromServer();
     if (running() && _enableEliko)
         connectToServer();
@@ -229,6 +236,7 @@ void ElikoEngine::connectToServer()
     auto* socket = new QTcpSocket(this);
     socket->setObjectName("elikoClient");
     _d->socket = socket;
+    _d->socketConnected = false;
     connect(socket, &QTcpSocket::connected, this, &ElikoEngine::onSocketConnected);
     connect(socket, &QTcpSocket::readyRead, this, &ElikoEngine::onSocketReadyRead);
     connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
@@ -236,7 +244,9 @@ void ElikoEngine::connectToServer()
             onSocketError(error);
     });
     const QString host = _useMainServer ? _mainServerIp : _spareServerIp;
-    emit consoleLog(QString("Try to connect to eliko server %1:%2").arg(host).arg(_port));
+    // A server that is down was told once; the attempts until it answers are only counted.
+    if (!_d->serverDown)
+        emit consoleLog(QString("Try to connect to eliko server %1:%2").arg(host).arg(_port));
     socket->connectToHost(host, _port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
@@ -272,13 +282,23 @@ void ElikoEngine::disconnectAndReconnectLater(const QString& error)
 void ElikoEngine::onSocketError(QAbstractSocket::SocketError)
 {
     const QString reason = _d->socket->errorString();
-    emit consoleError(QString("Eliko Socket Error : %1").arg(reason));
+    if (!_d->serverDown)
+        emit consoleError(QString("Eliko Socket Error : %1").arg(reason));
+    // A link that drops is no failed attempt; the reconnections after it are.
+    if (!_d->socketConnected)
+        ++_d->failedAttempts;
+    _d->serverDown = true;
     const QString host = _useMainServer ? _mainServerIp : _spareServerIp;
     disconnectAndReconnectLater(QString("%1:%2: %3").arg(host).arg(_port).arg(reason));
 }
 
 void ElikoEngine::onSocketConnected()
 {
+    _d->socketConnected = true;
+    if (_d->serverDown)
+        emit consoleLog(QString("Eliko server is back after %1 failed attempts").arg(_d->failedAttempts));
+    _d->serverDown = false;
+    _d->failedAttempts = 0;
     emit consoleLog("Success connect to eliko server");
     reportServerError({});
     _d->markTagsDisconnected();

@@ -66,6 +66,7 @@ public:
     void disconnectFromServer();
     // Drops the link and tries again in a while; `error` stands on the show's UWB meanwhile.
     void disconnectAndReconnectLater(const QString& error);
+    // A new setting: the link starts again, and a server that is down is told again.
     void onConfigChanged();
     void reloadPlaybackFile();
 
@@ -101,6 +102,8 @@ private:
     friend class ElikoEnginePrivate;
 
     void onServerChanged();
+    // The link again with the same settings: after a failure, quiet while the server stays down.
+    void reconnect();
     void reportServerError(const QString& error);
     void onSocketConnected();
     void onSocketReadyRead();

@@ -66,6 +66,12 @@ public:
     ElikoPlayback playback;
     double serverTimeNow = 0;
     bool infoReceived = false;
+    // The current socket has been connected.
+    bool socketConnected = false;
+    // The server was found down (and said so) since the last connection or setting change, and
+    // this many connection attempts failed since.
+    bool serverDown = false;
+    std::uint64_t failedAttempts = 0;
     PollTimer tagsPoll{false, 0, 5000};
     PollTimer batteriesPoll{false, 0, 10000};
     PollTimer anchorsPoll{false, 0, 10000};

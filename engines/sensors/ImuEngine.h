@@ -4,7 +4,7 @@
 #include "engines/EngineSlots.h"
 #include "model/Timestamp.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -74,7 +74,7 @@ private:
     nettcpjson::Server* _server;
     std::optional<std::uint64_t> _lastDropWarning;
     // Every refused message is a peer's doing: a flood of them must not bury the log.
-    common::RateLimitedLogger<Timestamp> _refusals;
+    common::qt::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace tesmir

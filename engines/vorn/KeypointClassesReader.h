@@ -3,7 +3,7 @@
 #include "lumivex/net/fbs/Message_generated.h"
 #include "model/Timestamp.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 namespace tesmir {
 
@@ -16,7 +16,7 @@ class KeypointModel;
 // cannot take from a description goes to `lines`, the receiver's budget of lines about requests.
 class KeypointClassesReader {
 public:
-    using Lines = common::RateLimitedLogger<Timestamp>;
+    using Lines = common::qt::RateLimitedLogger<Timestamp>;
 
     static void read(KeypointCamerasModel& cameras, const lumivex::net::fbs::ClassesInfo& info, Lines& lines);
 

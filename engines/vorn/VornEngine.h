@@ -17,7 +17,7 @@
 #include "model/show/Vorn.h"
 #include "model/Timestamp.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include <QVector3D>
 
@@ -237,7 +237,7 @@ private:
     ITrack2DModel* _poseTrack2DModel = nullptr;
     KeypointCamerasModel* _poseKeypointModel = nullptr;
     // The lines each request of the core can cause: a flood of them must not bury the log.
-    common::RateLimitedLogger<Timestamp> _requestLines;
+    common::qt::RateLimitedLogger<Timestamp> _requestLines;
 };
 
 } // namespace tesmir

@@ -16,7 +16,7 @@
 
 #include "net/tcp/Socket.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 #include "common/qt/TInbox.h"
 #include "common/recycler/RingWithPool.h"
 
@@ -144,7 +144,7 @@ private:
     // null without a worker thread, where they go straight to the worker.
     common::qt::TInbox<StreamingPacket>* _outbox = nullptr;
     // Packets the peer should not send: a flood of them must not bury the log.
-    common::RateLimitedLogger<Timestamp> _refusals;
+    common::qt::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace lumivex

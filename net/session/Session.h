@@ -6,7 +6,7 @@
 
 #include "net/udp/Socket.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include <QPointer>
 
@@ -89,7 +89,7 @@ private:
     std::uint64_t _droppedForCap = 0;
     std::uint64_t _droppedForRate = 0;
     // Every malformed announcement is a peer's doing: a flood of them must not bury the log.
-    common::RateLimitedLogger<MonotonicTimestamp> _refusals;
+    common::qt::RateLimitedLogger<MonotonicTimestamp> _refusals;
 };
 
 } // namespace netsession

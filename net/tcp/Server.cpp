@@ -34,6 +34,8 @@ void closeHandle(qintptr handle, QObject* parent)
 Server::Server(QObject* parent)
     : IServer(parent)
     , _worker(new ServerWorker(this))
+    , _connectionLines(std::make_shared<ConnectionLines>(
+          Logger::SERVER, fmt::format("[{}] Client connection lines", fmt::ptr(this)), CONNECTION_LINE_BUDGET))
 {
     _worker->setObjectName(QStringLiteral("worker"));
     connect(_worker, &ServerWorker::newIncomingConnection, this, &Server::onIncomingConnection);
@@ -152,10 +154,11 @@ Socket* Server::newSocket(QObject* parent) { return new Socket(parent); }
 void Server::onIncomingConnection(qintptr handle)
 {
     if (handle == 0) {
-        Logger::SERVER->error("[{}] Incoming connection with invalid handle. This connection is discarded.", fmt::ptr(this));
+        _connectionLines->error(
+            "[{}] Incoming connection with invalid handle. This connection is discarded.", fmt::ptr(this));
         return;
     }
-    Logger::SERVER->info("[{}] Incoming new connection detected", fmt::ptr(this));
+    _connectionLines->info("[{}] Incoming new connection detected", fmt::ptr(this));
     if (!canAcceptNewClient()) {
         refuse(handle);
         return;
@@ -164,19 +167,20 @@ void Server::onIncomingConnection(qintptr handle)
     client->setObjectName(QStringLiteral("socket sd%1").arg(handle));
     client->setUseWorkerThread(useWorkerThread());
     client->setNoDelay(noDelay());
+    client->setConnectionLines(_connectionLines);
     _pending.insert(client);
     connect(client, &ISocket::startFailed, this, [this, client] {
-        Logger::SERVER->error("[{}] Client Start fail : disconnect", fmt::ptr(this));
+        _connectionLines->error("[{}] Client Start fail : disconnect", fmt::ptr(this));
         discard(client);
     });
     connect(client, &ISocket::startSuccess, this, [this, client](const QString& address, quint16 port) {
-        Logger::SERVER->info("[{}] Client successful started {}:{}", fmt::ptr(this), address.toStdString(), port);
+        _connectionLines->info("[{}] Client successful started {}:{}", fmt::ptr(this), address.toStdString(), port);
         _pending.remove(client);
         client->setObjectName(QStringLiteral("socket %1:%2").arg(address).arg(port));
         append(client);
     });
     if (!client->start(quintptr(handle))) {
-        Logger::SERVER->error("[{}] Fail to handle new socket from handle {}", fmt::ptr(this), handle);
+        _connectionLines->error("[{}] Fail to handle new socket from handle {}", fmt::ptr(this), handle);
         discard(client);
         closeHandle(handle, this);
     }
@@ -185,11 +189,12 @@ void Server::onIncomingConnection(qintptr handle)
 void Server::onClientInserted(Socket* client)
 {
     emit newClient(client->peerAddress(), client->peerPort());
-    Logger::SERVER->info("[{}] Client {}:{} connected", fmt::ptr(this), client->peerAddress().toStdString(), client->peerPort());
+    _connectionLines->info(
+        "[{}] Client {}:{} connected", fmt::ptr(this), client->peerAddress().toStdString(), client->peerPort());
     connect(client, &ISocket::isConnectedChanged, this, [this, client](bool connected) {
         if (connected)
             return;
-        Logger::SERVER->info("[{}] Client {}:{} disconnected", fmt::ptr(this), client->peerAddress().toStdString(),
+        _connectionLines->info("[{}] Client {}:{} disconnected", fmt::ptr(this), client->peerAddress().toStdString(),
             client->peerPort());
         disconnect(client, nullptr, this, nullptr);
         disconnect(this, nullptr, client, nullptr);
@@ -204,7 +209,8 @@ void Server::refuse(qintptr handle)
     const QString peerAddress = refused->peerAddress().toString();
     const quint16 peerPort = refused->peerPort();
     refused->setObjectName(QStringLiteral("refusing socket %1:%2").arg(peerAddress).arg(peerPort));
-    Logger::SERVER->info("[{}] Refuse connection of client {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
+    _connectionLines->info(
+        "[{}] Refuse connection of client {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
     emit clientRefused(peerAddress, peerPort);
     refused->close();
     refused->deleteLater();

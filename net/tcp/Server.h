@@ -1,8 +1,11 @@
 #pragma once
 
+#include "net/tcp/ConnectionLines.h"
 #include "net/tcp/IServer.h"
 
 #include <QSet>
+
+#include <memory>
 
 class QTimer;
 
@@ -19,6 +22,10 @@ class Server : public IServer {
     Q_OBJECT
 
 public:
+    // The lines of every accepted connection together: the full story of the first one or two,
+    // then a count per second.
+    static constexpr common::LogBudget CONNECTION_LINE_BUDGET {16, 1000};
+
     explicit Server(QObject* parent = nullptr);
 
     // Clients whose start is under way: they are not listed yet but hold a place.
@@ -59,6 +66,7 @@ private:
     ServerWorker* _worker;
     QTimer* _watchdog = nullptr;
     QSet<Socket*> _pending;
+    std::shared_ptr<ConnectionLines> _connectionLines;
 };
 
 } // namespace net::tcp

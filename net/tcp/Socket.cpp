@@ -21,10 +21,10 @@ bool Socket::setPeerAddress(const QString& value)
     if (!ISocket::setPeerAddress(value))
         return false;
     if (socketDescriptor() == 0 && isRunning()) {
-        Logger::SOCKET->info("[{}] Peer Address is {}. Restart the worker for update.", fmt::ptr(this), value.toStdString());
+        _log.info("[{}] Peer Address is {}. Restart the worker for update.", fmt::ptr(this), value.toStdString());
         restart();
     } else {
-        Logger::SOCKET->info("[{}] Peer Address is {}", fmt::ptr(this), value.toStdString());
+        _log.info("[{}] Peer Address is {}", fmt::ptr(this), value.toStdString());
     }
     return true;
 }
@@ -34,10 +34,10 @@ bool Socket::setPeerPort(const quint16& value)
     if (!ISocket::setPeerPort(value))
         return false;
     if (socketDescriptor() == 0 && isRunning()) {
-        Logger::SOCKET->info("[{}] Peer Port is {}. Restart the worker for update.", fmt::ptr(this), value);
+        _log.info("[{}] Peer Port is {}. Restart the worker for update.", fmt::ptr(this), value);
         restart();
     } else {
-        Logger::SOCKET->info("[{}] Peer Port is {}", fmt::ptr(this), value);
+        _log.info("[{}] Peer Port is {}", fmt::ptr(this), value);
     }
     return true;
 }
@@ -47,7 +47,7 @@ bool Socket::setUseWorkerThread(const bool& value)
     if (!ISocket::setUseWorkerThread(value))
         return false;
     if (isRunning()) {
-        Logger::SOCKET->info("[{}] Restart worker because {}", fmt::ptr(this),
+        _log.info("[{}] Restart worker because {}", fmt::ptr(this),
             value ? "it use it's own thread now" : "it's not using it's own thread anymore");
         restart();
     }
@@ -60,13 +60,13 @@ bool Socket::start()
         return false;
     setRunning(true);
     if (socketDescriptor() != 0)
-        Logger::SOCKET->info("[{}] Start tcp socket via socketDescriptor {}", fmt::ptr(this), socketDescriptor());
+        _log.info("[{}] Start tcp socket via socketDescriptor {}", fmt::ptr(this), socketDescriptor());
     else
-        Logger::SOCKET->info("[{}] Start tcp socket to {}:{}", fmt::ptr(this), peerAddress().toStdString(), peerPort());
+        _log.info("[{}] Start tcp socket to {}:{}", fmt::ptr(this), peerAddress().toStdString(), peerPort());
 
     auto* worker = createWorker();
     if (!worker) {
-        Logger::SOCKET->error("[{}] Fail to create worker. Please return a valid SocketWorker from Socket::createWorker.",
+        _log.error("[{}] Fail to create worker. Please return a valid SocketWorker from Socket::createWorker.",
             fmt::ptr(this));
         stop();
         return false;
@@ -88,12 +88,13 @@ bool Socket::start()
     worker->_watchdogPeriod = watchdogPeriod();
     worker->_noDelay = noDelay();
     worker->_maxBytesToWrite = maxBytesToWrite();
+    worker->_log.setLines(_log.lines());
     _worker = worker;
     connectWorker();
 
     if (_workerThread)
         _workerThread->start();
-    Logger::SOCKET->info("[{}] Start worker", fmt::ptr(this));
+    _log.info("[{}] Start worker", fmt::ptr(this));
     emit startWorker();
     return true;
 }
@@ -125,7 +126,7 @@ bool Socket::restart()
 {
     if (!isRunning())
         return false;
-    Logger::SOCKET->info("[{}] Restart", fmt::ptr(this));
+    _log.info("[{}] Restart", fmt::ptr(this));
     stop();
     if (socketDescriptor() != 0)
         return false;
@@ -134,14 +135,14 @@ bool Socket::restart()
 
 void Socket::clearRxCounter()
 {
-    Logger::SOCKET->info("[{}] Clear Rx Counter", fmt::ptr(this));
+    _log.info("[{}] Clear Rx Counter", fmt::ptr(this));
     setRxBytesPerSeconds(0);
     setRxBytesTotal(0);
 }
 
 void Socket::clearTxCounter()
 {
-    Logger::SOCKET->info("[{}] Clear Tx Counter", fmt::ptr(this));
+    _log.info("[{}] Clear Tx Counter", fmt::ptr(this));
     setTxBytesPerSeconds(0);
     setTxBytesTotal(0);
 }
@@ -176,7 +177,7 @@ void Socket::killWorker()
 void Socket::stopWorkerThread()
 {
     if (!_workerThread->stop(_stopTimeout)) {
-        Logger::SOCKET->error("[{}] Worker did not answer the stop within {} ms; its thread is left to end on its own",
+        _log.error("[{}] Worker did not answer the stop within {} ms; its thread is left to end on its own",
             fmt::ptr(this), _stopTimeout.count());
     }
 }

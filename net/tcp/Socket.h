@@ -1,6 +1,8 @@
 #pragma once
 
+#include "net/tcp/ConnectionLines.h"
 #include "net/tcp/ISocket.h"
+#include "net/tcp/Logger.h"
 
 #include <QPointer>
 
@@ -33,6 +35,9 @@ public:
 
     std::chrono::milliseconds stopTimeout() const { return _stopTimeout; }
     void setStopTimeout(std::chrono::milliseconds timeout) { _stopTimeout = timeout; }
+    // The lines of this socket and of its next workers go through `lines`: those of an accepted
+    // connection share their server's budget.
+    void setConnectionLines(std::shared_ptr<ConnectionLines> lines) { _log.setLines(std::move(lines)); }
 
 public slots:
     bool setPeerAddress(const QString& value) override;
@@ -78,6 +83,7 @@ private:
     QPointer<SocketWorker> _worker;
     std::unique_ptr<common::qt::WorkerThread> _workerThread;
     std::chrono::milliseconds _stopTimeout = DEFAULT_STOP_TIMEOUT;
+    LineLog _log {Logger::SOCKET};
 };
 
 } // namespace net::tcp

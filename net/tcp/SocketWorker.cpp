@@ -42,7 +42,7 @@ void SocketWorker::onStart()
     if (!isClient()
         && !socket->setSocketDescriptor(qintptr(_socketDescriptor), QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
         socket->deleteLater();
-        Logger::SOCKET_WORKER->error("[{}] Fail to set socket descriptor. Can't start the socket.", fmt::ptr(this));
+        _log.error("[{}] Fail to set socket descriptor. Can't start the socket.", fmt::ptr(this));
         emit startFailed();
         return;
     }
@@ -65,7 +65,7 @@ void SocketWorker::onStart()
 
 void SocketWorker::onStop()
 {
-    Logger::SOCKET_WORKER->info("[{}] Stop Worker", fmt::ptr(this));
+    _log.info("[{}] Stop Worker", fmt::ptr(this));
     _running = false;
     stopWatchdog();
     stopBytesCounter();
@@ -91,12 +91,15 @@ void SocketWorker::closeAndRestart()
 {
     if (!_running)
         return;
-    Logger::SOCKET_WORKER->info("[{}] Close and try to restart socket in {} ms", fmt::ptr(this), _watchdogPeriod);
+    const bool quiet = repeatedFailure();
+    if (!quiet)
+        _log.info("[{}] Close and try to restart socket in {} ms", fmt::ptr(this), _watchdogPeriod);
     if (_watchdog) {
         const auto remaining = _watchdog->remainingTime();
         if (remaining > 0 && qulonglong(remaining) <= _watchdogPeriod) {
-            Logger::SOCKET_WORKER->info("[{}] Socket Restart timer is already running. Remaining time before restart : {} ms",
-                fmt::ptr(this), remaining);
+            if (!quiet)
+                _log.info("[{}] Socket Restart timer is already running. Remaining time before restart : {} ms",
+                    fmt::ptr(this), remaining);
             return;
         }
     }
@@ -113,7 +116,8 @@ void SocketWorker::closeAndRestart()
         connect(_watchdog, &QTimer::timeout, this, &SocketWorker::onWatchdogTimeout);
     }
     _watchdog->start(int(std::min<qulonglong>(_watchdogPeriod, std::numeric_limits<int>::max())));
-    Logger::SOCKET_WORKER->info("[{}] Start Watchdog to attempt reconnection in {} ms", fmt::ptr(this), _watchdogPeriod);
+    if (!quiet)
+        _log.info("[{}] Start Watchdog to attempt reconnection in {} ms", fmt::ptr(this), _watchdogPeriod);
 }
 
 void SocketWorker::setNoDelay(bool value)
@@ -130,21 +134,29 @@ bool SocketWorker::isConnected() const { return _socket && _socket->state() == Q
 
 void SocketWorker::onSocketError(QAbstractSocket::SocketError e)
 {
+    // A client whose peer is down says so at the first failed attempt, with the reason; the
+    // attempts after it are only counted, and the count is told when the peer is back.
+    const bool failedConnect = isClient() && !_connected;
+    if (failedConnect)
+        ++_failedAttempts;
     const QString description = _socket ? _socket->errorString() : QStringLiteral("Invalid Socket");
-    if (_socket)
-        Logger::SOCKET_WORKER->error("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(e), description.toStdString());
-    else
-        Logger::SOCKET_WORKER->error("[{}] Socket Error ({})", fmt::ptr(this), int(e));
+    if (!repeatedFailure()) {
+        if (_socket)
+            _log.error("[{}] Socket Error ({}) : {}", fmt::ptr(this), int(e), description.toStdString());
+        else
+            _log.error("[{}] Socket Error ({})", fmt::ptr(this), int(e));
+    }
     emit socketError(int(e), description);
     // Any failed connect of a client is retried, so a link started before its peer comes up
     // by itself; a connection that was up and drops goes through onDisconnected instead.
-    if (e == QAbstractSocket::ConnectionRefusedError || (isClient() && !_connected))
+    if (e == QAbstractSocket::ConnectionRefusedError || failedConnect)
         closeAndRestart();
 }
 
 void SocketWorker::onSocketStateChanged(QAbstractSocket::SocketState socketState)
 {
-    Logger::SOCKET_WORKER->info("[{}] New Socket state : {}", fmt::ptr(this), int(socketState));
+    if (_failedAttempts == 0)
+        _log.info("[{}] New Socket state : {}", fmt::ptr(this), int(socketState));
     if (socketState == QAbstractSocket::UnconnectedState)
         onDisconnected();
 }
@@ -157,7 +169,12 @@ void SocketWorker::onConnected()
     stopWatchdog();
     const QString peerAddress = _socket ? _socket->peerAddress().toString() : QString();
     const quint16 peerPort = _socket ? _socket->peerPort() : 0;
-    Logger::SOCKET_WORKER->info("[{}] Socket is connected to {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
+    if (_failedAttempts > 0) {
+        _log.info("[{}] Peer {}:{} is back after {} failed attempts", fmt::ptr(this), peerAddress.toStdString(), peerPort,
+            _failedAttempts);
+        _failedAttempts = 0;
+    }
+    _log.info("[{}] Socket is connected to {}:{}", fmt::ptr(this), peerAddress.toStdString(), peerPort);
     emit startSuccess(peerAddress, peerPort, _socket ? _socket->localAddress().toString() : QString(),
         _socket ? _socket->localPort() : 0);
     emit connectionChanged(true);
@@ -171,7 +188,7 @@ void SocketWorker::onDisconnected()
         return;
     _connected = false;
     if (_socket)
-        Logger::SOCKET_WORKER->info("[{}] Socket disconnected from {}:{}", fmt::ptr(this), _socket->peerAddress().toString().toStdString(),
+        _log.info("[{}] Socket disconnected from {}:{}", fmt::ptr(this), _socket->peerAddress().toString().toStdString(),
             _socket->peerPort());
     emit connectionChanged(false);
     if (isClient())
@@ -256,7 +273,7 @@ qint64 SocketWorker::queue(std::shared_ptr<const void> owner, const char* data, 
                                      .arg(waiting)
                                      .arg(length)
                                      .arg(_maxBytesToWrite);
-        Logger::SOCKET_WORKER->error("[{}] Fail to write to socket : {}", fmt::ptr(this), description.toStdString());
+        _log.error("[{}] Fail to write to socket : {}", fmt::ptr(this), description.toStdString());
         emit socketError(int(QAbstractSocket::SocketResourceError), description);
         closeAndRestart();
         return 0;
@@ -296,7 +313,7 @@ void SocketWorker::sendPending()
         if (taken < length) {
             const auto piece = std::min(length - taken, WAKE_PIECE_SIZE);
             if (_socket->write(data + taken, piece) != piece) {
-                Logger::SOCKET_WORKER->error("[{}] Fail to write to socket", fmt::ptr(this));
+                _log.error("[{}] Fail to write to socket", fmt::ptr(this));
                 closeAndRestart();
                 return;
             }

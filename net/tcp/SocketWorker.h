@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/tcp/ConnectionLines.h"
+#include "net/tcp/Logger.h"
 #include "net/tcp/PendingWrites.h"
 
 #include <QAbstractSocket>
@@ -19,7 +21,9 @@ class Socket;
 
 // Owns the QTcpSocket of one connection and does all its input and output, in the thread
 // it lives in. A client reconnects after `watchdogPeriod` ms whenever a connect fails or
-// the connection is lost; an adopted descriptor is never reopened. Protocols derive from it,
+// the connection is lost, and tells a peer that stays down once: the reason at the first
+// failed attempt, the count of them when the peer is back. An adopted descriptor is never
+// reopened. Protocols derive from it,
 // read in `onDataAvailable` and write with `write`.
 //
 // Large payloads pass without a copy: writes go to the system at once from the caller's bytes,
@@ -82,6 +86,8 @@ private:
     friend class Socket;
 
     bool isClient() const { return _socketDescriptor == 0; }
+    // A failed attempt after the first one since the last connection: nothing to tell but its count.
+    bool repeatedFailure() const { return _failedAttempts > 1; }
     qint64 queue(std::shared_ptr<const void> owner, const char* data, qint64 length);
     // Sends as much as the system takes now; stops at the first refusal.
     qint64 sendNow(const char* data, qint64 length);
@@ -104,8 +110,11 @@ private:
     QTimer* _bytesCounter = nullptr;
     qulonglong _rx = 0;
     qulonglong _tx = 0;
+    // Connection attempts of a client that failed since its last connection.
+    std::uint64_t _failedAttempts = 0;
     // Bytes accepted by `write` that wait for room in the system.
     PendingWrites _pending;
+    LineLog _log {Logger::SOCKET_WORKER};
 };
 
 } // namespace net::tcp

@@ -5,7 +5,7 @@
 #include "net/udp/RecycledDatagram.h"
 #include "net/udp/Timestamp.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -73,7 +73,7 @@ private:
     Client& _client;
     const void* _owner;
     // Each refused datagram is a peer's doing: a flood of them must not bury the log.
-    common::RateLimitedLogger<Timestamp> _refusals;
+    common::qt::RateLimitedLogger<Timestamp> _refusals;
     NativeDatagramReader _reader;
     // The last payload's length: the next datagram is taken at that size.
     std::size_t _lastLength = 0;

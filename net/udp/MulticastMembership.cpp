@@ -2,6 +2,7 @@
 
 #include "net/udp/InterfacesProvider.h"
 #include "net/udp/Logger.h"
+#include "net/udp/SendOnlySocket.h"
 #include "net/udp/Timestamp.h"
 
 #include <QHostAddress>
@@ -421,6 +422,7 @@ void MulticastMembership::createMulticastSocketForInterface(const IInterface& if
         _waitingInterfaces.insert(name);
         return;
     }
+    SendOnlySocket::dropWhatArrives(*socket);
     socket->setMulticastInterface(QNetworkInterface::interfaceFromName(name));
     socket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, _loopback ? 1 : 0);
     QObject::connect(

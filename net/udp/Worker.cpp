@@ -5,6 +5,7 @@
 #include "net/udp/Logger.h"
 #include "net/udp/MulticastMembership.h"
 #include "net/udp/NativeDatagramWriter.h"
+#include "net/udp/SendOnlySocket.h"
 #include "net/udp/TrafficCounters.h"
 
 #include <QHostAddress>
@@ -187,17 +188,7 @@ void Worker::connectSockets()
     connect(receiving, &QAbstractSocket::stateChanged, this, &Worker::onSocketStateChanged);
     if (d->rxSocket) {
         connect(d->rxSocket, &QAbstractSocket::errorOccurred, this, &Worker::onRxSocketError);
-        QUdpSocket* sending = d->socket;
-        connect(sending, &QIODevice::readyRead, this, [sending] { discardPending(*sending); });
-    }
-}
-
-void Worker::discardPending(QUdpSocket& socket)
-{
-    // A bounded pass: the system's next notification brings the rest.
-    for (int i = 0; i < 1024 && socket.hasPendingDatagrams(); ++i) {
-        if (socket.readDatagram(nullptr, 0) < 0)
-            return;
+        SendOnlySocket::dropWhatArrives(*d->socket);
     }
 }
 
@@ -341,7 +332,7 @@ void Worker::readPendingDatagrams()
     if (!d->receivingSocket())
         return;
     if (!d->inputEnabled) {
-        discardPending(*d->receivingSocket());
+        SendOnlySocket::dropPending(*d->receivingSocket());
         return;
     }
     d->reading = true;

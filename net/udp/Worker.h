@@ -123,9 +123,6 @@ private:
     // in the log (shared), and so is a port that cannot be taken.
     bool bindShared(QUdpSocket& socket, const QHostAddress& address, quint16 port);
     void connectSockets();
-    // A socket bound to send still gets what peers send to its port: read and dropped, so that
-    // nothing piles up in the system's queue.
-    static void discardPending(QUdpSocket& socket);
     bool checkSendable(const SharedDatagram& datagram) const;
     void releaseSocket(QUdpSocket*& socket);
 

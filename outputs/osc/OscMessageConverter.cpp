@@ -4,7 +4,7 @@
 
 #include "model/Timestamp.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include "platform/osc/Reader.h"
 #include "platform/osc/Writer.h"
@@ -20,9 +20,9 @@ namespace {
 const QString PACKETS = QStringLiteral("packets");
 
 // Unknown tags come from peers' datagrams, decoded on whichever thread received them.
-common::RateLimitedLogger<Timestamp>& unknownTags()
+common::qt::RateLimitedLogger<Timestamp>& unknownTags()
 {
-    thread_local common::RateLimitedLogger<Timestamp> lines(ModuleLogger::MODULE, "Osc datagrams with unknown tags");
+    thread_local common::qt::RateLimitedLogger<Timestamp> lines(ModuleLogger::MODULE, "Osc datagrams with unknown tags");
     return lines;
 }
 

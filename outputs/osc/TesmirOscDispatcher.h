@@ -3,7 +3,7 @@
 #include "model/Timestamp.h"
 #include "model/show/Show.h"
 
-#include "common/RateLimitedLogger.h"
+#include "common/qt/RateLimitedLogger.h"
 
 #include <QColor>
 #include <QObject>
@@ -155,7 +155,7 @@ private:
     bool _caseSensitive = false;
     EditStackProvider _editStack;
     // Every refused message is a peer's doing: a flood of them must not bury the log.
-    common::RateLimitedLogger<Timestamp> _refusals;
+    common::qt::RateLimitedLogger<Timestamp> _refusals;
 };
 
 } // namespace tesmir

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
+#include <string>
 
 namespace psn::test {
 namespace {
@@ -375,6 +377,59 @@ TEST(InfoPacketBuilder, FramesWithoutTrackersOrSystemName)
     builder.removeTracker(6);
     builder.update(6);
     EXPECT_EQ(infoNames(builder), "[5=e ]");
+}
+
+// The trackers of the current frame as a receiver reads them from the datagrams: id -> name.
+std::map<std::uint16_t, std::string> receivedTrackers(const InfoPacketBuilder& builder)
+{
+    std::map<std::uint16_t, std::string> trackers;
+    for (const auto& packet : builder.packets()) {
+        int result = -1;
+        const auto read = received<InfoPacketChunk>(serialized(*packet), result);
+        EXPECT_EQ(result, OK);
+        if (!read->infoTrackerListChunk())
+            continue;
+        for (const auto& [id, tracker] : read->infoTrackerListChunk()->index())
+            trackers[id] = tracker->infoTrackerNameChunk() ? tracker->infoTrackerNameChunk()->text() : "";
+    }
+    return trackers;
+}
+
+// A tracker hidden and shown again between two INFO updates, or the other way round: the later
+// of the two calls decides, for a tracker the frame holds and for one it does not yet.
+TEST(InfoPacketBuilder, TheLaterOfRemovalAndNameWins)
+{
+    using Trackers = std::map<std::uint16_t, std::string>;
+    struct Case {
+        const char* name;
+        void (*calls)(InfoPacketBuilder&);
+        Trackers expected;
+    };
+    const Case cases[] = {
+        {"removed then named", [](InfoPacketBuilder& b) { b.removeTracker(2); b.addTrackerName(2, "b"); },
+            {{1, "a"}, {2, "b"}}},
+        {"named then removed", [](InfoPacketBuilder& b) { b.addTrackerName(2, "b"); b.removeTracker(2); }, {{1, "a"}}},
+        {"new, removed then named", [](InfoPacketBuilder& b) { b.removeTracker(3); b.addTrackerName(3, "c"); },
+            {{1, "a"}, {2, "b"}, {3, "c"}}},
+        {"new, named then removed", [](InfoPacketBuilder& b) { b.addTrackerName(3, "c"); b.removeTracker(3); },
+            {{1, "a"}, {2, "b"}}},
+        {"removed, named, removed", [](InfoPacketBuilder& b) { b.removeTracker(2); b.addTrackerName(2, "b"); b.removeTracker(2); },
+            {{1, "a"}}},
+    };
+    for (const Case& c : cases) {
+        InfoPacketBuilder builder;
+        builder.setNewSystemName("sys");
+        builder.addTrackerName(1, "a");
+        builder.addTrackerName(2, "b");
+        builder.update(1);
+        ASSERT_EQ(receivedTrackers(builder), (Trackers {{1, "a"}, {2, "b"}}));
+        c.calls(builder);
+        builder.update(2);
+        EXPECT_EQ(receivedTrackers(builder), c.expected) << c.name;
+        // Nothing queued since: the next frame says the same.
+        builder.update(3);
+        EXPECT_EQ(receivedTrackers(builder), c.expected) << c.name;
+    }
 }
 
 } // namespace

@@ -22,6 +22,8 @@ TEST(ReadOutsideJson, RefusesWhatQtWouldLeakOnAndReadsTheRest)
         {R"([{"a": 1}, {"x": [1, {"a": 1, "a": 2}]}])", "repeated or escaped key"},
         {R"({"\u0061": 1})", "repeated or escaped key"},
         {"{\"a\x01\": 1}", "control character in a string"},
+        {R"({"a": 1, "a": 2)", "repeated or escaped key"},
+        {R"([{"b": {"a": 1, "c": 0, "a": 2])", "repeated or escaped key"},
         {R"({"a": 1)", "invalid termination by number at offset 7"},
         {"", "illegal value at offset 0"},
     };
@@ -37,6 +39,21 @@ TEST(ReadOutsideJson, RefusesWhatQtWouldLeakOnAndReadsTheRest)
     ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
     EXPECT_EQ(reading.document.object().value("a").toObject().value("a").toString(), QStringLiteral("a"));
     EXPECT_EQ(reading.document.object().value("b").toArray().at(1).toObject().value("a").toInt(), 2);
+}
+
+// A large object is read whole, and a repeat among its keys found wherever it stands (how fast:
+// bench/commonqt).
+TEST(ReadOutsideJson, LargeObjectsAreCheckedWhole)
+{
+    constexpr int KEYS = 80000;
+    QByteArray json = "{";
+    for (int i = 0; i < KEYS; ++i)
+        json += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+    const JsonReading reading = readOutsideJson(json + "}");
+    ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+    EXPECT_EQ(reading.document.object().size(), KEYS);
+    EXPECT_EQ(reading.document.object().value("k79999").toInt(), 79999);
+    EXPECT_EQ(readOutsideJson(json + ",\"k40000\":0}").error.toStdString(), "repeated or escaped key");
 }
 
 // Every truncation and single-byte corruption of a sample, some of which spell a repeated key:

@@ -262,6 +262,32 @@ TEST_F(ElikoFixture, AServerThatIsDownIsReportedUntilItAnswers)
     EXPECT_EQ(uwb->serverError(), "") << "no server is asked for";
 }
 
+// The operator's console hears of a server that is down once, with the reason, and once when it is
+// back, with the count of the attempts between; each attempt alone says nothing.
+TEST_F(ElikoFixture, AServerThatIsDownIsToldOnceAndWhenItIsBack)
+{
+    QStringList logs;
+    QObject::connect(&engine, &ElikoEngine::consoleLog, [&](const QString& text) { logs << text; });
+    ASSERT_TRUE(connectAndReadSequence());
+    const auto* restart = engine.findChild<QTimer*>(QStringLiteral("restartElikoTimer"));
+    ASSERT_NE(restart, nullptr);
+    QSignalSpy attempts(restart, &QTimer::timeout);
+    errors.clear();
+    logs.clear();
+
+    server.peer.stop();
+    ASSERT_TRUE(waitFor([&] { return attempts.size() >= 3; }));
+    ASSERT_TRUE(server.peer.restart());
+    ASSERT_TRUE(waitFor([&] { return engine.isConnected(); }));
+    ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_TRUE(errors.first().startsWith("Eliko Socket Error : ")) << errors.first().toStdString();
+    // The last attempt is the one that connects.
+    const QStringList expected = {QString("Eliko server is back after %1 failed attempts").arg(attempts.size() - 1),
+        "Success connect to eliko server"};
+    EXPECT_EQ(logs.mid(0, 2), expected) << logs.join('\n').toStdString();
+    EXPECT_EQ(logs.filter("Try to connect").size(), 0);
+}
+
 TEST_F(ElikoFixture, RemovalAsksTheServerAndClearsTheList)
 {
     answerSequence();

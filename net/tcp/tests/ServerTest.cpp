@@ -2,6 +2,9 @@
 
 #include "net/tcp/Server.h"
 
+#include "common/testing/FloodTally.h"
+
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -131,6 +134,45 @@ TEST_P(ServerBurst, LimitHoldsForSimultaneousConnects)
 
 INSTANTIATE_TEST_SUITE_P(, ServerBurst, ::testing::Values(false, true),
     common::testing::ByThreading());
+
+// A peer that opens and closes connection after connection: the lines of all of them share the
+// server's budget, and the summaries, the last one when its interval ends with no line after it,
+// count every line held back.
+class ServerChurn : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ServerChurn, ConnectionLinesAreCountedNotMultiplied)
+{
+    LogCapture log;
+    RunningServer server(GetParam());
+    log.clear();
+    const auto connectAndClose = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            QTcpSocket peer;
+            peer.connectToHost(QHostAddress::LocalHost, server.listeningPort());
+            ASSERT_TRUE(waitFor([&] { return server.count() == 1; }));
+            peer.disconnectFromHost();
+            ASSERT_TRUE(waitFor([&] { return server.findChildren<Socket*>().isEmpty(); }));
+        }
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // The first connection's lines all pass: what one connection says.
+    connectAndClose(1);
+    const auto perConnection = std::uint64_t(log.lines().size());
+    ASSERT_GE(perConnection, 10u) << log.text();
+    connectAndClose(200);
+
+    const auto tally = [&] {
+        return common::testing::tallyFlood(log.lines(), R"(Client connection lines: (\d+) more lines dropped)", {"["});
+    };
+    ASSERT_TRUE(waitFor([&] { return tally().accounted == 201 * perConnection; })) << tally().accounted;
+    EXPECT_EQ(tally().emptySummaries, 0);
+    // The burst, then one summary per interval of the flood.
+    const auto intervals = elapsed.elapsed() / Server::CONNECTION_LINE_BUDGET.intervalMs + 1;
+    EXPECT_LE(tally().shown, Server::CONNECTION_LINE_BUDGET.burst + intervals) << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerChurn, ::testing::Values(false, true), common::testing::ByThreading());
 
 TEST(Server, RetriesABusyPortUntilItIsFree)
 {

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <spdlog/fmt/fmt.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
@@ -64,22 +65,20 @@ TEST(Socket, StartGuards)
     EXPECT_FALSE(broken.restart());
 }
 
+// A peer that is down is told once, with the reason, and once when it is back, with the count of
+// the attempts between; the attempts themselves are quiet.
 TEST_P(SocketThreading, RetriesEveryWatchdogPeriodUntilThePeerAppears)
 {
     LogCapture log;
     const quint16 port = freeTcpPort();
     Socket socket;
     socket.setUseWorkerThread(GetParam());
-    socket.setWatchdogPeriod(200);
+    socket.setWatchdogPeriod(50);
     QSignalSpy errors(&socket, &ISocket::socketError);
     QSignalSpy started(&socket, &ISocket::startSuccess);
     socket.start(QStringLiteral("127.0.0.1"), port);
 
-    // Each refusal arms the next attempt a watchdog period later (logged in the worker's thread).
-    ASSERT_TRUE(waitFor([&] {
-        return errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError) >= 3
-            && log.count("Start Watchdog to attempt reconnection in 200 ms") >= 3;
-    }));
+    ASSERT_TRUE(waitFor([&] { return errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError) >= 10; }));
     EXPECT_EQ(errors.size(), errorsWithCode(errors, QAbstractSocket::ConnectionRefusedError));
     EXPECT_FALSE(socket.isConnected());
 
@@ -91,6 +90,13 @@ TEST_P(SocketThreading, RetriesEveryWatchdogPeriodUntilThePeerAppears)
     EXPECT_EQ(started.at(0).at(1).value<quint16>(), port);
     EXPECT_EQ(socket.localAddress(), QStringLiteral("127.0.0.1"));
     EXPECT_NE(socket.localPort(), 0);
+
+    EXPECT_EQ(log.count("Socket Error (0) : Connection refused"), 1) << log.text();
+    EXPECT_EQ(log.count("Start Watchdog to attempt reconnection in 50 ms"), 1);
+    const std::string back = fmt::format("Peer 127.0.0.1:{} is back after {} failed attempts", port, errors.size());
+    EXPECT_EQ(log.count(back), 1) << log.text();
+    // The first attempt's lines, then the connection's.
+    EXPECT_LE(log.lines().size(), 12u) << log.text();
 }
 
 TEST_P(SocketThreading, LostConnectionIsReestablished)

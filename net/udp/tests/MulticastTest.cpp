@@ -8,6 +8,7 @@
 #include "net/udp/tests/UdpTestSupport.h"
 
 #include "common/testing/NetworkNamespace.h"
+#include "common/testing/UdpQueue.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -24,6 +25,7 @@
 namespace {
 
 using common::testing::NetworkNamespace;
+using common::testing::queuedUdpBytesAtPort;
 using netudp::InterfacesProvider;
 using netudp::Socket;
 using netudp::Worker;
@@ -241,6 +243,33 @@ TEST_F(Multicast, OneWritePerOutgoingInterfaceAndIdleOutputSocketsClose)
     ASSERT_TRUE(socket.sendDatagram("again", 5, GROUP_A, port));
     ASSERT_TRUE(waitFor([&] { return (received += drain(*receiver)) >= 2; }));
     EXPECT_EQ(socket.outputSockets(), 2) << "the next send creates them again";
+}
+
+// Output sockets only send; what peers send to their ports is read and dropped, so nothing waits
+// in the system's queue for a reader that never comes.
+TEST_F(Multicast, WhatArrivesAtAnOutputSocketIsDropped)
+{
+    ObservedSocket socket;
+    socket.setInputEnabled(false);
+    socket.setMulticastOutgoingInterfaces({ X, Y });
+    ASSERT_TRUE(socket.start());
+    ASSERT_TRUE(waitFor([&] { return socket.isBounded(); }));
+    ASSERT_TRUE(socket.sendDatagram("hello", 5, GROUP_A, freeUdpPort()));
+    ASSERT_TRUE(waitFor([&] { return socket.outputSockets() == 2; }));
+
+    QUdpSocket peer;
+    const QByteArray datagram(512, 'x');
+    const auto sockets = socket.worker->findChildren<QUdpSocket*>();
+    for (const QUdpSocket* output : sockets) {
+        for (int i = 0; i < 50; ++i)
+            ASSERT_EQ(peer.writeDatagram(datagram, QHostAddress::LocalHost, output->localPort()), datagram.size());
+    }
+    for (const QUdpSocket* output : sockets) {
+        const quint16 port = output->localPort();
+        ASSERT_TRUE(queuedUdpBytesAtPort(port).has_value()) << port;
+        EXPECT_TRUE(waitFor([&] { return queuedUdpBytesAtPort(port) == 0ul; }))
+            << queuedUdpBytesAtPort(port).value_or(0) << " bytes queued at " << port;
+    }
 }
 
 // The TTL a sender gives its datagram is the one it leaves with; without one, the default.

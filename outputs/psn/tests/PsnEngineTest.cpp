@@ -9,6 +9,7 @@
 #include "model/show/Target.h"
 #include "model/show/TargetList.h"
 #include "common/testing/NetworkNamespace.h"
+#include "common/testing/UdpQueue.h"
 #include "psn/Client.h"
 #include "psn/MulticastServer.h"
 #include "psn/Server.h"
@@ -17,7 +18,6 @@
 #include "psn/testing/Receiver.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -25,12 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 
 namespace tesmir {
 namespace {
 
 using common::testing::runQueued;
+using common::testing::queuedUdpBytesAtPort;
 using common::testing::waitFor;
 
 // A PosiStageNet module with its parameters declared on a module of its own and a show.
@@ -274,41 +274,26 @@ TEST_F(PsnEngineOnline, TheShowsTtlAndRateApply)
     rig.engine.onDisable();
 }
 
-// The bytes waiting in the system's queue of the UDP socket bound to `port` on this machine (in
-// the test's namespace), from the socket table; none when no socket holds the port.
-std::optional<unsigned long> queuedBytesAtPort(ushort port)
-{
-    QFile table(QStringLiteral("/proc/self/net/udp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    table.readLine();
-    const QString suffix = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
-        const QStringList fields = QString::fromLatin1(line).simplified().split(QLatin1Char(' '));
-        if (fields.size() > 4 && fields.at(1).endsWith(suffix))
-            return fields.at(4).section(QLatin1Char(':'), 1, 1).toULong(nullptr, 16);
-    }
-    return std::nullopt;
-}
-
 // The module only sends, from the port its show names; what peers send to that port is read
 // and dropped, so nothing waits in the system's queue for a reader that never comes.
 TEST_F(PsnEngineOnline, WhatArrivesAtTheSendingPortIsDropped)
 {
     rig.engine.onEnable();
     ASSERT_TRUE(waitFor([&] { return rig.engine.server()->isBounded(); }));
-    ASSERT_TRUE(queuedBytesAtPort(port).has_value()) << "the sending socket holds the port";
+    ASSERT_TRUE(queuedUdpBytesAtPort(port).has_value()) << "the sending socket holds the port";
     QUdpSocket peer;
     const QByteArray datagram(512, 'x');
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(peer.writeDatagram(datagram, QHostAddress::LocalHost, port), datagram.size());
-    EXPECT_TRUE(waitFor([&] { return queuedBytesAtPort(port) == 0ul; })) << *queuedBytesAtPort(port) << " bytes queued";
+    EXPECT_TRUE(waitFor([&] { return queuedUdpBytesAtPort(port) == 0ul; }))
+        << queuedUdpBytesAtPort(port).value_or(0) << " bytes queued";
     rig.engine.onDisable();
 }
 
 // The bytes on the wire over a fixed run of frames, targets changing between them, each datagram
 // behind its length with its send time blanked, hashed: a change of how trackers reach the
-// packets must not change what leaves. The frames are stepped by hand, not by the timers.
+// packets must not change what leaves. A target shown again within an INFO period is in the next
+// INFO frame (frames 5, 15 and 20). The frames are stepped by hand, not by the timers.
 TEST_F(PsnEngineOnline, TheFramesOfARecordedRunAreTheSameByteForByte)
 {
     QUdpSocket wire;
@@ -372,7 +357,7 @@ TEST_F(PsnEngineOnline, TheFramesOfARecordedRunAreTheSameByteForByte)
     EXPECT_FALSE(wire.hasPendingDatagrams());
     EXPECT_EQ(datagrams, 36);
     EXPECT_EQ(QCryptographicHash::hash(recording, QCryptographicHash::Sha256).toHex().toStdString(),
-        "c9008d5916faf3fa4b7c35b7279631f4771aae0cefa88c2f11535666b8ef3c14");
+        "51d203e4482ad4ee589fbb19c654636f036d0bde4d3ce34e3ab1775591b80d49");
     rig.engine.onDisable();
 }
 
