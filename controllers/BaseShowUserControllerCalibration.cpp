@@ -20,10 +20,12 @@ void BaseShowUserController::pushCalibrationStep(
     const command::LumivexCalibrationState before(*device);
     if (!step(*device))
         return;
+    // Read while the device holds what the step made, then put back for the stack to apply.
     const command::LumivexCalibrationState after(*device);
-    before.restore(*device);
     auto macro = std::make_unique<netrep::command::MacroCommand>(QCoreApplication::translate("QObject", label));
-    if (after.appendChangesSince(before, _stack->root(), *device, macro.get()) > 0)
+    const int changes = after.appendChangesSince(before, _stack->root(), *device, macro.get());
+    before.restore(*device);
+    if (changes > 0)
         push(macro.release());
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace tesmir::test {
@@ -223,6 +224,88 @@ TEST_F(BaseShowUserControllerTest, ACalibrationStepIsOneStepOfWhatItMovedOrNone)
     EXPECT_EQ(camera->extrinsicPositionInternal(), cameraPose);
     user.redo();
     EXPECT_EQ(device->position(), QVector3D(1, 2, 3));
+}
+
+// What a calibration step may change on a device, as comparable lines: the layout, every
+// marker and the points of every camera.
+QStringList calibrationOf(const lumivex::Device& device)
+{
+    const lumivex::CalibrationLayout& layout = *device.calibrationLayout();
+    const auto text = [](const QVector3D& v) { return QStringLiteral("(%1, %2, %3)").arg(v.x()).arg(v.y()).arg(v.z()); };
+    QStringList lines{QStringLiteral("layout %1 %2 %3 x %4")
+                          .arg(layout.type())
+                          .arg(text(layout.origin()))
+                          .arg(layout.width())
+                          .arg(layout.depth())};
+    for (const auto& row : device.markers()->rows())
+        lines << QStringLiteral("marker %1 %2 %3").arg(row.uid).arg(text(row.item->position()), row.item->color().name());
+    for (const auto& camera : device.cameras()->rows()) {
+        for (const auto& row : camera.item->calibrationPoints()->rows()) {
+            lines << QStringLiteral("point %1/%2 of marker %3 at (%4, %5)")
+                         .arg(camera.uid)
+                         .arg(row.uid)
+                         .arg(row.item->markerUid())
+                         .arg(row.item->position().x())
+                         .arg(row.item->position().y());
+        }
+    }
+    return lines;
+}
+
+// Undoing the layout step puts the device back as it was, the markers it made, erased or moved
+// included, and redoing it makes them again.
+TEST(BaseShowUserControllerLayoutStep, UndoPutsTheMarkersBackAsTheyWereAndRedoMakesThemAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(lumivex::Device&)> setUp;
+        double width;
+    };
+    const auto keepOnlyMarker1 = [](lumivex::Device& device) {
+        for (std::uint32_t uid = 2; uid <= lumivex::CalibrationLayout::MARKER_COUNT; ++uid)
+            device.markers()->eraseImpl(uid);
+    };
+    const Case cases[] = {
+        {"markers missing, the rectangle kept", keepOnlyMarker1, 6},
+        {"markers missing, a wider rectangle", keepOnlyMarker1, 8},
+        {"a marker the layout does not hold",
+            [](lumivex::Device& device) {
+                device.markers()->insert(9, [](lumivex::CalibrationMarker* marker) {
+                    marker->setPosition({7, 8, 9});
+                    marker->setColor(QColor(QStringLiteral("#00bcd4")));
+                });
+            },
+            6},
+        {"markers an unknown layout left elsewhere",
+            [](lumivex::Device& device) {
+                device.calibrationLayout()->createLayout();
+                device.calibrationLayout()->setType(lumivex::CalibrationLayoutType::Unknown);
+                device.markers()->item(2)->setPosition({1, 2, 3});
+                device.markers()->item(3)->setColor(QColor(QStringLiteral("#ffffff")));
+            },
+            6},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        UserControllerFixture fixture;
+        auto* device = dynamic_cast<lumivex::Device*>(fixture.catalogue.object("LumivexDevice"));
+        ASSERT_TRUE(device);
+        test.setUp(*device);
+        const QStringList before = calibrationOf(*device);
+
+        fixture.user.setLumivexDeviceCalibrationLayoutRectangle(fixture.path("LumivexDevice"), 0, 0, 0, test.width, 4);
+        ASSERT_EQ(fixture.stack().count(), 1);
+        const QStringList after = calibrationOf(*device);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(device->markers()->count(), int(lumivex::CalibrationLayout::MARKER_COUNT));
+
+        fixture.user.undo();
+        EXPECT_EQ(calibrationOf(*device), before);
+        fixture.user.redo();
+        EXPECT_EQ(calibrationOf(*device), after);
+        fixture.user.undo();
+        EXPECT_EQ(calibrationOf(*device), before);
+    }
 }
 
 TEST_F(BaseShowUserControllerTest, EveryListSlotMakesItsOperation)
