@@ -380,6 +380,20 @@ TestCase {
         compare(box.color, C.Style.colorTheme.disabledText)
     }
 
+    // A view that opens over a camera whose mask the show shows (its area given after it is
+    // made, as the view factory does) asks for that camera's mask from the start: the picture
+    // loads, without a warning.
+    function test_aViewOpenedOverAShownMaskLoadsItWithoutAWarning() {
+        Actions.Creator.drawLineMask(fixture.path("LumivexCamera"), 0.1, 0.1, 0.5, 0.5, 10, true, 1)
+        setShow("LumivexShowMask", true)
+        const view = createTemporaryObject(viewComponent, test, {})
+        view.area = area()
+        tryVerify(() => !!overlays(view), 5000, "the overlays load")
+        const mask = findChild(overlays(view), "mask")
+        verify(mask.source.toString().toLowerCase().startsWith("image://cameraframemask/1/1?id="), mask.source)
+        tryVerify(() => findChild(mask, "maskPicture").status === Image.Ready, 5000, "the mask loads")
+    }
+
     function test_theMaskFollowsItsSwitchAndReloadsOnEachChange() {
         const view = openView()
         const mask = findChild(overlays(view), "mask")

@@ -128,8 +128,6 @@ Areas.View {
         undistortAlpha: view.undistortAlpha
         videoContent: VideoOverlays {
             camera: view.lumivexCamera
-            deviceUid: view.deviceUid
-            cameraUid: view.cameraUid
             undistort: view.undistort
             undistortAlpha: view.undistortAlpha
             showActionAreas: !!view.cameraVideoView && view.cameraVideoView.showActionAreas
