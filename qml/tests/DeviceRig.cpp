@@ -2,6 +2,7 @@
 
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
+#include "lumivex/CameraType.h"
 #include "lumivex/Device.h"
 #include "lumivex/DeviceList.h"
 #include "lumivex/engine/DeviceEngine.h"
@@ -74,6 +75,14 @@ void DeviceRig::makeFloorCamera(uint deviceUid, uint cameraUid)
     lumivex::Camera* camera = device ? device->cameras()->item(cameraUid) : nullptr;
     if (camera)
         lumivex::test::makeFloorCamera(*camera, WIDTH, HEIGHT);
+}
+
+void DeviceRig::makeThermalCamera(uint deviceUid, uint cameraUid)
+{
+    lumivex::Device* device = _application.showObject()->lumivexDeviceList()->item(deviceUid);
+    lumivex::Camera* camera = device ? device->cameras()->item(cameraUid) : nullptr;
+    if (camera)
+        camera->setType(lumivex::CameraType::Thermal);
 }
 
 bool DeviceRig::sendFrame(uint cameraUid, int phase)

@@ -35,6 +35,8 @@ public:
     // The show's camera as a pinhole one metre above the floor looking down: the floor point
     // (x, y, 0) shows at the normalised image position (x, y).
     Q_INVOKABLE void makeFloorCamera(uint deviceUid, uint cameraUid);
+    // The show's camera as a thermal one.
+    Q_INVOKABLE void makeThermalCamera(uint deviceUid, uint cameraUid);
     // One frame of the served camera: a diagonal gradient shifted by `phase`.
     Q_INVOKABLE bool sendFrame(uint cameraUid, int phase);
     // A frame of every served camera each `periodMs`, until stopped.
