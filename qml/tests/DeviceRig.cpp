@@ -112,6 +112,12 @@ void DeviceRig::stream(int periodMs) { _streamTimer.start(periodMs); }
 
 void DeviceRig::stopStream() { _streamTimer.stop(); }
 
+void DeviceRig::stopServing()
+{
+    _streamTimer.stop();
+    _server->stop();
+}
+
 void DeviceRig::disconnect()
 {
     _streamTimer.stop();

@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE void stopStream();
     // The engine and the link gone, the show's device left as it stands.
     Q_INVOKABLE void disconnect();
+    // The fake device gone, as when it is killed: the show's device keeps its engine and tries
+    // again.
+    Q_INVOKABLE void stopServing();
 
 private:
     Application& _application;

@@ -294,6 +294,30 @@ TestCase {
         compare(refused.signalArguments[1][0], "The AGC bounds already fit this picture")
     }
 
+    // When the device goes away the explorer follows it: its picture says NO SIGNAL, and the
+    // network section tells that the device is tried again beside the button that stops it.
+    function test_theDeviceGoneTheExplorerSaysSo() {
+        const view = makeView()
+        pickCamera(view, 1)
+        verify(!child(view, "calibrationNoSignal").active, "a live picture")
+        verify(child(view, "roiVideo").visible)
+        compare(child(view, "connectionState").text, "Connected")
+        compare(child(view, "disconnectButton").text, "Disconnect")
+
+        rig.stopServing()
+        tryVerify(() => !device.isConnected, 20000, "the link drops")
+        verify(child(view, "calibrationNoSignal").active, "no last frame kept")
+        verify(!child(view, "roiVideo").visible, "nor under the region of interest")
+        verify(child(view, "connectionState").text.startsWith("Connecting ..."), child(view, "connectionState").text)
+        compare(child(view, "disconnectButton").text, "Disconnect")
+        settle.laidOut(test, view)
+        Pixels.save(Pixels.grab(view), "explorer-cameras-device-gone")
+
+        mouseClick(child(view, "disconnectButton"))
+        compare(child(view, "connectionState").text, "Not connected")
+        compare(child(view, "connectButton").text, "Connect")
+    }
+
     // The region of interest dragged on the picture, the gains and the gain control: each one
     // command on the camera, undone by undo.
     function test_imageSettingsAreOneCommandEach() {
