@@ -159,9 +159,10 @@ bool BaseShowUserController::isPort(const char* slot, int value) const
     return false;
 }
 
-void BaseShowUserController::refuseNonFinite(const char* slot) const
+void BaseShowUserController::refuseNonFinite(const char* slot)
 {
     Logger::CONTROLLER->warn("[{}] Refused {}: a number is infinite or NaN", address(this), slot);
+    emit refused(tr("A number too large, or not a number, is refused"));
 }
 
 void BaseShowUserController::refuseUnfit(const char* slot, std::initializer_list<double> values)

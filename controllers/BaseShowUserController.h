@@ -172,17 +172,18 @@ protected:
     std::optional<QString> storedPassword(const char* slot, const QString& clear) const;
     // False, with a warning, for a value that does not fit a port: narrowing would wrap it.
     bool isPort(const char* slot, int value) const;
-    // False, with a warning, for an infinite or NaN number, alone or in a vector: every number
-    // edited is a size, a position, a level or a time.
+    // False, with a warning and `refused`, for an infinite or NaN number, alone or in a vector:
+    // every number edited is a size, a position, a level or a time (a number too large for a
+    // float property comes as an infinity).
     template <class... T>
-    bool isFinite(const char* slot, const T&... values) const
+    bool isFinite(const char* slot, const T&... values)
     {
         if ((common::qt::isFinite(values) && ...))
             return true;
         refuseNonFinite(slot);
         return false;
     }
-    void refuseNonFinite(const char* slot) const;
+    void refuseNonFinite(const char* slot);
     // False, with a warning and `refused`, for a number kept as a float that does not fit one
     // (infinite, NaN or beyond the float range): narrowed, it would be stored as an infinity.
     template <class... T>
