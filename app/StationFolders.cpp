@@ -212,7 +212,10 @@ bool Station::importDeviceCalibrationFromJson(const QVariant& devicePath, const 
         Logger::STATION->warn("[{}] Fail to load json object", address());
         return false;
     }
-    return device->importDeviceCalibrationFromJson(object);
+    if (device->importDeviceCalibrationFromJson(object))
+        return true;
+    emit snackBarFeedback(ERROR_LEVEL, tr("Calibration file refused: %1").arg(device->lastJsonError()));
+    return false;
 }
 
 } // namespace tesmir

@@ -1,10 +1,14 @@
 #include "commands/LumivexCalibrationState.h"
 
 #include "commands/generated/LumivexCalibrationLayoutCommands.h"
+#include "commands/generated/LumivexCalibrationMarkerCommands.h"
+#include "commands/generated/LumivexCalibrationMarkerListCommands.h"
 #include "commands/generated/LumivexCalibrationPointCommands.h"
 #include "commands/generated/LumivexCameraCommands.h"
 #include "commands/generated/LumivexDeviceCommands.h"
 #include "lumivex/Device.h"
+
+#include <vector>
 
 namespace tesmir::command {
 
@@ -39,6 +43,8 @@ LumivexCalibrationState::LumivexCalibrationState(const lumivex::Device& device)
     , _layoutWidth(device.calibrationLayout()->width())
     , _layoutDepth(device.calibrationLayout()->depth())
 {
+    for (const auto& row : device.markers()->rows())
+        _markers[row.uid] = {row.item->position(), row.item->color()};
     for (const auto& row : device.cameras()->rows()) {
         const lumivex::Camera& camera = *row.item;
         _cameras[row.uid] = {camera.extrinsicPositionInternal(), camera.extrinsicRotationInternal()};
@@ -54,6 +60,7 @@ void LumivexCalibrationState::restore(lumivex::Device& device) const
     layout.setOrigin(_layoutOrigin);
     layout.setWidth(_layoutWidth);
     layout.setDepth(_layoutDepth);
+    restoreMarkers(device);
     for (const auto& [uid, pose] : _cameras) {
         if (lumivex::Camera* camera = device.cameras()->item(uid)) {
             camera->setExtrinsicPositionInternal(pose.position);
@@ -69,11 +76,35 @@ void LumivexCalibrationState::restore(lumivex::Device& device) const
     device.setRotation(_rotation);
 }
 
+// After the layout's own rebuilds, which make its markers and move them.
+void LumivexCalibrationState::restoreMarkers(lumivex::Device& device) const
+{
+    lumivex::CalibrationMarkerList& markers = *device.markers();
+    std::vector<std::uint32_t> extra;
+    for (const auto& row : markers.rows()) {
+        if (_markers.count(row.uid) == 0)
+            extra.push_back(row.uid);
+    }
+    for (const std::uint32_t uid : extra)
+        markers.eraseImpl(uid);
+    for (const auto& [uid, state] : _markers) {
+        lumivex::CalibrationMarker* marker = markers.item(uid);
+        if (!marker)
+            marker = markers.insert(uid);
+        if (marker) {
+            marker->setPosition(state.position);
+            marker->setColor(state.color);
+        }
+    }
+}
+
 int LumivexCalibrationState::appendChangesSince(const LumivexCalibrationState& before,
     const netrep::obj::ObjectNode* root, const lumivex::Device& device, netrep::command::Command* parent) const
 {
+    // The markers first: undone last, they come back after the layout has rebuilt its own.
+    int count = appendMarkerChangesSince(before, root, device, parent);
     const lumivex::CalibrationLayout* layout = device.calibrationLayout();
-    int count = appendIfChanged<SetLumivexCalibrationLayoutType>(
+    count += appendIfChanged<SetLumivexCalibrationLayoutType>(
         root, layout, before._layoutType, _layoutType, _layoutType, parent);
     count += appendIfChanged<SetLumivexCalibrationLayoutOrigin>(
         root, layout, before._layoutOrigin, _layoutOrigin, _layoutOrigin, parent);
@@ -101,6 +132,40 @@ int LumivexCalibrationState::appendChangesSince(const LumivexCalibrationState& b
     }
     count += appendIfChanged<SetLumivexDevicePosition>(root, &device, before._position, _position, _position, parent);
     count += appendIfChanged<SetLumivexDeviceRotation>(root, &device, before._rotation, _rotation, _rotation, parent);
+    return count;
+}
+
+// Markers erased, markers made (at their default values), then the values of this state's
+// markers.
+int LumivexCalibrationState::appendMarkerChangesSince(const LumivexCalibrationState& before,
+    const netrep::obj::ObjectNode* root, const lumivex::Device& device, netrep::command::Command* parent) const
+{
+    const lumivex::CalibrationMarkerList* markers = device.markers();
+    const auto listPath = netrep::obj::Path::pathBetweenObjects(root, markers);
+    if (!listPath)
+        return 0;
+    int count = 0;
+    for (const auto& entry : before._markers) {
+        if (_markers.count(entry.first) == 0) {
+            new LumivexCalibrationMarkerListErase(*listPath, entry.first, parent);
+            ++count;
+        }
+    }
+    const lumivex::CalibrationMarker blank;
+    const Marker made{blank.position(), blank.color()};
+    for (const auto& [uid, state] : _markers) {
+        const auto old = before._markers.find(uid);
+        const bool isNew = old == before._markers.end();
+        if (isNew) {
+            new LumivexCalibrationMarkerListInsert(*listPath, uid, QString(), parent);
+            ++count;
+        }
+        const Marker& was = isNew ? made : old->second;
+        const lumivex::CalibrationMarker* marker = markers->item(uid);
+        count += appendIfChanged<SetLumivexCalibrationMarkerPosition>(
+            root, marker, was.position, state.position, state.position, parent);
+        count += appendIfChanged<SetLumivexCalibrationMarkerColor>(root, marker, was.color, state.color, state.color, parent);
+    }
     return count;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QVector2D>
 #include <QVector3D>
 
@@ -22,18 +23,20 @@ class ObjectNode;
 
 namespace tesmir::command {
 
-// What a calibration step may write on a device: its pose, its marker layout, each camera's world
-// pose and where each camera sees each calibration point. The device's own operations compute a
-// step; taken before and after one, two states give the step as property commands, so that it
-// lands on a stack as one undo step and applies only where the station has authority.
+// What a calibration step may write on a device: its pose, its marker layout and the markers it
+// makes, each camera's world pose and where each camera sees each calibration point. The
+// device's own operations compute a step; taken before and after one, two states give the step
+// as list and property commands, so that it lands on a stack as one undo step and applies only
+// where the station has authority.
 class LumivexCalibrationState {
 public:
     explicit LumivexCalibrationState(const lumivex::Device& device);
 
-    // Writes the state back on the device; cameras and points it no longer has are skipped.
+    // Writes the state back on the device: markers it lacks come back, markers it did not have
+    // go; cameras and points it no longer has are skipped.
     void restore(lumivex::Device& device) const;
-    // A command under `parent` for each value of `device` (under `root`) that this state holds
-    // and `before` holds otherwise; how many.
+    // A command under `parent` for each value of `device` (under `root`, in this state) that
+    // `before` holds otherwise, markers erased and created included; how many.
     int appendChangesSince(const LumivexCalibrationState& before, const netrep::obj::ObjectNode* root,
         const lumivex::Device& device, netrep::command::Command* parent) const;
 
@@ -43,7 +46,15 @@ private:
         Pose position;
         Pose rotation;
     };
+    struct Marker {
+        QVector3D position;
+        QColor color;
+    };
     using PointKey = std::pair<std::uint32_t, std::uint32_t>;
+
+    void restoreMarkers(lumivex::Device& device) const;
+    int appendMarkerChangesSince(const LumivexCalibrationState& before, const netrep::obj::ObjectNode* root,
+        const lumivex::Device& device, netrep::command::Command* parent) const;
 
     QVector3D _position;
     QVector3D _rotation;
@@ -51,6 +62,8 @@ private:
     QVector3D _layoutOrigin;
     float _layoutWidth = 0;
     float _layoutDepth = 0;
+    // By marker uid.
+    std::map<std::uint32_t, Marker> _markers;
     // By camera uid; points by camera and point uid.
     std::map<std::uint32_t, CameraPose> _cameras;
     std::map<PointKey, QVector2D> _points;

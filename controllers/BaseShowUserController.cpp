@@ -26,6 +26,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tesmir {
@@ -157,9 +159,20 @@ bool BaseShowUserController::isPort(const char* slot, int value) const
     return false;
 }
 
-void BaseShowUserController::refuseNonFinite(const char* slot) const
+void BaseShowUserController::refuseNonFinite(const char* slot)
 {
     Logger::CONTROLLER->warn("[{}] Refused {}: a number is infinite or NaN", address(this), slot);
+    emit refused(tr("A number too large, or not a number, is refused"));
+}
+
+void BaseShowUserController::refuseUnfit(const char* slot, std::initializer_list<double> values)
+{
+    const double* unfit = std::find_if_not(values.begin(), values.end(), &common::qt::fitsFloat);
+    if (unfit == values.end())
+        return;
+    Logger::CONTROLLER->warn("[{}] Refused {}: {} does not fit a float", address(this), slot, *unfit);
+    const QString number = QString::number(*unfit);
+    emit refused(std::isnan(*unfit) ? tr("%1 is not a number").arg(number) : tr("%1 is too large a number").arg(number));
 }
 
 void BaseShowUserController::undo()
@@ -251,7 +264,7 @@ void BaseShowUserController::showExplorerViewSelectDeviceAndCameraMacroCommand(
 void BaseShowUserController::setLumivexCameraRoi(const QVariant& path, double x, double y, double width, double height)
 {
     const char* slot = "setLumivexCameraRoi";
-    if (!isFinite(slot, x, y, width, height))
+    if (!fitsFloat(slot, x, y, width, height))
         return;
     if (auto resolved = resolve(slot, path)) {
         auto* macro = new netrep::command::MacroCommand(QStringLiteral("Set Camera ROI"));
@@ -266,7 +279,7 @@ void BaseShowUserController::setLumivexCameraRoi(const QVariant& path, double x,
 void BaseShowUserController::setLumivexCameraStaticAgc(const QVariant& path, double lowerBound, double upperBound)
 {
     const char* slot = "setLumivexCameraStaticAgc";
-    if (!isFinite(slot, lowerBound, upperBound))
+    if (!fitsFloat(slot, lowerBound, upperBound))
         return;
     if (auto resolved = resolve(slot, path)) {
         auto* macro = new netrep::command::MacroCommand(QStringLiteral("Set Camera Static AGC"));
@@ -284,19 +297,19 @@ void BaseShowUserController::lumivexCameraAutoCalibrateStaticAgc(const QVariant&
     auto* camera = resolved ? resolved->find<lumivex::Camera>(_stack->root()) : nullptr;
     if (!camera)
         return;
-    // The camera measures and applies; the measure then goes through the stack like any edit.
-    const float lower = camera->agcLowerBound();
-    const float upper = camera->agcUpperBound();
-    camera->autoCalibrateStaticAgc();
-    const float measuredLower = camera->agcLowerBound();
-    const float measuredUpper = camera->agcUpperBound();
-    if (measuredLower == lower && measuredUpper == upper)
+    // The camera measures; the measure then goes through the stack like any edit.
+    const lumivex::Camera::StaticAgcBounds bounds = camera->measureStaticAgc();
+    if (!bounds.refusal.isEmpty()) {
+        emit refused(bounds.refusal);
         return;
-    camera->setAgcLowerBound(lower);
-    camera->setAgcUpperBound(upper);
+    }
+    if (bounds.lower == camera->agcLowerBound() && bounds.upper == camera->agcUpperBound()) {
+        emit refused(tr("The AGC bounds already fit this picture"));
+        return;
+    }
     auto* macro = new netrep::command::MacroCommand(QStringLiteral("Auto Calibrate Camera AGC"));
-    new command::SetLumivexCameraAgcLowerBound(*resolved, measuredLower, macro);
-    new command::SetLumivexCameraAgcUpperBound(*resolved, measuredUpper, macro);
+    new command::SetLumivexCameraAgcLowerBound(*resolved, bounds.lower, macro);
+    new command::SetLumivexCameraAgcUpperBound(*resolved, bounds.upper, macro);
     push(macro);
 }
 

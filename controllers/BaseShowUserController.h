@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,8 @@ namespace tesmir {
 // Nobody edits unbound: the user uid starts, and resets, at 0, which no stack has. A path that
 // names no object builds no command, so a stale path never falls back on the show itself. Edits
 // of what the views offer only in admin mode are refused, with a warning, while the show's admin
-// flag is off, and so are infinite and NaN numbers. Main thread only.
+// flag is off, and so are infinite and NaN numbers, and numbers too large for the float they are
+// kept as. Main thread only.
 class BaseShowUserController : public QObject, public netrep::command::IStack {
     Q_OBJECT
     Q_INTERFACES(netrep::command::IStack)
@@ -105,7 +107,8 @@ public slots:
         bool additive, int touchId);
     void clearMask(const QVariant& path);
     // A camera's exposure region, its static gain bounds (static gain control on), and the bounds
-    // a thermal camera measures on its last frame: each one undo step.
+    // a thermal camera measures on its last frame: each one undo step. A measure that gives no
+    // bounds, or the bounds the camera has, is `refused` with the reason.
     void setLumivexCameraRoi(const QVariant& path, double x, double y, double width, double height);
     void setLumivexCameraStaticAgc(const QVariant& path, double lowerBound, double upperBound);
     void lumivexCameraAutoCalibrateStaticAgc(const QVariant& path);
@@ -126,6 +129,8 @@ public slots:
     void findStackInController();
 
 signals:
+    // An edit the operator asked for was not made: why, for the window to show.
+    void refused(const QString& reason);
     void userUidChanged(int userUid);
     void controllerChanged();
     void canUndoChanged();
@@ -167,17 +172,29 @@ protected:
     std::optional<QString> storedPassword(const char* slot, const QString& clear) const;
     // False, with a warning, for a value that does not fit a port: narrowing would wrap it.
     bool isPort(const char* slot, int value) const;
-    // False, with a warning, for an infinite or NaN number, alone or in a vector: every number
-    // edited is a size, a position, a level or a time.
+    // False, with a warning and `refused`, for an infinite or NaN number, alone or in a vector:
+    // every number edited is a size, a position, a level or a time (a number too large for a
+    // float property comes as an infinity).
     template <class... T>
-    bool isFinite(const char* slot, const T&... values) const
+    bool isFinite(const char* slot, const T&... values)
     {
         if ((common::qt::isFinite(values) && ...))
             return true;
         refuseNonFinite(slot);
         return false;
     }
-    void refuseNonFinite(const char* slot) const;
+    void refuseNonFinite(const char* slot);
+    // False, with a warning and `refused`, for a number kept as a float that does not fit one
+    // (infinite, NaN or beyond the float range): narrowed, it would be stored as an infinity.
+    template <class... T>
+    bool fitsFloat(const char* slot, const T&... values)
+    {
+        if ((common::qt::fitsFloat(values) && ...))
+            return true;
+        refuseUnfit(slot, {double(values)...});
+        return false;
+    }
+    void refuseUnfit(const char* slot, std::initializer_list<double> values);
 
     // A command built from the resolved path and `arguments`.
     template <class CommandClass, class... Arguments>

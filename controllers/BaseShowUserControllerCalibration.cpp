@@ -20,10 +20,12 @@ void BaseShowUserController::pushCalibrationStep(
     const command::LumivexCalibrationState before(*device);
     if (!step(*device))
         return;
+    // Read while the device holds what the step made, then put back for the stack to apply.
     const command::LumivexCalibrationState after(*device);
-    before.restore(*device);
     auto macro = std::make_unique<netrep::command::MacroCommand>(QCoreApplication::translate("QObject", label));
-    if (after.appendChangesSince(before, _stack->root(), *device, macro.get()) > 0)
+    const int changes = after.appendChangesSince(before, _stack->root(), *device, macro.get());
+    before.restore(*device);
+    if (changes > 0)
         push(macro.release());
 }
 
@@ -31,7 +33,7 @@ void BaseShowUserController::setLumivexDeviceCalibrationLayoutRectangle(
     const QVariant& path, double x, double y, double z, double width, double depth)
 {
     const char* slot = "setLumivexDeviceCalibrationLayoutRectangle";
-    if (!isFinite(slot, x, y, z, width, depth))
+    if (!fitsFloat(slot, x, y, z, width, depth))
         return;
     pushCalibrationStep(slot, path, "Set Calibration Layout Rectangle", [&](lumivex::Device& device) {
         device.calibrationLayout()->createLayoutRectangle(QVector3D(float(x), float(y), float(z)), width, depth);
@@ -43,7 +45,7 @@ void BaseShowUserController::setLumivexCalibrationPointPosition(
     const QVariant& path, uint cameraUid, uint pointUid, double x, double y)
 {
     const char* slot = "setLumivexCalibrationPointPosition";
-    if (!isFinite(slot, x, y))
+    if (!fitsFloat(slot, x, y))
         return;
     pushCalibrationStep(slot, path, "Set Calibration Point Position", [&](lumivex::Device& device) {
         lumivex::Camera* camera = device.cameras()->item(cameraUid);
@@ -61,7 +63,7 @@ void BaseShowUserController::setLumivexDeviceWorldPosition(
     const QVariant& path, double tx, double ty, double tz, double rx, double ry, double rz)
 {
     const char* slot = "setLumivexDeviceWorldPosition";
-    if (!isFinite(slot, tx, ty, tz, rx, ry, rz))
+    if (!fitsFloat(slot, tx, ty, tz, rx, ry, rz))
         return;
     pushCalibrationStep(slot, path, "Set Device World Position", [&](lumivex::Device& device) {
         device.setWorldPosition(float(tx), float(ty), float(tz), float(rx), float(ry), float(rz));

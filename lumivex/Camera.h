@@ -58,6 +58,15 @@ public:
     // The camera centre in the world: -Rᵀ·t.
     QVector3D worldExtrinsicPosition() const;
 
+    // The static gain bounds of a thermal camera's frame, from its darkest and brightest pixels;
+    // when the frame gives none, why (also logged), and the bounds are not to be used.
+    struct StaticAgcBounds {
+        float lower;
+        float upper;
+        QString refusal;
+    };
+    StaticAgcBounds measureStaticAgc() const;
+
 public slots:
     bool start() override;
     bool stop() override;
@@ -85,7 +94,7 @@ public slots:
     // The pose from at least four coplanar markers and their calibration points; false (pose kept)
     // when it cannot be found.
     Q_INVOKABLE bool calibrate();
-    // Static gain bounds from the darkest and brightest pixels of a thermal camera's frame.
+    // The measured bounds applied, when there are some.
     void autoCalibrateStaticAgc();
 
 signals:

@@ -78,35 +78,39 @@ bool Camera::calibrate()
     return true;
 }
 
-void Camera::autoCalibrateStaticAgc()
+Camera::StaticAgcBounds Camera::measureStaticAgc() const
 {
-    const void* self = static_cast<const void*>(this);
-    const auto refuse = [self](const char* text) { Logger::CAMERA_CAMERA->warn(text, self); };
+    const auto refuse = [this](const char* text) {
+        Logger::CAMERA_CAMERA->warn("[{}] {}", static_cast<const void*>(this), text);
+        return StaticAgcBounds{0, 0, QString::fromLatin1(text)};
+    };
     if (type() != 3) // Thermal
-        return refuse("[{}] Fail to calibrate agc on non thermal camera");
+        return refuse("Fail to calibrate agc on non thermal camera");
     const net::SharedFrame current = frame();
     if (!current)
-        return refuse("[{}] Fail to calibrate agc because there is no frame");
+        return refuse("Fail to calibrate agc because there is no frame");
     if (pixelDepth() > 16)
-        return refuse("[{}] Fail to calibrate agc pixel depth is too big");
-    double low = 0;
-    double high = 0;
+        return refuse("Fail to calibrate agc pixel depth is too big");
+    // An empty buffer would leave the bounds inverted.
     if (pixelDepth() <= 8) {
-        // An empty buffer would leave the bounds inverted.
         if (!current->buffer() || current->length() == 0)
-            return refuse("[{}] Fail to calibrate agc: No frame");
+            return refuse("Fail to calibrate agc: No frame");
         const auto [darkest, brightest] = darkestAndBrightest(current->buffer(), current->length());
-        low = darkest / 255.0;
-        high = brightest / 255.0;
-    } else {
-        if (!current->buffer2() || current->length2() == 0)
-            return refuse("[{}] Fail to calibrate agc: No frame");
-        const auto [darkest, brightest] = darkestAndBrightest(current->buffer2(), current->length2());
-        low = darkest / 65535.0;
-        high = brightest / 65535.0;
+        return {float(darkest / 255.0), float(brightest / 255.0), {}};
     }
-    setAgcLowerBound(float(low));
-    setAgcUpperBound(float(high));
+    if (!current->buffer2() || current->length2() == 0)
+        return refuse("Fail to calibrate agc: No frame");
+    const auto [darkest, brightest] = darkestAndBrightest(current->buffer2(), current->length2());
+    return {float(darkest / 65535.0), float(brightest / 65535.0), {}};
+}
+
+void Camera::autoCalibrateStaticAgc()
+{
+    const StaticAgcBounds bounds = measureStaticAgc();
+    if (!bounds.refusal.isEmpty())
+        return;
+    setAgcLowerBound(bounds.lower);
+    setAgcUpperBound(bounds.upper);
 }
 
 } // namespace lumivex

@@ -103,7 +103,9 @@ public:
 
     // The calibration file: device pose, layout, and each camera's pose and calibration points.
     QJsonObject exportDeviceCalibrationToJson() const;
-    // Applies what the object holds; mistyped members and unknown uids are skipped. Always true.
+    // Applies what the object holds; mistyped members and unknown uids are skipped. A number too
+    // large for the float it is stored as refuses the whole object: false, the reason in
+    // `jsonError`, nothing changed.
     bool importDeviceCalibrationFromJson(const QJsonObject& json);
 
     // The device pose from a camera's poses in the device and in the world.

@@ -2,7 +2,8 @@
 // pose and the image positions of the calibration points.
 #include "lumivex/Device.h"
 
-#include "lumivex/JsonVector.h"
+#include "lumivex/CalibrationFileReader.h"
+#include "lumivex/Logger.h"
 #include "lumivex/VectorPrecision.h"
 
 #include <QJsonArray>
@@ -35,40 +36,16 @@ QJsonObject cameraCalibration(const Camera& camera)
         {"markers", markers}, {"uid", double(camera.uid())}};
 }
 
-// The member when it has that type; an empty value otherwise.
-QJsonObject objectAt(const QJsonObject& json, const char* key) { return json.value(key).toObject(); }
-
-bool has(const QJsonObject& json, const char* key, QJsonValue::Type type) { return json.value(key).type() == type; }
-
-void importPoints(Camera& camera, const QJsonArray& markers)
+void apply(Camera& camera, const CalibrationFileReader::CameraPlan& plan)
 {
-    for (const QJsonValue& entry : markers) {
-        const QJsonObject marker = entry.toObject();
-        if (!has(marker, "uid", QJsonValue::Double))
-            continue;
-        const auto uid = static_cast<std::uint32_t>(marker.value("uid").toInt());
-        CalibrationPoint* point = camera.calibrationPoints()->item(uid);
-        if (!point)
-            continue;
-        const QVector3D xy = vector3DFromJson(marker);
-        point->setPosition({xy.x(), xy.y()});
-        point->setMarkerUid(has(marker, "markerUid", QJsonValue::Double)
-                ? static_cast<std::uint32_t>(marker.value("markerUid").toInt())
-                : uid);
+    if (plan.position)
+        camera.setExtrinsicPositionInternal(widened(*plan.position));
+    if (plan.rotation)
+        camera.setExtrinsicRotationInternal(widened(*plan.rotation));
+    for (const CalibrationFileReader::PointPlan& point : plan.points) {
+        point.point->setPosition(point.position);
+        point.point->setMarkerUid(point.markerUid);
     }
-}
-
-void importCamera(Camera& camera, const QJsonObject& json)
-{
-    if (has(json, "extrinsic", QJsonValue::Object)) {
-        const QJsonObject extrinsic = objectAt(json, "extrinsic");
-        if (has(extrinsic, "position", QJsonValue::Object))
-            camera.setExtrinsicPositionInternal(widened(vector3DFromJson(objectAt(extrinsic, "position"))));
-        if (has(extrinsic, "rotation", QJsonValue::Object))
-            camera.setExtrinsicRotationInternal(widened(vector3DFromJson(objectAt(extrinsic, "rotation"))));
-    }
-    if (has(json, "markers", QJsonValue::Array))
-        importPoints(camera, json.value("markers").toArray());
 }
 
 } // namespace
@@ -86,29 +63,26 @@ QJsonObject Device::exportDeviceCalibrationToJson() const
 
 bool Device::importDeviceCalibrationFromJson(const QJsonObject& json)
 {
-    if (has(json, "extrinsic", QJsonValue::Object)) {
-        const QJsonObject extrinsic = objectAt(json, "extrinsic");
-        if (has(extrinsic, "position", QJsonValue::Object))
-            setPosition(vector3DFromJson(objectAt(extrinsic, "position")));
-        if (has(extrinsic, "rotation", QJsonValue::Object))
-            setRotation(vector3DFromJson(objectAt(extrinsic, "rotation")));
+    CalibrationFileReader reader(*_cameras);
+    const CalibrationFileReader::Plan plan = reader.read(json);
+    if (!reader.refusal().isEmpty()) {
+        Logger::CAMERA_DEVICE->warn("[{}] Fail to import calibration: {}", static_cast<const void*>(this),
+            reader.refusal().toStdString());
+        setJsonError(reader.refusal().toStdString());
+        return false;
     }
-    if (has(json, "calibrationLayout", QJsonValue::Object)) {
-        const QJsonObject layout = objectAt(json, "calibrationLayout");
-        if (has(layout, "origin", QJsonValue::Object))
-            _calibrationLayout->setOrigin(vector3DFromJson(objectAt(layout, "origin")));
-        if (has(layout, "width", QJsonValue::Double))
-            _calibrationLayout->setWidth(static_cast<float>(layout.value("width").toDouble()));
-        if (has(layout, "depth", QJsonValue::Double))
-            _calibrationLayout->setDepth(static_cast<float>(layout.value("depth").toDouble()));
-    }
-    for (const QJsonValue& entry : json.value("camerasCalibration").toArray()) {
-        const QJsonObject camera = entry.toObject();
-        if (!has(camera, "uid", QJsonValue::Double))
-            continue;
-        if (Camera* found = _cameras->item(static_cast<std::uint32_t>(camera.value("uid").toInt())))
-            importCamera(*found, camera);
-    }
+    if (plan.position)
+        setPosition(*plan.position);
+    if (plan.rotation)
+        setRotation(*plan.rotation);
+    if (plan.origin)
+        _calibrationLayout->setOrigin(*plan.origin);
+    if (plan.width)
+        _calibrationLayout->setWidth(*plan.width);
+    if (plan.depth)
+        _calibrationLayout->setDepth(*plan.depth);
+    for (const CalibrationFileReader::CameraPlan& camera : plan.cameras)
+        apply(*camera.camera, camera);
     return true;
 }
 

@@ -60,6 +60,12 @@ CatalogueShow::CatalogueShow()
     // A camera has a point for each of its device's markers.
     lumivex::CalibrationPoint* point = camera->calibrationPoints()->item(1);
     add("LumivexCalibrationPoint", point ? point : camera->calibrationPoints()->insert(1));
+    // One marker, as every list of the catalogue holds one item; the camera keeps its six points.
+    lumivex::CalibrationMarkerList* markers = device->markers();
+    for (std::uint32_t uid = 2; uid <= lumivex::CalibrationLayout::MARKER_COUNT; ++uid)
+        markers->eraseImpl(uid);
+    add("LumivexCalibrationMarkerList", markers);
+    add("LumivexCalibrationMarker", markers->item(1));
     add("UserList", show.userList());
     User* user = show.userList()->insert(1);
     add("User", user);

@@ -40,7 +40,7 @@ TEST(Catalogue, HoldsEachFamilyWholeUnderDistinctKeys)
         const auto [owner, fresh] = owners.emplace(key, keyName);
         EXPECT_TRUE(fresh || owner->second == keyName) << entry.name << " shares the key of " << owner->second;
     }
-    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 265}, {"list", 84}, {"method", 9}, {"mask", 2}, {"area", 4}}));
+    EXPECT_EQ(families, (std::map<std::string, int>{{"property", 267}, {"list", 90}, {"method", 9}, {"mask", 2}, {"area", 4}}));
     EXPECT_EQ(twins, 81);
     EXPECT_EQ(SHOW_COMMAND_KEYS.entries.size(), std::size(CATALOGUE_CLASSES));
     // Each generated class answers with its own row's key.

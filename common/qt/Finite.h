@@ -7,6 +7,8 @@
 #include <QVector4D>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace common::qt {
 
@@ -14,6 +16,22 @@ namespace common::qt {
 // infinite or NaN. Values that hold no floating-point number are finite.
 inline bool isFinite(double value) { return std::isfinite(value); }
 inline bool isFinite(float value) { return std::isfinite(value); }
+
+// Whether a double can be stored as a float: finite and within the float range, beyond which
+// narrowing gives an infinity. Every number kept as a float is held to this before it is
+// narrowed.
+inline bool fitsFloat(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+
+// The float a double is stored as; nothing when it does not fit.
+inline std::optional<float> toFloat(double value)
+{
+    if (!fitsFloat(value))
+        return std::nullopt;
+    return static_cast<float>(value);
+}
 
 template <class Vector, int Size>
 bool hasFiniteComponents(const Vector& vector)

@@ -5,7 +5,9 @@
 
 #include "commands/generated/ShowCommands.h"
 #include "common/testing/LogCapture.h"
+#include "lumivex/CameraType.h"
 #include "lumivex/Device.h"
+#include "lumivex/net/RecycledFrame.h"
 #include "model/Logger.h"
 #include "model/show/Target.h"
 #include "replication/Logger.h"
@@ -15,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 
 namespace tesmir::test {
@@ -223,6 +229,165 @@ TEST_F(BaseShowUserControllerTest, ACalibrationStepIsOneStepOfWhatItMovedOrNone)
     EXPECT_EQ(camera->extrinsicPositionInternal(), cameraPose);
     user.redo();
     EXPECT_EQ(device->position(), QVector3D(1, 2, 3));
+}
+
+// What a calibration step may change on a device, as comparable lines: the layout, every
+// marker and the points of every camera.
+QStringList calibrationOf(const lumivex::Device& device)
+{
+    const lumivex::CalibrationLayout& layout = *device.calibrationLayout();
+    const auto text = [](const QVector3D& v) { return QStringLiteral("(%1, %2, %3)").arg(v.x()).arg(v.y()).arg(v.z()); };
+    QStringList lines{QStringLiteral("layout %1 %2 %3 x %4")
+                          .arg(layout.type())
+                          .arg(text(layout.origin()))
+                          .arg(layout.width())
+                          .arg(layout.depth())};
+    for (const auto& row : device.markers()->rows())
+        lines << QStringLiteral("marker %1 %2 %3").arg(row.uid).arg(text(row.item->position()), row.item->color().name());
+    for (const auto& camera : device.cameras()->rows()) {
+        for (const auto& row : camera.item->calibrationPoints()->rows()) {
+            lines << QStringLiteral("point %1/%2 of marker %3 at (%4, %5)")
+                         .arg(camera.uid)
+                         .arg(row.uid)
+                         .arg(row.item->markerUid())
+                         .arg(row.item->position().x())
+                         .arg(row.item->position().y());
+        }
+    }
+    return lines;
+}
+
+// Undoing the layout step puts the device back as it was, the markers it made, erased or moved
+// included, and redoing it makes them again.
+TEST(BaseShowUserControllerLayoutStep, UndoPutsTheMarkersBackAsTheyWereAndRedoMakesThemAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(lumivex::Device&)> setUp;
+        double width;
+    };
+    const auto keepOnlyMarker1 = [](lumivex::Device& device) {
+        for (std::uint32_t uid = 2; uid <= lumivex::CalibrationLayout::MARKER_COUNT; ++uid)
+            device.markers()->eraseImpl(uid);
+    };
+    const Case cases[] = {
+        {"markers missing, the rectangle kept", keepOnlyMarker1, 6},
+        {"markers missing, a wider rectangle", keepOnlyMarker1, 8},
+        {"a marker the layout does not hold",
+            [](lumivex::Device& device) {
+                device.markers()->insert(9, [](lumivex::CalibrationMarker* marker) {
+                    marker->setPosition({7, 8, 9});
+                    marker->setColor(QColor(QStringLiteral("#00bcd4")));
+                });
+            },
+            6},
+        {"markers an unknown layout left elsewhere",
+            [](lumivex::Device& device) {
+                device.calibrationLayout()->createLayout();
+                device.calibrationLayout()->setType(lumivex::CalibrationLayoutType::Unknown);
+                device.markers()->item(2)->setPosition({1, 2, 3});
+                device.markers()->item(3)->setColor(QColor(QStringLiteral("#ffffff")));
+            },
+            6},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        UserControllerFixture fixture;
+        auto* device = dynamic_cast<lumivex::Device*>(fixture.catalogue.object("LumivexDevice"));
+        ASSERT_TRUE(device);
+        test.setUp(*device);
+        const QStringList before = calibrationOf(*device);
+
+        fixture.user.setLumivexDeviceCalibrationLayoutRectangle(fixture.path("LumivexDevice"), 0, 0, 0, test.width, 4);
+        ASSERT_EQ(fixture.stack().count(), 1);
+        const QStringList after = calibrationOf(*device);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(device->markers()->count(), int(lumivex::CalibrationLayout::MARKER_COUNT));
+
+        fixture.user.undo();
+        EXPECT_EQ(calibrationOf(*device), before);
+        fixture.user.redo();
+        EXPECT_EQ(calibrationOf(*device), after);
+        fixture.user.undo();
+        EXPECT_EQ(calibrationOf(*device), before);
+    }
+}
+
+// A number that the camera or its device keeps as a float is refused when it does not fit one,
+// with the reason for the window; the largest float still goes through.
+TEST_F(BaseShowUserControllerTest, NumbersTooLargeForTheirFloatAreRefusedWithTheReason)
+{
+    const QVariant device = path("LumivexDevice");
+    const QVariant camera = path("LumivexCamera");
+    const double nan = qQNaN();
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"layout width", [&] { user.setLumivexDeviceCalibrationLayoutRectangle(device, 0, 0, 0, 1e39, 4); },
+            "1e+39 is too large a number"},
+        {"layout origin", [&] { user.setLumivexDeviceCalibrationLayoutRectangle(device, 0, -1e39, 0, 6, 4); },
+            "-1e+39 is too large a number"},
+        {"world position", [&] { user.setLumivexDeviceWorldPosition(device, 1e39, 0, 0, 0, 0, 0); },
+            "1e+39 is too large a number"},
+        {"world rotation", [&] { user.setLumivexDeviceWorldPosition(device, 0, 0, 0, 0, 0, nan); }, "nan is not a number"},
+        {"point", [&] { user.setLumivexCalibrationPointPosition(device, 1, 1, 0.5, 1e300); },
+            "1e+300 is too large a number"},
+        {"region of interest", [&] { user.setLumivexCameraRoi(camera, 0, 0, 1e39, 1); }, "1e+39 is too large a number"},
+        {"static gain bounds", [&] { user.setLumivexCameraStaticAgc(camera, 0.3, 1e39); },
+            "1e+39 is too large a number"},
+    };
+    QSignalSpy refused(&user, &ShowUserController::refused);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        refused.clear();
+        LogCapture log;
+        test.edit();
+        EXPECT_EQ(stack().count(), 0);
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.at(0).at(0).toString(), QString::fromLatin1(test.reason));
+        EXPECT_TRUE(log.contains("does not fit a float"));
+    }
+    user.setLumivexDeviceWorldPosition(device, 3.4e38, 0, 0, 0, 0, 0);
+    EXPECT_EQ(stack().count(), 1);
+    EXPECT_EQ(dynamic_cast<lumivex::Device*>(catalogue.object("LumivexDevice"))->position().x(), 3.4e38f);
+}
+
+// The gain bounds measured on a thermal camera's picture are one undo step; where the picture
+// gives none, or the bounds it gives are the camera's already, the reason is told instead.
+TEST_F(BaseShowUserControllerTest, CalibratingTheGainOnThePictureIsOneStepOrTheReasonWhyNot)
+{
+    auto* camera = dynamic_cast<lumivex::Camera*>(catalogue.object("LumivexCamera"));
+    ASSERT_TRUE(camera);
+    auto frame = std::make_shared<lumivex::net::RecycledFrame>(4);
+    const std::uint8_t pixels[] = {51, 80, 204, 120};
+    std::copy(std::begin(pixels), std::end(pixels), frame->buffer());
+    camera->setPixelDepth(8);
+    camera->setFrame(frame);
+    const float lower = camera->agcLowerBound();
+    QSignalSpy refused(&user, &ShowUserController::refused);
+
+    user.lumivexCameraAutoCalibrateStaticAgc(path("LumivexCamera"));
+    EXPECT_EQ(stack().count(), 0);
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toString(), QStringLiteral("Fail to calibrate agc on non thermal camera"));
+
+    camera->setType(lumivex::CameraType::Thermal);
+    user.lumivexCameraAutoCalibrateStaticAgc(path("LumivexCamera"));
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Auto Calibrate Camera AGC"));
+    EXPECT_FLOAT_EQ(camera->agcLowerBound(), 0.2f);
+    EXPECT_FLOAT_EQ(camera->agcUpperBound(), 0.8f);
+    EXPECT_EQ(refused.count(), 1);
+
+    user.lumivexCameraAutoCalibrateStaticAgc(path("LumivexCamera"));
+    EXPECT_EQ(stack().count(), 1);
+    ASSERT_EQ(refused.count(), 2);
+    EXPECT_EQ(refused.at(1).at(0).toString(), QStringLiteral("The AGC bounds already fit this picture"));
+    user.undo();
+    EXPECT_EQ(camera->agcLowerBound(), lower);
 }
 
 TEST_F(BaseShowUserControllerTest, EveryListSlotMakesItsOperation)

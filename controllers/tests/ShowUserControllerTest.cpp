@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMetaMethod>
+#include <QSignalSpy>
 #include <QVector3D>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,7 @@ TEST_F(ShowUserControllerTest, PortsOutsideTheirRangeAreRefused)
 TEST_F(ShowUserControllerTest, InfiniteAndNaNNumbersAreRefused)
 {
     LogCapture log;
+    QSignalSpy refused(&user, &ShowUserController::refused);
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const QVariant area = path("ActionArea");
@@ -185,6 +187,7 @@ TEST_F(ShowUserControllerTest, InfiniteAndNaNNumbersAreRefused)
     user.drawLineMask(path("LumivexDevice"), 0, 0, inf, 1, 2, true, 1);
     EXPECT_EQ(stack().count(), 0);
     EXPECT_EQ(log.count("a number is infinite or NaN"), 8);
+    EXPECT_EQ(refused.count(), 8) << "each told to the window";
     EXPECT_TRUE(log.contains("Refused setActionAreaScale: a number is infinite or NaN"));
     user.setActionAreaScale(area, QVector3D(3, 4, 5));
     EXPECT_EQ(stack().count(), 1);

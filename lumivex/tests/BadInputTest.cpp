@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace lumivex {
 namespace {
@@ -248,19 +249,23 @@ TEST(Json, UnparsableTextFailsWithAnErrorAndChangesNothing)
     }
 }
 
-TEST(JsonVector, NumbersAreTakenAndEverythingElseIsZero)
+TEST(JsonVector, NumbersAreTakenEverythingElseIsZeroAndNumbersTooLargeForAFloatRefuseTheVector)
 {
     struct Case {
         const char* json;
-        QVector3D expected;
+        std::optional<QVector3D> expected;
     };
     const Case cases[] = {
-        {R"({"x": 1, "y": "2", "z": null})", {1, 0, 0}},
-        {R"({"x": 1})", {1, 0, 0}},
-        {R"({"x": 1.5, "y": -2, "z": 1e3})", {1.5f, -2, 1000}},
-        {R"({"x": true, "y": [1], "z": {"v": 1}})", {0, 0, 0}},
-        {R"({"X": 4, "y": 0.1})", {0, 0.1f, 0}},
-        {R"({})", {0, 0, 0}},
+        {R"({"x": 1, "y": "2", "z": null})", QVector3D(1, 0, 0)},
+        {R"({"x": 1})", QVector3D(1, 0, 0)},
+        {R"({"x": 1.5, "y": -2, "z": 1e3})", QVector3D(1.5f, -2, 1000)},
+        {R"({"x": true, "y": [1], "z": {"v": 1}})", QVector3D(0, 0, 0)},
+        {R"({"X": 4, "y": 0.1})", QVector3D(0, 0.1f, 0)},
+        {R"({})", QVector3D(0, 0, 0)},
+        {R"({"x": 3.4e38, "y": -3.4e38})", QVector3D(3.4e38f, -3.4e38f, 0)},
+        {R"({"x": 1e39})", std::nullopt},
+        {R"({"x": 1, "y": 2, "z": -1e39})", std::nullopt},
+        {R"({"x": 1e39, "y": "no"})", std::nullopt},
     };
     for (const auto& c : cases) {
         const QJsonObject object = QJsonDocument::fromJson(c.json).object();

@@ -74,6 +74,44 @@ TEST(DeviceCalibrationFile, ImportSkipsWhatItCannotUse)
     EXPECT_EQ(device.calibrationLayout()->width(), 3.f);
 }
 
+// A number too large for the float it is stored as refuses the whole file, whatever it sets
+// beside it: nothing changes, and the device's JSON error names the member.
+TEST(DeviceCalibrationFile, ANumberTooLargeForItsFloatRefusesTheWholeFile)
+{
+    struct Case {
+        const char* json;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"({"calibrationLayout": {"width": 1e39}})", "calibrationLayout.width"},
+        {R"({"extrinsic": {"rotation": {"x": 1}}, "calibrationLayout": {"depth": -1e39}})", "calibrationLayout.depth"},
+        {R"({"calibrationLayout": {"origin": {"z": 1e39}, "width": 5}})", "calibrationLayout.origin"},
+        {R"({"extrinsic": {"position": {"x": 1e300}}})", "extrinsic.position"},
+        {R"({"camerasCalibration": [{"uid": 2, "extrinsic": {"rotation": {"y": 1e39}}}]})",
+            "camerasCalibration[0].extrinsic.rotation"},
+        {R"({"camerasCalibration": [{"uid": 2, "markers": [{"uid": 1, "x": 0.5}, {"uid": 2, "x": 1e39}]}]})",
+            "camerasCalibration[0].markers[1]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Device device;
+        fillCalibrated(device);
+        const QJsonObject before = device.exportDeviceCalibrationToJson();
+        device.resetReplicatedAttributesChanged();
+        Log log;
+        EXPECT_FALSE(device.importDeviceCalibrationFromJson(parse(c.json)));
+        EXPECT_EQ(device.exportDeviceCalibrationToJson(), before);
+        EXPECT_EQ(device.replicatedAttributesChanged(), 0u);
+        EXPECT_EQ(device.lastJsonError(), QString::fromLatin1(c.member) + " is too large a number");
+        EXPECT_TRUE(log.contains(c.member));
+    }
+    Device device;
+    fillCalibrated(device);
+    EXPECT_TRUE(device.importDeviceCalibrationFromJson(parse(R"({"calibrationLayout": {"width": 3.4e38}})")))
+        << "the largest float still fits";
+    EXPECT_EQ(device.calibrationLayout()->width(), 3.4e38f);
+}
+
 TEST(DeviceHierarchyText, RoundTripsThroughTextWithNamesOutsideAscii)
 {
     Device source;

@@ -2,6 +2,7 @@
 
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
+#include "lumivex/CameraType.h"
 #include "lumivex/Device.h"
 #include "lumivex/DeviceList.h"
 #include "lumivex/engine/DeviceEngine.h"
@@ -76,6 +77,14 @@ void DeviceRig::makeFloorCamera(uint deviceUid, uint cameraUid)
         lumivex::test::makeFloorCamera(*camera, WIDTH, HEIGHT);
 }
 
+void DeviceRig::makeThermalCamera(uint deviceUid, uint cameraUid)
+{
+    lumivex::Device* device = _application.showObject()->lumivexDeviceList()->item(deviceUid);
+    lumivex::Camera* camera = device ? device->cameras()->item(cameraUid) : nullptr;
+    if (camera)
+        camera->setType(lumivex::CameraType::Thermal);
+}
+
 bool DeviceRig::sendFrame(uint cameraUid, int phase)
 {
     auto* sender = static_cast<lumivex::ServerStreamingSocket*>(_server->streamingServer()->get(0));
@@ -102,6 +111,12 @@ bool DeviceRig::sendFrame(uint cameraUid, int phase)
 void DeviceRig::stream(int periodMs) { _streamTimer.start(periodMs); }
 
 void DeviceRig::stopStream() { _streamTimer.stop(); }
+
+void DeviceRig::stopServing()
+{
+    _streamTimer.stop();
+    _server->stop();
+}
 
 void DeviceRig::disconnect()
 {

@@ -35,6 +35,8 @@ public:
     // The show's camera as a pinhole one metre above the floor looking down: the floor point
     // (x, y, 0) shows at the normalised image position (x, y).
     Q_INVOKABLE void makeFloorCamera(uint deviceUid, uint cameraUid);
+    // The show's camera as a thermal one.
+    Q_INVOKABLE void makeThermalCamera(uint deviceUid, uint cameraUid);
     // One frame of the served camera: a diagonal gradient shifted by `phase`.
     Q_INVOKABLE bool sendFrame(uint cameraUid, int phase);
     // A frame of every served camera each `periodMs`, until stopped.
@@ -42,6 +44,9 @@ public:
     Q_INVOKABLE void stopStream();
     // The engine and the link gone, the show's device left as it stands.
     Q_INVOKABLE void disconnect();
+    // The fake device gone, as when it is killed: the show's device keeps its engine and tries
+    // again.
+    Q_INVOKABLE void stopServing();
 
 private:
     Application& _application;

@@ -1,8 +1,9 @@
 // A capture device on loopback for trying the camera pages by hand: serves pinhole cameras of
 // moving grey gradients through the streaming link and announces itself to the discovery group.
-//   lumivex_fake_device [--port 9100] [--cameras 2] [--fps 30] [--width 640] [--height 480]
+//   lumivex_fake_device [--port 9100] [--cameras 2] [--fps 30] [--width 640] [--height 480] [--thermal]
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
+#include "lumivex/CameraType.h"
 #include "lumivex/Device.h"
 #include "lumivex/net/RecycledFrame.h"
 #include "lumivex/streaming/DeviceServer.h"
@@ -22,6 +23,7 @@ struct Options {
     int fps = 30;
     int width = 640;
     int height = 480;
+    bool thermal = false;
 };
 
 bool readOptions(const QCoreApplication& app, Options& options)
@@ -33,8 +35,10 @@ bool readOptions(const QCoreApplication& app, Options& options)
     const QCommandLineOption fps("fps", "Frames a second (1 to 120).", "rate", "30");
     const QCommandLineOption width("width", "Frame width (16 to 4096).", "pixels", "640");
     const QCommandLineOption height("height", "Frame height (16 to 4096).", "pixels", "480");
-    parser.addOptions({port, cameras, fps, width, height});
+    const QCommandLineOption thermal("thermal", "Thermal cameras rather than visible ones.");
+    parser.addOptions({port, cameras, fps, width, height, thermal});
     parser.process(app);
+    options.thermal = parser.isSet(thermal);
     const auto number = [&parser](const QCommandLineOption& option, int low, int high, int& out) {
         bool ok = false;
         const int value = parser.value(option).toInt(&ok);
@@ -66,7 +70,7 @@ lumivex::net::SharedFrame gradient(const Options& options, std::uint32_t cameraU
     frame->width = std::uint32_t(options.width);
     frame->height = std::uint32_t(options.height);
     frame->pixelDepth = 8;
-    frame->type = std::uint8_t(lumivex::net::fbs::Type::Visible);
+    frame->type = std::uint8_t(options.thermal ? lumivex::net::fbs::Type::Thermal : lumivex::net::fbs::Type::Visible);
     frame->format = std::uint8_t(lumivex::net::fbs::Format::Mono);
     return frame;
 }
@@ -84,6 +88,8 @@ int main(int argc, char** argv)
     for (int uid = 1; uid <= options.cameras; ++uid) {
         lumivex::Camera* camera = device.cameras()->insert(std::uint32_t(uid));
         camera->setName(QStringLiteral("Lens %1").arg(uid));
+        if (options.thermal)
+            camera->setType(lumivex::CameraType::Thermal);
         // A lens of about 53 degrees across, so that its pose can be computed from points.
         lumivex::test::makeSizedPinhole(*camera, options.width, options.height, options.width, options.width,
             options.width / 2.0, options.height / 2.0);

@@ -16,6 +16,7 @@ Item {
 
     Image {
         id: mask
+        objectName: "maskPicture"
         anchors.fill: parent
         visible: false
     }

@@ -150,6 +150,14 @@ C.DepthStackView {
         }
     }
 
+    // An edit the controller refused, with the reason.
+    Connections {
+        target: Stores.Show.controller
+        function onRefused(reason) {
+            C.SnackbarManager.show(reason)
+        }
+    }
+
     Keys.onEscapePressed: {
         console.log(`root.depth : ${root.depth}`)
         if (root.depth > 1)

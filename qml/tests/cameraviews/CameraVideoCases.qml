@@ -362,6 +362,33 @@ TestCase {
         verify(findChild(view, "noSignal").active)
     }
 
+    // With the camera disconnected the view says so where the camera buttons leave room: the
+    // words are neither under the buttons nor cut at the view's edges, wherever the bar stands.
+    function test_noSignalIsReadBesideTheCameraButtons_data() {
+        return [
+            { tag: "bottom", position: Tesmir.Position.Bottom },
+            { tag: "top", position: Tesmir.Position.Top },
+            { tag: "right", position: Tesmir.Position.None },
+            { tag: "left", position: Tesmir.Position.Left },
+        ]
+    }
+    function test_noSignalIsReadBesideTheCameraButtons(data) {
+        const view = openView()
+        Actions.Creator.setLumivexViewCameraButtonPosition(data.position)
+        mouseClick(findChild(view.cameraButtons, "cameraButton2"))
+        verify(findChild(view, "noSignal").active, "camera 2 has no frame")
+        settle.laidOut(test, view)
+        const words = findChild(view, "noSignalText")
+        const text = words.mapToItem(view, 0, 0, words.width, words.height)
+        const bar = view.cameraButtons.mapToItem(view, 0, 0, view.cameraButtons.width, view.cameraButtons.height)
+        verify(bar.width > 0 && bar.height > 0, "the buttons show")
+        const apart = text.x >= bar.x + bar.width || bar.x >= text.x + text.width
+            || text.y >= bar.y + bar.height || bar.y >= text.y + text.height
+        verify(apart, `"NO SIGNAL" at ${JSON.stringify(text)}, the buttons at ${JSON.stringify(bar)}`)
+        verify(text.x >= 0 && text.y >= 0 && text.x + text.width <= view.width && text.y + text.height <= view.height,
+               `"NO SIGNAL" at ${JSON.stringify(text)} inside the view`)
+    }
+
     function test_actionAreasAreBoxesThePageSelectionThicker() {
         const areaPath = fixture.path("ActionArea")
         Actions.Creator.setActionAreaPosition(areaPath, Qt.vector3d(0.25, 0.25, 0))
@@ -378,6 +405,20 @@ TestCase {
         compare(box.color, Stores.ActionAreaTypes.getIconColor(Tesmir.Show.actionAreas.get(1).type))
         Actions.Creator.setActionAreaEnabled(areaPath, false)
         compare(box.color, C.Style.colorTheme.disabledText)
+    }
+
+    // A view that opens over a camera whose mask the show shows (its area given after it is
+    // made, as the view factory does) asks for that camera's mask from the start: the picture
+    // loads, without a warning.
+    function test_aViewOpenedOverAShownMaskLoadsItWithoutAWarning() {
+        Actions.Creator.drawLineMask(fixture.path("LumivexCamera"), 0.1, 0.1, 0.5, 0.5, 10, true, 1)
+        setShow("LumivexShowMask", true)
+        const view = createTemporaryObject(viewComponent, test, {})
+        view.area = area()
+        tryVerify(() => !!overlays(view), 5000, "the overlays load")
+        const mask = findChild(overlays(view), "mask")
+        verify(mask.source.toString().toLowerCase().startsWith("image://cameraframemask/1/1?id="), mask.source)
+        tryVerify(() => findChild(mask, "maskPicture").status === Image.Ready, 5000, "the mask loads")
     }
 
     function test_theMaskFollowsItsSwitchAndReloadsOnEachChange() {

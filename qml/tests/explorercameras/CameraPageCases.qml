@@ -248,6 +248,76 @@ TestCase {
         Pixels.save(Pixels.grab(view), "explorer-cameras-calibration")
     }
 
+    SignalSpy {
+        id: refused
+        target: Stores.Show.controller
+        signalName: "refused"
+    }
+
+    // A width typed beyond what the layout keeps (a float) is refused and said so: the layout and
+    // its markers stay, no command lands, and the field shows the width kept.
+    function test_aWidthTooLargeForTheLayoutIsRefusedAndSaidSo() {
+        const view = makeView()
+        pickCamera(view, 1)
+        const before = JSON.stringify(calibration())
+        const count = fixture.undoCount()
+        refused.clear()
+        const field = child(view, "layoutWidth")
+        type(field, "1e39")
+        compare(JSON.stringify(calibration()), before)
+        compare(fixture.undoCount(), count)
+        compare(refused.count, 1)
+        compare(refused.signalArguments[0][0], "1e+39 is too large a number")
+        compare(field.valueText, device.calibrationLayout.width.toFixed(2))
+    }
+
+    // "Calibrate Agc On This Picture" gives the bounds of the camera's picture as one command, or
+    // says why it could not: a camera that is no thermal one, bounds the camera has already.
+    function test_calibratingTheGainOnThePictureIsOneStepOrSaysWhyNot() {
+        const view = makeView()
+        pickCamera(view, 2)
+        const camera = device.cameras.get(2)
+        const bounds = () => [camera.agcLowerBound, camera.agcUpperBound].map(v => Math.round(v * 1000))
+        const button = child(view, "agcAutoButton")
+        refused.clear()
+        const count = fixture.undoCount()
+        mouseClick(button)
+        compare(fixture.undoCount(), count)
+        compare(refused.count, 1)
+        compare(refused.signalArguments[0][0], "Fail to calibrate agc on non thermal camera")
+
+        rig.makeThermalCamera(1, 2)
+        checkStep(() => mouseClick(button), bounds, "Auto Calibrate Camera AGC")
+        compare(refused.count, 1, "nothing to say beside the step")
+        mouseClick(button)
+        compare(refused.count, 2)
+        compare(refused.signalArguments[1][0], "The AGC bounds already fit this picture")
+    }
+
+    // When the device goes away the explorer follows it: its picture says NO SIGNAL, and the
+    // network section tells that the device is tried again beside the button that stops it.
+    function test_theDeviceGoneTheExplorerSaysSo() {
+        const view = makeView()
+        pickCamera(view, 1)
+        verify(!child(view, "calibrationNoSignal").active, "a live picture")
+        verify(child(view, "roiVideo").visible)
+        compare(child(view, "connectionState").text, "Connected")
+        compare(child(view, "disconnectButton").text, "Disconnect")
+
+        rig.stopServing()
+        tryVerify(() => !device.isConnected, 20000, "the link drops")
+        verify(child(view, "calibrationNoSignal").active, "no last frame kept")
+        verify(!child(view, "roiVideo").visible, "nor under the region of interest")
+        verify(child(view, "connectionState").text.startsWith("Connecting ..."), child(view, "connectionState").text)
+        compare(child(view, "disconnectButton").text, "Disconnect")
+        settle.laidOut(test, view)
+        Pixels.save(Pixels.grab(view), "explorer-cameras-device-gone")
+
+        mouseClick(child(view, "disconnectButton"))
+        compare(child(view, "connectionState").text, "Not connected")
+        compare(child(view, "connectButton").text, "Connect")
+    }
+
     // The region of interest dragged on the picture, the gains and the gain control: each one
     // command on the camera, undone by undo.
     function test_imageSettingsAreOneCommandEach() {

@@ -16,8 +16,6 @@ Item {
     id: root
 
     property QtObject camera: null
-    property int deviceUid: 0
-    property int cameraUid: 0
     property bool undistort: false
     property real undistortAlpha: 0
     property bool showActionAreas: false
@@ -163,8 +161,9 @@ Item {
         objectName: "mask"
         anchors.fill: parent
         visible: source.toString() !== ""
-        source: Tesmir.Show.lumivexShowMask && root.camera && root.camera.maskValid
-            ? `image://CameraFrameMask/${root.deviceUid}/${root.cameraUid}?id=${root.maskCounter}`
+        // Named by the camera drawn, not by uids bound beside it: those may not have followed yet.
+        source: Tesmir.Show.lumivexShowMask && root.camera && root.camera.maskValid && root.camera.device
+            ? `image://CameraFrameMask/${root.camera.device.uid}/${root.camera.uid}?id=${root.maskCounter}`
               + `&undistort=${root.undistort}&undistortAlpha=${root.undistortAlpha}`
             : ""
         color: Tesmir.Show.lumivexShowMaskColor

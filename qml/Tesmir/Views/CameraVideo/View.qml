@@ -128,8 +128,6 @@ Areas.View {
         undistortAlpha: view.undistortAlpha
         videoContent: VideoOverlays {
             camera: view.lumivexCamera
-            deviceUid: view.deviceUid
-            cameraUid: view.cameraUid
             undistort: view.undistort
             undistortAlpha: view.undistortAlpha
             showActionAreas: !!view.cameraVideoView && view.cameraVideoView.showActionAreas
@@ -147,7 +145,17 @@ Areas.View {
         objectName: "noSignal"
         anchors.fill: parent
         active: !view.lumivexCamera || !view.lumivexCamera.frameValid
-        sourceComponent: TC.NoSignalView {}
+        sourceComponent: TC.NoSignalView {
+            // Clear of the camera buttons laid over it.
+            readonly property bool buttons: cameraButtons.visible && cameraButtons.count > 0
+            readonly property int position: cameraButtons.position
+
+            clearTop: buttons && position === Tesmir.Position.Top ? cameraButtons.y + cameraButtons.height : 0
+            clearBottom: buttons && position === Tesmir.Position.Bottom ? view.height - cameraButtons.y : 0
+            clearLeft: buttons && position === Tesmir.Position.Left ? cameraButtons.x + cameraButtons.width : 0
+            clearRight: buttons && !cameraButtons.horizontal && position !== Tesmir.Position.Left
+                        ? view.width - cameraButtons.x : 0
+        }
     }
 
     LC.CameraVideoButtonView {

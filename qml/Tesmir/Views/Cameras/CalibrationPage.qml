@@ -6,7 +6,7 @@ import Tesmir.Controls 1.0 as TC
 // The calibration of `device` as seen by `camera`: its live picture, on which the points are
 // placed, beside the calibration's steps (or the owner's pane), or above them where the area is
 // too narrow to give the picture the pane's width. A click places the current point and moves on
-// to the next one.
+// to the next one. Without a picture from the camera it says NO SIGNAL, as the camera views do.
 GridLayout {
     id: root
 
@@ -65,6 +65,13 @@ GridLayout {
             wrapMode: Text.WordWrap
             visible: !root.camera
             text: qsTr("Pick a camera of the device")
+        }
+        // The camera's last picture goes with its device, as in the camera views.
+        Loader {
+            objectName: "calibrationNoSignal"
+            anchors.fill: parent
+            active: !!root.camera && !root.camera.frameValid
+            sourceComponent: TC.NoSignalView {}
         }
     }
 

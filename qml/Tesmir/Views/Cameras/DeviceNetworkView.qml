@@ -5,7 +5,7 @@ import Tesmir.Actions 1.0 as Actions
 import Tesmir.PropertyField 1.0 as PF
 
 // Where `device` is reached: its address (a dotted IPv4 address, checked before it is sent), its
-// port and the connection the operator asks for. Admin mode only.
+// port, the connection the operator asks for and where it stands. Admin mode only.
 Column {
     id: root
 
@@ -14,6 +14,21 @@ Column {
     readonly property bool connected: !!device && device.connectRequested
     // The last address refused, shown until a valid one is typed.
     property string rejectedAddress
+
+    // Where the connection stands, so that the button beside it reads true: connected, asked for
+    // and tried again while the device is away (with the last error), asked for while the cameras
+    // are stopped, or not asked for.
+    function connectionText() {
+        if (!device)
+            return ""
+        if (device.isConnected)
+            return qsTr("Connected")
+        if (!device.connectRequested)
+            return qsTr("Not connected")
+        if (!device.isRunning)
+            return qsTr("Waiting for the cameras to start")
+        return device.lastError === "" ? qsTr("Connecting ...") : qsTr("Connecting ... (%1)").arg(device.lastError)
+    }
 
     enabled: !!device && admin
 
@@ -49,9 +64,13 @@ Column {
         onValueAccepted: Actions.Creator.setLumivexDeviceNetwork(root.device.uid, root.device.address, Math.round(value))
     }
     C.LabelCaption {
+        objectName: "connectionState"
+        width: root.width
         leftPadding: C.Style.largeSpacing
+        rightPadding: C.Style.largeSpacing
+        wrapMode: Text.WordWrap
         textFormat: Text.PlainText
-        text: root.device ? (root.device.isConnected ? qsTr("Connected") : qsTr("Not connected")) : ""
+        text: root.connectionText()
     }
     C.FlatButton {
         objectName: root.connected ? "disconnectButton" : "connectButton"

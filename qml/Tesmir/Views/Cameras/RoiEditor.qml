@@ -25,8 +25,11 @@ Item {
 
     implicitHeight: camera && camera.width > 0 ? width * camera.height / camera.width : width * 0.75
 
+    // No last frame kept once the camera has none.
     LumivexDebug.CameraVideoOutput {
+        objectName: "roiVideo"
         anchors.fill: parent
+        visible: !!root.camera && root.camera.frameValid
         camera: root.camera
     }
 
