@@ -171,7 +171,14 @@ void AbstractOscEngine::onStatusChanged(bool isError, const QString& status)
         setConnectionState(ConnectionState::ConnectionError);
         return;
     }
-    setInfoLog(status);
+    if (_udpServer && _udpServer->rxPortShared()) {
+        setInfoWarn(status + QLatin1Char('\n')
+            + tr("Port %1 is also bound by another socket of this machine (another module or program): each "
+                 "datagram sent to it reaches only one of them.")
+                  .arg(inputPort()));
+    } else {
+        setInfoLog(status);
+    }
     setConnectionState(ConnectionState::Connected);
 }
 
