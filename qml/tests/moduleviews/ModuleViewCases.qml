@@ -356,6 +356,56 @@ TestCase {
         tryVerify(() => !dialog.visible)
     }
 
+    // A name another module has is refused with the reason, by Enter and by "Create" alike,
+    // whatever its case and blanks around it; another name goes through.
+    function test_aNameInUseIsRefused_data() {
+        return [
+            { tag: "the kind's name", typed: "", refused: true },
+            { tag: "in another case", typed: "tesmirosc", refused: true },
+            { tag: "with blanks around it", typed: " TesmirOSC ", refused: true },
+            { tag: "the fixture's module", typed: "Console", refused: true },
+            { tag: "a free name", typed: "TesmirOSC 2", refused: false },
+        ]
+    }
+
+    function test_aNameInUseIsRefused(data) {
+        Creator.moduleListAppend(Stores.Show.modules.path, { name: "TesmirOSC", pluginUid: 1001, pluginBuiltIn: true })
+        const dialog = createTemporaryObject(dialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const view = dialog.view
+        recorder.clear()
+        view.chooseModule("TesmirOSC", Tesmir.ModuleBuiltInUid.TesmirOsc, true)
+        slidIn(view)
+        const name = findChild(view, "moduleName")
+        tryVerify(() => name.activeFocus)
+        if (data.typed !== "") {
+            for (const character of data.typed)
+                keyClick(character)
+        }
+        const create = findChild(view, "createButton")
+        tryCompare(name, "errorState", data.refused)
+        compare(create.enabled, !data.refused)
+        if (!data.refused) {
+            mouseClick(create)
+            compare(recorder.of("moduleListAppend")[0].json, { name: data.typed, pluginUid: 1001, pluginBuiltIn: true })
+            tryVerify(() => !dialog.visible)
+            return
+        }
+        compare(name._errorText, "Another module of the show has this name")
+        keyClick(Qt.Key_Return)
+        mouseClick(create)
+        compare(recorder.actions, [])
+        verify(dialog.visible, "still open for another name")
+        mouseClick(findChild(view, "backButton"))
+        view.chooseModule("OSC", Tesmir.ModuleBuiltInUid.Osc, true)
+        slidIn(view)
+        tryCompare(name, "errorState", false)
+        verify(create.enabled, "a free name")
+        dialog.close()
+        tryVerify(() => !dialog.visible)
+    }
+
     // A view opens on the selected module's status, name and switch, however the module came
     // to be shown; its name takes no more than a show's.
     function test_firstDisplayStartsAtTheStatus_data() {
