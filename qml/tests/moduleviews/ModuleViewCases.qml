@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
@@ -27,6 +28,16 @@ TestCase {
     property QtObject area: null
     property QtObject viewState: null
     property QtObject console_: null
+    // Called as the window begins each frame, while a case sets it.
+    property var frameHook: null
+
+    Connections {
+        target: test.Window.window
+        function onAfterAnimating() {
+            if (test.frameHook)
+                test.frameHook()
+        }
+    }
 
     Component {
         id: viewComponent
@@ -64,6 +75,7 @@ TestCase {
     }
 
     function cleanup() {
+        frameHook = null
         mouseMove(test, test.width - 1, test.height - 1)
         tryVerify(() => openPopups() === 0, 5000, "dialogs left open")
     }
@@ -238,6 +250,33 @@ TestCase {
         select(1)
         compare(findChild(view, "moduleRx").text, "100")
         compare(findChild(view, "moduleTx").text, "100")
+    }
+
+    // Steady traffic, a packet at every third or fourth engine tick as a feedback period of
+    // 100 ms gives, lights both lights of a view made while it flows, and keeps them lit through
+    // the frames another item drives: the idle page draws nothing of its own.
+    function test_steadyTrafficKeepsTheLightsStill() {
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Info, "")
+        let packets = 0
+        const feed = createTemporaryQmlObject("import QtQuick 2.15; Timer { interval: 100; repeat: true }", test)
+        feed.triggered.connect(() => {
+            ++packets
+            feed.interval = packets % 2 ? 133 : 100
+            peers.countModulePackets(console_, packets, packets)
+        })
+        feed.start()
+        tryVerify(() => packets > 0)
+        const row = rows(makeView())[0]
+        const lights = [findChild(row, "rxState"), findChild(row, "txState")]
+        const lit = () => lights.every(light => Qt.colorEqual(light.color, C.Colors.blue))
+        tryVerify(lit)
+        const dark = []
+        frameHook = () => { if (!lit()) dark.push(packets) }
+        createTemporaryQmlObject("import QtQuick 2.15; Rectangle { width: 8; height: 8; "
+                                 + "RotationAnimation on rotation { from: 0; to: 360; loops: Animation.Infinite } }", test)
+        const from = packets
+        tryVerify(() => packets > from + 20, 30000)
+        compare(dark, [], "frames where a light went out, by packet")
     }
 
     function typeInto(field, text) {
