@@ -474,21 +474,36 @@ TestCase {
         compare(findChild(view, "moduleName").maximumLength, Tesmir.Station.maximumShowNameLength)
     }
 
-    // A name is cut at the list's width; a wide view gives the list the room for a long one.
-    function test_longNamesInAWideView_data() {
-        return [{ tag: "narrow", width: 700, list: 700 / 3, cut: true },
-                { tag: "wide", width: 1800, list: 1800 / 4, cut: false }]
+    // A name is cut only past the room the list has: a narrow view (an area of the modules page at
+    // 1280x720) gives the list what the settings leave and puts the indicators under a name that
+    // would not fit beside them; a wide view gives the list a quarter of its width.
+    function test_namesTakeTheListsRoom_data() {
+        const longName = "Front of house lighting console, stage left"
+        return [{ tag: "TesmirOSC at 1280x720", width: 474, name: "TesmirOSC", list: 474 - 256, cut: false, under: true },
+                { tag: "PosiStageNet at 1280x720", width: 474, name: "PosiStageNet", list: 474 - 256, cut: false, under: true },
+                { tag: "short name", width: 700, name: "Desk", list: 256, cut: false, under: false },
+                { tag: "narrow", width: 700, name: longName, list: 256, cut: true, under: true },
+                { tag: "wide", width: 1800, name: longName, list: 1800 / 4, cut: false, under: true }]
     }
 
-    function test_longNamesInAWideView(data) {
-        const name = "Front of house lighting console, stage left"
-        Creator.setModuleName(console_.path, name)
+    function test_namesTakeTheListsRoom(data) {
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Info, "")
+        Creator.setModuleName(console_.path, data.name)
         const view = makeView({ width: data.width })
         const list = findChild(view, "moduleList")
         compare(list.width, data.list)
-        const labels = findAll(rows(view)[0], l => l.text === name && l.hasOwnProperty("truncated"))
+        const row = rows(view)[0]
+        const labels = findAll(row, l => l.text === data.name && l.hasOwnProperty("truncated"))
         compare(labels.length, 1)
         compare(labels[0].truncated, data.cut)
+        compare(row.indicatorsUnderName, data.under)
+        const name = labels[0].mapToItem(row, 0, 0, labels[0].width, labels[0].height)
+        for (const indicator of ["connectionState", "rxState", "txState"]) {
+            const box = findChild(row, indicator).mapToItem(row, 0, 0, 16, 16)
+            verify(box.x >= 0 && box.x + box.width <= row.width && box.y >= 0 && box.y + box.height <= row.height,
+                   `${indicator} within its row`)
+            verify(box.y >= name.y + name.height || box.x >= name.x + name.width, `${indicator} clear of the name`)
+        }
     }
 
     function findAll(item, accept) {
