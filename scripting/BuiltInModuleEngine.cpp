@@ -88,8 +88,7 @@ void BuiltInModuleEngine::setInfo(int messageType, const QString& message)
 
 void BuiltInModuleEngine::refuseParam(const QString& name, const QString& message)
 {
-    const auto standing =
-        std::find_if(_refusals.begin(), _refusals.end(), [&name](const Refusal& r) { return r.param == name; });
+    const auto standing = refusalOf(name);
     if (standing == _refusals.end())
         _refusals.push_back({name, message});
     else if (standing->message != message)
@@ -102,13 +101,17 @@ void BuiltInModuleEngine::refuseParam(const QString& name, const QString& messag
 
 void BuiltInModuleEngine::acceptParam(const QString& name)
 {
-    const auto standing =
-        std::find_if(_refusals.begin(), _refusals.end(), [&name](const Refusal& r) { return r.param == name; });
+    const auto standing = refusalOf(name);
     if (standing == _refusals.end())
         return;
     _refusals.erase(standing);
     // Said already: the console is not told again.
     showInfo();
+}
+
+std::vector<BuiltInModuleEngine::Refusal>::iterator BuiltInModuleEngine::refusalOf(const QString& param)
+{
+    return std::find_if(_refusals.begin(), _refusals.end(), [&param](const Refusal& r) { return r.param == param; });
 }
 
 void BuiltInModuleEngine::showInfo()

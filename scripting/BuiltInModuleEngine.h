@@ -185,6 +185,7 @@ private:
     };
 
     void followParam(ActionParam* param);
+    std::vector<Refusal>::iterator refusalOf(const QString& param);
     // The info of the status and the refusals standing.
     void showInfo();
 

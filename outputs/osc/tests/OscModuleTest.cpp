@@ -124,14 +124,14 @@ TEST(OscModule, ScriptSendsAndReceivesThroughTheModule)
     rig.send("/hello");
     EXPECT_EQ(rig.peer.nextAddress(), "/hello");
     ASSERT_TRUE(rig.deliver("/back"));
-    EXPECT_TRUE(waitFor([&] { return rig.module->connectionState() == 3; }));
+    EXPECT_TRUE(waitFor([&] { return rig.module->connectionState() == ConnectionState::Connected; }));
     EXPECT_EQ(rig.module->infoMessage(), QStringLiteral("Successfully bounded to port %1").arg(rig.inputPort));
     EXPECT_GT(rig.module->packetReceivedCount(), 0u);
 
     rig.module->setEnabled(false);
     runQueued();
     EXPECT_EQ(rig.native()->udpServer(), nullptr);
-    EXPECT_EQ(rig.module->connectionState(), 0);
+    EXPECT_EQ(rig.module->connectionState(), ConnectionState::Disconnected);
 }
 
 TEST(OscModule, SwitchesAndInvalidPortsKeepTheEndpointSound)
@@ -146,7 +146,7 @@ TEST(OscModule, SwitchesAndInvalidPortsKeepTheEndpointSound)
 
     rig.set("outputPort", 70000);
     EXPECT_EQ(rig.module->infoMessage(), "Invalid port 70000");
-    EXPECT_EQ(rig.module->infoType(), 3);
+    EXPECT_EQ(rig.module->infoType(), MessageLevel::Error);
     rig.send("/kept");
     EXPECT_EQ(rig.peer.nextAddress(), "/kept") << "the last valid port stays, never 4464";
 
