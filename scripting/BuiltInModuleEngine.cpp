@@ -72,44 +72,60 @@ bool BuiltInModuleEngine::setShow(Show* value)
 
 void BuiltInModuleEngine::setInfo(int messageType, const QString& message)
 {
-    const bool messageChanged = setInfoMessage(message);
-    const bool typeChanged = setInfoType(messageType);
-    if (!messageChanged && !typeChanged)
+    if (messageType == _statusType && message == _statusMessage)
         return;
+    _statusType = messageType;
+    _statusMessage = message;
+    showInfo();
     switch (messageType) {
-    case 0: emit consoleDebug(message); break;
-    case 1: emit consoleLog(message); break;
-    case 2: emit consoleWarn(message); break;
-    case 3: emit consoleError(message); break;
+    case MessageLevel::Debug: emit consoleDebug(message); break;
+    case MessageLevel::Info: emit consoleLog(message); break;
+    case MessageLevel::Warning: emit consoleWarn(message); break;
+    case MessageLevel::Error: emit consoleError(message); break;
     default: break;
     }
 }
 
 void BuiltInModuleEngine::refuseParam(const QString& name, const QString& message)
 {
-    const bool refusalShown = _infoType == 3 && std::find(_refusals.cbegin(), _refusals.cend(), _infoMessage) != _refusals.cend();
-    if (!refusalShown) {
-        _infoTypeBeforeRefusal = _infoType;
-        _infoMessageBeforeRefusal = _infoMessage;
-    }
-    _refusals.insert(name, message);
-    setInfoError(message);
+    const auto standing = refusalOf(name);
+    if (standing == _refusals.end())
+        _refusals.push_back({name, message});
+    else if (standing->message != message)
+        standing->message = message;
+    else
+        return;
+    showInfo();
+    emit consoleError(message);
 }
 
 void BuiltInModuleEngine::acceptParam(const QString& name)
 {
-    const auto found = _refusals.find(name);
-    if (found == _refusals.end())
+    const auto standing = refusalOf(name);
+    if (standing == _refusals.end())
         return;
-    const QString refusal = found.value();
-    _refusals.erase(found);
-    if (_infoType != 3 || _infoMessage != refusal)
-        return;
-    if (!_refusals.isEmpty())
-        return setInfoError(_refusals.cbegin().value());
+    _refusals.erase(standing);
     // Said already: the console is not told again.
-    setInfoMessage(_infoMessageBeforeRefusal);
-    setInfoType(_infoTypeBeforeRefusal);
+    showInfo();
+}
+
+std::vector<BuiltInModuleEngine::Refusal>::iterator BuiltInModuleEngine::refusalOf(const QString& param)
+{
+    return std::find_if(_refusals.begin(), _refusals.end(), [&param](const Refusal& r) { return r.param == param; });
+}
+
+void BuiltInModuleEngine::showInfo()
+{
+    if (_refusals.empty()) {
+        setInfoMessage(_statusMessage);
+        setInfoType(_statusType);
+        return;
+    }
+    QStringList lines;
+    for (const Refusal& refusal : _refusals)
+        lines << refusal.message;
+    setInfoMessage(lines.join(QLatin1Char('\n')));
+    setInfoType(MessageLevel::Error);
 }
 
 void BuiltInModuleEngine::logError(const std::string& message) const

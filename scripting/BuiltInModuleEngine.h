@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/show/ConnectionState.h"
+#include "model/show/MessageLevel.h"
 #include "model/show/Show.h"
 #include "tesmir/fbs/ActionParam_generated.h"
 
@@ -12,6 +14,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <vector>
 
 namespace tesmir {
 
@@ -105,11 +108,13 @@ public:
     static QString publishedName(const QString& name);
 
 public slots:
+    // The module's own status: shown unless refused parameter values stand, and shown again once
+    // they are gone. A new status goes to the console at its level.
     void setInfo(int messageType, const QString& message);
-    void setInfoDebug(const QString& message) { setInfo(0, message); }
-    void setInfoLog(const QString& message) { setInfo(1, message); }
-    void setInfoWarn(const QString& message) { setInfo(2, message); }
-    void setInfoError(const QString& message) { setInfo(3, message); }
+    void setInfoDebug(const QString& message) { setInfo(MessageLevel::Debug, message); }
+    void setInfoLog(const QString& message) { setInfo(MessageLevel::Info, message); }
+    void setInfoWarn(const QString& message) { setInfo(MessageLevel::Warning, message); }
+    void setInfoError(const QString& message) { setInfo(MessageLevel::Error, message); }
 
     virtual void onInit() = 0;
     virtual void onInitFunctions() = 0;
@@ -164,28 +169,37 @@ protected:
     ActionParam* addTarget(const QString& name, const ParamInit& init);
     void onParamChanged(const QString& name, ParamHandler fn);
     // A parameter whose value is refused: the info says why, as an error, until the parameter
-    // holds a valid value again (`acceptParam`).
+    // holds a valid value again (`acceptParam`). Every refusal standing is shown, one a line, in
+    // the order they came, whatever status the module sets meanwhile.
     void refuseParam(const QString& name, const QString& message);
-    // The parameter's value holds: its refusal leaves the info, which shows another refusal still
-    // standing, or else what it said before the first. Info set since by anything else stays.
+    // The parameter's value holds: its refusal leaves the info, which shows the other refusals
+    // still standing, or else the module's status.
     void acceptParam(const QString& name);
 
     void logError(const std::string& message) const;
 
 private:
+    struct Refusal {
+        QString param;
+        QString message;
+    };
+
     void followParam(ActionParam* param);
+    std::vector<Refusal>::iterator refusalOf(const QString& param);
+    // The info of the status and the refusals standing.
+    void showInfo();
 
     bool _connectionAvailable = false;
     bool _rxAvailable = false;
     bool _txAvailable = false;
-    int _connectionState = 0;
+    int _connectionState = ConnectionState::Disconnected;
     qulonglong _rxBytesPerSeconds = 0;
     qulonglong _txBytesPerSeconds = 0;
     qulonglong _rxBytesTotal = 0;
     qulonglong _txBytesTotal = 0;
     qulonglong _packetSentCount = 0;
     qulonglong _packetReceivedCount = 0;
-    int _infoType = 1;
+    int _infoType = MessageLevel::Info;
     QString _infoMessage;
     bool _logIncoming = true;
     bool _logOutgoing = true;
@@ -197,10 +211,9 @@ private:
     bool _initPropertiesPending = false;
     QHash<QString, ParamHandler> _paramHandlers;
     ActionParamList* _params = nullptr;
-    // The refusals standing, by parameter, and the info they covered.
-    QHash<QString, QString> _refusals;
-    int _infoTypeBeforeRefusal = 1;
-    QString _infoMessageBeforeRefusal;
+    int _statusType = MessageLevel::Info;
+    QString _statusMessage;
+    std::vector<Refusal> _refusals;
 };
 
 } // namespace tesmir

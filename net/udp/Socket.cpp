@@ -133,6 +133,7 @@ void Socket::wireWorker()
         },
         Qt::DirectConnection);
     connect(_worker, &Worker::readPassEnded, _inbox, [inbox = _inbox] { inbox->wake(); }, Qt::DirectConnection);
+    connect(_worker, &Worker::rxPortSharedChanged, this, &ISocket::setRxPortShared);
     connect(_worker, &Worker::isBoundedChanged, this, &ISocket::setBounded);
     connect(_worker, &Worker::socketError, this, &ISocket::socketError);
     connect(_worker, &Worker::rxBytesCounterChanged, this, &Socket::onWorkerRxPerSecondsChanged);
@@ -161,6 +162,7 @@ bool Socket::stop()
     if (!isRunning())
         return false;
     setBounded(false);
+    setRxPortShared(false);
     setRunning(false);
     setRxBytesPerSeconds(0);
     setTxBytesPerSeconds(0);

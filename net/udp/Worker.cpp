@@ -214,6 +214,8 @@ bool Worker::bindShared(QUdpSocket& socket, const QHostAddress& address, quint16
         taken = !trial.bind(address, port, QAbstractSocket::DontShareAddress)
             && trial.error() == QAbstractSocket::AddressInUseError;
     }
+    if (&socket == d->receivingSocket())
+        emit rxPortSharedChanged(d->inputEnabled && taken);
     if (!socket.bind(address, port, BIND_MODE)) {
         Logger::WORKER->warn("[{}] Fail to bind to {}:{}: {}", fmt::ptr(this), where, port, socket.errorString().toStdString());
         return false;

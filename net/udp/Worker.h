@@ -85,6 +85,8 @@ public slots:
 
 signals:
     void isBoundedChanged(bool isBounded);
+    // Before the receiving socket binds (and so before its isBoundedChanged).
+    void rxPortSharedChanged(bool shared);
     void socketError(int error, QString description);
     void multicastGroupJoined(QString group, QString interfaceName);
     void multicastGroupLeaved(QString group, QString interfaceName);

@@ -7,17 +7,6 @@
 
 namespace tesmir {
 
-namespace {
-
-enum ConnectionState {
-    Disconnected = 0,
-    ConnectionError = 1,
-    PendingConnect = 2,
-    Connected = 3,
-};
-
-} // namespace
-
 GrandMa2TelnetEngine::GrandMa2TelnetEngine(QObject* parent)
     : BuiltInModuleEngine(parent)
 {
@@ -56,24 +45,24 @@ void GrandMa2TelnetEngine::connectClient()
     connect(_client, &GrandMa2TelnetClient::lineAvailable, this,
         [this] { setPacketReceivedCount(packetReceivedCount() + 1); });
     connect(_client, &GrandMa2TelnetClient::socketError, this, [this](int, const QString& description) {
-        setConnectionState(ConnectionError);
+        setConnectionState(ConnectionState::ConnectionError);
         setInfoError(tr("Network Error: %1").arg(description));
     });
     connect(_client, &GrandMa2TelnetClient::isConnectedChanged, this, [this](bool connected) {
         _controller->clear();
         if (!connected) {
-            setConnectionState(ConnectionError);
+            setConnectionState(ConnectionState::ConnectionError);
             return;
         }
-        setConnectionState(PendingConnect);
+        setConnectionState(ConnectionState::PendingConnect);
         setInfoLog(tr("Success connect to GrandMA2 at %1:%2").arg(_client->peerAddress()).arg(_client->peerPort()));
     });
     connect(_client, &GrandMa2TelnetClient::isRunningChanged, this, [this](bool running) {
         if (!running) {
-            setConnectionState(Disconnected);
+            setConnectionState(ConnectionState::Disconnected);
             return;
         }
-        setConnectionState(PendingConnect);
+        setConnectionState(ConnectionState::PendingConnect);
         setInfoDebug(tr("Try to connect to GrandMA2 at %1:%2 ...").arg(_client->peerAddress()).arg(_client->peerPort()));
     });
 }
@@ -100,12 +89,12 @@ void GrandMa2TelnetEngine::onControllerStateChanged(int state)
         return;
     switch (state) {
     case GrandMa2TelnetController::WaitMessage:
-        setConnectionState(Connected);
+        setConnectionState(ConnectionState::Connected);
         break;
     case GrandMa2TelnetController::WaitPleaseLogin:
     case GrandMa2TelnetController::WaitLoginSuccess:
     case GrandMa2TelnetController::LoginError:
-        setConnectionState(PendingConnect);
+        setConnectionState(ConnectionState::PendingConnect);
         break;
     default:
         break;
@@ -156,7 +145,7 @@ void GrandMa2TelnetEngine::onInitProperties()
     });
     addString(USER_PASSWORD, [&](ActionParam* p) {
         p->setHumanName(tr("User Password"));
-        p->setDescription(tr("Password that will be used with 'Login' keyword."));
+        p->setDescription(tr("Password that will be used with 'Login' keyword. For example 'tulpe'."));
         p->setValue(QString());
         p->setCategory(show);
         p->setSecret(true);

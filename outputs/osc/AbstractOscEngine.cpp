@@ -150,7 +150,7 @@ void AbstractOscEngine::enableUdpServer()
     server->setRxAddress(inputAddress());
     server->setRxPort(inputPort());
     server->setRxEnabled(inputEnabled());
-    setConnectionState(0);
+    setConnectionState(ConnectionState::Disconnected);
 }
 
 void AbstractOscEngine::disableUdpServer()
@@ -161,24 +161,25 @@ void AbstractOscEngine::disableUdpServer()
         _udpServer->deleteLater();
         _udpServer = nullptr;
     }
-    setConnectionState(0);
+    setConnectionState(ConnectionState::Disconnected);
 }
 
 void AbstractOscEngine::onStatusChanged(bool isError, const QString& status)
 {
     if (isError) {
-        const QString text =
-            tr("Fail to listen to address %1:%2.\n%3.").arg(inputAddress()).arg(inputPort()).arg(status);
-        setInfoType(3);
-        if (setInfoMessage(text))
-            emit consoleError(text);
-        setConnectionState(1);
+        setInfoError(tr("Fail to listen to address %1:%2.\n%3.").arg(inputAddress()).arg(inputPort()).arg(status));
+        setConnectionState(ConnectionState::ConnectionError);
         return;
     }
-    setInfoType(1);
-    if (setInfoMessage(status))
-        emit consoleLog(status);
-    setConnectionState(3);
+    if (_udpServer && _udpServer->rxPortShared()) {
+        setInfoWarn(status + QLatin1Char('\n')
+            + tr("Port %1 is also bound by another socket of this machine (another module or program): each "
+                 "datagram sent to it reaches only one of them.")
+                  .arg(inputPort()));
+    } else {
+        setInfoLog(status);
+    }
+    setConnectionState(ConnectionState::Connected);
 }
 
 void AbstractOscEngine::send(const QVariantList& message)

@@ -7,6 +7,8 @@
 
 #include "common/Assign.h"
 
+#include <QHostAddress>
+
 #include <spdlog/fmt/fmt.h>
 
 #include <cmath>
@@ -69,6 +71,11 @@ void OscUdpServer::wireSocket()
                 onReceive(datagram->buffer(), datagram->length());
         },
         Qt::DirectConnection);
+}
+
+bool OscUdpServer::rxPortShared() const
+{
+    return _socket->rxPortShared() && !QHostAddress(_rxAddress).isMulticast();
 }
 
 bool OscUdpServer::setRxBytesPerSeconds(const quint64& value)

@@ -56,6 +56,9 @@ public:
     bool txEnabled() const { return _txEnabled; }
     QString txAddress() const { return _txAddress; }
     quint16 txPort() const { return _txPort; }
+    // The receive port was held by another socket of this machine when it bound: a datagram sent
+    // to it reaches only one of them (a multicast one reaches all, and is left out).
+    bool rxPortShared() const;
 
     // Each compares, stores, emits its change signal and returns true only on a change.
     virtual bool setRxBytesPerSeconds(const quint64& value);

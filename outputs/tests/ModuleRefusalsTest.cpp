@@ -4,6 +4,7 @@
 
 #include "common/testing/WaitFor.h"
 #include "model/show/ActionParam.h"
+#include "model/show/MessageLevel.h"
 #include "model/show/Module.h"
 #include "model/show/ModuleList.h"
 #include "model/show/Show.h"
@@ -41,7 +42,7 @@ struct ModuleRig {
         param->setValue(value);
         runQueued();
     }
-    bool showsError() const { return module->infoType() == 3; }
+    bool showsError() const { return module->infoType() == MessageLevel::Error; }
 
     Show show;
     Module* module = nullptr;
@@ -83,14 +84,19 @@ TEST(ModuleRefusals, ARefusalLastsUntilAValidValue)
     }
 }
 
-// Two refused values: the banner shows the one left standing until both hold.
-TEST(ModuleRefusals, TheLastRefusalStandingStaysShown)
+// Two refused values: the banner shows both, one a line, then the one left standing until both
+// hold.
+TEST(ModuleRefusals, EveryRefusalStandingIsShown)
 {
     ModuleRig rig(fbs::ModuleBuiltInUid::Psn);
     rig.set("output_port", 0);
     rig.set("output_ttl", 300);
+    EXPECT_EQ(rig.module->infoMessage(), "Invalid port 0\nInvalid ttl 300");
+    EXPECT_TRUE(rig.showsError());
+    rig.set("output_port", 70000);
+    EXPECT_EQ(rig.module->infoMessage(), "Invalid port 70000\nInvalid ttl 300") << "in the order they came";
     rig.set("output_ttl", 8);
-    EXPECT_EQ(rig.module->infoMessage(), "Invalid port 0");
+    EXPECT_EQ(rig.module->infoMessage(), "Invalid port 70000");
     EXPECT_TRUE(rig.showsError());
     rig.set("output_port", 56565);
     EXPECT_FALSE(rig.showsError());

@@ -112,7 +112,8 @@ TEST(GrandMa2Module, RegisteredAndDeclaredWithSafeDefaults)
     EXPECT_EQ(rig.module->getProperty("port")->type(), int(fbs::ActionParamType::Int));
     EXPECT_EQ(rig.module->getProperty("port")->value().toInt(), 30000);
     EXPECT_EQ(rig.native()->client()->peerPort(), 30000);
-    EXPECT_EQ(rig.module->getProperty("userPassword")->description(), "Password that will be used with 'Login' keyword.");
+    EXPECT_EQ(rig.module->getProperty("userPassword")->description(),
+        "Password that will be used with 'Login' keyword. For example 'tulpe'.");
     runQueued();
     EXPECT_TRUE(rig.native()->client()->useWorkerThread());
 }

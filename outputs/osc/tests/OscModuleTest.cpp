@@ -4,6 +4,8 @@
 
 #include "model/Timestamp.h"
 #include "model/show/ActionParam.h"
+#include "model/show/ConnectionState.h"
+#include "model/show/MessageLevel.h"
 #include "model/show/Module.h"
 #include "model/show/ModuleList.h"
 #include "model/show/Show.h"
@@ -122,14 +124,14 @@ TEST(OscModule, ScriptSendsAndReceivesThroughTheModule)
     rig.send("/hello");
     EXPECT_EQ(rig.peer.nextAddress(), "/hello");
     ASSERT_TRUE(rig.deliver("/back"));
-    EXPECT_TRUE(waitFor([&] { return rig.module->connectionState() == 3; }));
+    EXPECT_TRUE(waitFor([&] { return rig.module->connectionState() == ConnectionState::Connected; }));
     EXPECT_EQ(rig.module->infoMessage(), QStringLiteral("Successfully bounded to port %1").arg(rig.inputPort));
     EXPECT_GT(rig.module->packetReceivedCount(), 0u);
 
     rig.module->setEnabled(false);
     runQueued();
     EXPECT_EQ(rig.native()->udpServer(), nullptr);
-    EXPECT_EQ(rig.module->connectionState(), 0);
+    EXPECT_EQ(rig.module->connectionState(), ConnectionState::Disconnected);
 }
 
 TEST(OscModule, SwitchesAndInvalidPortsKeepTheEndpointSound)
@@ -144,7 +146,7 @@ TEST(OscModule, SwitchesAndInvalidPortsKeepTheEndpointSound)
 
     rig.set("outputPort", 70000);
     EXPECT_EQ(rig.module->infoMessage(), "Invalid port 70000");
-    EXPECT_EQ(rig.module->infoType(), 3);
+    EXPECT_EQ(rig.module->infoType(), MessageLevel::Error);
     rig.send("/kept");
     EXPECT_EQ(rig.peer.nextAddress(), "/kept") << "the last valid port stays, never 4464";
 
@@ -191,6 +193,71 @@ TEST(OscModule, EveryTruncationAndCorruptionOfAReceivedDatagram)
                 ++expected;
             ASSERT_EQ(heard(), expected) << "byte " << at;
         }
+    }
+}
+
+// A running module of `kind` listening on loopback at `port`, in a show beside others.
+struct ListeningModule {
+    ListeningModule(Show& show, std::uint32_t uid, fbs::ModuleBuiltInUid kind, quint16 port)
+    {
+        registerOutputModules();
+        module = show.moduleList()->insert(uid, [&](Module* m) {
+            m->setPluginUidBuiltIn(kind);
+            OscModuleRig::preset(m, "inputAddress", LOOPBACK);
+            OscModuleRig::preset(m, "inputPort", int(port));
+        });
+        engine.setInternalLogs(false);
+        engine.setShow(&show);
+        engine.setModule(module);
+        engine.start();
+    }
+    ~ListeningModule() { engine.stop(); }
+
+    // Probes the port until the module counts one: its socket holds the port (a binding notice
+    // may still be that of the endpoint's first binding, to any port).
+    bool receivesOn(quint16 port)
+    {
+        Peer sender;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            sender.socket.writeDatagram(QByteArray("/probe\0\0,\0\0\0", 12), QHostAddress(LOOPBACK), port);
+        });
+        timer.start(20);
+        return waitFor([this] { return module->packetReceivedCount() > 0; });
+    }
+
+    Module* module = nullptr;
+    ModuleEngine engine;
+};
+
+// Two modules of one show on one input port: the second binds too, in share mode as every
+// receiver here does, and its banner says that each datagram reaches only one of them; on a port
+// of its own it says so no more.
+TEST(OscModule, ASecondModuleOnATakenPortSaysItShares)
+{
+    for (const auto kind : {fbs::ModuleBuiltInUid::Osc, fbs::ModuleBuiltInUid::TesmirOsc}) {
+        SCOPED_TRACE(int(kind));
+        Show show;
+        const quint16 port = common::testing::freeUdpPort();
+        const QString bound = QStringLiteral("Successfully bounded to port %1").arg(port);
+        ListeningModule first(show, 1, kind, port);
+        ASSERT_TRUE(first.receivesOn(port));
+        ListeningModule second(show, 2, kind, port);
+        const QString shared = bound
+            + QStringLiteral("\nPort %1 is also bound by another socket of this machine (another module or program): "
+                             "each datagram sent to it reaches only one of them.")
+                  .arg(port);
+        EXPECT_TRUE(waitFor([&] { return second.module->infoMessage() == shared; }))
+            << second.module->infoMessage().toStdString();
+        EXPECT_EQ(second.module->infoType(), MessageLevel::Warning);
+        EXPECT_EQ(first.module->infoMessage(), bound);
+        EXPECT_EQ(first.module->infoType(), MessageLevel::Info);
+
+        const quint16 own = common::testing::freeUdpPort();
+        second.module->getProperty(QStringLiteral("inputPort"))->setValue(int(own));
+        const QString alone = QStringLiteral("Successfully bounded to port %1").arg(own);
+        EXPECT_TRUE(waitFor([&] { return second.module->infoMessage() == alone; })) << second.module->infoMessage().toStdString();
+        EXPECT_EQ(second.module->infoType(), MessageLevel::Info);
     }
 }
 

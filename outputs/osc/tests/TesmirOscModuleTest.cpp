@@ -4,6 +4,8 @@
 #include "outputs/osc/tests/EndpointSupport.h"
 #include "outputs/osc/tests/TesmirOscShow.h"
 
+#include "model/show/ConnectionState.h"
+#include "model/show/MessageLevel.h"
 #include "scripting/BuiltInModuleEngineFactory.h"
 #include "scripting/ModuleEngine.h"
 
@@ -267,6 +269,29 @@ TEST(TesmirOscModule, AFloodOfEditsKeepsTheHistoryWithinItsBounds)
     while (rig.stack().canUndo())
         rig.stack().undo();
     EXPECT_TRUE(rig.console.filter(QStringLiteral("Fail")).isEmpty());
+}
+
+// A refused output port stays in the banner through a new binding of the input, while the
+// feedback keeps its last valid port; a valid one brings the binding's status back.
+TEST(TesmirOscModule, ARefusedPortStaysShownThroughANewBinding)
+{
+    TesmirOscRig rig;
+    ASSERT_TRUE(waitFor([&] { return rig.oscModule->connectionState() == ConnectionState::Connected; }));
+    rig.set("outputEnabled", true);
+    rig.set("outputPort", 222222);
+    ASSERT_EQ(rig.oscModule->infoMessage(), "Invalid port 222222");
+    const quint16 movedTo = Peer().port();
+    rig.set("inputPort", int(movedTo));
+    const QString bound = QStringLiteral("Successfully bounded to port %1").arg(movedTo);
+    ASSERT_TRUE(waitFor([&] { return rig.console.contains(bound); })) << "said in the console";
+    EXPECT_EQ(rig.oscModule->infoMessage(), "Invalid port 222222");
+    EXPECT_EQ(rig.oscModule->infoType(), MessageLevel::Error);
+    rig.tick();
+    EXPECT_FALSE(rig.peer.nextAddress().isEmpty()) << "the feedback goes to the last valid port";
+
+    rig.set("outputPort", int(rig.peer.port()));
+    EXPECT_EQ(rig.oscModule->infoMessage(), bound);
+    EXPECT_EQ(rig.oscModule->infoType(), MessageLevel::Info);
 }
 
 TEST(TesmirOscModule, PeriodAndShowFollowTheModule)

@@ -376,9 +376,10 @@ TEST(PsnEngine, OutOfRangeSettingsAreRefused)
     PsnRig rig;
     rig.set("output_port", 7000);
     rig.set("output_ttl", 4);
+    // The banner shows every refusal standing.
     for (const auto& [param, value, message] : {std::tuple {"output_port", 70000, "Invalid port 70000"},
-             std::tuple {"output_port", 0, "Invalid port 0"}, std::tuple {"output_ttl", 300, "Invalid ttl 300"},
-             std::tuple {"output_ttl", -1, "Invalid ttl -1"}}) {
+             std::tuple {"output_port", 0, "Invalid port 0"}, std::tuple {"output_ttl", 300, "Invalid port 0\nInvalid ttl 300"},
+             std::tuple {"output_ttl", -1, "Invalid port 0\nInvalid ttl -1"}}) {
         rig.set(param, value);
         EXPECT_EQ(rig.engine.infoMessage(), message);
         EXPECT_EQ(rig.engine.infoType(), 3);

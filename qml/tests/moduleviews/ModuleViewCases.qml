@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Corvalite 1.0 as C
 import TesmirTesting 1.0
@@ -27,6 +28,16 @@ TestCase {
     property QtObject area: null
     property QtObject viewState: null
     property QtObject console_: null
+    // Called as the window begins each frame, while a case sets it.
+    property var frameHook: null
+
+    Connections {
+        target: test.Window.window
+        function onAfterAnimating() {
+            if (test.frameHook)
+                test.frameHook()
+        }
+    }
 
     Component {
         id: viewComponent
@@ -64,6 +75,7 @@ TestCase {
     }
 
     function cleanup() {
+        frameHook = null
         mouseMove(test, test.width - 1, test.height - 1)
         tryVerify(() => openPopups() === 0, 5000, "dialogs left open")
     }
@@ -240,6 +252,33 @@ TestCase {
         compare(findChild(view, "moduleTx").text, "100")
     }
 
+    // Steady traffic, a packet at every third or fourth engine tick as a feedback period of
+    // 100 ms gives, lights both lights of a view made while it flows, and keeps them lit through
+    // the frames another item drives: the idle page draws nothing of its own.
+    function test_steadyTrafficKeepsTheLightsStill() {
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Info, "")
+        let packets = 0
+        const feed = createTemporaryQmlObject("import QtQuick 2.15; Timer { interval: 100; repeat: true }", test)
+        feed.triggered.connect(() => {
+            ++packets
+            feed.interval = packets % 2 ? 133 : 100
+            peers.countModulePackets(console_, packets, packets)
+        })
+        feed.start()
+        tryVerify(() => packets > 0)
+        const row = rows(makeView())[0]
+        const lights = [findChild(row, "rxState"), findChild(row, "txState")]
+        const lit = () => lights.every(light => Qt.colorEqual(light.color, C.Colors.blue))
+        tryVerify(lit)
+        const dark = []
+        frameHook = () => { if (!lit()) dark.push(packets) }
+        createTemporaryQmlObject("import QtQuick 2.15; Rectangle { width: 8; height: 8; "
+                                 + "RotationAnimation on rotation { from: 0; to: 360; loops: Animation.Infinite } }", test)
+        const from = packets
+        tryVerify(() => packets > from + 20, 30000)
+        compare(dark, [], "frames where a light went out, by packet")
+    }
+
     function typeInto(field, text) {
         field.forceActiveFocus()
         field.selectAll()
@@ -356,6 +395,56 @@ TestCase {
         tryVerify(() => !dialog.visible)
     }
 
+    // A name another module has is refused with the reason, by Enter and by "Create" alike,
+    // whatever its case and blanks around it; another name goes through.
+    function test_aNameInUseIsRefused_data() {
+        return [
+            { tag: "the kind's name", typed: "", refused: true },
+            { tag: "in another case", typed: "tesmirosc", refused: true },
+            { tag: "with blanks around it", typed: " TesmirOSC ", refused: true },
+            { tag: "the fixture's module", typed: "Console", refused: true },
+            { tag: "a free name", typed: "TesmirOSC 2", refused: false },
+        ]
+    }
+
+    function test_aNameInUseIsRefused(data) {
+        Creator.moduleListAppend(Stores.Show.modules.path, { name: "TesmirOSC", pluginUid: 1001, pluginBuiltIn: true })
+        const dialog = createTemporaryObject(dialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const view = dialog.view
+        recorder.clear()
+        view.chooseModule("TesmirOSC", Tesmir.ModuleBuiltInUid.TesmirOsc, true)
+        slidIn(view)
+        const name = findChild(view, "moduleName")
+        tryVerify(() => name.activeFocus)
+        if (data.typed !== "") {
+            for (const character of data.typed)
+                keyClick(character)
+        }
+        const create = findChild(view, "createButton")
+        tryCompare(name, "errorState", data.refused)
+        compare(create.enabled, !data.refused)
+        if (!data.refused) {
+            mouseClick(create)
+            compare(recorder.of("moduleListAppend")[0].json, { name: data.typed, pluginUid: 1001, pluginBuiltIn: true })
+            tryVerify(() => !dialog.visible)
+            return
+        }
+        compare(name._errorText, "Another module of the show has this name")
+        keyClick(Qt.Key_Return)
+        mouseClick(create)
+        compare(recorder.actions, [])
+        verify(dialog.visible, "still open for another name")
+        mouseClick(findChild(view, "backButton"))
+        view.chooseModule("OSC", Tesmir.ModuleBuiltInUid.Osc, true)
+        slidIn(view)
+        tryCompare(name, "errorState", false)
+        verify(create.enabled, "a free name")
+        dialog.close()
+        tryVerify(() => !dialog.visible)
+    }
+
     // A view opens on the selected module's status, name and switch, however the module came
     // to be shown; its name takes no more than a show's.
     function test_firstDisplayStartsAtTheStatus_data() {
@@ -385,21 +474,36 @@ TestCase {
         compare(findChild(view, "moduleName").maximumLength, Tesmir.Station.maximumShowNameLength)
     }
 
-    // A name is cut at the list's width; a wide view gives the list the room for a long one.
-    function test_longNamesInAWideView_data() {
-        return [{ tag: "narrow", width: 700, list: 700 / 3, cut: true },
-                { tag: "wide", width: 1800, list: 1800 / 4, cut: false }]
+    // A name is cut only past the room the list has: a narrow view (an area of the modules page at
+    // 1280x720) gives the list what the settings leave and puts the indicators under a name that
+    // would not fit beside them; a wide view gives the list a quarter of its width.
+    function test_namesTakeTheListsRoom_data() {
+        const longName = "Front of house lighting console, stage left"
+        return [{ tag: "TesmirOSC at 1280x720", width: 474, name: "TesmirOSC", list: 474 - 256, cut: false, under: true },
+                { tag: "PosiStageNet at 1280x720", width: 474, name: "PosiStageNet", list: 474 - 256, cut: false, under: true },
+                { tag: "short name", width: 700, name: "Desk", list: 256, cut: false, under: false },
+                { tag: "narrow", width: 700, name: longName, list: 256, cut: true, under: true },
+                { tag: "wide", width: 1800, name: longName, list: 1800 / 4, cut: false, under: true }]
     }
 
-    function test_longNamesInAWideView(data) {
-        const name = "Front of house lighting console, stage left"
-        Creator.setModuleName(console_.path, name)
+    function test_namesTakeTheListsRoom(data) {
+        peers.setModuleStatus(console_, Tesmir.ConnectionState.Connected, true, Tesmir.MessageLevel.Info, "")
+        Creator.setModuleName(console_.path, data.name)
         const view = makeView({ width: data.width })
         const list = findChild(view, "moduleList")
         compare(list.width, data.list)
-        const labels = findAll(rows(view)[0], l => l.text === name && l.hasOwnProperty("truncated"))
+        const row = rows(view)[0]
+        const labels = findAll(row, l => l.text === data.name && l.hasOwnProperty("truncated"))
         compare(labels.length, 1)
         compare(labels[0].truncated, data.cut)
+        compare(row.indicatorsUnderName, data.under)
+        const name = labels[0].mapToItem(row, 0, 0, labels[0].width, labels[0].height)
+        for (const indicator of ["connectionState", "rxState", "txState"]) {
+            const box = findChild(row, indicator).mapToItem(row, 0, 0, 16, 16)
+            verify(box.x >= 0 && box.x + box.width <= row.width && box.y >= 0 && box.y + box.height <= row.height,
+                   `${indicator} within its row`)
+            verify(box.y >= name.y + name.height || box.x >= name.x + name.width, `${indicator} clear of the name`)
+        }
     }
 
     function findAll(item, accept) {

@@ -24,8 +24,9 @@ Item {
     ModuleListView {
         id: modules
         objectName: "moduleList"
-        // A third of a narrow view, up to 256; a wide one gives the names a quarter of its width.
-        width: Math.max(78, Math.min(root.width / 3, Math.max(256, root.width / 4)))
+        // What the settings' 256 leave, up to 256, and never less than a third of the view; a wide
+        // view gives the names a quarter of its width.
+        width: Math.max(78, Math.min(Math.max(root.width / 3, root.width - 256), Math.max(256, root.width / 4)))
         height: root.height
         moduleView: root.moduleView
         admin: root.admin

@@ -17,9 +17,15 @@ TC.ItemDelegateImageWithCaption {
     property int packetSentCount: 0
     property int packetReceivedCount: 0
 
+    // Beside the name while it leaves them room, else on a caption line under it: a narrow list
+    // still shows whole names.
+    readonly property bool indicatorsUnderName: leftPadding + icon.width + spacing + name.advanceWidth + spacing
+        + indicators.width + C.Style.largeSpacing > width
+
     icon.width: 44
     icon.height: 44
-    rightPadding: C.Style.largeSpacing + indicators.width + spacing
+    caption: indicatorsUnderName ? " " : ""
+    rightPadding: C.Style.largeSpacing + (indicatorsUnderName ? 0 : indicators.width + spacing)
     palette.base: Stores.Theme.propertyFieldColor
     palette.alternateBase: Stores.Theme.propertyFieldOutlineColor
     palette.highlight: Stores.Theme.propertyFieldOutlineHighlightedColor
@@ -29,6 +35,13 @@ TC.ItemDelegateImageWithCaption {
     onPacketReceivedCountChanged: rx.blink()
     onPacketSentCountChanged: tx.blink()
 
+    // The name as the row's label writes it.
+    TextMetrics {
+        id: name
+        font: C.Style.textTheme.body1
+        text: control.text
+    }
+
     background: TC.PropertyFieldBackgroundWithRipple {
         target: control
         highlighted: control.highlighted
@@ -36,9 +49,14 @@ TC.ItemDelegateImageWithCaption {
 
     Row {
         id: indicators
-        anchors.right: parent.right
-        anchors.rightMargin: C.Style.largeSpacing
-        anchors.verticalCenter: parent.verticalCenter
+
+        // The name and its caption line, centred in their item: the caption's bottom is the block's.
+        readonly property Item label: control.contentItem.labelItem
+
+        x: control.indicatorsUnderName ? control.contentItem.x + label.x : control.width - C.Style.largeSpacing - width
+        y: control.indicatorsUnderName
+            ? control.contentItem.y + label.y + (label.height + label.implicitHeight) / 2 - height
+            : (control.height - height) / 2
         spacing: 2
 
         TC.ColorIcon {

@@ -2,16 +2,19 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Corvalite 1.0 as C
 import Tesmir.Controls 1.0 as TC
+import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Modules.ModuleInfo 1.0 as ModuleInfo
 
-// Creates a module in two steps: choose its kind, then name it (the kind's name unless changed;
-// names need not be unique).
+// Creates a module in two steps: choose its kind, then name it (the kind's name unless changed).
+// A name another module of the show has is refused: two modules of one name would publish under
+// one feedback address.
 TC.DialogSwipeView {
     id: root
 
     property string moduleName
     property int moduleUid: 0
     property bool moduleIsBuiltIn: false
+    readonly property bool nameInUse: _nameInUse(Stores.Show.modules, moduleName)
 
     signal accepted(string name, int uid, bool builtIn)
     signal rejected()
@@ -27,13 +30,19 @@ TC.DialogSwipeView {
                 script: {
                     nameField.forceActiveFocus()
                     nameField.selectAll()
+                    // The offered name is checked at once, as if typed.
+                    nameField.editedAtLeastOnce = true
+                    nameField.submitInput()
                 }
             }
         }
     ]
 
     function accept() {
-        accepted(moduleName, moduleUid, moduleIsBuiltIn)
+        if (nameInUse)
+            nameField.submitInput()
+        else
+            accepted(moduleName, moduleUid, moduleIsBuiltIn)
     }
 
     function resetState() {
@@ -41,6 +50,19 @@ TC.DialogSwipeView {
         moduleName = ""
         moduleUid = 0
         moduleIsBuiltIn = false
+        nameField.editedAtLeastOnce = false
+        nameField.clearError()
+    }
+
+    // Names as the operator reads them: in any case, without blanks around them.
+    function _nameInUse(modules, name) {
+        const wanted = name.trim().toLowerCase()
+        for (let row = 0; !!modules && row < modules.count; ++row) {
+            const module = modules.getAtModelId(row)
+            if (!!module && module.name.trim().toLowerCase() === wanted)
+                return true
+        }
+        return false
     }
 
     function chooseModule(name, uid, builtIn) {
@@ -102,6 +124,8 @@ TC.DialogSwipeView {
             Layout.rightMargin: C.Style.largeSpacing
             title: "Name"
             text: root.moduleName
+            error: root.nameInUse
+            errorText: qsTr("Another module of the show has this name")
             onTextEdited: root.moduleName = text
             onAccepted: root.accept()
         }
@@ -116,6 +140,7 @@ TC.DialogSwipeView {
             TC.DialogAcceptButton {
                 objectName: "createButton"
                 text: qsTr("Create")
+                enabled: !root.nameInUse
                 onClicked: root.accept()
             }
         }
