@@ -8,6 +8,8 @@
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 #include "model/show/ActionParamList.h"
+#include "model/show/ActionScript.h"
+#include "model/show/ActionScriptList.h"
 #include "model/Logger.h"
 #include "model/show/ModuleList.h"
 #include "model/show/ParamLookup.h"
@@ -30,6 +32,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -154,6 +157,40 @@ TEST_F(StationFiles, AFailedSaveKeepsThePreviousFileAndShowPath)
     EXPECT_EQ(station.showPath(), home.path("show.tesmir"));
     EXPECT_EQ(readAll(home.path("show.tesmir")), previous);
     EXPECT_FALSE(station.saveShowToFile(QString()));
+}
+
+// A show that would make a file larger than open takes is refused before a byte is written, as
+// the show's file and as the cache: the file there stays as the last save left it.
+TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
+{
+    show.setName(QStringLiteral("small"));
+    ASSERT_TRUE(station.saveShowAs(home.path("show.tesmir")));
+    ASSERT_TRUE(station.saveShowToCache());
+    ASSERT_TRUE(station.openShow(home.path("show.tesmir")));
+    const QStringList files = {home.path("show.tesmir"), station.cachedShowPath()};
+    QByteArrayList before;
+    for (const QString& file : files)
+        before << readAll(file);
+    // Three bytes a character in the file: a third of the bound in characters passes it.
+    show.actionScriptList()->append([](ActionScript* script) {
+        script->setScript(QString(int(ShowFile::MAX_FILE_SIZE / 3) + 1, QChar(0x20AC)));
+    });
+
+    struct Case {
+        const char* label;
+        std::function<bool()> save;
+    };
+    const std::string refusal = "more than the " + std::to_string(ShowFile::MAX_FILE_SIZE) + " bytes a show file may hold";
+    for (const Case& c : {Case{"show file", [&] { return station.saveShow(); }},
+             Case{"cache", [&] { return station.saveShowToCache(); }}}) {
+        SCOPED_TRACE(c.label);
+        const Log log;
+        EXPECT_FALSE(c.save());
+        EXPECT_TRUE(log.contains(refusal)) << log.text();
+        EXPECT_FALSE(log.contains("Success Save Show"));
+    }
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(readAll(files.at(i)) == before.at(i)) << files.at(i).toStdString();
 }
 
 TEST_F(StationFiles, SaveShowNeedsAnOpenShowAndAPath)
