@@ -271,8 +271,10 @@ void Application::start(QCoreApplication* app, const QString& showPath)
     _show->sanitize();
     loadSettings();
     _station->removeUnfinishedSaves(showPath);
-    if (!_station->showShouldBeOpened() && !showPath.isEmpty())
+    if (!_station->showShouldBeOpened() && !showPath.isEmpty()) {
         Logger::TESMIR->warn("Show {} not opened: the last run ended without an open show", showPath.toStdString());
+        tellAtStart(WARNING_LEVEL, tr("Show %1 not opened: the last run ended without an open show").arg(showPath));
+    }
     if (_station->showShouldBeOpened())
         openAtStart(showPath);
     if (app)
@@ -291,13 +293,19 @@ void Application::openAtStart(const QString& showPath)
     const bool cached = _station->openShowFromCache();
     if (!cached)
         Logger::TESMIR->error("[{}] Fail to load show from cache", address());
-    if (showPath.isEmpty())
-        return;
-    const QString text = cached
-        ? tr("Fail to open show %1, opened \"%2\" of the last run").arg(showPath, _show->name())
-        : tr("Fail to open show %1, no show is open").arg(showPath);
-    _applicationLogEntry->addError(text, QStringLiteral("tesmir"));
-    _startNotices.append(text);
+    if (!showPath.isEmpty()) {
+        tellAtStart(ERROR_LEVEL, cached ? tr("Fail to open show %1, opened \"%2\" of the last run").arg(showPath, _show->name())
+                                        : tr("Fail to open show %1, no show is open").arg(showPath));
+    }
+}
+
+void Application::tellAtStart(int level, const QString& text)
+{
+    if (level == ERROR_LEVEL)
+        _applicationLogEntry->addError(text, QStringLiteral("tesmir"));
+    else
+        _applicationLogEntry->addWarning(text, QStringLiteral("tesmir"));
+    _startNotices.append({level, text});
 }
 
 // The window connects to the snack bar after start-up: what start-up had to say waits for it.
@@ -309,8 +317,8 @@ void Application::connectNotify(const QMetaMethod& signal)
 
 void Application::tellStartNotices()
 {
-    for (const QString& notice : std::exchange(_startNotices, {}))
-        emit snackBarFeedback(ERROR_LEVEL, notice);
+    for (const auto& [level, text] : std::exchange(_startNotices, {}))
+        emit snackBarFeedback(level, text);
 }
 
 void Application::start()

@@ -51,6 +51,8 @@ Pane {
         anchors.verticalCenterOffset: control._twoLines ? height / 6 : 0
         visible: text !== ""
         onPrimary: true
+        // On the error colour the accent does not read: the action takes the label's colour.
+        foregroundColor: control.error ? label.color : palette.highlight
         rippleColor: Corvalite.Style.snackbarRippleColor()
         onPressed: control.actionPressed()
     }

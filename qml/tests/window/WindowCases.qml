@@ -391,4 +391,43 @@ TestCase {
         keyClick(Qt.Key_Escape)
         compare(fixture.undoCount(), before)
     }
+
+    // What the program tells the operator in the window: information goes by itself, cut short by
+    // the next message; a warning or an error (such as the notice that a show named at start did
+    // not open, told while the window still builds) stays in the error colour, before what comes
+    // after it, until the operator dismisses it.
+    function test_warningsAndErrorsStayUntilDismissed_data() {
+        return [
+            { tag: "information", level: Tesmir.MessageLevel.Info, stays: false },
+            { tag: "warning", level: Tesmir.MessageLevel.Warning, stays: true },
+            { tag: "error", level: Tesmir.MessageLevel.Error, stays: true },
+        ]
+    }
+
+    function test_warningsAndErrorsStayUntilDismissed(data) {
+        const snackbars = window.snackbarLoader
+        compare(C.SnackbarManager.snackBarLoader, snackbars)
+        snackbars.settingsQueue = []
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
+        const told = "Fail to open show /shows/B.tesmir, opened \"A\" of the last run"
+        Tesmir.Application.snackBarFeedback(data.level, told)
+        tryVerify(() => snackbars.snackbar !== null && snackbars.snackbar.text === told)
+        const bar = snackbars.snackbar
+        compare(bar.error, data.stays)
+        Tesmir.Application.snackBarFeedback(Tesmir.MessageLevel.Info, "Successfully saved show")
+        const next = () => snackbars.snackbar !== null && snackbars.snackbar.text === "Successfully saved show"
+        if (data.stays) {
+            verify(bar.config.timeout >= 24 * 3600 * 1000, `it goes by itself after ${bar.config.timeout} ms`)
+            compare(snackbars.snackbar, bar, "the next message waits behind it")
+            const ok = findText(bar, "OK")
+            verify(Qt.colorEqual(ok.foregroundColor, findChild(bar, "snackbarText").color), "the action reads on the error colour")
+            tryCompare(bar, "opacity", 1)
+            Pixels.save(Pixels.grab(window.contentItem), "main-window-" + data.tag + "-until-dismissed")
+            mouseClick(ok)
+        }
+        tryVerify(next, 5000)
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
+    }
 }
