@@ -210,8 +210,10 @@ private:
     void deinjectShowController();
     void onQuit();
     // Opens the show named on the command line, or else the cached one; a named show that fails
-    // is reported to the operator.
-    void openAtStart(const QString& showPath);
+    // is reported to the operator. Whether the cached show opened.
+    bool openAtStart(const QString& showPath);
+    // The cache's unsaved edits, when this run does not take them over, go into the backups.
+    void keepUnsavedCache();
     // For the operator, in the log view now and in the window once it listens.
     void tellAtStart(int level, const QString& text);
     void tellStartNotices();

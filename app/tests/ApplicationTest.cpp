@@ -120,7 +120,7 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
             cached.setName(QStringLiteral("cache"));
             Station writer;
             writer.setShow(&cached);
-            ASSERT_TRUE(writer.saveShowToCache());
+            ASSERT_TRUE(writer.saveShowToCache(false));
             writer.setShow(nullptr);
         }
         const std::map<std::string, QString> paths{

@@ -165,7 +165,7 @@ TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
 {
     show.setName(QStringLiteral("small"));
     ASSERT_TRUE(station.saveShowAs(home.path("show.tesmir")));
-    ASSERT_TRUE(station.saveShowToCache());
+    ASSERT_TRUE(station.saveShowToCache(false));
     ASSERT_TRUE(station.openShow(home.path("show.tesmir")));
     const QStringList files = {home.path("show.tesmir"), station.cachedShowPath()};
     QByteArrayList before;
@@ -182,7 +182,7 @@ TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
     };
     const std::string refusal = "more than the " + std::to_string(ShowFile::MAX_FILE_SIZE) + " bytes a show file may hold";
     for (const Case& c : {Case{"show file", [&] { return station.saveShow(); }},
-             Case{"cache", [&] { return station.saveShowToCache(); }}}) {
+             Case{"cache", [&] { return station.saveShowToCache(true); }}}) {
         SCOPED_TRACE(c.label);
         const Log log;
         EXPECT_FALSE(c.save());
@@ -191,6 +191,7 @@ TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
     }
     for (int i = 0; i < files.size(); ++i)
         EXPECT_TRUE(readAll(files.at(i)) == before.at(i)) << files.at(i).toStdString();
+    EXPECT_FALSE(QSettings().value(Station::CACHE_UNSAVED_KEY).toBool()) << "the cache's record is the cache's";
 }
 
 TEST_F(StationFiles, SaveShowNeedsAnOpenShowAndAPath)
@@ -298,7 +299,7 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
 {
     ASSERT_TRUE(station.saveShowAs(home.path("file.tesmir")));
     show.setName(QStringLiteral("cached"));
-    ASSERT_TRUE(station.saveShowToCache());
+    ASSERT_TRUE(station.saveShowToCache(false));
     EXPECT_EQ(station.cachedShowPath(), home.dataFolder() + QStringLiteral("/.show/cache.tesmir"));
     EXPECT_EQ(station.showPath(), home.path("file.tesmir"));
 
@@ -310,6 +311,53 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
     // The per-show setting gives the empty path the file the show was saved to.
     EXPECT_EQ(reader.showPath(), home.path("file.tesmir"));
     reader.setShow(nullptr);
+}
+
+// A cache whose edits are in no show file, in a run that does not open it, is copied into the
+// backups before anything writes over it; where that fails the cache stays as it is.
+TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
+{
+    struct Case {
+        const char* label;
+        bool unsaved;
+        std::function<void()> damage;
+        bool kept;
+        bool cacheWritable;
+    };
+    const auto breakBackups = [] { writeAll(Station::backupShowsLocation(), "a file where the folder goes"); };
+    const auto breakCache = [&] { writeAll(station.cachedShowPath(), "not a show"); };
+    for (const Case& c : {Case{"unsaved edits", true, {}, true, true}, Case{"nothing unsaved", false, {}, false, true},
+             Case{"unreadable cache", true, breakCache, false, true},
+             Case{"no backup can be made", true, breakBackups, false, false}}) {
+        SCOPED_TRACE(c.label);
+        testing::TemporaryHome caseHome;
+        show.setName(QStringLiteral("cached"));
+        ASSERT_TRUE(station.saveShowToCache(c.unsaved));
+        if (c.damage)
+            c.damage();
+        const QByteArray cache = readAll(station.cachedShowPath());
+        Station next;
+        Show opened;
+        next.setShow(&opened);
+        const QString backup = next.keepUnsavedCache();
+        EXPECT_EQ(!backup.isEmpty(), c.kept);
+        if (c.kept) {
+            EXPECT_TRUE(backup.startsWith(Station::backupShowsLocation() + QStringLiteral("/cached-")))
+                << backup.toStdString();
+            Show kept;
+            Station reader;
+            reader.setShow(&kept);
+            EXPECT_TRUE(reader.openShowFromFile(backup));
+            EXPECT_EQ(kept.name(), QStringLiteral("cached"));
+            reader.setShow(nullptr);
+        }
+        EXPECT_TRUE(next.keepUnsavedCache().isEmpty()) << "kept once";
+        opened.setName(QStringLiteral("next"));
+        EXPECT_EQ(next.saveShowToCache(false), c.cacheWritable);
+        if (!c.cacheWritable)
+            EXPECT_TRUE(readAll(station.cachedShowPath()) == cache);
+        next.setShow(nullptr);
+    }
 }
 
 mode_t modeOf(const QString& path)
@@ -347,7 +395,7 @@ TEST_F(StationFiles, FilesAndSecretsStayWithTheOwner)
     ASSERT_TRUE(station.saveShowAs(home.path("mine.tesmir")));
     ASSERT_TRUE(station.saveInternalShow(QStringLiteral("internal")));
     ASSERT_TRUE(station.saveBackup());
-    ASSERT_TRUE(station.saveShowToCache());
+    ASSERT_TRUE(station.saveShowToCache(false));
     station.saveSettings();
     ::umask(umaskBefore);
 
