@@ -147,6 +147,46 @@ TestCase {
     // Each page's areas are made once and kept: leaving a page hides them, coming back shows them
     // again, the 3D stage among them still drawing what changes; the other pages are made in the
     // background.
+    // A new show made over the open one: the page's areas go before the show is read, so that
+    // the read does not rebuild them with the window waiting, and come back as when a show opens,
+    // after the content delay, over the new show.
+    function test_aNewShowOverTheOpenOneLetsItsAreasGoFirst() {
+        verify(Tesmir.Station.newDemoShow())
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const page = stack.currentItem
+        const loader = findChild(page, "contentLoader")
+        const delay = findChild(page, "contentDelay")
+        delay.stop()
+        delay.triggered()
+        verify(loader.item)
+        const before = Tesmir.Show.showUuid
+
+        Creator.newInternalShow("Premiere")
+        verify(!loader.active, "the areas go first")
+        compare(Tesmir.Show.showUuid, before, "the show is not read yet")
+        tryCompare(Tesmir.Show, "name", "Premiere")
+        verify(Tesmir.Show.showUuid !== before)
+        compare(stack.currentItem, page, "the page stays")
+        verify(delay.running, "the areas come back as when a show opens")
+        delay.stop()
+        delay.triggered()
+        verify(loader.item)
+        tryVerify(() => loader.item.currentPageUid > 0 && loader.item.shownPageUid === loader.item.currentPageUid, 20000,
+                  "the current page's areas are shown")
+
+        Tesmir.Station.closeShow()
+        tryCompare(stack, "depth", 1)
+        tryCompare(stack, "busy", false)
+        Tesmir.Station.deleteInternalShow("Premiere")
+        fixture.reset()
+        fixture.logIn(1)
+        // What the station told goes before the next case clicks where it shows.
+        window.snackbarLoader.settingsQueue = []
+        window.snackbarLoader.popSnackBar()
+        tryVerify(() => window.snackbarLoader.snackbar === null, 5000)
+    }
+
     function test_pagesAreKeptAndTheStageDrawsAgain() {
         verify(Tesmir.Station.newDemoShow())
         tryCompare(stack, "depth", 2)
