@@ -450,11 +450,13 @@ TestCase {
         snackbars.settingsQueue = []
         snackbars.popSnackBar()
         tryVerify(() => snackbars.snackbar === null, 5000)
-        const told = "Fail to open show /shows/B.tesmir, opened \"A\" of the last run"
+        const told = "Fail to open show /home/operator/Shows/Production 2025/B-final-final.tesmir, opened \"A\" of the last run"
         Tesmir.Application.snackBarFeedback(data.level, told)
         tryVerify(() => snackbars.snackbar !== null && snackbars.snackbar.text === told)
         const bar = snackbars.snackbar
         compare(bar.error, data.stays)
+        if (data.stays)
+            verify(!findChild(bar, "snackbarText").truncated, "the whole text shows")
         Tesmir.Application.snackBarFeedback(Tesmir.MessageLevel.Info, "Successfully saved show")
         const next = () => snackbars.snackbar !== null && snackbars.snackbar.text === "Successfully saved show"
         if (data.stays) {
