@@ -265,12 +265,7 @@ TEST(ApplicationLastRun, TheLastRunsUnsavedEditsAreNeitherTakenForSavedNorLost)
         ASSERT_EQ(backups().size(), c.kept ? 1 : 0);
         if (c.kept) {
             const QString backup = Station::backupShowsLocation() + QLatin1Char('/') + backups().front();
-            Show kept;
-            Station reader;
-            reader.setShow(&kept);
-            EXPECT_TRUE(reader.openShowFromFile(backup));
-            EXPECT_EQ(kept.name(), QStringLiteral("edited"));
-            reader.setShow(nullptr);
+            EXPECT_EQ(testing::showNameIn(backup), QStringLiteral("edited"));
             ASSERT_EQ(told.count(), 1);
             EXPECT_EQ(told.at(0).at(0).toInt(), 2);
             EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("The unsaved edits of the last run are kept in ") + backup);

@@ -344,12 +344,7 @@ TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
         if (c.kept) {
             EXPECT_TRUE(backup.startsWith(Station::backupShowsLocation() + QStringLiteral("/cached-")))
                 << backup.toStdString();
-            Show kept;
-            Station reader;
-            reader.setShow(&kept);
-            EXPECT_TRUE(reader.openShowFromFile(backup));
-            EXPECT_EQ(kept.name(), QStringLiteral("cached"));
-            reader.setShow(nullptr);
+            EXPECT_EQ(testing::showNameIn(backup), QStringLiteral("cached"));
         }
         EXPECT_TRUE(next.keepUnsavedCache().isEmpty()) << "kept once";
         opened.setName(QStringLiteral("next"));
