@@ -271,33 +271,50 @@ void Application::start(QCoreApplication* app, const QString& showPath)
     _show->sanitize();
     loadSettings();
     _station->removeUnfinishedSaves(showPath);
-    if (!_station->showShouldBeOpened() && !showPath.isEmpty())
+    if (!_station->showShouldBeOpened() && !showPath.isEmpty()) {
         Logger::TESMIR->warn("Show {} not opened: the last run ended without an open show", showPath.toStdString());
-    if (_station->showShouldBeOpened())
-        openAtStart(showPath);
+        tellAtStart(WARNING_LEVEL, tr("Show %1 not opened: the last run ended without an open show").arg(showPath));
+    }
+    const bool fromCache = _station->showShouldBeOpened() && openAtStart(showPath);
+    if (!fromCache)
+        keepUnsavedCache();
     if (app)
         connect(app, &QCoreApplication::aboutToQuit, this, &Application::onQuit);
     start();
 }
 
 // Without a show named, the cache holds the show of the last run: opening it is the plain start.
-void Application::openAtStart(const QString& showPath)
+bool Application::openAtStart(const QString& showPath)
 {
     if (!showPath.isEmpty() && _station->openShow(showPath))
-        return;
+        return false;
     if (!showPath.isEmpty())
         Logger::TESMIR->error(
             "[{}] Fail to open show from {}. Try to load show from cache", address(), showPath.toStdString());
     const bool cached = _station->openShowFromCache();
     if (!cached)
         Logger::TESMIR->error("[{}] Fail to load show from cache", address());
-    if (showPath.isEmpty())
-        return;
-    const QString text = cached
-        ? tr("Fail to open show %1, opened \"%2\" of the last run").arg(showPath, _show->name())
-        : tr("Fail to open show %1, no show is open").arg(showPath);
-    _applicationLogEntry->addError(text, QStringLiteral("tesmir"));
-    _startNotices.append(text);
+    if (!showPath.isEmpty()) {
+        tellAtStart(ERROR_LEVEL, cached ? tr("Fail to open show %1, opened \"%2\" of the last run").arg(showPath, _show->name())
+                                        : tr("Fail to open show %1, no show is open").arg(showPath));
+    }
+    return cached;
+}
+
+void Application::keepUnsavedCache()
+{
+    const QString backup = _station->keepUnsavedCache();
+    if (!backup.isEmpty())
+        tellAtStart(WARNING_LEVEL, tr("The unsaved edits of the last run are kept in %1").arg(backup));
+}
+
+void Application::tellAtStart(int level, const QString& text)
+{
+    if (level == ERROR_LEVEL)
+        _applicationLogEntry->addError(text, QStringLiteral("tesmir"));
+    else
+        _applicationLogEntry->addWarning(text, QStringLiteral("tesmir"));
+    _startNotices.append({level, text});
 }
 
 // The window connects to the snack bar after start-up: what start-up had to say waits for it.
@@ -309,8 +326,8 @@ void Application::connectNotify(const QMetaMethod& signal)
 
 void Application::tellStartNotices()
 {
-    for (const QString& notice : std::exchange(_startNotices, {}))
-        emit snackBarFeedback(ERROR_LEVEL, notice);
+    for (const auto& [level, text] : std::exchange(_startNotices, {}))
+        emit snackBarFeedback(level, text);
 }
 
 void Application::start()
@@ -356,8 +373,9 @@ void Application::stop()
 void Application::onQuit()
 {
     saveSettings();
+    // Without a controller nothing tells the edits apart: the cache counts them unsaved.
     if (_station->showOpened())
-        _station->saveShowToCache();
+        _station->saveShowToCache(!_showController || _showController->unsavedChanged());
     stop();
     deinjectStation();
     deinjectShowController();

@@ -3,7 +3,9 @@
 #include "engines/EngineSlots.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -201,6 +203,7 @@ protected:
 private:
     // The application's own objects and the version and logger, once the types are known.
     void registerSingletonsToQml();
+    static constexpr int WARNING_LEVEL = 2;
     static constexpr int ERROR_LEVEL = 3;
 
     const void* address() const { return this; }
@@ -210,8 +213,12 @@ private:
     void deinjectShowController();
     void onQuit();
     // Opens the show named on the command line, or else the cached one; a named show that fails
-    // is reported to the operator.
-    void openAtStart(const QString& showPath);
+    // is reported to the operator. Whether the cached show opened.
+    bool openAtStart(const QString& showPath);
+    // The cache's unsaved edits, when this run does not take them over, go into the backups.
+    void keepUnsavedCache();
+    // For the operator, in the log view now and in the window once it listens.
+    void tellAtStart(int level, const QString& text);
     void tellStartNotices();
     void connectToEngine();
     void disconnectFromEngine();
@@ -233,8 +240,8 @@ private:
 
     Show* _show;
     Station* _station;
-    // For the snack bar, held until something listens to it.
-    QStringList _startNotices;
+    // For the snack bar, held until something listens to it: level and text.
+    QList<QPair<int, QString>> _startNotices;
     ShowController* _showController;
     Engine* _engine = nullptr;
     EngineSlots _places;

@@ -84,6 +84,12 @@ bool ShowFile::save(const QString& requestedPath) const
     const QByteArray tree = bytes();
     if (tree.isEmpty())
         return false;
+    // What open would refuse is never written: the file there stays as it was.
+    if (tree.size() > MAX_FILE_SIZE) {
+        Logger::STATION->error("[{}] Fail to save show in {}: it takes {} bytes, more than the {} bytes a show file may hold",
+            address(), path.toStdString(), tree.size(), MAX_FILE_SIZE);
+        return false;
+    }
     storeSecrets();
     const auto t1 = Timestamp::now();
     QSaveFile file(path);

@@ -16,9 +16,10 @@ class Show;
 // uuid and the module's uid, and come back when a file opens. Main thread.
 class ShowFile {
 public:
-    // Files past this size are refused before a byte is read. The demo show takes 48 kB and a
-    // show of 10,000 scripts 1.4 MB (about 150 bytes an object); the reader verifies at most
-    // 1,000,000 tables, about 150 MB at that rate: a larger file is no show of this program.
+    // Files past this size are refused before a byte is read, and a show past it is never
+    // saved. The demo show takes 48 kB and a show of 10,000 scripts 1.4 MB (about 150 bytes an
+    // object); the reader verifies at most 1,000,000 tables, about 150 MB at that rate: a larger
+    // file is no show of this program.
     static constexpr qint64 MAX_FILE_SIZE = qint64(256) << 20;
 
     ShowFile() = default;
@@ -31,7 +32,8 @@ public:
 
     // Empty without a show, or when the tree cannot be written.
     QByteArray bytes() const;
-    // The suffix "tesmir" is added to a path without one.
+    // The suffix "tesmir" is added to a path without one. A show larger than MAX_FILE_SIZE is
+    // refused before anything is written.
     bool save(const QString& path) const;
     // A path naming anything but a regular file (a FIFO, a folder) or a file larger than
     // MAX_FILE_SIZE is refused before it is read.

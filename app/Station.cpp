@@ -108,6 +108,15 @@ bool Station::setCachedShowPath(const QString& value)
     return common::assignAndNotify(this, _cachedShowPath, value, &Station::cachedShowPathChanged);
 }
 
+bool Station::setOpenedWithUnsavedEdits(const bool& value)
+{
+    if (!common::assignAndNotify(this, _openedWithUnsavedEdits, value, &Station::openedWithUnsavedEditsChanged))
+        return false;
+    if (!value)
+        QSettings().setValue(CACHE_UNSAVED_KEY, false);
+    return true;
+}
+
 bool Station::setAutoSaveEnabled(const bool& value)
 {
     return common::assignAndNotify(this, _autoSaveEnabled, value, &Station::autoSaveEnabledChanged);

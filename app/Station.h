@@ -76,6 +76,8 @@ public:
     static constexpr ushort NOTIFY_PORT = 9983;
     static constexpr const char* SHOW_OPENED_KEY = "station/showOpened";
     static constexpr const char* SHOW_PATH_KEY = "station/showPath";
+    // The cache holds edits that no show file holds.
+    static constexpr const char* CACHE_UNSAVED_KEY = "station/cacheUnsaved";
     static constexpr const char* BACKUPS_KEPT_KEY = ShowLibrary::BACKUPS_KEPT_KEY;
 
     explicit Station(QObject* parent = nullptr);
@@ -98,6 +100,7 @@ public:
     bool showShouldBeOpened() const { return _showShouldBeOpened; }
     QString showPath() const { return _showPath; }
     QString cachedShowPath() const { return _cachedShowPath; }
+    bool openedWithUnsavedEdits() const override { return _openedWithUnsavedEdits; }
     bool autoSaveEnabled() const { return _autoSaveEnabled; }
     int autoSavePeriod() const { return _autoSavePeriod; }
     bool isShowInternal() const;
@@ -114,6 +117,8 @@ public:
     virtual bool setShowShouldBeOpened(const bool& value);
     virtual bool setShowPath(const QString& value);
     virtual bool setCachedShowPath(const QString& value);
+    // Off, the cache no longer holds unsaved edits of its own: they are in a file, or let go.
+    virtual bool setOpenedWithUnsavedEdits(const bool& value);
     virtual bool setAutoSaveEnabled(const bool& value);
     virtual bool setAutoSavePeriod(const int& value);
     void resetStandby() { setStandby(false); }
@@ -178,11 +183,17 @@ public slots:
     bool saveShow() override;
     bool saveShowAs(const QString& path) override;
     bool generateCacheLocation();
+    // The show takes over the edits the cache holds unsaved.
     bool openShowFromCache();
     // What saves ended before their commit left beside this station's shows: in the folders of
     // the internal shows, the backups and the cache, of the last show path and of `showPath`.
     void removeUnfinishedSaves(const QString& showPath) const;
-    bool saveShowToCache() override;
+    // Refused while the cache holds edits of an earlier run that could not be kept.
+    bool saveShowToCache(bool unsavedEdits) override;
+    // For a run that does not open the cache: edits it holds that no show file holds are copied
+    // into the backups before anything writes over the cache. The backup's path; empty when
+    // there was nothing to keep, or it could not be kept (then the cache stays as it is).
+    QString keepUnsavedCache();
     bool exportDeviceCalibrationToJson(const QVariant& devicePath, const QString& filePath);
     bool importDeviceCalibrationFromJson(const QVariant& devicePath, const QString& filePath);
 
@@ -250,6 +261,9 @@ private:
     bool _showShouldBeOpened = false;
     QString _showPath;
     QString _cachedShowPath;
+    bool _openedWithUnsavedEdits = false;
+    // The cache holds unsaved edits of an earlier run that no backup holds.
+    bool _cacheUnkept = false;
     bool _autoSaveEnabled = true;
     int _autoSavePeriod = DEFAULT_AUTO_SAVE_PERIOD;
     ShowFile _file;

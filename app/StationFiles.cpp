@@ -5,6 +5,8 @@
 #include "model/Logger.h"
 #include "model/show/Show.h"
 
+#include <QSettings>
+
 namespace tesmir {
 
 bool Station::markOpened(bool opened)
@@ -28,6 +30,7 @@ bool Station::openFile(const QString& path)
 {
     if (!openShowFromFile(path))
         return false;
+    setOpenedWithUnsavedEdits(false);
     setShowPath(path);
     loadShowSettings();
     return true;
@@ -50,6 +53,7 @@ bool Station::saveFileAs(const QString& path)
 {
     if (!saveShowToFile(path))
         return false;
+    setOpenedWithUnsavedEdits(false);
     setShowPath(path);
     saveShowSettings();
     return true;
@@ -86,6 +90,7 @@ bool Station::newShow()
     Logger::STATION->info("[{}] Clear Show", address());
     current->clear();
     current->generateShowUuid();
+    setOpenedWithUnsavedEdits(false);
     setShowPath({});
     Logger::STATION->info("[{}] Sanitize Show", address());
     current->sanitize();
@@ -105,15 +110,22 @@ bool Station::openShowFromCache()
     generateCacheLocation();
     if (!openShowFromFile(_cachedShowPath))
         return false;
+    setOpenedWithUnsavedEdits(QSettings().value(CACHE_UNSAVED_KEY, false).toBool());
     loadShowSettings();
     return true;
 }
 
-bool Station::saveShowToCache()
+bool Station::saveShowToCache(bool unsavedEdits)
 {
     generateCacheLocation();
+    if (_cacheUnkept) {
+        Logger::STATION->error("[{}] Fail to save show to the cache {}: it holds edits of an earlier run that no file holds",
+            address(), _cachedShowPath.toStdString());
+        return false;
+    }
     if (!saveShowToFile(_cachedShowPath))
         return false;
+    QSettings().setValue(CACHE_UNSAVED_KEY, unsavedEdits);
     saveShowSettings();
     return true;
 }

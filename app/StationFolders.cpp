@@ -153,6 +153,34 @@ void Station::removeUnfinishedSaves(const QString& showPath) const
         ShowFile::removeUnfinishedSaves(folder);
 }
 
+QString Station::keepUnsavedCache()
+{
+    QSettings settings;
+    if (!settings.value(CACHE_UNSAVED_KEY, false).toBool() || !generateCacheLocation())
+        return {};
+    Show cached;
+    ShowFile file;
+    file.setShow(&cached);
+    if (!file.open(_cachedShowPath)) {
+        Logger::STATION->warn("[{}] The cache {} cannot be read: its edits of an earlier run are not kept", address(),
+            _cachedShowPath.toStdString());
+        settings.setValue(CACHE_UNSAVED_KEY, false);
+        return {};
+    }
+    makeBackupShowsLocation();
+    const QString backup = getBackupShowPath(cached.name());
+    if (!file.save(backup)) {
+        Logger::STATION->error("[{}] Fail to keep the edits of an earlier run that the cache {} holds: the cache stays as it is",
+            address(), _cachedShowPath.toStdString());
+        _cacheUnkept = true;
+        return {};
+    }
+    settings.setValue(CACHE_UNSAVED_KEY, false);
+    Logger::STATION->info("[{}] The edits of an earlier run that the cache held are kept in {}", address(), backup.toStdString());
+    _library->pruneBackups(cached.name());
+    return backup;
+}
+
 bool Station::generateCacheLocation()
 {
     const QString path = _library->cacheFile();

@@ -10,6 +10,7 @@ namespace tesmir {
 // and the show-file operations, each answering whether it worked.
 class IShowFileStation : public IStation {
     Q_OBJECT
+    Q_PROPERTY(bool openedWithUnsavedEdits READ openedWithUnsavedEdits NOTIFY openedWithUnsavedEditsChanged)
 
 public:
     using IStation::IStation;
@@ -18,7 +19,15 @@ public:
     virtual bool openShow(const QString& path) = 0;
     virtual bool saveShow() = 0;
     virtual bool saveShowAs(const QString& path) = 0;
-    virtual bool saveShowToCache() = 0;
+    // `unsavedEdits`: the show holds edits its file lacks, which the next start from the cache
+    // takes over as such.
+    virtual bool saveShowToCache(bool unsavedEdits) = 0;
+    // The open show came from the cache with edits of an earlier run that no show file holds;
+    // false again once it is saved or replaced.
+    virtual bool openedWithUnsavedEdits() const = 0;
+
+signals:
+    void openedWithUnsavedEditsChanged(bool openedWithUnsavedEdits);
 };
 
 } // namespace tesmir

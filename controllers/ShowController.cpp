@@ -50,8 +50,15 @@ void ShowController::setStation(IShowFileStation* station)
 {
     if (station == _station)
         return;
+    if (_station)
+        disconnect(_station, nullptr, this, nullptr);
     _station = station;
+    if (_station) {
+        connect(_station, &IShowFileStation::openedWithUnsavedEditsChanged, this,
+            &ShowController::evaluateUnsavedChanged);
+    }
     doForeach([this](ShowCommandStack& stack) { injectStack(stack); });
+    evaluateUnsavedChanged();
 }
 
 ShowCommandStack* ShowController::getUserStack(std::uint32_t userUid) const
@@ -119,11 +126,12 @@ void ShowController::setIndex(int userUid, int idx)
     });
 }
 
+// Edits of an earlier run, taken over from the cache, are on no stack.
 void ShowController::evaluateUnsavedChanged()
 {
-    bool canUndo = false;
-    doForeach([&canUndo](ShowCommandStack& stack) { canUndo = canUndo || stack.canUndo(); });
-    setUnsavedChanged(canUndo);
+    bool unsaved = _station && _station->openedWithUnsavedEdits();
+    doForeach([&unsaved](ShowCommandStack& stack) { unsaved = unsaved || stack.canUndo(); });
+    setUnsavedChanged(unsaved);
 }
 
 void ShowController::newShow()
@@ -157,7 +165,7 @@ void ShowController::saveShowAs(const QString& path)
 void ShowController::saveShowToCache()
 {
     if (_station)
-        _station->saveShowToCache();
+        _station->saveShowToCache(_unsavedChanged);
 }
 
 bool ShowController::areEveryStackClean() const

@@ -21,8 +21,9 @@ namespace tesmir {
 class UserList;
 
 // One command stack per user of the current show, in the order the users were added, with
-// whether any of them can undo (unsaved changes); the show-file operations of the front end
-// go through here to the station. Main thread only.
+// whether the show holds unsaved changes (a stack can undo, or the show came from the cache with
+// edits of an earlier run); the show-file operations of the front end go through here to the
+// station. Main thread only.
 class ShowController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* stacks READ stacks NOTIFY stacksChanged)
@@ -70,6 +71,7 @@ public slots:
     void openShow(const QString& path);
     void saveShow();
     void saveShowAs(const QString& path);
+    // The cache learns whether it holds unsaved changes.
     void saveShowToCache();
     bool areEveryStackClean() const;
 

@@ -4,7 +4,10 @@
 #include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "common/testing/WaitFor.h"
+
 #include "commands/ShowCommandStack.h"
+#include "commands/generated/ShowCommands.h"
 #include "commands/generated/TargetCommands.h"
 #include "controllers/ShowController.h"
 #include "model/show/Show.h"
@@ -14,6 +17,7 @@
 #include "model/layout/UserList.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -189,6 +193,89 @@ TEST_F(ApplicationShowController, UwbTagsAreImportedOnTheLoggedInUsersStack)
         EXPECT_EQ(ana.uwbTagSerials(), QStringList{QStringLiteral("T1")});
         controller().undo(int(c.stackUser));
         EXPECT_TRUE(ana.uwbTagSerials().isEmpty());
+    }
+}
+
+// What a run of the program does between its start and its quit.
+using During = std::function<void(Application&)>;
+
+// A run as the program makes it: started with `named` as its show, `during` done, then quit.
+void runOnce(const QString& named, const During& during)
+{
+    Application app(EngineSlots{});
+    app.start(QCoreApplication::instance(), named);
+    if (during)
+        during(app);
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+QStringList backups()
+{
+    return QDir(Station::backupShowsLocation()).entryList(QDir::Files);
+}
+
+// The edits a run quits with are in its cache and in no file. A start from the cache counts them
+// unsaved, so that opening or making another show asks first, until they are saved; a start
+// that opens a file instead keeps them in the backups before the cache is written over, and
+// says where.
+TEST(ApplicationLastRun, TheLastRunsUnsavedEditsAreNeitherTakenForSavedNorLost)
+{
+    const During edit = [](Application& a) {
+        a.showControllerObject()->push(1, new command::SetShowName(netrep::obj::Path{}, QStringLiteral("edited")));
+    };
+    const During save = [](Application& a) { a.showControllerObject()->saveShow(); };
+    struct Case {
+        const char* label;
+        During lastRun;
+        std::vector<During> runsBetween; // each a start from the cache
+        bool named;                      // this start names the show's file
+        bool unsaved;
+        const char* opened;
+        bool kept; // a backup holds the edits
+    };
+    const std::vector<Case> cases = {
+        {"edits, then a start from the cache", edit, {}, false, true, "edited", false},
+        {"no edit", {}, {}, false, false, "gala", false},
+        {"edits saved", [&](Application& a) { edit(a); save(a); }, {}, false, false, "edited", false},
+        {"edits, two starts from the cache", edit, {During{}}, false, true, "edited", false},
+        {"edits taken over, then saved", edit, {save}, false, false, "edited", false},
+        {"edits, then a start naming the file", edit, {}, true, false, "gala", true},
+        {"no edit, then a start naming the file", {}, {}, true, false, "gala", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing::TemporaryHome home;
+        StartUp::initialize();
+        Show written;
+        written.sanitize();
+        written.setName(QStringLiteral("gala"));
+        const QString path = testing::writeShowFile(written, home.path("gala.tesmir"));
+        QSettings().setValue(Station::SHOW_OPENED_KEY, true);
+        runOnce(path, c.lastRun);
+        for (const During& between : c.runsBetween)
+            runOnce({}, between);
+
+        Application app(EngineSlots{});
+        app.start(QCoreApplication::instance(), c.named ? path : QString());
+        EXPECT_EQ(app.showObject()->name(), QString::fromLatin1(c.opened));
+        EXPECT_EQ(app.showControllerObject()->unsavedChanged(), c.unsaved);
+        QSignalSpy told(&app, &Application::snackBarFeedback);
+        common::testing::runQueued();
+        ASSERT_EQ(backups().size(), c.kept ? 1 : 0);
+        if (c.kept) {
+            const QString backup = Station::backupShowsLocation() + QLatin1Char('/') + backups().front();
+            EXPECT_EQ(testing::showNameIn(backup), QStringLiteral("edited"));
+            ASSERT_EQ(told.count(), 1);
+            EXPECT_EQ(told.at(0).at(0).toInt(), 2);
+            EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("The unsaved edits of the last run are kept in ") + backup);
+        } else {
+            EXPECT_TRUE(told.isEmpty());
+        }
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        runOnce({}, [&](Application& a) { EXPECT_EQ(a.showControllerObject()->unsavedChanged(), c.unsaved); });
+        EXPECT_EQ(backups().size(), c.kept ? 1 : 0) << "kept once";
     }
 }
 

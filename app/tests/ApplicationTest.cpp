@@ -93,9 +93,11 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
         bool errorLogged;
         bool whyNotSaid; // a path given and not tried: one line says why
         QString told;    // what the operator reads in the snack bar and the log view, empty for nothing
+        int level = 3;   // the snack bar's level: 2 a warning, 3 an error
     };
     const QByteArray damage("not a show, only some bytes");
-    for (const Case& c : {Case{"closed last time", false, "good", true, {}, false, true, {}},
+    for (const Case& c : {Case{"closed last time", false, "good", true, {}, false, true,
+                              QStringLiteral("Show %1 not opened: the last run ended without an open show"), 2},
              Case{"closed last time, no path", false, "", true, {}, false, false, {}},
              Case{"path given", true, "good", true, QStringLiteral("file"), false, false, {}},
              Case{"no path: cache, quietly", true, "", true, QStringLiteral("cache"), false, false, {}},
@@ -118,7 +120,7 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
             cached.setName(QStringLiteral("cache"));
             Station writer;
             writer.setShow(&cached);
-            ASSERT_TRUE(writer.saveShowToCache());
+            ASSERT_TRUE(writer.saveShowToCache(false));
             writer.setShow(nullptr);
         }
         const std::map<std::string, QString> paths{
@@ -147,7 +149,7 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
         } else {
             ASSERT_TRUE(waitFor([&] { return !snackBar.isEmpty(); }));
             EXPECT_EQ(snackBar.front().at(1).toString(), told);
-            EXPECT_EQ(snackBar.front().at(0).toInt(), 3);
+            EXPECT_EQ(snackBar.front().at(0).toInt(), c.level);
         }
         EXPECT_EQ(logLines(*application.applicationLog()).contains(told), !told.isEmpty());
         // The folder scan logs from a pool thread: it ends before the capture does.

@@ -23,6 +23,18 @@ inline QString writeShowFile(Show& show, const QString& path)
     return saved ? path : QString();
 }
 
+// The name of the show the file at `path` holds, read as the station reads shows; empty when
+// it does not open.
+inline QString showNameIn(const QString& path)
+{
+    Show read;
+    ShowFile reader;
+    reader.setShow(&read);
+    const bool opened = reader.open(path);
+    reader.setShow(nullptr);
+    return opened ? read.name() : QString();
+}
+
 // Writes `bytes` at `path`, making its folder first.
 inline void writeAll(const QString& path, const QByteArray& bytes)
 {

@@ -8,6 +8,8 @@
 #include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 #include "model/show/ActionParamList.h"
+#include "model/show/ActionScript.h"
+#include "model/show/ActionScriptList.h"
 #include "model/Logger.h"
 #include "model/show/ModuleList.h"
 #include "model/show/ParamLookup.h"
@@ -30,6 +32,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -156,6 +159,41 @@ TEST_F(StationFiles, AFailedSaveKeepsThePreviousFileAndShowPath)
     EXPECT_FALSE(station.saveShowToFile(QString()));
 }
 
+// A show that would make a file larger than open takes is refused before a byte is written, as
+// the show's file and as the cache: the file there stays as the last save left it.
+TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
+{
+    show.setName(QStringLiteral("small"));
+    ASSERT_TRUE(station.saveShowAs(home.path("show.tesmir")));
+    ASSERT_TRUE(station.saveShowToCache(false));
+    ASSERT_TRUE(station.openShow(home.path("show.tesmir")));
+    const QStringList files = {home.path("show.tesmir"), station.cachedShowPath()};
+    QByteArrayList before;
+    for (const QString& file : files)
+        before << readAll(file);
+    // Three bytes a character in the file: a third of the bound in characters passes it.
+    show.actionScriptList()->append([](ActionScript* script) {
+        script->setScript(QString(int(ShowFile::MAX_FILE_SIZE / 3) + 1, QChar(0x20AC)));
+    });
+
+    struct Case {
+        const char* label;
+        std::function<bool()> save;
+    };
+    const std::string refusal = "more than the " + std::to_string(ShowFile::MAX_FILE_SIZE) + " bytes a show file may hold";
+    for (const Case& c : {Case{"show file", [&] { return station.saveShow(); }},
+             Case{"cache", [&] { return station.saveShowToCache(true); }}}) {
+        SCOPED_TRACE(c.label);
+        const Log log;
+        EXPECT_FALSE(c.save());
+        EXPECT_TRUE(log.contains(refusal)) << log.text();
+        EXPECT_FALSE(log.contains("Success Save Show"));
+    }
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(readAll(files.at(i)) == before.at(i)) << files.at(i).toStdString();
+    EXPECT_FALSE(QSettings().value(Station::CACHE_UNSAVED_KEY).toBool()) << "the cache's record is the cache's";
+}
+
 TEST_F(StationFiles, SaveShowNeedsAnOpenShowAndAPath)
 {
     ASSERT_TRUE(station.saveInternalShow(QStringLiteral("Gala")));
@@ -261,7 +299,7 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
 {
     ASSERT_TRUE(station.saveShowAs(home.path("file.tesmir")));
     show.setName(QStringLiteral("cached"));
-    ASSERT_TRUE(station.saveShowToCache());
+    ASSERT_TRUE(station.saveShowToCache(false));
     EXPECT_EQ(station.cachedShowPath(), home.dataFolder() + QStringLiteral("/.show/cache.tesmir"));
     EXPECT_EQ(station.showPath(), home.path("file.tesmir"));
 
@@ -273,6 +311,48 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
     // The per-show setting gives the empty path the file the show was saved to.
     EXPECT_EQ(reader.showPath(), home.path("file.tesmir"));
     reader.setShow(nullptr);
+}
+
+// A cache whose edits are in no show file, in a run that does not open it, is copied into the
+// backups before anything writes over it; where that fails the cache stays as it is.
+TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
+{
+    struct Case {
+        const char* label;
+        bool unsaved;
+        std::function<void()> damage;
+        bool kept;
+        bool cacheWritable;
+    };
+    const auto breakBackups = [] { writeAll(Station::backupShowsLocation(), "a file where the folder goes"); };
+    const auto breakCache = [&] { writeAll(station.cachedShowPath(), "not a show"); };
+    for (const Case& c : {Case{"unsaved edits", true, {}, true, true}, Case{"nothing unsaved", false, {}, false, true},
+             Case{"unreadable cache", true, breakCache, false, true},
+             Case{"no backup can be made", true, breakBackups, false, false}}) {
+        SCOPED_TRACE(c.label);
+        testing::TemporaryHome caseHome;
+        show.setName(QStringLiteral("cached"));
+        ASSERT_TRUE(station.saveShowToCache(c.unsaved));
+        if (c.damage)
+            c.damage();
+        const QByteArray cache = readAll(station.cachedShowPath());
+        Station next;
+        Show opened;
+        next.setShow(&opened);
+        const QString backup = next.keepUnsavedCache();
+        EXPECT_EQ(!backup.isEmpty(), c.kept);
+        if (c.kept) {
+            EXPECT_TRUE(backup.startsWith(Station::backupShowsLocation() + QStringLiteral("/cached-")))
+                << backup.toStdString();
+            EXPECT_EQ(testing::showNameIn(backup), QStringLiteral("cached"));
+        }
+        EXPECT_TRUE(next.keepUnsavedCache().isEmpty()) << "kept once";
+        opened.setName(QStringLiteral("next"));
+        EXPECT_EQ(next.saveShowToCache(false), c.cacheWritable);
+        if (!c.cacheWritable)
+            EXPECT_TRUE(readAll(station.cachedShowPath()) == cache);
+        next.setShow(nullptr);
+    }
 }
 
 mode_t modeOf(const QString& path)
@@ -310,7 +390,7 @@ TEST_F(StationFiles, FilesAndSecretsStayWithTheOwner)
     ASSERT_TRUE(station.saveShowAs(home.path("mine.tesmir")));
     ASSERT_TRUE(station.saveInternalShow(QStringLiteral("internal")));
     ASSERT_TRUE(station.saveBackup());
-    ASSERT_TRUE(station.saveShowToCache());
+    ASSERT_TRUE(station.saveShowToCache(false));
     station.saveSettings();
     ::umask(umaskBefore);
 

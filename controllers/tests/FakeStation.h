@@ -20,9 +20,19 @@ public:
     bool openShow(const QString& path) override { return record("open " + path); }
     bool saveShow() override { return record(QStringLiteral("save")); }
     bool saveShowAs(const QString& path) override { return record("saveAs " + path); }
-    bool saveShowToCache() override { return record(QStringLiteral("cache")); }
+    bool saveShowToCache(bool unsavedEdits) override
+    {
+        return record(unsavedEdits ? QStringLiteral("cache unsaved") : QStringLiteral("cache"));
+    }
+    bool openedWithUnsavedEdits() const override { return unsavedAtOpen; }
+    void setOpenedWithUnsavedEdits(bool value)
+    {
+        unsavedAtOpen = value;
+        emit openedWithUnsavedEditsChanged(value);
+    }
 
     bool master = true;
+    bool unsavedAtOpen = false;
     bool succeeds = true;
     QStringList calls;
 

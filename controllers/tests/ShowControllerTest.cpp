@@ -118,7 +118,7 @@ TEST_F(ShowControllerTest, ShowFileOperationsClearTheHistoriesWhenTheyMakeOrKeep
         {"failed save", [](ShowController& c) { c.saveShow(); }, false, true, "save"},
         {"save as", [](ShowController& c) { c.saveShowAs("a.show"); }, true, false, "saveAs a.show"},
         {"failed save as", [](ShowController& c) { c.saveShowAs("a.show"); }, false, true, "saveAs a.show"},
-        {"cache", [](ShowController& c) { c.saveShowToCache(); }, true, true, "cache"},
+        {"cache", [](ShowController& c) { c.saveShowToCache(); }, true, true, "cache unsaved"},
         {"new", [](ShowController& c) { c.newShow(); }, false, false, "new"},
         {"open", [](ShowController& c) { c.openShow("b.show"); }, false, false, "open b.show"},
     };
@@ -133,6 +133,35 @@ TEST_F(ShowControllerTest, ShowFileOperationsClearTheHistoriesWhenTheyMakeOrKeep
         EXPECT_EQ(controller.unsavedChanged(), c.unsavedAfter);
         EXPECT_EQ(controller.getUserStack(1)->canUndo(), c.unsavedAfter);
     }
+}
+
+// Edits of an earlier run that the show took over from the cache are on no stack: they count as
+// unsaved until the station says the show was saved or replaced, and the cache learns so.
+TEST_F(ShowControllerTest, EditsTakenOverFromTheCacheCountAsUnsaved)
+{
+    controller.setShow(&show);
+    QSignalSpy changes(&controller, &ShowController::unsavedChangedChanged);
+    station.setOpenedWithUnsavedEdits(true);
+    EXPECT_TRUE(controller.unsavedChanged());
+    EXPECT_FALSE(controller.getUserStack(1)->canUndo());
+    controller.saveShowToCache();
+    EXPECT_EQ(station.calls, QStringList{QStringLiteral("cache unsaved")});
+    rename(1, QStringLiteral("edited"));
+    controller.undo(1);
+    EXPECT_TRUE(controller.unsavedChanged()) << "undone to what the cache held";
+    station.setOpenedWithUnsavedEdits(false);
+    EXPECT_FALSE(controller.unsavedChanged());
+    EXPECT_EQ(changes.count(), 2);
+
+    FakeStation taken;
+    taken.unsavedAtOpen = true;
+    controller.setStation(&taken);
+    EXPECT_TRUE(controller.unsavedChanged()) << "from the station's state when it comes";
+    controller.setStation(&station);
+    EXPECT_FALSE(controller.unsavedChanged());
+    taken.setOpenedWithUnsavedEdits(false);
+    taken.setOpenedWithUnsavedEdits(true);
+    EXPECT_FALSE(controller.unsavedChanged()) << "a former station is not followed";
 }
 
 TEST_F(ShowControllerTest, WithoutStationShowFileOperationsDoNothing)

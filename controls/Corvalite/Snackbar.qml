@@ -18,7 +18,8 @@ Pane {
     implicitWidth: !expandable ? Corvalite.Style.snackbar.implicitWidth
         : Math.max(Corvalite.Style.snackbar.implicitWidth, label.implicitWidth + button.implicitWidth
             + (button.visible ? 3 : 2) * Corvalite.Style.card.horizontalPadding)
-    implicitHeight: _twoLines ? Corvalite.Style.snackbar.implicitHeight2 : Corvalite.Style.snackbar.implicitHeight
+    implicitHeight: label.lineCount > 2 ? label.implicitHeight + 2 * Corvalite.Style.card.horizontalPadding
+        : _twoLines ? Corvalite.Style.snackbar.implicitHeight2 : Corvalite.Style.snackbar.implicitHeight
     padding: 0
     elevation: Corvalite.Style.snackbar.elevation
     radius: Corvalite.Style.snackbar.radius
@@ -36,8 +37,10 @@ Pane {
         text: control.text
         textFormat: Text.PlainText
         color: control.error ? Corvalite.Style.primaryTextColorDark : Corvalite.Style.snackbarTextColor()
-        maximumLineCount: control.expandable ? 1 : 2
-        wrapMode: control.expandable ? Text.NoWrap : Text.WordWrap
+        // An error may name a long path: it takes up to four lines, broken inside a word where it
+        // must, so that none of it is cut off.
+        maximumLineCount: control.expandable ? 1 : control.error ? 4 : 2
+        wrapMode: control.expandable ? Text.NoWrap : control.error ? Text.WrapAtWordBoundaryOrAnywhere : Text.WordWrap
         elide: control.mirrored ? Text.ElideLeft : Text.ElideRight
 
         DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "red" }
@@ -51,6 +54,8 @@ Pane {
         anchors.verticalCenterOffset: control._twoLines ? height / 6 : 0
         visible: text !== ""
         onPrimary: true
+        // On the error colour the accent does not read: the action takes the label's colour.
+        foregroundColor: control.error ? label.color : palette.highlight
         rippleColor: Corvalite.Style.snackbarRippleColor()
         onPressed: control.actionPressed()
     }

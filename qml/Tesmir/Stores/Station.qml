@@ -27,6 +27,11 @@ Store {
 
     // After a login the station accepted; the name only.
     signal loggedIn(string user)
+    // Around a show made over the open one: the views of the open show go first, so that the
+    // read does not rebuild them object by object, the window waiting, and are made again as
+    // when a show opens.
+    signal showReplacing()
+    signal showReplaced()
 
     function init() {
         console.log("Force load Station store")
@@ -61,8 +66,14 @@ Store {
         return station ? station.isInternalShowPresent(showName) : false
     }
 
+    // The show is made once the views that let go of the open one are gone: at the next turn of
+    // the event loop, after their deferred deletion.
     function newInternalShow(message) {
-        station.newInternalDemoShow(message.name)
+        showReplacing()
+        Qt.callLater(name => {
+            station.newInternalDemoShow(name)
+            showReplaced()
+        }, message.name)
     }
 
     function saveInternalShow(message) {

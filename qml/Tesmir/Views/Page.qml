@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
 import Tesmir 1.0 as Tesmir
+import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Areas 1.0 as Areas
 import Tesmir.Views.Dock 1.0 as Dock
 
@@ -22,12 +23,26 @@ Dock.Page {
     itemContent: Areas.AreaPages {}
 
     Timer {
+        id: contentDelay
         objectName: "contentDelay"
         interval: 1500
         running: true
         onTriggered: {
             page.enableContentLoader()
             console.info("Show page areas shown")
+        }
+    }
+
+    // A show made over this one: its areas go at once and come back as they came when the page
+    // opened, in the background.
+    Connections {
+        target: Stores.Station
+        function onShowReplacing() {
+            contentDelay.stop()
+            page.disableContentLoader()
+        }
+        function onShowReplaced() {
+            contentDelay.restart()
         }
     }
 

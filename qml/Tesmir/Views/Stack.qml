@@ -20,6 +20,8 @@ C.DepthStackView {
     signal internalReset()
 
     readonly property QtObject screen: screenReference.ref
+    // The display time of a message that stays until dismissed: the longest a timer waits (24 days).
+    readonly property int untilDismissed: 2147483647
 
     property Component home: Component {
         Home.Page {
@@ -143,10 +145,17 @@ C.DepthStackView {
         }
     }
 
+    // A warning or an error (one told at start-up too, while the window still builds) stays in
+    // the error colour until the operator dismisses it; information goes by itself.
     Connections {
         target: Tesmir.Application
         function onSnackBarFeedback(level, message) {
-            C.SnackbarManager.show(message)
+            if (level < Tesmir.MessageLevel.Warning) {
+                C.SnackbarManager.show(message)
+                return
+            }
+            C.SnackbarManager.show({ text: message, error: true, action: qsTr("OK"), onAccept: () => {},
+                                     timeout: root.untilDismissed })
         }
     }
 

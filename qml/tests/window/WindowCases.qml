@@ -147,6 +147,46 @@ TestCase {
     // Each page's areas are made once and kept: leaving a page hides them, coming back shows them
     // again, the 3D stage among them still drawing what changes; the other pages are made in the
     // background.
+    // A new show made over the open one: the page's areas go before the show is read, so that
+    // the read does not rebuild them with the window waiting, and come back as when a show opens,
+    // after the content delay, over the new show.
+    function test_aNewShowOverTheOpenOneLetsItsAreasGoFirst() {
+        verify(Tesmir.Station.newDemoShow())
+        tryCompare(stack, "depth", 2)
+        tryCompare(stack, "busy", false)
+        const page = stack.currentItem
+        const loader = findChild(page, "contentLoader")
+        const delay = findChild(page, "contentDelay")
+        delay.stop()
+        delay.triggered()
+        verify(loader.item)
+        const before = Tesmir.Show.showUuid
+
+        Creator.newInternalShow("Premiere")
+        verify(!loader.active, "the areas go first")
+        compare(Tesmir.Show.showUuid, before, "the show is not read yet")
+        tryCompare(Tesmir.Show, "name", "Premiere")
+        verify(Tesmir.Show.showUuid !== before)
+        compare(stack.currentItem, page, "the page stays")
+        verify(delay.running, "the areas come back as when a show opens")
+        delay.stop()
+        delay.triggered()
+        verify(loader.item)
+        tryVerify(() => loader.item.currentPageUid > 0 && loader.item.shownPageUid === loader.item.currentPageUid, 20000,
+                  "the current page's areas are shown")
+
+        Tesmir.Station.closeShow()
+        tryCompare(stack, "depth", 1)
+        tryCompare(stack, "busy", false)
+        Tesmir.Station.deleteInternalShow("Premiere")
+        fixture.reset()
+        fixture.logIn(1)
+        // What the station told goes before the next case clicks where it shows.
+        window.snackbarLoader.settingsQueue = []
+        window.snackbarLoader.popSnackBar()
+        tryVerify(() => window.snackbarLoader.snackbar === null, 5000)
+    }
+
     function test_pagesAreKeptAndTheStageDrawsAgain() {
         verify(Tesmir.Station.newDemoShow())
         tryCompare(stack, "depth", 2)
@@ -390,5 +430,46 @@ TestCase {
         const before = fixture.undoCount()
         keyClick(Qt.Key_Escape)
         compare(fixture.undoCount(), before)
+    }
+
+    // What the program tells the operator in the window: information goes by itself, cut short by
+    // the next message; a warning or an error (such as the notice that a show named at start did
+    // not open, told while the window still builds) stays in the error colour, before what comes
+    // after it, until the operator dismisses it.
+    function test_warningsAndErrorsStayUntilDismissed_data() {
+        return [
+            { tag: "information", level: Tesmir.MessageLevel.Info, stays: false },
+            { tag: "warning", level: Tesmir.MessageLevel.Warning, stays: true },
+            { tag: "error", level: Tesmir.MessageLevel.Error, stays: true },
+        ]
+    }
+
+    function test_warningsAndErrorsStayUntilDismissed(data) {
+        const snackbars = window.snackbarLoader
+        compare(C.SnackbarManager.snackBarLoader, snackbars)
+        snackbars.settingsQueue = []
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
+        const told = "Fail to open show /home/operator/Shows/Production 2025/B-final-final.tesmir, opened \"A\" of the last run"
+        Tesmir.Application.snackBarFeedback(data.level, told)
+        tryVerify(() => snackbars.snackbar !== null && snackbars.snackbar.text === told)
+        const bar = snackbars.snackbar
+        compare(bar.error, data.stays)
+        if (data.stays)
+            verify(!findChild(bar, "snackbarText").truncated, "the whole text shows")
+        Tesmir.Application.snackBarFeedback(Tesmir.MessageLevel.Info, "Successfully saved show")
+        const next = () => snackbars.snackbar !== null && snackbars.snackbar.text === "Successfully saved show"
+        if (data.stays) {
+            verify(bar.config.timeout >= 24 * 3600 * 1000, `it goes by itself after ${bar.config.timeout} ms`)
+            compare(snackbars.snackbar, bar, "the next message waits behind it")
+            const ok = findText(bar, "OK")
+            verify(Qt.colorEqual(ok.foregroundColor, findChild(bar, "snackbarText").color), "the action reads on the error colour")
+            tryCompare(bar, "opacity", 1)
+            Pixels.save(Pixels.grab(window.contentItem), "main-window-" + data.tag + "-until-dismissed")
+            mouseClick(ok)
+        }
+        tryVerify(next, 5000)
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
     }
 }

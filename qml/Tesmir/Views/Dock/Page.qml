@@ -16,6 +16,10 @@ C.Page {
         contentLoader.active = true
     }
 
+    function disableContentLoader() {
+        contentLoader.active = false
+    }
+
     palette.base: Stores.Theme.backgroundColor
 
     Model.UserScreenViewReference { id: screenReference }
