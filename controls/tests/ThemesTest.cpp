@@ -157,12 +157,13 @@ private slots:
     // unnoticed. A slot left empty stays so; once its first object is gone, it is empty.
     void destroyedThemesAreForgotten()
     {
+        // Declared first: the own themes go at the end of the case and are still told about.
+        std::vector<ColorTheme*> told;
         Theme theme;
         ColorTheme ownDark;
         TextTheme ownText;
         theme.setDarkColorTheme(&ownDark);
         theme.setTextTheme(&ownText);
-        std::vector<ColorTheme*> told;
         connect(&theme, &Theme::colorThemeChanged, this, [&] { told.push_back(theme.colorTheme()); });
 
         auto replaced = std::make_unique<ColorTheme>();
