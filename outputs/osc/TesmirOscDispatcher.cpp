@@ -2,6 +2,7 @@
 
 #include "outputs/osc/ModuleLogger.h"
 #include "outputs/osc/OscMessageConverter.h"
+#include "outputs/osc/OscName.h"
 
 #include "commands/generated/ActionParamCommands.h"
 #include "commands/generated/MethodCommands.h"
@@ -80,8 +81,8 @@ bool TesmirOscDispatcher::setCaseSensitive(bool value)
 
 bool TesmirOscDispatcher::stringEquals(const QString& a, const QString& b) const
 {
-    const auto rule = [](const QString& text) { return text.simplified().replace(QLatin1Char(' '), QLatin1Char('_')); };
-    return rule(a).compare(rule(b), _caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+    const Qt::CaseSensitivity cs = _caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return OscName::canonical(a, cs) == OscName::canonical(b, cs);
 }
 
 QString TesmirOscDispatcher::dispatchPacket(const std::uint8_t* data, std::size_t size)
@@ -154,12 +155,13 @@ typename List::Item* TesmirOscDispatcher::find(QStringList& path, List* list) co
 {
     if (path.isEmpty())
         fail("Uri not matching anything");
-    const QString name = path.takeFirst();
+    const QString piece = path.takeFirst();
+    const QString name = OscName::unescape(piece);
     for (const auto& row : list->rows()) {
         if (stringEquals(name, row.item->name()))
             return row.item;
     }
-    fail(QStringLiteral("Fail to find object %1").arg(name));
+    fail(QStringLiteral("Fail to find object %1").arg(piece));
 }
 
 QString TesmirOscDispatcher::takeProperty(QStringList& path) const

@@ -44,6 +44,7 @@ struct DispatchRig : test::TesmirOscShow {
         param(7, "point", Type::Vector2D, QVector2D());
         param(8, "spot", Type::Vector3D, QVector3D());
         param(9, "nobody", Type::Undefined);
+        reserved = target(5, "Stage/Left #2");
         dispatcher.setShow(&show);
         dispatcher.setEditStackProvider([this] { return editStack(); });
         QObject::connect(&dispatcher, &TesmirOscDispatcher::dispatchError, [this](const QString& e) { errors << e; });
@@ -59,6 +60,7 @@ struct DispatchRig : test::TesmirOscShow {
         return 0;
     }
 
+    Target* reserved = nullptr;
     TesmirOscDispatcher dispatcher;
     QStringList errors;
 };
@@ -75,6 +77,24 @@ struct DispatchCase {
 QString handled(const char* address, const char* text)
 {
     return QStringLiteral("Fail to handle %1: %2").arg(QString::fromUtf8(address), QString::fromUtf8(text));
+}
+
+void expectDispatched(const std::vector<DispatchCase>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        DispatchRig rig;
+        const auto before = rig.snapshot();
+        rig.dispatcher.dispatch(message(QString::fromUtf8(c.address), c.args));
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(rig.errors, QStringList{c.error});
+            EXPECT_EQ(rig.snapshot(), before) << "a refused message changes nothing";
+            EXPECT_EQ(rig.stack().count(), 0);
+            continue;
+        }
+        EXPECT_TRUE(rig.errors.isEmpty()) << rig.errors.join('\n').toStdString();
+        EXPECT_TRUE(c.applied(rig));
+    }
 }
 
 TEST(TesmirOscDispatcher, AddressSpace)
@@ -212,20 +232,23 @@ TEST(TesmirOscDispatcher, AddressSpace)
             handled("/tesmir/action_groups/Lights/actions/Fade/parameters/nobody", "Fail to dispatch unknown param type"),
             nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.address);
-        DispatchRig rig;
-        const auto before = rig.snapshot();
-        rig.dispatcher.dispatch(message(QString::fromUtf8(c.address), c.args));
-        if (!c.error.isEmpty()) {
-            EXPECT_EQ(rig.errors, QStringList{c.error});
-            EXPECT_EQ(rig.snapshot(), before) << "a refused message changes nothing";
-            EXPECT_EQ(rig.stack().count(), 0);
-            continue;
-        }
-        EXPECT_TRUE(rig.errors.isEmpty()) << rig.errors.join('\n').toStdString();
-        EXPECT_TRUE(c.applied(rig));
-    }
+    expectDispatched(cases);
+}
+
+// A name piece is read as the feedback writes it: %XX bytes of UTF-8, in either case; a piece
+// without them as it is.
+TEST(TesmirOscDispatcher, EscapedNames)
+{
+    expectDispatched({
+        {"/tesmir/targets/stage%2Fleft_%232/enabled", {arg("T")}, {}, [](auto& r) { return r.reserved->enabled(); }},
+        {"/tesmir/targets/STAGE%2fLEFT_%232/enabled", {arg("T")}, {}, [](auto& r) { return r.reserved->enabled(); }},
+        {"/tesmir/targets/%41lice/enabled", {arg("T")}, {}, [](auto& r) { return r.alice->enabled(); }},
+        {"/tesmir/targets/main%20stage/enabled", {arg("T")}, {}, [](auto& r) { return r.mainStage->enabled(); }},
+        {"/tesmir/targets/stage\\/left_#2/enabled", {arg("T")},
+            handled("/tesmir/targets/stage\\/left_#2/enabled", "Fail to find object stage\\"), nullptr},
+        {"/tesmir/targets/Alice%zz/enabled", {arg("T")},
+            handled("/tesmir/targets/Alice%zz/enabled", "Fail to find object Alice%zz"), nullptr},
+    });
 }
 
 TEST(TesmirOscDispatcher, EachChangeIsOneUndoStepOnTheDesignatedUsersStack)
