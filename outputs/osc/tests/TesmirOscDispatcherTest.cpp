@@ -251,6 +251,43 @@ TEST(TesmirOscDispatcher, EscapedNames)
     });
 }
 
+// A clamped word stops at its bound; a tracker is a uid, and one outside the uids (wrapped, it
+// was one) is refused.
+TEST(TesmirOscDispatcher, IntegersAtAndPastTheirBounds)
+{
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const char* tracker = "/tesmir/targets/Alice/tracker";
+    const auto outside = [tracker](const char* value) {
+        return handled(tracker, QStringLiteral("Value %1 of tracker is outside 0..2147483646").arg(QLatin1String(value)).toUtf8().constData());
+    };
+    expectDispatched({
+        {tracker, {arg("i", 0)}, {}, [](auto& r) { return r.alice->trackerUid() == 0u; }},
+        {tracker, {arg("i", 2147483646)}, {}, [](auto& r) { return r.alice->trackerUid() == 2147483646u; }},
+        {tracker, {arg("f", 3.6f)}, {}, [](auto& r) { return r.alice->trackerUid() == 4u; }},
+        {tracker, {arg("i", -1)}, outside("-1"), nullptr},
+        {tracker, {arg("i", most)}, outside("2147483647"), nullptr},
+        {tracker, {arg("i", least)}, outside("-2147483648"), nullptr},
+        {tracker, {arg("f", 2147483648.f)}, outside("2147483648"), nullptr},
+        {tracker, {arg("f", 1e10f)}, outside("10000000000"), nullptr},
+        {tracker, {}, handled(tracker, "Fail to get int from empty args"), nullptr},
+        {tracker, {arg("T")}, handled(tracker, "Fail to cast osc args to int"), nullptr},
+        {"/tesmir/targets/Alice/prediction", {arg("i", 5000)}, {}, [](auto& r) { return r.alice->prediction() == 5000; }},
+        {"/tesmir/targets/Alice/prediction", {arg("i", 5001)}, {}, [](auto& r) { return r.alice->prediction() == 5000; }},
+        {"/tesmir/targets/Alice/prediction", {arg("i", most)}, {}, [](auto& r) { return r.alice->prediction() == 5000; }},
+        {"/tesmir/targets/Alice/smoothing", {arg("i", -1)}, {}, [](auto& r) { return r.alice->smoothingTime() == 0; }},
+        {"/tesmir/targets/Alice/smoothing", {arg("i", least)}, {}, [](auto& r) { return r.alice->smoothingTime() == 0; }},
+        {"/tesmir/targets/Alice/prediction_samples", {arg("i", 0)}, {},
+            [](auto& r) { return r.alice->predictionSamples() == 0; }},
+        {"/tesmir/targets/Alice/prediction_samples", {arg("i", 5001)}, {},
+            [](auto& r) { return r.alice->predictionSamples() == 5000; }},
+        {"/tesmir/action_groups/Lights/actions/Fade/parameters/level", {arg("i", most)}, {},
+            [most](auto& r) { return r.named("level")->value() == QVariant(most); }},
+        {"/tesmir/action_groups/Lights/actions/Fade/parameters/level", {arg("f", -3e9f)}, {},
+            [least](auto& r) { return r.named("level")->value() == QVariant(least); }},
+    });
+}
+
 TEST(TesmirOscDispatcher, EachChangeIsOneUndoStepOnTheDesignatedUsersStack)
 {
     DispatchRig rig;
