@@ -162,6 +162,16 @@ void BaseShowUserController::refuseNonFinite(const char* slot) const
     Logger::CONTROLLER->warn("[{}] Refused {}: a number is infinite or NaN", address(this), slot);
 }
 
+void BaseShowUserController::refuseName(const char* slot, const QString& refusal) const
+{
+    Logger::CONTROLLER->warn("[{}] Refused {}: {}", address(this), slot, refusal.toStdString());
+}
+
+QString BaseShowUserController::targetNameRefusal(const QString& name) const
+{
+    return Target::nameRefusal(name);
+}
+
 void BaseShowUserController::undo()
 {
     if (_stack)

@@ -32,7 +32,8 @@ namespace tesmir {
 // Nobody edits unbound: the user uid starts, and resets, at 0, which no stack has. A path that
 // names no object builds no command, so a stale path never falls back on the show itself. Edits
 // of what the views offer only in admin mode are refused, with a warning, while the show's admin
-// flag is off, and so are infinite and NaN numbers. Main thread only.
+// flag is off, and so are infinite and NaN numbers and names their object's rule refuses. Main
+// thread only.
 class BaseShowUserController : public QObject, public netrep::command::IStack {
     Q_OBJECT
     Q_INTERFACES(netrep::command::IStack)
@@ -65,6 +66,10 @@ public:
     // Takes the command: onto the bound stack, with a debug line, or deleted when none is bound.
     void push(netrep::command::Command* command) override;
     bool hasAuthority() const override;
+
+    // Why the views may not give a target this name (the rule setTargetName refuses by), or
+    // nothing when they may.
+    Q_INVOKABLE QString targetNameRefusal(const QString& name) const;
 
     // One step of a split-handle drag: begin, one resize per area beside the handle, end. The
     // steps of one gesture (one non-zero drag uid) merge into one undo step.
@@ -178,6 +183,17 @@ protected:
         return false;
     }
     void refuseNonFinite(const char* slot) const;
+    // False, with a warning giving the reason, for a name the rule of `Object` refuses.
+    template <class Object>
+    bool isName(const char* slot, const QString& name) const
+    {
+        const QString refusal = Object::nameRefusal(name);
+        if (refusal.isEmpty())
+            return true;
+        refuseName(slot, refusal);
+        return false;
+    }
+    void refuseName(const char* slot, const QString& refusal) const;
 
     // A command built from the resolved path and `arguments`.
     template <class CommandClass, class... Arguments>

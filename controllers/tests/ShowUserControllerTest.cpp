@@ -7,6 +7,7 @@
 #include "model/Logger.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/ActionParam.h"
+#include "model/show/Target.h"
 #include "replication/Logger.h"
 #include "replication/command/BasePropertyCommand.h"
 
@@ -167,6 +168,24 @@ TEST_F(ShowUserControllerTest, PortsOutsideTheirRangeAreRefused)
     EXPECT_EQ(log.count("is no port"), 2);
     user.setVornPort(path("Vorn"), 65535);
     EXPECT_EQ(catalogue.show.vornObject()->port(), 65535);
+}
+
+// The views ask the controller's own rule, so a name they show as refused is the one it refuses.
+TEST_F(ShowUserControllerTest, TargetNamesOutsideTheRuleAreRefused)
+{
+    LogCapture log;
+    const QVariant target = path("Target");
+    for (const char* name : {"Lead/Solo", "#1", "a name of thirty-three characters"}) {
+        QString refusal;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&user, "targetNameRefusal", Q_RETURN_ARG(QString, refusal),
+            Q_ARG(QString, QString::fromUtf8(name))));
+        EXPECT_FALSE(refusal.isEmpty()) << name;
+        user.setTargetName(target, QString::fromUtf8(name));
+        EXPECT_TRUE(log.contains("Refused setTargetName: " + refusal.toStdString())) << log.text();
+    }
+    EXPECT_EQ(stack().count(), 0);
+    user.setTargetName(target, QStringLiteral("Lead [2]"));
+    EXPECT_EQ(static_cast<Target*>(catalogue.object("Target"))->name(), QStringLiteral("Lead [2]"));
 }
 
 TEST_F(ShowUserControllerTest, InfiniteAndNaNNumbersAreRefused)

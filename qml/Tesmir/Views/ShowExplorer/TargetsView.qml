@@ -68,12 +68,25 @@ ObjectListView {
     descriptionFields: Column {
         readonly property QtObject target: view.selected
 
+        // A name is held to the controller's rule: a refused one is not sent, and the field says
+        // why until the next edit. A stored name outside the rule stays until it is changed.
         PF.StringPropertyField {
             objectName: "targetName"
+            property string refusal
             width: parent.width
             labelText: qsTr("Name")
             value: target ? target.name : ""
-            onValueAccepted: Actions.Creator.setTargetName(target.path, value)
+            error: refusal !== ""
+            hintText: refusal
+            onValueAccepted: {
+                if (!target || value === target.name)
+                    return
+                refusal = Stores.Show.targetNameRefusal(value)
+                if (refusal === "")
+                    Actions.Creator.setTargetName(target.path, value)
+            }
+            onTextEdited: refusal = ""
+            onValueChanged: refusal = ""
         }
         PF.ColorPropertyField {
             objectName: "targetColor"
