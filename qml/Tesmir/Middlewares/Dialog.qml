@@ -257,7 +257,8 @@ Flux.Middleware {
             id: dialog
             readonly property string refusal: Stores.Show.targetNameRefusal(field.text)
             title: qsTr("Enter Name for Target")
-            dialogImplicitWidth: 400
+            // Wide enough for the longest reason on one line.
+            dialogImplicitWidth: 440
             standardButtons: Q.Dialog.Ok | Q.Dialog.Cancel
             Component.onCompleted: standardButton(Q.Dialog.Ok).enabled = Qt.binding(() => refusal === "")
             onOpened: {

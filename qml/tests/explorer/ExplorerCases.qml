@@ -312,11 +312,13 @@ TestCase {
         const steps = fixture.undoCount()
         type(nameField, "Lead/Solo")
         compare([target.name, fixture.undoCount()], ["Target " + uid, steps])
-        verify(nameField.error)
-        compare(nameField.hintText, "\"/\" cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]")
+        const refusal = findChild(view.pageItem, "targetNameRefusal")
+        verify(nameField.error && refusal.visible)
+        compare(refusal.text, "\"/\" cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]")
+        verify(!refusal.truncated && refusal.lineCount >= 1)
         nameField.forceActiveFocus()
         keyClick("x")
-        verify(!nameField.error)
+        verify(!nameField.error && !refusal.visible)
         keyClick(Qt.Key_Escape)
         // A name stored outside the rule (an older show) stays as it is while the field is left alone.
         target.name = "Lead/Solo"

@@ -68,16 +68,16 @@ ObjectListView {
     descriptionFields: Column {
         readonly property QtObject target: view.selected
 
-        // A name is held to the controller's rule: a refused one is not sent, and the field says
-        // why until the next edit. A stored name outside the rule stays until it is changed.
+        // A name is held to the controller's rule: a refused one is not sent, and the line below
+        // says why until the next edit. A stored name outside the rule stays until it is changed.
         PF.StringPropertyField {
+            id: nameField
             objectName: "targetName"
             property string refusal
             width: parent.width
             labelText: qsTr("Name")
             value: target ? target.name : ""
             error: refusal !== ""
-            hintText: refusal
             onValueAccepted: {
                 if (!target || value === target.name)
                     return
@@ -87,6 +87,19 @@ ObjectListView {
             }
             onTextEdited: refusal = ""
             onValueChanged: refusal = ""
+        }
+        // Wrapped, not elided: the reason names the rule.
+        C.LabelCaption {
+            objectName: "targetNameRefusal"
+            width: parent.width
+            leftPadding: C.Style.largeSpacing
+            rightPadding: C.Style.largeSpacing
+            bottomPadding: C.Style.smallSpacing
+            visible: nameField.refusal !== ""
+            color: C.Style.errorColor
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: nameField.refusal
         }
         PF.ColorPropertyField {
             objectName: "targetColor"
