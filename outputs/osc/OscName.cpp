@@ -1,5 +1,7 @@
 #include "outputs/osc/OscName.h"
 
+#include "net/stringify/TextScan.h"
+
 #include <QByteArray>
 
 namespace tesmir {
@@ -9,17 +11,6 @@ namespace {
 // Printable ASCII that an address part may hold as it is, besides letters, digits and "-._~",
 // which percent-encoding never touches.
 const QByteArray KEPT = QByteArrayLiteral("!\"$&'()+:;<=>@\\^`|");
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -43,8 +34,8 @@ QString OscName::unescape(const QString& part)
     QByteArray out;
     out.reserve(in.size());
     for (int i = 0; i < in.size(); ++i) {
-        const int high = in[i] == '%' && i + 2 < in.size() ? hexValue(in[i + 1]) : -1;
-        const int low = high >= 0 ? hexValue(in[i + 2]) : -1;
+        const int high = in[i] == '%' && i + 2 < in.size() ? stringify::scan::hexValue(in[i + 1]) : -1;
+        const int low = high >= 0 ? stringify::scan::hexValue(in[i + 2]) : -1;
         if (low < 0) {
             out.append(in[i]);
             continue;
