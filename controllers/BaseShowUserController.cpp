@@ -137,6 +137,16 @@ bool BaseShowUserController::inAdminMode(const char* slot) const
     return false;
 }
 
+void BaseShowUserController::refuseName(const char* slot, const QString& refusal) const
+{
+    Logger::CONTROLLER->warn("[{}] Refused {}: {}", address(this), slot, refusal.toStdString());
+}
+
+QString BaseShowUserController::targetNameRefusal(const QString& name) const
+{
+    return Target::nameRefusal(name);
+}
+
 std::optional<QString> BaseShowUserController::storedPassword(const char* slot, const QString& clear) const
 {
     if (clear.isEmpty())
@@ -160,16 +170,6 @@ bool BaseShowUserController::isPort(const char* slot, int value) const
 void BaseShowUserController::refuseNonFinite(const char* slot) const
 {
     Logger::CONTROLLER->warn("[{}] Refused {}: a number is infinite or NaN", address(this), slot);
-}
-
-void BaseShowUserController::refuseName(const char* slot, const QString& refusal) const
-{
-    Logger::CONTROLLER->warn("[{}] Refused {}: {}", address(this), slot, refusal.toStdString());
-}
-
-QString BaseShowUserController::targetNameRefusal(const QString& name) const
-{
-    return Target::nameRefusal(name);
 }
 
 void BaseShowUserController::undo()

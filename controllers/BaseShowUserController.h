@@ -32,8 +32,7 @@ namespace tesmir {
 // Nobody edits unbound: the user uid starts, and resets, at 0, which no stack has. A path that
 // names no object builds no command, so a stale path never falls back on the show itself. Edits
 // of what the views offer only in admin mode are refused, with a warning, while the show's admin
-// flag is off, and so are infinite and NaN numbers and names their object's rule refuses. Main
-// thread only.
+// flag is off, and so are infinite and NaN numbers. Main thread only.
 class BaseShowUserController : public QObject, public netrep::command::IStack {
     Q_OBJECT
     Q_INTERFACES(netrep::command::IStack)
@@ -183,17 +182,6 @@ protected:
         return false;
     }
     void refuseNonFinite(const char* slot) const;
-    // False, with a warning giving the reason, for a name the rule of `Object` refuses.
-    template <class Object>
-    bool isName(const char* slot, const QString& name) const
-    {
-        const QString refusal = Object::nameRefusal(name);
-        if (refusal.isEmpty())
-            return true;
-        refuseName(slot, refusal);
-        return false;
-    }
-    void refuseName(const char* slot, const QString& refusal) const;
 
     // A command built from the resolved path and `arguments`.
     template <class CommandClass, class... Arguments>
@@ -210,6 +198,19 @@ protected:
         if (inAdminMode(slot))
             pushOnPath<CommandClass>(slot, path, std::forward<Arguments>(arguments)...);
     }
+
+    // False, with a warning giving the reason, for a name the rule of `Object` refuses (a name
+    // the views also held to that rule).
+    template <class Object>
+    bool isName(const char* slot, const QString& name) const
+    {
+        const QString refusal = Object::nameRefusal(name);
+        if (refusal.isEmpty())
+            return true;
+        refuseName(slot, refusal);
+        return false;
+    }
+    void refuseName(const char* slot, const QString& refusal) const;
 
 private:
     // Runs `step` on the device at `path`, puts back what it wrote and pushes that as one macro
