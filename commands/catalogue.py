@@ -111,8 +111,10 @@ def check(rows):
             if key in keys and keys[key][0] != source:
                 fail(f"its key repeats the key of {keys[key][1]}")
             keys.setdefault(key, (source, name))
-        if row["gate"] not in ("", "admin"):
+        if row["gate"] not in ("", "admin", "name"):
             fail(f"unknown gate {row['gate']!r}")
+        if row["gate"] == "name" and (row["family"] != "property" or row["type"] != "QString"):
+            fail("only a text property has a name gate")
         if row["osc"] and row["family"] != "property":
             fail("only a property row has an OSC word")
         if row["family"] != "property":
@@ -138,6 +140,8 @@ def check_osc(row, words, fail):
         fail(f"OSC carries no {row['type']}")
     if match["low"] is not None and (row["type"] not in NUMBERS | {"QVector3D"} or float(match["low"]) > float(match["high"])):
         fail("an OSC range is low..high on a number or a vector")
+    if row["type"] == "uint" and (match["low"] is None or float(match["low"]) < 0):
+        fail("an OSC uid word gives its range, from 0 up")
     word = (row["object"], match["word"].lower())
     if word in words:
         fail(f"OSC word {match['word']!r} repeats line {words[word]}")
@@ -330,8 +334,9 @@ def osc_file(rows):
             match = OSC_WORD.match(r["osc"])
             continuous = str(r["type"] in OSC_CONTINUOUS).lower()
             bounds = f", {match['low']}, {match['high']}" if match["low"] is not None else ""
-            # A number is clamped to its range; a vector with a component outside it is refused.
-            kind = "vectorWord" if bounds and r["type"] == "QVector3D" else "word"
+            # A number is clamped to its range; a vector with a component outside it is refused, and
+            # so is a uid: clamped, it would name another object.
+            kind = {"QVector3D": "vectorWord", "uint": "uidWord"}.get(r["type"], "word") if bounds else "word"
             calls.append(f"visitor.template {kind}<{r['class']}, {TYPES[r['type']]}>({quoted(match['word'])}, {continuous}{bounds})")
         out.append("    return " + "\n        || ".join(calls) + ";")
         out += ["}", ""]

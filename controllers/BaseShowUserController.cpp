@@ -139,6 +139,16 @@ bool BaseShowUserController::inAdminMode(const char* slot) const
     return false;
 }
 
+void BaseShowUserController::refuseName(const char* slot, const QString& refusal) const
+{
+    Logger::CONTROLLER->warn("[{}] Refused {}: {}", address(this), slot, refusal.toStdString());
+}
+
+QString BaseShowUserController::targetNameRefusal(const QString& name) const
+{
+    return Target::nameRefusal(name);
+}
+
 std::optional<QString> BaseShowUserController::storedPassword(const char* slot, const QString& clear) const
 {
     if (clear.isEmpty())

@@ -68,6 +68,10 @@ public:
     void push(netrep::command::Command* command) override;
     bool hasAuthority() const override;
 
+    // Why the views may not give a target this name (the rule setTargetName refuses by), or
+    // nothing when they may.
+    Q_INVOKABLE QString targetNameRefusal(const QString& name) const;
+
     // One step of a split-handle drag: begin, one resize per area beside the handle, end. The
     // steps of one gesture (one non-zero drag uid) merge into one undo step.
     void beginDragSplitHandle(std::uint32_t dragUid);
@@ -211,6 +215,19 @@ protected:
         if (inAdminMode(slot))
             pushOnPath<CommandClass>(slot, path, std::forward<Arguments>(arguments)...);
     }
+
+    // False, with a warning giving the reason, for a name the rule of `Object` refuses (a name
+    // the views also held to that rule).
+    template <class Object>
+    bool isName(const char* slot, const QString& name) const
+    {
+        const QString refusal = Object::nameRefusal(name);
+        if (refusal.isEmpty())
+            return true;
+        refuseName(slot, refusal);
+        return false;
+    }
+    void refuseName(const char* slot, const QString& refusal) const;
 
 private:
     // Runs `step` on the device at `path`, puts back what it wrote and pushes that as one macro

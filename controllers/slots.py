@@ -81,6 +81,8 @@ def property_body(r, slot, mergeable):
         body = [f'    pushProperty<{command}>("{slot}", path, value, {str(mergeable).lower()});']
     if r["gate"] == "admin":
         body = [f'    if (!inAdminMode("{slot}"))', "        return;"] + body
+    elif r["gate"] == "name":
+        body = [f'    if (!isName<{r["object"]}>("{slot}", value))', "        return;"] + body
     return [f"void ShowUserController::{slot}(const QVariant& path, const {SLOT_TYPES[r['type']]}& value)", "{"] + body + ["}", ""]
 
 

@@ -7,6 +7,7 @@
 #include "model/Logger.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/ActionParam.h"
+#include "model/show/Target.h"
 #include "replication/Logger.h"
 #include "replication/command/BasePropertyCommand.h"
 
@@ -212,6 +213,24 @@ TEST_F(ShowUserControllerTest, AdminEditsAreRefusedOutsideAdminMode)
     EXPECT_TRUE(log.contains("Refused clearMask: the show is not in admin mode"));
     user.setShowName(path("Show"), QStringLiteral("still editable"));
     EXPECT_EQ(stack().count(), 1);
+}
+
+// The views ask the controller's own rule, so a name they show as refused is the one it refuses.
+TEST_F(ShowUserControllerTest, TargetNamesOutsideTheRuleAreRefused)
+{
+    LogCapture log;
+    const QVariant target = path("Target");
+    for (const char* name : {"Lead/Solo", "#1", "a name of thirty-three characters"}) {
+        QString refusal;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&user, "targetNameRefusal", Q_RETURN_ARG(QString, refusal),
+            Q_ARG(QString, QString::fromUtf8(name))));
+        EXPECT_FALSE(refusal.isEmpty()) << name;
+        user.setTargetName(target, QString::fromUtf8(name));
+        EXPECT_TRUE(log.contains("Refused setTargetName: " + refusal.toStdString())) << log.text();
+    }
+    EXPECT_EQ(stack().count(), 0);
+    user.setTargetName(target, QStringLiteral("Lead [2]"));
+    EXPECT_EQ(static_cast<Target*>(catalogue.object("Target"))->name(), QStringLiteral("Lead [2]"));
 }
 
 TEST_F(ShowUserControllerTest, AnUnresolvedPathBuildsNoCommand)

@@ -6,6 +6,8 @@
 
 #include "common/qt/FbsText.h"
 
+#include <QRegularExpression>
+
 namespace tesmir {
 
 namespace {
@@ -22,6 +24,14 @@ void readText(const flatbuffers::String* stored, Target& target, bool (Target::*
         (target.*set)(common::qt::textOf(*stored));
 }
 
+// A character as a message shows it: quoted, or by its code when it has no glyph.
+QString shown(const QString& character)
+{
+    const uint code = character.toUcs4().value(0);
+    return QChar::isPrint(code) ? QStringLiteral("\"%1\"").arg(character)
+                                : QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+}
+
 } // namespace
 
 Target::Target(QObject* parent)
@@ -35,6 +45,18 @@ Target::Target(QObject* parent)
         &Target::accelerationChanged, &Target::orientationChanged, &Target::validityChanged,
         &Target::trackerReceivedOnceChanged, &Target::manualChanged, &Target::tagReceivedOnceChanged);
     _merger->forwardTo(this, &Target::updated);
+}
+
+QString Target::nameRefusal(const QString& name)
+{
+    static const QRegularExpression outside(QStringLiteral("[^0-9A-Za-z\\-_() .,;\\[\\]]"));
+    const QRegularExpressionMatch match = outside.match(name);
+    if (match.hasMatch())
+        return tr("%1 cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]")
+            .arg(shown(match.captured()));
+    if (name.size() > MAX_NAME_LENGTH)
+        return tr("A target name has at most %1 characters, not %2").arg(MAX_NAME_LENGTH).arg(name.size());
+    return {};
 }
 
 flatbuffers::Offset<fbs::TargetConfiguration> Target::writeConfiguration(flatbuffers::FlatBufferBuilder& builder) const

@@ -38,7 +38,15 @@ public:
     static constexpr std::uint8_t TAGS_SMOOTHING_GROUP = 11;
     static constexpr const char* IDENTIFIER = "TTGT";
 
+    // The longest name the views may give.
+    static constexpr int MAX_NAME_LENGTH = 32;
+
     explicit Target(QObject* parent = nullptr);
+
+    // The rule of a name given in the views: at most MAX_NAME_LENGTH letters, digits, spaces and
+    // - _ ( ) . , ; [ ]. Why `name` breaks it, or nothing when it keeps to it. The setter holds
+    // no rule: a show stored with other names opens with them.
+    static QString nameRefusal(const QString& name);
 
     // Groups pick the sub-tables and the four motion vectors; the other root fields are always
     // written.

@@ -2,6 +2,7 @@
 
 #include "outputs/osc/ModuleLogger.h"
 #include "outputs/osc/OscMessageConverter.h"
+#include "outputs/osc/OscName.h"
 
 #include "commands/generated/ActionParamCommands.h"
 #include "commands/generated/MethodCommands.h"
@@ -39,6 +40,37 @@ QString tagOf(const QVariantMap& arg) { return arg.value(OscMessageConverter::TY
 bool isOneOf(const QString& tag, std::initializer_list<const char*> tags)
 {
     return std::any_of(tags.begin(), tags.end(), [&tag](const char* t) { return tag == QLatin1String(t); });
+}
+
+// The integer an argument names, not yet narrowed: a float rounds half up, as the variant
+// conversion does; an infinity or a NaN names no number.
+double integerOf(const QVariantMap& arg)
+{
+    const QString tag = tagOf(arg);
+    if (tag == QLatin1String("i"))
+        return arg.value(OscMessageConverter::VALUE).toInt();
+    if (tag == QLatin1String("f")) {
+        const double value = arg.value(OscMessageConverter::VALUE).toDouble();
+        if (std::isfinite(value))
+            return std::floor(value + 0.5);
+    }
+    fail("Fail to cast osc args to int");
+}
+
+double integerOf(const QVariantList& args)
+{
+    if (args.isEmpty())
+        fail("Fail to get int from empty args");
+    return integerOf(args.first().toMap());
+}
+
+// The numbers as the sender would write them: an integer in full, others in six digits.
+[[noreturn]] void failOutside(double value, const char* word, double low, double high, bool integer = false)
+{
+    const auto text = [integer](double number) { return QString::number(number, integer ? 'f' : 'g', integer ? 0 : 6); };
+    throw std::out_of_range(QStringLiteral("Value %1 of %2 is outside %3..%4")
+                                .arg(text(value), QLatin1String(word), text(low), text(high))
+                                .toStdString());
 }
 
 } // namespace
@@ -80,8 +112,8 @@ bool TesmirOscDispatcher::setCaseSensitive(bool value)
 
 bool TesmirOscDispatcher::stringEquals(const QString& a, const QString& b) const
 {
-    const auto rule = [](const QString& text) { return text.simplified().replace(QLatin1Char(' '), QLatin1Char('_')); };
-    return rule(a).compare(rule(b), _caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+    const Qt::CaseSensitivity cs = _caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return OscName::canonical(a, cs) == OscName::canonical(b, cs);
 }
 
 QString TesmirOscDispatcher::dispatchPacket(const std::uint8_t* data, std::size_t size)
@@ -154,12 +186,13 @@ typename List::Item* TesmirOscDispatcher::find(QStringList& path, List* list) co
 {
     if (path.isEmpty())
         fail("Uri not matching anything");
-    const QString name = path.takeFirst();
+    const QString piece = path.takeFirst();
+    const QString name = OscName::unescape(piece);
     for (const auto& row : list->rows()) {
         if (stringEquals(name, row.item->name()))
             return row.item;
     }
-    fail(QStringLiteral("Fail to find object %1").arg(name));
+    fail(QStringLiteral("Fail to find object %1").arg(piece));
 }
 
 QString TesmirOscDispatcher::takeProperty(QStringList& path) const
@@ -339,14 +372,23 @@ public:
         const Value value = read<Value>();
         for (int i = 0; i < 3; ++i) {
             if (!(value[i] >= low && value[i] <= high))
-                throw std::out_of_range(QStringLiteral("Value %1 of %2 is outside %3..%4")
-                                            .arg(double(value[i]))
-                                            .arg(QLatin1String(name))
-                                            .arg(low)
-                                            .arg(high)
-                                            .toStdString());
+                failOutside(double(value[i]), name, low, high);
         }
         _dispatcher.set<SetClass>(_object, value, continuous);
+        return true;
+    }
+
+    // A uid outside the word's range is refused: clamped or wrapped, it would name another object.
+    template <class SetClass, class Value>
+    bool uidWord(const char* name, bool continuous, double low, double high)
+    {
+        static_assert(std::is_same_v<Value, uint>, "a uid is unsigned");
+        if (!_dispatcher.stringEquals(_word, QLatin1String(name)))
+            return false;
+        const double value = integerOf(_args);
+        if (!(value >= low && value <= high))
+            failOutside(value, name, low, high, true);
+        _dispatcher.set<SetClass>(_object, static_cast<uint>(value), continuous);
         return true;
     }
 
@@ -358,8 +400,6 @@ private:
             return getBoolean(_args);
         else if constexpr (std::is_same_v<Value, int>)
             return getInt(_args);
-        else if constexpr (std::is_same_v<Value, uint>)
-            return static_cast<uint>(getInt(_args));
         else if constexpr (std::is_same_v<Value, double>)
             return getDouble(_args);
         else if constexpr (std::is_same_v<Value, QString>)
@@ -408,22 +448,12 @@ int TesmirOscDispatcher::getInt(const QVariantList& args)
     return getInt(args.first().toMap());
 }
 
-// A float rounds half up, as the variant conversion does; out of range it stops at the int's
-// bounds, and an infinity or a NaN names no number.
+// Out of range a float stops at the int's bounds.
 int TesmirOscDispatcher::getInt(const QVariantMap& arg)
 {
-    const QString tag = tagOf(arg);
-    if (tag == QLatin1String("i"))
-        return arg.value(OscMessageConverter::VALUE).toInt();
-    if (tag == QLatin1String("f")) {
-        const double value = arg.value(OscMessageConverter::VALUE).toDouble();
-        if (!std::isfinite(value))
-            fail("Fail to cast osc args to int");
-        constexpr double low = std::numeric_limits<int>::min();
-        constexpr double high = std::numeric_limits<int>::max();
-        return static_cast<int>(std::clamp(std::floor(value + 0.5), low, high));
-    }
-    fail("Fail to cast osc args to int");
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(integerOf(arg), low, high));
 }
 
 double TesmirOscDispatcher::getDouble(const QVariantList& args)

@@ -72,7 +72,7 @@ public:
     // One received datagram: decoded, then dispatched. The decoding error, or empty.
     QString dispatchPacket(const std::uint8_t* data, std::size_t size);
 
-    // Simplified, blanks as "_", compared without case unless caseSensitive.
+    // Equal by OscName's canonical form, without case unless caseSensitive.
     bool stringEquals(const QString& a, const QString& b) const;
 
     // The typed readers of OSC arguments; each throws std::runtime_error with the sender's
@@ -127,7 +127,7 @@ protected:
     void dispatchUwb(QStringList path, const QVariantList& args, Show* owner);
 
 private:
-    // The item of `list` whose name matches the next piece; the piece is taken off `path`.
+    // The item of `list` whose name the next piece, unescaped, matches; the piece is taken off `path`.
     template <class List>
     typename List::Item* find(QStringList& path, List* list) const;
     // The next piece, taken off `path`, when it is the property word and the path ends there.

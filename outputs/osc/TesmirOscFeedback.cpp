@@ -15,6 +15,7 @@
 #include "model/show/TargetList.h"
 #include "model/show/Timecode.h"
 #include "outputs/osc/OscMessageConverter.h"
+#include "outputs/osc/OscName.h"
 #include "outputs/osc/OscUdpServer.h"
 
 #include "platform/osc/Error.h"
@@ -353,7 +354,7 @@ bool TesmirOscFeedback::setUpdateMs(int value)
 
 QString TesmirOscFeedback::escapeOscName(const QString& name)
 {
-    return name.toLower().replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1String("/"), QLatin1String("\\/"));
+    return OscName::escape(name);
 }
 
 QVariantList TesmirOscFeedback::toOscArguments(const QVariant& value)

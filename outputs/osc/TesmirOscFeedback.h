@@ -59,7 +59,7 @@ public:
     // Off: every message goes to the sink as its map.
     void setWritesPackets(bool writes) { _writesPackets = writes; }
 
-    // Lower case; a blank becomes "_" and a "/" becomes "\/".
+    // The name as one address part, in the form the dispatcher reads back (OscName).
     static QString escapeOscName(const QString& name);
     // The arguments of one value; throws std::invalid_argument for a type OSC cannot carry.
     // Integers beyond 32 bits saturate.

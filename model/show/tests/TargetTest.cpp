@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -251,6 +253,29 @@ TEST(Target, MotionBurstGivesOneUpdateOnTheNextTurn)
     target.setEnabled(true);
     test::nextTurn();
     EXPECT_EQ(updated.count(), 1);
+}
+
+// The rule of names given in the views; the setter keeps any name, so stored shows open as saved.
+TEST(Target, NameRuleRefusesWithItsReason)
+{
+    const QString longest(Target::MAX_NAME_LENGTH, QLatin1Char('x'));
+    for (const QString& name : {QString(), QStringLiteral("Lead (2)"), QStringLiteral("a-b_c. d,e;[f]"), longest})
+        EXPECT_EQ(Target::nameRefusal(name), QString()) << name.toStdString();
+    const QString rule = QStringLiteral(" cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]");
+    const std::vector<std::pair<QString, QString>> refused = {
+        {QStringLiteral("Lead/Solo"), QStringLiteral("\"/\"") + rule},
+        {QStringLiteral("#1"), QStringLiteral("\"#\"") + rule},
+        {QStringLiteral("Zo\u00e9"), QStringLiteral("\"\u00e9\"") + rule},
+        {QStringLiteral("mask \U0001F3AD"), QStringLiteral("\"\U0001F3AD\"") + rule},
+        {QStringLiteral("a\tb"), QStringLiteral("U+0009") + rule},
+        {longest + QLatin1Char('x'), QStringLiteral("A target name has at most 32 characters, not 33")},
+    };
+    for (const auto& [name, refusal] : refused) {
+        EXPECT_EQ(Target::nameRefusal(name), refusal) << name.toStdString();
+        Target target;
+        target.setName(name);
+        EXPECT_EQ(target.name(), name);
+    }
 }
 
 TEST(TargetList, HasEveryPropertyAsRoleAndNoDisplay)

@@ -44,6 +44,7 @@ struct DispatchRig : test::TesmirOscShow {
         param(7, "point", Type::Vector2D, QVector2D());
         param(8, "spot", Type::Vector3D, QVector3D());
         param(9, "nobody", Type::Undefined);
+        reserved = target(5, "Stage/Left #2");
         dispatcher.setShow(&show);
         dispatcher.setEditStackProvider([this] { return editStack(); });
         QObject::connect(&dispatcher, &TesmirOscDispatcher::dispatchError, [this](const QString& e) { errors << e; });
@@ -59,6 +60,7 @@ struct DispatchRig : test::TesmirOscShow {
         return 0;
     }
 
+    Target* reserved = nullptr;
     TesmirOscDispatcher dispatcher;
     QStringList errors;
 };
@@ -75,6 +77,24 @@ struct DispatchCase {
 QString handled(const char* address, const char* text)
 {
     return QStringLiteral("Fail to handle %1: %2").arg(QString::fromUtf8(address), QString::fromUtf8(text));
+}
+
+void expectDispatched(const std::vector<DispatchCase>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        DispatchRig rig;
+        const auto before = rig.snapshot();
+        rig.dispatcher.dispatch(message(QString::fromUtf8(c.address), c.args));
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(rig.errors, QStringList{c.error});
+            EXPECT_EQ(rig.snapshot(), before) << "a refused message changes nothing";
+            EXPECT_EQ(rig.stack().count(), 0);
+            continue;
+        }
+        EXPECT_TRUE(rig.errors.isEmpty()) << rig.errors.join('\n').toStdString();
+        EXPECT_TRUE(c.applied(rig));
+    }
 }
 
 TEST(TesmirOscDispatcher, AddressSpace)
@@ -212,20 +232,60 @@ TEST(TesmirOscDispatcher, AddressSpace)
             handled("/tesmir/action_groups/Lights/actions/Fade/parameters/nobody", "Fail to dispatch unknown param type"),
             nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.address);
-        DispatchRig rig;
-        const auto before = rig.snapshot();
-        rig.dispatcher.dispatch(message(QString::fromUtf8(c.address), c.args));
-        if (!c.error.isEmpty()) {
-            EXPECT_EQ(rig.errors, QStringList{c.error});
-            EXPECT_EQ(rig.snapshot(), before) << "a refused message changes nothing";
-            EXPECT_EQ(rig.stack().count(), 0);
-            continue;
-        }
-        EXPECT_TRUE(rig.errors.isEmpty()) << rig.errors.join('\n').toStdString();
-        EXPECT_TRUE(c.applied(rig));
-    }
+    expectDispatched(cases);
+}
+
+// A name piece is read as the feedback writes it: %XX bytes of UTF-8, in either case; a piece
+// without them as it is.
+TEST(TesmirOscDispatcher, EscapedNames)
+{
+    expectDispatched({
+        {"/tesmir/targets/stage%2Fleft_%232/enabled", {arg("T")}, {}, [](auto& r) { return r.reserved->enabled(); }},
+        {"/tesmir/targets/STAGE%2fLEFT_%232/enabled", {arg("T")}, {}, [](auto& r) { return r.reserved->enabled(); }},
+        {"/tesmir/targets/%41lice/enabled", {arg("T")}, {}, [](auto& r) { return r.alice->enabled(); }},
+        {"/tesmir/targets/main%20stage/enabled", {arg("T")}, {}, [](auto& r) { return r.mainStage->enabled(); }},
+        {"/tesmir/targets/stage\\/left_#2/enabled", {arg("T")},
+            handled("/tesmir/targets/stage\\/left_#2/enabled", "Fail to find object stage\\"), nullptr},
+        {"/tesmir/targets/Alice%zz/enabled", {arg("T")},
+            handled("/tesmir/targets/Alice%zz/enabled", "Fail to find object Alice%zz"), nullptr},
+    });
+}
+
+// A clamped word stops at its bound; a tracker is a uid, and one outside the uids (wrapped, it
+// was one) is refused.
+TEST(TesmirOscDispatcher, IntegersAtAndPastTheirBounds)
+{
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const char* tracker = "/tesmir/targets/Alice/tracker";
+    const auto outside = [tracker](const char* value) {
+        return handled(tracker, QStringLiteral("Value %1 of tracker is outside 0..2147483646").arg(QLatin1String(value)).toUtf8().constData());
+    };
+    expectDispatched({
+        {tracker, {arg("i", 0)}, {}, [](auto& r) { return r.alice->trackerUid() == 0u; }},
+        {tracker, {arg("i", 2147483646)}, {}, [](auto& r) { return r.alice->trackerUid() == 2147483646u; }},
+        {tracker, {arg("f", 3.6f)}, {}, [](auto& r) { return r.alice->trackerUid() == 4u; }},
+        {tracker, {arg("i", -1)}, outside("-1"), nullptr},
+        {tracker, {arg("i", most)}, outside("2147483647"), nullptr},
+        {tracker, {arg("i", least)}, outside("-2147483648"), nullptr},
+        {tracker, {arg("f", 2147483648.f)}, outside("2147483648"), nullptr},
+        {tracker, {arg("f", 1e10f)}, outside("10000000000"), nullptr},
+        {tracker, {}, handled(tracker, "Fail to get int from empty args"), nullptr},
+        {tracker, {arg("T")}, handled(tracker, "Fail to cast osc args to int"), nullptr},
+        {"/tesmir/targets/Alice/prediction", {arg("i", 5000)}, {}, [](auto& r) { return r.alice->prediction() == 5000; }},
+        {"/tesmir/targets/Alice/prediction", {arg("i", 5001)}, {}, [](auto& r) { return r.alice->prediction() == 5000; }},
+        {"/tesmir/targets/Alice/prediction", {arg("i", most)}, {}, [](auto& r) { return r.alice->prediction() == 5000; }},
+        {"/tesmir/targets/Alice/smoothing", {arg("i", -1)}, {}, [](auto& r) { return r.alice->smoothingTime() == 0; }},
+        {"/tesmir/targets/Alice/smoothing", {arg("i", least)}, {}, [](auto& r) { return r.alice->smoothingTime() == 0; }},
+        {"/tesmir/targets/Alice/prediction_samples", {arg("i", 0)}, {},
+            [](auto& r) { return r.alice->predictionSamples() == 0; }},
+        {"/tesmir/targets/Alice/prediction_samples", {arg("i", 5001)}, {},
+            [](auto& r) { return r.alice->predictionSamples() == 5000; }},
+        {"/tesmir/action_groups/Lights/actions/Fade/parameters/level", {arg("i", most)}, {},
+            [most](auto& r) { return r.named("level")->value() == QVariant(most); }},
+        {"/tesmir/action_groups/Lights/actions/Fade/parameters/level", {arg("f", -3e9f)}, {},
+            [least](auto& r) { return r.named("level")->value() == QVariant(least); }},
+    });
 }
 
 TEST(TesmirOscDispatcher, EachChangeIsOneUndoStepOnTheDesignatedUsersStack)

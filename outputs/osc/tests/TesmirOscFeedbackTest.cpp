@@ -4,6 +4,7 @@
 
 #include "outputs/osc/OscMessageConverter.h"
 #include "outputs/osc/OscUdpServer.h"
+#include "outputs/osc/TesmirOscDispatcher.h"
 
 #include "common/testing/MallocCounter.h"
 
@@ -11,9 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -96,7 +102,7 @@ TEST(TesmirOscFeedback, KeysFollowNames)
     FeedbackRig rig;
     rig.lowerA->setPosition({5, 5, 5});
     rig.alice->setName(QStringLiteral("Front Stage/Left"));
-    EXPECT_TRUE(rig.pass().contains("/tesmir/targets/front_stage\\/left/position"));
+    EXPECT_TRUE(rig.pass().contains("/tesmir/targets/front_stage%2Fleft/position"));
 
     rig.upperA->setName(QStringLiteral("B"));
     const auto renamed = rig.pass();
@@ -319,7 +325,76 @@ TEST(TesmirOscFeedback, Arguments)
         EXPECT_EQ(TesmirOscFeedback::toOscArguments(value), args);
     }
     EXPECT_THROW(TesmirOscFeedback::toOscArguments(QColor(Qt::red)), std::invalid_argument);
-    EXPECT_EQ(TesmirOscFeedback::escapeOscName(QStringLiteral(" Front Stage/Left")), QStringLiteral("_front_stage\\/left"));
+}
+
+// Lower case, blanks as '_' (trimmed, a run as one), and what OSC reserves in an address, the '%'
+// and anything outside printable ASCII as %XX of UTF-8.
+TEST(TesmirOscFeedback, NamesAsAddressParts)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Main Stage"), QStringLiteral("main_stage")},
+        {QStringLiteral(" Front  Stage/Left "), QStringLiteral("front_stage%2Fleft")},
+        {QStringLiteral("Lead #1"), QStringLiteral("lead_%231")},
+        {QStringLiteral("a*b?c,d"), QStringLiteral("a%2Ab%3Fc%2Cd")},
+        {QStringLiteral("[x]{y}"), QStringLiteral("%5Bx%5D%7By%7D")},
+        {QStringLiteral("50%"), QStringLiteral("50%25")},
+        {QStringLiteral("Zo\u00e9"), QStringLiteral("zo%C3%A9")},
+        {QStringLiteral("Target (2); a.b-c!"), QStringLiteral("target_(2);_a.b-c!")},
+    };
+    for (const auto& [name, part] : cases)
+        EXPECT_EQ(TesmirOscFeedback::escapeOscName(name), part) << name.toStdString();
+}
+
+// Every name the feedback sends stands in its address as one part free of what OSC reserves
+// there; sent back as bytes, the address reaches the object it came from and no other.
+TEST(TesmirOscFeedback, EveryNameSentReachesItsObjectWhenSentBack)
+{
+    const QStringList names = {QStringLiteral("Front #1"), QStringLiteral("Lead*"), QStringLiteral("Left, Right"),
+        QStringLiteral("Stage/Left"), QStringLiteral("Who?"), QStringLiteral("[Solo]"), QStringLiteral("{Band}"),
+        QStringLiteral("Back Stage"), QStringLiteral(" Padded  Name "), QStringLiteral("50%"), QStringLiteral("%41"),
+        QStringLiteral("a\\b"), QStringLiteral("tab\there"), QStringLiteral("Zo\u00e9"), QStringLiteral("\u00c9CRAN"),
+        QStringLiteral("\u65e5\u672c"), QStringLiteral("\U0001F3AD Mask"), QStringLiteral("\u0130stanbul"),
+        QStringLiteral("\u03a9")};
+    FeedbackRig rig;
+    TesmirOscDispatcher dispatcher;
+    dispatcher.setShow(&rig.show);
+    dispatcher.setEditStackProvider([&rig] { return rig.editStack(); });
+    QStringList refused;
+    QObject::connect(&dispatcher, &TesmirOscDispatcher::dispatchError, [&refused](const QString& e) { refused << e; });
+    std::vector<Target*> targets;
+    for (int i = 0; i < names.size(); ++i) {
+        targets.push_back(rig.target(std::uint32_t(10 + i), names[i].toUtf8().constData()));
+        targets.back()->setPosition({float(10 + i), 0, 0});
+    }
+    // Each target's name part, found by the position it reports.
+    const QString prefix = QStringLiteral("/tesmir/targets/");
+    const QString suffix = QStringLiteral("/position");
+    std::map<int, QString> parts;
+    const auto sent = rig.pass();
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+        if (it.key().startsWith(prefix) && it.key().endsWith(suffix))
+            parts[qRound(it.value().first().toMap().value(QStringLiteral("value")).toFloat())] =
+                it.key().mid(prefix.size(), it.key().size() - prefix.size() - suffix.size());
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const int uid = int(10 + i);
+        SCOPED_TRACE(names[int(i)].toStdString());
+        ASSERT_EQ(parts.count(uid), 1u);
+        const QString& part = parts[uid];
+        for (const QChar c : part)
+            EXPECT_TRUE(c.unicode() > 0x20 && c.unicode() < 0x7F && !QStringLiteral("#*,/?[]{}").contains(c)) << part.toStdString();
+        std::array<std::uint8_t, 256> packet{};
+        QString error;
+        const QVariantMap reply{{QStringLiteral("address"), prefix + part + QStringLiteral("/prediction")},
+            {QStringLiteral("args"), QVariantList{arg("i", uid)}}};
+        const std::size_t size = OscMessageConverter::makePacket(reply, packet.data(), packet.size(), error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(dispatcher.dispatchPacket(packet.data(), size), QString());
+    }
+    EXPECT_TRUE(refused.isEmpty()) << refused.join('\n').toStdString();
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(targets[i]->prediction(), int(10 + i)) << names[int(i)].toStdString();
+    EXPECT_EQ(rig.alice->prediction(), 0);
 }
 
 // Written straight from its value, a message is the one its map form writes, whatever the value.

@@ -217,8 +217,9 @@ TEST(TesmirOscModule, TheFeedbackOfARecordedRunIsTheSameByteForByte)
         }
     }
     EXPECT_EQ(datagrams, 291);
+    // B c/d goes out as b_c%2Fd: no '/' within a name part.
     EXPECT_EQ(QCryptographicHash::hash(recording, QCryptographicHash::Sha256).toHex().toStdString(),
-        "2a7dc7112b06fb2bc07b62207b49e0a3575dcdb670348f925c261db8d33a168a");
+        "7e20c1bfbb30e2e303b5f8671d5ba87aea8f85c78b68ee2d67439ddb8ab5f9a9");
 }
 
 TEST(TesmirOscModule, WithoutAuthorityTheModuleReportsAndChangesNothing)

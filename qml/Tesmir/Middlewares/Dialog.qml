@@ -45,9 +45,9 @@ Flux.Middleware {
     property var _avatarTargetPath: null
     property string _avatarPath: ""
 
-    readonly property var _nameValidator: RegularExpressionValidator {
-        regularExpression: /[0-9\-_a-zA-Z() .,;\[\]]*/
-    }
+    // The target being renamed, and its name when the dialog opened.
+    property var _nameTargetPath: null
+    property string _nameText: ""
 
     function _dialog(name) {
         if (!_dialogs[name]) {
@@ -167,22 +167,9 @@ Flux.Middleware {
         const target = Stores.Show.getObject(message.path)
         if (!target)
             return
-        C.DialogManager.showTextFieldDialog({
-            context: root,
-            width: 400,
-            title: qsTr("Enter Name for Target"),
-            textTitle: qsTr("Target Name"),
-            text: target.name,
-            maximumLengthCount: 32,
-            selectAllText: true,
-            inputMethodHints: Qt.ImhSensitiveData,
-            validator: _nameValidator,
-            standardButtons: Q.Dialog.Ok | Q.Dialog.Cancel,
-            onAccepted: (text, acceptable) => {
-                if (acceptable)
-                    Actions.Creator.setTargetName(message.path, text)
-            }
-        })
+        _nameTargetPath = message.path
+        _nameText = target.name
+        C.DialogManager.openFromComponent(targetNameDialog)
     }
 
     function editTargetAvatar(message) {
@@ -261,6 +248,52 @@ Flux.Middleware {
                 Tesmir.Application.importScriptsFromFiles(paths)
             }
         })
+    }
+
+    // The name is held to the controller's rule as it is typed: the field says why a name is
+    // refused, and OK stays off until it is not.
+    readonly property Component targetNameDialog: Component {
+        C.ModalDialog {
+            id: dialog
+            readonly property string refusal: Stores.Show.targetNameRefusal(field.text)
+            title: qsTr("Enter Name for Target")
+            // Wide enough for the longest reason on one line.
+            dialogImplicitWidth: 440
+            standardButtons: Q.Dialog.Ok | Q.Dialog.Cancel
+            Component.onCompleted: standardButton(Q.Dialog.Ok).enabled = Qt.binding(() => refusal === "")
+            onOpened: {
+                field.selectAll()
+                // A stored name outside the rule is flagged at once.
+                field.editedAtLeastOnce = true
+                field.submitInput()
+            }
+            onAccepted: {
+                if (refusal === "")
+                    Actions.Creator.setTargetName(root._nameTargetPath, field.text)
+            }
+
+            contentItem: C.TextField {
+                id: field
+                objectName: "targetNameField"
+                focus: true
+                title: qsTr("Target Name")
+                text: root._nameText
+                inputMethodHints: Qt.ImhSensitiveData
+                error: dialog.refusal !== ""
+                errorText: dialog.refusal
+                // The field keeps the first message while in error: a new reason replaces it.
+                onErrorTextChanged: {
+                    if (errorState) {
+                        clearError()
+                        submitInput()
+                    }
+                }
+                onAccepted: {
+                    if (dialog.refusal === "")
+                        dialog.accept()
+                }
+            }
+        }
     }
 
     readonly property Component avatarDialog: Component {

@@ -88,6 +88,12 @@ Impl.ShowController {
         return Tesmir.Show.getObject(path)
     }
 
+    // Why a target may not take this name, or "" when it may: the controller's own rule, so that
+    // a name the views accept is never refused.
+    function targetNameRefusal(name) {
+        return controller.targetNameRefusal(name)
+    }
+
     function userScreenPath(screenUid) {
         return Tesmir.Show.getUserScreenPath(controller.userUid, screenUid)
     }

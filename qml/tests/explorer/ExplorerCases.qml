@@ -307,6 +307,25 @@ TestCase {
 
         checkOneCommand(() => type(field(view, "targetName"), "Soloist"), () => target.name, "Soloist",
             "Set Target Name Soloist")
+        // A name the controller's rule refuses is not sent: the field says why until the next edit.
+        const nameField = field(view, "targetName")
+        const steps = fixture.undoCount()
+        type(nameField, "Lead/Solo")
+        compare([target.name, fixture.undoCount()], ["Target " + uid, steps])
+        const refusal = findChild(view.pageItem, "targetNameRefusal")
+        verify(nameField.error && refusal.visible)
+        compare(refusal.text, "\"/\" cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]")
+        verify(!refusal.truncated && refusal.lineCount >= 1)
+        nameField.forceActiveFocus()
+        keyClick("x")
+        verify(!nameField.error && !refusal.visible)
+        keyClick(Qt.Key_Escape)
+        // A name stored outside the rule (an older show) stays as it is while the field is left alone.
+        target.name = "Lead/Solo"
+        nameField.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare([target.name, nameField.error, fixture.undoCount()], ["Lead/Solo", false, steps])
+        target.name = "Target " + uid
         checkOneCommand(() => type(field(view, "targetColor"), "#FF8800"), () => target.color.toString(), "#ff8800",
             "Set Target Color #ff8800")
         verify(!field(view, "targetManualPosition").enabled, "an automatic target follows its tracker")

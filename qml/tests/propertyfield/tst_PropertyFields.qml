@@ -547,7 +547,8 @@ TestCase {
     Component { id: spyComponent; SignalSpy {} }
 
     function test_namesAreShownAsPlainText() {
-        Creator.setTargetName(fixture.path("Target"), "<b>Lead</b>")
+        // Named as a stored show may name it: the views' rule would refuse it.
+        Stores.Show.getObject(fixture.path("Target")).name = "<b>Lead</b>"
         showTarget(1)
         compare(targetPicker.displayText, "<b>Lead</b>")
         const list = openPicker(targetPicker)

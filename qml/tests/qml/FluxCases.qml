@@ -210,24 +210,48 @@ TestCase {
         compare(reached, [])
     }
 
-    function test_targetNameDialog() {
+    // The rename dialog holds the name to the controller's rule as it is typed: it says why a name
+    // is refused, from one reason to the next, and OK passes only a name the rule takes.
+    function test_targetNameDialogShowsTheRulesRefusal() {
+        tryVerify(() => windowShown)
+        const window = createTemporaryQmlObject("import Corvalite 1.0 as C; C.DialogLoader { width: 1000; height: 800 }", test)
+        C.DialogManager.dialogLoader = window
+        const retype = (field, text) => {
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const c of text)
+                keyClick(c)
+        }
         Creator.editTargetName(fixture.path("Target"))
-        const settings = dialogs.last().settings
-        compare(dialogs.last().kind, "text")
-        compare([settings.width, settings.title, settings.textTitle, settings.text, settings.maximumLengthCount,
-                 settings.selectAllText, settings.inputMethodHints],
-                [400, "Enter Name for Target", "Target Name", "Lead", 32, true, Qt.ImhSensitiveData])
-        const pattern = new RegExp("^(?:" + settings.validator.regularExpression.source + ")$")
-        for (const name of ["Lead (2)", "a-b_c. d,e;[f]", "0123"])
-            verify(pattern.test(name), name)
-        for (const name of ["<b>x</b>", "a/b", "é"])
-            verify(!pattern.test(name), name)
-        settings.onAccepted("Lead 2", false)
-        compare(reached, [])
-        settings.onAccepted("Lead 2", true)
+        tryVerify(() => window.dialog !== null && window.dialog.opened)
+        let dialog = window.dialog
+        let field = findChild(dialog, "targetNameField")
+        compare([dialog.title, field.title, field.text, field.selectedText], ["Enter Name for Target", "Target Name", "Lead", "Lead"])
+        verify(!field.errorState)
+        const ok = () => dialog.standardButton(T.Dialog.Ok)
+        verify(ok().enabled)
+
+        retype(field, "Lead #2")
+        tryCompare(field, "_errorText", "\"#\" cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]")
+        verify(!ok().enabled)
+        retype(field, "x".repeat(33))
+        tryCompare(field, "_errorText", "A target name has at most 32 characters, not 33")
+        keyClick(Qt.Key_Return)
+        dialog.accept()
+        compare(reached, [], "a refused name is not sent")
+        tryCompare(window, "dialog", null)
+
+        Creator.editTargetName(fixture.path("Target"))
+        tryVerify(() => window.dialog !== null && window.dialog.opened)
+        dialog = window.dialog
+        field = findChild(dialog, "targetNameField")
+        retype(field, "Lead [2]")
+        tryVerify(() => !field.errorState && ok().enabled)
+        mouseClick(ok())
         compare(reached, ["setTargetName path,value"])
-        compare(Stores.Show.getObject(fixture.path("Target")).name, "Lead 2")
-        compare(fixture.undoText(), "Set Target Name Lead 2")
+        compare(Stores.Show.getObject(fixture.path("Target")).name, "Lead [2]")
+        compare(fixture.undoText(), "Set Target Name Lead [2]")
+        tryCompare(window, "dialog", null)
     }
 
     function test_avatarDialogPicksAnAvatar() {

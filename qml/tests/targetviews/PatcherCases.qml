@@ -246,7 +246,8 @@ TestCase {
     function test_namesArePlainTextAndAPictureIsSaved() {
         setTracker(7, 0.9)
         setTracker(12, 0.3)
-        Creator.setTargetName(fixture.path("Target"), "<b>Lead</b>")
+        // Named as a stored show may name it: the views' rule would refuse it.
+        Stores.Show.getObject(fixture.path("Target")).name = "<b>Lead</b>"
         Creator.assignTrackerToTarget(2, 7)
         const view = createView()
         const name = findChild(card(view, 1), "nameLabel")

@@ -86,7 +86,8 @@ TestCase {
     }
 
     function test_aClickGivesTheTargetAndItsNameIsPlainText() {
-        Creator.setTargetName(Stores.Show.targets.get(3).path, "<i>Dancer</i>")
+        // Named as a stored show may name it: the views' rule would refuse it.
+        Stores.Show.targets.get(3).name = "<i>Dancer</i>"
         const list = createTemporaryObject(listComponent, test)
         clickSpy.target = list
         list.forceLayout()
