@@ -1,9 +1,11 @@
 // The fusion hot paths: one step of the object filter (prediction then correction) against the
 // same arithmetic written plainly on dynamic and on fixed-size Eigen matrices; one tick of the
 // targets engine over 100 to 10000 targets, and over 64 targets among 100 to 10000 areas laid
-// apart from them or over them, against the same tick written plainly; and the root timer's real
+// apart from them or over them, with the event-loop turn that delivers what the tick changed,
+// against the same tick written plainly on the program's own filter; and the root timer's real
 // period and jitter.
 #include "engines/Engine.h"
+#include "engines/ObjectKalmanFilter.h"
 #include "engines/TargetsEngine.h"
 #include "engines/okf/PositionMeasurementModel.h"
 #include "engines/okf/SystemModel.h"
@@ -275,26 +277,34 @@ void BM_TargetsTick(benchmark::State& state)
         }
         clock.advance(TICK_MS);
     };
-    for (int warm = warmTicks(state); warm > 0; --warm) {
+    // The trackers' changes are delivered before the tick: that turn is the tracking core's.
+    const auto moveTrackers = [&] {
         step();
+        QCoreApplication::sendPostedEvents();
+    };
+    for (int warm = warmTicks(state); warm > 0; --warm) {
+        moveTrackers();
         engine.update();
+        QCoreApplication::sendPostedEvents();
     }
-    QCoreApplication::processEvents();
     reports = 0;
     common::testing::MallocCounter counter;
     for (auto _ : state) {
         state.PauseTiming();
-        step();
+        moveTrackers();
         state.ResumeTiming();
         engine.update();
+        // What the program pays after every tick: each changed target's merged update.
+        QCoreApplication::sendPostedEvents();
     }
     reportTick(state, counter.allocations(), reports, targetCount);
     QCoreApplication::processEvents();
 }
 
 // The baseline: the same tick as one would write it without the show's objects, over plain
-// structs: the same three filters' steps on fixed-size matrices, the same windows in reused
-// vectors, and the areas filed in a grid of the floor, each tested through its inverse matrix.
+// structs: the same filters' steps on the program's own filter (its closed forms), the same
+// windows in reused vectors, and the areas filed in a grid of the floor, each tested through its
+// inverse matrix.
 class PlainTargets {
 public:
     PlainTargets(std::uint32_t count, const std::vector<AreaBox>& areas)
@@ -310,19 +320,18 @@ public:
             }
         }
         for (Target& target : _targets) {
-            target.prediction.model.setSystemNoiseAccelerationStandardDeviation({50, 50, 50});
-            target.manual.model.setSystemNoiseAccelerationStandardDeviation({50, 50, 50});
+            target.prediction.setSystemNoiseAccelerationStandardDeviation({50, 50, 50});
+            target.manual.setSystemNoiseAccelerationStandardDeviation({50, 50, 50});
         }
     }
 
     void tick(const std::vector<Motion>& trackers, qulonglong elapsed)
     {
-        const double seconds = double(elapsed) / 1000;
         for (std::size_t i = 0; i < _targets.size(); ++i) {
             Target& target = _targets[i];
-            target.manual.predict(seconds);
-            target.prediction.ukf.state() << toEigen(target.position), toEigen(target.speed);
-            target.prediction.predict(seconds);
+            target.manual.predict(elapsed);
+            target.prediction.init(toFilter(target.position), toFilter(target.speed));
+            target.prediction.predict(elapsed);
             const QVector3D before = target.position;
             target.position = trackers[i].position;
             target.speed = trackers[i].speed;
@@ -339,16 +348,6 @@ public:
     std::uint64_t reports() const { return _reports; }
 
 private:
-    struct Filter {
-        tesmir::okf::SystemModel model;
-        ukf::UnscentedKalmanFilter<6> ukf{1, 2, 0};
-
-        void predict(double seconds)
-        {
-            model.setDt(seconds);
-            ukf.predict([this](const tesmir::okf::State<double>& x) { return model.f(x); }, model.q);
-        }
-    };
     struct Aged {
         QVector3D point;
         qulonglong age;
@@ -357,8 +356,8 @@ private:
         QVector3D position;
         QVector3D speed;
         QVector3D predicted;
-        Filter manual;
-        Filter prediction;
+        tesmir::ObjectKalmanFilter manual;
+        tesmir::ObjectKalmanFilter prediction;
         std::vector<QVector3D> speeds;
         std::vector<Aged> series;
         std::vector<std::uint32_t> inside;
@@ -367,7 +366,7 @@ private:
         glm::mat4 inverse;
     };
 
-    static Eigen::Vector3d toEigen(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
+    static tesmir::ObjectKalmanFilter::Vector3 toFilter(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
     static int cell(float coordinate) { return int(std::floor(coordinate / 2)); }
     static std::int64_t key(int x, int y) { return (std::int64_t(x) << 32) | std::uint32_t(y); }
 
@@ -383,11 +382,9 @@ private:
         if (offset.length() > 1)
             offset = offset.normalized();
         const QVector3D point = target.position + offset;
-        const Eigen::Matrix3d noise = Eigen::Vector3d(0.01, 0.01, 0.01).asDiagonal();
-        target.prediction.ukf.update<3>(
-            [](const tesmir::okf::State<double>& x) { return Eigen::Vector3d(x.head<3>()); }, toEigen(point), noise);
-        const auto& x = target.prediction.ukf.state();
-        return {float(x(0)), float(x(1)), float(x(2))};
+        target.prediction.update(toFilter(point), {0.01, 0.01, 0.01});
+        const auto x = target.prediction.position();
+        return {float(x.x()), float(x.y()), float(x.z())};
     }
 
     static QVector3D smooth(Target& target, const QVector3D& point, qulonglong elapsed)

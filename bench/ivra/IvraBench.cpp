@@ -1,13 +1,16 @@
 // Cost of one item's property change reaching the views, by the item's row and per tick of 1000
-// changing items: the list model keeps each item's row with the item's own relay.
+// changing items: the list model keeps each item's row with the item's own relay, beside plain
+// models that keep the row too.
 #include "listmodel/Ivra.h"
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QVector>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -31,60 +34,67 @@ private:
     double m_value = 0;
 };
 
-// The baselines: plain list models that search their items for the row of a changed one, either
-// from a connection per item that knows its item (the search alone), or from one slot shared by
-// every item that asks Qt for the sender first (the search after Qt's own walk of the senders).
-class SearchingModel : public QAbstractListModel {
+// The baselines: plain list models whose items' changes reach the views as Ivra's do, through a
+// connection per item and a role list made once. One finds the item's row in a hash map kept
+// beside the rows, as a model that also inserts and removes items must keep it; the other holds
+// the row in the connection itself, the floor of the work, right only while no row moves.
+class PlainModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : m_items.size();
+        return parent.isValid() ? 0 : static_cast<int>(m_items.size());
     }
-    QVariant data(const QModelIndex& index, int) const override { return m_items.at(index.row())->value(); }
+    QVariant data(const QModelIndex& index, int) const override
+    {
+        return m_items.at(static_cast<std::size_t>(index.row()))->value();
+    }
 
 protected:
-    void add(Sample* item)
+    int add(Sample* item)
     {
-        beginInsertRows(QModelIndex(), m_items.size(), m_items.size());
-        m_items.append(item);
+        const int row = rowCount();
+        beginInsertRows(QModelIndex(), row, row);
+        m_items.push_back(item);
         item->setParent(this);
         endInsertRows();
+        return row;
     }
-    void announce(Sample* item)
+    void announce(int row)
     {
-        const QModelIndex changed = index(m_items.indexOf(item), 0);
-        emit dataChanged(changed, changed, { Qt::UserRole + 2 });
+        const QModelIndex changed = index(row, 0);
+        emit dataChanged(changed, changed, m_roles);
     }
 
 private:
-    QList<Sample*> m_items;
+    std::vector<Sample*> m_items;
+    const QVector<int> m_roles { Qt::UserRole + 2 };
 };
 
-class LinearSearchModel : public SearchingModel {
+class HashedRowModel : public PlainModel {
     Q_OBJECT
 
 public:
     void append(Sample* item)
     {
-        add(item);
-        connect(item, &Sample::valueChanged, this, [this, item] { announce(item); });
+        m_rows.emplace(item, add(item));
+        connect(item, &Sample::valueChanged, this, [this, item] { announce(m_rows.at(item)); });
     }
+
+private:
+    std::unordered_map<const Sample*, int> m_rows;
 };
 
-class SharedSlotModel : public SearchingModel {
+class KnownRowModel : public PlainModel {
     Q_OBJECT
 
 public:
     void append(Sample* item)
     {
-        add(item);
-        connect(item, &Sample::valueChanged, this, &SharedSlotModel::onValueChanged);
+        const int row = add(item);
+        connect(item, &Sample::valueChanged, this, [this, row] { announce(row); });
     }
-
-private slots:
-    void onValueChanged() { announce(static_cast<Sample*>(sender())); }
 };
 
 // A list of `size` samples and a view stand-in that counts the changes it hears of.
@@ -141,18 +151,18 @@ void rowsOf1k(benchmark::internal::Benchmark* benchmark)
 }
 
 void Ivra_changeAtRow(benchmark::State& state) { changeAtRow<ivra::Ivra<Sample>>(state); }
-void LinearSearch_changeAtRow(benchmark::State& state) { changeAtRow<LinearSearchModel>(state); }
-void SharedSlot_changeAtRow(benchmark::State& state) { changeAtRow<SharedSlotModel>(state); }
+void HashedRow_changeAtRow(benchmark::State& state) { changeAtRow<HashedRowModel>(state); }
+void KnownRow_changeAtRow(benchmark::State& state) { changeAtRow<KnownRowModel>(state); }
 void Ivra_tick(benchmark::State& state) { tick<ivra::Ivra<Sample>>(state); }
-void LinearSearch_tick(benchmark::State& state) { tick<LinearSearchModel>(state); }
-void SharedSlot_tick(benchmark::State& state) { tick<SharedSlotModel>(state); }
+void HashedRow_tick(benchmark::State& state) { tick<HashedRowModel>(state); }
+void KnownRow_tick(benchmark::State& state) { tick<KnownRowModel>(state); }
 
 BENCHMARK(Ivra_changeAtRow)->Apply(rowsOf1k);
-BENCHMARK(LinearSearch_changeAtRow)->Apply(rowsOf1k);
-BENCHMARK(SharedSlot_changeAtRow)->Apply(rowsOf1k);
+BENCHMARK(HashedRow_changeAtRow)->Apply(rowsOf1k);
+BENCHMARK(KnownRow_changeAtRow)->Apply(rowsOf1k);
 BENCHMARK(Ivra_tick)->ArgName("items")->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LinearSearch_tick)->ArgName("items")->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SharedSlot_tick)->ArgName("items")->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HashedRow_tick)->ArgName("items")->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KnownRow_tick)->ArgName("items")->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // Replicated list model against a plain vector-backed list model: appending (also with a view
 // listening, which connects every item), reading every row
-// (also beside a model reading through the item's getter), finding the row of every item (beside
-// a hash map from item to row), and loading a list from a whole-tree buffer. Each pair runs at
+// (also beside a model reading through the item's getter), finding the row of every item in lists
+// with and without gaps (beside a hash map from item to row), and loading a list from a whole-tree buffer. Each pair runs at
 // 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
 // Allocations of the timed parts are counted at malloc, per item.
 #include "BenchThings.h"
@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -110,16 +112,29 @@ void BM_DirectDataEveryRow(benchmark::State& state)
     readEveryRow(state, list);
 }
 
+// The uids a list holds: 1, 2, 3... (gaps 0); 1, 3, 5... (gaps 1); 1 to n + 1 but the middle one,
+// as after one erase (gaps 2); a tenth of 1 to about n·10/9 erased at random (gaps 3).
+std::vector<std::uint32_t> uidsWithGaps(std::uint32_t count, std::int64_t gaps)
+{
+    std::vector<std::uint32_t> uids;
+    std::minstd_rand random(91);
+    for (std::uint32_t uid = 1; uids.size() < count; ++uid) {
+        const bool erased = (gaps == 1 && uid % 2 == 0) || (gaps == 2 && uid == count / 2 + 1)
+            || (gaps == 3 && random() % 10 == 0);
+        if (!erased)
+            uids.push_back(uid);
+    }
+    return uids;
+}
+
 // The row of each item, as a view or a reference asks for it: both start from the item. The
-// replicated list is filled at uids 1, 2, 3... (gaps 0) or 1, 3, 5... (gaps 1): a list without gaps
-// finds a uid's row at uid - 1, one with gaps searches for it.
+// hash map's lookup is the same whatever the gaps.
 void BM_ReplicatedRowOfEveryItem(benchmark::State& state)
 {
     bench::ThingList list;
     std::vector<const bench::Thing*> items;
-    const std::uint32_t step = state.range(1) != 0 ? 2 : 1;
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(state.range(0)); ++i)
-        items.push_back(list.insert(1 + i * step));
+    for (const std::uint32_t uid : uidsWithGaps(static_cast<std::uint32_t>(state.range(0)), state.range(1)))
+        items.push_back(list.insert(uid));
     Allocations allocations;
     allocations.start();
     for (auto _ : state) {
@@ -222,7 +237,7 @@ BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplicatedRowOfEveryItem)->ArgNames({"", "gaps"})->ArgsProduct({{10000, 50000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplicatedRowOfEveryItem)->ArgNames({"", "gaps"})->ArgsProduct({{10000, 50000}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HashMapRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplicatedLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -2,15 +2,19 @@
 // with Mesa's software renderer; the program starts one for itself when there is no display)
 // over the demo show, its first device holding four 640 x 480 cameras that each get a new frame
 // at every update, as four cameras streaming at 30 Hz give them; the page shows camera 1.
-// Measured: the GUI thread's CPU time from the four frames to the swapped frame, the time from
-// the update to the swapped frame, and the time from picking another camera to the frame that
-// shows it; an update after which no frame swaps within a second is counted as undrawn. Beside it the plain form a user would write: the picked camera's video output alone.
+// Measured: the GUI thread's CPU time from the four frames to the frame that shows them, the time
+// from the update to that frame, and the time from picking another camera to the frame that shows
+// it; a frame shows the pictures when it was synchronised after every video provider of the window
+// had presented its conversion. An update that no such frame shows within a second is counted as
+// undrawn. Nothing else asks for a frame: each one is the program's own answer to the pictures.
+// Beside it the plain form a user would write: the picked camera's video output alone.
 #include "FrontEndBench.h"
 
 #include "app/Application.h"
 #include "app/Station.h"
 #include "lumivex/CameraList.h"
 #include "lumivex/DeviceList.h"
+#include "lumivex/media/VideoProvider.h"
 #include "lumivex/net/RecycledFrame.h"
 #include "model/layout/AreaList.h"
 #include "model/layout/AreaViewUid.h"
@@ -20,9 +24,9 @@
 #include "model/show/Show.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -56,13 +60,15 @@ import QtQuick 2.15
 import Tesmir 1.0 as Tesmir
 import Lumivex.Debug 1.0 as LumivexDebug
 Item {
+    id: root
     property QtObject area: null
-    readonly property QtObject state: area ? area.showExplorer : null
+    // Not `state`: inside the output, that name is the output's own state.
+    readonly property QtObject explorer: area ? area.showExplorer : null
     width: 1280; height: 800
     LumivexDebug.CameraVideoOutput {
         anchors.fill: parent
-        camera: state && state.cameraUid > 0
-            ? Tesmir.Show.lumivexDevices.get(state.deviceUid).cameras.get(state.cameraUid) : null
+        camera: root.explorer && root.explorer.cameraUid > 0
+            ? Tesmir.Show.lumivexDevices.get(root.explorer.deviceUid).cameras.get(root.explorer.cameraUid) : null
     }
 })";
 
@@ -128,6 +134,32 @@ tesmir::Area* prepareShow(tesmir::Application& app, lumivex::Device*& device)
     return area;
 }
 
+using Providers = std::vector<QPointer<lumivex::VideoProvider>>;
+
+// The video providers of the items under `item`.
+void collectProviders(QQuickItem* item, Providers& providers)
+{
+    for (auto* provider : item->findChildren<lumivex::VideoProvider*>(QString(), Qt::FindDirectChildrenOnly))
+        providers.emplace_back(provider);
+    for (QQuickItem* child : item->childItems())
+        collectProviders(child, providers);
+}
+
+// Whether every provider has presented its last conversion: the frames of their cameras are on
+// their outputs.
+bool presented(const Providers& providers)
+{
+    return std::all_of(providers.begin(), providers.end(), [](const QPointer<lumivex::VideoProvider>& provider) {
+        return !provider || provider->runningJobs() == 0;
+    });
+}
+
+bool showsACamera(const Providers& providers)
+{
+    return std::any_of(providers.begin(), providers.end(),
+        [](const QPointer<lumivex::VideoProvider>& provider) { return provider && provider->camera(); });
+}
+
 double p95(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
@@ -151,14 +183,17 @@ void measure(benchmark::State& state, const char* source)
             for (int camera = 0; camera < CAMERAS; ++camera)
                 frames[std::size_t(k)].push_back(frameOf(k, camera));
         }
+        // Made before the window and gone after it: the render thread reaches it until then.
+        Providers providers;
+        std::unique_ptr<tesmir::bench::FrameCounter> drawn;
         tesmir::bench::BenchWindow view(source, {1280, 800});
         if (!view.root || !area) {
             state.SkipWithError("the view did not load");
             return;
         }
         view.root->setProperty("area", QVariant::fromValue<QObject*>(area));
-        QSignalSpy swapped(&view.window, &QQuickWindow::frameSwapped);
-        if (!swapped.wait(20000)) {
+        drawn = std::make_unique<tesmir::bench::FrameCounter>(view.window, [&providers] { return presented(providers); });
+        if (!drawn->waitForFrameAfter(0, 20000)) {
             state.SkipWithError("no first frame");
             return;
         }
@@ -168,19 +203,22 @@ void measure(benchmark::State& state, const char* source)
         while (view.root->property("pagesMadeAhead").toInt() < view.root->property("pageCategories").toList().size()
             && ahead.elapsed() < 30000)
             QTest::qWait(50);
+        collectProviders(view.root.get(), providers);
+        if (!showsACamera(providers)) {
+            state.SkipWithError("no picture shown");
+            return;
+        }
         std::vector<double> guiCpu;
         int undrawn = 0;
         std::vector<double> frameMs;
         QElapsedTimer clock;
         for (int k = 0; k < UPDATES; ++k) {
-            const int before = swapped.count();
+            const int before = drawn->synced();
             clock.start();
             const double start = threadCpuMs();
             for (int camera = 0; camera < CAMERAS; ++camera)
                 cameras[std::size_t(camera)]->setFrame(frames[std::size_t(k % 2)][std::size_t(camera)]);
-            view.window.update();
-            // A frame whose pictures the window drops as unchanged swaps nothing: counted apart.
-            if (swapped.count() == before && !swapped.wait(1000))
+            if (!drawn->waitForFrameAfter(before, 1000))
                 ++undrawn;
             guiCpu.push_back(threadCpuMs() - start);
             frameMs.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -188,11 +226,10 @@ void measure(benchmark::State& state, const char* source)
         auto* explorer = qobject_cast<tesmir::ShowExplorerView*>(area->showExplorer());
         std::vector<double> switches;
         for (int k = 0; k < SWITCHES; ++k) {
-            const int before = swapped.count();
+            const int before = drawn->synced();
             clock.start();
             explorer->setCameraUid(uint(2 + k % (CAMERAS - 1)));
-            view.window.update();
-            if (swapped.count() == before && !swapped.wait(1000))
+            if (!drawn->waitForFrameAfter(before, 1000))
                 ++undrawn;
             switches.push_back(double(clock.nsecsElapsed()) / 1e6);
         }

@@ -34,13 +34,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
+using tesmir::bench::FrameCounter;
 using tesmir::bench::itemNamed;
 using tesmir::bench::waitUntil;
 
@@ -127,17 +127,6 @@ QQuickItem* layoutOf(QQuickItem* item, const QObject* page)
     return nullptr;
 }
 
-// Counts the frames the window synchronises and swaps, from whichever thread renders them.
-struct FrameCounter {
-    explicit FrameCounter(QQuickWindow& window)
-    {
-        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { ++synced; }, Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { swapped = synced.load(); }, Qt::DirectConnection);
-    }
-    std::atomic<int> synced{0};
-    std::atomic<int> swapped{0};
-};
-
 // A window whose page buttons are named "page" and the page uid, and whose shown content is
 // complete when `ready` holds for the page uid; `owner` takes the window with it, before the
 // frame counter that the window's signals reach.
@@ -171,9 +160,9 @@ struct SwitchRig {
         click(centre);
         if (!waitUntil([&] { return ready(page); }, WAIT_MS, 1))
             return -1;
-        const int after = frames->synced.load();
+        const int after = frames->synced();
         window->update();
-        if (!waitUntil([&] { return frames->swapped.load() > after; }, WAIT_MS, 1))
+        if (!waitUntil([&] { return frames->swapped() > after; }, WAIT_MS, 1))
             return -1;
         return double(clock.nsecsElapsed()) / 1e6;
     }
@@ -237,7 +226,7 @@ void openPlainWindow(SwitchRig& rig)
         auto* shown = content ? content->property("currentItem").value<QQuickItem*>() : nullptr;
         return shown && shown->property("uid").toInt() == page && complete(content);
     };
-    waitUntil([&] { return rig.frames->swapped.load() > 0; }, WAIT_MS);
+    waitUntil([&] { return rig.frames->swapped() > 0; }, WAIT_MS);
 }
 
 // The page shown before `page` in the dock.
@@ -270,8 +259,8 @@ void measure(benchmark::State& state, void (*open)(SwitchRig&))
         int lastSwap = -1;
         QElapsedTimer still;
         waitUntil([&] {
-            if (rig.frames->swapped.load() != lastSwap) {
-                lastSwap = rig.frames->swapped.load();
+            if (rig.frames->swapped() != lastSwap) {
+                lastSwap = rig.frames->swapped();
                 still.start();
             }
             return still.elapsed() > SETTLED_MS;

@@ -25,10 +25,11 @@ namespace netrep::obj {
 // swaps a child, and every change runs in one order: begin hook, tables, count, end hook, then
 // the list's observers. The hooks are empty here; the QML list model fills them.
 //
-// The rows are one array sorted by uid, so a uid is found by binary search (at once in a list
-// without gaps), a row by index, and removing the first row (clearing, teardown) or adding past
-// the last (appending, loading) touches no other row. The list's lines go to "net.rep.obj.list",
-// each prefixed with the address of its replicated part. Used on the thread that owns the tree.
+// The rows are one array sorted by uid, so a uid is found from where the uids' spread puts it (at
+// once without gaps, in a few steps after erases), a row by index, and removing the first row
+// (clearing, teardown) or adding past the last (appending, loading) touches no other row. The
+// list's lines go to "net.rep.obj.list", each prefixed with the address of its replicated part.
+// Used on the thread that owns the tree.
 template <class T>
 class ObjectList : public ObjectNode {
 public:

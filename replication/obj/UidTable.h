@@ -95,18 +95,42 @@ public:
     }
 
 private:
-    // Uids are distinct and ascending, so uid u stands at most u - f entries after the first
-    // entry, whose uid is f; without gaps it stands exactly there, also while the table empties
-    // from the front.
+    // Uids are distinct and ascending, so an entry stands about where the spread of the uids puts
+    // it: exactly there without gaps (also while the table empties from the front) or with gaps
+    // spread evenly, a few entries away after some erases. The search starts at that guess and
+    // widens from it, so gaps cost the logarithm of the guess's miss rather than of the size.
     template <class It>
     static It lowerBound(It first, It last, std::uint32_t uid)
     {
-        if (first == last)
+        if (first == last || uid <= (*first).*Key)
+            return first;
+        const auto count = static_cast<std::size_t>(last - first);
+        const std::uint32_t low = (*first).*Key;
+        const std::uint32_t high = first[count - 1].*Key;
+        if (uid > high)
             return last;
-        const std::uint32_t offset = uid - (*first).*Key;
-        if (uid >= (*first).*Key && offset < static_cast<std::size_t>(last - first) && first[offset].*Key == uid)
-            return first + offset;
-        return std::lower_bound(first, last, uid, [](const Entry& entry, std::uint32_t key) { return entry.*Key < key; });
+        // low < uid <= high: two entries at least, and the guess is one of them.
+        const auto guess = static_cast<std::size_t>(std::uint64_t(uid - low) * (count - 1) / (high - low));
+        if (first[guess].*Key == uid)
+            return first + guess;
+        const auto before = [](const Entry& entry, std::uint32_t key) { return entry.*Key < key; };
+        std::size_t step = 1;
+        if (first[guess].*Key < uid) {
+            // Past the guess; the entry before `from` is below the uid, the last one is not.
+            std::size_t from = guess + 1;
+            while (from + step - 1 < count - 1 && first[from + step - 1].*Key < uid) {
+                from += step;
+                step *= 2;
+            }
+            return std::lower_bound(first + from, first + std::min(from + step, count), uid, before);
+        }
+        // Before the guess; the entry at `to` is not below the uid, the first one is.
+        std::size_t to = guess;
+        while (step < to && first[to - step].*Key >= uid) {
+            to -= step;
+            step *= 2;
+        }
+        return std::lower_bound(first + (step < to ? to - step : 0), first + to + 1, uid, before);
     }
 
     std::vector<Entry> _entries;
