@@ -81,8 +81,9 @@ function(tesmir_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   tesmir_warnings(${name})
-  # Optimised only where they are measured: the instrumented tree builds them to keep them compiling.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # Optimised only where they are measured: the instrumented tree builds them to keep them
+  # compiling, and never runs them, so their own code goes uninstrumented there.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0> $<$<BOOL:${TESMIR_SANITIZE}>:-fno-sanitize=all>)
   set_property(GLOBAL APPEND PROPERTY TESMIR_BENCHMARKS ${name})
 endfunction()
 
