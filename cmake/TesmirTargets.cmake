@@ -12,6 +12,12 @@ function(tesmir_warnings target)
   endif()
 endfunction()
 
+# The front end's libraries that no fuzz target reads its input with. Their tests spend their
+# time in Qt's QML engine and scene graph: like a test's own code, they are not optimised in a
+# Debug tree, nor instrumented for coverage.
+set(TESMIR_UNFUZZED_LIBRARIES corvalite tesmirqml lumivexqml tesmircontrollers quickflux sortfilterproxy
+  outputmodules psnoutput)
+
 # tesmir_add_library(<name> SOURCES ... [LIBS ...])
 # One static library; headers are included from the repository root ("common/Crc.h").
 function(tesmir_add_library name)
@@ -21,8 +27,10 @@ function(tesmir_add_library name)
   target_include_directories(${name} SYSTEM PUBLIC "${TESMIR_GENERATED_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   tesmir_warnings(${name})
-  # Coverage for the fuzz targets on the libraries only: tests and programs stay plain.
-  if(TESMIR_FUZZ)
+  if(name IN_LIST TESMIR_UNFUZZED_LIBRARIES)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  elseif(TESMIR_FUZZ)
+    # Coverage for the fuzz targets on the libraries only: tests and programs stay plain.
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
@@ -81,8 +89,9 @@ function(tesmir_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   tesmir_warnings(${name})
-  # Optimised only where they are measured: the instrumented tree builds them to keep them compiling.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # Optimised only where they are measured: the instrumented tree builds them to keep them
+  # compiling, and never runs them, so their own code goes uninstrumented there.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0> $<$<BOOL:${TESMIR_SANITIZE}>:-fno-sanitize=all>)
   set_property(GLOBAL APPEND PROPERTY TESMIR_BENCHMARKS ${name})
 endfunction()
 

@@ -14,11 +14,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,17 +31,6 @@ namespace tesmir {
 namespace {
 
 using common::testing::waitFor;
-
-// The scheduler's state letter of a process ('T' once stopped), from the process table.
-char stateOf(pid_t pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return '?';
-    const QByteArray line = stat.readAll();
-    const int close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() ? line.at(close + 2) : '?';
-}
 
 // Whether the process has a handler of its own for the signal, from the process table.
 bool catches(qint64 pid, int signalNumber)
@@ -281,37 +269,38 @@ TEST_F(Program, AHeadlessShowLinksToItsTrackingCoreAndIsCachedAtTermination)
         [&](const Show& cached) { EXPECT_EQ(cached.vornObject()->port(), core.port()); });
 }
 
-// A save killed while its temporary file stands beside the show leaves that file; the next start
-// removes it, and only it, and opens the show whole.
+// A save killed once Qt has named its temporary file (an instant inside the commit, or the whole
+// write where the file system has no unnamed files) leaves that file beside the show, whole or in
+// part; the next start removes it, and only it, and opens the show whole.
 TEST_F(Program, AStartRemovesWhatASaveKilledMidwayLeftBesideTheShow)
 {
     const QString path = home.path("large.tesmir");
+    {
+        Show show;
+        show.sanitize();
+        for (int i = 0; i < 1000; ++i)
+            show.actionScriptList()->append([i](ActionScript* script) { script->setName(QString::number(i)); });
+        Station writer;
+        writer.setShow(&show);
+        ASSERT_TRUE(writer.saveShowToFile(path));
+        writer.setShow(nullptr);
+    }
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    saved.close();
+    // Named as Qt names a save's temporary file: the final name, a dot and six characters. (Its
+    // name, asked while it is open, links a file Qt keeps unnamed into the folder.)
+    QTemporaryFile killed(path);
+    killed.setAutoRemove(false);
+    ASSERT_TRUE(killed.open());
+    ASSERT_TRUE(QFile::exists(killed.fileName()));
+    ASSERT_EQ(killed.write(bytes.left(bytes.size() / 2)), bytes.size() / 2);
+    killed.close();
     const QDir folder(home.root());
     const QStringList temporaries = {QStringLiteral("large.tesmir.??????")};
-    // The saver is stopped as soon as the system says a file was made in the folder; killed if
-    // its temporary file is there, let go on otherwise (that save had just ended).
-    QProcess saver;
-    saver.start(QStringLiteral(TESMIR_SAVE_LOOP_CHILD), {path, QStringLiteral("1000")});
-    ASSERT_TRUE(saver.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return saver.readAllStandardOutput().contains("saved"); }, 120000)) << "a first save";
-    const int created = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(created, 0);
-    ASSERT_GE(::inotify_add_watch(created, QFile::encodeName(home.root()).constData(), IN_CREATE), 0);
-    const auto pid = pid_t(saver.processId());
-    QStringList left;
-    for (int round = 0; round < 1000 && left.isEmpty(); ++round) {
-        pollfd ready {created, POLLIN, 0};
-        ASSERT_EQ(::poll(&ready, 1, common::testing::GENEROUS_CAP_MS), 1) << "the saver makes files";
-        alignas(inotify_event) char events[4096];
-        ASSERT_GT(::read(created, events, sizeof events), 0);
-        ::kill(pid, SIGSTOP);
-        ASSERT_TRUE(common::testing::waitWithoutEvents([&] { return stateOf(pid) == 'T'; }));
-        left = folder.entryList(temporaries, QDir::Files);
-        ::kill(pid, left.isEmpty() ? SIGCONT : SIGKILL);
-    }
-    ::close(created);
-    ASSERT_TRUE(saver.waitForFinished(60000));
-    ASSERT_EQ(left.size(), 1) << "a kill inside a save";
+    const QStringList left = folder.entryList(temporaries, QDir::Files);
+    ASSERT_EQ(left.size(), 1);
     QFile foreign(home.path("large.tesmir.notes"));
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
     foreign.close();

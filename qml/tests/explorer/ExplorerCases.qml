@@ -118,6 +118,9 @@ TestCase {
         mouseClick(reveal(view, findChild(view.pageItem, flag).children[0]))
     }
     function open(view, category) {
+        // A rail button just shown stays where it was hidden until the rail is laid out again; a
+        // layout between the press and the release would move it from under the pointer.
+        settle.laidOut(test, view)
         mouseClick(findChild(view, "rail" + category))
         compare(state.category, category)
         waitForPage(view)

@@ -222,6 +222,8 @@ TestCase {
             return layout && layout.status === Loader.Ready
         }), 30000, "every page is made in the background")
         Tesmir.Station.closeShow()
+        // The page leaves with a transition; the closed show's own pages are not made in it.
+        verify(!findChild(layouts, "areaLayout1"), "a page of the closed show is made on the way out")
         tryCompare(stack, "depth", 1)
         tryCompare(stack, "busy", false)
         fixture.reset()

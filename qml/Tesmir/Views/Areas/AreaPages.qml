@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Tesmir 1.0 as Tesmir
 import Tesmir.Model 1.0 as Model
+import Tesmir.Stores 1.0 as Stores
 
 // The area layouts of the window's screen, one per page. A page's layout is made, in the
 // background, the first time the page is current and then kept, so that coming back to a page
@@ -54,7 +55,9 @@ Item {
 
     Repeater {
         id: layouts
-        model: root.userScreen ? root.userScreen.pages : null
+        // Only while a show is open: a closed show leaves pages of its own at once, while this
+        // page is still on its way out.
+        model: root.userScreen && Stores.Station.showOpened ? root.userScreen.pages : null
         onItemAdded: root._update()
 
         Loader {
