@@ -189,7 +189,8 @@ TestCase {
         compare(findChild(view.pageItem, "actionAreaList").currentIndex, 1)
         screenshot(view, "explorer-action-areas")
         // Values that name no page show none.
-        for (const category of [5, 9, 42]) {
+        compare(Tesmir.ShowExplorerCategory.OBJECT_ID_END, 9)
+        for (const category of [Tesmir.ShowExplorerCategory.User, Tesmir.ShowExplorerCategory.OBJECT_ID_END, 42]) {
             Creator.setShowExplorerViewCategory(state.path, category)
             compare(view.pageItem, null, "category " + category)
         }
