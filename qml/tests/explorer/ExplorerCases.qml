@@ -300,7 +300,7 @@ TestCase {
         compare(targets.count, count + 1)
         const uid = count + 1
         compare(state.targetUid, uid)
-        compare(fixture.undoCount(), undos + 2, "the new target, then its pick")
+        compare(fixture.undoCount(), undos + 1, "the new target and its pick: one step")
         settle.laidOut(test, view)
         const target = targets.get(uid)
         compare(field(view, "targetName").value, "Target " + uid)
