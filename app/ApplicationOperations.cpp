@@ -34,15 +34,6 @@ QString utf8UpToNul(const QByteArray& bytes)
     return QString::fromUtf8(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
 }
 
-template <class Function>
-void forEachPage(const Show& show, Function function)
-{
-    for (const auto& user : show.userList()->rows())
-        for (const auto& screen : user.item->screenList()->rows())
-            for (const auto& page : screen.item->pageList()->rows())
-                function(*page.item);
-}
-
 } // namespace
 
 QColor Application::getColorFromIdx(int index) const
@@ -164,12 +155,12 @@ void Application::importCameraMask(int deviceUid, int cameraUid, const QUrl& fil
 
 void Application::selectActionGroup(uint groupUid)
 {
-    forEachPage(*_show, [&](UserPage& page) { page.setActionGroupUid(groupUid); });
+    _show->forEachUserPage([&](UserPage& page) { page.setActionGroupUid(groupUid); });
 }
 
 void Application::selectAction(uint groupUid, uint actionUid)
 {
-    forEachPage(*_show, [&](UserPage& page) {
+    _show->forEachUserPage([&](UserPage& page) {
         page.setActionGroupUid(groupUid);
         page.setActionUid(actionUid);
     });

@@ -213,6 +213,10 @@ signals:
     void autoSaveEnabledChanged(bool autoSaveEnabled);
     void autoSavePeriodChanged(int autoSavePeriod);
     void snackBarFeedback(int level, QString message);
+    // Declared for those who listen to a station; the station itself emits none of them.
+    void showSaved(QString path);
+    void showLoaded(QString path);
+    void loggingFailed();
 
 private slots:
     bool load();

@@ -130,6 +130,18 @@ public slots:
     // A target switched to manual or automatic and given its tracker (0: none): one undo step,
     // none when both stand already.
     void patchTarget(const QVariant& path, bool manual, uint trackerUid);
+    // An item created in the list at `listPath` with the properties of the JSON object `json`,
+    // at the uid the list gives its next item, then selected by this controller's slot
+    // `selectSlot` (a path and a uid) on `selectPath`, when one is named: one undo step, under the
+    // insert's text. The uid created; 0 when nothing was.
+    uint createListItem(const QVariant& listPath, const QVariant& json, const QString& selectSlot,
+        const QVariant& selectPath);
+    // The uid the list at `listPath` gives its next item; 0 for no list, or a full one.
+    uint newItemUid(const QVariant& listPath);
+    // The action group `groupUid` of the list at `listPath`, or the action `actionUid` of the
+    // group at `groupPath` with that group, selected on every page of every user: one undo step.
+    void selectActionGroupOnEveryPage(const QVariant& listPath, uint groupUid);
+    void selectActionOnEveryPage(const QVariant& groupPath, uint actionUid);
     void findStackInController();
 
 signals:
@@ -156,9 +168,9 @@ protected:
         if (!isFinite(slot, value))
             return;
         if (auto resolved = resolve(slot, path)) {
-            auto* command = new SetClass(std::move(*resolved), value);
+            auto* command = new SetClass(std::move(*resolved), value, _gathering);
             command->mergeable = mergeable;
-            push(command);
+            submit(command);
         }
     }
 
@@ -168,7 +180,7 @@ protected:
     {
         if (auto resolved = resolve(slot, path)) {
             if (auto stored = storedPassword(slot, clear))
-                push(new SetClass(std::move(*resolved), *stored));
+                submit(new SetClass(std::move(*resolved), *stored, _gathering));
         }
     }
     // The stored form of a clear password (empty for no password); nothing, with a warning,
@@ -205,7 +217,7 @@ protected:
     void pushOnPath(const char* slot, const QVariant& path, Arguments&&... arguments)
     {
         if (auto resolved = resolve(slot, path))
-            push(new CommandClass(std::move(*resolved), std::forward<Arguments>(arguments)...));
+            submit(new CommandClass(std::move(*resolved), std::forward<Arguments>(arguments)..., _gathering));
     }
 
     // The same, refused outside admin mode.
@@ -229,7 +241,24 @@ protected:
     }
     void refuseName(const char* slot, const QString& refusal) const;
 
+    // A command the slot helpers built: pushed, or already a child of the macro being gathered.
+    void submit(netrep::command::Command* command)
+    {
+        if (!_gathering)
+            push(command);
+    }
+
 private:
+    // Runs `build` with every command the slot helpers make going into one macro, pushed after
+    // under its first command's text unless it stayed empty; inside another gathering, `build`
+    // adds to that one's macro.
+    void gather(const std::function<void()>& build);
+    // The pages' action group and, when given, their action of it, for every page of the show.
+    void selectOnEveryPage(uint groupUid, std::optional<uint> actionUid);
+    // Runs this controller's slot `name` with the arguments; false, with a warning, when it has none.
+    template <class... Arguments>
+    bool invokeSlot(const char* slot, const QByteArray& name, Arguments... arguments);
+
     // Runs `step` on the device at `path`, puts back what it wrote and pushes that as one macro
     // of `label`; nothing when the step fails or changes nothing.
     void pushCalibrationStep(
@@ -245,6 +274,8 @@ private:
     std::unique_ptr<command::AreaListAreaDragMacro> _pendingDrag;
     // The path resolve() returned last.
     netrep::obj::Path _lastPath;
+    // While set, the slot helpers build their commands as its children instead of pushing them.
+    netrep::command::Command* _gathering = nullptr;
 };
 
 } // namespace tesmir

@@ -4,6 +4,8 @@ namespace flatbuffers::jsonbridge {
 
 namespace {
 
+constexpr const char* JSON_ALIAS = "json_alias";
+
 // Replaces the parser by a new one that holds only its error message.
 bool replaceAfterFailure(std::unique_ptr<Parser>& parser)
 {
@@ -11,6 +13,28 @@ bool replaceAfterFailure(std::unique_ptr<Parser>& parser)
     fresh->error_ = parser->error_;
     parser = std::move(fresh);
     return false;
+}
+
+// A field renamed in a schema keeps its older name for reading, declared on the field as
+// (json_alias: "older"): JSON is read by field name, so the older name is looked up as the
+// field; text is printed from the field list, under the schema's own name.
+bool addJsonAliases(Parser& parser)
+{
+    for (StructDef* definition : parser.structs_.vec) {
+        for (FieldDef* field : definition->fields.vec) {
+            const Value* alias = field->attributes.Lookup(JSON_ALIAS);
+            if (!alias)
+                continue;
+            const FieldDef* named = definition->fields.Lookup(alias->constant);
+            if (named && named != field) {
+                parser.error_ = "json_alias " + alias->constant + " of " + definition->name + "." + field->name
+                    + " names another field";
+                return false;
+            }
+            definition->fields.dict[alias->constant] = field;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -22,7 +46,7 @@ bool loadSchemas(std::unique_ptr<Parser>& parser, const char* const* texts, cons
         if (!parser->Parse(texts[i], nullptr, paths[i]))
             return replaceAfterFailure(parser);
     }
-    return true;
+    return addJsonAliases(*parser) || replaceAfterFailure(parser);
 }
 
 bool parseJson(std::unique_ptr<Parser>& parser, const char* json, const char* tableName, bool strictJson,

@@ -18,7 +18,8 @@ struct TextOptions
 };
 
 // Parses the schema texts in pack order, each under its resource path so that later texts
-// find their includes without any file on disk. After a failure the parser is replaced by a
+// find their includes without any file on disk; a field's (json_alias: "name") is read as the
+// field too. After a failure the parser is replaced by a
 // new one that holds only the message, so that a retry does not trip over half a pack.
 bool loadSchemas(std::unique_ptr<Parser>& parser, const char* const* texts, const char* const* paths,
                  std::size_t count);

@@ -16,7 +16,7 @@ std::uint8_t byteOf(int value)
     return static_cast<std::uint8_t>(value);
 }
 
-fbs::ColorRgbF rgbFOf(const QColor& color)
+fbs::ColorExtendedRgb extendedRgbOf(const QColor& color)
 {
     return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()), static_cast<float>(color.blueF()),
         static_cast<float>(color.alphaF())};
@@ -27,9 +27,9 @@ fbs::ColorRgbF rgbFOf(const QColor& color)
 flatbuffers::Offset<fbs::Color> flatbuffersWriteColor(flatbuffers::FlatBufferBuilder& builder, const QColor& color)
 {
     fbs::ColorBuilder table(builder);
-    const auto asRgbF = [&] {
-        const fbs::ColorRgbF rgbF = rgbFOf(color);
-        table.add_rgbF(&rgbF);
+    const auto asExtendedRgb = [&] {
+        const fbs::ColorExtendedRgb extendedRgb = extendedRgbOf(color);
+        table.add_extendedRgb(&extendedRgb);
     };
     switch (color.spec()) {
     case QColor::Rgb: {
@@ -39,7 +39,7 @@ flatbuffers::Offset<fbs::Color> flatbuffersWriteColor(flatbuffers::FlatBufferBui
     }
     case QColor::Hsv:
         if (!hueFitsByte(color.hsvHue())) {
-            asRgbF();
+            asExtendedRgb();
             break;
         }
         {
@@ -50,7 +50,7 @@ flatbuffers::Offset<fbs::Color> flatbuffersWriteColor(flatbuffers::FlatBufferBui
         break;
     case QColor::Hsl:
         if (!hueFitsByte(color.hslHue())) {
-            asRgbF();
+            asExtendedRgb();
             break;
         }
         {
@@ -66,7 +66,7 @@ flatbuffers::Offset<fbs::Color> flatbuffersWriteColor(flatbuffers::FlatBufferBui
         break;
     }
     case QColor::ExtendedRgb:
-        asRgbF();
+        asExtendedRgb();
         break;
     case QColor::Invalid:
         break;
@@ -86,8 +86,8 @@ QColor flatbuffersReadColor(const fbs::Color* table)
         return QColor::fromHsl(hsl->h(), hsl->s(), hsl->l(), hsl->a());
     if (const auto* cmyk = table->cmyk())
         return QColor::fromCmyk(cmyk->c(), cmyk->m(), cmyk->y(), cmyk->k(), cmyk->a());
-    if (const auto* rgbF = table->rgbF())
-        return QColor::fromRgbF(rgbF->r(), rgbF->g(), rgbF->b(), rgbF->a());
+    if (const auto* extended = table->extendedRgb())
+        return QColor::fromRgbF(extended->r(), extended->g(), extended->b(), extended->a());
     return {};
 }
 

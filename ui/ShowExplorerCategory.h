@@ -19,6 +19,8 @@ public:
         Vorn = 6,
         Timecode = 7,
         Uwb = 8,
+        // Closes the list: no page.
+        OBJECT_ID_END = 9,
     };
     Q_ENUM(Enum)
 };

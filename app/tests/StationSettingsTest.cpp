@@ -13,6 +13,7 @@
 #include "net/udp/Socket.h"
 
 #include <QDir>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSettings>
 #include <QTimer>
@@ -104,6 +105,17 @@ TEST_F(StationSettings, ResetsAndTheReadOnlyMasterFlag)
     EXPECT_FALSE(isMaster.isResettable());
     EXPECT_FALSE(station.setProperty("isMaster", false));
     EXPECT_TRUE(station.isMaster());
+}
+
+// Signals of the station's interface that listeners may connect to, whoever emits them.
+TEST_F(StationSettings, TheInterfaceSignals)
+{
+    const QMetaObject* meta = station.metaObject();
+    for (const char* signature : {"showSaved(QString)", "showLoaded(QString)", "loggingFailed()"}) {
+        const int index = meta->indexOfSignal(signature);
+        ASSERT_GE(index, 0) << signature;
+        EXPECT_EQ(meta->method(index).methodType(), QMetaMethod::Signal) << signature;
+    }
 }
 
 TEST_F(StationSettings, PriorityAndSessionNameFollowIntoTheLanSession)

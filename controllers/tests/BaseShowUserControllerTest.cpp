@@ -8,6 +8,7 @@
 #include "lumivex/CameraType.h"
 #include "lumivex/Device.h"
 #include "lumivex/net/RecycledFrame.h"
+#include "model/layout/ShowExplorerView.h"
 #include "model/Logger.h"
 #include "model/show/Target.h"
 #include "replication/Logger.h"
@@ -453,6 +454,74 @@ TEST_F(BaseShowUserControllerTest, ListEditsFollowTheListsRules)
     ASSERT_NE(zoe, nullptr);
     EXPECT_EQ(zoe->name(), QStringLiteral("Zoe"));
     EXPECT_EQ(zoe->avatarPath(), QStringLiteral("zoe.png"));
+}
+
+// An item made from a view lands at the uid its list gives, picked by the view's edit in the
+// same undo step, under the insert's text; a refused insert makes no step and picks nothing.
+TEST_F(BaseShowUserControllerTest, CreatingAnItemIsOneStepAtTheUidItsListGives)
+{
+    const QVariant targets = path("TargetList");
+    auto* list = catalogue.show.targetList();
+    list->insert(3);
+    auto* explorer = dynamic_cast<ShowExplorerView*>(catalogue.object("ShowExplorerView"));
+    ASSERT_TRUE(explorer);
+    explorer->setTargetUid(3);
+    EXPECT_EQ(user.newItemUid(targets), 2u) << "the gap";
+
+    EXPECT_EQ(user.createListItem(targets, QVariantMap{{"name", "Bob"}}, "setShowExplorerViewTargetUid",
+                  path("ShowExplorerView")),
+        2u);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Insert Target"));
+    EXPECT_EQ(childTexts(0), (QStringList{"Insert Target", "Set Selected Target 2"}));
+    ASSERT_TRUE(list->item(2));
+    EXPECT_EQ(list->item(2)->name(), QStringLiteral("Bob"));
+    EXPECT_EQ(explorer->targetUid(), 2u);
+    user.undo();
+    EXPECT_FALSE(list->item(2));
+    EXPECT_EQ(explorer->targetUid(), 3u);
+    user.redo();
+    EXPECT_TRUE(list->item(2));
+    EXPECT_EQ(explorer->targetUid(), 2u);
+
+    EXPECT_EQ(user.createListItem(targets, QVariant(), QString(), QVariant()), 4u);
+    EXPECT_EQ(childTexts(1), QStringList{"Insert Target"}) << "no pick asked";
+    LogCapture log;
+    EXPECT_EQ(user.createListItem(path("Target"), QVariant(), QString(), QVariant()), 0u) << "not a list";
+    EXPECT_EQ(user.createListItem(targets, QVariant(), "noSuchSlot", QVariant()), 5u);
+    EXPECT_TRUE(log.contains("no slot noSuchSlot"));
+    catalogue.show.setAdmin(false);
+    EXPECT_EQ(user.createListItem(path("ModuleList"), QVariant(), "setModuleViewModuleUid", path("ModuleView")), 0u)
+        << "modules are created in admin mode only";
+    EXPECT_EQ(stack().count(), 3);
+}
+
+// A created action group, or action with its group, is picked on every page of every user.
+TEST_F(BaseShowUserControllerTest, CreatedGroupsAndActionsArePickedOnEveryPage)
+{
+    User* other = catalogue.show.userList()->insert(2);
+    UserPage* far = other->screenList()->insert(1)->pageList()->insert(4);
+    const UserPage* near = catalogue.show.getUserPage(1, 1, 1);
+    ASSERT_TRUE(near);
+    const QVariant groups = path("ActionGroupList");
+    EXPECT_EQ(user.createListItem(groups, QVariant(), "selectActionGroupOnEveryPage", groups), 2u);
+    ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(stack().undoText(), QStringLiteral("Insert ActionGroup"));
+    EXPECT_EQ(near->actionGroupUid(), 2u);
+    EXPECT_EQ(far->actionGroupUid(), 2u);
+
+    const QVariant group = path("ActionGroup");
+    EXPECT_EQ(user.createListItem(path("ActionList"), QVariant(), "selectActionOnEveryPage", group), 2u);
+    ASSERT_EQ(stack().count(), 2);
+    for (const UserPage* page : {near, static_cast<const UserPage*>(far)}) {
+        EXPECT_EQ(page->actionGroupUid(), 1u);
+        EXPECT_EQ(page->actionUid(), 2u);
+    }
+    user.undo();
+    EXPECT_EQ(far->actionGroupUid(), 2u) << "the pick is undone with the action";
+    user.undo();
+    EXPECT_EQ(far->actionGroupUid(), 0u);
+    EXPECT_EQ(catalogue.show.actionGroupList()->count(), 1);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ T.CheckBox {
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             z: -1
-            width: Corvalite.Style.switchButton.rippleWidth
+            width: Corvalite.Style.checkButton.rippleWidth
             control: control
         }
     }

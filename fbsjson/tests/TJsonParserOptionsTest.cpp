@@ -35,6 +35,17 @@ struct BrokenRc
 };
 using BrokenJson = flatbuffers::TJsonParser<fbs::Sample, fbs::CommonRc, fbs::SampleRc, BrokenRc>;
 
+// A pack whose last schema gives a field the name of another as its older name.
+struct ClashingAliasRc
+{
+    static const char* data()
+    {
+        return "namespace fbsjson.test.fbs;\ntable Clash { a: int; b: int (json_alias: \"a\"); }\n";
+    }
+    static const char* path() { return "fbsjson/test/fbs/Clash.fbs"; }
+};
+using ClashingAliasJson = flatbuffers::TJsonParser<fbs::Sample, fbs::CommonRc, fbs::SampleRc, ClashingAliasRc>;
+
 std::string print(flatbuffers::JsonParser& parser, const std::vector<std::uint8_t>& buffer)
 {
     std::string text;
@@ -270,6 +281,26 @@ TEST(JsonParserOptions, BrokenSchemaPackFailsEveryCallWithTheSameMessage)
     EXPECT_FALSE(parser.generateText(smallSample().data(), text));
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(parser.error(), message) << "a retry must not trip over the schemas loaded before";
+}
+
+// A renamed field reads under its older name too and prints under its own; an older name that
+// is another field's is a defect of the schemas.
+TEST(JsonParserOptions, AFieldReadsUnderItsOlderName)
+{
+    TagJson parser;
+    ASSERT_TRUE(parser.parse(R"({"name": "t", "mass": 9})")) << parser.error();
+    const auto* tag = flatbuffers::GetRoot<fbs::Tag>(parser.buffer());
+    EXPECT_EQ(tag->weight(), 9);
+    std::string text;
+    ASSERT_TRUE(parser.generateTextFromTable(tag, text));
+    EXPECT_NE(text.find("\"weight\": 9"), std::string::npos) << text;
+    EXPECT_EQ(text.find("mass"), std::string::npos) << text;
+    EXPECT_FALSE(parser.parse(R"({"mass": 9, "weight": 8})")) << "one field given twice";
+
+    ClashingAliasJson clashing;
+    EXPECT_FALSE(clashing.parse(R"({"i32": 1})"));
+    EXPECT_NE(clashing.error().find("json_alias a of Clash.b names another field"), std::string::npos)
+        << clashing.error();
 }
 
 TEST(JsonParserPool, GetReusesTheFreeInstanceAndReplacesAHeldOne)

@@ -123,6 +123,16 @@ public:
     QObject* timecode() const { return _timecode; }
     QObject* uwb() const { return _uwb; }
 
+    // Calls `function` with every page of every screen of every user, each list in uid order.
+    template <class Function>
+    void forEachUserPage(Function function) const
+    {
+        for (const auto& user : _users->rows())
+            for (const auto& screen : user.item->screenList()->rows())
+                for (const auto& page : screen.item->pageList()->rows())
+                    function(*page.item);
+    }
+
     // Lookups by local uid; null when any level is missing.
     User* getUser(int userUid) const;
     UserScreen* getUserScreen(int userUid, int screenUid) const;

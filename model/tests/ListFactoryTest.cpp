@@ -8,11 +8,13 @@
 #include "model/show/ImuBeaconList.h"
 #include "model/show/ModuleList.h"
 #include "model/show/TargetList.h"
+#include "model/show/TimecodeReference.h"
 #include "model/show/TrackerList.h"
 #include "model/layout/UserList.h"
 #include "model/layout/UserPageList.h"
 #include "model/layout/UserScreenList.h"
 #include "model/show/UwbAnchorList.h"
+#include "model/show/UwbReference.h"
 #include "model/show/UwbTagList.h"
 #include "model/testing/ObjectTestSupport.h"
 
@@ -74,6 +76,39 @@ TEST(ListFactory, EveryListMakesAnItemAtItsConstructorDefaultsWhateverTheUid)
     expectFreshItems<ImuBeaconList>();
     expectFreshItems<UwbTagList>();
     expectFreshItems<UwbAnchorList>();
+    expectFreshItems<TimecodeList>();
+    expectFreshItems<UwbList>();
+}
+
+template <class List, class Reference>
+void expectAListAndAReferenceOfIt()
+{
+    SCOPED_TRACE(List::staticMetaObject.className());
+    List list;
+    Reference reference;
+    ASSERT_TRUE(reference.setListQtObject(&list));
+    ASSERT_TRUE(reference.setRefIdQUInt32(2));
+    EXPECT_EQ(reference.refQtObject(), nullptr);
+    list.append();
+    auto* second = list.append();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(list.item(2), second);
+    EXPECT_EQ(reference.refQtObject(), second) << "picked up when inserted at its uid";
+    EXPECT_EQ(reference.modelIdInt(), 1);
+    ASSERT_TRUE(list.moveImpl(2, 9));
+    EXPECT_EQ(reference.refIdQUInt32(), 9u) << "follows its item";
+    EXPECT_EQ(reference.refQtObject(), second);
+    ASSERT_TRUE(list.eraseImpl(9));
+    EXPECT_EQ(reference.refQtObject(), nullptr);
+    EXPECT_EQ(reference.refIdQUInt32(), 9u);
+}
+
+// The show holds one timecode and one UWB system as fixed children; their lists and references
+// are the templates' all the same.
+TEST(ListFactory, TheTimecodeAndUwbListsAndReferencesAreThePlainTemplates)
+{
+    expectAListAndAReferenceOfIt<TimecodeList, TimecodeReference>();
+    expectAListAndAReferenceOfIt<UwbList, UwbReference>();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
+#include "fbsjson/TJsonParser.h"
+#include "tesmir/fbs/ColorRc.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace tesmir {
 namespace {
@@ -95,6 +98,29 @@ TEST(Color, FirstPresentFieldWinsAndNoTableIsInvalid)
     builder.Finish(table.Finish());
     EXPECT_EQ(flatbuffersReadColor(flatbuffers::GetRoot<fbs::Color>(builder.GetBufferPointer())), QColor(1, 2, 3, 4));
     EXPECT_FALSE(flatbuffersReadColor(nullptr).isValid());
+}
+
+// The JSON form of a colour names its extended-RGB field as the schema does; a text that still
+// says "rgbF", the field's older name, reads the same colour.
+TEST(Color, JsonFormNamesTheExtendedFieldAndReadsItsOlderName)
+{
+    using ColorJson = flatbuffers::TJsonParser<fbs::Color, fbs::ColorRc>;
+    const QColor extended = QColor::fromRgbF(1.5, -0.25, 0.5, 1.0);
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(flatbuffersWriteColor(builder, extended));
+    ColorJson parser;
+    parser.setIndentStep(-1);
+    std::string text;
+    ASSERT_TRUE(parser.generateText(builder.GetBufferPointer(), text)) << parser.error();
+    EXPECT_EQ(text.rfind(R"({"extendedRgb": {)", 0), 0u) << text;
+
+    const auto readText = [&parser](const std::string& json) {
+        EXPECT_TRUE(parser.parse(json.c_str())) << json << ": " << parser.error();
+        EXPECT_TRUE(parser.isValid()) << json;
+        return flatbuffersReadColor(flatbuffers::GetRoot<fbs::Color>(parser.buffer()));
+    };
+    EXPECT_EQ(readText(text), extended) << text;
+    EXPECT_EQ(readText(R"({"rgbF": {"r": 1.5, "g": -0.25, "b": 0.5, "a": 1}})"), extended);
 }
 
 TEST(StringList, KeepsOrderAndUtf8AndEmptiness)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <cstdint>
+
 namespace netrep::model {
 
 class Object;
@@ -27,6 +29,9 @@ public:
     virtual int count() const = 0;
     virtual int size() const = 0;
     virtual int length() const = 0;
+    // The uid the list's append gives the next item, 0 when none is left: the one rule for a new
+    // item's uid, whoever creates it.
+    virtual std::uint32_t newItemUid() const = 0;
 
     void logWarn(const char* text) const;
     void logErr(const char* text) const;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     T* append(InitFunction init = {}) { return append(std::string(), std::move(init)); }
     // Inserts at the lowest free uid, which fills the gap an erase left before using a new uid.
     T* append(std::string json, InitFunction init = {});
+    // The uid append gives the next item; none once every uid the list takes is taken.
+    std::optional<std::uint32_t> appendUid() const;
     // The item at `uid` (passed to `function` when set), inserted when there is none.
     T* getOrInsert(std::uint32_t uid, const InitFunction& function);
     bool eraseImpl(std::uint32_t uid);
@@ -225,8 +228,8 @@ template <class T>
 T* ObjectList<T>::append(std::string json, InitFunction init)
 {
     _lastStatus = fbs::Status::Ok;
-    const auto uid = _uidProvider.lowestFreeId();
-    if (!uid || *uid > _maxUid) {
+    const auto uid = appendUid();
+    if (!uid) {
         refuse(fbs::Status::ResourceExhausted, "Fail to append object, there are no more ids available. (Status::ResourceExhausted)");
         return nullptr;
     }
@@ -236,6 +239,15 @@ T* ObjectList<T>::append(std::string json, InitFunction init)
         return nullptr;
     }
     return insertImpl(*uid, json, std::move(init));
+}
+
+template <class T>
+std::optional<std::uint32_t> ObjectList<T>::appendUid() const
+{
+    const auto uid = _uidProvider.lowestFreeId();
+    if (!uid || *uid > _maxUid)
+        return std::nullopt;
+    return uid;
 }
 
 template <class T>

@@ -44,6 +44,7 @@ Item {
     property alias colourMask: colourMask
     property alias greyMask: greyMask
     property alias current: current
+    readonly property int categoryEnd: ShowExplorerCategory.OBJECT_ID_END
     BoundingBox3D { id: box; anchors.fill: parent; color: "red"; rotation: Qt.vector3d(0, 0, 90); scale: Qt.vector3d(2, 1, 1) }
     Ellipsoid3D { anchors.fill: parent; slices: 8; stacks: 6 }
     UwbTag3D { anchors.fill: parent; worldPosition: Qt.vector3d(1, 2, 0) }
@@ -80,6 +81,7 @@ Item {
     EXPECT_EQ(imageSize("colourMask"), QSize(64, 32));
     EXPECT_EQ(imageSize("greyMask"), QSize(32, 16)) << "the aspect ratio kept for a missing side";
     EXPECT_EQ(root->property("current").value<QObject*>()->property("currentIndex").toInt(), -1);
+    EXPECT_EQ(root->property("categoryEnd").toInt(), 9) << "the explorer's categories end with their marker";
 }
 
 // The engine makes one attached view per object that reads it, a child of that object.

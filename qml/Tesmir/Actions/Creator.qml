@@ -91,8 +91,6 @@ Impl.Creator {
     signal showDialogCreateModule(int screenUid)
     signal showDialogCreateAction(int screenUid, var actionsPath)
     signal showDialogCreateActionGroup(int screenUid)
-    signal selectActionGroup(int actionGroupUid)
-    signal selectAction(int actionGroupUid, int actionUid)
     signal pushDeveloper(int screenUid)
     signal pushSettings(int screenUid)
     signal splitArea(int areasUid, int areaUid, bool horizontal, double position)
@@ -130,6 +128,11 @@ Impl.Creator {
     signal drawLineMask(var cameraPath, double fromX, double fromY, double toX, double toY, double brushWidth,
                         bool additive, int touchId)
     signal clearMask(var cameraPath)
+
+    // An item created in the list at `path` from the object `json`, at the uid the list gives it,
+    // and selected by the edit `selectSlot` (the controller's slot, with `selectPath` and the new
+    // uid) when one is named: one undo step.
+    signal createListItem(var path, var json, string selectSlot, var selectPath)
 
     // Requests, duplicates, area layout and camera selection
     signal actionRequestReload(var path)

@@ -66,15 +66,6 @@ Store {
         Qt.openUrlExternally(facebookGroup)
     }
 
-    // A created group or action is selected on every page of the show.
-    function selectActionGroup(message) {
-        Tesmir.Application.selectActionGroup(message.actionGroupUid)
-    }
-
-    function selectAction(message) {
-        Tesmir.Application.selectAction(message.actionGroupUid, message.actionUid)
-    }
-
     function importElikoConfig(message) {
         Tesmir.Application.importElikoConfig(message.path)
     }

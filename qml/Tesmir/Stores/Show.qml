@@ -94,6 +94,12 @@ Impl.ShowController {
         return controller.targetNameRefusal(name)
     }
 
+    // The uid the list at `path` gives the next item created in it (0: none), for the views that
+    // name a new item after it.
+    function newItemUid(path) {
+        return controller.newItemUid(path)
+    }
+
     function userScreenPath(screenUid) {
         return Tesmir.Show.getUserScreenPath(controller.userUid, screenUid)
     }
@@ -159,6 +165,10 @@ Impl.ShowController {
     function actionScriptRequestStopLive(message) { controller.actionScriptRequestStopLive(message.path) }
     function actionScriptRequestReload(message) { controller.actionScriptRequestReload(message.path) }
     function actionScriptRequestClearLog(message) { controller.actionScriptRequestClearLog(message.path) }
+
+    function createListItem(message) {
+        controller.createListItem(message.path, message.json, message.selectSlot, message.selectPath)
+    }
 
     function actionListDuplicateAction(message) {
         controller.actionListDuplicateAction(message.path, message.actionUid)

@@ -192,7 +192,8 @@ TestCase {
         compare(findChild(view.pageItem, "actionAreaList").currentIndex, 1)
         screenshot(view, "explorer-action-areas")
         // Values that name no page show none.
-        for (const category of [5, 9, 42]) {
+        compare(Tesmir.ShowExplorerCategory.OBJECT_ID_END, 9)
+        for (const category of [Tesmir.ShowExplorerCategory.User, Tesmir.ShowExplorerCategory.OBJECT_ID_END, 42]) {
             Creator.setShowExplorerViewCategory(state.path, category)
             compare(view.pageItem, null, "category " + category)
         }
@@ -302,7 +303,7 @@ TestCase {
         compare(targets.count, count + 1)
         const uid = count + 1
         compare(state.targetUid, uid)
-        compare(fixture.undoCount(), undos + 2, "the new target, then its pick")
+        compare(fixture.undoCount(), undos + 1, "the new target and its pick: one step")
         settle.laidOut(test, view)
         const target = targets.get(uid)
         compare(field(view, "targetName").value, "Target " + uid)

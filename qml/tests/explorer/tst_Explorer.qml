@@ -4,7 +4,7 @@ import Tesmir.Middlewares 1.0 as M
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Theme 1.0 as TT
 
-// The show explorer's cases over the demo show; the views wear the program's themes and pass
+// The show explorer's cases, and those of every view that creates an item, over the demo show; the views wear the program's themes and pass
 // the program's middlewares.
 Item {
     width: 1200
@@ -24,4 +24,5 @@ Item {
     }
 
     ExplorerCases {}
+    CreateCases {}
 }

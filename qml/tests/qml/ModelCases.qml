@@ -128,4 +128,14 @@ TestCase {
         category.category = data.category
         compare(String(category.icon), data.logo)
     }
+
+    // A new show's layout lists carry their names, as its text paths spell them.
+    function test_theLayoutListsOfANewShowAreNamed() {
+        verify(Tesmir.Station.newShow())
+        const user = Tesmir.Show.users.getAtModelId(0)
+        const screen = user.screens.getAtModelId(0)
+        const page = screen.pages.getAtModelId(0)
+        compare([user.screens.objectName, user.theme.objectName, screen.pages.objectName, page.areas.objectName],
+                ["screens", "theme", "pages", "areas"])
+    }
 }

@@ -48,11 +48,6 @@ TestCase {
         Loader { width: 1000; height: 56 }
     }
 
-    // The selection of what a dialog creates reaches the pages through the application store.
-    function initTestCase() {
-        Stores.Application.init()
-    }
-
     function init() {
         fixture.reset()
         page = Stores.Station.getUserScreen(1).pages.get(1)
@@ -270,19 +265,21 @@ TestCase {
         verify(name.activeFocus)
         compare(name.selectedText, "New Action Group")
         keyClick("L")
+        const steps = fixture.undoCount()
         keyClick(Qt.Key_Return)
-        compare(recorder.actions, [
-            { type: "actionGroupListInsert", message: { path: Stores.Show.actionGroups.path, uid: 6, json: { name: "L" } } },
-            { type: "selectActionGroup", message: { actionGroupUid: 6 } }])
-        compare(Stores.Show.actionGroups.get(6).name, "L")
-        compare(page.actionGroupUid, 6, "selected on the page")
+        const groups = Stores.Show.actionGroups.path
+        compare(recorder.actions, [{ type: "createListItem", message: { path: groups, json: { name: "L" },
+                                     selectSlot: "selectActionGroupOnEveryPage", selectPath: groups } }])
+        compare(Stores.Show.actionGroups.get(1).name, "L", "the fixture's groups are 2 and 5: the list gives 1")
+        compare(page.actionGroupUid, 1, "selected on the page")
+        compare(fixture.undoCount(), steps + 1, "the group and its pick, one step")
         tryVerify(() => !dialog.visible)
         compare(name.text, "New Action Group", "closing resets the name")
     }
 
     function test_createAction_data() {
         return [
-            { tag: "beside others", group: 2, uid: 5 },
+            { tag: "beside others, in the gap", group: 2, uid: 2 },
             { tag: "in an empty group", group: 5, uid: 1 },
         ]
     }
@@ -310,14 +307,15 @@ TestCase {
         tryVerify(() => name.activeFocus)
         keyClick(Qt.Key_Return)
         verify(findChild(view, "actionDescription").activeFocus, "the name leads to the description")
+        const steps = fixture.undoCount()
         mouseClick(findChild(view, "createButton"))
-        compare(recorder.actions, [
-            { type: "actionListInsert", message: { path: group.actions.path, uid: data.uid,
-              json: { name: "Blink", description: "Flashes on entry", scriptUid: 3, scriptBuiltIn: false } } },
-            { type: "selectAction", message: { actionGroupUid: data.group, actionUid: data.uid } }])
+        compare(recorder.actions, [{ type: "createListItem", message: { path: group.actions.path,
+              json: { name: "Blink", description: "Flashes on entry", scriptUid: 3, scriptBuiltIn: false },
+              selectSlot: "selectActionOnEveryPage", selectPath: group.path } }])
         compare(group.actions.get(data.uid).scriptUid, 3)
         compare(page.actionGroupUid, data.group)
         compare(page.actionUid, data.uid)
+        compare(fixture.undoCount(), steps + 1, "the action and its pick, one step")
         tryVerify(() => !dialog.visible)
         compare(view.state, "actionSelection", "closing goes back to the first page")
         compare(view.actionName, "")

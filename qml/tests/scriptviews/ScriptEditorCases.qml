@@ -288,16 +288,17 @@ TestCase {
         if (data.clear)
             Creator.actionScriptListClear(Stores.Show.actionScripts.path)
         const view = makeView(null)
+        const steps = fixture.undoCount()
         mouseClick(findChild(view, "createScriptButton"))
-        compare(recorder.of("actionScriptListAppend"), [{ path: Stores.Show.actionScripts.path,
-                                                         json: { name: "new script", category: "User" } }])
-        const selected = recorder.of("setUserPageActionScriptUid")
-        compare(selected.length, 1)
-        compare(selected[0].path, page.path)
-        const created = Stores.Show.actionScripts.get(selected[0].value)
+        compare(recorder.of("createListItem"), [{ path: Stores.Show.actionScripts.path,
+                                                  json: { name: "new script", category: "User" },
+                                                  selectSlot: "setUserPageActionScriptUid", selectPath: page.path }])
+        // The fixture's scripts are 1 and 3: the list gives the gap.
+        const created = Stores.Show.actionScripts.get(data.clear ? 1 : 2)
         compare(created.name, "new script")
         compare(Stores.Show.actionScripts.count, data.clear ? 1 : 3)
         compare(view.actionScript, created)
+        compare(fixture.undoCount(), steps + 1, "the script and its pick, one step")
     }
 
     function test_scriptListSelects_data() {

@@ -85,18 +85,22 @@ TestCase {
         compare(view.actionArea.name, "Stage")
     }
 
-    function test_createGoesAfterTheLargestUid() {
+    function test_createTakesTheUidTheListGives() {
         insertArea(7, "Pit")
         const view = createView()
         mouseClick(row(view, 0))
         const create = findChild(view, "createAreaButton")
         verify(create.visible)
+        const steps = fixture.undoCount()
         mouseClick(create)
-        const created = Stores.Show.actionAreas.get(8)
-        verify(created, "not at the free uid 2")
-        compare(created.name, "New Area 8")
-        compare(page.actionAreaUid, 8, "and shown")
-        verify(fixture.logLines().indexOf("maxUid : 8") >= 0)
+        const created = Stores.Show.actionAreas.get(2)
+        verify(created, "at the free uid 2")
+        compare(created.name, "New Area 2")
+        compare(page.actionAreaUid, 2, "and shown")
+        compare(fixture.undoCount(), steps + 1, "the area and its pick, one step")
+        Creator.undo()
+        verify(!Stores.Show.actionAreas.get(2))
+        compare(page.actionAreaUid, 1, "the pick before")
     }
 
     function test_withoutAnAreaShownTheEmptyStateCreatesOne() {

@@ -295,6 +295,7 @@ TEST_F(ModelListTest, ClearRemovesLowestUidFirstAndStartsAgainAtOne)
 {
     for (const auto uid : {9u, 2u, 5u})
         add(uid, QString::number(uid));
+    EXPECT_EQ(list->newItemUid(), 1u) << "the uid append gives";
     list->eraseImpl(4);
     record(*list);
     LogCapture log;

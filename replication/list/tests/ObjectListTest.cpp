@@ -85,7 +85,9 @@ TEST_F(ObjectListTest, RowsFollowUidOrderAndAppendFillsTheLowestFreeUid)
     for (int i = 0; i < 3; ++i)
         appended.append();
     ASSERT_TRUE(appended.eraseImpl(2));
+    EXPECT_EQ(appended.appendUid(), 2u) << "told before it is taken";
     EXPECT_EQ(static_cast<obj::ObjectNode*>(appended.append())->uid(), 2u);
+    EXPECT_EQ(appended.appendUid(), 4u);
     EXPECT_EQ(appended.uids(), (std::vector<std::uint32_t>{1, 2, 3}));
 
     RecordingList gap;

@@ -14,21 +14,19 @@ Item {
     id: root
 
     property Tesmir.ActionArea actionArea: null
+    // The area reference whose selection() is the edit that shows an area; none picks nothing.
+    property QtObject reference: null
     readonly property bool admin: !!Stores.Show.show && Stores.Show.show.admin
     readonly property alias listView: list
 
     signal actionAreaClicked(QtObject actionArea)
 
-    // Appends an area after the last one (whatever uids below are free) and shows it.
-    function createNewAtEnd() {
+    // An area at the uid the list gives it, named after it, and shown: one undo step.
+    function createArea() {
         const areas = Stores.Show.actionAreas
-        let maxUid = 0
-        for (let row = 0; row < areas.count; ++row)
-            maxUid = Math.max(maxUid, areas.getAtModelId(row).uid)
-        const uid = maxUid + 1
-        console.log("maxUid : " + uid)
-        Actions.Creator.actionAreaListInsert(areas.path, uid, { name: "New Area " + uid })
-        actionAreaClicked(areas.get(uid))
+        const uid = Stores.Show.newItemUid(areas.path)
+        const pick = reference ? reference.selection() : { slot: "", path: null }
+        Actions.Creator.createListItem(areas.path, { name: "New Area " + uid }, pick.slot, pick.path)
     }
 
     function _rowOf(actionArea) {
@@ -58,7 +56,7 @@ Item {
                 enabled: root.admin
                 icon.source: C.Icons.plusCircleOutline
                 text: qsTr("Create Area")
-                onClicked: root.createNewAtEnd()
+                onClicked: root.createArea()
             }
         }
 
@@ -168,7 +166,7 @@ Item {
                 action: qsTr("Create")
                 mascot: Tesmir.Mascot.start
                 iconSource: C.Icons.plusCircleOutline
-                onClicked: root.createNewAtEnd()
+                onClicked: root.createArea()
             }
         }
     }

@@ -42,6 +42,7 @@ Areas.View {
         objectName: "actionAreaView"
         anchors.fill: parent
         actionArea: view.actionArea
+        reference: reference
         onActionAreaClicked: reference.setActionArea(actionArea)
     }
 }

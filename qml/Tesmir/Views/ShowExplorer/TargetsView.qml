@@ -14,14 +14,12 @@ ObjectListView {
 
     readonly property bool admin: !!Stores.Show.show && Stores.Show.show.admin
 
-    // Appends a target after the last one and picks it.
+    // A target at the uid the list gives it, named after it, and picked: one undo step.
     function createTarget() {
         const targets = Stores.Show.targets
-        let uid = 1
-        for (let row = 0; row < targets.count; ++row)
-            uid = Math.max(uid, targets.getAtModelId(row).uid + 1)
-        Actions.Creator.targetListInsert(targets.path, uid, { name: qsTr("Target") + " " + uid })
-        pick(uid)
+        const uid = Stores.Show.newItemUid(targets.path)
+        Actions.Creator.createListItem(targets.path, { name: qsTr("Target") + " " + uid },
+            showExplorerView ? "setShowExplorerViewTargetUid" : "", showExplorerView ? showExplorerView.path : null)
     }
     function pick(uid) {
         if (showExplorerView)

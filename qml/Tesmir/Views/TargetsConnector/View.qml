@@ -15,17 +15,15 @@ Areas.View {
     readonly property QtObject targets: Stores.Show.targets
     readonly property QtObject show: Stores.Show.show
 
-    // A target at the smallest free uid, manual, in that uid's colour of the palette.
+    // A target at the uid the list gives it, manual, in that uid's colour of the palette.
     function addTarget() {
-        let uid = 1
-        while (targets.get(uid))
-            ++uid
-        Actions.Creator.targetListInsert(targets.path, uid, {
+        const uid = Stores.Show.newItemUid(targets.path)
+        Actions.Creator.createListItem(targets.path, {
             name: qsTr("Target %1").arg(uid),
             avatarPath: "qrc:/Tesmir/Avatar/001-man.svg",
             color: String(Tesmir.Application.getColorFromIdx(uid)),
             manual: true
-        })
+        }, "", null)
     }
 
     header: Item {

@@ -19,11 +19,16 @@ Tesmir.ActionAreaReference {
     list: Stores.Show.actionAreas
     uid: followsPage ? (page ? page.actionAreaUid : 0) : actionAreaView.actionAreaUid
 
-    function setActionArea(actionArea) {
-        const uid = actionArea ? actionArea.uid : 0
+    // The edit of whichever holds the choice: the controller slot that takes `path` and a uid.
+    function selection() {
         if (actionAreaView && !actionAreaView.useGlobalActionAreaUid)
-            Actions.Creator.setActionAreaViewActionAreaUid(actionAreaView.path, uid)
-        else if (page)
-            Actions.Creator.setUserPageActionAreaUid(page.path, uid)
+            return { slot: "setActionAreaViewActionAreaUid", path: actionAreaView.path }
+        return page ? { slot: "setUserPageActionAreaUid", path: page.path } : { slot: "", path: null }
+    }
+
+    function setActionArea(actionArea) {
+        const pick = selection()
+        if (pick.slot)
+            Actions.Creator[pick.slot](pick.path, actionArea ? actionArea.uid : 0)
     }
 }

@@ -9,40 +9,14 @@ TC.FlatCard {
     id: root
 
     property QtObject scriptRef: null
-    // The uids present when a script was asked for; null while none is awaited.
-    property var _uidsBefore: null
 
     padding: 0
 
+    // A script at the uid the list gives it, edited from then on: one undo step.
     function createScript() {
-        const scripts = Stores.Show.actionScripts
-        const uids = {}
-        for (let row = 0; row < scripts.count; ++row)
-            uids[scripts.getAtModelId(row).uid] = true
-        _uidsBefore = uids
-        Actions.Creator.actionScriptListAppend(scripts.path, { name: "new script", category: "User" })
-        _selectCreated()
-    }
-
-    // The created script arrives at once where this station has authority, later elsewhere.
-    function _selectCreated() {
-        if (!_uidsBefore)
-            return
-        const scripts = Stores.Show.actionScripts
-        for (let row = 0; row < scripts.count; ++row) {
-            const script = scripts.getAtModelId(row)
-            if (!_uidsBefore[script.uid]) {
-                _uidsBefore = null
-                if (scriptRef)
-                    scriptRef.setActionScript(script)
-                return
-            }
-        }
-    }
-
-    Connections {
-        target: Stores.Show.actionScripts
-        function onObjectInserted() { root._selectCreated() }
+        const pick = scriptRef ? scriptRef.selection() : { slot: "", path: null }
+        Actions.Creator.createListItem(Stores.Show.actionScripts.path, { name: "new script", category: "User" },
+            pick.slot, pick.path)
     }
 
     contentItem: Item {

@@ -18,12 +18,17 @@ Tesmir.ActionScriptReference {
     list: Stores.Show.actionScripts
     uid: !actionEditorView ? 0 : linked ? userPage.actionScriptUid : actionEditorView.actionScriptUid
 
+    // The edit of whichever holds the choice: the controller slot that takes `path` and a uid.
+    function selection() {
+        if (!actionEditorView)
+            return { slot: "", path: null }
+        return linked ? { slot: "setUserPageActionScriptUid", path: userPage.path }
+                      : { slot: "setActionEditorViewActionScriptUid", path: actionEditorView.path }
+    }
+
     function setActionScript(script) {
-        if (!actionEditorView || !script)
-            return
-        if (linked)
-            Actions.Creator.setUserPageActionScriptUid(userPage.path, script.uid)
-        else
-            Actions.Creator.setActionEditorViewActionScriptUid(actionEditorView.path, script.uid)
+        const pick = selection()
+        if (pick.slot && script)
+            Actions.Creator[pick.slot](pick.path, script.uid)
     }
 }

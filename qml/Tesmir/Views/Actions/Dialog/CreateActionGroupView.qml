@@ -5,8 +5,8 @@ import Tesmir.Actions 1.0 as Actions
 import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
-// Names a new action group; the group takes the uid after the highest and is selected on every
-// page.
+// Names a new action group; the group takes the uid its list gives and is selected on every
+// page: one undo step.
 ColumnLayout {
     id: root
 
@@ -28,10 +28,7 @@ ColumnLayout {
 
     function create() {
         const groups = Stores.Show.actionGroups
-        const last = groups.count > 0 ? groups.getAtModelId(groups.count - 1) : null
-        const uid = last ? last.uid + 1 : 1
-        Actions.Creator.actionGroupListInsert(groups.path, uid, { name: nameField.text })
-        Actions.Creator.selectActionGroup(uid)
+        Actions.Creator.createListItem(groups.path, { name: nameField.text }, "selectActionGroupOnEveryPage", groups.path)
         closeRequested()
     }
 

@@ -8,8 +8,8 @@ import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.ActionScript.Info 1.0 as Info
 
 // Creates an action in two steps: choose its script (searched by name, category or description,
-// listed by category), then name it. The action takes the uid after the highest of its list and
-// is selected on every page.
+// listed by category), then name it. The action takes the uid its list gives and is selected,
+// with its group, on every page: one undo step.
 TC.DialogSwipeView {
     id: root
 
@@ -60,29 +60,26 @@ TC.DialogSwipeView {
     }
 
     // The group whose action list the path names.
-    function _groupUidOf(actions) {
+    function _groupOf(actions) {
         const groups = Stores.Show.actionGroups
         for (let row = 0; row < groups.count; ++row) {
             const group = groups.getAtModelId(row)
             if (group.actions === actions)
-                return group.uid
+                return group
         }
-        return 0
+        return null
     }
 
     function create() {
-        const actions = actionsPath ? Stores.Show.getObject(actionsPath) : null
-        if (!actions)
+        const group = actionsPath ? _groupOf(Stores.Show.getObject(actionsPath)) : null
+        if (!group)
             return
-        const last = actions.count > 0 ? actions.getAtModelId(actions.count - 1) : null
-        const uid = last ? last.uid + 1 : 1
-        Actions.Creator.actionListInsert(actionsPath, uid, {
+        Actions.Creator.createListItem(actionsPath, {
             name: actionName,
             description: actionDescription,
             scriptUid: scriptUid,
             scriptBuiltIn: scriptBuiltIn
-        })
-        Actions.Creator.selectAction(_groupUidOf(actions), uid)
+        }, "selectActionOnEveryPage", group.path)
         closeRequested()
     }
 

@@ -1,0 +1,3 @@
+#include "model/show/TimecodeList.h"
+
+NETREP_DEFINE_LIST(tesmir::Timecode);

@@ -1,0 +1,3 @@
+#include "model/show/UwbList.h"
+
+NETREP_DEFINE_LIST(tesmir::Uwb);
