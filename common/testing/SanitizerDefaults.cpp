@@ -32,6 +32,9 @@ const char* __lsan_default_suppressions()
            "leak:libQt5QuickTemplates2\n"
            // 32 bytes of a shader effect's node that the render thread sometimes keeps at exit
            // when the machine is busy (Qt 5.15.8).
-           "leak:QQuickOpenGLShaderEffect::handleUpdatePaintNode\n";
+           "leak:QQuickOpenGLShaderEffect::handleUpdatePaintNode\n"
+           // 96 bytes the batch renderer makes for a node it shadows, which it sometimes keeps
+           // at exit after popups opened and closed one after another (Qt 5.15.8).
+           "leak:QSGBatchRenderer::Renderer::nodeWasAdded\n";
 }
 }
