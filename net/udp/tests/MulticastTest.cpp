@@ -257,12 +257,12 @@ TEST_F(Multicast, WhatArrivesAtAnOutputSocketIsDropped)
     ASSERT_TRUE(socket.sendDatagram("hello", 5, GROUP_A, freeUdpPort()));
     ASSERT_TRUE(waitFor([&] { return socket.outputSockets() == 2; }));
 
-    QUdpSocket peer;
+    QUdpSocket flooder;
     const QByteArray datagram(512, 'x');
     const auto sockets = socket.worker->findChildren<QUdpSocket*>();
     for (const QUdpSocket* output : sockets) {
         for (int i = 0; i < 50; ++i)
-            ASSERT_EQ(peer.writeDatagram(datagram, QHostAddress::LocalHost, output->localPort()), datagram.size());
+            ASSERT_EQ(flooder.writeDatagram(datagram, QHostAddress::LocalHost, output->localPort()), datagram.size());
     }
     for (const QUdpSocket* output : sockets) {
         const quint16 port = output->localPort();
