@@ -14,8 +14,8 @@ namespace lumivex {
 // Plays a record back into one live device, for the device's own player panel. Of the devices
 // the record holds, the one that is this device (the same serial, or the same uid when the
 // device has no serial) reaches the device's cameras, each frame wrapped without a copy as the
-// list adapter hands them; the device keeps its own description and its playback state, which
-// belongs to the application's simulator. Lives on the thread of its device.
+// list adapter hands them; the device keeps its own description and playback state. Lives on the
+// thread of its device.
 class PlayerToDeviceAdapter : public QObject {
     Q_OBJECT
     Q_PROPERTY(lumivex::Player* player READ player WRITE setPlayer NOTIFY playerChanged)
