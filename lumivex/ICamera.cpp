@@ -7,7 +7,14 @@
 
 namespace lumivex {
 
-ICamera::ICamera(QObject* parent) : TableObject(parent) {}
+ICamera::ICamera(QObject* parent) : TableObject(parent)
+{
+    // A camera leaving its list (uid 0) is not told: the views of it go with it.
+    connect(this, &netrep::model::Object::uidChanged, this, [this](uint uid) {
+        if (uid != 0)
+            emit cameraIdChanged(cameraId());
+    });
+}
 
 ICamera::~ICamera() = default;
 

@@ -44,7 +44,7 @@ namespace lumivex {
 // resets come from the declaration table ICamera.properties. Main thread only.
 class ICamera : public netrep::obj::TableObject<fbs::Camera, netrep::model::Object> {
     Q_OBJECT
-    Q_PROPERTY(int cameraId READ cameraId NOTIFY uidChanged)
+    Q_PROPERTY(int cameraId READ cameraId NOTIFY cameraIdChanged)
     Q_PROPERTY(bool maskValid READ maskValid NOTIFY maskChanged)
     Q_PROPERTY(bool frameValid READ frameValid NOTIFY frameChanged)
     Q_PROPERTY(bool depthMapValid READ depthMapValid NOTIFY depthMapChanged)
@@ -129,6 +129,8 @@ public slots:
     void resetDepthMap() { setDepthMap({}); }
 
 signals:
+    // The uid's change under the id's name: QML follows no base-class signal with arguments.
+    void cameraIdChanged(int cameraId);
     void frameChanged(lumivex::net::SharedFrame frame);
     void depthMapChanged(lumivex::net::SharedFrame depthMap);
 

@@ -21,6 +21,7 @@
 #include "lumivex/media/DeviceRecorder.h"
 #include "lumivex/media/ImageRecorder.h"
 #include "lumivex/media/Player.h"
+#include "lumivex/media/PlayerToDeviceAdapter.h"
 #include "lumivex/media/PlayerToDevicesAdapter.h"
 #include "lumivex/media/VideoDepthMapProvider.h"
 #include "lumivex/media/VideoProvider.h"
@@ -112,6 +113,7 @@ void registerQmlTypes(const char* uri, std::uint8_t major, std::uint8_t minor)
     qmlRegisterType<DeviceRecorder>(module, major, minor, "DeviceRecorder");
     qmlRegisterType<Player>(module, major, minor, "Player");
     qmlRegisterType<PlayerToDevicesAdapter>(module, major, minor, "PlayerToDevicesAdapter");
+    qmlRegisterType<PlayerToDeviceAdapter>(module, major, minor, "PlayerToDeviceAdapter");
     qmlRegisterType<VideoProvider>(module, major, minor, "VideoProvider");
     qmlRegisterType<VideoDepthMapProvider>(module, major, minor, "VideoDepthMapProvider");
     qmlRegisterType<ImageRecorder>(module, major, minor, "ImageRecorder");

@@ -1,13 +1,10 @@
 #include "lumivex/media/AbstractPlayerToDevicesAdapter.h"
 
 #include "common/Assign.h"
-#include "lumivex/Camera.h"
-#include "lumivex/CameraList.h"
 #include "lumivex/Device.h"
 #include "lumivex/DeviceList.h"
 #include "lumivex/Logger.h"
-#include "lumivex/media/BapiCameraFrameTWrapper.h"
-#include "lumivex/net/DeviceFrame.h"
+#include "lumivex/media/ReplayedFrame.h"
 
 namespace lumivex {
 
@@ -159,18 +156,8 @@ void AbstractPlayerToDevicesAdapter::dispatchDeviceFrame(const std::shared_ptr<v
     if (!device)
         return;
     try {
-        auto wrapped = std::make_shared<BapiCameraFrameTWrapper>(frame);
-        auto deviceFrame = std::make_shared<net::DeviceFrame>();
-        deviceFrame->setId(loadedUid);
-        deviceFrame->append(wrapped);
-        if (device->inPlayback())
-            device->setLastFrame(deviceFrame);
-        auto* camera = device->cameras()->item(frame->uid->camera_uid());
-        if (!camera)
-            return;
-        const auto bytes = wrapped->length();
-        camera->setFrame(wrapped);
-        onFrameDelivered(device->uid(), camera->uid(), bytes);
+        if (const auto bytes = deliverReplayedFrame(*device, frame, loadedUid))
+            onFrameDelivered(device->uid(), frame->uid->camera_uid(), *bytes);
     } catch (const std::exception& e) {
         Logger::MEDIA_DEVICE_PLAYER->warn(e.what());
     }

@@ -70,7 +70,10 @@ bool decodeJpeg(const net::Frame& frame, cv::Mat& output)
     try {
         const cv::Mat bytes(1, int(std::min<std::uint32_t>(frame.length(), INT32_MAX)), CV_8UC1,
             const_cast<std::uint8_t*>(frame.buffer()));
-        output = cv::imdecode(bytes, isType(frame, Type::Visible) ? cv::IMREAD_COLOR : cv::IMREAD_GRAYSCALE);
+        // Frames are decoded as the camera stored them: an EXIF orientation would turn the image
+        // out of the size checked above and out of its camera's shape.
+        const int colour = isType(frame, Type::Visible) ? cv::IMREAD_COLOR : cv::IMREAD_GRAYSCALE;
+        output = cv::imdecode(bytes, colour | cv::IMREAD_IGNORE_ORIENTATION);
     } catch (const std::exception& e) {
         Logger::MEDIA_IMAGE_PROCESSOR->error("Fail to decode frame {}", e.what());
         return false;

@@ -87,7 +87,7 @@ TEST(QmlRegistration, EachRowIsCreatableSingletonOrUncreatableAsListed)
         {"UEyeColorMode", SINGLETON}, {"UEyeInterfaceType", SINGLETON}, {"UEyeBoardType", SINGLETON},
         {"UEyePixelColorMode", SINGLETON}, {"UEyeCameraInfo", CREATABLE}, {"UEyeDeviceInfo", CREATABLE},
         {"UEyeSensorInfo", CREATABLE}, {"DeviceRecorder", CREATABLE}, {"Player", CREATABLE},
-        {"PlayerToDevicesAdapter", CREATABLE}, {"VideoProvider", CREATABLE},
+        {"PlayerToDevicesAdapter", CREATABLE}, {"PlayerToDeviceAdapter", CREATABLE}, {"VideoProvider", CREATABLE},
         {"VideoDepthMapProvider", CREATABLE}, {"ImageRecorder", CREATABLE}, {"NotifySocket", CREATABLE}, {"NotifyDeviceClient", CREATABLE},
         {"DeviceServer", CREATABLE}, {"NotifyDevice", CREATABLE}, {"NotifyDeviceList", CREATABLE}};
     QQmlEngine engine;

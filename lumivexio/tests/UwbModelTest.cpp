@@ -1,5 +1,5 @@
-#include "lumivexio/testing/UwbAnchorModel.h"
-#include "lumivexio/testing/UwbSystemModel.h"
+#include "lumivexio/UwbAnchorModel.h"
+#include "lumivexio/UwbSystemModel.h"
 #include "lumivexio/UwbTagModel.h"
 
 #include <gtest/gtest.h>

@@ -319,6 +319,37 @@ TEST(CvProcSteps, jpegFramesDecodeOnlyToTheirDeclaredSizeOrTheCap)
     }
 }
 
+// The same JPEG with an EXIF block (APP1, right after the start marker) asking for orientation
+// `orientation`: a TIFF header of one big-endian IFD whose one entry is the orientation (tag
+// 0x0112, one SHORT).
+std::vector<std::uint8_t> withExifOrientation(std::vector<std::uint8_t> jpeg, std::uint8_t orientation)
+{
+    const std::vector<std::uint8_t> app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0x00, 0x00, 'M', 'M', 0x00,
+        0x2A, 0x00, 0x00, 0x00, 0x08, 0x00, 0x01, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, orientation,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+    return jpeg;
+}
+
+// A camera's frame is decoded as the camera stored it: an EXIF orientation (6 turns it a quarter,
+// 3 a half) changes neither its shape nor its pixels.
+TEST(CvProcSteps, jpegFramesIgnoreTheirExifOrientation)
+{
+    const auto stored = jpegClaiming(16, 8);
+    for (const auto type : {Type::Thermal, Type::Visible}) {
+        cv::Mat plain;
+        ASSERT_TRUE(cvproc::createMat(*frameOf(type, Format::Jpeg, 8, 16, 8, stored), plain, false));
+        for (const std::uint8_t orientation : {std::uint8_t(3), std::uint8_t(6)}) {
+            const auto bytes = withExifOrientation(stored, orientation);
+            cv::Mat decoded;
+            ASSERT_TRUE(cvproc::createMat(*frameOf(type, Format::Jpeg, 8, 16, 8, bytes), decoded, false))
+                << int(orientation);
+            ASSERT_EQ(decoded.size(), cv::Size(16, 8)) << int(orientation);
+            EXPECT_EQ(cv::norm(decoded, plain, cv::NORM_INF), 0.0) << int(orientation);
+        }
+    }
+}
+
 // Every truncation and every single-byte corruption of a JPEG frame: a size from the header or
 // none, and a frame that decodes within the size it declares or not at all.
 TEST(CvProcSteps, damagedJpegFramesDecodeWithinTheirSizeOrNotAtAll)

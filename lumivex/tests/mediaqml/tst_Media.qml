@@ -8,4 +8,5 @@ Item {
     RecorderCases {}
     VideoCases {}
     ExportCases {}
+    DevicePlayerCases {}
 }

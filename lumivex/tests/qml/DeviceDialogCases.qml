@@ -5,8 +5,9 @@ import Corvalite 1.0 as C
 import Lumivex 1.0 as Lumivex
 import Lumivex.Debug 1.0 as LD
 
-// The device panel's text dialogs through the control library's own dialogs, typed into by
-// keyboard: bad input shows the field's error line and warns nothing, good input clears it.
+// The device and camera panels' text dialogs through the control library's own dialogs, typed
+// into by keyboard: bad input shows the field's error line, or a message once answered, and
+// warns nothing; good input clears it.
 TestCase {
     id: test
     name: "DeviceDialogs"
@@ -20,13 +21,40 @@ TestCase {
         anchors.fill: parent
     }
 
+    // Stands in for the snack bars: it keeps what they would show.
+    Item {
+        id: snackbars
+        property var messages: []
+        function show(config) { messages = messages.concat([config.text]) }
+    }
+
     Component { id: deviceComponent; Lumivex.Device {} }
     Component { id: devicePanelComponent; LD.Device { width: test.width } }
+    Component { id: cameraPanelComponent; LD.Camera { width: test.width } }
 
-    function init() { C.DialogManager.dialogLoader = dialogs }
+    function init() {
+        snackbars.messages = []
+        C.DialogManager.dialogLoader = dialogs
+        C.SnackbarManager.snackBarLoader = snackbars
+    }
     function cleanup() {
         C.DialogManager.close()
         C.DialogManager.dialogLoader = null
+        C.SnackbarManager.snackBarLoader = null
+    }
+
+    function openDialog(panel, button) {
+        tryVerify(() => findChild(panel, button) !== null)
+        mouseClick(findChild(panel, button))
+        tryVerify(() => dialogs.dialog !== null && dialogs.dialog.opened)
+        verify(dialogs.dialog.contentItem.activeFocus, "the field has the keyboard")
+        return dialogs.dialog
+    }
+
+    function answer(keys) {
+        typeKeys(keys)
+        mouseClick(dialogs.dialog.standardButton(T.Dialog.Yes))
+        tryVerify(() => dialogs.dialog === null && dialogs.pendingCount === 0)
     }
 
     function typeKeys(keys) {
@@ -55,11 +83,7 @@ TestCase {
     function test_badThenGoodInput(data) {
         const device = createTemporaryObject(deviceComponent, test)
         const panel = createTemporaryObject(devicePanelComponent, test, { object: device, expanded: true })
-        tryVerify(() => findChild(panel, data.button) !== null)
-        mouseClick(findChild(panel, data.button))
-        tryVerify(() => dialogs.dialog !== null && dialogs.dialog.opened)
-        const field = dialogs.dialog.contentItem
-        verify(field.activeFocus, "the field has the keyboard")
+        const field = openDialog(panel, data.button).contentItem
 
         typeKeys(data.bad)
         tryVerify(() => field.errorState, 5000, "the field turns to its error state")
@@ -69,5 +93,33 @@ TestCase {
         mouseClick(dialogs.dialog.standardButton(T.Dialog.Yes))
         tryVerify(() => dialogs.dialog === null && dialogs.pendingCount === 0)
         compare(device[data.property], data.value)
+    }
+
+    // A camera's id is its place in its device: the dialog moves it there, and refuses an id out
+    // of the range, a place another camera has and 0, which is no place; the camera stays.
+    function test_cameraIdMovesTheCamera() {
+        const device = createTemporaryObject(deviceComponent, test)
+        const camera = device.cameras.append({})
+        device.cameras.append({})
+        const panel = createTemporaryObject(cameraPanelComponent, test, { object: camera, expanded: true })
+        const dialog = openDialog(panel, "cameraId")
+        compare([dialog.title, dialog.textTitle, dialog.helperText], ["Enter Camera Id", "Camera Id", "Between 0 and 254"])
+        compare(dialog.text, "1", "the id it has, selected")
+        answer("255")
+        const refusals = [["0", "Fail to set camera id 0"], ["2", "Fail to set camera id 2"]]
+        for (const [typed, message] of refusals) {
+            openDialog(panel, "cameraId")
+            answer(typed)
+        }
+        compare(snackbars.messages, ["255 isn't between 0 and 254"].concat(refusals.map(refusal => refusal[1])))
+        compare(camera.cameraId, 1)
+
+        openDialog(panel, "cameraId")
+        answer("7")
+        compare(camera.cameraId, 7)
+        compare(device.cameras.get(7), camera)
+        compare(device.cameras.count, 2)
+        compare(findChild(panel, "cameraId").text, "cameraId : 7")
+        compare(snackbars.messages.length, 3, "no message for an id taken")
     }
 }

@@ -30,6 +30,16 @@ C.DebugObject {
         C.SnackbarManager.show(qsTr("Set camera driver to ") + Lumivex.CameraDriver.toString(kind))
     }
 
+    // A camera's id is its place in its device's list: setting it moves the camera there, which
+    // the list refuses when the place is taken or is no place (0).
+    function setId(text) {
+        const id = parseInt(text)
+        if (!/^[0-9]+$/.test(text) || id > 254)
+            C.SnackbarManager.show(text + qsTr(" isn't between 0 and 254"))
+        else if (!device.cameras.move({ from: object.cameraId, to: id }))
+            C.SnackbarManager.show(qsTr("Fail to set camera id ") + text)
+    }
+
     function assignId(text) {
         if (!object.assignCameraId(parseInt(text)))
             C.SnackbarManager.show(qsTr("Fail to assign camera id ") + text)
@@ -58,6 +68,7 @@ C.DebugObject {
     title: object ? object.name : "Camera null"
 
     HierarchyFile { id: file }
+    RegularExpressionValidator { id: digits; regularExpression: /[0-9]{1,3}/ }
 
     content: Column {
         spacing: C.Style.smallSpacing
@@ -110,7 +121,24 @@ C.DebugObject {
             onActivated: panel.chooseDriver(panel.driverKinds[index])
         }
 
-        Caption { objectName: "cameraId"; text: "cameraId : " + (panel.object ? panel.object.cameraId : "") }
+        C.Button {
+            objectName: "cameraId"
+            enabled: panel.device !== null
+            text: "cameraId : " + (panel.object ? panel.object.cameraId : "")
+            onClicked: C.DialogManager.showTextFieldDialog({
+                context: panel,
+                title: qsTr("Enter Camera Id"),
+                textTitle: qsTr("Camera Id"),
+                helperText: qsTr("Between 0 and 254"),
+                text: String(panel.object.cameraId),
+                selectAllText: true,
+                // Digits only: a number out of the range is typed whole, then refused with a message.
+                validator: digits,
+                inputMethodHints: Qt.ImhDigitsOnly,
+                standardButtons: T.Dialog.Cancel | T.Dialog.Yes,
+                onAccepted: text => panel.setId(text),
+            })
+        }
         C.Button {
             objectName: "assignCameraId"
             enabled: panel.object !== null

@@ -8,7 +8,7 @@ import Stringify.Validator 1.0 as Validator
 
 // Every property of a capture device for the operator to change, its JSON hierarchy to import and
 // export, the device's controls (connection, shutters, infrared dimmer) and its streaming
-// connection; then its cameras.
+// connection; then its cameras, their pictures and a player of the device's records.
 // Each change goes straight to the device. "I know what i'm doing" belongs to this panel alone:
 // it starts unchecked and nothing from the device sets it.
 C.DebugObject {
@@ -275,5 +275,6 @@ C.DebugObject {
         }
 
         DeviceVideo { objectName: "deviceVideo"; width: parent.width; object: panel.object }
+        DevicePlayer { objectName: "devicePlayer"; width: parent.width; object: panel.object }
     }
 }

@@ -59,7 +59,8 @@ T.Control {
     rightPadding: C.Style.card.horizontalPadding
     topPadding: C.Style.card.verticalPadding
     bottomPadding: C.Style.card.verticalPadding
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    // As wide as its buttons, which the slider takes the width of.
+    implicitWidth: buttons.implicitWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     Keys.enabled: enabledKeys

@@ -1,4 +1,4 @@
-#include "lumivexio/testing/UwbAnchorModelEntry.h"
+#include "lumivexio/UwbAnchorModelEntry.h"
 
 #include "lumivexio/UwbMeasureAt.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumivexio/testing/UwbAnchorModelEntry.h"
+#include "lumivexio/UwbAnchorModelEntry.h"
 #include "lumivexio/UwbModel.h"
 
 namespace lumivexio {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lumivexio/UwbModel.h"
-#include "lumivexio/testing/UwbSystemModelEntry.h"
+#include "lumivexio/UwbSystemModelEntry.h"
 
 namespace lumivexio {
 
