@@ -90,8 +90,9 @@ function(tesmir_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   tesmir_warnings(${name})
   # Optimised only where they are measured: the instrumented tree builds them to keep them
-  # compiling, and never runs them, so their own code goes uninstrumented there.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0> $<$<BOOL:${TESMIR_SANITIZE}>:-fno-sanitize=all>)
+  # compiling, and never runs them, so their own code goes uninstrumented and without debug
+  # information there.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0> "$<$<BOOL:${TESMIR_SANITIZE}>:-fno-sanitize=all;-g0>")
   set_property(GLOBAL APPEND PROPERTY TESMIR_BENCHMARKS ${name})
 endfunction()
 
