@@ -6,8 +6,51 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
 
 namespace common::qt {
+
+namespace {
+
+// An alarm on its way to the application's thread. Qt hands a queued call over under a futex
+// of its own, which ThreadSanitizer does not see: the marks say that what this thread wrote
+// before the hand-over is seen by the thread that runs the call.
+class Arming {
+public:
+    Arming(int interval, std::function<void()> alarm)
+        : _alarm(std::make_unique<Alarm>(Alarm { interval, std::move(alarm) }))
+    {
+    }
+    Arming(Arming&& other) noexcept
+        : _alarm(std::move(other._alarm))
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_release(_alarm.get());
+#endif
+    }
+
+    void operator()()
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_acquire(_alarm.get());
+#endif
+        QTimer::singleShot(_alarm->interval, Qt::PreciseTimer, std::move(_alarm->alarm));
+    }
+
+private:
+    struct Alarm {
+        int interval;
+        std::function<void()> alarm;
+    };
+    std::unique_ptr<Alarm> _alarm;
+};
+
+} // namespace
 
 bool runInApplicationThreadLater(std::int64_t ms, std::function<void()> alarm)
 {
@@ -17,13 +60,11 @@ bool runInApplicationThreadLater(std::int64_t ms, std::function<void()> alarm)
     const auto interval = int(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
     // The timer is made in the application's thread, where it belongs to the event dispatcher
     // and goes with it; from another thread the call gets there first.
-    auto arm = [interval, alarm = std::move(alarm)]() mutable {
-        QTimer::singleShot(interval, Qt::PreciseTimer, std::move(alarm));
-    };
+    Arming arming(interval, std::move(alarm));
     if (QThread::currentThread() == application->thread())
-        arm();
+        arming();
     else
-        QMetaObject::invokeMethod(application, std::move(arm), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(application, std::move(arming), Qt::QueuedConnection);
     return true;
 }
 
