@@ -9,8 +9,7 @@
 #include <memory>
 
 #if defined(__SANITIZE_THREAD__)
-extern "C" void __tsan_acquire(void* address);
-extern "C" void __tsan_release(void* address);
+#include <sanitizer/tsan_interface.h>
 #endif
 
 namespace common::qt {
