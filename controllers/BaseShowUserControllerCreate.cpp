@@ -68,8 +68,10 @@ uint BaseShowUserController::createListItem(
         return 0;
     bool created = false;
     gather([&] {
+        // Inside another gathering the macro may hold commands already: the insert is one more.
+        const int before = _gathering->childCount();
         created = invokeSlot(slot, insertSlotOf(*list), Q_ARG(QVariant, listPath), Q_ARG(uint, uid), Q_ARG(QVariant, json))
-            && _gathering->childCount() > 0;
+            && _gathering->childCount() > before;
         if (created && !selectSlot.isEmpty())
             invokeSlot(slot, selectSlot.toLatin1(), Q_ARG(QVariant, selectPath), Q_ARG(uint, uid));
     });

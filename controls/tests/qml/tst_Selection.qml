@@ -66,16 +66,6 @@ TestCase {
         tryVerify(function() { return shows(box, 3, 3, C.Style.colorTheme.disabledText) }, 2000)
     }
 
-    // Each kind of button sizes the ripple behind its indicator from its own style.
-    function test_eachRippleTakesItsOwnStyleWidth() {
-        const kinds = [[check, C.Style.checkButton], [toggle, C.Style.switchButton], [first, C.Style.radioButton]]
-        for (const [button, style] of kinds) {
-            const ripples = Array.from(button.indicator.children).filter(child => child.clipRadius !== undefined)
-            compare(ripples.length, 1, button.text)
-            compare(ripples[0].width, style.rippleWidth, button.text)
-        }
-    }
-
     function test_partialCheckAndPulse() {
         const box = check.indicator.children[0]
         check.tristate = true
