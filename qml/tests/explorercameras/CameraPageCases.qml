@@ -100,6 +100,8 @@ TestCase {
         mouseClick(child(view, "camera" + cameraUid))
         compare(state.cameraUid, cameraUid)
         verify(rig.sendFrame(cameraUid, 1))
+        // The frame comes over loopback after the call returns.
+        tryVerify(() => device.cameras.get(cameraUid).frameValid, 20000, "the picture arrives")
         settle.laidOut(test, view)
     }
     // One edit: one more command, and undo takes its effect back.
