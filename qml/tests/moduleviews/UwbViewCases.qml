@@ -120,8 +120,9 @@ TestCase {
             "ANCHOR_COORD,1A,a,A1,1,2,3,0,0,3", "ANCHOR_COORD,1B,a,A2,4,5,6,0,0,2", "EOF",
             "COORD_E,7,T1,1.5,2.5,1.25,<b>ok</b>,1700000000,x,0.1,0.2,0.3"])
         const uwb = Stores.Show.uwb
-        tryVerify(() => uwb.tags.count === 4 && uwb.anchors.count === 2 && uwb.tags.getAtModelId(0).connected,
-                  10000, "the engine's next tick")
+        // The last sentence's position too: the lines may come in more than one read.
+        tryVerify(() => uwb.tags.count === 4 && uwb.anchors.count === 2 && uwb.tags.getAtModelId(0).connected
+                  && uwb.tags.getAtModelId(0).position.x === 1.5, 10000, "the engine's next tick")
         const config = fixture.temporaryPath("kits.yaml")
         verify(peers.writeFile(config, "tags:\n  - serial: T1\n    kit: A\n  - serial: T3\n    kit: B\n"))
         Creator.importElikoConfig(config)
