@@ -1,5 +1,7 @@
 #include "common/qt/RateLimitedLogger.h"
 
+#include "common/qt/HandOverMarks.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
@@ -8,17 +10,11 @@
 #include <limits>
 #include <memory>
 
-#if defined(__SANITIZE_THREAD__)
-#include <sanitizer/tsan_interface.h>
-#endif
-
 namespace common::qt {
 
 namespace {
 
-// An alarm on its way to the application's thread. Qt hands a queued call over under a futex
-// of its own, which ThreadSanitizer does not see: the marks say that what this thread wrote
-// before the hand-over is seen by the thread that runs the call.
+// An alarm on its way to the application's thread, marked as handed over for ThreadSanitizer.
 class Arming {
 public:
     Arming(int interval, std::function<void()> alarm)
@@ -28,16 +24,12 @@ public:
     Arming(Arming&& other) noexcept
         : _alarm(std::move(other._alarm))
     {
-#if defined(__SANITIZE_THREAD__)
-        __tsan_release(_alarm.get());
-#endif
+        markHandedOver(_alarm.get());
     }
 
     void operator()()
     {
-#if defined(__SANITIZE_THREAD__)
-        __tsan_acquire(_alarm.get());
-#endif
+        markTakenOver(_alarm.get());
         QTimer::singleShot(_alarm->interval, Qt::PreciseTimer, std::move(_alarm->alarm));
     }
 

@@ -1,5 +1,7 @@
 #include "common/qt/WorkerThread.h"
 
+#include "common/qt/HandOverMarks.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -8,32 +10,24 @@
 
 #include <memory>
 
-#if defined(__SANITIZE_THREAD__)
-#include <sanitizer/tsan_interface.h>
-#endif
-
 namespace common::qt {
 
 namespace {
 
 // Posted behind the calls queued to a worker: it reaches no handler, and Qt deletes it in the
 // worker's thread once the calls before it have run, or when the worker or its thread goes.
-// Qt hands it over under a futex of its own, which ThreadSanitizer does not see, hence the marks.
+// Marked as handed over, for ThreadSanitizer.
 class Marker : public QEvent {
 public:
     explicit Marker(std::shared_ptr<QSemaphore> reached)
         : QEvent(type())
         , _reached(std::move(reached))
     {
-#if defined(__SANITIZE_THREAD__)
-        __tsan_release(this);
-#endif
+        markHandedOver(this);
     }
     ~Marker() override
     {
-#if defined(__SANITIZE_THREAD__)
-        __tsan_acquire(this);
-#endif
+        markTakenOver(this);
         _reached->release();
     }
 
