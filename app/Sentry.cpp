@@ -42,10 +42,13 @@ Sentry::Sentry(const std::string& handlerPath, bool debug, const std::string& ds
     options.databasePath = (dataFolder + "/.sentry").toUtf8().toStdString();
     options.handlerPath = handlerPath;
     options.debug = debug;
-    const int result = crashreport::Reporter::init(options);
+    std::string refusal;
+    const int result = crashreport::Reporter::init(options, &refusal);
     Logger::TESMIR->info("[{}] Init sentry {}", static_cast<const void*>(this), crashreport::Reporter::VERSION);
-    if (result != 0)
+    if (result != 0) {
         Logger::TESMIR->error("[{}] Fail to init Sentry with error {}", static_cast<const void*>(this), result);
+        Logger::TESMIR->error("Crash reporting is off: {}", refusal);
+    }
 }
 
 Sentry::~Sentry()

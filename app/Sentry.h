@@ -14,7 +14,8 @@ public:
     static constexpr const char* RELEASE = "tesmir@1.5.6";
     static constexpr const char* ENVIRONMENT = "production";
 
-    // `debug` only turns on the reporter's own output.
+    // `debug` only turns on the reporter's own output. A reporter that cannot start is logged
+    // with the reason, and reporting stays off.
     Sentry(const std::string& handlerPath, bool debug);
     // Reports to the service at `dsn` (none when empty) in place of the build's.
     Sentry(const std::string& handlerPath, bool debug, const std::string& dsn);

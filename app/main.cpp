@@ -64,6 +64,8 @@ int main(int argc, char** argv)
 {
     tesmir::StartUp::initialize();
     prepareEnvironment(argc, argv);
+    // The sinks first: a line logged before them reaches nobody, the crash reporter's start among them.
+    tesmir::ProgramLogging::attachSinks();
     const tesmir::Sentry sentry(tesmir::Sentry::handlerPathBesideExecutable(), tesmir::ProgramOptions::rawLogSentry(argc, argv));
 
     QApplication app(argc, argv);
@@ -83,8 +85,6 @@ int main(int argc, char** argv)
     parser.process(app);
     const auto options = tesmir::ProgramOptions::fromParser(parser);
 
-    // The sinks first: a line logged before them reaches nobody.
-    tesmir::ProgramLogging::attachSinks();
     if (!options.showPath.isEmpty())
         tesmir::Logger::TESMIR->info("Show file to open : {}", options.showPath.toStdString());
     tesmir::Logger::TESMIR->info("Tesmir v{}", tesmir::Application::version().toStdString());

@@ -1,5 +1,6 @@
 // The program itself, started as a child process with a home of its own, on a private
 // loopback network so that its LAN announcements reach nobody.
+#include "app/Sentry.h"
 #include "app/Station.h"
 #include "app/tests/TemporaryHome.h"
 
@@ -188,6 +189,17 @@ TEST_F(Program, OpensItsWindowOverTheDemoShowWithoutAWarning)
     ::kill(program, SIGTERM);
     ASSERT_TRUE(finishes()) << output.constData();
     EXPECT_EQ(process.exitCode(), 0) << output.constData();
+}
+
+// The crash reporter starts before anything else, and what it says reaches the log.
+TEST_F(Program, TurnedOnCrashReportingSaysSoInTheLog)
+{
+    QSettings(home.settingsFile(), QSettings::IniFormat).setValue(Sentry::ENABLED_SETTING, true);
+    start({QStringLiteral("--no-gui")});
+    ASSERT_TRUE(waitForOutput("Tesmir v")) << output.constData();
+    EXPECT_TRUE(output.contains("Init sentry 0.5.0")) << output.constData();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(finishes()) << output.constData();
 }
 
 // A fresh machine: the empty show, the folders in the user's data folder, Ctrl-C or a

@@ -4,6 +4,7 @@
 #include "app/Station.h"
 
 #include "common/LoggerCatalogue.h"
+#include "common/testing/LogCapture.h"
 #include "common/testing/WaitFor.h"
 #include "engines/sensors/ImuEngine.h"
 #include "model/show/ImuBeaconList.h"
@@ -229,6 +230,19 @@ TEST_F(SentryTest, APeerChurningConnectionsLeavesTheProgramsLinesInTheReport)
     // The burst of the connection lines, then a count per interval.
     const auto budget = net::tcp::Server::CONNECTION_LINE_BUDGET;
     EXPECT_LE(peer, budget.burst + elapsed.elapsed() / budget.intervalMs + 1);
+}
+
+// Turned on with an address the reporter refuses: reporting is off, and the log says why.
+TEST_F(SentryTest, ARefusedServiceAddressIsLoggedWithTheReason)
+{
+    enable(true);
+    const common::testing::LogCapture<Logger> log;
+    Sentry sentry("", false, "https://not-a-key@example.com/42");
+    Sentry::sendEventFatal("tesmir", "lost");
+    EXPECT_FALSE(crashreport::Reporter::isRecording());
+    EXPECT_TRUE(log.contains("Crash reporting is off: the service address is refused: the public key must be 32 "
+                             "hexadecimal digits"))
+        << log.text();
 }
 
 TEST(SentrySink, LevelTexts)

@@ -3,17 +3,19 @@
 #include "platform/crashreport/BreadcrumbRing.h"
 #include "platform/crashreport/CrashStack.h"
 #include "platform/crashreport/EventJson.h"
+#include "platform/crashreport/FaultGuard.h"
 #include "platform/crashreport/SignalSafe.h"
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace crashreport {
@@ -29,11 +31,15 @@ constexpr std::size_t SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNAL
 // The handler's own stack, so that a thread whose stack is used up can still write its report:
 // room for the unwinder and for a sanitizer's handler after ours.
 constexpr std::size_t ALT_STACK_BYTES = 64 * 1024;
+// How long a fatal signal in another thread waits for the report, at the most.
+constexpr int REPORT_WAIT_MS = 10000;
 
 // What the handler reads; written only while it is not installed.
 char head[CrashHandler::MAX_HEAD_BYTES];
 std::size_t headSize = 0;
 char createPath[PATH_MAX];
+// The report is written here, then takes its name once whole.
+char partialPath[PATH_MAX];
 int appendFd = -1;
 const BreadcrumbRing* breadcrumbs = nullptr;
 struct sigaction previous[SIGNAL_COUNT] = {};
@@ -42,10 +48,12 @@ CrashStack stack;
 // Below it, one page without access, so that overrunning it faults at once.
 char* altStack = nullptr;
 stack_t previousAltStack = {};
-// The first fatal signal writes the report; one in another thread meanwhile does not.
-std::atomic_flag reporting = ATOMIC_FLAG_INIT;
+// The thread writing the report (0 before the first fatal signal), and whether it is done.
+std::atomic<pid_t> reportingThread{0};
+std::atomic<bool> reportWritten{false};
 
-void writeReport(int fd, const FatalSignal& signal)
+// Everything up to the stack, so that a report whose stack cannot be taken still says what happened.
+void writeHead(int fd, const FatalSignal& signal, pid_t thread)
 {
     using namespace signalsafe;
     writeAll(fd, head, headSize);
@@ -56,13 +64,18 @@ void writeReport(int fd, const FatalSignal& signal)
     writeText(fd, ",\"exception\":{\"values\":[{\"type\":\"");
     writeText(fd, signal.name);
     writeText(fd, "\",\"value\":\"Fatal signal\",\"thread_id\":");
-    writeNumber(fd, static_cast<std::uint64_t>(syscall(SYS_gettid)));
+    writeNumber(fd, static_cast<std::uint64_t>(thread));
     writeText(fd, ",\"mechanism\":{\"type\":\"signalhandler\",\"handled\":false,"
                   "\"meta\":{\"signal\":{\"number\":");
     writeNumber(fd, static_cast<std::uint64_t>(signal.number));
     writeText(fd, ",\"name\":\"");
     writeText(fd, signal.name);
     writeText(fd, "\"}}}");
+}
+
+void writeStackAndRest(int fd)
+{
+    using namespace signalsafe;
     stack.writeStacktrace(fd);
     writeText(fd, "}]}");
     stack.writeDebugMeta(fd);
@@ -71,24 +84,44 @@ void writeReport(int fd, const FatalSignal& signal)
     writeText(fd, EventJson::EVENT_CLOSE);
 }
 
+void writeReport(const FatalSignal& signal, void* context, pid_t thread)
+{
+    const bool ownFile = appendFd < 0;
+    const int fd = ownFile ? ::open(partialPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600) : appendFd;
+    if (fd < 0)
+        return;
+    writeHead(fd, signal, thread);
+    stack.capture(context);
+    writeStackAndRest(fd);
+    if (ownFile) {
+        ::close(fd);
+        ::rename(partialPath, createPath);
+    }
+}
+
 void onFatalSignal(int number, siginfo_t*, void* context)
 {
+    const int interruptedErrno = errno;
+    FaultGuard::resumeIfGuarded();
     std::size_t index = 0;
     while (index + 1 < SIGNAL_COUNT && FATAL_SIGNALS[index].number != number)
         ++index;
-    if (!reporting.test_and_set()) {
-        int fd = appendFd;
-        if (fd < 0)
-            fd = ::open(createPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0) {
-            stack.capture(context);
-            writeReport(fd, FATAL_SIGNALS[index]);
-            if (fd != appendFd)
-                ::close(fd);
-        }
+    const pid_t self = signalsafe::threadId();
+    pid_t none = 0;
+    if (reportingThread.compare_exchange_strong(none, self)) {
+        writeReport(FATAL_SIGNALS[index], context, self);
+        reportWritten.store(true);
+    } else if (none != self) {
+        // Another thread writes the report: ending the process now would cut it short. A writer
+        // that never gets done (held by a lock a faulting thread holds) ends it after a while.
+        for (int waited = 0; !reportWritten.load() && waited < REPORT_WAIT_MS; ++waited)
+            poll(nullptr, 0, 1);
     }
+    // The writing thread faulting again, outside the guarded reads, goes no further: the report
+    // stays as far as it got, under its temporary name when it has one.
     sigaction(number, &previous[index], nullptr);
     raise(number);
+    errno = interruptedErrno;
 }
 
 // On the thread that arms the handler; the previous one comes back with disarm().
@@ -114,14 +147,17 @@ bool CrashHandler::arm(const QByteArray& newHead, int newAppendFd, const std::st
     const BreadcrumbRing* ring)
 {
     disarm();
-    if (static_cast<std::size_t>(newHead.size()) > sizeof(head) || newCreatePath.size() >= sizeof(createPath))
+    const std::string newPartialPath = newCreatePath + PARTIAL_SUFFIX;
+    if (static_cast<std::size_t>(newHead.size()) > sizeof(head) || newPartialPath.size() >= sizeof(partialPath))
         return false;
     headSize = static_cast<std::size_t>(newHead.size());
     std::memcpy(head, newHead.constData(), headSize);
     std::memcpy(createPath, newCreatePath.c_str(), newCreatePath.size() + 1);
+    std::memcpy(partialPath, newPartialPath.c_str(), newPartialPath.size() + 1);
     appendFd = newAppendFd;
     breadcrumbs = ring;
-    reporting.clear();
+    reportingThread.store(0);
+    reportWritten.store(false);
     CrashStack::prime();
     useAltStack();
     struct sigaction action = {};

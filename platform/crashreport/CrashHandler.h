@@ -13,13 +13,17 @@ class BreadcrumbRing;
 // see EventJson), the time, the signal as the event's exception with the stack of the thread that
 // received it (see CrashStack) and the breadcrumbs of `ring`. Everything the handler needs is
 // copied here by arm(), so the handler itself only writes. The handler runs on a stack of its own
-// on the thread that armed it, so that a stack overflow there is reported too.
+// on the thread that armed it, so that a stack overflow there is reported too. A fatal signal in
+// another thread meanwhile waits until the report is written.
 class CrashHandler {
 public:
     static constexpr std::size_t MAX_HEAD_BYTES = 8192;
+    // Beside the report's name while it is written.
+    static constexpr const char* PARTIAL_SUFFIX = ".part";
 
     // Appends the report to `appendFd` when it is not -1, else creates the file `createPath`
-    // (mode 0600). False, with nothing installed, when `head` or the path is too long.
+    // (mode 0600), written under the name with PARTIAL_SUFFIX first and renamed once whole.
+    // False, with nothing installed, when `head` or the path is too long.
     static bool arm(const QByteArray& head, int appendFd, const std::string& createPath, const BreadcrumbRing* ring);
     // Restores the previous handlers.
     static void disarm();

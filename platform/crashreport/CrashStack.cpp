@@ -1,26 +1,70 @@
 #include "platform/crashreport/CrashStack.h"
 
+#include "platform/crashreport/FaultGuard.h"
 #include "platform/crashreport/SignalSafe.h"
 
-#include <execinfo.h>
+#include <algorithm>
+
 #include <ucontext.h>
 
 namespace crashreport {
 namespace {
 
-std::uintptr_t interruptedAddress(const void* signalContext)
+// The registers of the interrupted thread that its stack starts from.
+struct Registers {
+    std::uintptr_t pc = 0;
+    std::uintptr_t sp = 0;
+    std::uintptr_t fp = 0;
+};
+
+// A word of the interrupted thread's memory, read under the fault guard: wherever it lies, it is
+// not the sanitizers' to check.
+__attribute__((no_sanitize("address", "alignment"))) std::uintptr_t wordAt(std::uintptr_t address)
 {
-    if (!signalContext)
-        return 0;
-    const auto* context = static_cast<const ucontext_t*>(signalContext);
-#if defined(__x86_64__)
-    return static_cast<std::uintptr_t>(context->uc_mcontext.gregs[REG_RIP]);
-#elif defined(__aarch64__)
-    return static_cast<std::uintptr_t>(context->uc_mcontext.pc);
-#else
-    return 0;
-#endif
+    return *reinterpret_cast<const volatile std::uintptr_t*>(address);
 }
+
+#if defined(__x86_64__)
+Registers registersOf(const ucontext_t& context)
+{
+    const auto& r = context.uc_mcontext.gregs;
+    return {static_cast<std::uintptr_t>(r[REG_RIP]), static_cast<std::uintptr_t>(r[REG_RSP]),
+        static_cast<std::uintptr_t>(r[REG_RBP])};
+}
+
+void place(ucontext_t& context, const Registers& registers)
+{
+    context.uc_mcontext.gregs[REG_RIP] = static_cast<greg_t>(registers.pc);
+    context.uc_mcontext.gregs[REG_RSP] = static_cast<greg_t>(registers.sp);
+}
+
+// Where a call went to no code: the call pushed its return address where the stack pointer is.
+Registers callerOf(const ucontext_t&, const Registers& callee)
+{
+    return {wordAt(callee.sp), callee.sp + sizeof(std::uintptr_t), callee.fp};
+}
+#elif defined(__aarch64__)
+Registers registersOf(const ucontext_t& context)
+{
+    return {context.uc_mcontext.pc, context.uc_mcontext.sp, context.uc_mcontext.regs[29]};
+}
+
+void place(ucontext_t& context, const Registers& registers)
+{
+    context.uc_mcontext.pc = registers.pc;
+    context.uc_mcontext.sp = registers.sp;
+}
+
+// Where a call went to no code: the call left its return address in the link register.
+Registers callerOf(const ucontext_t& context, const Registers& callee)
+{
+    return {context.uc_mcontext.regs[30], callee.sp, callee.fp};
+}
+#else
+Registers registersOf(const ucontext_t&) { return {}; }
+void place(ucontext_t&, const Registers&) {}
+Registers callerOf(const ucontext_t&, const Registers& callee) { return callee; }
+#endif
 
 // The service's id of an ELF file: the build id's first 16 bytes (zero-padded) as a GUID, whose
 // first three fields are little-endian.
@@ -49,28 +93,74 @@ void writeDebugId(int fd, const LoadedImages::Image& image)
 
 void CrashStack::prime()
 {
-    void* frame[1];
-    backtrace(frame, 1);
+    _Unwind_Backtrace([](_Unwind_Context*, void*) { return _URC_END_OF_STACK; }, nullptr);
 }
 
-void CrashStack::capture(const void* signalContext)
+void CrashStack::capture(void* signalContext)
 {
-    const std::uintptr_t interrupted = interruptedAddress(signalContext);
-    const int found = backtrace(_raw, static_cast<int>(MAX_FRAMES + HANDLER_FRAMES));
-    const std::size_t count = found > 0 ? static_cast<std::size_t>(found) : 0;
-    std::size_t first = 0;
-    while (first < count && reinterpret_cast<std::uintptr_t>(_raw[first]) != interrupted)
-        ++first;
     _size = 0;
-    // The unwinder did not get past the signal: the interrupted instruction, then all it found.
-    if (first == count) {
-        first = 0;
-        if (interrupted != 0)
-            _frames[_size++] = interrupted;
+    auto& context = *static_cast<ucontext_t*>(signalContext);
+    const Registers interrupted = registersOf(context);
+    _frames[_size++] = interrupted.pc;
+    Registers start = interrupted;
+    if (!inImage(interrupted.pc) && FaultGuard::run([&] { start = callerOf(context, interrupted); }))
+        _frames[_size++] = start.pc;
+    // The unwinder starts from the handler and passes through the signal's frame, whose registers
+    // it reads from the context: placed there, the caller is where it goes on from.
+    place(context, start);
+    unwindFrom(start.pc, start.fp);
+    place(context, interrupted);
+    FaultGuard::run([this] { _images.find(_frames, _size, _imageOf); });
+}
+
+_Unwind_Reason_Code CrashStack::collect(_Unwind_Context* context, void* data)
+{
+    auto& self = *static_cast<CrashStack*>(data);
+    const std::uintptr_t address = _Unwind_GetIP(context);
+    // The outermost frame returns nowhere.
+    if (address == 0 || self._rawSize == RAW_FRAMES)
+        return _URC_END_OF_STACK;
+    self._raw[self._rawSize++] = address;
+    return _URC_NO_REASON;
+}
+
+bool CrashStack::inImage(std::uintptr_t address)
+{
+    std::size_t image = LoadedImages::NONE;
+    FaultGuard::run([&] { _images.find(&address, 1, &image); });
+    return image != LoadedImages::NONE;
+}
+
+// The unwinder's frames after the start; where it did not get there (no unwind tables, or a
+// fault), the chain of frame pointers.
+void CrashStack::unwindFrom(std::uintptr_t startPc, std::uintptr_t startFp)
+{
+    _rawSize = 0;
+    FaultGuard::run([this] { _Unwind_Backtrace(&collect, this); });
+    const std::uintptr_t* const end = _raw + _rawSize;
+    const std::uintptr_t* found = std::find(static_cast<const std::uintptr_t*>(_raw), end, startPc);
+    if (found == end) {
+        FaultGuard::run([&] { walkFramePointers(startFp); });
+        return;
     }
-    for (std::size_t i = first; i < count && _size < MAX_FRAMES; ++i)
-        _frames[_size++] = reinterpret_cast<std::uintptr_t>(_raw[i]);
-    _images.find(_frames, _size, _imageOf);
+    for (++found; found < end && _size < MAX_FRAMES; ++found)
+        _frames[_size++] = *found;
+}
+
+// Each frame holds its caller's frame pointer with the return address above it.
+void CrashStack::walkFramePointers(std::uintptr_t framePointer)
+{
+    while (_size < MAX_FRAMES && framePointer != 0 && framePointer % sizeof(std::uintptr_t) == 0) {
+        const std::uintptr_t returnAddress = wordAt(framePointer + sizeof(std::uintptr_t));
+        if (returnAddress == 0)
+            return;
+        _frames[_size++] = returnAddress;
+        const std::uintptr_t next = wordAt(framePointer);
+        // The stack grows down: callers' frames lie above.
+        if (next <= framePointer)
+            return;
+        framePointer = next;
+    }
 }
 
 void CrashStack::writeStacktrace(int fd) const

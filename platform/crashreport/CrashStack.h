@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <unwind.h>
+
 namespace crashreport {
 
 // The stack of the thread that a fatal signal interrupted, as the event's stack trace: each frame's
@@ -15,12 +17,13 @@ class CrashStack {
 public:
     static constexpr std::size_t MAX_FRAMES = 128;
 
-    // backtrace() loads the unwinder's library on its first call: done here, outside any handler.
+    // The unwinder sets itself up on its first call: done here, outside any handler.
     static void prime();
 
     // `signalContext` is the handler's third argument; the frames run from the interrupted
-    // instruction outwards.
-    void capture(const void* signalContext);
+    // instruction outwards. A call to where no file is mapped has the caller as its next frame.
+    // A fault while reading the stack ends it there.
+    void capture(void* signalContext);
     std::size_t size() const { return _size; }
     // ,"stacktrace":{"frames":[...]}, the outermost frame first as the service expects.
     void writeStacktrace(int fd) const;
@@ -30,8 +33,15 @@ public:
 private:
     // Room for the handler's own frames, above the interrupted one.
     static constexpr std::size_t HANDLER_FRAMES = 16;
+    static constexpr std::size_t RAW_FRAMES = MAX_FRAMES + HANDLER_FRAMES;
 
-    void* _raw[MAX_FRAMES + HANDLER_FRAMES];
+    static _Unwind_Reason_Code collect(_Unwind_Context* context, void* data);
+    bool inImage(std::uintptr_t address);
+    void unwindFrom(std::uintptr_t startPc, std::uintptr_t startFp);
+    void walkFramePointers(std::uintptr_t framePointer);
+
+    std::uintptr_t _raw[RAW_FRAMES];
+    std::size_t _rawSize = 0;
     std::uintptr_t _frames[MAX_FRAMES];
     std::size_t _imageOf[MAX_FRAMES];
     std::size_t _size = 0;

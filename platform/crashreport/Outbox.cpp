@@ -1,5 +1,6 @@
 #include "platform/crashreport/Outbox.h"
 
+#include "platform/crashreport/CrashHandler.h"
 #include "platform/crashreport/SignalSafe.h"
 #include "platform/crashreport/StackSymbols.h"
 
@@ -122,7 +123,7 @@ void Outbox::queueStoredEnvelopes()
 // Written beside its final name and renamed, so that a file of the folder is always whole.
 bool Outbox::store(const Item& item) const
 {
-    const std::string partial = item.path + ".part";
+    const std::string partial = item.path + CrashHandler::PARTIAL_SUFFIX;
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;

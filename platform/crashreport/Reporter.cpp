@@ -54,18 +54,23 @@ int openReportFile(const std::string& folder)
     return fd;
 }
 
+int refuse(int code, const std::string& reason, std::string* refusal)
+{
+    if (refusal)
+        *refusal = reason;
+    return code;
+}
+
 // Opens the local file or the outbox, then arms the crash handler with the head of its report.
-int start(State& s, const Options& options)
+int start(State& s, const Options& options, std::string* refusal)
 {
     std::string error;
     const auto dsn = options.dsn.empty() ? std::nullopt : Dsn::parse(options.dsn, &error);
-    if (!options.dsn.empty() && !dsn) {
-        if (options.debug)
-            std::fprintf(stderr, "crash report service address refused: %s\n", error.c_str());
-        return Reporter::BAD_SERVICE_ADDRESS;
-    }
+    if (!options.dsn.empty() && !dsn)
+        return refuse(Reporter::BAD_SERVICE_ADDRESS, "the service address is refused: " + error, refusal);
+    const std::string unusable = "the folder " + options.databasePath + " cannot hold the reports";
     if (!makeFolder(options.databasePath))
-        return Reporter::FOLDER_UNUSABLE;
+        return refuse(Reporter::FOLDER_UNUSABLE, unusable, refusal);
     const std::string crashId = EventJson::newEventId();
     QByteArray crashHead = EventJson::openEvent(crashId, Reporter::levelName(Reporter::Level::Fatal), options);
     std::string crashPath;
@@ -75,13 +80,13 @@ int start(State& s, const Options& options)
     } else {
         s.reportFd = openReportFile(options.databasePath);
         if (s.reportFd < 0)
-            return Reporter::FOLDER_UNUSABLE;
+            return refuse(Reporter::FOLDER_UNUSABLE, unusable, refusal);
     }
     if (!CrashHandler::arm(crashHead, s.reportFd, crashPath, &s.breadcrumbs)) {
         if (s.reportFd >= 0)
             ::close(s.reportFd);
         s.reportFd = -1;
-        return Reporter::FOLDER_UNUSABLE;
+        return refuse(Reporter::FOLDER_UNUSABLE, unusable, refusal);
     }
     if (dsn)
         s.outbox = std::make_unique<Outbox>(options.databasePath, *dsn, options.debug, crashPath);
@@ -90,13 +95,13 @@ int start(State& s, const Options& options)
 
 } // namespace
 
-int Reporter::init(const Options& options)
+int Reporter::init(const Options& options, std::string* refusal)
 {
     close();
     State& s = state();
     const std::lock_guard lock(s.mutex);
     s.breadcrumbs.clear();
-    const int result = start(s, options);
+    const int result = start(s, options, refusal);
     if (result == 0) {
         s.options = options;
         s.recording.store(true);

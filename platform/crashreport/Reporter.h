@@ -25,9 +25,9 @@ public:
     static constexpr int FOLDER_UNUSABLE = 1;
     static constexpr int BAD_SERVICE_ADDRESS = 2;
 
-    // 0 once reporting; FOLDER_UNUSABLE or BAD_SERVICE_ADDRESS when it cannot start (nothing is
-    // reported then).
-    static int init(const Options& options);
+    // 0 once reporting; FOLDER_UNUSABLE or BAD_SERVICE_ADDRESS, with the reason in `refusal`,
+    // when it cannot start (nothing is reported then).
+    static int init(const Options& options, std::string* refusal = nullptr);
     // Stops reporting (see Outbox for what is still sent) and restores the signal handlers;
     // calls after it do nothing.
     static void close();

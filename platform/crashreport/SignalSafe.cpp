@@ -1,7 +1,9 @@
 #include "platform/crashreport/SignalSafe.h"
 
+#include <cerrno>
 #include <cstring>
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace crashreport::signalsafe {
@@ -41,10 +43,17 @@ std::size_t utf8Length(const unsigned char* text)
 
 } // namespace
 
+pid_t threadId()
+{
+    return static_cast<pid_t>(syscall(SYS_gettid));
+}
+
 bool writeAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
             return false;
         data += written;

@@ -3,9 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <sys/types.h>
+
 namespace crashreport::signalsafe {
 
-// write() until every byte is out; false when the descriptor fails first.
+// The calling thread's id, as the kernel numbers it.
+pid_t threadId();
+// write() until every byte is out, again after a signal interrupted it; false when the
+// descriptor fails first.
 bool writeAll(int fd, const char* data, std::size_t size);
 void writeText(int fd, const char* text);
 void writeNumber(int fd, std::uint64_t value);

@@ -1,4 +1,5 @@
 #include "platform/crashreport/CrashStack.h"
+#include "platform/crashreport/StackSymbols.h"
 #include "platform/crashreport/testing/FakeIngest.h"
 #include "platform/crashreport/tests/ReporterTestSupport.h"
 
@@ -9,6 +10,8 @@
 #include <QJsonArray>
 
 #include <csignal>
+#include <utility>
+#include <vector>
 
 #include <spawn.h>
 
@@ -30,19 +33,29 @@ quint64 addressOf(const QJsonValue& value)
     return value.toString().mid(2).toULongLong(nullptr, 16);
 }
 
-// A child process that reports into `o`'s folder and dies of `fault`: of SIGSEGV, as it would
-// without the reporter.
-void runChild(const Options& o, const char* fault)
+// A child process that reports into `o`'s folder and dies of `fault`.
+void spawnChild(const Options& o, const char* fault, pid_t& child)
 {
     const std::string program = CRASHREPORT_CRASH_CHILD;
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(o.databasePath.c_str()),
         const_cast<char*>(o.dsn.c_str()), const_cast<char*>(fault), nullptr};
-    pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ), 0);
+}
+
+// It dies of SIGSEGV, as it would without the reporter.
+void expectSegmentationFault(pid_t child)
+{
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+}
+
+void runChild(const Options& o, const char* fault)
+{
+    pid_t child = 0;
+    ASSERT_NO_FATAL_FAILURE(spawnChild(o, fault, child));
+    expectSegmentationFault(child);
 }
 
 // The image of debug_meta that holds `address`.
@@ -71,7 +84,39 @@ void expectCrashInChild(const QJsonObject& event, const QJsonArray& frames)
     EXPECT_EQ(image["debug_id"].toString().size(), 36);
 }
 
-class CrashStackTest : public testing::ReporterFixture {};
+// The function names of the frames, the crashing one first.
+QStringList functionsOf(const QJsonArray& frames)
+{
+    QStringList functions;
+    for (int i = frames.size(); i-- > 0;)
+        functions << frames[i]["function"].toString();
+    return functions;
+}
+
+class CrashStackTest : public testing::ReporterFixture {
+protected:
+    // The one report of the local file of `folder`, whole, with its frames named as the next
+    // start names them.
+    static QJsonObject namedLocalReport(const std::string& folder)
+    {
+        QFile file(QString::fromStdString(folder) + "/" + Reporter::REPORT_FILE_NAME);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << folder;
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.endsWith('\n')) << text.toStdString();
+        EXPECT_EQ(text.count('\n'), 1) << text.toStdString();
+        QJsonObject report = parsed(text);
+        StackSymbols::name(report);
+        return report;
+    }
+    static QJsonArray framesOf(const QJsonObject& report)
+    {
+        return report["exception"]["values"][0]["stacktrace"]["frames"].toArray();
+    }
+    static QString lastBreadcrumb(const QJsonObject& report)
+    {
+        return report["breadcrumbs"]["values"].toArray().last()["message"].toString();
+    }
+};
 
 // Each report waits in the folder; the next start names its frames from the child's symbols and sends it.
 TEST_F(CrashStackTest, TheNextStartSendsEachFaultsReportWithTheCrashingFunctionNamed)
@@ -123,6 +168,80 @@ TEST_F(CrashStackTest, WithoutAServiceTheLocalLineHoldsTheUnnamedStack)
     for (const QJsonValue& frame : frames)
         EXPECT_FALSE(frame.toObject().contains("function"));
 }
+
+// The jump itself is the crashing frame, where no file is mapped; the function that made it is
+// the next one, then its own caller.
+TEST_F(CrashStackTest, ACallToAnUnmappedAddressNamesTheFunctionThatMadeIt)
+{
+    struct Case {
+        const char* fault;
+        const char* address;
+        const char* callers[2];
+    };
+    for (const Case c : {Case{"jump", "0x41414141", {"callThrough", "callThroughUnmapped"}},
+             Case{"call-null", "0x0", {"callThrough", "main"}}}) {
+        SCOPED_TRACE(c.fault);
+        Options o = options();
+        o.databasePath += c.fault;
+        ASSERT_NO_FATAL_FAILURE(runChild(o, c.fault));
+        const QJsonObject report = namedLocalReport(o.databasePath);
+        EXPECT_EQ(lastBreadcrumb(report), QString("about to fail: ") + c.fault);
+        const QJsonArray frames = framesOf(report);
+        ASSERT_GE(frames.size(), 3);
+        const QJsonObject jump = frames.last().toObject();
+        EXPECT_EQ(jump["instruction_addr"].toString(), c.address);
+        EXPECT_FALSE(jump.contains("package"));
+        const QStringList functions = functionsOf(frames);
+        EXPECT_TRUE(functions[1].contains(c.callers[0])) << functions.join(", ").toStdString();
+        EXPECT_TRUE(functions[2].contains(c.callers[1])) << functions.join(", ").toStdString();
+        EXPECT_EQ(frames[frames.size() - 2]["package"].toString(), childPath());
+    }
+}
+
+// Threads that fault together: one writes the report while the others wait for it, so the
+// process ends only once the report is whole. Many children, since the faults meet by chance.
+TEST_F(CrashStackTest, FaultsInSeveralThreadsAtOnceLeaveOneWholeReport)
+{
+    struct Case {
+        const char* fault;
+        int children;
+    };
+    for (const Case c : {Case{"two-threads", 30}, Case{"four-threads", 15}}) {
+        SCOPED_TRACE(c.fault);
+        std::vector<std::pair<pid_t, Options>> children;
+        for (int i = 0; i < c.children; ++i) {
+            Options o = options();
+            o.databasePath += c.fault + std::to_string(i);
+            pid_t child = 0;
+            ASSERT_NO_FATAL_FAILURE(spawnChild(o, c.fault, child));
+            children.emplace_back(child, o);
+        }
+        for (const auto& [child, o] : children) {
+            ASSERT_NO_FATAL_FAILURE(expectSegmentationFault(child));
+            const QJsonObject report = namedLocalReport(o.databasePath);
+            EXPECT_EQ(lastBreadcrumb(report), QString("about to fail: ") + c.fault);
+            const QStringList functions = functionsOf(framesOf(report));
+            ASSERT_GE(functions.size(), 2);
+            EXPECT_TRUE(functions[0].contains("readThroughNull")) << functions.join(", ").toStdString();
+            EXPECT_TRUE(functions[1].contains("faultTogether")) << functions.join(", ").toStdString();
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// Stack and frame pointers point nowhere either: reading the stack faults in the handler, and the
+// report keeps the frame it had.
+TEST_F(CrashStackTest, AFaultWhileTakingTheStackLeavesTheReportWithWhatItHad)
+{
+    ASSERT_NO_FATAL_FAILURE(runChild(options(), "wild"));
+    const QJsonObject report = namedLocalReport(options().databasePath);
+    EXPECT_EQ(report["exception"]["values"][0]["type"].toString(), "SIGSEGV");
+    EXPECT_EQ(lastBreadcrumb(report), "about to fail: wild");
+    const QJsonArray frames = framesOf(report);
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.last()["instruction_addr"].toString(), "0x41414141");
+}
+#endif
 
 bool sameSignalStack(const stack_t& a, const stack_t& b)
 {

@@ -9,6 +9,14 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace crashreport {
 namespace {
 
@@ -183,6 +191,87 @@ TEST_F(ServiceReportTest, AFatalSignalLeavesAReportThatTheNextStartSends)
     ASSERT_EQ(breadcrumbs.size(), 2);
     EXPECT_EQ(breadcrumbs[0]["message"].toString(), "tick \"late\"");
     EXPECT_EQ(breadcrumbs[1]["level"].toString(), "critical");
+}
+
+// What happens to the names of `folder`, from the moment this is made: each name with its events.
+class FolderEvents {
+public:
+    explicit FolderEvents(const QString& folder) : _fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(inotify_add_watch(_fd, folder.toLocal8Bit().constData(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
+    }
+    ~FolderEvents() { ::close(_fd); }
+    FolderEvents(const FolderEvents&) = delete;
+    FolderEvents& operator=(const FolderEvents&) = delete;
+
+    std::vector<std::pair<QString, std::uint32_t>> read() const
+    {
+        std::vector<std::pair<QString, std::uint32_t>> events;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got; (got = ::read(_fd, buffer, sizeof(buffer))) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                events.emplace_back(QString::fromLocal8Bit(event->name), event->mask);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return events;
+    }
+
+private:
+    const int _fd;
+};
+
+// Another instance starting while a crash report is written sends (and removes) what it finds:
+// the report takes its name only once it is whole, so there is never a half-written one to find.
+TEST_F(ServiceReportTest, ACrashReportTakesItsNameOnlyOnceWhole)
+{
+    ASSERT_TRUE(QDir().mkpath(databasePath()));
+    const FolderEvents events(databasePath());
+    ASSERT_NO_FATAL_FAILURE(crashChild(options(FakeIngest::unreachableDsn()), [] {}));
+
+    int named = 0;
+    for (const auto& [name, mask] : events.read()) {
+        if (!name.endsWith(Outbox::SUFFIX))
+            continue;
+        EXPECT_EQ(mask, std::uint32_t{IN_MOVED_TO}) << name.toStdString() << " is made or written under its name";
+        ++named;
+    }
+    EXPECT_EQ(named, 1);
+    ASSERT_EQ(envelopeFiles().size(), 1);
+    QFile report(databasePath() + "/" + envelopeFiles().front());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = report.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4) << "envelope, item and event lines";
+    const QJsonObject event = parsed(lines[2]);
+    EXPECT_EQ(event["exception"]["values"][0]["type"].toString(), "SIGABRT");
+}
+
+void returnAtOnce(int) {}
+
+// A handler of the program's own that returns from the signal: the code it interrupted goes on
+// with errno as it left it, also when the report could not be written (its folder gone).
+TEST_F(ServiceReportTest, TheInterruptedCodeFindsErrnoAsItLeftIt)
+{
+    for (const bool folderKept : {true, false}) {
+        SCOPED_TRACE(folderKept);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGABRT, &returnAtOnce);
+            if (Reporter::init(options(FakeIngest::unreachableDsn())) != 0)
+                _exit(3);
+            if (!folderKept)
+                QDir(databasePath()).removeRecursively();
+            errno = E2BIG;
+            raise(SIGABRT);
+            _exit(errno == E2BIG ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 }
 
 } // namespace
