@@ -43,9 +43,12 @@ Areas.View {
 
     header: Item {
         C.LabelHeadline6 {
+            objectName: "headerTitle"
             anchors.left: parent.left
+            anchors.right: parent.right
             anchors.leftMargin: C.Style.smallSpacing
             anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
             text: qsTr("Show Explorer")
         }
     }
