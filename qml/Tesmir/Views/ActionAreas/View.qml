@@ -16,7 +16,6 @@ Areas.View {
 
     header: Item {
         C.LabelHeadline6 {
-            objectName: "headerTitle"
             anchors.left: parent.left
             anchors.right: deleteButton.left
             anchors.leftMargin: C.Style.smallSpacing

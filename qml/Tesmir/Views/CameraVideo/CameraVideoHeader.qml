@@ -19,7 +19,6 @@ Item {
     readonly property QtObject _device: cameraView ? cameraView.lumivexDevice : null
 
     C.LabelHeadline6 {
-        objectName: "headerTitle"
         anchors.left: parent.left
         anchors.right: buttons.left
         anchors.verticalCenter: parent.verticalCenter

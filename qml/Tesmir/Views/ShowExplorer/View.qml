@@ -43,7 +43,6 @@ Areas.View {
 
     header: Item {
         C.LabelHeadline6 {
-            objectName: "headerTitle"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: C.Style.smallSpacing

@@ -28,7 +28,6 @@ Areas.View {
 
     header: Item {
         C.LabelHeadline6 {
-            objectName: "headerTitle"
             anchors.left: parent.left
             anchors.right: menuButton.left
             anchors.leftMargin: C.Style.smallSpacing
