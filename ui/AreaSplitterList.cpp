@@ -135,6 +135,20 @@ int AreaSplitterList::scaledMinSize(bool horizontal) const
     return static_cast<int>(AreaSplitter::PAGE_UNITS * (horizontal ? _minHeight : _minWidth));
 }
 
+void AreaSplitterList::refreshDragRanges()
+{
+    for (int row = 0; row < count(); ++row)
+        get(row)->evaluateMinMaxDrag();
+}
+
+void AreaSplitterList::followArea(const Area* area)
+{
+    // Unique: an area taken out and put back is followed once.
+    if (const auto connection = connect(area, &Area::areaChanged, this, &AreaSplitterList::refreshDragRanges,
+            Qt::UniqueConnection))
+        _areaConnections.push_back(connection);
+}
+
 void AreaSplitterList::refreshDragLimits(bool horizontal)
 {
     for (int row = 0; row < count(); ++row) {
@@ -468,9 +482,12 @@ void AreaSplitterList::connectToAreas()
         connect(_areas, &netrep::model::BaseList::objectInserted, merger, &SignalMerger::trigger),
         connect(_areas, &netrep::model::BaseList::objectRemoved, merger, &SignalMerger::trigger),
         connect(_areas, &AreaList::layoutChanged, this, &AreaSplitterList::populate),
+        _areas->onInserted(this, [this](const Area* area) { followArea(area); }),
         // A list deleted under the view leaves nothing to read.
         connect(_areas, &QObject::destroyed, this, [this] { setAreas(nullptr); }),
     };
+    for (const Area* area : sortedAreas())
+        followArea(area);
     populate();
 }
 

@@ -128,6 +128,9 @@ private:
     AreaSplitter* takeSplitter();
     // Re-reads the drag range of every splitter of one orientation after a minimum size changed.
     void refreshDragLimits(bool horizontal);
+    // A resized area moves the range of the splitters beside it before any rebuild.
+    void followArea(const Area* area);
+    void refreshDragRanges();
     bool checkPendingDrag() const;
     void connectToAreas();
     void disconnectFromAreas();

@@ -347,6 +347,40 @@ TEST_F(AreaSplitterDragTest, ADragAndItsSnapAreOneUndoStep)
     EXPECT_EQ(areas->item(2)->area(), QRect(QPoint(600, 0), QPoint(999, 999)));
 }
 
+// Three columns: the left splitter dragged to its limit narrows the middle column, and the right
+// splitter, taken in the same event-loop turn before any rebuild, keeps that column's minimum.
+TEST_F(AreaSplitterDragTest, AResizeMovesTheLimitsOfTheSplittersBesideIt)
+{
+    splitters.setMinWidth(0.1);
+    areas->item(1)->setArea(QRect(QPoint(0, 0), QPoint(299, 999)));
+    areas->item(2)->setArea(QRect(QPoint(300, 0), QPoint(599, 999)));
+    areas->insert(3)->setArea(QRect(QPoint(600, 0), QPoint(999, 999)));
+    ASSERT_TRUE(common::testing::waitFor([&] { return splitters.count() == 2; }));
+    AreaSplitter* left = splitters.getSplitterBetween(areas->item(1), areas->item(2));
+    AreaSplitter* right = splitters.getSplitterBetween(areas->item(2), areas->item(3));
+    ASSERT_TRUE(left && right);
+    EXPECT_DOUBLE_EQ(right->minDrag(), 0.4);
+    const uint leftUid = left->uid();
+    const uint rightUid = right->uid();
+    QSignalSpy rightMinChanged(right, &AreaSplitter::minDragChanged);
+
+    splitters.dragStart();
+    EXPECT_TRUE(splitters.drag(int(leftUid), 0.5));
+    EXPECT_FALSE(splitters.drag(int(leftUid), 0.51)) << "the middle column is at its minimum";
+    EXPECT_EQ(rightMinChanged.count(), 1) << "the view re-reads the limit it clamps the pointer to";
+    EXPECT_DOUBLE_EQ(right->minDrag(), 0.6);
+    EXPECT_DOUBLE_EQ(right->maxDrag(), 0.9);
+    EXPECT_EQ(splitters.getSplitter(rightUid), right);
+    EXPECT_FALSE(splitters.drag(int(rightUid), 0.4));
+    EXPECT_FALSE(splitters.drag(int(rightUid), 0.55));
+    splitters.dragDone();
+
+    EXPECT_EQ(areas->item(1)->area(), QRect(QPoint(0, 0), QPoint(499, 999)));
+    EXPECT_EQ(areas->item(2)->area(), QRect(QPoint(500, 0), QPoint(599, 999)));
+    EXPECT_EQ(areas->item(3)->area(), QRect(QPoint(600, 0), QPoint(999, 999)));
+    EXPECT_EQ(right->scaledX(), 600);
+}
+
 TEST_F(AreaSplitterDragTest, DragOutsideAnOpenDragIsRefused)
 {
     const uint uid = splitters.get(0)->uid();

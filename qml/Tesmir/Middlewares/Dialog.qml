@@ -35,7 +35,8 @@ Flux.Middleware {
     })
 
     // Devices announced on the LAN ask one confirmation each at a time, a few waiting at most;
-    // a declined device is not asked about again until the program restarts.
+    // a device declined when it asked by itself is not asked about again until the program
+    // restarts. The operator's own Connect always asks.
     readonly property int maxConfirmationsWaiting: 4
     property var _confirming: ({})
     property var _declined: ({})
@@ -139,7 +140,8 @@ Flux.Middleware {
         if (!device)
             return
         const key = JSON.stringify(message.path)
-        if (_confirming[key] || _declined[key])
+        const announced = message.announced === true
+        if (_confirming[key] || (announced && _declined[key]))
             return
         if (Object.keys(_confirming).length >= maxConfirmationsWaiting) {
             console.warn(`Device ${device.address} asks to connect while ${maxConfirmationsWaiting} others wait: not asked`)
@@ -158,7 +160,8 @@ Flux.Middleware {
             },
             onRejected: () => {
                 delete _confirming[key]
-                _declined[key] = true
+                if (announced)
+                    _declined[key] = true
             }
         })
     }

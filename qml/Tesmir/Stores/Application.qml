@@ -3,7 +3,6 @@ import QtQuick 2.0
 import Qt.labs.settings 1.1
 import QuickFlux 1.1
 import Tesmir 1.0 as Tesmir
-import Tesmir.Actions 1.0 as Actions
 
 // The application store: the user-interface preferences kept in the settings, the help and
 // community links, quitting, and the devices the LAN announces.
@@ -41,7 +40,9 @@ Store {
         target: Tesmir.Application
         function onLumivexDeviceDetected(deviceUid) {
             console.log(`onLumivexDeviceDetected : ${deviceUid}`)
-            Actions.Creator.showDialogRequestConnectLumivexDevice(Tesmir.Show.getLumivexDevicePath(deviceUid))
+            // Told apart from the operator's Connect, which dispatches the same action.
+            AppDispatcher.dispatch("showDialogRequestConnectLumivexDevice",
+                                   { path: Tesmir.Show.getLumivexDevicePath(deviceUid), announced: true })
         }
     }
 

@@ -320,6 +320,26 @@ TestCase {
         compare(child(view, "connectButton").text, "Connect")
     }
 
+    // The operator's Connect asks every time, a Cancel before included; OK connects.
+    function test_connectAsksAgainAfterACancel() {
+        const view = makeView()
+        pickCamera(view, 1)
+        mouseClick(child(view, "disconnectButton"))
+        compare(device.connectRequested, false)
+        for (let ask = 1; ask <= 2; ++ask) {
+            mouseClick(child(view, "connectButton"))
+            compare(dialogs.requests.length, ask, "Connect asks")
+            compare(dialogs.last().text, `Do you want to connect to device ${device.favoriteName} (127.0.0.1) ?`)
+            dialogs.last().onRejected()
+            compare(device.connectRequested, false)
+        }
+        mouseClick(child(view, "connectButton"))
+        compare(dialogs.requests.length, 3)
+        dialogs.last().onAccepted()
+        compare(device.connectRequested, true)
+        compare(child(view, "disconnectButton").text, "Disconnect")
+    }
+
     // The region of interest dragged on the picture, the gains and the gain control: each one
     // command on the camera, undone by undo.
     function test_imageSettingsAreOneCommandEach() {

@@ -168,16 +168,33 @@ TestCase {
         compare(dialogs.requests.length, 2, "asked again once answered")
     }
 
-    function test_aDeclinedDeviceIsNotAskedAgain() {
-        // The dialog middleware remembers declines for the rest of the run: a device of its own.
+    // A device declined when it asked by itself stays declined for the rest of the run, while the
+    // operator's Connect asks again after every Cancel. The middleware remembers declines for good:
+    // a device of its own.
+    function test_aDeclinedAnnouncementStaysDeclinedWhileConnectAsksAgain() {
         const path = fixture.path("LumivexDevice2")
-        Creator.showDialogRequestConnectLumivexDevice(path)
+        const device = Stores.Show.getObject(path)
+        fixture.announceDevice(device.uid)
+        compare(dialogs.requests.length, 1)
         compare(dialogs.last().settings.text, "Do you want to connect to device Right rig (10.0.0.8) ?")
         dialogs.last().settings.onRejected()
-        Creator.showDialogRequestConnectLumivexDevice(path)
-        compare(dialogs.requests.length, 1)
-        compare(Stores.Show.getObject(path).connectRequested, false)
+        fixture.announceDevice(device.uid)
+        compare(dialogs.requests.length, 1, "the declined device asks nothing")
+
+        for (let ask = 2; ask <= 3; ++ask) {
+            Creator.showDialogRequestConnectLumivexDevice(path)
+            compare(dialogs.requests.length, ask, "the operator's Connect asks again")
+            dialogs.last().settings.onRejected()
+        }
+        fixture.announceDevice(device.uid)
+        compare(dialogs.requests.length, 3, "still declined")
+        compare(device.connectRequested, false)
         compare(fixture.undoCount(), 0)
+
+        Creator.showDialogRequestConnectLumivexDevice(path)
+        dialogs.last().settings.onAccepted()
+        compare(device.connectRequested, true)
+        compare(fixture.undoCount(), 1)
     }
 
     function test_aFewConfirmationsWaitAtMost() {

@@ -128,6 +128,119 @@ TestCase {
         Pixels.save(Pixels.grab(shown.frame), "demo-page-" + data.tag.replace(/ /g, "-"))
     }
 
+    // Every name of the area editor's list shows whole, on two lines where it needs them.
+    function test_theAreaEditorListShowsWholeNames() {
+        const shown = shownView({ size: "1280x720", uid: 3 }, Tesmir.AreaViewUid.ActionAreaView)
+        const list = findChild(shown.view, "actionAreaList")
+        tryVerify(() => list.count === 4 && list.itemAtIndex(3) !== null)
+        mouseClick(list.itemAtIndex(0))
+        tryVerify(() => findChild(shown.view, "editor").visible)
+        settle.laidOut(test, shown.frame)
+        const names = []
+        for (let row = 0; row < list.count; ++row) {
+            const label = findChild(list.itemAtIndex(row), "label")
+            const text = findChildren(label, i => i.hasOwnProperty("truncated") && i.text === label.text)[0]
+            verify(text, label.text)
+            if (text.truncated)
+                names.push(label.text)
+        }
+        compare(names, [], "names cut")
+    }
+
+    // The script editor's list shows every script's name whole.
+    function test_theScriptListShowsWholeNames() {
+        const shown = shownView({ size: "1280x720", uid: 5 }, Tesmir.AreaViewUid.ActionEditorView)
+        const list = findChildren(shown.view, i => i.model === Stores.Show.actionScripts && !!i.positionViewAtIndex)[0]
+        verify(list && list.count > 10)
+        const cut = []
+        for (let index = 0; index < list.count; ++index) {
+            list.positionViewAtIndex(index, ListView.Contain)
+            const row = list.itemAtIndex(index)
+            verify(row, "row " + index)
+            const title = findChildren(row, i => i.hasOwnProperty("truncated") && i.text === row.text)[0]
+            verify(title, row.text)
+            if (title.truncated)
+                cut.push(row.text)
+        }
+        compare(cut, [], "names cut")
+    }
+
+    // The explorer's camera devices page with a device picked: the picture's invitation to pick a
+    // camera stays on the picture, and the buttons of the sections show whole across the page.
+    function test_theCameraPageShowsItsTextsWhole() {
+        const devices = Stores.Show.lumivexDevices
+        Creator.lumivexDeviceListAppend(devices.path, {})
+        tryVerify(() => devices.count === 1)
+        const device = devices.getAtModelId(0)
+        const page = Stores.Station.getUserScreen(1).pages.get(2)
+        const state = page.areas.get(2).showExplorer
+        Creator.setShowExplorerViewCategory(state.path, Tesmir.ShowExplorerCategory.LumivexDevice)
+        Creator.showExplorerViewSelectLumivexDevice(state.path, device.uid)
+        const shown = shownView({ size: "1280x720", uid: 2 }, Tesmir.AreaViewUid.ShowExplorerView)
+        tryVerify(() => findChild(shown.view, "calibrationPage") && findChild(shown.view, "calibrationPage").visible)
+        settle.laidOut(test, shown.frame)
+
+        const video = findChild(shown.view, "calibrationVideo")
+        const label = findChildren(video, i => i.visible && i.text === "Pick a camera of the device")[0]
+        verify(label)
+        const picture = Qt.size(video.contentWidth * video.fittingZoom, video.contentHeight * video.fittingZoom)
+        const cut = []
+        if (label.truncated || label.contentWidth > picture.width || label.contentHeight > picture.height)
+            cut.push(`"${label.text}" of ${label.contentWidth} x ${label.contentHeight} on a picture of `
+                     + `${picture.width} x ${picture.height}`)
+        for (const part of named(shown.view, ["agcAutoButton", "editMaskButton", "clearMaskButton"])) {
+            if (!whollyInside(part, shown.frame, true))
+                cut.push(`${part.text} at ${part.mapToItem(shown.frame, 0, 0).x}, ${part.width} wide in a frame of `
+                         + `${shown.frame.width}`)
+        }
+        compare(cut, [])
+        Pixels.save(Pixels.grab(shown.frame), "demo-page-camera-devices-at-1280x720")
+    }
+
+    // Each header's title ends before its buttons begin, the areas of the demo pages narrowed as
+    // far as a window of 1280 x 720 lets them: it gives way, cut short, rather than lie under them.
+    function test_aNarrowAreasTitleStaysClearOfItsButtons_data() {
+        return [1, 2, 3, 4].map(uid => ({ tag: "page " + uid, uid: uid }))
+    }
+
+    function test_aNarrowAreasTitleStaysClearOfItsButtons(data) {
+        Creator.setUserScreenCurrentPageUid(fixture.path("UserScreen"), data.uid)
+        const layout = createTemporaryObject(viewComponent, test, { pageUid: data.uid, width: 480, height: 716 })
+        tryVerify(() => layout.areas && layout.areas.count > 0)
+        settle.laidOut(test, layout)
+        const overlaps = []
+        for (let row = 0; row < layout.areas.count; ++row) {
+            const header = findChild(findChild(layout, "area" + layout.areas.getAtModelId(row).uid).page, "viewHeader")
+            tryVerify(() => header.item !== null)
+            settle.laidOut(test, layout)
+            const buttons = findChildren(header.item, i => i.visible && i.hasOwnProperty("checkable")
+                                         && i.hasOwnProperty("icon"))
+            const titles = findChildren(header.item, i => i.visible && i.hasOwnProperty("truncated") && i.text !== ""
+                                        && !buttons.some(b => isInside(i, b)))
+            for (const title of titles) {
+                for (const button of buttons) {
+                    if (overlapAcross(title, button, header))
+                        overlaps.push(`"${title.text}" under ${button.objectName || button.icon.source}`)
+                }
+            }
+        }
+        compare(overlaps, [])
+    }
+
+    function isInside(item, ancestor) {
+        for (let p = item; p; p = p.parent) {
+            if (p === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // Whether the two share more than half a pixel across the header.
+    function overlapAcross(a, b, header) {
+        const left = item => item.mapToItem(header, 0, 0).x
+        return Math.min(left(a) + a.width, left(b) + b.width) - Math.max(left(a), left(b)) > 0.5
+    }
+
     // The Actions view has no group yet: its mascot shows, no part of its face covered by white.
     // Drawn in this case's window, which holds the smaller layout's.
     function test_emptyActionsShowTheMascotsFaceWhole() {

@@ -33,6 +33,9 @@ Item {
                 objectName: "label"
                 Layout.fillWidth: true
                 horizontalAlignment: Qt.AlignLeft
+                // A narrow list shows a name on two lines rather than cut it.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 text: root.actionArea ? root.actionArea.name : ""
                 icon.source: root.actionArea ? Stores.ActionAreaTypes.getIcon(root.actionArea.type) : ""
                 icon.color: !delegate.enabled ? C.Style.colorTheme.disabledText

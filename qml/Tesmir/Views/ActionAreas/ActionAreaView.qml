@@ -65,7 +65,8 @@ Item {
             objectName: "editor"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumWidth: 256
+            // Its three axes side by side, and room left for the names of the list.
+            Layout.minimumWidth: 232
             visible: !!root.actionArea
             contentHeight: fields.implicitHeight
             clip: true

@@ -17,11 +17,14 @@ Areas.View {
     header: Item {
         C.LabelHeadline6 {
             anchors.left: parent.left
+            anchors.right: deleteButton.left
             anchors.leftMargin: C.Style.smallSpacing
             anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
             text: qsTr("Area")
         }
         C.ToolButton {
+            id: deleteButton
             objectName: "deleteAreaButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

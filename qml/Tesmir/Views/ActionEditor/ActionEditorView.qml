@@ -90,7 +90,8 @@ Item {
                 objectName: "scriptsCard"
                 x: root.margin
                 y: root.margin
-                width: visible ? Math.min(256, (parent.width - 3 * root.margin) / 2) : 0
+                // Wide enough for the longest names of the built-in scripts.
+                width: visible ? Math.min(400, (parent.width - 3 * root.margin) / 2) : 0
                 height: parent.height - 2 * root.margin
                 visible: root.showList
                 scriptRef: root.scriptRef

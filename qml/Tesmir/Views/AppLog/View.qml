@@ -22,7 +22,8 @@ Areas.View {
         C.LabelHeadline6 {
             text: qsTr("Message Center")
             leftPadding: C.Style.largeSpacing
-            width: headerRow.width - oldest.width - newest.width - lock.width
+            // Never below nothing: the buttons would move over it.
+            width: Math.max(0, headerRow.width - oldest.width - newest.width - lock.width)
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
         }

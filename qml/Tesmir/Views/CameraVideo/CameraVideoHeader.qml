@@ -19,13 +19,17 @@ Item {
     readonly property QtObject _device: cameraView ? cameraView.lumivexDevice : null
 
     C.LabelHeadline6 {
+        anchors.left: parent.left
+        anchors.right: buttons.left
         anchors.verticalCenter: parent.verticalCenter
         leftPadding: C.Style.smallSpacing
+        elide: Text.ElideRight
         visible: !(root.area && root.area.leftPanelOpened)
         text: "Ossel"
     }
 
     Row {
+        id: buttons
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
 

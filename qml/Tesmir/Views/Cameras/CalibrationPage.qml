@@ -58,8 +58,12 @@ GridLayout {
         currentPointUid: root.currentPointUid
         onPointPlaced: root.currentPointUid = root.nextPoint(pointUid)
 
+        // Over the picture, which the fitted content leaves narrower than the item.
         C.LabelBody1 {
-            anchors.fill: parent
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.contentWidth * parent.fittingZoom)
+            height: Math.min(parent.height, parent.contentHeight * parent.fittingZoom)
+            padding: C.Style.smallSpacing
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap

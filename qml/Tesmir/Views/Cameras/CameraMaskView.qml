@@ -37,8 +37,10 @@ Column {
         visible: !!root.camera && !root.camera.maskValid
         text: qsTr("No mask")
     }
-    Row {
+    // Under each other when the pane is too narrow for both.
+    Flow {
         x: C.Style.largeSpacing
+        width: root.width - 2 * C.Style.largeSpacing
         spacing: C.Style.smallSpacing
 
         C.FlatButton {

@@ -50,8 +50,9 @@ ObjectExplorerView {
 
         ColumnLayout {
             Layout.fillHeight: true
+            // A third of a narrow page, from 160 up: the calibration's pane beside it keeps its buttons whole.
             Layout.preferredWidth: 208
-            Layout.maximumWidth: 208
+            Layout.maximumWidth: Math.min(208, Math.max(160, parent.width / 3))
             spacing: 0
 
             Cameras.DeviceListView {

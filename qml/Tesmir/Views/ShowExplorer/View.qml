@@ -44,8 +44,10 @@ Areas.View {
     header: Item {
         C.LabelHeadline6 {
             anchors.left: parent.left
+            anchors.right: parent.right
             anchors.leftMargin: C.Style.smallSpacing
             anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
             text: qsTr("Show Explorer")
         }
     }

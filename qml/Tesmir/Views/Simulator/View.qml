@@ -67,6 +67,7 @@ Areas.View {
     header: C.LabelHeadline6 {
         text: "Simulator"
         leftPadding: C.Style.smallSpacing
+        elide: Text.ElideRight
     }
 
     Flickable {

@@ -24,8 +24,10 @@ Areas.View {
     header: Item {
         C.LabelHeadline6 {
             anchors.left: parent.left
+            anchors.right: parent.right
             anchors.leftMargin: C.Style.smallSpacing
             anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
             text: qsTr("3D Stage")
         }
     }

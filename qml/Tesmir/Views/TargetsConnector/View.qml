@@ -29,11 +29,14 @@ Areas.View {
     header: Item {
         C.LabelHeadline6 {
             anchors.left: parent.left
+            anchors.right: menuButton.left
             anchors.leftMargin: C.Style.smallSpacing
             anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
             text: qsTr("Target Patcher")
         }
         C.SquareButton {
+            id: menuButton
             objectName: "patcherMenuButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

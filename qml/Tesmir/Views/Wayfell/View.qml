@@ -25,7 +25,7 @@ Areas.View {
         C.LabelHeadline6 {
             text: "Wayfell"
             leftPadding: C.Style.smallSpacing
-            width: parent.width - betaChip.width - newChatButton.width
+            width: Math.max(0, parent.width - betaChip.width - newChatButton.width)
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
         }
