@@ -88,6 +88,11 @@ def read(path):
     return rows
 
 
+def gates(row):
+    """The gates a row names, blank-separated."""
+    return set(row["gate"].split())
+
+
 def check(rows):
     seen = {}
     keys = {}
@@ -111,9 +116,9 @@ def check(rows):
             if key in keys and keys[key][0] != source:
                 fail(f"its key repeats the key of {keys[key][1]}")
             keys.setdefault(key, (source, name))
-        if row["gate"] not in ("", "admin", "name"):
+        if not gates(row) <= {"admin", "name"}:
             fail(f"unknown gate {row['gate']!r}")
-        if row["gate"] == "name" and (row["family"] != "property" or row["type"] != "QString"):
+        if "name" in gates(row) and (row["family"] != "property" or row["type"] != "QString"):
             fail("only a text property has a name gate")
         if row["osc"] and row["family"] != "property":
             fail("only a property row has an OSC word")

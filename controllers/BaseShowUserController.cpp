@@ -15,8 +15,9 @@
 #include "lumivex/Camera.h"
 #include "model/layout/FullScreenView.h"
 #include "model/layout/PasswordHasher.h"
+#include "model/show/ModuleList.h"
 #include "model/show/Show.h"
-#include "model/show/Target.h"
+#include "model/show/TargetList.h"
 #include "replication/command/MacroCommand.h"
 #include "replication/command/UniqueCommand.h"
 #include "replication/model/QmlPath.h"
@@ -144,9 +145,16 @@ void BaseShowUserController::refuseName(const char* slot, const QString& refusal
     Logger::CONTROLLER->warn("[{}] Refused {}: {}", address(this), slot, refusal.toStdString());
 }
 
-QString BaseShowUserController::targetNameRefusal(const QString& name) const
+QString BaseShowUserController::targetNameRefusal(const QString& name, uint uid) const
 {
-    return Target::nameRefusal(name);
+    const auto* show = objectAt<Show>(QVariantList{});
+    return Target::nameRefusal(name, show ? show->targetList() : nullptr, uid);
+}
+
+QString BaseShowUserController::moduleNameRefusal(const QString& name, uint uid) const
+{
+    const auto* show = objectAt<Show>(QVariantList{});
+    return Module::nameRefusal(name, show ? show->moduleList() : nullptr, uid);
 }
 
 std::optional<QString> BaseShowUserController::storedPassword(const char* slot, const QString& clear) const

@@ -68,9 +68,11 @@ public:
     void push(netrep::command::Command* command) override;
     bool hasAuthority() const override;
 
-    // Why the views may not give a target this name (the rule setTargetName refuses by), or
+    // Why the views may not give the target or module at `uid` (0: a new one) of the show this
+    // name (the rule setTargetName and setModuleName refuse by, names in use included), or
     // nothing when they may.
-    Q_INVOKABLE QString targetNameRefusal(const QString& name) const;
+    Q_INVOKABLE QString targetNameRefusal(const QString& name, uint uid) const;
+    Q_INVOKABLE QString moduleNameRefusal(const QString& name, uint uid) const;
 
     // One step of a split-handle drag: begin, one resize per area beside the handle, end. The
     // steps of one gesture (one non-zero drag uid) merge into one undo step.
@@ -228,18 +230,28 @@ protected:
             pushOnPath<CommandClass>(slot, path, std::forward<Arguments>(arguments)...);
     }
 
-    // False, with a warning giving the reason, for a name the rule of `Object` refuses (a name
-    // the views also held to that rule).
+    // False, with a warning giving the reason, for a name the object at `path` may not take (a
+    // name the views also held to its rule). A path that names no such object builds no command
+    // anyway.
     template <class Object>
-    bool isName(const char* slot, const QString& name) const
+    bool isName(const char* slot, const QVariant& path, const QString& name) const
     {
-        const QString refusal = Object::nameRefusal(name);
+        const auto* object = objectAt<Object>(path);
+        const QString refusal = object ? object->renameRefusal(name) : QString();
         if (refusal.isEmpty())
             return true;
         refuseName(slot, refusal);
         return false;
     }
     void refuseName(const char* slot, const QString& refusal) const;
+
+    // The object of class `Object` at `path`; null without a stack or when none is there.
+    template <class Object>
+    const Object* objectAt(const QVariant& path) const
+    {
+        const auto resolved = getPath(path);
+        return resolved ? resolved->template find<const Object>(_stack->root()) : nullptr;
+    }
 
     // A command the slot helpers built: pushed, or already a child of the macro being gathered.
     void submit(netrep::command::Command* command)

@@ -79,16 +79,16 @@ def property_body(r, slot, mergeable):
                 f'        pushProperty<{command}>("{slot}", path, static_cast<unsigned short>(value), false);']
     else:
         body = [f'    pushProperty<{command}>("{slot}", path, value, {str(mergeable).lower()});']
-    if r["gate"] == "admin":
+    if "name" in catalogue.gates(r):
+        body = [f'    if (!isName<{r["object"]}>("{slot}", path, value))', "        return;"] + body
+    if "admin" in catalogue.gates(r):
         body = [f'    if (!inAdminMode("{slot}"))', "        return;"] + body
-    elif r["gate"] == "name":
-        body = [f'    if (!isName<{r["object"]}>("{slot}", value))', "        return;"] + body
     return [f"void ShowUserController::{slot}(const QVariant& path, const {SLOT_TYPES[r['type']]}& value)", "{"] + body + ["}", ""]
 
 
 def list_body(r, slot, name, operation):
     parameters, arguments = LIST_ARGUMENTS[operation]
-    push = "pushAdminOnPath" if r["gate"] == "admin" else "pushOnPath"
+    push = "pushAdminOnPath" if "admin" in catalogue.gates(r) else "pushOnPath"
     body = [f'    {push}<command::{name}>("{slot}", path{", " + arguments if arguments else ""});']
     return [f"void ShowUserController::{slot}(const QVariant& path{', ' + parameters if parameters else ''})", "{"] + body + ["}", ""]
 
@@ -105,7 +105,7 @@ def test_table(rows):
            "// Every generated slot in declaration order: slot, command class, object, value type, gate, kind.",
            "inline constexpr SlotRow SLOT_ROWS[] = {"]
     for r in rows:
-        gate = str(r["gate"] == "admin").lower()
+        gate = str("admin" in catalogue.gates(r)).lower()
         if r["family"] == "property":
             for slot, mergeable in property_slots(r):
                 kind = "Mergeable" if mergeable else "Plain"

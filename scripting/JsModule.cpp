@@ -4,6 +4,7 @@
 #include "model/Logger.h"
 #include "model/show/Module.h"
 #include "scripting/JavaScriptEngine.h"
+#include "scripting/JsName.h"
 
 #include <QJSEngine>
 #include <QMetaEnum>
@@ -46,7 +47,7 @@ QString JsModule::connectionState() const
 
 void JsModule::setName(const QString& name)
 {
-    if (bound())
+    if (bound() && acceptName(*engine(), *bound(), name))
         bound()->setName(name);
 }
 

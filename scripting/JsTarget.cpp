@@ -2,6 +2,7 @@
 
 #include "model/show/Target.h"
 #include "scripting/JsFinite.h"
+#include "scripting/JsName.h"
 #include "scripting/JsVectorWrite.h"
 
 namespace tesmir {
@@ -104,7 +105,7 @@ int JsTarget::smoothingTime() const
 
 void JsTarget::setName(const QString& name)
 {
-    if (bound())
+    if (bound() && acceptName(*engine(), *bound(), name))
         bound()->setName(name);
 }
 

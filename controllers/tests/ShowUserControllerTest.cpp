@@ -7,7 +7,8 @@
 #include "model/Logger.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/ActionParam.h"
-#include "model/show/Target.h"
+#include "model/show/ModuleList.h"
+#include "model/show/TargetList.h"
 #include "replication/Logger.h"
 #include "replication/command/BasePropertyCommand.h"
 
@@ -223,7 +224,7 @@ TEST_F(ShowUserControllerTest, TargetNamesOutsideTheRuleAreRefused)
     for (const char* name : {"Lead/Solo", "#1", "a name of thirty-three characters"}) {
         QString refusal;
         ASSERT_TRUE(QMetaObject::invokeMethod(&user, "targetNameRefusal", Q_RETURN_ARG(QString, refusal),
-            Q_ARG(QString, QString::fromUtf8(name))));
+            Q_ARG(QString, QString::fromUtf8(name)), Q_ARG(uint, 1)));
         EXPECT_FALSE(refusal.isEmpty()) << name;
         user.setTargetName(target, QString::fromUtf8(name));
         EXPECT_TRUE(log.contains("Refused setTargetName: " + refusal.toStdString())) << log.text();
@@ -231,6 +232,46 @@ TEST_F(ShowUserControllerTest, TargetNamesOutsideTheRuleAreRefused)
     EXPECT_EQ(stack().count(), 0);
     user.setTargetName(target, QStringLiteral("Lead [2]"));
     EXPECT_EQ(static_cast<Target*>(catalogue.object("Target"))->name(), QStringLiteral("Lead [2]"));
+}
+
+// A rename to a name another target or module answers to over OSC, or to a blank one, is refused
+// with the reason the views show, whatever its case and blanks; one to its own OSC form is not.
+TEST_F(ShowUserControllerTest, RenamesToANameInUseAreRefused)
+{
+    Show& show = catalogue.show;
+    show.targetList()->insert(2, [](Target* t) { t->setName(QStringLiteral("Lead")); });
+    show.moduleList()->insert(2, [](Module* m) { m->setName(QStringLiteral("PosiStageNet")); });
+    struct Case {
+        const char* slot;
+        const char* refusalOf;
+        const char* object;
+        QStringList names;
+    };
+    const std::vector<Case> cases = {
+        {"setTargetName", "targetNameRefusal", "Target", {"lead", " LEAD ", "", "   "}},
+        {"setModuleName", "moduleNameRefusal", "Module", {"posistagenet", "Posi Stage Net", "", " "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        for (const QString& name : c.names) {
+            LogCapture log;
+            QString refusal;
+            ASSERT_TRUE(QMetaObject::invokeMethod(&user, c.refusalOf, Q_RETURN_ARG(QString, refusal),
+                Q_ARG(QString, name), Q_ARG(uint, 1)));
+            invoke(user, c.slot, path(c.object), "QString", name);
+            if (name == QLatin1String("Posi Stage Net")) {
+                EXPECT_EQ(refusal, QString()) << "another OSC form: posi_stage_net";
+                continue;
+            }
+            EXPECT_FALSE(refusal.isEmpty()) << name.toStdString();
+            EXPECT_TRUE(log.contains("Refused " + std::string(c.slot) + ": " + refusal.toStdString())) << log.text();
+        }
+    }
+    EXPECT_EQ(stack().count(), 1) << "only the free name";
+    user.setModuleName(path("Module"), QStringLiteral("posi stage  NET"));
+    user.setTargetName(path("Target"), QStringLiteral("Soloist"));
+    EXPECT_EQ(stack().count(), 3);
+    EXPECT_EQ(show.moduleList()->item(1)->name(), QStringLiteral("posi stage  NET"));
 }
 
 TEST_F(ShowUserControllerTest, AnUnresolvedPathBuildsNoCommand)

@@ -1,5 +1,7 @@
 #include "model/show/Module.h"
 
+#include "model/OscName.h"
+#include "model/show/OscNameOwner.h"
 #include "model/show/ParamLookup.h"
 #include "model/show/ScriptErrorTable.h"
 #include "model/StringListFlatbuffers.h"
@@ -44,6 +46,20 @@ ActionParam* Module::getProperty(const QString& name) const
 {
     return findParam(*_properties, name);
 }
+
+QString Module::nameRefusal(const QString& name)
+{
+    return OscName::isBlank(name) ? tr("A module name needs a letter, a digit or a sign besides blanks") : QString();
+}
+
+QString Module::nameRefusal(const QString& name, const netrep::obj::ObjectList<Module>* modules, std::uint32_t uid)
+{
+    return listedNameRefusal(nameRefusal(name), modules, name, uid, [&name](const Module& owner) {
+        return tr("Module \"%1\" already answers to the OSC name %2").arg(owner.name(), OscName::escape(name));
+    });
+}
+
+QString Module::renameRefusal(const QString& name) const { return nameRefusal(name, listOf(*this), uid()); }
 
 void Module::resetStatus()
 {

@@ -45,6 +45,15 @@ public:
     void setPluginUidBuiltIn(fbs::ModuleBuiltInUid uid);
     // The parameter of lowest local uid with exactly this name, or null.
     ActionParam* getProperty(const QString& name) const;
+    // Why a module may not be called `name`: a blank name answers to no address. Nothing when it
+    // may. The setter holds no rule: a show stored with other names opens with them.
+    static QString nameRefusal(const QString& name);
+    // The same, and why no module of `modules` but the one at `uid` (0: a new one; no list: none)
+    // may have it: another module's name has its OSC form (OscName), so both would answer to one
+    // address.
+    static QString nameRefusal(const QString& name, const netrep::obj::ObjectList<Module>* modules, std::uint32_t uid);
+    // The same for this module in the list that holds it.
+    QString renameRefusal(const QString& name) const;
     // The driver's status (availability, script error, connection, packets, info) back to what a
     // new module shows, so that a loaded show carries no stale status of its last run.
     void resetStatus();

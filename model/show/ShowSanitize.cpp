@@ -1,6 +1,9 @@
 #include "model/Logger.h"
+#include "model/OscName.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/Show.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -16,6 +19,28 @@ constexpr std::uint32_t FIRST_SCREEN_UID = 1;
 constexpr std::uint32_t TRACKERS = 16;
 constexpr int MIN_AREA_PADDING = 2;
 constexpr int MAX_AREA_PADDING = 24;
+
+// Stored names of one list that answer to one OSC address stay as they are: the log says which,
+// and which one the address reaches.
+template <class List>
+void logSharedOscNames(const Show* show, const List& list, const char* items)
+{
+    QHash<QString, QString> first;
+    for (const auto& row : list.rows()) {
+        const QString& name = row.item->name();
+        if (OscName::isBlank(name))
+            continue;
+        const QString form = OscName::canonical(name, Qt::CaseInsensitive);
+        const auto found = first.constFind(form);
+        if (found == first.constEnd()) {
+            first.insert(form, name);
+            continue;
+        }
+        Logger::TESMIR->warn("[{}] {} \"{}\" and \"{}\" answer to one OSC address ({}): it reaches \"{}\" only",
+            static_cast<const void*>(show), items, found.value().toStdString(), name.toStdString(),
+            OscName::escape(name).toStdString(), found.value().toStdString());
+    }
+}
 
 } // namespace
 
@@ -124,6 +149,7 @@ void Show::sanitizeTargets()
         target->setOrientation({});
         target->setPredictedPosition(target->position());
     }
+    logSharedOscNames(this, *_targets, "Targets");
 }
 
 void Show::sanitizeDebugActions() { _debugActions->clear(); }
@@ -139,6 +165,7 @@ void Show::sanitizeModules()
 {
     for (const auto& row : _modules->rows())
         row.item->resetStatus();
+    logSharedOscNames(this, *_modules, "Modules");
 }
 
 void Show::sanitizeActions()

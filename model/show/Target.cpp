@@ -2,11 +2,13 @@
 
 #include "model/ColorFlatbuffers.h"
 #include "model/FbsVector.h"
+#include "model/OscName.h"
 #include "model/StringListFlatbuffers.h"
+#include "model/show/OscNameOwner.h"
 
 #include "common/qt/FbsText.h"
 
-#include <QRegularExpression>
+#include <optional>
 
 namespace tesmir {
 
@@ -24,12 +26,31 @@ void readText(const flatbuffers::String* stored, Target& target, bool (Target::*
         (target.*set)(common::qt::textOf(*stored));
 }
 
-// A character as a message shows it: quoted, or by its code when it has no glyph.
-QString shown(const QString& character)
+// A character as a message shows it: quoted, or by its code when it has no glyph (a control, a
+// lone surrogate).
+QString shown(char32_t code)
 {
-    const uint code = character.toUcs4().value(0);
-    return QChar::isPrint(code) ? QStringLiteral("\"%1\"").arg(character)
-                                : QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    return QChar::isPrint(code) ? QStringLiteral("\"%1\"").arg(QString::fromUcs4(&code, 1))
+                                : QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+bool isNameCharacter(QChar c)
+{
+    static const QString signs = QStringLiteral("-_() .,;[]");
+    return c.unicode() < 0x80 && (c.isLetterOrNumber() || signs.contains(c));
+}
+
+// The first character of `name` outside the rule, a surrogate pair as one; nothing when none is.
+std::optional<char32_t> firstOutside(const QString& name)
+{
+    for (int i = 0; i < name.size(); ++i) {
+        if (isNameCharacter(name[i]))
+            continue;
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            return QChar::surrogateToUcs4(name[i], name[i + 1]);
+        return name[i].unicode();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -49,15 +70,25 @@ Target::Target(QObject* parent)
 
 QString Target::nameRefusal(const QString& name)
 {
-    static const QRegularExpression outside(QStringLiteral("[^0-9A-Za-z\\-_() .,;\\[\\]]"));
-    const QRegularExpressionMatch match = outside.match(name);
-    if (match.hasMatch())
-        return tr("%1 cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]")
-            .arg(shown(match.captured()));
+    // Character by character: a regular expression matches nothing in text that is not
+    // well-formed UTF-16, so a lone surrogate would pass it.
+    if (const auto outside = firstOutside(name))
+        return tr("%1 cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]").arg(shown(*outside));
+    if (OscName::isBlank(name))
+        return tr("A target name needs a letter, a digit or a sign besides spaces");
     if (name.size() > MAX_NAME_LENGTH)
         return tr("A target name has at most %1 characters, not %2").arg(MAX_NAME_LENGTH).arg(name.size());
     return {};
 }
+
+QString Target::nameRefusal(const QString& name, const netrep::obj::ObjectList<Target>* targets, std::uint32_t uid)
+{
+    return listedNameRefusal(nameRefusal(name), targets, name, uid, [&name](const Target& owner) {
+        return tr("Target \"%1\" already answers to the OSC name %2").arg(owner.name(), OscName::escape(name));
+    });
+}
+
+QString Target::renameRefusal(const QString& name) const { return nameRefusal(name, listOf(*this), uid()); }
 
 flatbuffers::Offset<fbs::TargetConfiguration> Target::writeConfiguration(flatbuffers::FlatBufferBuilder& builder) const
 {

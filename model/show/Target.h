@@ -13,6 +13,11 @@
 
 #include <cstdint>
 
+namespace netrep::obj {
+template <class T>
+class ObjectList;
+} // namespace netrep::obj
+
 namespace tesmir {
 
 // One performer followed on stage: what the user sets (description, configuration), what the
@@ -44,9 +49,15 @@ public:
     explicit Target(QObject* parent = nullptr);
 
     // The rule of a name given in the views: at most MAX_NAME_LENGTH letters, digits, spaces and
-    // - _ ( ) . , ; [ ]. Why `name` breaks it, or nothing when it keeps to it. The setter holds
-    // no rule: a show stored with other names opens with them.
+    // - _ ( ) . , ; [ ], not blanks only. Why `name` breaks it, or nothing when it keeps to it.
+    // The setter holds no rule: a show stored with other names opens with them.
     static QString nameRefusal(const QString& name);
+    // The same, and why no target of `targets` but the one at `uid` (0: a new one; no list: none)
+    // may have it: another target's name has its OSC form (OscName), so both would answer to one
+    // address.
+    static QString nameRefusal(const QString& name, const netrep::obj::ObjectList<Target>* targets, std::uint32_t uid);
+    // Why this target may not be renamed `name`: the rule, and a name in use in its list.
+    QString renameRefusal(const QString& name) const;
 
     // Groups pick the sub-tables and the four motion vectors; the other root fields are always
     // written.

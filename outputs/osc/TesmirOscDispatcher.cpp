@@ -2,11 +2,11 @@
 
 #include "outputs/osc/ModuleLogger.h"
 #include "outputs/osc/OscMessageConverter.h"
-#include "outputs/osc/OscName.h"
 
 #include "commands/generated/ActionParamCommands.h"
 #include "commands/generated/MethodCommands.h"
 #include "commands/generated/OscWords.h"
+#include "model/OscName.h"
 #include "model/show/ActionAreaList.h"
 #include "model/show/ActionGroupList.h"
 #include "model/show/ActionList.h"
@@ -188,9 +188,12 @@ typename List::Item* TesmirOscDispatcher::find(QStringList& path, List* list) co
         fail("Uri not matching anything");
     const QString piece = path.takeFirst();
     const QString name = OscName::unescape(piece);
-    for (const auto& row : list->rows()) {
-        if (stringEquals(name, row.item->name()))
-            return row.item;
+    // A blank name has no address: a part that reads as one ("%20") reaches no object.
+    if (!OscName::isBlank(name)) {
+        for (const auto& row : list->rows()) {
+            if (stringEquals(name, row.item->name()))
+                return row.item;
+        }
     }
     fail(QStringLiteral("Fail to find object %1").arg(piece));
 }

@@ -1,5 +1,11 @@
 #include "outputs/osc/TesmirOscFeedback.h"
 
+#include "outputs/osc/OscArguments.h"
+#include "outputs/osc/OscKeyCache.h"
+#include "outputs/osc/OscMessageConverter.h"
+#include "outputs/osc/OscUdpServer.h"
+
+#include "model/OscName.h"
 #include "model/show/Action.h"
 #include "model/show/ActionArea.h"
 #include "model/show/ActionAreaList.h"
@@ -14,9 +20,6 @@
 #include "model/show/Target.h"
 #include "model/show/TargetList.h"
 #include "model/show/Timecode.h"
-#include "outputs/osc/OscMessageConverter.h"
-#include "outputs/osc/OscName.h"
-#include "outputs/osc/OscUdpServer.h"
 
 #include "platform/osc/Error.h"
 #include "platform/osc/Writer.h"
@@ -27,20 +30,14 @@
 #include "lumivex/DeviceList.h"
 
 #include <QMetaMethod>
-#include <QVector2D>
-#include <QVector3D>
 
-#include <algorithm>
-#include <array>
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
 namespace tesmir {
 
 namespace {
-
 
 const QString KIT_NAME = QStringLiteral("uwb/kit_name");
 const QString USE_MAIN_ELIKO_SERVER = QStringLiteral("uwb/use_main_eliko_server");
@@ -56,266 +53,11 @@ const QString MODULES = QStringLiteral("modules/");
 
 constexpr int CONNECTED = 3;
 
-QVariantMap argument(const char* tag, const QVariant& value)
-{
-    return {{OscMessageConverter::TYPE, QString::fromLatin1(tag)}, {OscMessageConverter::VALUE, value}};
-}
-
-// An OSC integer is 32 bits: wider values stop at its bounds instead of wrapping.
-template <class T>
-int saturated(T value)
-{
-    if constexpr (std::numeric_limits<T>::is_signed) {
-        if (value < T(std::numeric_limits<int>::min()))
-            return std::numeric_limits<int>::min();
-    }
-    if (value > T(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return int(value);
-}
-
-// OSC pads strings, their terminating NUL included, to four bytes.
-constexpr std::size_t padded(std::size_t bytes) { return (bytes + 1 + 3) / 4 * 4; }
-
-// At least the UTF-8 size of a text, without converting it: a surrogate pair counts six bytes
-// where it takes four.
-std::size_t utf8Size(const QString& text)
-{
-    std::size_t bytes = 0;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
-    }
-    return bytes;
-}
-
-// The widest arguments a key without a text value carries: three floats and their tags.
-constexpr std::size_t MOST_ARGUMENT_BYTES = padded(4) + 3 * 4;
-
-// A long name is shown by its start.
-QString abridged(const QString& text)
-{
-    constexpr int SHOWN = 40;
-    return text.size() <= SHOWN ? text : text.left(SHOWN) + QChar(0x2026);
-}
-
-// Hands the arguments of one value to `out` in order: first their count, then each of them; false
-// for a type OSC cannot carry. One table for the arguments' map form and for writing them.
-template <class Out>
-bool putArguments(const QVariant& value, Out& out)
-{
-    switch (value.userType()) {
-    case QMetaType::QVector3D: {
-        const auto v = value.value<QVector3D>();
-        out.count(3);
-        out.f(v.x());
-        out.f(v.y());
-        out.f(v.z());
-        return true;
-    }
-    case QMetaType::QVector2D: {
-        const auto v = value.value<QVector2D>();
-        out.count(2);
-        out.f(v.x());
-        out.f(v.y());
-        return true;
-    }
-    default:
-        break;
-    }
-    out.count(1);
-    switch (value.userType()) {
-    case QMetaType::Double:
-    case QMetaType::Float: out.f(value.toFloat()); return true;
-    case QMetaType::Int: out.i(value.toInt()); return true;
-    case QMetaType::UInt: out.i(saturated(value.toUInt())); return true;
-    case QMetaType::LongLong: out.i(saturated(value.toLongLong())); return true;
-    case QMetaType::ULongLong: out.i(saturated(value.toULongLong())); return true;
-    case QMetaType::QString: out.s(value.toString()); return true;
-    case QMetaType::Bool: out.i(value.toBool() ? 1 : 0); return true;
-    default: break;
-    }
-    if (!value.isValid() || value.isNull()) {
-        out.n();
-        return true;
-    }
-    return false;
-}
-
-// The argument maps of a message.
-struct ArgumentList {
-    QVariantList list;
-
-    void count(int n) { list.reserve(n); }
-    void f(float value) { list.append(argument("f", value)); }
-    void i(int value) { list.append(argument("i", value)); }
-    void s(const QString& value) { list.append(argument("s", value)); }
-    void n() { list.append(QVariantMap{{OscMessageConverter::TYPE, QStringLiteral("N")}}); }
-};
-
-// The arguments written as the converter writes their maps.
-struct ArgumentWriter {
-    osc::Writer& writer;
-    const QByteArray& address;
-
-    void count(int n) { writer.openMessage({address.constData(), std::size_t(address.size())}, std::size_t(n)); }
-    void f(float value) { writer.float32(value); }
-    void i(int value) { writer.int32(value); }
-    void s(const QString& value)
-    {
-        const QByteArray text = value.toUtf8();
-        writer.string({text.constData(), std::size_t(text.size())});
-    }
-    void n() { writer.tag('N'); }
-};
-
 } // namespace
-
-// The keys of each reported object, kept while its name and the key base it hangs under stay,
-// and the slots of those keys in the store, kept while the store's slots stay.
-class TesmirOscFeedback::KeyCache {
-public:
-    // Most keys an object has.
-    static constexpr std::size_t MOST_KEYS = 8;
-
-    class Keys {
-    public:
-        // The key text, to hang the keys of held objects under.
-        const QString& operator[](std::size_t i) const { return _texts[i]; }
-        // False when a message of the object cannot fit in a datagram: the object is left out.
-        bool fits() const { return _fits; }
-
-        template <class T>
-        void push(std::size_t i, const T& value)
-        {
-            if (_slots[i] == NO_SLOT)
-                _slots[i] = _entries->slotOf(_texts[i]);
-            _entries->push(_slots[i], value);
-        }
-
-    private:
-        friend class KeyCache;
-        static constexpr OscEntries::Slot NO_SLOT = ~OscEntries::Slot(0);
-
-        const QObject* _object = nullptr;
-        OscEntries* _entries = nullptr;
-        QString _name;
-        QString _base;
-        std::vector<QString> _texts;
-        // In place, not on the heap: an unchanged pass reads the slots of each object in order.
-        std::array<OscEntries::Slot, MOST_KEYS> _slots{};
-        std::uint64_t _generation = 0;
-        bool _fits = true;
-    };
-
-    KeyCache(OscEntries& entries, const QString& prefix)
-        : _entries(entries)
-        , _prefix(prefix)
-    {
-    }
-
-    // base + escaped name + suffix, one per suffix, in order. The reference lasts until the next
-    // call.
-    template <std::size_t N>
-    Keys& keys(const QObject* object, const QString& name, const QString& base, const QLatin1String (&suffixes)[N])
-    {
-        static_assert(N <= MOST_KEYS, "more keys than an object holds");
-        Keys& cached = visit(object);
-        if (cached._texts.size() != N || cached._name != name || cached._base != base) {
-            cached._entries = &_entries;
-            cached._name = name;
-            cached._base = base;
-            cached._texts.clear();
-            const QString stem = base + escapeOscName(name);
-            for (const QLatin1String& suffix : suffixes)
-                cached._texts.push_back(stem + suffix);
-            checkFit(cached, stem);
-            forgetSlots(cached);
-        } else if (cached._generation != _entries.generation()) {
-            forgetSlots(cached);
-        }
-        return cached;
-    }
-
-    // Forgets the objects the last pass did not visit.
-    void prune()
-    {
-        _order.resize(_next);
-        _next = 0;
-        _moved.clear();
-    }
-
-    void clear()
-    {
-        _order.clear();
-        _moved.clear();
-        _next = 0;
-    }
-
-    // One line for each object left out since the last call, given once per name.
-    bool hasSkipped() const { return !_skipped.isEmpty(); }
-    QStringList takeSkipped() { return std::exchange(_skipped, {}); }
-
-private:
-    // A pass visits the objects in the order of the last one while the show keeps its shape: each
-    // is found next in that order, without a lookup.
-    Keys& visit(const QObject* object)
-    {
-        if (_next < _order.size() && _order[_next]._object == object)
-            return _order[_next++];
-        return reorder(object);
-    }
-
-    // The show changed its shape: the objects not visited yet this pass are looked up from here on.
-    Keys& reorder(const QObject* object)
-    {
-        for (std::size_t i = _next; i < _order.size(); ++i)
-            _moved.emplace(_order[i]._object, std::move(_order[i]));
-        _order.resize(_next);
-        const auto found = _moved.find(object);
-        if (found != _moved.end()) {
-            _order.push_back(std::move(found->second));
-            _moved.erase(found);
-        } else {
-            _order.emplace_back();
-            _order.back()._object = object;
-        }
-        ++_next;
-        return _order.back();
-    }
-
-    // "/" + prefix + "/" + key, then the widest arguments.
-    void checkFit(Keys& cached, const QString& stem)
-    {
-        std::size_t longest = 0;
-        for (const QString& text : cached._texts)
-            longest = std::max(longest, utf8Size(text));
-        cached._fits = padded(utf8Size(_prefix) + 2 + longest) + MOST_ARGUMENT_BYTES <= OscUdpServer::DATAGRAM_SIZE;
-        if (!cached._fits)
-            _skipped.append(TesmirOscFeedback::tr("Skip %1 (a name of %2 characters): its messages do not fit in a datagram")
-                                .arg(abridged(stem))
-                                .arg(cached._name.size()));
-    }
-
-    void forgetSlots(Keys& cached) const
-    {
-        cached._slots.fill(Keys::NO_SLOT);
-        cached._generation = _entries.generation();
-    }
-
-    OscEntries& _entries;
-    // In pass order: an unchanged pass reads them front to back.
-    std::vector<Keys> _order;
-    std::size_t _next = 0;
-    // Keys of objects that left their place in the order during this pass.
-    std::unordered_map<const QObject*, Keys> _moved;
-    const QString& _prefix;
-    QStringList _skipped;
-};
 
 TesmirOscFeedback::TesmirOscFeedback(QObject* parent)
     : QObject(parent)
-    , _keys(std::make_unique<KeyCache>(_entries, _prefix))
+    , _keys(std::make_unique<OscKeyCache>(_entries, _prefix))
 {
     connect(this, &TesmirOscFeedback::showChanged, this, &TesmirOscFeedback::clear);
 }
@@ -359,10 +101,10 @@ QString TesmirOscFeedback::escapeOscName(const QString& name)
 
 QVariantList TesmirOscFeedback::toOscArguments(const QVariant& value)
 {
-    ArgumentList arguments;
-    if (!putArguments(value, arguments))
+    auto arguments = OscArguments::maps(value);
+    if (!arguments)
         throw std::invalid_argument(std::string("Unsupported variant ") + (value.typeName() ? value.typeName() : "?"));
-    return arguments.list;
+    return *arguments;
 }
 
 void TesmirOscFeedback::clear()
@@ -396,7 +138,7 @@ void TesmirOscFeedback::pushTargets()
         auto& keys = _keys->keys(&target, target.name(), TARGETS,
             {QLatin1String("/prediction"), QLatin1String("/prediction_samples"), QLatin1String("/smoothing"),
                 QLatin1String("/manualz"), QLatin1String("/manual"), QLatin1String("/position")});
-        if (!keys.fits())
+        if (!keys.addressable())
             continue;
         keys.push(0, target.prediction());
         keys.push(1, target.predictionSamples());
@@ -413,7 +155,7 @@ void TesmirOscFeedback::pushActionGroups()
         const ActionGroup& group = *groupRow.item;
         auto& groupKeys =
             _keys->keys(&group, group.name(), ACTION_GROUPS, {QLatin1String("/enabled"), QLatin1String("/actions/")});
-        if (!groupKeys.fits())
+        if (!groupKeys.addressable())
             continue;
         groupKeys.push(0, group.enabled());
         const QString actions = groupKeys[1];
@@ -421,14 +163,14 @@ void TesmirOscFeedback::pushActionGroups()
             const Action& action = *actionRow.item;
             auto& actionKeys = _keys->keys(
                 &action, action.name(), actions, {QLatin1String("/enabled"), QLatin1String("/parameters/")});
-            if (!actionKeys.fits())
+            if (!actionKeys.addressable())
                 continue;
             actionKeys.push(0, action.enabled());
             const QString parameters = actionKeys[1];
             for (const auto& paramRow : action.params()->rows()) {
                 const ActionParam& param = *paramRow.item;
                 auto& paramKeys = _keys->keys(&param, param.name(), parameters, {QLatin1String("")});
-                if (paramKeys.fits())
+                if (paramKeys.addressable())
                     paramKeys.push(0, param.value());
             }
         }
@@ -442,7 +184,7 @@ void TesmirOscFeedback::pushActionAreas()
         auto& keys = _keys->keys(&area, area.name(), ACTION_AREAS,
             {QLatin1String("/enabled"), QLatin1String("/visible"), QLatin1String("/position"),
                 QLatin1String("/rotation"), QLatin1String("/scale")});
-        if (!keys.fits())
+        if (!keys.addressable())
             continue;
         keys.push(0, area.enabled());
         keys.push(1, area.visible());
@@ -460,7 +202,7 @@ void TesmirOscFeedback::pushDevices()
             {QLatin1String("/enabled"), QLatin1String("/connected"), QLatin1String("/address"),
                 QLatin1String("/port"), QLatin1String("/bandwidth"), QLatin1String("/temperature"),
                 QLatin1String("/cameras/")});
-        if (!deviceKeys.fits())
+        if (!deviceKeys.addressable())
             continue;
         deviceKeys.push(0, device.connectRequested());
         deviceKeys.push(1, device.isConnected());
@@ -476,7 +218,7 @@ void TesmirOscFeedback::pushDevices()
             auto& keys = _keys->keys(&camera, camera.name(), cameras,
                 {QLatin1String("/connected"), QLatin1String("/bandwidth"), QLatin1String("/fps"),
                     QLatin1String("/temperature")});
-            if (!keys.fits())
+            if (!keys.addressable())
                 continue;
             keys.push(0, camera.isConnected());
             keys.push(1, qulonglong(camera.bandwidth()));
@@ -495,7 +237,7 @@ void TesmirOscFeedback::pushModules()
             {QLatin1String("/enabled"), QLatin1String("/description"), QLatin1String("/connected"),
                 QLatin1String("/info_message"), QLatin1String("/rx_bytes_per_second"),
                 QLatin1String("/tx_bytes_per_second")});
-        if (!keys.fits())
+        if (!keys.addressable())
             continue;
         keys.push(0, module.enabled());
         keys.push(1, module.description());
@@ -574,8 +316,7 @@ bool TesmirOscFeedback::writeValue(const QString& key, const QVariant& value, Os
     _scratch.resize(OscUdpServer::DATAGRAM_SIZE);
     try {
         osc::Writer writer(_scratch.data(), _scratch.size());
-        ArgumentWriter arguments{writer, sent.address};
-        if (!putArguments(value, arguments))
+        if (!OscArguments::write(writer, sent.address, value))
             return false;
         writer.closeMessage();
         keepPacket(sent, writer.size());
@@ -616,7 +357,9 @@ bool TesmirOscFeedback::isDue(std::chrono::milliseconds& sinceSent, std::chrono:
 
 bool TesmirOscFeedback::textFits(const QString& key, const QString& text) const
 {
-    return padded(utf8Size(_prefix) + 2 + utf8Size(key)) + padded(2) + padded(utf8Size(text)) <= OscUdpServer::DATAGRAM_SIZE;
+    return OscArguments::padded(OscArguments::utf8Size(_prefix) + 2 + OscArguments::utf8Size(key)) + OscArguments::padded(2)
+        + OscArguments::padded(OscArguments::utf8Size(text))
+        <= OscUdpServer::DATAGRAM_SIZE;
 }
 
 // A value that cannot be sent counts as sent, so it is tried again only when it changes or its
@@ -628,7 +371,7 @@ std::optional<QVariantMap> TesmirOscFeedback::messageOf(
         if (!sent.reported) {
             sent.reported = true;
             errors.append(tr("%1: a text of %2 characters does not fit in a datagram")
-                              .arg(abridged(key))
+                              .arg(OscKeyCache::abridged(key))
                               .arg(value.toString().size()));
         }
         return std::nullopt;

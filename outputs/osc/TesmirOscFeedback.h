@@ -15,14 +15,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace tesmir {
 
+class OscKeyCache;
 
 // The sending half of the program's own OSC protocol. Each pass reads a fixed set of the show's
 // values into a store keyed by address and emits one message for every value that is new or
@@ -62,7 +61,7 @@ public:
     // The name as one address part, in the form the dispatcher reads back (OscName).
     static QString escapeOscName(const QString& name);
     // The arguments of one value; throws std::invalid_argument for a type OSC cannot carry.
-    // Integers beyond 32 bits saturate.
+    // Integers beyond 32 bits saturate (OscArguments).
     static QVariantList toOscArguments(const QVariant& value);
 
 public slots:
@@ -91,8 +90,6 @@ signals:
     void objectSkipped(QString message);
 
 private:
-    class KeyCache;
-
     void pushTargets();
     void pushActionGroups();
     void pushActionAreas();
@@ -115,7 +112,7 @@ private:
     QString _prefix = QStringLiteral("tesmir");
     int _updateMs = 30000;
     OscEntries _entries;
-    std::unique_ptr<KeyCache> _keys;
+    std::unique_ptr<OscKeyCache> _keys;
     // What a pass sends, handed on after it; storage kept from pass to pass.
     struct Outgoing {
         std::vector<QVariantMap> signalled;

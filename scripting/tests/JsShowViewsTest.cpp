@@ -162,6 +162,38 @@ TEST(JsShowViews, NonFiniteNumbersAreRefusedWithARangeError)
     EXPECT_EQ(tracker->validity(), 0.5);
 }
 
+// A script renames a target or a module by the rule the views hold it to: a name another one
+// answers to over OSC, a blank one (or, for a target, one outside its characters) throws a
+// RangeError with the reason and leaves the name as it was.
+TEST(JsShowViews, RenamesOutsideTheNameRuleAreRefusedWithTheReason)
+{
+    ViewsRig rig;
+    rig.show.targetList()->insert(1, [](Target* t) { t->setName(QStringLiteral("Lead")); });
+    Target* solo = rig.show.targetList()->insert(2, [](Target* t) { t->setName(QStringLiteral("Solo")); });
+    rig.show.moduleList()->insert(1, [](Module* m) { m->setName(QStringLiteral("PosiStageNet")); });
+    Module* desk = rig.show.moduleList()->insert(2, [](Module* m) { m->setName(QStringLiteral("TesmirOSC")); });
+    rig.view<JsTarget>("t", rig.show.targetList(), 2);
+    rig.view<JsModule>("m", rig.show.moduleList(), 2);
+    const std::vector<std::pair<const char*, QString>> writes = {
+        {"t.name = ' LEAD '", solo->renameRefusal(QStringLiteral(" LEAD "))},
+        {"t.name = '   '", Target::nameRefusal(QStringLiteral("   "))},
+        {"t.name = 'Lead/2'", Target::nameRefusal(QStringLiteral("Lead/2"))},
+        {"m.name = 'posistagenet'", desk->renameRefusal(QStringLiteral("posistagenet"))},
+        {"m.name = ''", Module::nameRefusal(QString())},
+    };
+    for (const auto& [write, refusal] : writes) {
+        SCOPED_TRACE(write);
+        ASSERT_FALSE(refusal.isEmpty());
+        EXPECT_EQ(rig.run(QStringLiteral("try { %1; 'no throw' } catch (e) { e.name + ': ' + e.message }").arg(write)),
+            QStringLiteral("RangeError: ") + refusal);
+    }
+    EXPECT_EQ(solo->name(), QStringLiteral("Solo"));
+    EXPECT_EQ(desk->name(), QStringLiteral("TesmirOSC"));
+    rig.run("t.name = 'SOLO'; m.name = 'Desk'");
+    EXPECT_EQ(solo->name(), QStringLiteral("SOLO"));
+    EXPECT_EQ(desk->name(), QStringLiteral("Desk"));
+}
+
 TEST(JsShowViews, ModuleViewInstallsStubsAsValues)
 {
     ViewsRig rig;

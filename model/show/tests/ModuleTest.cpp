@@ -218,6 +218,32 @@ TEST(Module, ResetStatusLeavesOnlyTheConfiguration)
     EXPECT_EQ(module.replicatedAttributesChanged(), status) << "status still replicates";
 }
 
+// The names of one OSC form are one address: a module may not take one another module has,
+// in a rename or when it is created, nor a blank one, which has no address.
+TEST(Module, ANameInUseUnderItsOscFormOrBlankIsRefused)
+{
+    ModuleList modules;
+    modules.insert(1, [](Module* m) { m->setName(QStringLiteral("Tesmir OSC")); });
+    Module* psn = modules.insert(2, [](Module* m) { m->setName(QStringLiteral("PosiStageNet")); });
+    const QString tesmirOsc = QStringLiteral("Module \"Tesmir OSC\" already answers to the OSC name tesmir_osc");
+    const QString blank = QStringLiteral("A module name needs a letter, a digit or a sign besides blanks");
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Tesmir OSC"), tesmirOsc},
+        {QStringLiteral("Tesmir  OSC"), tesmirOsc},
+        {QStringLiteral("Tesmir_OSC"), tesmirOsc},
+        {QStringLiteral(" tesmir osc "), tesmirOsc},
+        {QStringLiteral("posistagenet"), QStringLiteral("Module \"PosiStageNet\" already answers to the OSC name posistagenet")},
+        {QString(), blank},
+        {QStringLiteral(" \t "), blank},
+        {QStringLiteral("Tesmir OSC 2"), QString()},
+    };
+    for (const auto& [name, refusal] : cases)
+        EXPECT_EQ(Module::nameRefusal(name, &modules, 0), refusal) << name.toStdString();
+    EXPECT_EQ(psn->renameRefusal(QStringLiteral("Tesmir_OSC")), tesmirOsc);
+    EXPECT_EQ(psn->renameRefusal(QStringLiteral("POSISTAGENET")), QString()) << "its own name in another case";
+    EXPECT_EQ(psn->renameRefusal(QString()), blank);
+}
+
 TEST(ModuleList, ModulesAndTheirParametersDieWithTheList)
 {
     auto list = std::make_unique<ModuleList>();

@@ -141,6 +141,25 @@ TEST_F(Sanitize, RuntimeStateIsCleared)
     EXPECT_TRUE(device->timeout());
 }
 
+// Stored names that answer to one OSC address stay as saved; the log says which, once.
+TEST_F(Sanitize, StoredNamesOfOneOscFormAreKeptAndNamedOnce)
+{
+    const QStringList targetNames = {QStringLiteral("Lead"), QStringLiteral("Solo"), QStringLiteral("lead")};
+    for (int i = 0; i < targetNames.size(); ++i)
+        show.targetList()->insert(std::uint32_t(i + 1), [&](Target* t) { t->setName(targetNames[i]); });
+    const QStringList moduleNames = {QStringLiteral("Tesmir OSC"), QStringLiteral("Tesmir_OSC"), QString(), QString()};
+    for (int i = 0; i < moduleNames.size(); ++i)
+        show.moduleList()->insert(std::uint32_t(i + 1), [&](Module* m) { m->setName(moduleNames[i]); });
+    common::testing::LogCapture<Logger> log;
+    show.sanitize();
+    EXPECT_EQ(log.count("answer to one OSC address"), 2) << log.text();
+    EXPECT_TRUE(log.contains(R"(Targets "Lead" and "lead" answer to one OSC address (lead): it reaches "Lead" only)"));
+    EXPECT_TRUE(log.contains(
+        R"(Modules "Tesmir OSC" and "Tesmir_OSC" answer to one OSC address (tesmir_osc): it reaches "Tesmir OSC" only)"));
+    EXPECT_EQ(show.targetList()->item(3)->name(), QStringLiteral("lead"));
+    EXPECT_EQ(show.moduleList()->item(2)->name(), QStringLiteral("Tesmir_OSC"));
+}
+
 TEST_F(Sanitize, FullScreenViews)
 {
     show.sanitize();

@@ -259,15 +259,22 @@ TEST(Target, MotionBurstGivesOneUpdateOnTheNextTurn)
 TEST(Target, NameRuleRefusesWithItsReason)
 {
     const QString longest(Target::MAX_NAME_LENGTH, QLatin1Char('x'));
-    for (const QString& name : {QString(), QStringLiteral("Lead (2)"), QStringLiteral("a-b_c. d,e;[f]"), longest})
+    for (const QString& name : {QStringLiteral("Lead (2)"), QStringLiteral("a-b_c. d,e;[f]"), QStringLiteral(" _ "), longest})
         EXPECT_EQ(Target::nameRefusal(name), QString()) << name.toStdString();
     const QString rule = QStringLiteral(" cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]");
+    const QString blank = QStringLiteral("A target name needs a letter, a digit or a sign besides spaces");
+    static const char16_t loneHigh[] = {0xD800, u'/'};
+    static const char16_t loneLow[] = {u'a', 0xDFFF};
     const std::vector<std::pair<QString, QString>> refused = {
         {QStringLiteral("Lead/Solo"), QStringLiteral("\"/\"") + rule},
         {QStringLiteral("#1"), QStringLiteral("\"#\"") + rule},
         {QStringLiteral("Zo\u00e9"), QStringLiteral("\"\u00e9\"") + rule},
         {QStringLiteral("mask \U0001F3AD"), QStringLiteral("\"\U0001F3AD\"") + rule},
         {QStringLiteral("a\tb"), QStringLiteral("U+0009") + rule},
+        {QString(reinterpret_cast<const QChar*>(loneHigh), 2), QStringLiteral("U+D800") + rule},
+        {QString(reinterpret_cast<const QChar*>(loneLow), 2), QStringLiteral("U+DFFF") + rule},
+        {QString(), blank},
+        {QStringLiteral("   "), blank},
         {longest + QLatin1Char('x'), QStringLiteral("A target name has at most 32 characters, not 33")},
     };
     for (const auto& [name, refusal] : refused) {
@@ -276,6 +283,32 @@ TEST(Target, NameRuleRefusesWithItsReason)
         target.setName(name);
         EXPECT_EQ(target.name(), name);
     }
+}
+
+// A name whose OSC form another target's has would answer to that target's address: refused
+// with the one it would share, in a rename and for a new target alike; the target's own name is
+// never in its way.
+TEST(Target, ANameInUseUnderItsOscFormIsRefused)
+{
+    TargetList targets;
+    targets.insert(1, [](Target* t) { t->setName(QStringLiteral("Lead")); });
+    Target* second = targets.insert(2, [](Target* t) { t->setName(QStringLiteral("Back Stage")); });
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("lead"), QStringLiteral("Target \"Lead\" already answers to the OSC name lead")},
+        {QStringLiteral(" LEAD "), QStringLiteral("Target \"Lead\" already answers to the OSC name lead")},
+        {QStringLiteral("back  stage"), QStringLiteral("Target \"Back Stage\" already answers to the OSC name back_stage")},
+        {QStringLiteral("Back_Stage"), QStringLiteral("Target \"Back Stage\" already answers to the OSC name back_stage")},
+        {QStringLiteral("Leads"), QString()},
+    };
+    for (const auto& [name, refusal] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(Target::nameRefusal(name, &targets, 0), refusal);
+        EXPECT_EQ(Target::nameRefusal(name, &targets, 3), refusal);
+    }
+    EXPECT_EQ(second->renameRefusal(QStringLiteral("lead")), cases[0].second);
+    EXPECT_EQ(second->renameRefusal(QStringLiteral("BACK stage")), QString()) << "its own name in another case";
+    EXPECT_EQ(second->renameRefusal(QStringLiteral("Back/Stage")), Target::nameRefusal(QStringLiteral("Back/Stage")));
+    EXPECT_EQ(Target().renameRefusal(QStringLiteral("lead")), QString()) << "in no list, no other";
 }
 
 TEST(TargetList, HasEveryPropertyAsRoleAndNoDisplay)

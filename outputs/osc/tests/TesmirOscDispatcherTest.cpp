@@ -251,6 +251,23 @@ TEST(TesmirOscDispatcher, EscapedNames)
     });
 }
 
+// A part reads back as exactly the name it was written from, a NUL or a byte order mark in it
+// included; one that reads as blanks names no object, not one of blank name.
+TEST(TesmirOscDispatcher, APartReachesOnlyTheNameItStandsFor)
+{
+    DispatchRig rig;
+    Target* nul = rig.target(6, QStringLiteral("Alice") + QChar(0) + QStringLiteral("b"));
+    Target* bom = rig.target(7, QStringLiteral("\uFEFFAlice"));
+    Target* blank = rig.target(8, QStringLiteral("  "));
+    rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/targets/alice%00b/enabled"), {arg("T")}));
+    rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/targets/%EF%BB%BFalice/enabled"), {arg("T")}));
+    EXPECT_TRUE(nul->enabled() && bom->enabled());
+    EXPECT_FALSE(rig.alice->enabled());
+    rig.dispatcher.dispatch(message(QStringLiteral("/tesmir/targets/%20/enabled"), {arg("T")}));
+    EXPECT_FALSE(blank->enabled());
+    EXPECT_EQ(rig.errors, QStringList{handled("/tesmir/targets/%20/enabled", "Fail to find object %20")});
+}
+
 // A clamped word stops at its bound; a tracker is a uid, and one outside the uids (wrapped, it
 // was one) is refused.
 TEST(TesmirOscDispatcher, IntegersAtAndPastTheirBounds)

@@ -354,7 +354,8 @@ TEST(TesmirOscFeedback, EveryNameSentReachesItsObjectWhenSentBack)
         QStringLiteral("Back Stage"), QStringLiteral(" Padded  Name "), QStringLiteral("50%"), QStringLiteral("%41"),
         QStringLiteral("a\\b"), QStringLiteral("tab\there"), QStringLiteral("Zo\u00e9"), QStringLiteral("\u00c9CRAN"),
         QStringLiteral("\u65e5\u672c"), QStringLiteral("\U0001F3AD Mask"), QStringLiteral("\u0130stanbul"),
-        QStringLiteral("\u03a9")};
+        QStringLiteral("\u03a9"), QStringLiteral("Alice") + QChar(0) + QStringLiteral("2"), QStringLiteral("\uFEFFAlice"),
+        QStringLiteral("Alice") + QChar(0xD800), QChar(0xDC00) + QStringLiteral("Alice")};
     FeedbackRig rig;
     TesmirOscDispatcher dispatcher;
     dispatcher.setShow(&rig.show);
@@ -363,7 +364,7 @@ TEST(TesmirOscFeedback, EveryNameSentReachesItsObjectWhenSentBack)
     QObject::connect(&dispatcher, &TesmirOscDispatcher::dispatchError, [&refused](const QString& e) { refused << e; });
     std::vector<Target*> targets;
     for (int i = 0; i < names.size(); ++i) {
-        targets.push_back(rig.target(std::uint32_t(10 + i), names[i].toUtf8().constData()));
+        targets.push_back(rig.target(std::uint32_t(10 + i), names[i]));
         targets.back()->setPosition({float(10 + i), 0, 0});
     }
     // Each target's name part, found by the position it reports.
@@ -395,6 +396,34 @@ TEST(TesmirOscFeedback, EveryNameSentReachesItsObjectWhenSentBack)
     for (std::size_t i = 0; i < targets.size(); ++i)
         EXPECT_EQ(targets[i]->prediction(), int(10 + i)) << names[int(i)].toStdString();
     EXPECT_EQ(rig.alice->prediction(), 0);
+}
+
+// A blank name would put an empty part into the address, which no one can send back: the object
+// is left out, with all it holds, and the log says so once while the name stays.
+TEST(TesmirOscFeedback, AnObjectOfBlankNameIsLeftOutAndSaidOnce)
+{
+    FeedbackRig rig;
+    QStringList skipped;
+    QObject::connect(&rig.feedback, &TesmirOscFeedback::objectSkipped, [&](const QString& s) { skipped << s; });
+    Target* unnamed = rig.target(7, QString());
+    rig.target(8, QStringLiteral("   "));
+    rig.group->setName(QStringLiteral(" "));
+    for (int tick = 0; tick < 3; ++tick) {
+        unnamed->setPosition({float(tick), 0, 0});
+        rig.alice->setPosition({float(tick), 0, 0});
+        const auto sent = rig.pass();
+        EXPECT_TRUE(sent.contains("/tesmir/targets/alice/position")) << "tick " << tick;
+        for (const QString& address : sent.keys()) {
+            EXPECT_FALSE(address.contains(QLatin1String("//")) || address.endsWith(QLatin1Char('/'))) << address.toStdString();
+            EXPECT_FALSE(address.startsWith(QLatin1String("/tesmir/action_groups/"))) << address.toStdString();
+        }
+    }
+    EXPECT_EQ(skipped, QStringList({QStringLiteral("Skip uid 7 of targets/: a blank name has no address"),
+                           QStringLiteral("Skip uid 8 of targets/: a blank name has no address"),
+                           QStringLiteral("Skip uid 1 of action_groups/: a blank name has no address")}));
+    unnamed->setName(QStringLiteral("Named"));
+    EXPECT_TRUE(rig.pass().contains("/tesmir/targets/named/position"));
+    EXPECT_EQ(skipped.size(), 3);
 }
 
 // Written straight from its value, a message is the one its map form writes, whatever the value.

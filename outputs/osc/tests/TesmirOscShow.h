@@ -57,9 +57,10 @@ struct TesmirOscShow {
         user.setUserUid(1);
     }
 
-    Target* target(std::uint32_t uid, const char* name)
+    Target* target(std::uint32_t uid, const char* name) { return target(uid, QString::fromUtf8(name)); }
+    Target* target(std::uint32_t uid, const QString& name)
     {
-        return show.targetList()->insert(uid, [name](Target* t) { t->setName(QString::fromUtf8(name)); });
+        return show.targetList()->insert(uid, [&name](Target* t) { t->setName(name); });
     }
 
     ActionParam* param(std::uint32_t uid, const char* name, fbs::ActionParamType type, const QVariant& value = {})

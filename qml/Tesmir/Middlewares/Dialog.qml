@@ -48,6 +48,7 @@ Flux.Middleware {
 
     // The target being renamed, and its name when the dialog opened.
     property var _nameTargetPath: null
+    property int _nameTargetUid: 0
     property string _nameText: ""
 
     function _dialog(name) {
@@ -171,6 +172,7 @@ Flux.Middleware {
         if (!target)
             return
         _nameTargetPath = message.path
+        _nameTargetUid = target.uid
         _nameText = target.name
         C.DialogManager.openFromComponent(targetNameDialog)
     }
@@ -258,7 +260,7 @@ Flux.Middleware {
     readonly property Component targetNameDialog: Component {
         C.ModalDialog {
             id: dialog
-            readonly property string refusal: Stores.Show.targetNameRefusal(field.text)
+            readonly property string refusal: Stores.Show.targetNameRefusal(field.text, root._nameTargetUid)
             title: qsTr("Enter Name for Target")
             // Wide enough for the longest reason on one line.
             dialogImplicitWidth: 440

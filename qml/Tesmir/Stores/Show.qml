@@ -88,10 +88,13 @@ Impl.ShowController {
         return Tesmir.Show.getObject(path)
     }
 
-    // Why a target may not take this name, or "" when it may: the controller's own rule, so that
-    // a name the views accept is never refused.
-    function targetNameRefusal(name) {
-        return controller.targetNameRefusal(name)
+    // Why the target or module of `uid` (0: a new one) may not take this name, or "" when it may:
+    // the controller's own rule, so that a name the views accept is never refused.
+    function targetNameRefusal(name, uid) {
+        return controller.targetNameRefusal(name, uid)
+    }
+    function moduleNameRefusal(name, uid) {
+        return controller.moduleNameRefusal(name, uid)
     }
 
     // The uid the list at `path` gives the next item created in it (0: none), for the views that

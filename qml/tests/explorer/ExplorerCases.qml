@@ -291,6 +291,36 @@ TestCase {
             () => show.lumivexDisplayUndistortAlpha, 0.75, "Lumivex Display Undistort Alpha 0.75")
     }
 
+    // A rename to a name another target answers to over OSC, whatever its case and blanks, or to
+    // a blank one, is not sent: the line under the field says why.
+    function test_aTargetRenameToANameInUseIsRefused_data() {
+        const understudy = "Target \"Understudy\" already answers to the OSC name understudy"
+        return [
+            { tag: "in another case", typed: "understudy", refusal: understudy },
+            { tag: "with blanks", typed: " UNDERSTUDY ", refusal: understudy },
+            { tag: "a demo target's", typed: "lead", refusal: "Target \"LEAD\" already answers to the OSC name lead" },
+            { tag: "blanks only", typed: "   ", refusal: "A target name needs a letter, a digit or a sign besides spaces" },
+        ]
+    }
+
+    function test_aTargetRenameToANameInUseIsRefused(data) {
+        const view = makeView()
+        open(view, Tesmir.ShowExplorerCategory.Target)
+        mouseClick(findChild(view.pageItem, "createTargetButton"))
+        type(field(view, "targetName"), "Understudy")
+        mouseClick(findChild(view.pageItem, "createTargetButton"))
+        const target = Stores.Show.targets.get(state.targetUid)
+        const name = target.name
+        settle.laidOut(test, view)
+        const steps = fixture.undoCount()
+        const nameField = field(view, "targetName")
+        type(nameField, data.typed)
+        compare([target.name, fixture.undoCount()], [name, steps])
+        const refusal = findChild(view.pageItem, "targetNameRefusal")
+        verify(nameField.error && refusal.visible)
+        compare(refusal.text, data.refusal)
+    }
+
     // A target created on the targets page is the one picked; its fields edit it.
     function test_theTargetsPage() {
         const view = makeView()

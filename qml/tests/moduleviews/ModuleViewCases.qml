@@ -310,6 +310,43 @@ TestCase {
         verify(findChild(view, "noModule").visible, "the erased module leaves no selection")
     }
 
+    // The name field holds a rename to the same rule: a name another module answers to over OSC,
+    // or a blank one, is not sent, and the line under the field says why until the next edit.
+    function test_aRenameToANameInUseIsRefused_data() {
+        const console_ = "Module \"Console\" already answers to the OSC name console"
+        return [
+            { tag: "another's name in another case", typed: "console", refusal: console_ },
+            { tag: "with blanks", typed: " CONSOLE ", refusal: console_ },
+            { tag: "blanks only", typed: "  ", refusal: "A module name needs a letter, a digit or a sign besides blanks" },
+            { tag: "its own name in another case", typed: "posistagenet", refusal: "" },
+        ]
+    }
+
+    function test_aRenameToANameInUseIsRefused(data) {
+        Creator.moduleListAppend(Stores.Show.modules.path, { name: "PosiStageNet", pluginUid: 103, pluginBuiltIn: true })
+        const psn = Stores.Show.modules.getAtModelId(Stores.Show.modules.count - 1)
+        select(psn.uid)
+        const view = makeView()
+        const field = findChild(view, "moduleName")
+        const before = fixture.undoCount()
+        typeInto(field, data.typed)
+        const refusal = findChild(view, "moduleNameRefusal")
+        if (data.refusal === "") {
+            compare(recorder.of("setModuleName"), [{ path: psn.path, value: data.typed }])
+            compare(psn.name, data.typed)
+            verify(!field.error && !refusal.visible)
+            return
+        }
+        compare(recorder.of("setModuleName"), [])
+        compare([psn.name, fixture.undoCount()], ["PosiStageNet", before])
+        verify(field.error && refusal.visible)
+        compare(refusal.text, data.refusal)
+        field.forceActiveFocus()
+        keyClick("x")
+        verify(!field.error && !refusal.visible, "until the next edit")
+        keyClick(Qt.Key_Escape)
+    }
+
     // The console module's password (named "userPassword") is typed into a masked field; it
     // reaches the parameter, and neither the history nor a log line shows it.
     function test_thePasswordIsMasked() {
@@ -395,20 +432,29 @@ TestCase {
         tryVerify(() => !dialog.visible)
     }
 
-    // A name another module has is refused with the reason, by Enter and by "Create" alike,
-    // whatever its case and blanks around it; another name goes through.
+    // A name whose OSC form another module's name has is refused with the reason, by Enter and by
+    // "Create" alike, whatever its case and blanks; so is a blank one; another name goes through.
     function test_aNameInUseIsRefused_data() {
+        const kind = "Module \"TesmirOSC\" already answers to the OSC name tesmirosc"
+        const spaced = "Module \"Tesmir OSC\" already answers to the OSC name tesmir_osc"
+        const blank = "A module name needs a letter, a digit or a sign besides blanks"
         return [
-            { tag: "the kind's name", typed: "", refused: true },
-            { tag: "in another case", typed: "tesmirosc", refused: true },
-            { tag: "with blanks around it", typed: " TesmirOSC ", refused: true },
-            { tag: "the fixture's module", typed: "Console", refused: true },
-            { tag: "a free name", typed: "TesmirOSC 2", refused: false },
+            { tag: "the kind's name", typed: "", refusal: kind },
+            { tag: "in another case", typed: "tesmirosc", refusal: kind },
+            { tag: "with blanks around it", typed: " TesmirOSC ", refusal: kind },
+            { tag: "the fixture's module", typed: "console", refusal: "Module \"Console\" already answers to the OSC name console" },
+            { tag: "the same words", typed: "Tesmir OSC", refusal: spaced },
+            { tag: "a doubled blank", typed: "Tesmir  OSC", refusal: spaced },
+            { tag: "an underscore", typed: "Tesmir_OSC", refusal: spaced },
+            { tag: "lower case in blanks", typed: " tesmir osc ", refusal: spaced },
+            { tag: "blanks only", typed: "   ", refusal: blank },
+            { tag: "a free name", typed: "TesmirOSC 2", refusal: "" },
         ]
     }
 
     function test_aNameInUseIsRefused(data) {
         Creator.moduleListAppend(Stores.Show.modules.path, { name: "TesmirOSC", pluginUid: 1001, pluginBuiltIn: true })
+        Creator.moduleListAppend(Stores.Show.modules.path, { name: "Tesmir OSC", pluginUid: 1001, pluginBuiltIn: true })
         const dialog = createTemporaryObject(dialogComponent, test)
         dialog.open()
         tryVerify(() => dialog.opened)
@@ -423,15 +469,16 @@ TestCase {
                 keyClick(character)
         }
         const create = findChild(view, "createButton")
-        tryCompare(name, "errorState", data.refused)
-        compare(create.enabled, !data.refused)
-        if (!data.refused) {
+        const refused = data.refusal !== ""
+        tryCompare(name, "errorState", refused)
+        compare(create.enabled, !refused)
+        if (!refused) {
             mouseClick(create)
             compare(recorder.of("moduleListAppend")[0].json, { name: data.typed, pluginUid: 1001, pluginBuiltIn: true })
             tryVerify(() => !dialog.visible)
             return
         }
-        compare(name._errorText, "Another module of the show has this name")
+        compare(name._errorText, data.refusal)
         keyClick(Qt.Key_Return)
         mouseClick(create)
         compare(recorder.actions, [])

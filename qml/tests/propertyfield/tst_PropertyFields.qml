@@ -482,7 +482,8 @@ TestCase {
         showTarget(3)
         compare(targetPicker.displayText, "Dancer")
         compare(targetPicker.currentIndex, 2)
-        Creator.setTargetName(fixture.path("Target"), "")
+        // As an older show may hold it: the views give no target a blank name.
+        Stores.Show.getObject(fixture.path("Target")).name = ""
         showTarget(1)
         compare(targetPicker.displayText, "Target")
     }

@@ -72,12 +72,12 @@ Item {
                     : root.module.infoMessage !== "" ? root.module.infoMessage : qsTr("Module is enabled")
                 level: !root.moduleEnabled ? Tesmir.MessageLevel.Error : root.module.infoType
             }
-            PF.StringPropertyField {
+            PF.NamePropertyField {
                 objectName: "moduleName"
                 width: parent.width
-                labelText: qsTr("Name")
                 maximumLength: Stores.Station.maximumNameLength
                 value: root.module ? root.module.name : ""
+                refusalOf: name => root.module ? Stores.Show.moduleNameRefusal(name, root.module.uid) : ""
                 onValueAccepted: Actions.Creator.setModuleName(root.module.path, value)
             }
             PF.SwitchPropertyField {

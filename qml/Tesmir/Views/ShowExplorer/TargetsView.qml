@@ -66,38 +66,15 @@ ObjectListView {
     descriptionFields: Column {
         readonly property QtObject target: view.selected
 
-        // A name is held to the controller's rule: a refused one is not sent, and the line below
-        // says why until the next edit. A stored name outside the rule stays until it is changed.
-        PF.StringPropertyField {
-            id: nameField
+        PF.NamePropertyField {
             objectName: "targetName"
-            property string refusal
             width: parent.width
-            labelText: qsTr("Name")
             value: target ? target.name : ""
-            error: refusal !== ""
+            refusalOf: name => target ? Stores.Show.targetNameRefusal(name, target.uid) : ""
             onValueAccepted: {
-                if (!target || value === target.name)
-                    return
-                refusal = Stores.Show.targetNameRefusal(value)
-                if (refusal === "")
+                if (target)
                     Actions.Creator.setTargetName(target.path, value)
             }
-            onTextEdited: refusal = ""
-            onValueChanged: refusal = ""
-        }
-        // Wrapped, not elided: the reason names the rule.
-        C.LabelCaption {
-            objectName: "targetNameRefusal"
-            width: parent.width
-            leftPadding: C.Style.largeSpacing
-            rightPadding: C.Style.largeSpacing
-            bottomPadding: C.Style.smallSpacing
-            visible: nameField.refusal !== ""
-            color: C.Style.errorColor
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: nameField.refusal
         }
         PF.ColorPropertyField {
             objectName: "targetColor"

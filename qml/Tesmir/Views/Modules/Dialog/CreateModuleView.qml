@@ -6,15 +6,16 @@ import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Modules.ModuleInfo 1.0 as ModuleInfo
 
 // Creates a module in two steps: choose its kind, then name it (the kind's name unless changed).
-// A name another module of the show has is refused: two modules of one name would publish under
-// one feedback address.
+// A name is held to the controller's rule: one whose OSC form another module's name has is
+// refused, since both would answer to one address, and so is a blank one, which has none.
 TC.DialogSwipeView {
     id: root
 
     property string moduleName
     property int moduleUid: 0
     property bool moduleIsBuiltIn: false
-    readonly property bool nameInUse: _nameInUse(Stores.Show.modules, moduleName)
+    // Why the name may not be given, "" when it may.
+    readonly property string refusal: Stores.Show.moduleNameRefusal(moduleName, 0)
 
     signal accepted(string name, int uid, bool builtIn)
     signal rejected()
@@ -39,7 +40,7 @@ TC.DialogSwipeView {
     ]
 
     function accept() {
-        if (nameInUse)
+        if (refusal !== "")
             nameField.submitInput()
         else
             accepted(moduleName, moduleUid, moduleIsBuiltIn)
@@ -52,17 +53,6 @@ TC.DialogSwipeView {
         moduleIsBuiltIn = false
         nameField.editedAtLeastOnce = false
         nameField.clearError()
-    }
-
-    // Names as the operator reads them: in any case, without blanks around them.
-    function _nameInUse(modules, name) {
-        const wanted = name.trim().toLowerCase()
-        for (let row = 0; !!modules && row < modules.count; ++row) {
-            const module = modules.getAtModelId(row)
-            if (!!module && module.name.trim().toLowerCase() === wanted)
-                return true
-        }
-        return false
     }
 
     function chooseModule(name, uid, builtIn) {
@@ -124,8 +114,15 @@ TC.DialogSwipeView {
             Layout.rightMargin: C.Style.largeSpacing
             title: "Name"
             text: root.moduleName
-            error: root.nameInUse
-            errorText: qsTr("Another module of the show has this name")
+            error: root.refusal !== ""
+            errorText: root.refusal
+            // The field keeps the first message while in error: a new reason replaces it.
+            onErrorTextChanged: {
+                if (errorState) {
+                    clearError()
+                    submitInput()
+                }
+            }
             onTextEdited: root.moduleName = text
             onAccepted: root.accept()
         }
@@ -140,7 +137,7 @@ TC.DialogSwipeView {
             TC.DialogAcceptButton {
                 objectName: "createButton"
                 text: qsTr("Create")
-                enabled: !root.nameInUse
+                enabled: root.refusal === ""
                 onClicked: root.accept()
             }
         }
