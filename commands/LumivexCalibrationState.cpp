@@ -55,11 +55,7 @@ LumivexCalibrationState::LumivexCalibrationState(const lumivex::Device& device)
 
 void LumivexCalibrationState::restore(lumivex::Device& device) const
 {
-    lumivex::CalibrationLayout& layout = *device.calibrationLayout();
-    layout.setType(_layoutType);
-    layout.setOrigin(_layoutOrigin);
-    layout.setWidth(_layoutWidth);
-    layout.setDepth(_layoutDepth);
+    restoreLayout(device);
     restoreMarkers(device);
     for (const auto& [uid, pose] : _cameras) {
         if (lumivex::Camera* camera = device.cameras()->item(uid)) {
@@ -74,6 +70,15 @@ void LumivexCalibrationState::restore(lumivex::Device& device) const
     }
     device.setPosition(_position);
     device.setRotation(_rotation);
+}
+
+void LumivexCalibrationState::restoreLayout(lumivex::Device& device) const
+{
+    lumivex::CalibrationLayout& layout = *device.calibrationLayout();
+    layout.setDepth(_layoutDepth);
+    layout.setWidth(_layoutWidth);
+    layout.setOrigin(_layoutOrigin);
+    layout.setType(_layoutType);
 }
 
 // After the layout's own rebuilds, which make its markers and move them.
@@ -99,10 +104,12 @@ void LumivexCalibrationState::restoreMarkers(lumivex::Device& device) const
 }
 
 int LumivexCalibrationState::appendChangesSince(const LumivexCalibrationState& before,
-    const netrep::obj::ObjectNode* root, const lumivex::Device& device, netrep::command::Command* parent) const
+    const LumivexCalibrationState& layoutUndone, const netrep::obj::ObjectNode* root, const lumivex::Device& device,
+    netrep::command::Command* parent) const
 {
     // The markers first: undone last, they come back after the layout has rebuilt its own.
-    int count = appendMarkerChangesSince(before, root, device, parent);
+    int count = layoutUndone.appendMarkerChangesSince(before, root, device, parent);
+    // Undone in the reverse order, which restoreLayout follows.
     const lumivex::CalibrationLayout* layout = device.calibrationLayout();
     count += appendIfChanged<SetLumivexCalibrationLayoutType>(
         root, layout, before._layoutType, _layoutType, _layoutType, parent);

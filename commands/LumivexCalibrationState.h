@@ -35,10 +35,15 @@ public:
     // Writes the state back on the device: markers it lacks come back, markers it did not have
     // go; cameras and points it no longer has are skipped.
     void restore(lumivex::Device& device) const;
-    // A command under `parent` for each value of `device` (under `root`, in this state) that
-    // `before` holds otherwise, markers erased and created included; how many.
-    int appendChangesSince(const LumivexCalibrationState& before, const netrep::obj::ObjectNode* root,
-        const lumivex::Device& device, netrep::command::Command* parent) const;
+    // Sets the layout's fields back as undoing their commands does, in the reverse of the order
+    // appendChangesSince gives them, each setter rebuilding the markers of a rectangle.
+    void restoreLayout(lumivex::Device& device) const;
+    // A command under `parent` for each value of `device` (under `root`) that `before` holds
+    // otherwise, markers erased and created included. The markers' commands go to the markers
+    // of `layoutUndone`, the state the device holds once undo has set the layout back: undone
+    // last, they then meet what they wrote and put every marker back. How many.
+    int appendChangesSince(const LumivexCalibrationState& before, const LumivexCalibrationState& layoutUndone,
+        const netrep::obj::ObjectNode* root, const lumivex::Device& device, netrep::command::Command* parent) const;
 
 private:
     using Pose = std::array<double, 3>;

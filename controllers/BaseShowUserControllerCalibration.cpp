@@ -20,10 +20,13 @@ void BaseShowUserController::pushCalibrationStep(
     const command::LumivexCalibrationState before(*device);
     if (!step(*device))
         return;
-    // Read while the device holds what the step made, then put back for the stack to apply.
+    // Read while the device holds what the step made, and as undoing its layout fields leaves
+    // it, then put back for the stack to apply.
     const command::LumivexCalibrationState after(*device);
+    before.restoreLayout(*device);
+    const command::LumivexCalibrationState layoutUndone(*device);
     auto macro = std::make_unique<netrep::command::MacroCommand>(QCoreApplication::translate("QObject", label));
-    const int changes = after.appendChangesSince(before, _stack->root(), *device, macro.get());
+    const int changes = after.appendChangesSince(before, layoutUndone, _stack->root(), *device, macro.get());
     before.restore(*device);
     if (changes > 0)
         push(macro.release());

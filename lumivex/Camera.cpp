@@ -93,6 +93,18 @@ bool Camera::setDepthMap(const net::SharedFrame& depthMap)
     return ICamera::setDepthMap(depthMap);
 }
 
+void Camera::clearLinkState()
+{
+    setConnected(false);
+    setBandwidth(0);
+    setMeasuredFps(0);
+    setMeasuredClock(0);
+    setMeasuredExposure(0);
+    setTemperature(0);
+    setLostFrames(0);
+    setFrame({});
+}
+
 std::uint32_t Camera::takeUid(std::uint32_t& counter)
 {
     const std::uint32_t used = counter == 0 ? 1 : counter;

@@ -47,6 +47,9 @@ public:
     void sanitizeDepthMap(net::Frame& frame) const;
     // The uid a stamp uses, advancing `counter`: 1, 2, 3, ..., never 0 once the counter wraps.
     static std::uint32_t takeUid(std::uint32_t& counter);
+    // What a device reported of the camera's link, forgotten: not connected, no rates, no
+    // temperature, no lost frames and no picture.
+    void clearLinkState();
 
     bool alwaysPatchFrame() const { return _alwaysPatchFrame; }
     void resetAlwaysPatchFrame() { setAlwaysPatchFrame(true); }

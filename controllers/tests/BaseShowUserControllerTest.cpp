@@ -271,9 +271,26 @@ TEST(BaseShowUserControllerLayoutStep, UndoPutsTheMarkersBackAsTheyWereAndRedoMa
         for (std::uint32_t uid = 2; uid <= lumivex::CalibrationLayout::MARKER_COUNT; ++uid)
             device.markers()->eraseImpl(uid);
     };
+    // Markers away from the rectangle's places: undo sets the layout back first, and each of its
+    // setters rebuilds the markers.
+    const auto unknownLayoutElsewhere = [](lumivex::Device& device) {
+        device.calibrationLayout()->createLayout();
+        device.calibrationLayout()->setType(lumivex::CalibrationLayoutType::Unknown);
+        device.markers()->item(1)->setPosition({-1, -2, -3});
+        device.markers()->item(2)->setPosition({1, 2, 3});
+        device.markers()->item(3)->setColor(QColor(QStringLiteral("#ffffff")));
+    };
+    const auto markersMovedUnderTheRectangle = [](lumivex::Device& device) {
+        device.calibrationLayout()->createLayout();
+        device.markers()->item(1)->setPosition({1, 2, 3});
+        device.markers()->item(2)->setPosition({4, 5, 6});
+    };
     const Case cases[] = {
         {"markers missing, the rectangle kept", keepOnlyMarker1, 6},
         {"markers missing, a wider rectangle", keepOnlyMarker1, 8},
+        {"markers an unknown layout left elsewhere, a wider rectangle", unknownLayoutElsewhere, 8},
+        {"markers moved under the rectangle, kept", markersMovedUnderTheRectangle, 6},
+        {"markers moved under the rectangle, a wider rectangle", markersMovedUnderTheRectangle, 8},
         {"a marker the layout does not hold",
             [](lumivex::Device& device) {
                 device.markers()->insert(9, [](lumivex::CalibrationMarker* marker) {
@@ -282,14 +299,7 @@ TEST(BaseShowUserControllerLayoutStep, UndoPutsTheMarkersBackAsTheyWereAndRedoMa
                 });
             },
             6},
-        {"markers an unknown layout left elsewhere",
-            [](lumivex::Device& device) {
-                device.calibrationLayout()->createLayout();
-                device.calibrationLayout()->setType(lumivex::CalibrationLayoutType::Unknown);
-                device.markers()->item(2)->setPosition({1, 2, 3});
-                device.markers()->item(3)->setColor(QColor(QStringLiteral("#ffffff")));
-            },
-            6},
+        {"markers an unknown layout left elsewhere", unknownLayoutElsewhere, 6},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -171,17 +171,8 @@ void DeviceEngine::onConnectionChanged(bool connected)
     _device->setLastFrame({});
     if (connected)
         return;
-    for (const auto& row : _device->cameras()->rows()) {
-        Camera* camera = row.item;
-        camera->setConnected(false);
-        camera->setBandwidth(0);
-        camera->setMeasuredFps(0);
-        camera->setMeasuredClock(0);
-        camera->setMeasuredExposure(0);
-        camera->setTemperature(0);
-        camera->setLostFrames(0);
-        camera->setFrame({});
-    }
+    for (const auto& row : _device->cameras()->rows())
+        row.item->clearLinkState();
 }
 
 void DeviceEngine::updateCameraEngines()

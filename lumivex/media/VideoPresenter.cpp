@@ -43,8 +43,10 @@ void VideoPresenter::setSurfaceFormat(const QSize& size, QVideoFrame::PixelForma
 
 bool VideoPresenter::startJob(int maxJobs, Conversion conversion)
 {
-    if (_jobs.size() >= std::size_t(unsigned(maxJobs)))
+    if (_jobs.size() >= std::size_t(unsigned(maxJobs))) {
+        _waiting = Waiting {maxJobs, std::move(conversion)};
         return false;
+    }
     // Deleted later: a job may be dropped from inside its own watcher's signal.
     std::shared_ptr<Watcher> watcher(new Watcher, [](Watcher* dropped) { dropped->deleteLater(); });
     const Watcher* key = watcher.get();
@@ -59,6 +61,7 @@ void VideoPresenter::clearJobs()
     for (const Job& job : _jobs)
         QObject::disconnect(job.finished);
     _jobs.clear();
+    _waiting.reset();
 }
 
 void VideoPresenter::present(const QVideoFrame& frame)
@@ -82,6 +85,11 @@ void VideoPresenter::finish(const Watcher* watcher)
         _jobs.pop_front();
         if (last)
             break;
+    }
+    if (_waiting) {
+        Waiting next = std::move(*_waiting);
+        _waiting.reset();
+        startJob(next.maxJobs, std::move(next.conversion));
     }
 }
 

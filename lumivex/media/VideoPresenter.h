@@ -11,13 +11,16 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 
 namespace lumivex {
 
 // What both video providers share: the surface they present to, its format, the size of the
 // last picture and the conversions running on the global thread pool. A newer picture
-// supersedes every older running conversion, so pictures are never shown out of order.
+// supersedes every older running conversion, so pictures are never shown out of order; a
+// conversion asked for while all run waits, in place of any older waiting one, for the next to
+// finish, so the newest picture is shown without building a backlog.
 class VideoPresenter {
 public:
     using Conversion = std::function<QVideoFrame()>;
@@ -37,10 +40,11 @@ public:
     bool resize(const QSize& size);
     void setSurfaceFormat(const QSize& size, QVideoFrame::PixelFormat format);
 
-    // Starts `conversion` on the pool unless `maxJobs` (unsigned: negative never limits) run.
+    // Starts `conversion` on the pool unless `maxJobs` (unsigned: negative never limits) run;
+    // false when it waits.
     bool startJob(int maxJobs, Conversion conversion);
     std::size_t jobCount() const { return _jobs.size(); }
-    // Drops every job; conversions still running finish unseen.
+    // Drops every job and the waiting conversion; conversions still running finish unseen.
     void clearJobs();
     // Presents a valid frame to the surface, if any.
     void present(const QVideoFrame& frame);
@@ -53,6 +57,10 @@ private:
         std::shared_ptr<Watcher> watcher;
         QMetaObject::Connection finished;
     };
+    struct Waiting {
+        int maxJobs;
+        Conversion conversion;
+    };
 
     void finish(const Watcher* watcher);
 
@@ -61,6 +69,7 @@ private:
     QVideoSurfaceFormat _format;
     QSize _size {0, 0};
     std::deque<Job> _jobs;
+    std::optional<Waiting> _waiting;
 };
 
 } // namespace lumivex

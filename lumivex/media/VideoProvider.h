@@ -12,8 +12,9 @@
 namespace lumivex {
 
 // Shows a camera's frames, processed for display, on a QML video surface. Conversions run on
-// the global thread pool, at most `maxJobs` at once (surplus frames are dropped), or with
-// `maxJobs` 0 or less on this thread, at most once per event-loop turn.
+// the global thread pool, at most `maxJobs` at once (of the frames that come while all run, only
+// the newest is converted, once one finishes), or with `maxJobs` 0 or less on this thread, at
+// most once per event-loop turn.
 class VideoProvider : public AbstractVideoProvider {
     Q_OBJECT
 

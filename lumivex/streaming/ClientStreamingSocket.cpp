@@ -34,6 +34,12 @@ ClientStreamingSocket::ClientStreamingSocket(Device* device, QObject* parent)
     connect(device, &IDevice::hardwareIRDimmerChanged, this, [this](int level) { sendDeviceSetIRDimmer(level); });
     connect(device, &IDevice::openHardwareShutterRequested, this, [this] { sendDeviceSetShutter(true); });
     connect(device, &IDevice::closeHardwareShutterRequested, this, [this] { sendDeviceSetShutter(false); });
+    // The device names its cameras by their ids: a camera given another id here is no longer the
+    // one its frames and reports are for, and keeps nothing they gave it.
+    device->cameras()->onMoved(this, [](Camera* camera, std::uint32_t) {
+        camera->clearLinkState();
+        camera->resetDepthMap();
+    });
 }
 
 SharedStreamingPacket ClientStreamingSocket::createConnectionRequest()

@@ -10,7 +10,9 @@ namespace lumivex {
 // The application end of the camera streaming link: connects to its device's `address`:`port`,
 // asks for the device's model, mirrors it into the local device (its cameras and stereo pairs
 // too), acknowledges every frame as soon as it is decoded and hands it to the cameras, and
-// forwards the local IR dimmer and shutter commands. Frames refer into their received packet.
+// forwards the local IR dimmer and shutter commands. Frames refer into their received packet. A
+// camera given another id here is no longer the device's camera of its old id: it loses the
+// picture and the link state the device gave it.
 class ClientStreamingSocket : public StreamingSocket {
     Q_OBJECT
 

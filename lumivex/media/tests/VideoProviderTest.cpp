@@ -115,13 +115,20 @@ struct GatedProvider {
         gate.openAll();
         QThreadPool::globalInstance()->waitForDone();
     }
+    // The surface and the camera set, and the surface's redisplay run while there is no frame.
+    void attach()
+    {
+        provider.setVideoSurface(&surface);
+        provider.setCamera(&camera);
+        common::testing::runQueued();
+    }
     Gate gate;
     VideoProvider provider;
     FakeSurface surface;
     Camera camera;
 };
 
-TEST(VideoProvider, surplusFramesDropAndANewerPictureAbandonsOlderJobs)
+TEST(VideoProvider, aNewerPictureAbandonsOlderJobs)
 {
     GatedProvider fixture;
     auto& provider = fixture.provider;
@@ -129,11 +136,11 @@ TEST(VideoProvider, surplusFramesDropAndANewerPictureAbandonsOlderJobs)
     ASSERT_TRUE(provider.setCamera(&fixture.camera));
     EXPECT_FALSE(provider.setCamera(&fixture.camera));
     EXPECT_EQ(fixture.surface.blanks, 1) << "a camera without a frame blanks the output";
+    runQueued(); // the new surface's redisplay, with no frame yet
 
     fixture.camera.setFrame(greyFrame(1));
     fixture.camera.setFrame(greyFrame(2));
-    fixture.camera.setFrame(greyFrame(3));
-    EXPECT_EQ(provider.runningJobs(), 2u) << "the third frame is dropped";
+    EXPECT_EQ(provider.runningJobs(), 2u);
     ASSERT_TRUE(waitWithoutEvents([&] { return fixture.gate.started == 2; }));
 
     fixture.gate.open(2);
@@ -145,12 +152,43 @@ TEST(VideoProvider, surplusFramesDropAndANewerPictureAbandonsOlderJobs)
     EXPECT_EQ(fixture.gate.started, 2);
 }
 
+// Frames that come while every job runs are not queued: the newest waits for a job to finish,
+// so the picture the camera holds when it stops is the last one shown.
+TEST(VideoProvider, theNewestFrameThatCameWhileBusyShowsWhenAJobFrees)
+{
+    GatedProvider fixture;
+    auto& provider = fixture.provider;
+    fixture.attach();
+    for (std::uint8_t id = 1; id <= 5; ++id)
+        fixture.camera.setFrame(greyFrame(id));
+    EXPECT_EQ(provider.runningJobs(), 2u);
+    ASSERT_TRUE(waitWithoutEvents([&] { return fixture.gate.started == 2; }));
+
+    fixture.gate.open(1);
+    ASSERT_TRUE(waitFor([&] { return fixture.gate.started == 3; })) << "a job freed: the waiting frame starts";
+    EXPECT_EQ(provider.runningJobs(), 2u);
+    fixture.gate.open(2);
+    fixture.gate.open(5);
+    ASSERT_TRUE(waitFor([&] { return provider.runningJobs() == 0; }));
+    runQueued();
+    EXPECT_EQ(fixture.surface.shown.back(), 5) << "the frame the camera holds";
+    EXPECT_EQ(fixture.gate.started, 3) << "frames 3 and 4, superseded while waiting, were never converted";
+
+    for (std::uint8_t id = 6; id <= 8; ++id)
+        fixture.camera.setFrame(greyFrame(id));
+    provider.setCamera(nullptr);
+    fixture.gate.openAll();
+    ASSERT_TRUE(waitFor([&] { return fixture.gate.done == 5; }));
+    runQueued();
+    EXPECT_EQ(fixture.gate.started, 5) << "no camera: the waiting frame 8 is dropped with the jobs";
+    EXPECT_EQ(fixture.surface.shown.back(), 5);
+}
+
 TEST(VideoProvider, olderJobFinishingLateIsNeverShown)
 {
     GatedProvider fixture;
     auto& provider = fixture.provider;
-    provider.setVideoSurface(&fixture.surface);
-    provider.setCamera(&fixture.camera);
+    fixture.attach();
     fixture.camera.setFrame(greyFrame(20, 20, 2));
     // A new size restarts the surface with that size and clears the running job.
     const int stops = fixture.surface.stops;

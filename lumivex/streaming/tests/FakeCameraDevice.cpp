@@ -1,5 +1,6 @@
 // A capture device on loopback for trying the camera pages by hand: serves pinhole cameras of
-// moving grey gradients through the streaming link and announces itself to the discovery group.
+// moving grey gradients through the streaming link, reporting them connected with their measured
+// rate and bandwidth, and announces itself to the discovery group.
 //   lumivex_fake_device [--port 9100] [--cameras 2] [--fps 30] [--width 640] [--height 480] [--thermal]
 #include "lumivex/Camera.h"
 #include "lumivex/CameraList.h"
@@ -11,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -93,6 +95,10 @@ int main(int argc, char** argv)
         // A lens of about 53 degrees across, so that its pose can be computed from points.
         lumivex::test::makeSizedPinhole(*camera, options.width, options.height, options.width, options.width,
             options.width / 2.0, options.height / 2.0);
+        // Its link as a device's camera driver reports it.
+        camera->setConnected(true);
+        camera->setFpsAvailable(true);
+        camera->setFps(float(options.fps));
     }
     lumivex::DeviceServer server;
     server.setDevice(&device);
@@ -104,13 +110,28 @@ int main(int argc, char** argv)
     std::printf("serving %d cameras on 127.0.0.1:%u\n", options.cameras, unsigned(options.port));
     std::fflush(stdout);
     int phase = 0;
+    int sent = 0;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([&] {
         ++phase;
+        ++sent;
         for (int uid = 1; uid <= options.cameras; ++uid)
             emit device.cameraFrameReceived(gradient(options, std::uint32_t(uid), phase));
     });
     timer.start(1000 / options.fps);
+    // Every camera sends the same frames: one rate and one bandwidth for all, measured each second.
+    QElapsedTimer measured;
+    measured.start();
+    QTimer rates;
+    rates.callOnTimeout([&] {
+        const double seconds = double(measured.restart()) / 1000.0;
+        for (const auto& row : device.cameras()->rows()) {
+            row.item->setMeasuredFps(float(sent / seconds));
+            row.item->setBandwidth(std::uint64_t(sent * options.width * options.height / seconds));
+        }
+        sent = 0;
+    });
+    rates.start(1000);
     return app.exec();
 }

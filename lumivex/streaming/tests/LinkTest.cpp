@@ -346,6 +346,53 @@ TEST_P(Link, FramesGoThroughTheSocketsProcessor)
     }
 }
 
+// The device names its cameras by their ids: a camera the application gives another id is no
+// longer the one the device's frames and reports are for. It keeps neither the last picture nor
+// the link state the device gave it under the old id, so its views say so, and the device's
+// frames for that id are dropped while the other cameras stay live.
+TEST_P(Link, ACameraGivenAnotherIdByTheApplicationKeepsNothingTheDeviceSentForTheOldId)
+{
+    startServer();
+    const auto application = connect();
+    auto* sender = static_cast<ServerStreamingSocket*>(server.streamingServer()->get(0));
+    auto* served2 = served.cameras()->item(2);
+    served2->setConnected(true);
+    served2->setBandwidth(1000);
+    served2->setMeasuredFps(30);
+    const auto send = [&](std::uint32_t uid) {
+        auto frame = std::make_shared<net::RecycledFrame>(8u * 4u);
+        frame->cameraUid = uid;
+        frame->hasConfiguration = true;
+        frame->width = 8;
+        frame->height = 4;
+        sender->sendCameraFrame(served.cameras()->item(uid), frame);
+    };
+    auto& cameras = *application->device.cameras();
+    Camera* moved = cameras.item(2);
+    send(2);
+    ASSERT_TRUE(waitFor([&] { return moved->frameValid() && moved->isConnected() && moved->measuredFps() == 30; }));
+    moved->setDepthMap(moved->frame());
+
+    ASSERT_TRUE(cameras.moveImpl(2, 7));
+    EXPECT_EQ(cameras.item(7), moved);
+    EXPECT_FALSE(moved->frameValid()) << "no picture is left standing for a camera the device sends none";
+    EXPECT_FALSE(moved->depthMapValid());
+    EXPECT_FALSE(moved->isConnected());
+    EXPECT_EQ(moved->measuredFps(), 0);
+    EXPECT_EQ(moved->bandwidth(), 0);
+
+    const auto frames = [&] {
+        return std::count(application->received.begin(), application->received.end(), StreamingType::Frame);
+    };
+    const auto framesBefore = frames();
+    send(2);
+    send(5);
+    ASSERT_TRUE(waitFor([&] { return frames() == framesBefore + 2; }));
+    EXPECT_TRUE(cameras.item(5)->frameValid()) << "the other camera stays live";
+    EXPECT_FALSE(moved->frameValid()) << "the device's frames for id 2 reach no camera";
+    EXPECT_EQ(cameras.item(2), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Streaming, Link, ::testing::Bool(),
     common::testing::ByThreading());
 

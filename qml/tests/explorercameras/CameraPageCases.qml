@@ -474,4 +474,24 @@ TestCase {
                   5000, "the live picture shows in the dialog")
         Pixels.save(Pixels.grab(test.parent), "calibration-dialog")
     }
+
+    // A camera given another id, as the inspector does, is no longer the one the device's frames
+    // are for: the page follows it and says NO SIGNAL, while the other camera stays live.
+    function test_aCameraGivenAnotherIdSaysNoSignalWhereItIsShown() {
+        const view = makeView()
+        pickCamera(view, 1)
+        const camera = device.cameras.get(1)
+        verify(!child(view, "calibrationNoSignal").active, "a live picture")
+
+        verify(device.cameras.move({ from: 1, to: 5 }))
+        compare(camera.cameraId, 5)
+        compare(page(view).calibrationPage.camera, camera, "the page follows the camera")
+        verify(child(view, "calibrationNoSignal").active, "no last frame kept")
+        verify(!camera.isConnected)
+        verify(rig.sendFrame(1, 2))
+        verify(rig.sendFrame(2, 2))
+        tryVerify(() => device.cameras.get(2).frameValid, 20000, "the other camera's picture arrives")
+        verify(!camera.frameValid, "the device's frames for id 1 reach no camera")
+        verify(child(view, "calibrationNoSignal").active)
+    }
 }
