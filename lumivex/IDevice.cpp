@@ -15,6 +15,10 @@ IDevice::IDevice(QObject* parent) : TableObject(parent)
         if (userName().isEmpty())
             emit favoriteNameChanged(favoriteName());
     });
+    connect(this, &IDevice::isConnectedChanged, this, [this](bool connected) {
+        if (connected)
+            setConnectedOnce(true);
+    });
 }
 
 IDevice::~IDevice() = default;

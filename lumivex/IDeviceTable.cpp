@@ -57,14 +57,17 @@ flatbuffers::uoffset_t IDevice::flatbuffersWrite(
         const auto serialText = string(builder, serial());
         const auto nameText = string(builder, name());
         const auto versionText = string(builder, version());
-        description = fbs::CreateDeviceDescription(builder, nameText, serialText, modelToTable(deviceModel()), versionText);
+        // Streamed, it stays at the schema default: how the show came by the device is its own record.
+        description = fbs::CreateDeviceDescription(
+            builder, nameText, serialText, modelToTable(deviceModel()), versionText, streaming || discovered());
     }
     flatbuffers::Offset<fbs::DeviceUserData> userData;
     if (asked(groups, USER_DATA_GROUP))
         userData = fbs::CreateDeviceUserData(builder, string(builder, userName()));
     flatbuffers::Offset<fbs::DeviceNetworkStatus> networkStatus;
     if (asked(groups, NETWORK_STATUS_GROUP) && !streaming)
-        networkStatus = fbs::CreateDeviceNetworkStatus(builder, isConnected(), connectRequested(), timeout());
+        networkStatus =
+            fbs::CreateDeviceNetworkStatus(builder, isConnected(), connectRequested(), timeout(), connectedOnce());
     flatbuffers::Offset<fbs::DeviceNetwork> network;
     if (asked(groups, NETWORK_GROUP) && !streaming)
         network = fbs::CreateDeviceNetwork(builder, string(builder, address()), port());
@@ -105,8 +108,12 @@ bool IDevice::flatbuffersReadTable(const fbs::Device& table, const netrep::Flags
                 setAddress(common::qt::textOf(*network->address()));
             setPort(network->port());
         }
+        if (const auto* description = table.description())
+            setDiscovered(description->discovered());
         if (const auto* networkStatus = table.networkStatus()) {
             setConnected(networkStatus->isConnected());
+            // Tables of earlier versions have no flag, but a connection they show counts.
+            setConnectedOnce(networkStatus->connectedOnce() || networkStatus->isConnected());
             setConnectRequested(networkStatus->connectRequested());
             setTimeout(networkStatus->timeout());
         }

@@ -11,6 +11,7 @@
 #include "engines/Engine.h"
 #include "engines/lumivex/LumivexEngine.h"
 #include "engines/recording/PlayerEngine.h"
+#include "engines/sensors/ImuEngine.h"
 #include "engines/vorn/VornEngine.h"
 #include "model/show/Action.h"
 #include "model/show/ActionGroup.h"
@@ -19,6 +20,7 @@
 #include "model/show/ActionParamList.h"
 #include "model/show/ActionScript.h"
 #include "model/show/ActionScriptList.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/logs/LogEntryModel.h"
 #include "model/logs/LogEntryModelList.h"
 #include "model/logs/LogEntryModelListList.h"
@@ -125,6 +127,74 @@ TEST(ProgramEngines, AnOpenShowRunsItsModulesAndActions)
 
     program.stationObject()->closeShow();
     EXPECT_EQ(program.rootEngine(), nullptr);
+}
+
+bool holdsBeacon(const Application& program, std::uint64_t identifier)
+{
+    for (const auto& row : program.showObject()->imuBeaconList()->rows()) {
+        if (row.item->identifier() == identifier)
+            return true;
+    }
+    return false;
+}
+
+// Feeds the program's engines what phones and devices send: a HyperIMU message for a MAC
+// address, an announcement for a serial.
+struct LanInput {
+    explicit LanInput(const Application& program)
+        : imu(qobject_cast<ImuEngine*>(program.rootEngine()->child(EngineSlotId::Imu)))
+        , cameras(qobject_cast<LumivexEngine*>(program.rootEngine()->child(EngineSlotId::Lumivex)))
+    {
+    }
+    void phone(const QString& mac) const
+    {
+        imu->handleHyperIMUBytes(QStringLiteral(R"({"MAC address":"%1","gravity":[0,0,9.8]})").arg(mac).toUtf8());
+    }
+    void device(const QString& serial) const
+    {
+        cameras->notifyDevices()->append([&](lumivex::NotifyDevice* notify) {
+            notify->setSerial(serial);
+            notify->setAddress(QStringLiteral("10.0.0.66"));
+        });
+    }
+
+    ImuEngine* imu;
+    LumivexEngine* cameras;
+};
+
+// A burst of 100 phones and 200 devices fills the show's lists and the cache keeps them: at the
+// next start, from the cache, the real phone and device still find room.
+TEST(ProgramEngines, ABurstKeptInTheCacheLeavesRoomForTheRealPhoneAndDeviceAtTheNextStart)
+{
+    testing::TemporaryHome home;
+    StartUp::initialize();
+    Show empty;
+    empty.sanitize();
+    const QString path = testing::writeShowFile(empty, home.path("burst.tesmir"));
+    {
+        Application program(programEnginePlaces());
+        ASSERT_TRUE(program.stationObject()->openShow(path));
+        const LanInput lan(program);
+        ASSERT_TRUE(lan.imu && lan.cameras);
+        for (int i = 0; i < 100; ++i)
+            lan.phone(QStringLiteral("2:0:0:0:0:%1").arg(i, 0, 16));
+        for (int i = 0; i < 200; ++i)
+            lan.device(QStringLiteral("B%1").arg(i));
+        ASSERT_EQ(program.showObject()->imuBeaconList()->count(), ImuEngine::MAX_BEACONS);
+        ASSERT_EQ(program.showObject()->lumivexDeviceList()->count(), LumivexEngine::DEFAULT_MAX_AUTO_DEVICES);
+        ASSERT_TRUE(program.stationObject()->saveShowToCache(true));
+    }
+
+    Application program(programEnginePlaces());
+    ASSERT_TRUE(program.stationObject()->openShowFromCache());
+    ASSERT_EQ(program.showObject()->lumivexDeviceList()->count(), LumivexEngine::DEFAULT_MAX_AUTO_DEVICES);
+    const LanInput lan(program);
+    lan.phone(QStringLiteral("a0:b1:c2:d3:e4:f5"));
+    lan.device(QStringLiteral("REAL"));
+    EXPECT_TRUE(holdsBeacon(program, 0xA0B1C2D3E4F5ull));
+    EXPECT_NE(lan.cameras->getDevice(QStringLiteral("REAL")), nullptr);
+    EXPECT_EQ(program.showObject()->imuBeaconList()->count(), ImuEngine::MAX_BEACONS);
+    EXPECT_EQ(program.showObject()->lumivexDeviceList()->count(), LumivexEngine::DEFAULT_MAX_AUTO_DEVICES);
 }
 
 // A show with a TesmirOsc module (uid 2) listening on loopback at `inputPort`, a target "Alice"

@@ -1,6 +1,7 @@
 #include "engines/lumivex/LumivexEngine.h"
 
 #include "engines/EngineSlots.h"
+#include "engines/MakeRoom.h"
 
 #include "lumivex/engine/DeviceEngine.h"
 
@@ -9,6 +10,8 @@
 #include "model/show/Show.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tesmir {
 
@@ -217,14 +220,50 @@ void LumivexEngine::addDevice(const lumivex::NotifyDevice* best)
 {
     const QString text = QStringLiteral("New device %1 at %2").arg(best->name(), best->address());
     report(text, 1, 1);
-    if (_devices->count() >= _maxAutoDevices) {
+    if (!makeRoomFor(*best)) {
         report(QStringLiteral("Fail to add device %1: the show already holds %2 devices")
                    .arg(best->serial())
                    .arg(_devices->count()),
             3, -1);
         return;
     }
-    _devices->append([best](lumivex::Device* device) { readFromNotifyDevice(device, best); });
+    _devices->append([best](lumivex::Device* device) {
+        readFromNotifyDevice(device, best);
+        device->setDiscovered(true);
+    });
+}
+
+bool LumivexEngine::makeRoomFor(const lumivex::NotifyDevice& newcomer)
+{
+    const auto mayGo = [this](const lumivex::Device& device) { return mayGiveWay(device); };
+    const auto lastHeard = [this](const lumivex::Device& device) { return lastHeardFrom(device.serial()); };
+    return makeRoom(*_devices, _maxAutoDevices, mayGo, lastHeard, [&](const lumivex::Device& leaving) {
+        report(QStringLiteral("Device %1 at %2 gives way to %3: the show already holds %4 devices and it is the unused "
+                              "one silent longest")
+                   .arg(leaving.serial(), leaving.address(), newcomer.serial())
+                   .arg(_maxAutoDevices),
+            2, 2);
+    });
+}
+
+// Announced, fallen silent, and of no use to the show: never connected nor asked to connect, not
+// named by the user, chosen by no screen, page or view.
+bool LumivexEngine::mayGiveWay(const lumivex::Device& device) const
+{
+    return device.discovered() && device.timeout() && !device.connectedOnce() && !device.connectRequested()
+        && device.userName().isEmpty() && show() && !show()->refersToDevice(device.uid());
+}
+
+// The library's time of the last announcement with this serial; 0 when none was heard since the
+// engine came.
+std::uint64_t LumivexEngine::lastHeardFrom(const QString& serial) const
+{
+    std::uint64_t latest = 0;
+    for (const auto& row : _notifyDevices->rows()) {
+        if (row.item->serial() == serial)
+            latest = std::max(latest, row.item->lastRxTimestamp());
+    }
+    return latest;
 }
 
 void LumivexEngine::createMissingDevices()

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
+
 class QTimer;
 
 namespace lumivex {
@@ -38,7 +40,8 @@ class LumivexEngine : public BaseEngine {
 
 public:
     // Any host of the LAN can announce itself, and every device added is saved with the show:
-    // past this many devices in the list no announcement adds one.
+    // with this many devices in the list, an announcement adds one only when another, announced and
+    // of no use to the show, gives way.
     static constexpr int DEFAULT_MAX_AUTO_DEVICES = 64;
     // Lines about announced devices that pass before a flood of them is only counted.
     static constexpr int NEWS_BURST = 10;
@@ -105,6 +108,10 @@ private:
     void onNotifyDeviceRemoved(lumivex::NotifyDevice* notify);
     void announce(const char* what, const lumivex::NotifyDevice* notify);
     void addDevice(const lumivex::NotifyDevice* best);
+    // Whether the newcomer may be added, one device giving way when the list is full.
+    bool makeRoomFor(const lumivex::NotifyDevice& newcomer);
+    bool mayGiveWay(const lumivex::Device& device) const;
+    std::uint64_t lastHeardFrom(const QString& serial) const;
 
     void connectToDevices();
     void disconnectFromDevices();

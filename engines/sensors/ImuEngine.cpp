@@ -1,4 +1,5 @@
 #include "engines/sensors/ImuEngine.h"
+#include "engines/MakeRoom.h"
 #include "common/qt/QtJsonGuard.h"
 
 #include "sensors/nettcpjson/Server.h"
@@ -152,13 +153,30 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
             return;
         }
     }
-    if (_beacons->count() >= MAX_BEACONS) {
+    if (!makeRoomFor(*identifier)) {
         warnDropped(*identifier);
         return;
     }
     _beacons->append([&](ImuBeacon* beacon) {
         beacon->setIdentifier(*identifier);
+        beacon->setDiscovered(true);
         beacon->newMeasure(v[0], v[1], v[2], v[3], v[4]);
+    });
+}
+
+// A beacon the input made and nobody named may give way: the one whose phone is silent longest,
+// those not heard since the show opened first.
+bool ImuEngine::makeRoomFor(std::uint64_t identifier)
+{
+    const auto mayGo = [](const ImuBeacon& beacon) { return beacon.discovered() && beacon.name().isEmpty(); };
+    const auto lastHeard = [](const ImuBeacon& beacon) {
+        const QDateTime date = beacon.lastMessageDate();
+        return date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    };
+    return makeRoom(*_beacons, MAX_BEACONS, mayGo, lastHeard, [&](const ImuBeacon& leaving) {
+        _evictions.warn("[{}] Beacon {:012x} gives way to {:012x}: the list holds {} beacons already and it is the "
+                        "unnamed one silent longest",
+            static_cast<const void*>(this), leaving.identifier(), identifier, MAX_BEACONS);
     });
 }
 

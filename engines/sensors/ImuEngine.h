@@ -2,6 +2,7 @@
 
 #include "engines/BaseEngine.h"
 #include "engines/EngineSlots.h"
+#include "model/Logger.h"
 #include "model/Timestamp.h"
 
 #include "common/qt/RateLimitedLogger.h"
@@ -32,7 +33,8 @@ class ImuEngine : public BaseEngine {
 
 public:
     static constexpr quint16 DEFAULT_PORT = 2055;
-    // Phones beyond this many are not given a beacon: a stray sender must not fill the show.
+    // A stray sender must not fill the show: with this many beacons, a new phone is given one only
+    // when a beacon nobody uses gives way.
     static constexpr int MAX_BEACONS = 64;
     static constexpr std::uint64_t DROP_WARNING_PERIOD_MS = 1000;
 
@@ -67,12 +69,17 @@ signals:
     void beaconsChanged();
 
 private:
+    // Whether a new phone may have a beacon, one giving way when the list is full.
+    bool makeRoomFor(std::uint64_t identifier);
     void warnDropped(std::uint64_t identifier);
 
     quint16 _jsonServerPort = DEFAULT_PORT;
     QPointer<ImuBeaconList> _beacons;
     nettcpjson::Server* _server;
     std::optional<std::uint64_t> _lastDropWarning;
+    // One line per beacon that gives way, and a peer can make new addresses without end.
+    common::qt::RateLimitedLogger<Timestamp> _evictions {
+        Logger::IMUENGINE, fmt::format("[{}] Beacons giving way", static_cast<const void*>(this))};
     // Every refused message is a peer's doing: a flood of them must not bury the log.
     common::qt::RateLimitedLogger<Timestamp> _refusals;
 };

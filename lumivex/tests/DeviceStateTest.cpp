@@ -64,6 +64,8 @@ std::vector<DeviceProperty> deviceProperties()
         ROW(frameSynchronized, false, 6, W, setFrameSynchronized(true)),
         ROW(frameSynchronizedAvailable, false, L, R, setFrameSynchronizedAvailable(true)),
         ROW(hardwareIRDimmer, 100, 8, W, setHardwareIRDimmer(40)),
+        ROW(discovered, false, 2, R, setDiscovered(true)),
+        ROW(connectedOnce, false, 5, R, setConnectedOnce(true)),
         ROW(isSuperUser, false, L, W, setIsSuperUser(true)),
         ROW(lastError, QString(), L, W, setLastError("refused")),
         ROW(exclusiveConnection, true, L, W, setExclusiveConnection(false)),

@@ -67,6 +67,7 @@ void fill(Device& device)
     device.setFlipped(true);
     device.setFrameSynchronized(true);
     device.setHardwareIRDimmer(55);
+    device.setDiscovered(true);
 }
 
 TEST(DeviceTable, EachGroupWritesItsSubTableAndStreamingLeavesOutWhatEachSideOwns)
@@ -114,8 +115,9 @@ TEST(DeviceTable, AFullTableReadsBackAndAStreamedReadKeepsWhatThisSideOwns)
     EXPECT_EQ(streamed.temperature(), 41.5);
     EXPECT_EQ(streamed.deviceModel(), 3);
     Device fresh;
-    for (const char* untouched : {"address", "port", "isConnected", "connectRequested", "timeout", "inPlayback",
-             "position", "rotation", "flipped", "frameSynchronized", "hardwareIRDimmer", "enableVorn"})
+    for (const char* untouched : {"address", "port", "isConnected", "connectRequested", "timeout", "connectedOnce",
+             "inPlayback", "position", "rotation", "flipped", "frameSynchronized", "hardwareIRDimmer", "enableVorn",
+             "discovered"})
         EXPECT_EQ(streamed.property(untouched), fresh.property(untouched)) << untouched;
 }
 
@@ -135,6 +137,44 @@ TEST(DeviceTable, DefaultsRoundTripWithoutAnyChange)
     ASSERT_TRUE(readBytes(copy, bytes));
     EXPECT_EQ(copy.replicatedAttributesChanged(), 0u);
     EXPECT_EQ(copy.deviceModel(), 1);
+}
+
+// How the show came by a device, and whether it was ever connected, outlive a save; a table of an
+// earlier version counts its device as announced, and as connected once when it shows it connected.
+// Streamed, neither goes out: they are the show's own record.
+TEST(DeviceTable, OriginAndFirstConnectionAreKeptAndOlderTablesReadSafely)
+{
+    const auto discoveredWritten = [](const Bytes& bytes) {
+        const auto* description = test::rootTable(bytes)->GetPointer<const flatbuffers::Table*>(DESCRIPTION);
+        return description->GetOptionalFieldOffset(fbs::DeviceDescription::VT_DISCOVERED) != 0;
+    };
+    Device byHand;
+    byHand.setConnected(true);
+    byHand.setConnected(false);
+    EXPECT_TRUE(byHand.connectedOnce());
+    Device read;
+    read.setDiscovered(true);
+    ASSERT_TRUE(readBytes(read, finishedBuffer(byHand)));
+    EXPECT_FALSE(read.discovered());
+    EXPECT_TRUE(read.connectedOnce());
+
+    Device announced;
+    announced.setDiscovered(true);
+    const Bytes bytes = finishedBuffer(announced);
+    EXPECT_FALSE(discoveredWritten(bytes)) << "written as an earlier version wrote it";
+    ASSERT_TRUE(readBytes(read, bytes));
+    EXPECT_TRUE(read.discovered());
+    EXPECT_FALSE(read.connectedOnce());
+
+    flatbuffers::FlatBufferBuilder builder;
+    const auto status = fbs::CreateDeviceNetworkStatus(builder, true);
+    builder.Finish(fbs::CreateDevice(builder, 0, 0, 0, 0, status), IDevice::IDENTIFIER);
+    Device older;
+    ASSERT_TRUE(readBytes(older, {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()}));
+    EXPECT_TRUE(older.connectedOnce());
+
+    EXPECT_TRUE(discoveredWritten(finishedBuffer(byHand)));
+    EXPECT_FALSE(discoveredWritten(streamedBuffer(byHand, netrep::ALL_ATTRIBUTES, true)));
 }
 
 TEST(DeviceTable, ModelsMapBothWays)

@@ -24,7 +24,7 @@ flatbuffers::uoffset_t ImuBeacon::flatbuffersWrite(
     flatbuffers::FlatBufferBuilder& builder, const netrep::Flags&, const netrep::Flags&) const
 {
     const auto name = builder.CreateString(_name.toStdString());
-    return fbs::CreateImuBeacon(builder, name, _identifier).o;
+    return fbs::CreateImuBeacon(builder, name, _identifier, _discovered).o;
 }
 
 bool ImuBeacon::flatbuffersReadTable(const fbs::ImuBeacon& table, const netrep::Flags&)
@@ -32,6 +32,7 @@ bool ImuBeacon::flatbuffersReadTable(const fbs::ImuBeacon& table, const netrep::
     if (const auto* name = table.name())
         setName(common::qt::textOf(*name));
     setIdentifier(table.identifier());
+    setDiscovered(table.discovered());
     return true;
 }
 

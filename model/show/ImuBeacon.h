@@ -13,7 +13,7 @@
 
 namespace tesmir {
 
-// One inertial sensor carried on stage: its name and MAC identifier (stored), and its latest
+// One inertial sensor carried on stage: its name, MAC identifier and origin (stored), and its latest
 // reading with the local time it came (marks its group, never stored).
 // Its properties come from the declaration table ImuBeacon.properties.
 class ImuBeacon : public netrep::obj::TableObject<fbs::ImuBeacon, netrep::model::Object> {

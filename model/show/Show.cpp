@@ -123,6 +123,51 @@ ActionScript* Show::getActionScript(int uid) const { return _actionScripts->item
 Module* Show::getModule(int uid) const { return _modules->item(static_cast<std::uint32_t>(uid)); }
 ActionGroup* Show::getActionGroup(int uid) const { return _actionGroups->item(static_cast<std::uint32_t>(uid)); }
 
+namespace {
+
+bool choosesDevice(std::uint32_t device, std::uint32_t chosen, const UidToUid& cameras)
+{
+    return chosen == device || cameras.entries().count(device) > 0;
+}
+
+template <class View>
+bool viewChoosesDevice(const QObject* state, std::uint32_t device)
+{
+    const auto* view = qobject_cast<const View*>(state);
+    return view && choosesDevice(device, view->deviceUid(), view->cameraUids());
+}
+
+// The page's own choice, or a state kept by one of its areas, whatever view the area shows now.
+bool pageChoosesDevice(const UserPage& page, std::uint32_t device)
+{
+    if (choosesDevice(device, page.deviceUid(), page.cameraUids()))
+        return true;
+    for (const auto& row : page.areaList()->rows()) {
+        const Area& area = *row.item;
+        if (viewChoosesDevice<CameraVideoView>(area.cameraVideo(), device)
+            || viewChoosesDevice<ShowExplorerView>(area.showExplorer(), device))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Show::refersToDevice(std::uint32_t deviceUid) const
+{
+    for (const auto& user : _users->rows()) {
+        for (const auto& screen : user.item->screenList()->rows()) {
+            if (screen.item->currentLumivexDeviceUid() == deviceUid)
+                return true;
+            for (const auto& page : screen.item->pageList()->rows()) {
+                if (pageChoosesDevice(*page.item, deviceUid))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 Action* Show::getAction(int actionGroupUid, int actionUid) const
 {
     const ActionGroup* group = getActionGroup(actionGroupUid);

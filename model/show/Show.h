@@ -146,6 +146,10 @@ public:
     ActionGroup* getActionGroup(int uid) const;
     Action* getAction(int actionGroupUid, int actionUid) const;
 
+    // Whether a screen, page or area view of any user chooses this device, or keeps the camera
+    // chosen for it.
+    bool refersToDevice(std::uint32_t deviceUid) const;
+
     // Paths from the show down to an object, built without looking it up.
     QVector<uint> getUserScreenPathVector(uint userUid, uint userScreenUid) const;
     QVector<uint> getUserPagePathVector(uint userUid, uint userScreenUid, uint userPageUid) const;

@@ -135,6 +135,7 @@ std::vector<SetterTable> showTables()
         setterTableOf<ImuBeacon>({
             markingRow("name", &ImuBeacon::setName, 0),
             markingRow("identifier", &ImuBeacon::setIdentifier, 0),
+            markingRow("discovered", &ImuBeacon::setDiscovered, 0),
             markingRow("lastMessageDate", &ImuBeacon::setLastMessageDate, 1),
             markingRow("accelerometer", &ImuBeacon::setAccelerometer, 1),
             markingRow("gravity", &ImuBeacon::setGravity, 1),

@@ -3,6 +3,8 @@
 #include "sensors/nettcpjson/Server.h"
 
 #include "model/show/ImuBeaconList.h"
+#include "model/show/Show.h"
+#include "model/testing/TestSupport.h"
 #include "model/Logger.h"
 #include "model/Timestamp.h"
 
@@ -16,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace tesmir {
 namespace {
@@ -167,22 +171,107 @@ TEST_F(ImuFixture, AFloodOfRefusedMessagesGivesAFewLinesAndCountedSummaries)
     EXPECT_LE(tally.shown, 15) << log.text();
 }
 
-TEST_F(ImuFixture, BeyondTheCapNewPhonesAreDroppedWithARareWarning)
+ImuBeacon* beaconOf(const ImuBeaconList& list, std::uint64_t identifier)
+{
+    for (const auto& row : list.rows()) {
+        if (row.item->identifier() == identifier)
+            return row.item;
+    }
+    return nullptr;
+}
+
+QString burstMac(int i) { return QString("2:0:0:0:%1:%2").arg(i / 256, 0, 16).arg(i % 256, 0, 16); }
+
+// Beacons the operator uses fill the list: new phones are dropped, with a rare warning.
+TEST_F(ImuFixture, AListFullOfBeaconsInUseDropsNewPhonesWithARareWarning)
+{
+    const std::pair<const char*, std::function<void(int)>> cases[] = {
+        {"named by the operator",
+            [&](int i) {
+                engine.handleHyperIMUBytes(sampleOf(QString("0:0:0:0:0:%1").arg(i, 0, 16)));
+                beaconOf(beacons, std::uint64_t(i))->setName(QString("dancer %1").arg(i));
+            }},
+        {"added by hand", [&](int i) { beacons.append([i](ImuBeacon* b) { b->setIdentifier(std::uint64_t(i)); }); }},
+    };
+    for (const auto& [label, fill] : cases) {
+        SCOPED_TRACE(label);
+        beacons.clear();
+        for (int i = 0; i < ImuEngine::MAX_BEACONS; ++i)
+            fill(i);
+        ASSERT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
+        clock.advance(ImuEngine::DROP_WARNING_PERIOD_MS);
+        log.clear();
+        const char* warning = "Drop HyperIMU message of 010000000000: the list holds 64 beacons already";
+        engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:0"));
+        engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:1"));
+        EXPECT_EQ(log.count(warning), 1);
+        clock.advance(ImuEngine::DROP_WARNING_PERIOD_MS);
+        engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:2"));
+        EXPECT_EQ(log.count("beacons already"), 2);
+        EXPECT_FALSE(log.contains("gives way"));
+        EXPECT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
+        EXPECT_NE(beaconOf(beacons, ImuEngine::MAX_BEACONS - 1), nullptr);
+        // A known phone still updates.
+        engine.handleHyperIMUBytes(R"({"MAC address":"0:0:0:0:0:0","gravity":[0,0,1]})");
+        EXPECT_EQ(beacons.rows().front().item->gravity(), QVector3D(0, 0, 1));
+    }
+}
+
+// A burst of 100 addresses fills the list, each one past it taking the place of an earlier one in
+// lines the rate limit bounds. Saved and opened again, as the cache is at the next start, the list
+// still takes the real phone in.
+TEST_F(ImuFixture, ABurstKeptByTheShowGivesWayToTheRealPhoneAtTheNextStart)
+{
+    const int burst = 100;
+    Show first;
+    auto flooded = std::make_unique<ImuEngine>();
+    flooded->setBeacons(first.imuBeaconList());
+    for (int i = 0; i < burst; ++i)
+        flooded->handleHyperIMUBytes(sampleOf(burstMac(i)));
+    flooded.reset();
+    ASSERT_EQ(first.imuBeaconList()->count(), ImuEngine::MAX_BEACONS);
+    const auto tally = common::testing::tallyFlood(
+        log.lines(), "Beacons giving way: ([0-9]+) more lines dropped over [0-9]+ ms", {"gives way to"});
+    EXPECT_EQ(tally.accounted, std::uint64_t(burst - ImuEngine::MAX_BEACONS));
+    EXPECT_LE(tally.shown, common::LogRateLimiter::Budget {}.burst + 1) << log.text();
+
+    Show next;
+    ASSERT_TRUE(test::loadTree(next, test::saveTree(first)));
+    next.sanitize();
+    engine.setBeacons(next.imuBeaconList());
+    log.clear();
+    engine.handleHyperIMUBytes(sampleOf("a0:b1:c2:d3:e4:f5"));
+    EXPECT_NE(beaconOf(*next.imuBeaconList(), 0xA0B1C2D3E4F5ull), nullptr);
+    EXPECT_EQ(next.imuBeaconList()->count(), ImuEngine::MAX_BEACONS);
+    EXPECT_EQ(log.count("gives way to a0b1c2d3e4f5: the list holds 64 beacons already"), 1) << log.text();
+    EXPECT_FALSE(log.contains("Drop HyperIMU message"));
+}
+
+// Of the beacons nobody uses, the one whose phone is silent longest gives way, one not heard since
+// the show opened before any; a named one stays however long it is silent.
+TEST_F(ImuFixture, TheUnusedBeaconSilentLongestGivesWay)
 {
     for (int i = 0; i < ImuEngine::MAX_BEACONS; ++i)
-        engine.handleHyperIMUBytes(sampleOf(QString("0:0:0:0:0:%1").arg(i, 0, 16)));
-    ASSERT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
-    const char* warning = "beacons already";
-    engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:0"));
+        engine.handleHyperIMUBytes(sampleOf(burstMac(i)));
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(1600000000000);
+    int second = 0;
+    for (const auto& row : beacons.rows())
+        row.item->setLastMessageDate(start.addSecs(++second));
+    const auto beacon = [&](int i) { return beaconOf(beacons, *ImuEngine::parseMacAddress(burstMac(i).toUtf8())); };
+    beacon(0)->setName("wrist");
+    beacon(7)->setLastMessageDate(start);
+    beacon(9)->setLastMessageDate({});
+
     engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:1"));
-    EXPECT_EQ(log.count(warning), 1);
-    clock.advance(ImuEngine::DROP_WARNING_PERIOD_MS);
+    EXPECT_EQ(beacon(9), nullptr) << "not heard since the show opened";
     engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:2"));
-    EXPECT_EQ(log.count(warning), 2);
+    EXPECT_EQ(beacon(7), nullptr);
+    engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:3"));
+    EXPECT_NE(beacon(0), nullptr) << "named";
+    EXPECT_EQ(beacon(1), nullptr);
     EXPECT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
-    // A known phone still updates.
-    engine.handleHyperIMUBytes(R"({"MAC address":"0:0:0:0:0:0","gravity":[0,0,1]})");
-    EXPECT_EQ(beacons.rows().front().item->gravity(), QVector3D(0, 0, 1));
+    for (const char* mac : {"1:0:0:0:0:1", "1:0:0:0:0:2", "1:0:0:0:0:3"})
+        EXPECT_NE(beaconOf(beacons, *ImuEngine::parseMacAddress(mac)), nullptr) << mac;
 }
 
 TEST_F(ImuFixture, EveryTruncationAndByteCorruptionOfASampleIsSafe)

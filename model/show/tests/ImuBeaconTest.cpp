@@ -1,6 +1,6 @@
 #include "model/show/ImuBeaconList.h"
 #include "model/Timestamp.h"
-#include "model/testing/TestSupport.h"
+#include "model/testing/ObjectTestSupport.h"
 
 #include "common/testing/ManualClock.h"
 
@@ -23,6 +23,7 @@ TEST(ImuBeacon, SettersFollowTheSetterRule)
     const std::vector<test::SetterCase> cases = {
         {"name", [&] { return b.setName("phone"); }, ImuBeacon::IDENTITY_GROUP},
         {"identifier", [&] { return b.setIdentifier(0xAABBCCDDEEFFu); }, ImuBeacon::IDENTITY_GROUP},
+        {"discovered", [&] { return b.setDiscovered(true); }, ImuBeacon::IDENTITY_GROUP},
         {"lastMessageDate", [&] { return b.setLastMessageDate(QDateTime::fromMSecsSinceEpoch(5)); }, ImuBeacon::MEASURE_GROUP},
         {"accelerometer", [&] { return b.setAccelerometer({1, 0, 0}); }, ImuBeacon::MEASURE_GROUP},
         {"gravity", [&] { return b.setGravity({0, 0, 9.81f}); }, ImuBeacon::MEASURE_GROUP},
@@ -78,6 +79,15 @@ TEST(ImuBeacon, StoresItsIdentityOnly)
     EXPECT_EQ(QString::number(read.identifier(), 16).toUpper(), "AABBCCDDEEFF");
     EXPECT_EQ(read.accelerometer(), QVector3D());
     EXPECT_FALSE(read.lastMessageDate().isValid());
+}
+
+// Whether the HyperIMU input made the beacon is stored, and a beacon of an earlier version's file,
+// which has no such field, reads as made by it.
+TEST(ImuBeacon, ItsOriginIsStoredAndOlderFilesReadAsMadeByTheInput)
+{
+    const auto root = [](const Bytes& b) { return test::rootTable(b); };
+    test::expectDefaultCase(test::DefaultCase<ImuBeacon>{"discovered", root, test::slot(2),
+        [](ImuBeacon& b) { b.setDiscovered(true); }, [](const ImuBeacon& b) { return b.discovered(); }});
 }
 
 } // namespace
