@@ -5,12 +5,16 @@
 #include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "common/testing/FloodTally.h"
 #include "common/testing/FreePort.h"
+#include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 #include "controllers/ShowController.h"
 #include "engines/Engine.h"
 #include "engines/lumivex/LumivexEngine.h"
 #include "engines/recording/PlayerEngine.h"
+#include "engines/sensors/ImuEngine.h"
 #include "engines/vorn/VornEngine.h"
 #include "model/show/Action.h"
 #include "model/show/ActionGroup.h"
@@ -19,6 +23,7 @@
 #include "model/show/ActionParamList.h"
 #include "model/show/ActionScript.h"
 #include "model/show/ActionScriptList.h"
+#include "model/show/ImuBeaconList.h"
 #include "model/logs/LogEntryModel.h"
 #include "model/logs/LogEntryModelList.h"
 #include "model/logs/LogEntryModelListList.h"
@@ -30,9 +35,13 @@
 #include "model/layout/User.h"
 #include "model/layout/UserList.h"
 #include "model/layout/UserReference.h"
+#include "model/Logger.h"
+#include "model/Timestamp.h"
+#include "net/tcp/Timestamp.h"
 #include "outputs/osc/OscMessageConverter.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -46,6 +55,7 @@ namespace tesmir {
 namespace {
 
 using common::testing::waitFor;
+using Log = common::testing::LogCapture<Logger>;
 
 // The lines of a log, with their categories.
 bool hasLine(LogEntryModel* model, const QString& line, const QString& category = {})
@@ -221,6 +231,76 @@ TEST(ProgramEngines, OscEditsLandOnTheLoggedInUsersStack)
     }));
     EXPECT_EQ(alice.prediction(), 5);
     EXPECT_EQ(controller.getUserStack(1)->count(), 1);
+}
+
+// A show whose tracking core is down: nothing listens at its port.
+QString writeShowWithoutCore(testing::TemporaryHome& home)
+{
+    Show show;
+    show.sanitize();
+    show.vornObject()->setPort(common::testing::freeTcpPort());
+    return testing::writeShowFile(show, home.path("imu.tesmir"));
+}
+
+// A phone on the HyperIMU port of an open show, once its engine listens at a free port.
+struct HyperImuPhone {
+    explicit HyperImuPhone(Application& program)
+    {
+        auto* imu = static_cast<ImuEngine*>(program.rootEngine()->child(EngineSlotId::Imu));
+        imu->setJsonServerPort(common::testing::freeTcpPort());
+        EXPECT_TRUE(waitFor([&] { return imu->server()->isListening(); }));
+        socket.connectToHost(QHostAddress::LocalHost, imu->jsonServerPort());
+        EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    }
+
+    static QByteArray measure(int gravity)
+    {
+        return QStringLiteral(R"({"MAC address":"a0:b1:c2:d3:e4:f5","gravity":[%1,0,0]})").arg(gravity).toUtf8();
+    }
+
+    QTcpSocket socket;
+};
+
+// While the tracking core is down the link refuses every IMU measure: the lines that say so are
+// the first few and counted summaries, however many measures arrive.
+TEST(ProgramEngines, MeasuresRefusedByADownCoreGiveAFewLinesAndCountedSummaries)
+{
+    testing::TemporaryHome home;
+    StartUp::initialize();
+    common::testing::ManualClock<Timestamp, std::uint64_t> clock {1000};
+    common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t> transportClock {1000};
+    Log log;
+    Application program(programEnginePlaces());
+    ASSERT_TRUE(program.stationObject()->openShow(writeShowWithoutCore(home)));
+    HyperImuPhone phone(program);
+    // The engine sees every measure after the first, which comes with the beacon's making.
+    std::uint64_t measures = 0;
+    auto* beacons = program.showObject()->imuBeaconList();
+    beacons->onInserted(&phone.socket, [&](ImuBeacon* beacon) {
+        QObject::connect(beacon, &ImuBeacon::measureAvailable, &phone.socket, [&] { ++measures; });
+    });
+
+    const int chunks = 10;
+    const int perChunk = 20;
+    for (int c = 1; c <= chunks; ++c) {
+        for (int i = 0; i < perChunk; ++i)
+            phone.socket.write(HyperImuPhone::measure(i == perChunk - 1 ? c : 0));
+        ASSERT_TRUE(waitFor([&] { return beacons->count() == 1 && beacons->rows().front().item->gravity().x() == float(c); }))
+            << "chunk " << c;
+        clock.advance(500);
+        transportClock.advance(1000);
+    }
+    ASSERT_EQ(measures, std::uint64_t(chunks * perChunk - 1));
+
+    // The last interval's count comes once it has ended.
+    clock.advance(1000);
+    const auto tally = [&] {
+        return common::testing::tallyFlood(log.lines(), "Lines about refused sends: ([0-9]+) more lines dropped",
+            {"Try to write transaction, when socket is disconnected", "Fail to send imu beacon measure"});
+    };
+    EXPECT_TRUE(waitFor([&] { return tally().accounted == 2 * measures; })) << tally().accounted;
+    EXPECT_EQ(tally().emptySummaries, 0);
+    EXPECT_LE(tally().shown, int(VornEngine::REFUSED_SEND_LINE_BUDGET.burst) + chunks) << log.text();
 }
 
 } // namespace
