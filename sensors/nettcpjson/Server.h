@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sensors/nettcpjson/ReadBudget.h"
+
 #include "net/tcp/Server.h"
 
 #include <functional>
@@ -18,12 +20,15 @@ public:
 
     // Replaces the socket hook.
     void connectToSocket(std::function<void(Socket*)> hook);
+    // For the clients accepted afterwards.
+    void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
 
 protected:
     net::tcp::Socket* newSocket(QObject* parent) override;
 
 private:
     std::function<void(Socket*)> _socketHook;
+    ReadBudget _readBudget;
 };
 
 } // namespace nettcpjson

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sensors/nettcpjson/ReadBudget.h"
+
 #include "net/tcp/Socket.h"
 
 namespace nettcpjson {
@@ -11,6 +13,9 @@ class Socket : public net::tcp::Socket {
 public:
     using net::tcp::Socket::Socket;
 
+    // For the workers of the next starts.
+    void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
+
 signals:
     void jsonAvailable(QString s);
     void sendJsonToWorker(QString s);
@@ -18,6 +23,9 @@ signals:
 public slots:
     void sendJson(QString s);
     net::tcp::SocketWorker* createWorker() override;
+
+private:
+    ReadBudget _readBudget;
 };
 
 } // namespace nettcpjson
