@@ -4,6 +4,8 @@
 
 #include "net/tcp/Socket.h"
 
+#include <cstdint>
+
 namespace nettcpjson {
 
 // A TCP connection that carries JSON objects written back to back (see SocketWorker).
@@ -15,6 +17,9 @@ public:
 
     // For the workers of the next starts.
     void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
+    // When the last text arrived, or the current connection started if none did since (the
+    // transport's clock).
+    std::uint64_t lastTextTime() const { return _lastTextTime; }
 
 signals:
     void jsonAvailable(QString s);
@@ -26,6 +31,7 @@ public slots:
 
 private:
     ReadBudget _readBudget;
+    std::uint64_t _lastTextTime = 0;
 };
 
 } // namespace nettcpjson

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <vector>
 
 using common::testing::waitFor;
 
@@ -141,6 +142,67 @@ TEST_P(JsonServer, TextsBeyondTheBudgetOfAnIntervalAreDropped)
         EXPECT_EQ(collecting.texts, (QStringList {R"({"n":1})", R"({"n":2})", R"({"n":5})"})) << c.name;
         EXPECT_EQ(log.count("Drop a message"), 2) << c.name;
     }
+}
+
+// A client that sends no complete text for the idle time is closed and said to be; one that
+// keeps sending stays.
+TEST_P(JsonServer, AClientSilentForTheIdleTimeIsClosed)
+{
+    Clock clock {1000};
+    Log log;
+    CollectingServer collecting(GetParam());
+    auto silent = collecting.connectClient();
+    auto talking = collecting.connectClient();
+    // An unfinished object is not a message.
+    silent->write(R"({"n":)");
+    clock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_IDLE_TIMEOUT.count()) - 1);
+    talking->write(R"({"n":1})");
+    ASSERT_TRUE(waitFor([&] { return collecting.texts.size() == 1; }));
+    clock.advance(1);
+
+    EXPECT_TRUE(waitFor([&] { return silent->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return collecting.server.count() == 1; }));
+    EXPECT_EQ(talking->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(log.count("no complete message for 10000 ms"), 1) << log.text();
+}
+
+// Every place held by connections that send nothing: a newcomer is refused while they are
+// fresh, and once they have been silent for a while the one silent the longest gives way, so a
+// sensor still gets in.
+TEST_P(JsonServer, AtTheCapTheClientSilentTheLongestGivesWayToANewcomer)
+{
+    Clock clock {1000};
+    Log log;
+    CollectingServer collecting(GetParam());
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < collecting.server.maxClientCount(); ++i) {
+        idle.push_back(collecting.connectClient());
+        clock.advance(1);
+    }
+    ASSERT_EQ(collecting.server.count(), collecting.server.maxClientCount());
+    const QByteArray measure = R"({"MAC address":"a0:b1:c2:d3:e4:f5"})";
+    const auto newcomer = [&] {
+        auto sensor = std::make_unique<QTcpSocket>();
+        sensor->connectToHost(QHostAddress::LocalHost, collecting.port());
+        sensor->write(measure);
+        EXPECT_TRUE(waitFor([&] {
+            return !collecting.texts.isEmpty() || sensor->state() == QAbstractSocket::UnconnectedState;
+        }));
+        return sensor;
+    };
+
+    const auto refused = newcomer();
+    EXPECT_TRUE(collecting.texts.isEmpty()) << "no client silent long enough yet";
+
+    clock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_GIVE_WAY_SILENCE.count()));
+    const auto sensor = newcomer();
+    EXPECT_EQ(collecting.texts, QStringList {QString::fromUtf8(measure)});
+    EXPECT_TRUE(waitFor([&] { return idle.front()->state() == QAbstractSocket::UnconnectedState; }))
+        << "the oldest gave way";
+    for (std::size_t i = 1; i < idle.size(); ++i)
+        EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
+    EXPECT_EQ(collecting.server.count(), collecting.server.maxClientCount());
+    EXPECT_EQ(log.count("gives way to a new connection"), 1) << log.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(, JsonServer, ::testing::Bool(), common::testing::ByThreading());
