@@ -218,10 +218,12 @@ constexpr int FLOOD_MESSAGES = 64;
 
 // One iteration: a phone connects, writes FLOOD_MESSAGES messages as fast as the connection takes
 // them and closes; `finished` counts the connections the main thread is done with. The time is
-// the main thread's CPU time, per message in the counter "main us/message".
+// the main thread's CPU time, per message in the counter "main us/message"; "allocs/message"
+// counts the process's heap allocations.
 void floodIterations(benchmark::State& state, quint16 port, const std::function<int()>& finished)
 {
     static const QByteArray message = largeHyperImuMessage();
+    const common::testing::MallocCounter counter;
     double total = 0;
     for (auto _ : state) {
         const int before = finished();
@@ -235,7 +237,9 @@ void floodIterations(benchmark::State& state, quint16 port, const std::function<
         state.SetIterationTime(spent);
         total += spent;
     }
-    state.counters["main us/message"] = total * 1e6 / double(state.iterations() * FLOOD_MESSAGES);
+    const double messages = double(state.iterations() * FLOOD_MESSAGES);
+    state.counters["main us/message"] = total * 1e6 / messages;
+    state.counters["allocs/message"] = double(counter.allocations()) / messages;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * FLOOD_MESSAGES * std::int64_t(message.size()));
 }
 
