@@ -5,7 +5,11 @@
 #include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 
+#include "common/testing/FloodTally.h"
+#include "common/testing/FloodingTcpPeer.h"
 #include "common/testing/FreePort.h"
+#include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
 #include "common/testing/WaitFor.h"
 #include "controllers/ShowController.h"
 #include "engines/Engine.h"
@@ -32,14 +36,19 @@
 #include "model/layout/User.h"
 #include "model/layout/UserList.h"
 #include "model/layout/UserReference.h"
+#include "model/Logger.h"
+#include "model/Timestamp.h"
+#include "net/tcp/Timestamp.h"
 #include "outputs/osc/OscMessageConverter.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -48,6 +57,7 @@ namespace tesmir {
 namespace {
 
 using common::testing::waitFor;
+using Log = common::testing::LogCapture<Logger>;
 
 // The lines of a log, with their categories.
 bool hasLine(LogEntryModel* model, const QString& line, const QString& category = {})
@@ -244,28 +254,47 @@ QVariantList intArgument(int value)
     return {QVariantMap{{QStringLiteral("type"), QStringLiteral("i")}, {QStringLiteral("value"), value}}};
 }
 
+// Whether the console of the OSC module of `writeOscShow`'s show holds `line`.
+bool consoleHas(Application& program, const QString& line)
+{
+    return hasLine(static_cast<LogEntryModelList*>(program.modulesLogEntries())->getLogEntryModel(2), line);
+}
+
+// The program over `writeOscShow`'s show.
+struct OscProgram {
+    OscProgram()
+    {
+        StartUp::initialize();
+        program = programApplication();
+    }
+
+    // Opens the show, then sends a message that edits nothing until the module answers: then it
+    // listens, and each edit sent afterwards is sent once.
+    bool openListening()
+    {
+        if (sender.port == 0 || !program->stationObject()->openShow(writeOscShow(home, sender.port)))
+            return false;
+        const QString unknown = QStringLiteral("Fail to handle /tesmir/targets/Bob/enabled: Fail to find object Bob");
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] { sender.send(QStringLiteral("/tesmir/targets/Bob/enabled"), intArgument(1)); });
+        probe.start(20);
+        return waitFor([&] { return consoleHas(*program, unknown); });
+    }
+
+    testing::TemporaryHome home;
+    OscSender sender;
+    std::unique_ptr<Application> program;
+};
+
 // Each edit that comes over OSC is one undo step on the stack of the user the station is logged
 // in as when it comes; without such a user it is refused.
 TEST(ProgramEngines, OscEditsLandOnTheLoggedInUsersStack)
 {
-    testing::TemporaryHome home;
-    StartUp::initialize();
-    OscSender sender;
-    ASSERT_NE(sender.port, 0);
-    const auto program = programApplication();
+    OscProgram osc;
+    ASSERT_TRUE(osc.openListening());
+    const auto& program = osc.program;
+    OscSender& sender = osc.sender;
     Station& station = *program->stationObject();
-    ASSERT_TRUE(station.openShow(writeOscShow(home, sender.port)));
-    auto* modules = static_cast<LogEntryModelList*>(program->modulesLogEntries());
-    const auto consoleHas = [&](const QString& line) { return hasLine(modules->getLogEntryModel(2), line); };
-
-    // A message that edits nothing, until the module answers: then it listens, and each edit
-    // below is sent once.
-    const QString unknown = QStringLiteral("Fail to handle /tesmir/targets/Bob/enabled: Fail to find object Bob");
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] { sender.send(QStringLiteral("/tesmir/targets/Bob/enabled"), intArgument(1)); });
-    probe.start(20);
-    ASSERT_TRUE(waitFor([&] { return consoleHas(unknown); }));
-    probe.stop();
 
     const Target& alice = *program->showObject()->targetList()->item(1);
     const ShowController& controller = *program->showControllerObject();
@@ -287,10 +316,122 @@ TEST(ProgramEngines, OscEditsLandOnTheLoggedInUsersStack)
     station.userReference()->setRefId(6);
     sender.send(QStringLiteral("/tesmir/targets/Alice/prediction"), intArgument(12));
     ASSERT_TRUE(waitFor([&] {
-        return consoleHas(QStringLiteral("Fail to handle /tesmir/targets/Alice/prediction: no authority"));
+        return consoleHas(*program, QStringLiteral("Fail to handle /tesmir/targets/Alice/prediction: no authority"));
     }));
     EXPECT_EQ(alice.prediction(), 5);
     EXPECT_EQ(controller.getUserStack(1)->count(), 1);
+}
+
+// A show whose tracking core is down: nothing listens at its port.
+QString writeShowWithoutCore(testing::TemporaryHome& home)
+{
+    Show show;
+    show.sanitize();
+    show.vornObject()->setPort(common::testing::freeTcpPort());
+    return testing::writeShowFile(show, home.path("imu.tesmir"));
+}
+
+// Moves the HyperIMU engine of an open show to a free port; the port once it listens there, or 0.
+quint16 listeningHyperImuPort(Application& program)
+{
+    auto* imu = static_cast<ImuEngine*>(program.rootEngine()->child(EngineSlotId::Imu));
+    imu->setJsonServerPort(common::testing::freeTcpPort());
+    return waitFor([&] { return imu->server()->isListening(); }) ? imu->jsonServerPort() : 0;
+}
+
+QByteArray hyperImuMeasure(int gravity)
+{
+    return QStringLiteral(R"({"MAC address":"a0:b1:c2:d3:e4:f5","gravity":[%1,0,0]})").arg(gravity).toUtf8();
+}
+
+// A phone on the HyperIMU port of an open show.
+struct HyperImuPhone {
+    explicit HyperImuPhone(Application& program)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, listeningHyperImuPort(program));
+        EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    }
+
+    QTcpSocket socket;
+};
+
+// While the tracking core is down the link refuses every IMU measure: the lines that say so are
+// the first few and counted summaries, however many measures arrive.
+TEST(ProgramEngines, MeasuresRefusedByADownCoreGiveAFewLinesAndCountedSummaries)
+{
+    testing::TemporaryHome home;
+    StartUp::initialize();
+    common::testing::ManualClock<Timestamp, std::uint64_t> clock {1000};
+    common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t> transportClock {1000};
+    Log log;
+    Application program(programEnginePlaces());
+    ASSERT_TRUE(program.stationObject()->openShow(writeShowWithoutCore(home)));
+    HyperImuPhone phone(program);
+    // The engine sees every measure after the first, which comes with the beacon's making.
+    std::uint64_t measures = 0;
+    auto* beacons = program.showObject()->imuBeaconList();
+    beacons->onInserted(&phone.socket, [&](ImuBeacon* beacon) {
+        QObject::connect(beacon, &ImuBeacon::measureAvailable, &phone.socket, [&] { ++measures; });
+    });
+
+    const int chunks = 10;
+    const int perChunk = 20;
+    for (int c = 1; c <= chunks; ++c) {
+        for (int i = 0; i < perChunk; ++i)
+            phone.socket.write(hyperImuMeasure(i == perChunk - 1 ? c : 0));
+        ASSERT_TRUE(waitFor([&] { return beacons->count() == 1 && beacons->rows().front().item->gravity().x() == float(c); }))
+            << "chunk " << c;
+        clock.advance(500);
+        transportClock.advance(1000);
+    }
+    ASSERT_EQ(measures, std::uint64_t(chunks * perChunk - 1));
+
+    // The last interval's count comes once it has ended.
+    clock.advance(1000);
+    const auto tally = [&] {
+        return common::testing::tallyFlood(log.lines(), "Lines about refused sends: ([0-9]+) more lines dropped",
+            {"Try to write transaction, when socket is disconnected", "Fail to send imu beacon measure"});
+    };
+    EXPECT_TRUE(waitFor([&] { return tally().accounted == 2 * measures; })) << tally().accounted;
+    EXPECT_EQ(tally().emptySummaries, 0);
+    EXPECT_LE(tally().shown, int(VornEngine::REFUSED_SEND_LINE_BUDGET.burst) + chunks) << log.text();
+}
+
+// A phone that floods the HyperIMU port, whose socket the main thread serves: an OSC edit sent
+// once its measures arrive lands while the flood goes on, not after it.
+TEST(ProgramEngines, AnOscEditLandsDuringAHyperImuFlood)
+{
+    OscProgram osc;
+    ASSERT_TRUE(osc.openListening());
+    const auto& program = osc.program;
+    const quint16 port = listeningHyperImuPort(*program);
+    ASSERT_NE(port, 0);
+
+    std::atomic<std::uint64_t> measures {0};
+    std::atomic<bool> landed {false};
+    std::uint64_t measuresWhenLanded = 0;
+    program->showObject()->imuBeaconList()->onInserted(program.get(), [&](ImuBeacon* beacon) {
+        QObject::connect(beacon, &ImuBeacon::measureAvailable, program.get(), [&] {
+            if (++measures == 1)
+                osc.sender.send(QStringLiteral("/tesmir/targets/Alice/prediction"), intArgument(7));
+        });
+    });
+    const Target& alice = *program->showObject()->targetList()->item(1);
+    QObject::connect(&alice, &Target::predictionChanged, program.get(), [&] {
+        measuresWhenLanded = measures;
+        landed = true;
+    });
+
+    QByteArray chunk;
+    for (int i = 0; i < 100; ++i)
+        chunk += hyperImuMeasure(i);
+    // The flood's end when the edit waits for it.
+    const std::uint64_t enough = 20000;
+    common::testing::FloodingTcpPeer phone(port, chunk, [&] { return landed || measures >= enough; });
+    ASSERT_TRUE(phone.connected());
+    ASSERT_TRUE(waitFor([&] { return landed.load(); }));
+    EXPECT_EQ(alice.prediction(), 7);
+    EXPECT_LT(measuresWhenLanded, enough) << "landed while the flood went on";
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 // The sensor hot paths: reading the smoothed timecode (one unscented prediction on fixed-size
 // matrices) against the same prediction written in plain doubles; one UWB tick handling 50
-// COORD_E reports over 100 tags; one replay tick of 100 recorded tags.
+// COORD_E reports over 100 tags; one replay tick of 100 recorded tags; what a HyperIMU phone
+// flooding 62 kB messages costs the main thread per message, beside a plain reader that only
+// takes the bytes.
 #include "engines/sensors/ElikoEngine.h"
+#include "engines/sensors/ImuEngine.h"
 #include "engines/sensors/TimecodeFilterEngine.h"
 
+#include "sensors/nettcpjson/Server.h"
+
+#include "model/show/ImuBeaconList.h"
 #include "model/show/Show.h"
 #include "model/show/Timecode.h"
 #include "model/Timestamp.h"
@@ -12,8 +18,10 @@
 
 #include "lumivexio/Recorder.h"
 
+#include "common/testing/FloodingTcpPeer.h"
 #include "common/testing/MallocCounter.h"
 #include "common/testing/ManualClock.h"
+#include "common/testing/ProcessCpuTime.h"
 #include "common/testing/WaitFor.h"
 
 #include <QCoreApplication>
@@ -23,8 +31,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -191,5 +202,102 @@ void BM_ReplayTick_100Tags(benchmark::State& state)
     engine.stop();
 }
 BENCHMARK(BM_ReplayTick_100Tags)->Unit(benchmark::kMicrosecond);
+
+// A HyperIMU message of 62 kB: the sensors a phone sends, then as many more keys of three
+// numbers as fit, each a key the guard sorts and the parser reads.
+QByteArray largeHyperImuMessage()
+{
+    QByteArray message = R"({"MAC address":"a0:b1:c2:d3:e4:f5","accelerometer":[0.1,9.8,0.2],"gravity":[0,9.81,0],)"
+                         R"("gyroscope":[0.01,0.02,0.03],"linear acceleration":[0.1,0,0.2],"rotation vector":[0,0,0.7])";
+    for (int key = 0; message.size() < 62000 - 40; ++key)
+        message += QStringLiteral(R"(,"k%1":[0.125,0.25,0.5])").arg(key).toLatin1();
+    return message + '}';
+}
+
+constexpr int FLOOD_MESSAGES = 64;
+
+// One iteration: a phone connects, writes FLOOD_MESSAGES messages as fast as the connection takes
+// them and closes; `finished` counts the connections the main thread is done with. The time is
+// the main thread's CPU time, per message in the counter "main us/message"; "allocs/message"
+// counts the process's heap allocations.
+void floodIterations(benchmark::State& state, quint16 port, const std::function<int()>& finished)
+{
+    static const QByteArray message = largeHyperImuMessage();
+    const common::testing::MallocCounter counter;
+    double total = 0;
+    for (auto _ : state) {
+        const int before = finished();
+        const double start = common::testing::threadCpuSeconds();
+        std::atomic<int> written {0};
+        common::testing::FloodingTcpPeer phone(port, message, [&] { return written++ >= FLOOD_MESSAGES; });
+        common::testing::waitFor([&] { return !phone.flooding(); });
+        phone.stop();
+        common::testing::waitFor([&] { return finished() > before; });
+        const double spent = common::testing::threadCpuSeconds() - start;
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    const double messages = double(state.iterations() * FLOOD_MESSAGES);
+    state.counters["main us/message"] = total * 1e6 / messages;
+    state.counters["allocs/message"] = double(counter.allocations()) / messages;
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * FLOOD_MESSAGES * std::int64_t(message.size()));
+}
+
+// The program's HyperIMU engine, its server and sockets on the main thread, with the server's
+// read budget given.
+void hyperImuFlood(benchmark::State& state, const nettcpjson::ReadBudget& budget)
+{
+    ensureApplication();
+    tesmir::ImuBeaconList beacons;
+    tesmir::ImuEngine engine;
+    engine.setBeacons(&beacons);
+    engine.server()->setReadBudget(budget);
+    engine.setJsonServerPort(0);
+    engine.start();
+    common::testing::waitFor([&] { return engine.server()->isListening(); });
+    const quint16 port = engine.server()->findChild<QTcpServer*>(QStringLiteral("worker"))->serverPort();
+    int lost = 0;
+    QObject::connect(engine.server(), &net::tcp::IServer::clientLost, [&] { ++lost; });
+    floodIterations(state, port, [&] { return lost; });
+    engine.stop();
+}
+
+// As the program runs it: beyond the budget of an interval, messages are cut and dropped.
+void BM_HyperImuFlood_Engine(benchmark::State& state) { hyperImuFlood(state, {}); }
+BENCHMARK(BM_HyperImuFlood_Engine)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// With no budget of texts: every message is guarded and parsed on the main thread.
+void BM_HyperImuFlood_EngineEveryMessage(benchmark::State& state)
+{
+    nettcpjson::ReadBudget everything;
+    everything.texts = std::numeric_limits<std::uint32_t>::max();
+    everything.bytes = std::numeric_limits<std::uint64_t>::max();
+    hyperImuFlood(state, everything);
+}
+BENCHMARK(BM_HyperImuFlood_EngineEveryMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The floor: a plain Qt reader on the main thread that takes the bytes into one buffer and drops
+// them, as a user would write it to only keep the connection read.
+void BM_HyperImuFlood_PlainDiscard(benchmark::State& state)
+{
+    ensureApplication();
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    int closed = 0;
+    QByteArray buffer(64 * 1024, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* peer = server.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::readyRead, [&, peer] {
+            while (peer->read(buffer.data(), buffer.size()) > 0) {
+            }
+        });
+        QObject::connect(peer, &QTcpSocket::disconnected, [&, peer] {
+            ++closed;
+            peer->deleteLater();
+        });
+    });
+    floodIterations(state, server.serverPort(), [&] { return closed; });
+}
+BENCHMARK(BM_HyperImuFlood_PlainDiscard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -49,6 +49,8 @@ VornEngine::VornEngine(lumivex::net::tcp::Socket* socket, QObject* parent)
     , _server(std::make_shared<lumivex::net::ServerApi>())
     , _socket(socket)
     , _requestLines(Logger::VORN, fmt::format("[{}] Lines about the core's requests", static_cast<const void*>(this)))
+    , _refusedSendLines(Logger::VORN, fmt::format("[{}] Lines about refused sends", static_cast<const void*>(this)),
+          REFUSED_SEND_LINE_BUDGET)
 {
     _socket->setParent(this);
     _socket->setObjectName(QStringLiteral("vornSocket"));
@@ -99,11 +101,12 @@ std::uint32_t VornEngine::computeMaxPipelineFrameCount() const
 bool VornEngine::writeTransaction(const lumivex::net::SharedTransaction& transaction)
 {
     if (!running()) {
-        Logger::VORN->error("[{}] Try to write transaction, when engine is stopped", static_cast<const void*>(this));
+        _refusedSendLines.error("[{}] Try to write transaction, when engine is stopped", static_cast<const void*>(this));
         return false;
     }
     if (!isConnected()) {
-        Logger::VORN->error("[{}] Try to write transaction, when socket is disconnected", static_cast<const void*>(this));
+        _refusedSendLines.error(
+            "[{}] Try to write transaction, when socket is disconnected", static_cast<const void*>(this));
         return false;
     }
     _socket->sendTransaction(transaction);

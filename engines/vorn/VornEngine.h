@@ -62,6 +62,8 @@ public:
     static constexpr std::uint32_t DEFAULT_MAX_TRACKER_UID = 256;
     // Frames in flight per camera counted by `computeMaxPipelineFrameCount`.
     static constexpr std::uint32_t PIPELINE_FRAMES_PER_CAMERA = 3;
+    // The lines about requests the link refuses: a few in full, then a count per second.
+    static constexpr common::LogBudget REFUSED_SEND_LINE_BUDGET {16, 1000};
 
     explicit VornEngine(QObject* parent = nullptr);
     // Takes `socket` (adopted as a child) in place of a TCP one: for links that stay in the
@@ -238,6 +240,8 @@ private:
     KeypointCamerasModel* _poseKeypointModel = nullptr;
     // The lines each request of the core can cause: a flood of them must not bury the log.
     common::qt::RateLimitedLogger<Timestamp> _requestLines;
+    // While the link is down, every IMU measure a phone sends is refused with its lines.
+    common::qt::RateLimitedLogger<Timestamp> _refusedSendLines;
 };
 
 } // namespace tesmir

@@ -102,7 +102,7 @@ void VornEngine::sendImuBeaconMeasure(const ImuBeacon* beacon)
     auto request = std::make_unique<lvfbs::RegisterImuBeaconRequestT>();
     request->imu_beacon = lvnet::write(beacon);
     if (!sendOwnRequest(*_server, std::move(request)))
-        Logger::VORN->warn("Fail to send imu beacon measure");
+        _refusedSendLines.warn("Fail to send imu beacon measure");
 }
 
 void VornEngine::sendImuBeaconLost(const ImuBeacon* beacon, std::optional<std::uint32_t> uid)
@@ -110,7 +110,7 @@ void VornEngine::sendImuBeaconLost(const ImuBeacon* beacon, std::optional<std::u
     auto request = std::make_unique<lvfbs::UnRegisterImuBeaconRequestT>();
     request->uid = uid.value_or(beacon ? beacon->uid() : 0);
     if (!sendOwnRequest(*_server, std::move(request)))
-        Logger::VORN->warn("Fail to send unregister imu beacon");
+        _refusedSendLines.warn("Fail to send unregister imu beacon");
 }
 
 // UWB tags

@@ -33,6 +33,11 @@ public:
         log(spdlog::level::info, format, std::forward<Args>(args)...);
     }
     template <class... Args>
+    void warn(spdlog::format_string_t<Args...> format, Args&&... args)
+    {
+        log(spdlog::level::warn, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
     void error(spdlog::format_string_t<Args...> format, Args&&... args)
     {
         log(spdlog::level::err, format, std::forward<Args>(args)...);

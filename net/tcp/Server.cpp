@@ -159,7 +159,7 @@ void Server::onIncomingConnection(qintptr handle)
         return;
     }
     _connectionLines->info("[{}] Incoming new connection detected", fmt::ptr(this));
-    if (!canAcceptNewClient()) {
+    if (!canAcceptNewClient() && !(makeRoomForNewClient() && canAcceptNewClient())) {
         refuse(handle);
         return;
     }
@@ -196,10 +196,15 @@ void Server::onClientInserted(Socket* client)
             return;
         _connectionLines->info("[{}] Client {}:{} disconnected", fmt::ptr(this), client->peerAddress().toStdString(),
             client->peerPort());
-        disconnect(client, nullptr, this, nullptr);
-        disconnect(this, nullptr, client, nullptr);
-        remove(client);
+        dropClient(client);
     });
+}
+
+void Server::dropClient(Socket* client)
+{
+    disconnect(client, nullptr, this, nullptr);
+    disconnect(this, nullptr, client, nullptr);
+    remove(client);
 }
 
 void Server::refuse(qintptr handle)

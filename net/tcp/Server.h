@@ -50,7 +50,13 @@ public slots:
 protected:
     // Default: listed and starting clients together stay below `maxClientCount`.
     virtual bool canAcceptNewClient() const;
+    // When a new connection finds no place: a protocol may let a listed client go for it.
+    // Default: none goes, the connection is refused.
+    virtual bool makeRoomForNewClient() { return false; }
     virtual Socket* newSocket(QObject* parent);
+    // Takes a listed client out of the list, which deletes it later and so closes its connection.
+    void dropClient(Socket* client);
+    ConnectionLines& connectionLines() { return *_connectionLines; }
 
 private:
     void onIncomingConnection(qintptr handle);

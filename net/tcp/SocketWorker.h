@@ -81,6 +81,9 @@ protected:
     void applyNoDelayOption();
     void startBytesCounter();
     virtual void stopBytesCounter();
+    // Where a protocol logs what its peer causes: through the server's connection lines for an
+    // accepted connection.
+    LineLog& lineLog() { return _log; }
 
 private:
     friend class Socket;

@@ -1,29 +1,58 @@
 #pragma once
 
+#include "sensors/nettcpjson/ReadBudget.h"
+
 #include "net/tcp/Server.h"
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <utility>
+
+class QTimer;
 
 namespace nettcpjson {
 
 class Socket;
 
 // A TCP server whose clients are JSON sockets. The socket hook sees each new socket before it
-// starts, so it can connect `jsonAvailable` before the first byte arrives.
+// starts, so it can connect `jsonAvailable` before the first byte arrives. A client that sends
+// no complete text for `idleTimeout` is closed, and when a new connection finds every place
+// taken, the client silent the longest gives way to it, once silent for `giveWaySilence`: idle
+// connections cannot keep the sensors out.
 class Server : public net::tcp::Server {
     Q_OBJECT
 
 public:
-    using net::tcp::Server::Server;
+    static constexpr std::chrono::milliseconds DEFAULT_IDLE_TIMEOUT {10000};
+    static constexpr std::chrono::milliseconds DEFAULT_GIVE_WAY_SILENCE {1000};
+    // How often the clients' silence is looked at.
+    static constexpr std::chrono::milliseconds IDLE_CHECK_PERIOD {1000};
+
+    explicit Server(QObject* parent = nullptr);
 
     // Replaces the socket hook.
     void connectToSocket(std::function<void(Socket*)> hook);
+    // For the clients accepted afterwards.
+    void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
+    // Times of the transport's clock.
+    void setIdleTimeout(std::chrono::milliseconds timeout) { _idleTimeout = timeout; }
+    void setGiveWaySilence(std::chrono::milliseconds silence) { _giveWaySilence = silence; }
 
 protected:
     net::tcp::Socket* newSocket(QObject* parent) override;
+    bool makeRoomForNewClient() override;
 
 private:
+    void closeIdleClients();
+    // The listed client silent the longest, and for how many ms; null without clients.
+    std::pair<Socket*, std::uint64_t> longestSilent() const;
+
     std::function<void(Socket*)> _socketHook;
+    ReadBudget _readBudget;
+    std::chrono::milliseconds _idleTimeout = DEFAULT_IDLE_TIMEOUT;
+    std::chrono::milliseconds _giveWaySilence = DEFAULT_GIVE_WAY_SILENCE;
+    QTimer* _idleCheck;
 };
 
 } // namespace nettcpjson

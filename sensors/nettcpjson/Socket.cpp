@@ -2,6 +2,8 @@
 
 #include "sensors/nettcpjson/SocketWorker.h"
 
+#include "net/tcp/Timestamp.h"
+
 namespace nettcpjson {
 
 void Socket::sendJson(QString s) { emit sendJsonToWorker(s); }
@@ -9,8 +11,13 @@ void Socket::sendJson(QString s) { emit sendJsonToWorker(s); }
 net::tcp::SocketWorker* Socket::createWorker()
 {
     auto* worker = new SocketWorker;
+    worker->setReadBudget(_readBudget);
+    _lastTextTime = net::tcp::Timestamp::now();
     connect(this, &Socket::sendJsonToWorker, worker, &SocketWorker::sendJson);
-    connect(worker, &SocketWorker::jsonAvailable, this, &Socket::jsonAvailable);
+    connect(worker, &SocketWorker::jsonAvailable, this, [this](const QString& s) {
+        _lastTextTime = net::tcp::Timestamp::now();
+        emit jsonAvailable(s);
+    });
     return worker;
 }
 

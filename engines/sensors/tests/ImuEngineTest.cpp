@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -127,6 +128,11 @@ TEST_F(ImuFixture, AFloodOfRefusedMessagesGivesAFewLinesAndCountedSummaries)
 {
     auto flooded = std::make_unique<ImuEngine>();
     flooded->setBeacons(&beacons);
+    // The transport's budget lets every message through: each one costs its refusal line.
+    nettcpjson::ReadBudget everything;
+    everything.texts = std::numeric_limits<std::uint32_t>::max();
+    everything.bytes = std::numeric_limits<std::uint64_t>::max();
+    flooded->server()->setReadBudget(everything);
     flooded->setJsonServerPort(0);
     flooded->start();
     const auto* listener = flooded->server()->findChild<QTcpServer*>(QStringLiteral("worker"));

@@ -2,6 +2,12 @@
 #include "sensors/nettcpjson/Socket.h"
 #include "sensors/nettcpjson/SocketWorker.h"
 
+#include "net/tcp/Logger.h"
+#include "net/tcp/Timestamp.h"
+
+#include "common/testing/FloodingTcpPeer.h"
+#include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
 #include "common/testing/ParamNames.h"
 #include "common/testing/WaitFor.h"
 
@@ -12,17 +18,24 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <limits>
 #include <memory>
+#include <vector>
 
 using common::testing::waitFor;
 
 namespace {
 
+using Clock = common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t>;
+using Log = common::testing::LogCapture<net::tcp::Logger>;
+
 // A JSON server on an ephemeral loopback port that collects every text of every client.
 struct CollectingServer {
-    explicit CollectingServer(bool useWorkerThread)
+    explicit CollectingServer(bool useWorkerThread, const nettcpjson::ReadBudget& budget = {})
     {
         server.setUseWorkerThread(useWorkerThread);
+        server.setReadBudget(budget);
         server.connectToSocket([this](nettcpjson::Socket* socket) {
             sockets.push_back(socket);
             QObject::connect(socket, &nettcpjson::Socket::jsonAvailable, [this](const QString& text) { texts << text; });
@@ -102,7 +115,143 @@ TEST_P(JsonServer, NewConnectionStartsClean)
     EXPECT_EQ(collecting.texts, QStringList {R"({"c":3})"});
 }
 
+// Beyond the texts or the bytes an interval allows, texts are cut from the stream and dropped,
+// each drop said within the rate limit of the server's connection lines; the next interval takes
+// texts again.
+TEST_P(JsonServer, TextsBeyondTheBudgetOfAnIntervalAreDropped)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t texts;
+        std::uint64_t bytes;
+    };
+    // Each text is 7 bytes: two pass either budget, the next is over it.
+    for (const Case& c : {Case {"texts", 2, 1000}, Case {"bytes", 100, 10}}) {
+        Clock clock {1000};
+        Log log;
+        nettcpjson::ReadBudget budget;
+        budget.texts = c.texts;
+        budget.bytes = c.bytes;
+        CollectingServer collecting(GetParam(), budget);
+        auto client = collecting.connectClient();
+        client->write(R"({"n":1}{"n":2}{"n":3}{"n":4})");
+        ASSERT_TRUE(waitFor([&] { return log.count("Drop a message") == 2; })) << c.name;
+        clock.advance(budget.intervalMs);
+        client->write(R"({"n":5})");
+        ASSERT_TRUE(waitFor([&] { return collecting.texts.contains(R"({"n":5})"); })) << c.name;
+        EXPECT_EQ(collecting.texts, (QStringList {R"({"n":1})", R"({"n":2})", R"({"n":5})"})) << c.name;
+        EXPECT_EQ(log.count("Drop a message"), 2) << c.name;
+    }
+}
+
+// A client that sends no complete text for the idle time is closed and said to be; one that
+// keeps sending stays.
+TEST_P(JsonServer, AClientSilentForTheIdleTimeIsClosed)
+{
+    Clock clock {1000};
+    Log log;
+    CollectingServer collecting(GetParam());
+    auto silent = collecting.connectClient();
+    auto talking = collecting.connectClient();
+    // An unfinished object is not a message.
+    silent->write(R"({"n":)");
+    clock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_IDLE_TIMEOUT.count()) - 1);
+    talking->write(R"({"n":1})");
+    ASSERT_TRUE(waitFor([&] { return collecting.texts.size() == 1; }));
+    clock.advance(1);
+
+    EXPECT_TRUE(waitFor([&] { return silent->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return collecting.server.count() == 1; }));
+    EXPECT_EQ(talking->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(log.count("no complete message for 10000 ms"), 1) << log.text();
+}
+
+// Every place held by connections that send nothing: a newcomer is refused while they are
+// fresh, and once they have been silent for a while the one silent the longest gives way, so a
+// sensor still gets in.
+TEST_P(JsonServer, AtTheCapTheClientSilentTheLongestGivesWayToANewcomer)
+{
+    Clock clock {1000};
+    Log log;
+    CollectingServer collecting(GetParam());
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < collecting.server.maxClientCount(); ++i) {
+        idle.push_back(collecting.connectClient());
+        clock.advance(1);
+    }
+    ASSERT_EQ(collecting.server.count(), collecting.server.maxClientCount());
+    const QByteArray measure = R"({"MAC address":"a0:b1:c2:d3:e4:f5"})";
+    const auto newcomer = [&] {
+        auto sensor = std::make_unique<QTcpSocket>();
+        sensor->connectToHost(QHostAddress::LocalHost, collecting.port());
+        sensor->write(measure);
+        EXPECT_TRUE(waitFor([&] {
+            return !collecting.texts.isEmpty() || sensor->state() == QAbstractSocket::UnconnectedState;
+        }));
+        return sensor;
+    };
+
+    const auto refused = newcomer();
+    EXPECT_TRUE(collecting.texts.isEmpty()) << "no client silent long enough yet";
+
+    clock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_GIVE_WAY_SILENCE.count()));
+    const auto sensor = newcomer();
+    EXPECT_EQ(collecting.texts, QStringList {QString::fromUtf8(measure)});
+    EXPECT_TRUE(waitFor([&] { return idle.front()->state() == QAbstractSocket::UnconnectedState; }))
+        << "the oldest gave way";
+    for (std::size_t i = 1; i < idle.size(); ++i)
+        EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
+    EXPECT_EQ(collecting.server.count(), collecting.server.maxClientCount());
+    EXPECT_EQ(log.count("gives way to a new connection"), 1) << log.text();
+}
+
 INSTANTIATE_TEST_SUITE_P(, JsonServer, ::testing::Bool(), common::testing::ByThreading());
+
+// A peer that writes without pause: a read pass takes a bounded part of the stream, so an event
+// queued during the flood is served while it goes on, after the few texts of the pass it was
+// queued in.
+TEST(JsonServerFlood, AnEventQueuedDuringAFloodIsServedWhileItGoesOn)
+{
+    nettcpjson::ReadBudget budget;
+    // Every text reaches the receiver: only the passes are bounded.
+    budget.texts = std::numeric_limits<std::uint32_t>::max();
+    budget.bytes = std::numeric_limits<std::uint64_t>::max();
+    nettcpjson::Server server;
+    server.setReadBudget(budget);
+    std::atomic<std::uint64_t> seen {0};
+    std::atomic<bool> served {false};
+    std::uint64_t seenWhenServed = 0;
+    server.connectToSocket([&](nettcpjson::Socket* socket) {
+        QObject::connect(socket, &nettcpjson::Socket::jsonAvailable, [&] {
+            if (++seen == 1) {
+                QMetaObject::invokeMethod(
+                    &server,
+                    [&] {
+                        seenWhenServed = seen;
+                        served = true;
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+    });
+    server.start(QStringLiteral("127.0.0.1"), 0);
+    ASSERT_TRUE(server.isListening());
+
+    const QByteArray text = R"({"sample":"0123456789012345678901234567890123456789012345678901234567890123"})";
+    QByteArray chunk;
+    for (int i = 0; i < 100; ++i)
+        chunk += text;
+    // The flood's end when nothing is served meanwhile.
+    const std::uint64_t enough = 100000;
+    common::testing::FloodingTcpPeer peer(server.findChild<QTcpServer*>(QStringLiteral("worker"))->serverPort(), chunk,
+        [&] { return served || seen >= enough; });
+    ASSERT_TRUE(peer.connected());
+    ASSERT_TRUE(waitFor([&] { return served.load(); }));
+    EXPECT_LT(seenWhenServed, enough) << "served while the flood went on";
+    // A pass reads its budget, and the last read may end a little past it.
+    const std::uint64_t pass = (budget.passBytes + nettcpjson::SocketWorker::DEFAULT_BUFFER_SIZE) / std::uint64_t(text.size()) + 1;
+    EXPECT_LE(seenWhenServed, pass) << "texts handled before the queued event";
+}
 
 // A client socket that reconnects drops the unfinished object of its previous connection.
 TEST(JsonSocket, NewConnectionStartsClean)
