@@ -439,4 +439,25 @@ TestCase {
         compare(mask.source, "")
         verify(!findChild(view, "maskBackground").visible)
     }
+
+    // Given another id, the camera stays the view's: its button stays the highlighted one and
+    // its results are the ones drawn, not those of a camera that comes at the old id.
+    function test_aCameraGivenAnotherIdStaysTheOneTheViewShows() {
+        setShow("LumivexShow2dDetections", true)
+        const view = openView()
+        const moved = camera()
+        verify(Tesmir.Show.lumivexDevices.get(1).cameras.move({ from: 1, to: 5 }))
+        compare(view.lumivexCamera, moved, "the view follows its camera")
+        rig.addCamera(1, 1, "Device 1", "Newcomer")
+        compare(view.lumivexCamera, moved)
+        tryVerify(() => !!findChild(view.cameraButtons, "cameraButton5") && !!findChild(view.cameraButtons, "cameraButton1"),
+                  5000, "a button each")
+        verify(findChild(view.cameraButtons, "cameraButton5").highlighted, "the moved camera's button")
+        verify(!findChild(view.cameraButtons, "cameraButton1").highlighted, "not the newcomer's")
+        const box = { x: 0.1, y: 0.1, width: 0.2, height: 0.2, confidence: 0.5, uid: 3, keypoints: [] }
+        rig.sendBoxes("detections", 1, 1, [box])
+        compare(named(overlays(view), "box").length, 0, "the newcomer's results are not drawn")
+        rig.sendBoxes("detections", 1, 5, [box])
+        compare(named(overlays(view), "box").length, 1, "the moved camera's are")
+    }
 }

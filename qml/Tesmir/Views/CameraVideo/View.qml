@@ -24,6 +24,9 @@ Areas.View {
     property real randomMaskCounter: 0
     readonly property int deviceUid: cameraVideoView ? cameraVideoView.deviceUid : 0
     readonly property int cameraUid: cameraVideoView ? cameraVideoView.cameraUid : 0
+    // The camera's place now: the view follows its camera when the camera is given another id,
+    // so its highlight and results follow it too, not the camera that takes the old id.
+    readonly property int shownCameraUid: lumivexCamera ? lumivexCamera.uid : cameraUid
     readonly property bool undistort: Tesmir.Show.lumivexDisplayUndistort
     readonly property real undistortAlpha: Tesmir.Show.lumivexDisplayUndistortAlpha
     readonly property alias video: video
@@ -57,39 +60,39 @@ Areas.View {
         id: detectionsRef
         model: Tesmir.Application.detection2DModel
         deviceUid: view.deviceUid
-        cameraUid: view.cameraUid
+        cameraUid: view.shownCameraUid
     }
     Tesmir.Detection2DCameraModelReference {
         id: poseDetectionsRef
         model: Tesmir.Application.poseDetection2DModel
         deviceUid: view.deviceUid
-        cameraUid: view.cameraUid
+        cameraUid: view.shownCameraUid
     }
     Tesmir.Track2DCameraModelReference {
         id: tracksRef
         model: Tesmir.Application.track2DModel
         deviceUid: view.deviceUid
-        cameraUid: view.cameraUid
+        cameraUid: view.shownCameraUid
     }
     Tesmir.Track2DCameraModelReference {
         id: poseTracksRef
         model: Tesmir.Application.poseTrack2DModel
         deviceUid: view.deviceUid
-        cameraUid: view.cameraUid
+        cameraUid: view.shownCameraUid
     }
     Tesmir.Detection3DCameraModelReference {
         id: detections3DRef
         model: Tesmir.Application.detection3DModel
         deviceUid: view.deviceUid
-        monoCameraUid: view.cameraUid
-        leftCameraUid: view.cameraUid
-        rightCameraUid: view.cameraUid
+        monoCameraUid: view.shownCameraUid
+        leftCameraUid: view.shownCameraUid
+        rightCameraUid: view.shownCameraUid
     }
     Tesmir.KeypointCameraModelReference {
         id: keypointsRef
         model: Tesmir.Application.poseKeypointModel
         deviceUid: view.deviceUid
-        cameraUid: view.cameraUid
+        cameraUid: view.shownCameraUid
     }
 
     header: CameraVideoHeader {
@@ -176,7 +179,7 @@ Areas.View {
             cameras: view.lumivexDevice ? view.lumivexDevice.cameras : null
         }
         currentDeviceUid: view.deviceUid
-        currentCameraUid: view.cameraUid
+        currentCameraUid: view.shownCameraUid
         onClicked: view.selectCamera(deviceUid, cameraUid)
     }
 }
