@@ -373,9 +373,8 @@ void Application::stop()
 void Application::onQuit()
 {
     saveSettings();
-    // Without a controller nothing tells the edits apart: the cache counts them unsaved.
     if (_station->showOpened())
-        _station->saveShowToCache(!_showController || _showController->unsavedChanged());
+        _station->saveShowToCache();
     stop();
     deinjectStation();
     deinjectShowController();

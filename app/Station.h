@@ -119,6 +119,8 @@ public:
     virtual bool setCachedShowPath(const QString& value);
     // Off, the cache no longer holds unsaved edits of its own: they are in a file, or let go.
     virtual bool setOpenedWithUnsavedEdits(const bool& value);
+    // Until a show controller tells otherwise, every edit counts as unsaved.
+    void setEditsUnsaved(bool unsaved) override { _editsUnsaved = unsaved; }
     virtual bool setAutoSaveEnabled(const bool& value);
     virtual bool setAutoSavePeriod(const int& value);
     void resetStandby() { setStandby(false); }
@@ -188,8 +190,9 @@ public slots:
     // What saves ended before their commit left beside this station's shows: in the folders of
     // the internal shows, the backups and the cache, of the last show path and of `showPath`.
     void removeUnfinishedSaves(const QString& showPath) const;
+    // The cache records whether the show holds unsaved edits, as the show controller last told.
     // Refused while the cache holds edits of an earlier run that could not be kept.
-    bool saveShowToCache(bool unsavedEdits) override;
+    bool saveShowToCache() override;
     // For a run that does not open the cache: edits it holds that no show file holds are copied
     // into the backups before anything writes over the cache. The backup's path; empty when
     // there was nothing to keep, or it could not be kept (then the cache stays as it is).
@@ -266,6 +269,7 @@ private:
     QString _showPath;
     QString _cachedShowPath;
     bool _openedWithUnsavedEdits = false;
+    bool _editsUnsaved = true;
     // The cache holds unsaved edits of an earlier run that no backup holds.
     bool _cacheUnkept = false;
     bool _autoSaveEnabled = true;

@@ -115,7 +115,7 @@ bool Station::openShowFromCache()
     return true;
 }
 
-bool Station::saveShowToCache(bool unsavedEdits)
+bool Station::saveShowToCache()
 {
     generateCacheLocation();
     if (_cacheUnkept) {
@@ -125,7 +125,7 @@ bool Station::saveShowToCache(bool unsavedEdits)
     }
     if (!saveShowToFile(_cachedShowPath))
         return false;
-    QSettings().setValue(CACHE_UNSAVED_KEY, unsavedEdits);
+    QSettings().setValue(CACHE_UNSAVED_KEY, _editsUnsaved);
     saveShowSettings();
     return true;
 }

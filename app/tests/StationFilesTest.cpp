@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -165,7 +168,8 @@ TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
 {
     show.setName(QStringLiteral("small"));
     ASSERT_TRUE(station.saveShowAs(home.path("show.tesmir")));
-    ASSERT_TRUE(station.saveShowToCache(false));
+    station.setEditsUnsaved(false);
+    ASSERT_TRUE(station.saveShowToCache());
     ASSERT_TRUE(station.openShow(home.path("show.tesmir")));
     const QStringList files = {home.path("show.tesmir"), station.cachedShowPath()};
     QByteArrayList before;
@@ -182,7 +186,10 @@ TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
     };
     const std::string refusal = "more than the " + std::to_string(ShowFile::MAX_FILE_SIZE) + " bytes a show file may hold";
     for (const Case& c : {Case{"show file", [&] { return station.saveShow(); }},
-             Case{"cache", [&] { return station.saveShowToCache(true); }}}) {
+             Case{"cache", [&] {
+                      station.setEditsUnsaved(true);
+                      return station.saveShowToCache();
+                  }}}) {
         SCOPED_TRACE(c.label);
         const Log log;
         EXPECT_FALSE(c.save());
@@ -299,7 +306,8 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
 {
     ASSERT_TRUE(station.saveShowAs(home.path("file.tesmir")));
     show.setName(QStringLiteral("cached"));
-    ASSERT_TRUE(station.saveShowToCache(false));
+    station.setEditsUnsaved(false);
+    ASSERT_TRUE(station.saveShowToCache());
     EXPECT_EQ(station.cachedShowPath(), home.dataFolder() + QStringLiteral("/.show/cache.tesmir"));
     EXPECT_EQ(station.showPath(), home.path("file.tesmir"));
 
@@ -311,6 +319,25 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
     // The per-show setting gives the empty path the file the show was saved to.
     EXPECT_EQ(reader.showPath(), home.path("file.tesmir"));
     reader.setShow(nullptr);
+}
+
+// QML calls the cache's slots as the station declares them, without an argument; what the cache
+// records of unsaved edits is what the station was told.
+TEST_F(StationFiles, QmlCallsTheCacheSlotsWithoutArguments)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("station"), &station);
+    show.setName(QStringLiteral("cached"));
+    station.setEditsUnsaved(false);
+    for (const char* call : {"station.saveShowToCache()", "station.openShowFromCache()"}) {
+        SCOPED_TRACE(call);
+        QQmlExpression expression(engine.rootContext(), nullptr, QString::fromLatin1(call));
+        const QVariant done = expression.evaluate();
+        EXPECT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
+        EXPECT_TRUE(done.toBool());
+    }
+    EXPECT_EQ(show.name(), QStringLiteral("cached"));
+    EXPECT_FALSE(station.openedWithUnsavedEdits());
 }
 
 // A cache whose edits are in no show file, in a run that does not open it, is copied into the
@@ -332,7 +359,8 @@ TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
         SCOPED_TRACE(c.label);
         testing::TemporaryHome caseHome;
         show.setName(QStringLiteral("cached"));
-        ASSERT_TRUE(station.saveShowToCache(c.unsaved));
+        station.setEditsUnsaved(c.unsaved);
+        ASSERT_TRUE(station.saveShowToCache());
         if (c.damage)
             c.damage();
         const QByteArray cache = readAll(station.cachedShowPath());
@@ -348,7 +376,8 @@ TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
         }
         EXPECT_TRUE(next.keepUnsavedCache().isEmpty()) << "kept once";
         opened.setName(QStringLiteral("next"));
-        EXPECT_EQ(next.saveShowToCache(false), c.cacheWritable);
+        next.setEditsUnsaved(false);
+        EXPECT_EQ(next.saveShowToCache(), c.cacheWritable);
         if (!c.cacheWritable)
             EXPECT_TRUE(readAll(station.cachedShowPath()) == cache);
         next.setShow(nullptr);
@@ -390,7 +419,8 @@ TEST_F(StationFiles, FilesAndSecretsStayWithTheOwner)
     ASSERT_TRUE(station.saveShowAs(home.path("mine.tesmir")));
     ASSERT_TRUE(station.saveInternalShow(QStringLiteral("internal")));
     ASSERT_TRUE(station.saveBackup());
-    ASSERT_TRUE(station.saveShowToCache(false));
+    station.setEditsUnsaved(false);
+    ASSERT_TRUE(station.saveShowToCache());
     station.saveSettings();
     ::umask(umaskBefore);
 
