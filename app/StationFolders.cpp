@@ -54,11 +54,14 @@ bool Station::saveInternal(const QString& name)
         return false;
     makeInternalShowsLocation();
     const QString path = getInternalShowPath(name);
+    // The file holds the name it is saved under; a failed save keeps the show's own.
+    const QString previous = show()->name();
+    show()->setName(name);
     if (!ShowLibrary::liesInInternalShows(path) || !saveFileAs(path)) {
+        show()->setName(previous);
         Logger::STATION->error("[{}] Fail to create save internal show", address());
         return false;
     }
-    show()->setName(name);
     setShowOpened(true);
     return true;
 }
