@@ -244,7 +244,11 @@ private:
     void connectTo(Show* show);
     void disconnectFrom(Show* show);
     // Tells the operator how the operation went; returns `done`.
-    bool reported(bool done, const Report& report, const QString& argument = {});
+    bool reported(bool done, const Report& report, const QString& argument = {}, const QString& reason = {});
+    // The same for a save, a failed one with its reason.
+    bool reportedSave(bool done, const Report& report, const QString& argument = {});
+    // Keeps why a save the operator asked for failed, for its report; returns false.
+    bool refuseSave(const QString& reason);
     // Sets showOpened after a successful open; returns `opened`.
     bool markOpened(bool opened);
     // The operations the public ones report: each logs its failures and tells the operator nothing.
@@ -270,6 +274,8 @@ private:
     QString _cachedShowPath;
     bool _openedWithUnsavedEdits = false;
     bool _editsUnsaved = true;
+    // Why the last save the operator asked for failed.
+    QString _saveRefusal;
     // The cache holds unsaved edits of an earlier run that no backup holds.
     bool _cacheUnkept = false;
     bool _autoSaveEnabled = true;

@@ -48,16 +48,18 @@ bool Station::saveInternal(const QString& name)
 {
     if (!show()) {
         Logger::STATION->error("[{}] No show, fail to save internal show", address());
-        return false;
+        return refuseSave(QStringLiteral("no show"));
     }
     if (!_library->acceptsName(name, "save"))
-        return false;
+        return refuseSave(QStringLiteral("the name is not one a show file takes"));
     makeInternalShowsLocation();
     const QString path = getInternalShowPath(name);
     // The file holds the name it is saved under; a failed save keeps the show's own.
     const QString previous = show()->name();
     show()->setName(name);
-    if (!ShowLibrary::liesInInternalShows(path) || !saveFileAs(path)) {
+    const bool saved = ShowLibrary::liesInInternalShows(path) ? saveFileAs(path)
+                                                               : refuseSave(QStringLiteral("it would lie outside the shows folder"));
+    if (!saved) {
         show()->setName(previous);
         Logger::STATION->error("[{}] Fail to create save internal show", address());
         return false;
@@ -68,7 +70,7 @@ bool Station::saveInternal(const QString& name)
 
 bool Station::saveInternalShow(const QString& name)
 {
-    return reported(saveInternal(name), SAVED_AS, name);
+    return reportedSave(saveInternal(name), SAVED_AS, name);
 }
 
 bool Station::mayCreateInternalShow(const QString& name) const

@@ -162,6 +162,36 @@ TEST_F(StationFiles, AFailedSaveKeepsThePreviousFileAndShowPath)
     EXPECT_FALSE(station.saveShowToFile(QString()));
 }
 
+// A refused save tells the operator why, as the log does.
+TEST_F(StationFiles, ARefusedSaveSaysWhy)
+{
+    struct Case {
+        const char* label;
+        std::function<bool()> save;
+        QString text;
+    };
+    const QString missing = home.path("no/such/folder/show.tesmir");
+    const std::vector<Case> cases = {
+        {"save as, into no folder", [&] { return station.saveShowAs(missing); },
+            QStringLiteral("Fail to save show ") + missing + QStringLiteral(": the file cannot be opened for writing: ")},
+        {"save, without a file", [&] { return station.saveShow(); },
+            QStringLiteral("Fail to save show: the show has no file yet")},
+        {"internal, an unsafe name", [&] { return station.saveInternalShow(QStringLiteral("../x")); },
+            QStringLiteral("Fail to save show ../x: the name is not one a show file takes")},
+    };
+    station.newShow();
+    ASSERT_TRUE(station.saveInternalShow(QStringLiteral("opened")));
+    station.newShow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QSignalSpy told(&station, &Station::snackBarFeedback);
+        EXPECT_FALSE(c.save());
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_EQ(told.at(0).at(0).toInt(), 3);
+        EXPECT_TRUE(told.at(0).at(1).toString().startsWith(c.text)) << told.at(0).at(1).toString().toStdString();
+    }
+}
+
 // A show that would make a file larger than open takes is refused before a byte is written, as
 // the show's file and as the cache: the file there stays as the last save left it.
 TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
