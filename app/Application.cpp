@@ -303,9 +303,13 @@ bool Application::openAtStart(const QString& showPath)
 
 void Application::keepUnsavedCache()
 {
-    const QString backup = _station->keepUnsavedCache();
-    if (!backup.isEmpty())
-        tellAtStart(WARNING_LEVEL, tr("The unsaved edits of the last run are kept in %1").arg(backup));
+    const Station::KeptCache kept = _station->keepUnsavedCache();
+    if (!kept.backup.isEmpty()) {
+        tellAtStart(WARNING_LEVEL, tr("The unsaved edits of the last run are kept in %1").arg(kept.backup));
+    } else if (!kept.failure.isEmpty()) {
+        tellAtStart(ERROR_LEVEL, tr("The unsaved edits of the last run are not kept in %1: %2")
+                                     .arg(Station::backupShowsLocation(), kept.failure));
+    }
 }
 
 void Application::tellAtStart(int level, const QString& text)

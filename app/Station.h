@@ -153,6 +153,17 @@ public:
     bool openShowFromBytes(const QByteArray& bytes, const QString& origin);
     QByteArray showBytes() const { return _file.bytes(); }
 
+    // What became of the edits an earlier run left in the cache: the backup that keeps them, or
+    // why none does; both empty when there was nothing to keep.
+    struct KeptCache {
+        QString backup;
+        QString failure;
+    };
+    // For a run that does not open the cache: edits it holds that no show file holds are copied
+    // into the backups before anything writes over the cache. Where they cannot be, the cache
+    // stays as it is.
+    KeptCache keepUnsavedCache();
+
     void fetchInternalShowsBlocking();
     bool exportJsonFile(const QString& path, const QJsonObject& object);
     QJsonObject importJsonFile(const QString& path);
@@ -193,10 +204,6 @@ public slots:
     // The cache records whether the show holds unsaved edits, as the show controller last told.
     // Refused while the cache holds edits of an earlier run that could not be kept.
     bool saveShowToCache() override;
-    // For a run that does not open the cache: edits it holds that no show file holds are copied
-    // into the backups before anything writes over the cache. The backup's path; empty when
-    // there was nothing to keep, or it could not be kept (then the cache stays as it is).
-    QString keepUnsavedCache();
     bool exportDeviceCalibrationToJson(const QVariant& devicePath, const QString& filePath);
     bool importDeviceCalibrationFromJson(const QVariant& devicePath, const QString& filePath);
 

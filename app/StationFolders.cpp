@@ -158,7 +158,7 @@ void Station::removeUnfinishedSaves(const QString& showPath) const
         ShowFile::removeUnfinishedSaves(folder);
 }
 
-QString Station::keepUnsavedCache()
+Station::KeptCache Station::keepUnsavedCache()
 {
     QSettings settings;
     if (!settings.value(CACHE_UNSAVED_KEY, false).toBool() || !generateCacheLocation())
@@ -170,7 +170,7 @@ QString Station::keepUnsavedCache()
         Logger::STATION->warn("[{}] The cache {} cannot be read: its edits of an earlier run are not kept", address(),
             _cachedShowPath.toStdString());
         settings.setValue(CACHE_UNSAVED_KEY, false);
-        return {};
+        return {{}, tr("the cache %1 cannot be read").arg(_cachedShowPath)};
     }
     makeBackupShowsLocation();
     const QString backup = getBackupShowPath(cached.name());
@@ -178,12 +178,12 @@ QString Station::keepUnsavedCache()
         Logger::STATION->error("[{}] Fail to keep the edits of an earlier run that the cache {} holds: the cache stays as it is",
             address(), _cachedShowPath.toStdString());
         _cacheUnkept = true;
-        return {};
+        return {{}, tr("%1; they stay in the cache %2").arg(file.saveError(), _cachedShowPath)};
     }
     settings.setValue(CACHE_UNSAVED_KEY, false);
     Logger::STATION->info("[{}] The edits of an earlier run that the cache held are kept in {}", address(), backup.toStdString());
     _library->pruneBackups(cached.name());
-    return backup;
+    return {backup, {}};
 }
 
 bool Station::generateCacheLocation()

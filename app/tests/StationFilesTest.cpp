@@ -397,14 +397,16 @@ TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
         Station next;
         Show opened;
         next.setShow(&opened);
-        const QString backup = next.keepUnsavedCache();
+        const Station::KeptCache kept = next.keepUnsavedCache();
+        const QString& backup = kept.backup;
         EXPECT_EQ(!backup.isEmpty(), c.kept);
+        EXPECT_EQ(!kept.failure.isEmpty(), bool(c.damage)) << "why they are not kept";
         if (c.kept) {
             EXPECT_TRUE(backup.startsWith(Station::backupShowsLocation() + QStringLiteral("/cached-")))
                 << backup.toStdString();
             EXPECT_EQ(testing::showNameIn(backup), QStringLiteral("cached"));
         }
-        EXPECT_TRUE(next.keepUnsavedCache().isEmpty()) << "kept once";
+        EXPECT_TRUE(next.keepUnsavedCache().backup.isEmpty()) << "kept once";
         opened.setName(QStringLiteral("next"));
         next.setEditsUnsaved(false);
         EXPECT_EQ(next.saveShowToCache(), c.cacheWritable);
