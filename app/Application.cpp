@@ -303,9 +303,13 @@ bool Application::openAtStart(const QString& showPath)
 
 void Application::keepUnsavedCache()
 {
-    const QString backup = _station->keepUnsavedCache();
-    if (!backup.isEmpty())
-        tellAtStart(WARNING_LEVEL, tr("The unsaved edits of the last run are kept in %1").arg(backup));
+    const Station::KeptCache kept = _station->keepUnsavedCache();
+    if (!kept.backup.isEmpty()) {
+        tellAtStart(WARNING_LEVEL, tr("The unsaved edits of the last run are kept in %1").arg(kept.backup));
+    } else if (!kept.failure.isEmpty()) {
+        tellAtStart(ERROR_LEVEL, tr("The unsaved edits of the last run are not kept in %1: %2")
+                                     .arg(Station::backupShowsLocation(), kept.failure));
+    }
 }
 
 void Application::tellAtStart(int level, const QString& text)
@@ -373,9 +377,8 @@ void Application::stop()
 void Application::onQuit()
 {
     saveSettings();
-    // Without a controller nothing tells the edits apart: the cache counts them unsaved.
     if (_station->showOpened())
-        _station->saveShowToCache(!_showController || _showController->unsavedChanged());
+        _station->saveShowToCache();
     stop();
     deinjectStation();
     deinjectShowController();

@@ -71,11 +71,18 @@ QByteArray ShowFile::bytes() const
     return _show ? writeTree(_manager, netrep::FILE_FLAG) : QByteArray();
 }
 
-bool ShowFile::save(const QString& requestedPath) const
+bool ShowFile::refuseSave(const QString& reason)
 {
+    _saveError = reason;
+    return false;
+}
+
+bool ShowFile::save(const QString& requestedPath)
+{
+    _saveError.clear();
     if (requestedPath.isEmpty()) {
         Logger::STATION->error("[{}] Fail to save show to empty path", address());
-        return false;
+        return refuseSave(QStringLiteral("no path"));
     }
     QString path = requestedPath;
     if (QFileInfo(path).suffix().isEmpty())
@@ -83,12 +90,13 @@ bool ShowFile::save(const QString& requestedPath) const
     const auto t0 = Timestamp::now();
     const QByteArray tree = bytes();
     if (tree.isEmpty())
-        return false;
+        return refuseSave(QStringLiteral("the show cannot be written"));
     // What open would refuse is never written: the file there stays as it was.
     if (tree.size() > MAX_FILE_SIZE) {
-        Logger::STATION->error("[{}] Fail to save show in {}: it takes {} bytes, more than the {} bytes a show file may hold",
-            address(), path.toStdString(), tree.size(), MAX_FILE_SIZE);
-        return false;
+        const QString reason =
+            QStringLiteral("it takes %1 bytes, more than the %2 bytes a show file may hold").arg(tree.size()).arg(MAX_FILE_SIZE);
+        Logger::STATION->error("[{}] Fail to save show in {}: {}", address(), path.toStdString(), reason.toStdString());
+        return refuseSave(reason);
     }
     storeSecrets();
     const auto t1 = Timestamp::now();
@@ -98,19 +106,20 @@ bool ShowFile::save(const QString& requestedPath) const
         Logger::STATION->error(
             "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
         file.cancelWriting();
-        return false;
+        return refuseSave(QStringLiteral("the file cannot be opened for writing: %1").arg(file.errorString()));
     }
     const qint64 written = file.write(tree);
     if (written != tree.size()) {
         Logger::STATION->error("[{}] Fail to save show in {}, only {} bytes written on {}. Error : {}", address(),
             path.toStdString(), written, tree.size(), file.errorString().toStdString());
         file.cancelWriting();
-        return false;
+        return refuseSave(
+            QStringLiteral("only %1 bytes written on %2: %3").arg(written).arg(tree.size()).arg(file.errorString()));
     }
     const auto t2 = Timestamp::now();
     if (!file.commit()) {
         Logger::STATION->error("[{}] Fail to commit in file {}. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
-        return false;
+        return refuseSave(QStringLiteral("the file cannot be committed: %1").arg(file.errorString()));
     }
     syncFolder(path);
     const auto t3 = Timestamp::now();

@@ -34,7 +34,9 @@ public:
     QByteArray bytes() const;
     // The suffix "tesmir" is added to a path without one. A show larger than MAX_FILE_SIZE is
     // refused before anything is written.
-    bool save(const QString& path) const;
+    bool save(const QString& path);
+    // Why the last save failed, as its log line says; empty after one that worked.
+    const QString& saveError() const { return _saveError; }
     // A path naming anything but a regular file (a FIFO, a folder) or a file larger than
     // MAX_FILE_SIZE is refused before it is read.
     bool open(const QString& path);
@@ -48,12 +50,14 @@ public:
 
 private:
     const void* address() const { return this; }
+    bool refuseSave(const QString& reason);
     QString secretsGroup() const;
     void storeSecrets() const;
     void restoreSecrets() const;
 
     Show* _show = nullptr;
     netrep::obj::Manager _manager;
+    QString _saveError;
 };
 
 } // namespace tesmir

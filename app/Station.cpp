@@ -253,13 +253,26 @@ void Station::saveShowSettings()
     QSettings().setValue(uuid + QStringLiteral("/showPath"), _showPath);
 }
 
-bool Station::reported(bool done, const Report& report, const QString& argument)
+bool Station::reported(bool done, const Report& report, const QString& argument, const QString& reason)
 {
     QString text = tr(done ? report.success : report.failure);
     if (text.contains(QStringLiteral("%1")))
         text = text.arg(argument);
+    if (!done && !reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
     emit snackBarFeedback(done ? INFO_LEVEL : ERROR_LEVEL, text);
     return done;
+}
+
+bool Station::reportedSave(bool done, const Report& report, const QString& argument)
+{
+    return reported(done, report, argument, _saveRefusal);
+}
+
+bool Station::refuseSave(const QString& reason)
+{
+    _saveRefusal = reason;
+    return false;
 }
 
 } // namespace tesmir

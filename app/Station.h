@@ -119,6 +119,8 @@ public:
     virtual bool setCachedShowPath(const QString& value);
     // Off, the cache no longer holds unsaved edits of its own: they are in a file, or let go.
     virtual bool setOpenedWithUnsavedEdits(const bool& value);
+    // Until a show controller tells otherwise, every edit counts as unsaved.
+    void setEditsUnsaved(bool unsaved) override { _editsUnsaved = unsaved; }
     virtual bool setAutoSaveEnabled(const bool& value);
     virtual bool setAutoSavePeriod(const int& value);
     void resetStandby() { setStandby(false); }
@@ -150,6 +152,17 @@ public:
     bool saveShowToFile(const QString& path) { return _file.save(path); }
     bool openShowFromBytes(const QByteArray& bytes, const QString& origin);
     QByteArray showBytes() const { return _file.bytes(); }
+
+    // What became of the edits an earlier run left in the cache: the backup that keeps them, or
+    // why none does; both empty when there was nothing to keep.
+    struct KeptCache {
+        QString backup;
+        QString failure;
+    };
+    // For a run that does not open the cache: edits it holds that no show file holds are copied
+    // into the backups before anything writes over the cache. Where they cannot be, the cache
+    // stays as it is.
+    KeptCache keepUnsavedCache();
 
     void fetchInternalShowsBlocking();
     bool exportJsonFile(const QString& path, const QJsonObject& object);
@@ -188,12 +201,9 @@ public slots:
     // What saves ended before their commit left beside this station's shows: in the folders of
     // the internal shows, the backups and the cache, of the last show path and of `showPath`.
     void removeUnfinishedSaves(const QString& showPath) const;
+    // The cache records whether the show holds unsaved edits, as the show controller last told.
     // Refused while the cache holds edits of an earlier run that could not be kept.
-    bool saveShowToCache(bool unsavedEdits) override;
-    // For a run that does not open the cache: edits it holds that no show file holds are copied
-    // into the backups before anything writes over the cache. The backup's path; empty when
-    // there was nothing to keep, or it could not be kept (then the cache stays as it is).
-    QString keepUnsavedCache();
+    bool saveShowToCache() override;
     bool exportDeviceCalibrationToJson(const QVariant& devicePath, const QString& filePath);
     bool importDeviceCalibrationFromJson(const QVariant& devicePath, const QString& filePath);
 
@@ -241,7 +251,11 @@ private:
     void connectTo(Show* show);
     void disconnectFrom(Show* show);
     // Tells the operator how the operation went; returns `done`.
-    bool reported(bool done, const Report& report, const QString& argument = {});
+    bool reported(bool done, const Report& report, const QString& argument = {}, const QString& reason = {});
+    // The same for a save, a failed one with its reason.
+    bool reportedSave(bool done, const Report& report, const QString& argument = {});
+    // Keeps why a save the operator asked for failed, for its report; returns false.
+    bool refuseSave(const QString& reason);
     // Sets showOpened after a successful open; returns `opened`.
     bool markOpened(bool opened);
     // The operations the public ones report: each logs its failures and tells the operator nothing.
@@ -266,6 +280,9 @@ private:
     QString _showPath;
     QString _cachedShowPath;
     bool _openedWithUnsavedEdits = false;
+    bool _editsUnsaved = true;
+    // Why the last save the operator asked for failed.
+    QString _saveRefusal;
     // The cache holds unsaved edits of an earlier run that no backup holds.
     bool _cacheUnkept = false;
     bool _autoSaveEnabled = true;

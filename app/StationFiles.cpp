@@ -52,7 +52,7 @@ bool Station::newDemoShow()
 bool Station::saveFileAs(const QString& path)
 {
     if (!saveShowToFile(path))
-        return false;
+        return refuseSave(_file.saveError());
     setOpenedWithUnsavedEdits(false);
     setShowPath(path);
     saveShowSettings();
@@ -61,25 +61,25 @@ bool Station::saveFileAs(const QString& path)
 
 bool Station::saveShowAs(const QString& path)
 {
-    return reported(saveFileAs(path), SAVED_AS, path);
+    return reportedSave(saveFileAs(path), SAVED_AS, path);
 }
 
 bool Station::saveFile()
 {
     if (!_showOpened) {
         Logger::STATION->error("[{}] Fail to save show, no show opened", address());
-        return false;
+        return refuseSave(QStringLiteral("no show is open"));
     }
     if (_showPath.isEmpty()) {
         Logger::STATION->error("[{}] Fail to save show to unknown location", address());
-        return false;
+        return refuseSave(QStringLiteral("the show has no file yet"));
     }
     return saveFileAs(_showPath);
 }
 
 bool Station::saveShow()
 {
-    return reported(saveFile(), SAVED);
+    return reportedSave(saveFile(), SAVED);
 }
 
 bool Station::newShow()
@@ -115,7 +115,7 @@ bool Station::openShowFromCache()
     return true;
 }
 
-bool Station::saveShowToCache(bool unsavedEdits)
+bool Station::saveShowToCache()
 {
     generateCacheLocation();
     if (_cacheUnkept) {
@@ -125,7 +125,7 @@ bool Station::saveShowToCache(bool unsavedEdits)
     }
     if (!saveShowToFile(_cachedShowPath))
         return false;
-    QSettings().setValue(CACHE_UNSAVED_KEY, unsavedEdits);
+    QSettings().setValue(CACHE_UNSAVED_KEY, _editsUnsaved);
     saveShowSettings();
     return true;
 }

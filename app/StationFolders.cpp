@@ -48,24 +48,29 @@ bool Station::saveInternal(const QString& name)
 {
     if (!show()) {
         Logger::STATION->error("[{}] No show, fail to save internal show", address());
-        return false;
+        return refuseSave(QStringLiteral("no show"));
     }
     if (!_library->acceptsName(name, "save"))
-        return false;
+        return refuseSave(QStringLiteral("the name is not one a show file takes"));
     makeInternalShowsLocation();
     const QString path = getInternalShowPath(name);
-    if (!ShowLibrary::liesInInternalShows(path) || !saveFileAs(path)) {
+    // The file holds the name it is saved under; a failed save keeps the show's own.
+    const QString previous = show()->name();
+    show()->setName(name);
+    const bool saved = ShowLibrary::liesInInternalShows(path) ? saveFileAs(path)
+                                                               : refuseSave(QStringLiteral("it would lie outside the shows folder"));
+    if (!saved) {
+        show()->setName(previous);
         Logger::STATION->error("[{}] Fail to create save internal show", address());
         return false;
     }
-    show()->setName(name);
     setShowOpened(true);
     return true;
 }
 
 bool Station::saveInternalShow(const QString& name)
 {
-    return reported(saveInternal(name), SAVED_AS, name);
+    return reportedSave(saveInternal(name), SAVED_AS, name);
 }
 
 bool Station::mayCreateInternalShow(const QString& name) const
@@ -153,7 +158,7 @@ void Station::removeUnfinishedSaves(const QString& showPath) const
         ShowFile::removeUnfinishedSaves(folder);
 }
 
-QString Station::keepUnsavedCache()
+Station::KeptCache Station::keepUnsavedCache()
 {
     QSettings settings;
     if (!settings.value(CACHE_UNSAVED_KEY, false).toBool() || !generateCacheLocation())
@@ -165,7 +170,7 @@ QString Station::keepUnsavedCache()
         Logger::STATION->warn("[{}] The cache {} cannot be read: its edits of an earlier run are not kept", address(),
             _cachedShowPath.toStdString());
         settings.setValue(CACHE_UNSAVED_KEY, false);
-        return {};
+        return {{}, tr("the cache %1 cannot be read").arg(_cachedShowPath)};
     }
     makeBackupShowsLocation();
     const QString backup = getBackupShowPath(cached.name());
@@ -173,12 +178,12 @@ QString Station::keepUnsavedCache()
         Logger::STATION->error("[{}] Fail to keep the edits of an earlier run that the cache {} holds: the cache stays as it is",
             address(), _cachedShowPath.toStdString());
         _cacheUnkept = true;
-        return {};
+        return {{}, tr("%1; they stay in the cache %2").arg(file.saveError(), _cachedShowPath)};
     }
     settings.setValue(CACHE_UNSAVED_KEY, false);
     Logger::STATION->info("[{}] The edits of an earlier run that the cache held are kept in {}", address(), backup.toStdString());
     _library->pruneBackups(cached.name());
-    return backup;
+    return {backup, {}};
 }
 
 bool Station::generateCacheLocation()

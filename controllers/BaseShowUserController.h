@@ -18,10 +18,16 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace lumivex {
 class Device;
 } // namespace lumivex
+
+namespace netrep::model {
+class BaseList;
+} // namespace netrep::model
 
 namespace tesmir {
 
@@ -44,6 +50,11 @@ class BaseShowUserController : public QObject, public netrep::command::IStack {
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
 
 public:
+    // The uid a view gives the item it creates: the smallest one no item holds (the one append
+    // gives), or the one after the largest uid of the list, whatever lower uids are free.
+    enum NewUid { SmallestFreeUid, AfterLargestUid };
+    Q_ENUM(NewUid)
+
     explicit BaseShowUserController(QObject* parent = nullptr);
     ~BaseShowUserController() override;
 
@@ -133,13 +144,14 @@ public slots:
     // none when both stand already.
     void patchTarget(const QVariant& path, bool manual, uint trackerUid);
     // An item created in the list at `listPath` with the properties of the JSON object `json`,
-    // at the uid the list gives its next item, then selected by this controller's slot
-    // `selectSlot` (a path and a uid) on `selectPath`, when one is named: one undo step, under the
-    // insert's text. The uid created; 0 when nothing was.
-    uint createListItem(const QVariant& listPath, const QVariant& json, const QString& selectSlot,
-        const QVariant& selectPath);
-    // The uid the list at `listPath` gives its next item; 0 for no list, or a full one.
-    uint newItemUid(const QVariant& listPath);
+    // at the uid `rule` gives, then selected by this controller's slot `selectSlot` (a path and a
+    // uid) on `selectPath`, when one is named: one undo step, under the insert's text. Inside
+    // another edit's macro, the uids of the items created there before count as held. The uid
+    // created; 0 when nothing was.
+    uint createListItem(const QVariant& listPath, tesmir::BaseShowUserController::NewUid rule, const QVariant& json,
+        const QString& selectSlot, const QVariant& selectPath);
+    // The uid `rule` gives the next item of the list at `listPath`; 0 for no list, or a full one.
+    uint newItemUid(const QVariant& listPath, tesmir::BaseShowUserController::NewUid rule);
     // The action group `groupUid` of the list at `listPath`, or the action `actionUid` of the
     // group at `groupPath` with that group, selected on every page of every user: one undo step.
     void selectActionGroupOnEveryPage(const QVariant& listPath, uint groupUid);
@@ -253,6 +265,10 @@ protected:
         return resolved ? resolved->template find<const Object>(_stack->root()) : nullptr;
     }
 
+    // This controller's insert slot of `list`, as the command catalogue names it; null for a list
+    // the views insert nothing into.
+    virtual const char* insertSlotOf(const netrep::model::BaseList& list) const = 0;
+
     // A command the slot helpers built: pushed, or already a child of the macro being gathered.
     void submit(netrep::command::Command* command)
     {
@@ -265,6 +281,10 @@ private:
     // under its first command's text unless it stayed empty; inside another gathering, `build`
     // adds to that one's macro.
     void gather(const std::function<void()>& build);
+    // The list at `path`; null, with a debug line, for none.
+    const netrep::model::BaseList* listAt(const char* slot, const QVariant& path);
+    // The uid `rule` gives the next item of `list`, besides those the macro being gathered takes.
+    std::uint32_t newUidOf(const netrep::model::BaseList& list, NewUid rule) const;
     // The pages' action group and, when given, their action of it, for every page of the show.
     void selectOnEveryPage(uint groupUid, std::optional<uint> actionUid);
     // Runs this controller's slot `name` with the arguments; false, with a warning, when it has none.
@@ -288,6 +308,9 @@ private:
     netrep::obj::Path _lastPath;
     // While set, the slot helpers build their commands as its children instead of pushing them.
     netrep::command::Command* _gathering = nullptr;
+    // The uids the items created in that macro take, with their lists: no list holds them until
+    // the macro is pushed.
+    std::vector<std::pair<const netrep::model::BaseList*, std::uint32_t>> _gatheredUids;
 };
 
 } // namespace tesmir

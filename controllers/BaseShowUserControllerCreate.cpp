@@ -1,5 +1,5 @@
-// Creating an item from a view: the insert at the uid the list gives, and the view's selection
-// of it, as one macro on the user's stack.
+// Creating an item from a view: the insert at the uid the view's rule gives, and the view's
+// selection of it, as one macro on the user's stack.
 #include "controllers/BaseShowUserController.h"
 
 #include "commands/generated/UserPageCommands.h"
@@ -10,19 +10,9 @@
 #include <QMetaObject>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace tesmir {
-
-namespace {
-
-// The list's insert slot, as the catalogue names it: "tesmir::TargetList" has "targetListInsert".
-QByteArray insertSlotOf(const QObject& list)
-{
-    const QByteArray qualified = list.metaObject()->className();
-    const QByteArray name = qualified.mid(qualified.lastIndexOf(':') + 1);
-    return name.left(1).toLower() + name.mid(1) + "Insert";
-}
-
-} // namespace
 
 void BaseShowUserController::gather(const std::function<void()>& build)
 {
@@ -35,6 +25,7 @@ void BaseShowUserController::gather(const std::function<void()>& build)
         const QScopedValueRollback<netrep::command::Command*> gathering(_gathering, macro.get());
         build();
     }
+    _gatheredUids.clear();
     if (macro->childCount() == 0)
         return;
     macro->setText(macro->child(0)->text());
@@ -50,29 +41,61 @@ bool BaseShowUserController::invokeSlot(const char* slot, const QByteArray& name
     return false;
 }
 
-uint BaseShowUserController::newItemUid(const QVariant& listPath)
+const netrep::model::BaseList* BaseShowUserController::listAt(const char* slot, const QVariant& path)
 {
-    const auto resolved = resolve("newItemUid", listPath);
-    const auto* list = resolved ? resolved->find<netrep::model::BaseList>(_stack->root()) : nullptr;
-    return list ? list->newItemUid() : 0;
+    const auto resolved = resolve(slot, path);
+    return resolved ? resolved->find<netrep::model::BaseList>(_stack->root()) : nullptr;
+}
+
+std::uint32_t BaseShowUserController::newUidOf(const netrep::model::BaseList& list, NewUid rule) const
+{
+    std::vector<std::uint32_t> gathered;
+    for (const auto& [owner, uid] : _gatheredUids) {
+        if (owner == &list)
+            gathered.push_back(uid);
+    }
+    const auto isGathered = [&gathered](std::uint32_t uid) {
+        return std::find(gathered.begin(), gathered.end(), uid) != gathered.end();
+    };
+    if (rule == AfterLargestUid) {
+        const std::uint32_t largest = std::max(list.largestUid(),
+            gathered.empty() ? 0u : *std::max_element(gathered.begin(), gathered.end()));
+        return list.freeUidFrom(largest + 1);
+    }
+    std::uint32_t uid = list.freeUidFrom(1);
+    while (uid != 0 && isGathered(uid))
+        uid = list.freeUidFrom(uid + 1);
+    return uid;
+}
+
+uint BaseShowUserController::newItemUid(const QVariant& listPath, NewUid rule)
+{
+    const auto* list = listAt("newItemUid", listPath);
+    return list ? newUidOf(*list, rule) : 0;
 }
 
 uint BaseShowUserController::createListItem(
-    const QVariant& listPath, const QVariant& json, const QString& selectSlot, const QVariant& selectPath)
+    const QVariant& listPath, NewUid rule, const QVariant& json, const QString& selectSlot, const QVariant& selectPath)
 {
     const char* slot = "createListItem";
-    const auto resolved = resolve(slot, listPath);
-    const auto* list = resolved ? resolved->find<netrep::model::BaseList>(_stack->root()) : nullptr;
-    const uint uid = list ? list->newItemUid() : 0;
+    const auto* list = listAt(slot, listPath);
+    const char* insertSlot = list ? insertSlotOf(*list) : nullptr;
+    if (list && !insertSlot)
+        Logger::CONTROLLER->warn("[{}] {}: the views create nothing in {}", static_cast<const void*>(this), slot,
+            list->metaObject()->className());
+    const uint uid = insertSlot ? newUidOf(*list, rule) : 0;
     if (uid == 0)
         return 0;
     bool created = false;
     gather([&] {
         // Inside another gathering the macro may hold commands already: the insert is one more.
         const int before = _gathering->childCount();
-        created = invokeSlot(slot, insertSlotOf(*list), Q_ARG(QVariant, listPath), Q_ARG(uint, uid), Q_ARG(QVariant, json))
+        created = invokeSlot(slot, insertSlot, Q_ARG(QVariant, listPath), Q_ARG(uint, uid), Q_ARG(QVariant, json))
             && _gathering->childCount() > before;
-        if (created && !selectSlot.isEmpty())
+        if (!created)
+            return;
+        _gatheredUids.emplace_back(list, uid);
+        if (!selectSlot.isEmpty())
             invokeSlot(slot, selectSlot.toLatin1(), Q_ARG(QVariant, selectPath), Q_ARG(uint, uid));
     });
     return created ? uid : 0;

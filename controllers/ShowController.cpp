@@ -50,8 +50,11 @@ void ShowController::setStation(IShowFileStation* station)
 {
     if (station == _station)
         return;
-    if (_station)
+    // Without a controller nothing tells the edits apart: a former station counts them unsaved.
+    if (_station) {
         disconnect(_station, nullptr, this, nullptr);
+        _station->setEditsUnsaved(true);
+    }
     _station = station;
     if (_station) {
         connect(_station, &IShowFileStation::openedWithUnsavedEditsChanged, this,
@@ -59,6 +62,8 @@ void ShowController::setStation(IShowFileStation* station)
     }
     doForeach([this](ShowCommandStack& stack) { injectStack(stack); });
     evaluateUnsavedChanged();
+    if (_station)
+        _station->setEditsUnsaved(_unsavedChanged);
 }
 
 ShowCommandStack* ShowController::getUserStack(std::uint32_t userUid) const
@@ -165,7 +170,7 @@ void ShowController::saveShowAs(const QString& path)
 void ShowController::saveShowToCache()
 {
     if (_station)
-        _station->saveShowToCache(_unsavedChanged);
+        _station->saveShowToCache();
 }
 
 bool ShowController::areEveryStackClean() const
@@ -180,6 +185,8 @@ bool ShowController::setUnsavedChanged(bool unsavedChanged)
     if (unsavedChanged == _unsavedChanged)
         return false;
     _unsavedChanged = unsavedChanged;
+    if (_station)
+        _station->setEditsUnsaved(unsavedChanged);
     emit unsavedChangedChanged(unsavedChanged);
     return true;
 }

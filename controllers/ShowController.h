@@ -71,7 +71,7 @@ public slots:
     void openShow(const QString& path);
     void saveShow();
     void saveShowAs(const QString& path);
-    // The cache learns whether it holds unsaved changes.
+    // The station, told of every change of unsavedChanged, records it with the cache.
     void saveShowToCache();
     bool areEveryStackClean() const;
 

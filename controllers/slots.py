@@ -7,8 +7,9 @@ Each property row gives a slot set{Object}{Property} (and, for a twin, set{Objec
 right after it), each list row six slots ({list}Append ... {list}Clear), in the table's order; rows
 whose slot is "-" are built only by macros, and method, mask and area rows are the base's slots.
 The output folder receives ShowUserController.h, the slots' sources (about two hundred slots
-each) and the table of slots the controller's test walks. Files are rewritten only when their
-text changes; the names of the sources go to standard output, one a line, for CMake.
+each), the source that names each list's insert slot and the table of slots the controller's
+test walks. Files are rewritten only when their text changes; the names of the sources go to
+standard output, one a line, for CMake.
 """
 import os
 import sys
@@ -67,7 +68,23 @@ def header(rows):
                       "// stack. Main thread only.",
                       "class ShowUserController : public BaseShowUserController {", "    Q_OBJECT", "", "public:",
                       "    using BaseShowUserController::BaseShowUserController;", "", "public slots:"]
-                     + declarations(rows) + ["};", "", "} // namespace tesmir", ""])
+                     + declarations(rows)
+                     + ["", "protected:", "    const char* insertSlotOf(const netrep::model::BaseList& list) const override;",
+                        "};", "", "} // namespace tesmir", ""])
+
+
+def inserts(rows):
+    """The source of insertSlotOf: each list with slots, by its class, to its insert slot."""
+    lists = [r for r in rows if r["family"] == "list"]
+    body = []
+    for r in lists:
+        slot = next(name for name, _, operation in list_slots(r) if operation == "Insert")
+        body += [f"    if (dynamic_cast<const {r['object']}*>(&list))", f'        return "{slot}";']
+    return "\n".join([GENERATED, '#include "controllers/generated/ShowUserController.h"', ""]
+                     + sorted(f'#include "{catalogue.include_of(r["object"])}"' for r in lists)
+                     + ["", "namespace tesmir {", "",
+                        "const char* ShowUserController::insertSlotOf(const netrep::model::BaseList& list) const", "{"]
+                     + body + ["    return nullptr;", "}", "", "} // namespace tesmir", ""])
 
 
 def property_body(r, slot, mergeable):
@@ -162,6 +179,8 @@ def main():
         name = f"ShowUserController{index + 1}.cpp"
         write_if_changed(os.path.join(folder, name), source(sorted(set(includes)), bodies))
         sources.append(name)
+    write_if_changed(os.path.join(folder, "ShowUserControllerInserts.cpp"), inserts(rows))
+    sources.append("ShowUserControllerInserts.cpp")
     write_if_changed(os.path.join(folder, "SlotTable.h"), test_table(rows))
     print("\n".join(sources))
 

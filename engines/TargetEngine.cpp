@@ -2,12 +2,12 @@
 
 #include "engines/ActionAreaIndex.h"
 
+#include "common/qt/Finite.h"
 #include "model/Timestamp.h"
 
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tesmir {
 
@@ -19,8 +19,6 @@ QVector3D fromFilter(const ObjectKalmanFilter::Vector3& v)
 {
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
-
-bool isFinitePoint(const QVector3D& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // Deviations given per axis become the variances of a correction.
 ObjectKalmanFilter::Vector3 squared(const QVector3D& deviation) { return toFilter(deviation * deviation); }
@@ -249,10 +247,10 @@ const std::vector<TargetEngine::TagMeasure>& TargetEngine::chooseTagMeasures()
                 continue;
             // A measure that is not finite is no measure: it would stay in the target for good.
             if (tag.connected() && fresh(_liveSequences, tag.serial(), tag.sequenceNumber())
-                && isFinitePoint(tag.position()) && isFinitePoint(tag.standardDeviation()))
+                && common::qt::isFinite(tag.position()) && common::qt::isFinite(tag.standardDeviation()))
                 _liveMeasures.push_back({tag.position(), tag.standardDeviation()});
             if (tag.connectedTimecode() && fresh(_timecodeSequences, tag.serial(), tag.timecodeSequenceNumber())
-                && isFinitePoint(tag.positionTimecode()) && isFinitePoint(tag.standardDeviationTimecode()))
+                && common::qt::isFinite(tag.positionTimecode()) && common::qt::isFinite(tag.standardDeviationTimecode()))
                 _timecodeMeasures.push_back({tag.positionTimecode(), tag.standardDeviationTimecode()});
         }
     }

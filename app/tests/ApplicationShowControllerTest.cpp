@@ -215,15 +215,31 @@ QStringList backups()
     return QDir(Station::backupShowsLocation()).entryList(QDir::Files);
 }
 
+// The show file gala.tesmir of `home`, which the last run ended with open: its path.
+QString galaOpenAtTheLastEnd(const testing::TemporaryHome& home)
+{
+    StartUp::initialize();
+    Show written;
+    written.sanitize();
+    written.setName(QStringLiteral("gala"));
+    const QString path = testing::writeShowFile(written, home.path("gala.tesmir"));
+    QSettings().setValue(Station::SHOW_OPENED_KEY, true);
+    return path;
+}
+
+// An edit of the show's name, on user 1's stack.
+void editShowName(Application& app)
+{
+    app.showControllerObject()->push(1, new command::SetShowName(netrep::obj::Path{}, QStringLiteral("edited")));
+}
+
 // The edits a run quits with are in its cache and in no file. A start from the cache counts them
 // unsaved, so that opening or making another show asks first, until they are saved; a start
 // that opens a file instead keeps them in the backups before the cache is written over, and
 // says where.
 TEST(ApplicationLastRun, TheLastRunsUnsavedEditsAreNeitherTakenForSavedNorLost)
 {
-    const During edit = [](Application& a) {
-        a.showControllerObject()->push(1, new command::SetShowName(netrep::obj::Path{}, QStringLiteral("edited")));
-    };
+    const During edit = editShowName;
     const During save = [](Application& a) { a.showControllerObject()->saveShow(); };
     struct Case {
         const char* label;
@@ -246,12 +262,7 @@ TEST(ApplicationLastRun, TheLastRunsUnsavedEditsAreNeitherTakenForSavedNorLost)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         testing::TemporaryHome home;
-        StartUp::initialize();
-        Show written;
-        written.sanitize();
-        written.setName(QStringLiteral("gala"));
-        const QString path = testing::writeShowFile(written, home.path("gala.tesmir"));
-        QSettings().setValue(Station::SHOW_OPENED_KEY, true);
+        const QString path = galaOpenAtTheLastEnd(home);
         runOnce(path, c.lastRun);
         for (const During& between : c.runsBetween)
             runOnce({}, between);
@@ -276,6 +287,50 @@ TEST(ApplicationLastRun, TheLastRunsUnsavedEditsAreNeitherTakenForSavedNorLost)
         QCoreApplication::exec();
         runOnce({}, [&](Application& a) { EXPECT_EQ(a.showControllerObject()->unsavedChanged(), c.unsaved); });
         EXPECT_EQ(backups().size(), c.kept ? 1 : 0) << "kept once";
+    }
+}
+
+// Where a start that opens a file cannot keep the last run's unsaved edits in the backups, the
+// window says so and why, as the log does.
+TEST(ApplicationLastRun, TheWindowSaysWhenTheLastRunsEditsAreNotKept)
+{
+    struct Case {
+        const char* label;
+        std::function<void(const testing::TemporaryHome&)> damage;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"no backup can be made",
+            [](const testing::TemporaryHome&) {
+                testing::writeAll(Station::backupShowsLocation(), "a file where the folder goes");
+            },
+            "; they stay in the cache"},
+        {"unreadable cache",
+            [](const testing::TemporaryHome& home) {
+                testing::writeAll(home.dataFolder() + QStringLiteral("/.show/cache.tesmir"), "not a show");
+            },
+            "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing::TemporaryHome home;
+        const QString path = galaOpenAtTheLastEnd(home);
+        runOnce(path, editShowName);
+        c.damage(home);
+
+        Application app(EngineSlots{});
+        app.start(QCoreApplication::instance(), path);
+        QSignalSpy told(&app, &Application::snackBarFeedback);
+        common::testing::runQueued();
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_EQ(told.at(0).at(0).toInt(), 3);
+        const QString text = told.at(0).at(1).toString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The unsaved edits of the last run are not kept in ")
+                        + Station::backupShowsLocation() + QStringLiteral(": ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.reason))) << text.toStdString();
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
     }
 }
 

@@ -120,7 +120,8 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
             cached.setName(QStringLiteral("cache"));
             Station writer;
             writer.setShow(&cached);
-            ASSERT_TRUE(writer.saveShowToCache(false));
+            writer.setEditsUnsaved(false);
+            ASSERT_TRUE(writer.saveShowToCache());
             writer.setShow(nullptr);
         }
         const std::map<std::string, QString> paths{

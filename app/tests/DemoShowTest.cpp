@@ -1,6 +1,7 @@
 #include "app/ScriptHeader.h"
 #include "app/StartUp.h"
 #include "app/Station.h"
+#include "app/tests/ShowFileWriter.h"
 #include "app/tests/TemporaryHome.h"
 #include "fuzz/app/OpenShowBytes.h"
 
@@ -138,6 +139,29 @@ TEST_F(DemoShow, EachCopyIsANewShowAndANamedInternalCopyIsSaved)
     // The resource is read-only: saving back to it fails.
     ASSERT_TRUE(station.newDemoShow());
     EXPECT_FALSE(station.saveShow());
+}
+
+// A show made from the template, or saved under another name, is that name in its file: opened
+// later (from the recent list or the command line) it reads the name typed, not the template's.
+TEST_F(DemoShow, AnInternalShowsFileHoldsTheNameTyped)
+{
+    ASSERT_TRUE(station.newInternalDemoShow(QStringLiteral("My Show")));
+    ASSERT_TRUE(station.saveInternalShow(QStringLiteral("Encore")));
+    Show opened;
+    Station reader;
+    reader.setShow(&opened);
+    for (const char* name : {"My Show", "Encore"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(reader.openShow(Station::getInternalShowPath(QString::fromLatin1(name))));
+        EXPECT_EQ(opened.name(), QString::fromLatin1(name));
+    }
+    reader.setShow(nullptr);
+
+    // A save refused after the name was taken leaves the show its own name.
+    testing::writeAll(home.path("elsewhere.tesmir"), "outside");
+    ASSERT_TRUE(QFile::link(home.path("elsewhere.tesmir"), Station::getInternalShowPath(QStringLiteral("link"))));
+    EXPECT_FALSE(station.saveInternalShow(QStringLiteral("link")));
+    EXPECT_EQ(show.name(), QStringLiteral("Encore"));
 }
 
 // Every truncation of the demo file, and single-byte changes of it: every byte of its head,

@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -159,13 +162,44 @@ TEST_F(StationFiles, AFailedSaveKeepsThePreviousFileAndShowPath)
     EXPECT_FALSE(station.saveShowToFile(QString()));
 }
 
+// A refused save tells the operator why, as the log does.
+TEST_F(StationFiles, ARefusedSaveSaysWhy)
+{
+    struct Case {
+        const char* label;
+        std::function<bool()> save;
+        QString text;
+    };
+    const QString missing = home.path("no/such/folder/show.tesmir");
+    const std::vector<Case> cases = {
+        {"save as, into no folder", [&] { return station.saveShowAs(missing); },
+            QStringLiteral("Fail to save show ") + missing + QStringLiteral(": the file cannot be opened for writing: ")},
+        {"save, without a file", [&] { return station.saveShow(); },
+            QStringLiteral("Fail to save show: the show has no file yet")},
+        {"internal, an unsafe name", [&] { return station.saveInternalShow(QStringLiteral("../x")); },
+            QStringLiteral("Fail to save show ../x: the name is not one a show file takes")},
+    };
+    station.newShow();
+    ASSERT_TRUE(station.saveInternalShow(QStringLiteral("opened")));
+    station.newShow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QSignalSpy told(&station, &Station::snackBarFeedback);
+        EXPECT_FALSE(c.save());
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_EQ(told.at(0).at(0).toInt(), 3);
+        EXPECT_TRUE(told.at(0).at(1).toString().startsWith(c.text)) << told.at(0).at(1).toString().toStdString();
+    }
+}
+
 // A show that would make a file larger than open takes is refused before a byte is written, as
 // the show's file and as the cache: the file there stays as the last save left it.
 TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
 {
     show.setName(QStringLiteral("small"));
     ASSERT_TRUE(station.saveShowAs(home.path("show.tesmir")));
-    ASSERT_TRUE(station.saveShowToCache(false));
+    station.setEditsUnsaved(false);
+    ASSERT_TRUE(station.saveShowToCache());
     ASSERT_TRUE(station.openShow(home.path("show.tesmir")));
     const QStringList files = {home.path("show.tesmir"), station.cachedShowPath()};
     QByteArrayList before;
@@ -182,7 +216,10 @@ TEST_F(StationFiles, AShowLargerThanOpenTakesIsNeverSaved)
     };
     const std::string refusal = "more than the " + std::to_string(ShowFile::MAX_FILE_SIZE) + " bytes a show file may hold";
     for (const Case& c : {Case{"show file", [&] { return station.saveShow(); }},
-             Case{"cache", [&] { return station.saveShowToCache(true); }}}) {
+             Case{"cache", [&] {
+                      station.setEditsUnsaved(true);
+                      return station.saveShowToCache();
+                  }}}) {
         SCOPED_TRACE(c.label);
         const Log log;
         EXPECT_FALSE(c.save());
@@ -299,7 +336,8 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
 {
     ASSERT_TRUE(station.saveShowAs(home.path("file.tesmir")));
     show.setName(QStringLiteral("cached"));
-    ASSERT_TRUE(station.saveShowToCache(false));
+    station.setEditsUnsaved(false);
+    ASSERT_TRUE(station.saveShowToCache());
     EXPECT_EQ(station.cachedShowPath(), home.dataFolder() + QStringLiteral("/.show/cache.tesmir"));
     EXPECT_EQ(station.showPath(), home.path("file.tesmir"));
 
@@ -311,6 +349,25 @@ TEST_F(StationFiles, TheCacheIsWrittenAndReadWithoutMovingShowPath)
     // The per-show setting gives the empty path the file the show was saved to.
     EXPECT_EQ(reader.showPath(), home.path("file.tesmir"));
     reader.setShow(nullptr);
+}
+
+// QML calls the cache's slots as the station declares them, without an argument; what the cache
+// records of unsaved edits is what the station was told.
+TEST_F(StationFiles, QmlCallsTheCacheSlotsWithoutArguments)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("station"), &station);
+    show.setName(QStringLiteral("cached"));
+    station.setEditsUnsaved(false);
+    for (const char* call : {"station.saveShowToCache()", "station.openShowFromCache()"}) {
+        SCOPED_TRACE(call);
+        QQmlExpression expression(engine.rootContext(), nullptr, QString::fromLatin1(call));
+        const QVariant done = expression.evaluate();
+        EXPECT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
+        EXPECT_TRUE(done.toBool());
+    }
+    EXPECT_EQ(show.name(), QStringLiteral("cached"));
+    EXPECT_FALSE(station.openedWithUnsavedEdits());
 }
 
 // A cache whose edits are in no show file, in a run that does not open it, is copied into the
@@ -332,23 +389,27 @@ TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
         SCOPED_TRACE(c.label);
         testing::TemporaryHome caseHome;
         show.setName(QStringLiteral("cached"));
-        ASSERT_TRUE(station.saveShowToCache(c.unsaved));
+        station.setEditsUnsaved(c.unsaved);
+        ASSERT_TRUE(station.saveShowToCache());
         if (c.damage)
             c.damage();
         const QByteArray cache = readAll(station.cachedShowPath());
         Station next;
         Show opened;
         next.setShow(&opened);
-        const QString backup = next.keepUnsavedCache();
+        const Station::KeptCache kept = next.keepUnsavedCache();
+        const QString& backup = kept.backup;
         EXPECT_EQ(!backup.isEmpty(), c.kept);
+        EXPECT_EQ(!kept.failure.isEmpty(), bool(c.damage)) << "why they are not kept";
         if (c.kept) {
             EXPECT_TRUE(backup.startsWith(Station::backupShowsLocation() + QStringLiteral("/cached-")))
                 << backup.toStdString();
             EXPECT_EQ(testing::showNameIn(backup), QStringLiteral("cached"));
         }
-        EXPECT_TRUE(next.keepUnsavedCache().isEmpty()) << "kept once";
+        EXPECT_TRUE(next.keepUnsavedCache().backup.isEmpty()) << "kept once";
         opened.setName(QStringLiteral("next"));
-        EXPECT_EQ(next.saveShowToCache(false), c.cacheWritable);
+        next.setEditsUnsaved(false);
+        EXPECT_EQ(next.saveShowToCache(), c.cacheWritable);
         if (!c.cacheWritable)
             EXPECT_TRUE(readAll(station.cachedShowPath()) == cache);
         next.setShow(nullptr);
@@ -390,7 +451,8 @@ TEST_F(StationFiles, FilesAndSecretsStayWithTheOwner)
     ASSERT_TRUE(station.saveShowAs(home.path("mine.tesmir")));
     ASSERT_TRUE(station.saveInternalShow(QStringLiteral("internal")));
     ASSERT_TRUE(station.saveBackup());
-    ASSERT_TRUE(station.saveShowToCache(false));
+    station.setEditsUnsaved(false);
+    ASSERT_TRUE(station.saveShowToCache());
     station.saveSettings();
     ::umask(umaskBefore);
 

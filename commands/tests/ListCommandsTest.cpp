@@ -4,7 +4,10 @@
 #include "common/testing/LogCapture.h"
 #include "model/show/ActionGroupReference.h"
 #include "model/show/ActionParamList.h"
+#include "model/layout/AreaList.h"
 #include "model/layout/PasswordHasher.h"
+#include "model/layout/User.h"
+#include "model/layout/UserPage.h"
 #include "model/show/Show.h"
 #include "replication/Logger.h"
 
@@ -129,6 +132,21 @@ TEST_F(ListCommandTest, TheRedoOfARelocatedEraseErasesWhatItRestored)
 }
 
 // The password of a new user is kept only as its hash: in the command, the user and the log.
+// A user brought back by undoing its erase comes with its layout already built: every list
+// below it is named, so that a text path finds it.
+TEST_F(ListCommandTest, AnUndoneUserEraseKeepsTheLayoutNamed)
+{
+    show.userList()->insert(1);
+    show.userList()->insert(2)->screenList()->insert(1)->pageList()->insert(3)->areaList()->insert(4);
+    mine.push(new UserListErase(listPath(show.userList()), 2));
+    ASSERT_EQ(show.getUser(2), nullptr);
+    mine.undo();
+    const UserPage* page = show.getUserPage(2, 1, 3);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(show.getObject(QStringLiteral("users/2/screens/1/pages/3/areas")), page->areaList());
+    EXPECT_EQ(show.getObject(QStringLiteral("users/2/theme")), show.getUser(2)->userTheme());
+}
+
 TEST_F(ListCommandTest, ANewUsersPasswordIsHashedAndNeverLogged)
 {
     ShowLog log;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QRectF>
+#include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector2D>
 #include <QVector3D>
@@ -9,13 +14,30 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace common::qt {
 
 // Whether a value from outside is a usable number: a size, position, level or time is never
-// infinite or NaN. Values that hold no floating-point number are finite.
+// infinite or NaN. The types that hold no floating-point number are listed as finite; any other
+// type does not compile, so that no floating-point value passes unchecked.
 inline bool isFinite(double value) { return std::isfinite(value); }
 inline bool isFinite(float value) { return std::isfinite(value); }
+template <class T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+constexpr bool isFinite(T)
+{
+    return true;
+}
+inline bool isFinite(const QString&) { return true; }
+inline bool isFinite(const QStringList&) { return true; }
+// An extended-range colour keeps its components as floating-point numbers.
+inline bool isFinite(const QColor& value)
+{
+    return std::isfinite(value.redF()) && std::isfinite(value.greenF()) && std::isfinite(value.blueF())
+        && std::isfinite(value.alphaF());
+}
+inline bool isFinite(const QRect&) { return true; }
+inline bool isFinite(const QImage&) { return true; }
 
 // Whether a double can be stored as a float: finite and within the float range, beyond which
 // narrowing gives an infinity. Every number kept as a float is held to this before it is
@@ -68,12 +90,6 @@ inline bool isFinite(const QVariant& value)
     default:
         return true;
     }
-}
-
-template <class T>
-bool isFinite(const T&)
-{
-    return true;
 }
 
 } // namespace common::qt

@@ -1,6 +1,8 @@
 #pragma once
 
-#if defined(__SANITIZE_THREAD__)
+#include "common/Sanitizers.h"
+
+#if defined(TESMIR_THREAD_SANITIZER)
 #include <sanitizer/tsan_interface.h>
 #endif
 
@@ -11,14 +13,14 @@ namespace common::qt {
 // `token` over is seen by the thread that takes it; elsewhere they are nothing.
 inline void markHandedOver([[maybe_unused]] void* token)
 {
-#if defined(__SANITIZE_THREAD__)
+#if defined(TESMIR_THREAD_SANITIZER)
     __tsan_release(token);
 #endif
 }
 
 inline void markTakenOver([[maybe_unused]] void* token)
 {
-#if defined(__SANITIZE_THREAD__)
+#if defined(TESMIR_THREAD_SANITIZER)
     __tsan_acquire(token);
 #endif
 }

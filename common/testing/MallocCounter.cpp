@@ -1,5 +1,7 @@
 #include "common/testing/MallocCounter.h"
 
+#include "common/Sanitizers.h"
+
 #include <malloc.h>
 
 #include <atomic>
@@ -40,16 +42,7 @@ void noteHeap(std::ptrdiff_t bytes)
 } // namespace
 
 // A sanitizer that brings its own allocator, which a second definition of malloc would break.
-// GCC says so with a macro, clang with a feature test.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define TESMIR_SANITIZER_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define TESMIR_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-
-#if defined(TESMIR_SANITIZER_ALLOCATOR)
+#if defined(TESMIR_ADDRESS_SANITIZER) || defined(TESMIR_THREAD_SANITIZER)
 
 // Part of the sanitizer runtime; GCC ships no header for it.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(

@@ -23,12 +23,16 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace tesmir::test {
 namespace {
 
 using LogCapture = common::testing::LogCapture<tesmir::Logger>;
 using netrep::obj::Path;
+constexpr auto SMALLEST_FREE = BaseShowUserController::SmallestFreeUid;
+constexpr auto AFTER_LARGEST = BaseShowUserController::AfterLargestUid;
 
 class BaseShowUserControllerTest : public ::testing::Test, public UserControllerFixture {
 protected:
@@ -476,9 +480,9 @@ TEST_F(BaseShowUserControllerTest, CreatingAnItemIsOneStepAtTheUidItsListGives)
     auto* explorer = dynamic_cast<ShowExplorerView*>(catalogue.object("ShowExplorerView"));
     ASSERT_TRUE(explorer);
     explorer->setTargetUid(3);
-    EXPECT_EQ(user.newItemUid(targets), 2u) << "the gap";
+    EXPECT_EQ(user.newItemUid(targets, SMALLEST_FREE), 2u) << "the gap";
 
-    EXPECT_EQ(user.createListItem(targets, QVariantMap{{"name", "Bob"}}, "setShowExplorerViewTargetUid",
+    EXPECT_EQ(user.createListItem(targets, SMALLEST_FREE, QVariantMap{{"name", "Bob"}}, "setShowExplorerViewTargetUid",
                   path("ShowExplorerView")),
         2u);
     ASSERT_EQ(stack().count(), 1);
@@ -494,16 +498,86 @@ TEST_F(BaseShowUserControllerTest, CreatingAnItemIsOneStepAtTheUidItsListGives)
     EXPECT_TRUE(list->item(2));
     EXPECT_EQ(explorer->targetUid(), 2u);
 
-    EXPECT_EQ(user.createListItem(targets, QVariant(), QString(), QVariant()), 4u);
+    EXPECT_EQ(user.createListItem(targets, SMALLEST_FREE, QVariant(), QString(), QVariant()), 4u);
     EXPECT_EQ(childTexts(1), QStringList{"Insert Target"}) << "no pick asked";
     LogCapture log;
-    EXPECT_EQ(user.createListItem(path("Target"), QVariant(), QString(), QVariant()), 0u) << "not a list";
-    EXPECT_EQ(user.createListItem(targets, QVariant(), "noSuchSlot", QVariant()), 5u);
+    EXPECT_EQ(user.createListItem(path("Target"), SMALLEST_FREE, QVariant(), QString(), QVariant()), 0u) << "not a list";
+    EXPECT_EQ(user.createListItem(targets, SMALLEST_FREE, QVariant(), "noSuchSlot", QVariant()), 5u);
     EXPECT_TRUE(log.contains("no slot noSuchSlot"));
     catalogue.show.setAdmin(false);
-    EXPECT_EQ(user.createListItem(path("ModuleList"), QVariant(), "setModuleViewModuleUid", path("ModuleView")), 0u)
+    EXPECT_EQ(user.createListItem(path("ModuleList"), SMALLEST_FREE, QVariant(), "setModuleViewModuleUid", path("ModuleView")), 0u)
         << "modules are created in admin mode only";
     EXPECT_EQ(stack().count(), 3);
+}
+
+// Each list the views create in, the camera library's included, holds uids 1 and 3: the
+// smallest free uid is 2, the one after the largest 4, whatever the caller names; each create is
+// one undo step. A list the views insert nothing into gets nothing.
+TEST_F(BaseShowUserControllerTest, EachUidRuleGivesItsUidBesideAGap)
+{
+    struct Case {
+        const char* list;
+        const char* insert;
+    };
+    for (const Case& c : {Case{"TargetList", "targetListInsert"}, Case{"ActionAreaList", "actionAreaListInsert"},
+             Case{"ActionGroupList", "actionGroupListInsert"}, Case{"ActionList", "actionListInsert"},
+             Case{"ActionScriptList", "actionScriptListInsert"}, Case{"LumivexDeviceList", "lumivexDeviceListInsert"},
+             Case{"LumivexCameraList", "lumivexCameraListInsert"}}) {
+        SCOPED_TRACE(c.list);
+        const QVariant listPath = path(c.list);
+        ASSERT_TRUE(QMetaObject::invokeMethod(
+            &user, c.insert, Q_ARG(QVariant, listPath), Q_ARG(uint, 3u), Q_ARG(QVariant, QVariant())));
+        const auto* list = dynamic_cast<const netrep::model::BaseList*>(catalogue.object(c.list));
+        ASSERT_TRUE(list);
+        for (const auto& [rule, uid] : {std::pair{SMALLEST_FREE, 2u}, std::pair{AFTER_LARGEST, 4u}}) {
+            const int steps = stack().index();
+            EXPECT_EQ(user.newItemUid(listPath, rule), uid);
+            EXPECT_EQ(user.createListItem(listPath, rule, QVariant(), QString(), QVariant()), uid);
+            EXPECT_EQ(stack().index(), steps + 1);
+            EXPECT_NE(list->freeUidFrom(uid), uid) << "created";
+            user.undo();
+            EXPECT_EQ(list->freeUidFrom(uid), uid) << "undone";
+        }
+    }
+    LogCapture log;
+    const int steps = stack().index();
+    EXPECT_EQ(user.createListItem(path("LumivexCalibrationMarkerList"), SMALLEST_FREE, QVariant(), QString(), QVariant()), 0u);
+    EXPECT_TRUE(log.contains("the views create nothing in lumivex::CalibrationMarkerList"));
+    EXPECT_EQ(stack().index(), steps);
+}
+
+// A controller whose pick of a new target creates one more: two creates in one macro.
+class CreatingTwice : public ShowUserController {
+    Q_OBJECT
+
+public:
+    QVariant listPath;
+    NewUid rule = SmallestFreeUid;
+    uint second = 0;
+
+public slots:
+    void createOneMore(const QVariant&, uint) { second = createListItem(listPath, rule, QVariant(), QString(), QVariant()); }
+};
+
+// The second create of one macro sees the first's uid, under either rule: two items, one step.
+TEST_F(BaseShowUserControllerTest, TwoCreatesInOneMacroTakeTwoUids)
+{
+    catalogue.show.targetList()->insert(3);
+    CreatingTwice creating;
+    creating.setController(&controller);
+    creating.setUserUid(1);
+    creating.listPath = path("TargetList");
+    for (const auto& [rule, first, second] : {std::tuple{SMALLEST_FREE, 2u, 4u}, std::tuple{AFTER_LARGEST, 4u, 5u}}) {
+        creating.rule = rule;
+        const int steps = stack().index();
+        EXPECT_EQ(creating.createListItem(creating.listPath, rule, QVariant(), "createOneMore", QVariant()), first);
+        EXPECT_EQ(creating.second, second);
+        EXPECT_EQ(stack().index(), steps + 1);
+        EXPECT_TRUE(catalogue.show.targetList()->item(first));
+        EXPECT_TRUE(catalogue.show.targetList()->item(second));
+        creating.undo();
+        EXPECT_EQ(catalogue.show.targetList()->count(), 2);
+    }
 }
 
 // A created action group, or action with its group, is picked on every page of every user.
@@ -514,14 +588,14 @@ TEST_F(BaseShowUserControllerTest, CreatedGroupsAndActionsArePickedOnEveryPage)
     const UserPage* near = catalogue.show.getUserPage(1, 1, 1);
     ASSERT_TRUE(near);
     const QVariant groups = path("ActionGroupList");
-    EXPECT_EQ(user.createListItem(groups, QVariant(), "selectActionGroupOnEveryPage", groups), 2u);
+    EXPECT_EQ(user.createListItem(groups, AFTER_LARGEST, QVariant(), "selectActionGroupOnEveryPage", groups), 2u);
     ASSERT_EQ(stack().count(), 1);
     EXPECT_EQ(stack().undoText(), QStringLiteral("Insert ActionGroup"));
     EXPECT_EQ(near->actionGroupUid(), 2u);
     EXPECT_EQ(far->actionGroupUid(), 2u);
 
     const QVariant group = path("ActionGroup");
-    EXPECT_EQ(user.createListItem(path("ActionList"), QVariant(), "selectActionOnEveryPage", group), 2u);
+    EXPECT_EQ(user.createListItem(path("ActionList"), AFTER_LARGEST, QVariant(), "selectActionOnEveryPage", group), 2u);
     ASSERT_EQ(stack().count(), 2);
     for (const UserPage* page : {near, static_cast<const UserPage*>(far)}) {
         EXPECT_EQ(page->actionGroupUid(), 1u);
@@ -536,3 +610,5 @@ TEST_F(BaseShowUserControllerTest, CreatedGroupsAndActionsArePickedOnEveryPage)
 
 } // namespace
 } // namespace tesmir::test
+
+#include "BaseShowUserControllerTest.moc"

@@ -20,10 +20,11 @@ public:
     bool openShow(const QString& path) override { return record("open " + path); }
     bool saveShow() override { return record(QStringLiteral("save")); }
     bool saveShowAs(const QString& path) override { return record("saveAs " + path); }
-    bool saveShowToCache(bool unsavedEdits) override
+    bool saveShowToCache() override
     {
-        return record(unsavedEdits ? QStringLiteral("cache unsaved") : QStringLiteral("cache"));
+        return record(editsUnsaved ? QStringLiteral("cache unsaved") : QStringLiteral("cache"));
     }
+    void setEditsUnsaved(bool unsaved) override { editsUnsaved = unsaved; }
     bool openedWithUnsavedEdits() const override { return unsavedAtOpen; }
     void setOpenedWithUnsavedEdits(bool value)
     {
@@ -33,6 +34,7 @@ public:
 
     bool master = true;
     bool unsavedAtOpen = false;
+    bool editsUnsaved = true;
     bool succeeds = true;
     QStringList calls;
 

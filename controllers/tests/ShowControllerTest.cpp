@@ -164,6 +164,23 @@ TEST_F(ShowControllerTest, EditsTakenOverFromTheCacheCountAsUnsaved)
     EXPECT_FALSE(controller.unsavedChanged()) << "a former station is not followed";
 }
 
+// The station hears of every change of the unsaved state from the moment it is the controller's
+// own; a station it no longer is counts the edits unsaved: nothing tells them apart any more.
+TEST_F(ShowControllerTest, TheStationHearsWhetherTheEditsAreUnsaved)
+{
+    controller.setShow(&show);
+    EXPECT_FALSE(station.editsUnsaved);
+    rename(1, QStringLiteral("edited"));
+    EXPECT_TRUE(station.editsUnsaved);
+    controller.undo(1);
+    EXPECT_FALSE(station.editsUnsaved);
+
+    FakeStation next;
+    controller.setStation(&next);
+    EXPECT_FALSE(next.editsUnsaved) << "told when it comes";
+    EXPECT_TRUE(station.editsUnsaved);
+}
+
 TEST_F(ShowControllerTest, WithoutStationShowFileOperationsDoNothing)
 {
     controller.setStation(nullptr);

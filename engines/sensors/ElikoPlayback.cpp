@@ -1,5 +1,6 @@
 #include "engines/sensors/ElikoPlayback.h"
 
+#include "common/qt/Finite.h"
 #include "model/show/Show.h"
 #include "model/show/Timecode.h"
 #include "model/show/Uwb.h"
@@ -10,19 +11,16 @@
 #include "lumivexio/PlayerRecordEntryFilter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
-#include <limits>
 
 namespace tesmir {
 
 namespace {
 
-bool fitsFloat(double value) { return std::abs(value) <= double(std::numeric_limits<float>::max()); }
-
 // The recorded vector as the tags hold it; none when a component is no finite float.
 std::optional<QVector3D> toVector(const lumivexio::v1::Vector3* v)
 {
+    using common::qt::fitsFloat;
     if (!v || !fitsFloat(v->x()) || !fitsFloat(v->y()) || !fitsFloat(v->z()))
         return std::nullopt;
     return QVector3D(static_cast<float>(v->x()), static_cast<float>(v->y()), static_cast<float>(v->z()));

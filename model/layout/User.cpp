@@ -9,6 +9,9 @@ namespace tesmir {
 
 User::User(QObject* parent) : TableObject(parent), _screens(new UserScreenList(this)), _theme(new UserTheme(this))
 {
+    // Named for the text paths of the show.
+    _screens->setObjectName(QStringLiteral("screens"));
+    _theme->setObjectName(QStringLiteral("theme"));
     registerPersistentChild(SCREENS_UID, _screens);
     registerPersistentChild(THEME_UID, _theme);
     _screens->onInserted(this, [this](UserScreen* screen) {

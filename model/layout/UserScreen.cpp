@@ -7,6 +7,7 @@ namespace tesmir {
 UserScreen::UserScreen(QObject* parent)
     : TableObject(parent), _pages(new UserPageList(this)), _currentPageRef(new UserPageReference(this))
 {
+    _pages->setObjectName(QStringLiteral("pages"));
     registerPersistentChild(PAGES_UID, _pages);
     _currentPageRef->setList(_pages);
     _pages->onInserted(this, [this](UserPage* page) {

@@ -76,24 +76,18 @@ void Show::injectChildren()
 }
 
 // Every user registered in the list, created or loaded, is announced, and so is everything
-// later inserted below it; the lists below it are named, so that text paths can name them. A
-// removed user's list signal drops these connections.
+// later inserted below it. The lists below it carry their names from their making (a user's
+// screens and pages may exist before it joins the list). A removed user's list signal drops
+// these connections.
 void Show::injectUser(User* user)
 {
     emit userInserted(user);
-    connect(user, &User::screenInserted, this, [this, user](UserScreen* screen) {
-        screen->pageList()->setObjectName(QStringLiteral("pages"));
-        emit userScreenInserted(user, screen);
-    });
-    connect(user, &User::pageInserted, this, [this, user](UserScreen* screen, UserPage* page) {
-        page->areaList()->setObjectName(QStringLiteral("areas"));
-        emit userPageInserted(user, screen, page);
-    });
+    connect(user, &User::screenInserted, this, [this, user](UserScreen* screen) { emit userScreenInserted(user, screen); });
+    connect(user, &User::pageInserted, this,
+        [this, user](UserScreen* screen, UserPage* page) { emit userPageInserted(user, screen, page); });
     connect(user, &User::areaInserted, this, [this, user](UserScreen* screen, UserPage* page, Area* area) {
         emit userAreaInserted(user, screen, page, area);
     });
-    user->screenList()->setObjectName(QStringLiteral("screens"));
-    user->userTheme()->setObjectName(QStringLiteral("theme"));
 }
 
 User* Show::getUser(int userUid) const { return _users->item(static_cast<std::uint32_t>(userUid)); }

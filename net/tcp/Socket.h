@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/tcp/ConnectionLines.h"
+#include "net/tcp/LineLog.h"
 #include "net/tcp/ISocket.h"
 #include "net/tcp/Logger.h"
 

@@ -29,9 +29,11 @@ public:
     virtual int count() const = 0;
     virtual int size() const = 0;
     virtual int length() const = 0;
-    // The uid the list's append gives the next item, 0 when none is left: the one rule for a new
-    // item's uid, whoever creates it.
-    virtual std::uint32_t newItemUid() const = 0;
+    // What a new item's uid is chosen from: the lowest uid from `from` up that no item holds and
+    // the list takes (0 when there is none), and the largest uid an item holds (0 for an empty
+    // list).
+    virtual std::uint32_t freeUidFrom(std::uint32_t from) const = 0;
+    virtual std::uint32_t largestUid() const = 0;
 
     void logWarn(const char* text) const;
     void logErr(const char* text) const;

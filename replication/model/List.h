@@ -66,7 +66,8 @@ public:
     int count() const override { return ObjList::count(); }
     int size() const override { return ObjList::count(); }
     int length() const override { return ObjList::count(); }
-    std::uint32_t newItemUid() const override { return ObjList::appendUid().value_or(0); }
+    std::uint32_t freeUidFrom(std::uint32_t from) const override { return ObjList::freeUidFrom(from).value_or(0); }
+    std::uint32_t largestUid() const override { return ObjList::largestUid(); }
     QObject* get(const QJSValue& localId) const override;
     QObject* getAtModelId(const QJSValue& modelId) const override;
     int getModelId(const QJSValue& object) override;

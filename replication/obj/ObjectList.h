@@ -55,7 +55,11 @@ public:
     // Inserts at the lowest free uid, which fills the gap an erase left before using a new uid.
     T* append(std::string json, InitFunction init = {});
     // The uid append gives the next item; none once every uid the list takes is taken.
-    std::optional<std::uint32_t> appendUid() const;
+    std::optional<std::uint32_t> appendUid() const { return freeUidFrom(1); }
+    // The lowest uid from `from` up that no item holds and the list takes; none when there is none.
+    std::optional<std::uint32_t> freeUidFrom(std::uint32_t from) const;
+    // The largest uid an item holds; 0 for an empty list.
+    std::uint32_t largestUid() const { return _rows.empty() ? 0 : _rows.back().uid; }
     // The item at `uid` (passed to `function` when set), inserted when there is none.
     T* getOrInsert(std::uint32_t uid, const InitFunction& function);
     bool eraseImpl(std::uint32_t uid);
@@ -242,9 +246,9 @@ T* ObjectList<T>::append(std::string json, InitFunction init)
 }
 
 template <class T>
-std::optional<std::uint32_t> ObjectList<T>::appendUid() const
+std::optional<std::uint32_t> ObjectList<T>::freeUidFrom(std::uint32_t from) const
 {
-    const auto uid = _uidProvider.lowestFreeId();
+    const auto uid = _uidProvider.lowestFreeIdFrom(from);
     if (!uid || *uid > _maxUid)
         return std::nullopt;
     return uid;

@@ -95,6 +95,8 @@ TEST(IdProvider, LowestFreeIdAndEndOfRange)
     EXPECT_EQ(small.takeLowestFreeId(), 1u);
     EXPECT_EQ(small.takeLowestFreeId(), 2u);
     EXPECT_FALSE(small.lowestFreeId().has_value());
+    EXPECT_FALSE(small.lowestFreeIdFrom(0).has_value());
+    EXPECT_FALSE(small.lowestFreeIdFrom(4).has_value()) << "past the range";
     EXPECT_FALSE(small.takeLowestFreeId().has_value());
     EXPECT_FALSE(small.takeId(4));
     EXPECT_EQ(small.takenCount(), 3u);
@@ -139,15 +141,13 @@ TEST(IdProvider, MatchesSetModelOverRandomOperations)
     LocalUids provider;
     std::set<unsigned> taken;
     std::mt19937 random(20240611);
-    const auto lowestFree = [&taken] {
-        unsigned id = 1;
-        for (unsigned used : taken) {
-            if (used != id)
-                break;
+    const auto lowestFreeFrom = [&taken](unsigned from) {
+        unsigned id = from;
+        while (taken.count(id) != 0)
             ++id;
-        }
         return id;
     };
+    const auto lowestFree = [&] { return lowestFreeFrom(1); };
     for (int i = 0; i < 100000; ++i) {
         const unsigned kind = random() % 10;
         unsigned id = random() % 200 + 1;
@@ -168,6 +168,7 @@ TEST(IdProvider, MatchesSetModelOverRandomOperations)
         ASSERT_EQ(provider.lowestFreeId(), lowestFree()) << "at " << i;
         const unsigned probe = random() % 2100 + 1;
         ASSERT_EQ(provider.isTaken(probe), taken.count(probe) != 0) << "probe " << probe << " at " << i;
+        ASSERT_EQ(provider.lowestFreeIdFrom(probe), lowestFreeFrom(probe)) << "probe " << probe << " at " << i;
         ASSERT_EQ(provider.nextId(), taken.empty() ? 1u : *taken.rbegin() + 1) << "at " << i;
     }
 }

@@ -27,12 +27,24 @@ public:
     bool isTaken(T id) const { return id >= Min && id < _next && !isAvailable(id); }
 
     // The lowest free id, or nothing when the range is used up.
-    std::optional<T> lowestFreeId() const
+    std::optional<T> lowestFreeId() const { return lowestFreeIdFrom(Min); }
+
+    // The lowest free id from `from` up, or nothing when there is none.
+    std::optional<T> lowestFreeIdFrom(T from) const
     {
-        if (!_runs.empty())
-            return _runs.begin()->first;
-        if (_next < Max)
-            return _next;
+        if (from < Min)
+            from = Min;
+        if (from < _next) {
+            if (isAvailable(from))
+                return from;
+            // The free ids between `from` and nextId() are the runs that start after it.
+            const auto after = _runs.upper_bound(from);
+            if (after != _runs.end())
+                return after->first;
+            from = _next;
+        }
+        if (from < Max)
+            return from;
         return std::nullopt;
     }
 

@@ -130,21 +130,27 @@ TEST(Show, InsertionsAreRelayedOnce)
     EXPECT_EQ(areas.count(), 3);
 }
 
-// The layout lists of a user carry names, created or loaded, so that a text path can name them.
+// The layout lists of a user carry names, created, loaded or built before the user joins the
+// list, so that a text path can name them.
 TEST(Show, TheLayoutBelowAUserIsNamed)
 {
+    const auto buildLayout = [](User* user) {
+        user->screenList()->insert(1u)->pageList()->insert(3u)->areaList()->insert(4u);
+    };
     Show source;
-    User* user = source.userList()->insert(2u);
-    user->screenList()->insert(1u)->pageList()->insert(3u)->areaList()->insert(4u);
+    buildLayout(source.userList()->insert(2u));
     Show loaded;
     ASSERT_TRUE(test::loadTree(loaded, test::saveTree(source)));
-    for (Show* show : {&source, &loaded}) {
+    Show built;
+    built.userList()->insert(2u, buildLayout);
+    for (Show* show : {&source, &loaded, &built}) {
         const User* named = show->getUser(2);
         ASSERT_TRUE(named);
         EXPECT_EQ(named->screenList()->objectName(), "screens");
         EXPECT_EQ(named->userTheme()->objectName(), "theme");
         EXPECT_EQ(show->getUserScreen(2, 1)->pageList()->objectName(), "pages");
         EXPECT_EQ(show->getUserPage(2, 1, 3)->areaList()->objectName(), "areas");
+        EXPECT_EQ(show->getObject(QStringLiteral("users/2/screens/1/pages/3/areas")), show->getUserPage(2, 1, 3)->areaList());
         EXPECT_EQ(show->getObject(QStringLiteral("users/2/screens/1/pages/3/areas/4")), show->getArea(2, 1, 3, 4));
         EXPECT_EQ(show->getObject(QStringLiteral("users/2/theme")), named->userTheme());
     }

@@ -129,10 +129,13 @@ Impl.Creator {
                         bool additive, int touchId)
     signal clearMask(var cameraPath)
 
-    // An item created in the list at `path` from the object `json`, at the uid the list gives it,
-    // and selected by the edit `selectSlot` (the controller's slot, with `selectPath` and the new
-    // uid) when one is named: one undo step.
-    signal createListItem(var path, var json, string selectSlot, var selectPath)
+    // An item created in the list at `path` from the object `json`, at the uid `uidRule` gives it
+    // (ShowUserController.SmallestFreeUid or AfterLargestUid), and selected by the edit
+    // `selectSlot` (the controller's slot, with `selectPath` and the new uid) when one is named:
+    // one undo step.
+    signal createListItem(var path, int uidRule, var json, string selectSlot, var selectPath)
+    // A target as the target patcher's "+" makes one, picked by `selectSlot` the same way.
+    signal createTarget(string selectSlot, var selectPath)
 
     // Requests, duplicates, area layout and camera selection
     signal actionRequestReload(var path)

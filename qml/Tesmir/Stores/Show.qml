@@ -97,10 +97,10 @@ Impl.ShowController {
         return controller.moduleNameRefusal(name, uid)
     }
 
-    // The uid the list at `path` gives the next item created in it (0: none), for the views that
-    // name a new item after it.
-    function newItemUid(path) {
-        return controller.newItemUid(path)
+    // The uid `uidRule` gives the next item created in the list at `path` (0: none), for the
+    // views that name a new item after it.
+    function newItemUid(path, uidRule) {
+        return controller.newItemUid(path, uidRule)
     }
 
     function userScreenPath(screenUid) {
@@ -170,7 +170,20 @@ Impl.ShowController {
     function actionScriptRequestClearLog(message) { controller.actionScriptRequestClearLog(message.path) }
 
     function createListItem(message) {
-        controller.createListItem(message.path, message.json, message.selectSlot, message.selectPath)
+        controller.createListItem(message.path, message.uidRule, message.json, message.selectSlot, message.selectPath)
+    }
+
+    // At the smallest free uid, named after it, with the default avatar, in that uid's colour of
+    // the palette, manual.
+    function createTarget(message) {
+        const rule = Tesmir.ShowUserController.SmallestFreeUid
+        const uid = controller.newItemUid(targets.path, rule)
+        controller.createListItem(targets.path, rule, {
+            name: qsTr("Target %1").arg(uid),
+            avatarPath: "qrc:/Tesmir/Avatar/001-man.svg",
+            color: String(Tesmir.Application.getColorFromIdx(uid)),
+            manual: true
+        }, message.selectSlot, message.selectPath)
     }
 
     function actionListDuplicateAction(message) {

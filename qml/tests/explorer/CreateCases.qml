@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import TesmirTesting 1.0
 import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
@@ -9,9 +10,9 @@ import Tesmir.Views.ShowExplorer 1.0 as ShowExplorer
 import Tesmir.Views.TargetsConnector 1.0 as TargetsConnector
 import "../shared"
 
-// Every view that creates an item, over the demo show with the first item of the list erased:
-// each takes the uid the list gives (the gap), and the item with the view's pick of it is one
-// undo step.
+// Every view that creates an item, over the demo show with a gap in its list: item 1 erased
+// and an item at 40 above all others. Each takes the uid its rule gives (the smallest free one,
+// or the one after the largest), and the item with the view's pick of it is one undo step.
 TestCase {
     id: test
     name: "Create"
@@ -91,74 +92,107 @@ TestCase {
         return host.item
     }
 
-    // Erases item 1 of the list (`erase`: its erase slot), then runs `create`: the item lands at 1,
-    // `picked` tells it is the view's choice, and one undo takes both back.
-    function checkCreate(list, erase, create, picked) {
-        verify(list.get(1), "item 1 before")
-        Stores.Show.controller[erase](list.path, 1)
-        verify(!list.get(1))
+    // The list `list` with item 1 erased (`erase`: its erase slot) and one at 40 (`insert`).
+    function makeGap(list, insert, erase) {
+        for (let row = 0; row < list.count; ++row)
+            verify(list.getAtModelId(row).uid < 40, "nothing at 40 or above before")
+        if (list.get(1))
+            Stores.Show.controller[erase](list.path, 1)
+        Stores.Show.controller[insert](list.path, 40, { name: "Far" })
+        verify(!list.get(1) && list.get(40))
+    }
+
+    // Runs `create`: the item lands at `uid`, `picked` tells it is the view's choice, and one undo
+    // takes both back.
+    function checkCreate(list, uid, create, picked) {
         const steps = fixture.undoCount()
+        const count = list.count
         create()
-        const created = list.get(1)
-        verify(created, "at the gap")
+        const created = list.get(uid)
+        verify(created, "at " + uid)
+        compare(list.count, count + 1, "one item")
         compare(fixture.undoCount(), steps + 1, "one step")
         if (picked)
-            verify(picked(1), "picked")
+            verify(picked(uid), "picked")
         Creator.undo()
-        verify(!list.get(1), "undone")
+        verify(!list.get(uid), "undone")
         if (picked)
-            verify(!picked(1), "the pick undone with it")
+            verify(!picked(uid), "the pick undone with it")
         return created
     }
 
-    function test_theExplorersTargetsPage() {
+    // A target made at `uid` as the target patcher's "+" makes one.
+    function checkPatcherTarget(target, uid) {
+        compare(target.name, "Target " + uid)
+        compare(target.avatarPath, "qrc:/Tesmir/Avatar/001-man.svg")
+        verify(Pixels.near(target.color, Tesmir.Application.getColorFromIdx(uid), 1), "the uid's colour")
+        verify(target.manual)
+    }
+
+    // Each view: the list it creates in (with its insert and erase slots), what it takes to
+    // create, and how its pick shows.
+    function explorerCase() {
         const area = areaOf(2, Tesmir.AreaViewUid.ShowExplorerView)
         const view = createTemporaryObject(explorerComponent, test, { area: area })
         Creator.setShowExplorerViewCategory(area.showExplorer.path, Tesmir.ShowExplorerCategory.Target)
         settle.laidOut(test, view)
-        checkCreate(Stores.Show.targets, "targetListErase", () => mouseClick(findChild(view.pageItem, "createTargetButton")),
-                    uid => area.showExplorer.targetUid === uid)
+        return { create: () => mouseClick(findChild(view.pageItem, "createTargetButton")),
+                 picked: uid => area.showExplorer.targetUid === uid }
     }
-
-    function test_thePatcher() {
+    function patcherCase() {
         const view = hosted(patcherComponent, areaOf(1, Tesmir.AreaViewUid.TargetConnectorView))
-        const created = checkCreate(Stores.Show.targets, "targetListErase", () => mouseClick(findChild(view, "addTargetButton")), null)
-        compare(created.name, "Target 1")
+        return { create: () => mouseClick(findChild(view, "addTargetButton")), picked: null }
     }
-
-    function test_theActionAreas() {
+    function areasCase() {
         const view = hosted(areasComponent, areaOf(3, Tesmir.AreaViewUid.ActionAreaView))
         const list = findChild(view, "actionAreaList")
         list.forceLayout()
-        mouseClick(list.itemAtIndex(1))
-        checkCreate(Stores.Show.actionAreas, "actionAreaListErase", () => mouseClick(findChild(view, "createAreaButton")),
-                    uid => !!view.actionArea && view.actionArea.uid === uid)
+        mouseClick(list.itemAtIndex(0))
+        return { create: () => mouseClick(findChild(view, "createAreaButton")),
+                 picked: uid => !!view.actionArea && view.actionArea.uid === uid }
     }
-
-    function test_theActionGroupDialog() {
-        const groups = Stores.Show.actionGroups
-        for (const uid of [1, 2])
-            Stores.Show.controller.actionGroupListInsert(groups.path, uid, { name: "Group " + uid })
+    function groupDialogCase() {
         const dialog = createTemporaryObject(groupDialogComponent, test)
         dialog.open()
         tryVerify(() => dialog.opened)
-        checkCreate(groups, "actionGroupListErase", () => mouseClick(findChild(dialog.contentItem, "createButton")),
-                    uid => page.actionGroupUid === uid)
+        return { create: () => mouseClick(findChild(dialog.contentItem, "createButton")),
+                 picked: uid => page.actionGroupUid === uid }
     }
-
-    function test_theActionDialog() {
-        const groups = Stores.Show.actionGroups
-        Stores.Show.controller.actionGroupListInsert(groups.path, 3, { name: "Cues" })
-        const group = groups.get(3)
-        for (const uid of [1, 2])
-            Stores.Show.controller.actionListInsert(group.actions.path, uid, { name: "Cue " + uid })
+    function actionDialogCase(group) {
         const dialog = createTemporaryObject(actionDialogComponent, test, { actionsPath: group.actions.path })
         dialog.open()
         tryVerify(() => dialog.opened)
         const view = dialog.view
         view.chooseScript("Cue", "", Stores.Show.actionScripts.getAtModelId(0).uid, false)
         tryVerify(() => Math.abs(view.contentItem.contentX - view.currentItem.x) < 1)
-        checkCreate(group.actions, "actionListErase", () => mouseClick(findChild(view, "createButton")),
-                    uid => page.actionGroupUid === 3 && page.actionUid === uid)
+        return { create: () => mouseClick(findChild(view, "createButton")),
+                 picked: uid => page.actionGroupUid === group.uid && page.actionUid === uid }
+    }
+
+    function test_create_data() {
+        return [
+            { tag: "the explorer's targets page: the smallest free uid, a target as the patcher's", view: "explorer",
+              list: "targets", insert: "targetListInsert", erase: "targetListErase", uid: 1, target: true },
+            { tag: "the target patcher's +: the smallest free uid", view: "patcher",
+              list: "targets", insert: "targetListInsert", erase: "targetListErase", uid: 1, target: true },
+            { tag: "the action areas: after the largest uid", view: "areas",
+              list: "actionAreas", insert: "actionAreaListInsert", erase: "actionAreaListErase", uid: 41 },
+            { tag: "the action group dialog: after the largest uid", view: "groupDialog",
+              list: "actionGroups", insert: "actionGroupListInsert", erase: "actionGroupListErase", uid: 41 },
+            { tag: "the action dialog: after the largest uid", view: "actionDialog",
+              list: "actions", insert: "actionListInsert", erase: "actionListErase", uid: 41 },
+        ]
+    }
+
+    function test_create(data) {
+        const groups = Stores.Show.actionGroups
+        Stores.Show.controller.actionGroupListInsert(groups.path, 3, { name: "Cues" })
+        Stores.Show.controller.actionListInsert(groups.get(3).actions.path, 1, { name: "Cue 1" })
+        const list = data.list === "actions" ? groups.get(3).actions : Stores.Show[data.list]
+        makeGap(list, data.insert, data.erase)
+        const made = data.view === "actionDialog" ? actionDialogCase(groups.get(3)) : test[data.view + "Case"]()
+        const created = checkCreate(list, data.uid, made.create, made.picked)
+        if (data.target)
+            checkPatcherTarget(created, data.uid)
     }
 }

@@ -362,11 +362,11 @@ TestCase {
         target.name = "Target " + uid
         checkOneCommand(() => type(field(view, "targetColor"), "#FF8800"), () => target.color.toString(), "#ff8800",
             "Set Target Color #ff8800")
-        verify(!field(view, "targetManualPosition").enabled, "an automatic target follows its tracker")
+        verify(field(view, "targetManualPosition").enabled, "created manual, as the target patcher makes it")
         mouseClick(field(view, "targetManual"))
-        verify(target.manual)
-        verify(field(view, "targetManualPosition").enabled)
-        compare(fixture.undoText(), "Set Target Manual true")
+        verify(!target.manual)
+        verify(!field(view, "targetManualPosition").enabled, "an automatic target follows its tracker")
+        compare(fixture.undoText(), "Set Target Manual false")
 
         // Picking another row shows that target; the folds are the view state's.
         mouseClick(findChild(view.pageItem, "targetList").itemAtIndex(0))

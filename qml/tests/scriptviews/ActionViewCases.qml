@@ -268,10 +268,12 @@ TestCase {
         const steps = fixture.undoCount()
         keyClick(Qt.Key_Return)
         const groups = Stores.Show.actionGroups.path
-        compare(recorder.actions, [{ type: "createListItem", message: { path: groups, json: { name: "L" },
+        compare(recorder.actions, [{ type: "createListItem", message: { path: groups,
+                                     uidRule: Tesmir.ShowUserController.AfterLargestUid, json: { name: "L" },
                                      selectSlot: "selectActionGroupOnEveryPage", selectPath: groups } }])
-        compare(Stores.Show.actionGroups.get(1).name, "L", "the fixture's groups are 2 and 5: the list gives 1")
-        compare(page.actionGroupUid, 1, "selected on the page")
+        compare(Stores.Show.actionGroups.get(6).name, "L", "the fixture's groups are 2 and 5: after the largest")
+        verify(!Stores.Show.actionGroups.get(1), "not in the gap")
+        compare(page.actionGroupUid, 6, "selected on the page")
         compare(fixture.undoCount(), steps + 1, "the group and its pick, one step")
         tryVerify(() => !dialog.visible)
         compare(name.text, "New Action Group", "closing resets the name")
@@ -279,7 +281,7 @@ TestCase {
 
     function test_createAction_data() {
         return [
-            { tag: "beside others, in the gap", group: 2, uid: 2 },
+            { tag: "beside others, after the largest, not in the gap", group: 2, uid: 5 },
             { tag: "in an empty group", group: 5, uid: 1 },
         ]
     }
@@ -310,6 +312,7 @@ TestCase {
         const steps = fixture.undoCount()
         mouseClick(findChild(view, "createButton"))
         compare(recorder.actions, [{ type: "createListItem", message: { path: group.actions.path,
+              uidRule: Tesmir.ShowUserController.AfterLargestUid,
               json: { name: "Blink", description: "Flashes on entry", scriptUid: 3, scriptBuiltIn: false },
               selectSlot: "selectActionOnEveryPage", selectPath: group.path } }])
         compare(group.actions.get(data.uid).scriptUid, 3)

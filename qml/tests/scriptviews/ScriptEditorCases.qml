@@ -291,6 +291,7 @@ TestCase {
         const steps = fixture.undoCount()
         mouseClick(findChild(view, "createScriptButton"))
         compare(recorder.of("createListItem"), [{ path: Stores.Show.actionScripts.path,
+                                                  uidRule: Tesmir.ShowUserController.SmallestFreeUid,
                                                   json: { name: "new script", category: "User" },
                                                   selectSlot: "setUserPageActionScriptUid", selectPath: page.path }])
         // The fixture's scripts are 1 and 3: the list gives the gap.

@@ -85,7 +85,7 @@ TestCase {
         compare(view.actionArea.name, "Stage")
     }
 
-    function test_createTakesTheUidTheListGives() {
+    function test_createTakesTheUidAfterTheLargest() {
         insertArea(7, "Pit")
         const view = createView()
         mouseClick(row(view, 0))
@@ -93,13 +93,14 @@ TestCase {
         verify(create.visible)
         const steps = fixture.undoCount()
         mouseClick(create)
-        const created = Stores.Show.actionAreas.get(2)
-        verify(created, "at the free uid 2")
-        compare(created.name, "New Area 2")
-        compare(page.actionAreaUid, 2, "and shown")
+        const created = Stores.Show.actionAreas.get(8)
+        verify(created, "after the largest uid 7")
+        verify(!Stores.Show.actionAreas.get(2), "not at the free uid 2")
+        compare(created.name, "New Area 8")
+        compare(page.actionAreaUid, 8, "and shown")
         compare(fixture.undoCount(), steps + 1, "the area and its pick, one step")
         Creator.undo()
-        verify(!Stores.Show.actionAreas.get(2))
+        verify(!Stores.Show.actionAreas.get(8))
         compare(page.actionAreaUid, 1, "the pick before")
     }
 

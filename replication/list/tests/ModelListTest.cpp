@@ -295,7 +295,9 @@ TEST_F(ModelListTest, ClearRemovesLowestUidFirstAndStartsAgainAtOne)
 {
     for (const auto uid : {9u, 2u, 5u})
         add(uid, QString::number(uid));
-    EXPECT_EQ(list->newItemUid(), 1u) << "the uid append gives";
+    EXPECT_EQ(list->freeUidFrom(1), 1u) << "the uid append gives";
+    EXPECT_EQ(list->freeUidFrom(2), 3u) << "past the items that hold uids";
+    EXPECT_EQ(list->largestUid(), 9u);
     list->eraseImpl(4);
     record(*list);
     LogCapture log;

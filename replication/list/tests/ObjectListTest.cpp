@@ -98,6 +98,23 @@ TEST_F(ObjectListTest, RowsFollowUidOrderAndAppendFillsTheLowestFreeUid)
     expectConsistent(gap);
 }
 
+// What a new item's uid is chosen from: the lowest free uid from a start, and the largest held.
+TEST_F(ObjectListTest, FreeUidsFromAStartAndTheLargestUid)
+{
+    EXPECT_EQ(list.largestUid(), 0u) << "empty";
+    fill({1, 2, 5});
+    struct Case {
+        std::uint32_t from;
+        std::uint32_t free;
+    };
+    for (const Case& c : {Case{0, 3}, Case{1, 3}, Case{3, 3}, Case{4, 4}, Case{5, 6}, Case{9, 9}}) {
+        SCOPED_TRACE(c.from);
+        EXPECT_EQ(list.freeUidFrom(c.from), c.free);
+    }
+    EXPECT_EQ(list.largestUid(), 5u);
+    EXPECT_FALSE(list.freeUidFrom(2147483647u).has_value()) << "past the uids a list takes";
+}
+
 // One change runs: begin hook, tables, count, end hook, observers; a removed item goes last.
 TEST_F(ObjectListTest, HooksRunInOrderAroundEachChange)
 {

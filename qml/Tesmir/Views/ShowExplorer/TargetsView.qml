@@ -14,12 +14,10 @@ ObjectListView {
 
     readonly property bool admin: !!Stores.Show.show && Stores.Show.show.admin
 
-    // A target at the uid the list gives it, named after it, and picked: one undo step.
+    // A target as the target patcher makes one, and picked: one undo step.
     function createTarget() {
-        const targets = Stores.Show.targets
-        const uid = Stores.Show.newItemUid(targets.path)
-        Actions.Creator.createListItem(targets.path, { name: qsTr("Target") + " " + uid },
-            showExplorerView ? "setShowExplorerViewTargetUid" : "", showExplorerView ? showExplorerView.path : null)
+        Actions.Creator.createTarget(showExplorerView ? "setShowExplorerViewTargetUid" : "",
+            showExplorerView ? showExplorerView.path : null)
     }
     function pick(uid) {
         if (showExplorerView)

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import Corvalite 1.0 as C
-import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Areas 1.0 as Areas
@@ -15,15 +14,9 @@ Areas.View {
     readonly property QtObject targets: Stores.Show.targets
     readonly property QtObject show: Stores.Show.show
 
-    // A target at the uid the list gives it, manual, in that uid's colour of the palette.
+    // A target at the smallest free uid, manual, in that uid's colour of the palette.
     function addTarget() {
-        const uid = Stores.Show.newItemUid(targets.path)
-        Actions.Creator.createListItem(targets.path, {
-            name: qsTr("Target %1").arg(uid),
-            avatarPath: "qrc:/Tesmir/Avatar/001-man.svg",
-            color: String(Tesmir.Application.getColorFromIdx(uid)),
-            manual: true
-        }, "", null)
+        Actions.Creator.createTarget("", null)
     }
 
     header: Item {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
@@ -12,11 +13,11 @@ TC.FlatCard {
 
     padding: 0
 
-    // A script at the uid the list gives it, edited from then on: one undo step.
+    // A script at the smallest free uid, as an append gives it, edited from then on: one undo step.
     function createScript() {
         const pick = scriptRef ? scriptRef.selection() : { slot: "", path: null }
-        Actions.Creator.createListItem(Stores.Show.actionScripts.path, { name: "new script", category: "User" },
-            pick.slot, pick.path)
+        Actions.Creator.createListItem(Stores.Show.actionScripts.path, Tesmir.ShowUserController.SmallestFreeUid,
+            { name: "new script", category: "User" }, pick.slot, pick.path)
     }
 
     contentItem: Item {

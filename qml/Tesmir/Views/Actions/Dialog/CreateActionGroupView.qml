@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 
-// Names a new action group; the group takes the uid its list gives and is selected on every
-// page: one undo step.
+// Names a new action group; the group takes the uid after the largest of its list and is
+// selected on every page: one undo step.
 ColumnLayout {
     id: root
 
@@ -28,7 +29,8 @@ ColumnLayout {
 
     function create() {
         const groups = Stores.Show.actionGroups
-        Actions.Creator.createListItem(groups.path, { name: nameField.text }, "selectActionGroupOnEveryPage", groups.path)
+        Actions.Creator.createListItem(groups.path, Tesmir.ShowUserController.AfterLargestUid, { name: nameField.text },
+            "selectActionGroupOnEveryPage", groups.path)
         closeRequested()
     }
 

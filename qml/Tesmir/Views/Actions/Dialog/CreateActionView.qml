@@ -2,14 +2,15 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import SortFilterProxyModel 0.2 as SFPM
 import Corvalite 1.0 as C
+import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0 as Actions
 import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.ActionScript.Info 1.0 as Info
 
 // Creates an action in two steps: choose its script (searched by name, category or description,
-// listed by category), then name it. The action takes the uid its list gives and is selected,
-// with its group, on every page: one undo step.
+// listed by category), then name it. The action takes the uid after the largest of its list and
+// is selected, with its group, on every page: one undo step.
 TC.DialogSwipeView {
     id: root
 
@@ -74,7 +75,7 @@ TC.DialogSwipeView {
         const group = actionsPath ? _groupOf(Stores.Show.getObject(actionsPath)) : null
         if (!group)
             return
-        Actions.Creator.createListItem(actionsPath, {
+        Actions.Creator.createListItem(actionsPath, Tesmir.ShowUserController.AfterLargestUid, {
             name: actionName,
             description: actionDescription,
             scriptUid: scriptUid,
