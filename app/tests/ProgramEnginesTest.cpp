@@ -192,7 +192,7 @@ TEST(ProgramEngines, ABurstKeptInTheCacheLeavesRoomForTheRealPhoneAndDeviceAtThe
             lan.device(QStringLiteral("B%1").arg(i));
         ASSERT_EQ(program.showObject()->imuBeaconList()->count(), ImuEngine::MAX_BEACONS);
         ASSERT_EQ(program.showObject()->lumivexDeviceList()->count(), LumivexEngine::DEFAULT_MAX_AUTO_DEVICES);
-        ASSERT_TRUE(program.stationObject()->saveShowToCache(true));
+        ASSERT_TRUE(program.stationObject()->saveShowToCache());
     }
 
     Application program(programEnginePlaces());
