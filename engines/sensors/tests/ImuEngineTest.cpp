@@ -130,6 +130,7 @@ TEST_F(ImuFixture, AFloodOfRefusedMessagesGivesAFewLinesAndCountedSummaries)
     flooded->setBeacons(&beacons);
     // The transport's budget lets every message through: each one costs its refusal line.
     nettcpjson::ReadBudget everything;
+    everything.readBytes = std::numeric_limits<std::uint64_t>::max();
     everything.texts = std::numeric_limits<std::uint32_t>::max();
     everything.bytes = std::numeric_limits<std::uint64_t>::max();
     flooded->server()->setReadBudget(everything);
