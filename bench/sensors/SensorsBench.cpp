@@ -1,8 +1,8 @@
 // The sensor hot paths: reading the smoothed timecode (one unscented prediction on fixed-size
 // matrices) against the same prediction written in plain doubles; one UWB tick handling 50
 // COORD_E reports over 100 tags; one replay tick of 100 recorded tags; what a HyperIMU phone
-// flooding 62 kB messages costs the main thread per message, beside a plain reader that only
-// takes the bytes.
+// flooding 62 kB messages costs the main thread per message and per second of the flood, beside
+// a plain reader that only takes the bytes.
 #include "engines/sensors/ElikoEngine.h"
 #include "engines/sensors/ImuEngine.h"
 #include "engines/sensors/TimecodeFilterEngine.h"
@@ -25,13 +25,16 @@
 #include "common/testing/WaitFor.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -216,29 +219,46 @@ QByteArray largeHyperImuMessage()
 
 constexpr int FLOOD_MESSAGES = 64;
 
+// Runs the event loop until `condition` holds, asleep in it between events, for at most the cap
+// of the tests: a wait that spins would count as the main thread's work. A timer wakes it every
+// few milliseconds to look at what other threads bring about.
+void waitAsleep(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(common::testing::GENEROUS_CAP_MS);
+    QTimer look;
+    look.start(5);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // One iteration: a phone connects, writes FLOOD_MESSAGES messages as fast as the connection takes
 // them and closes; `finished` counts the connections the main thread is done with. The time is
-// the main thread's CPU time, per message in the counter "main us/message"; "allocs/message"
-// counts the process's heap allocations.
+// the main thread's CPU time, per message in the counter "main us/message" and per second of the
+// flood, from the connection to the end of its handling, in "main ms/s"; "allocs/message" counts
+// the process's heap allocations.
 void floodIterations(benchmark::State& state, quint16 port, const std::function<int()>& finished)
 {
     static const QByteArray message = largeHyperImuMessage();
     const common::testing::MallocCounter counter;
     double total = 0;
+    std::chrono::steady_clock::duration flooding {};
     for (auto _ : state) {
         const int before = finished();
         const double start = common::testing::threadCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         std::atomic<int> written {0};
         common::testing::FloodingTcpPeer phone(port, message, [&] { return written++ >= FLOOD_MESSAGES; });
-        common::testing::waitFor([&] { return !phone.flooding(); });
+        waitAsleep([&] { return !phone.flooding(); });
         phone.stop();
-        common::testing::waitFor([&] { return finished() > before; });
+        waitAsleep([&] { return finished() > before; });
         const double spent = common::testing::threadCpuSeconds() - start;
+        flooding += std::chrono::steady_clock::now() - wallStart;
         state.SetIterationTime(spent);
         total += spent;
     }
     const double messages = double(state.iterations() * FLOOD_MESSAGES);
     state.counters["main us/message"] = total * 1e6 / messages;
+    state.counters["main ms/s"] = total * 1e3 / std::chrono::duration<double>(flooding).count();
     state.counters["allocs/message"] = double(counter.allocations()) / messages;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * FLOOD_MESSAGES * std::int64_t(message.size()));
 }
@@ -262,14 +282,16 @@ void hyperImuFlood(benchmark::State& state, const nettcpjson::ReadBudget& budget
     engine.stop();
 }
 
-// As the program runs it: beyond the budget of an interval, messages are cut and dropped.
+// As the program runs it: past an interval's bytes the connection rests, and beyond the budget of
+// texts, messages are cut and dropped.
 void BM_HyperImuFlood_Engine(benchmark::State& state) { hyperImuFlood(state, {}); }
 BENCHMARK(BM_HyperImuFlood_Engine)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// With no budget of texts: every message is guarded and parsed on the main thread.
+// With no budget: every message is read as fast as it comes, guarded and parsed on the main thread.
 void BM_HyperImuFlood_EngineEveryMessage(benchmark::State& state)
 {
     nettcpjson::ReadBudget everything;
+    everything.readBytes = std::numeric_limits<std::uint64_t>::max();
     everything.texts = std::numeric_limits<std::uint32_t>::max();
     everything.bytes = std::numeric_limits<std::uint64_t>::max();
     hyperImuFlood(state, everything);

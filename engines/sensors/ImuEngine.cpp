@@ -182,11 +182,7 @@ bool ImuEngine::makeRoomFor(std::uint64_t identifier)
 
 void ImuEngine::warnDropped(std::uint64_t identifier)
 {
-    const std::uint64_t now = Timestamp::now();
-    if (_lastDropWarning && now - *_lastDropWarning < DROP_WARNING_PERIOD_MS)
-        return;
-    _lastDropWarning = now;
-    Logger::IMUENGINE->warn("[{}] Drop HyperIMU message of {:012x}: the list holds {} beacons already",
+    _drops.warn("[{}] Drop HyperIMU message of {:012x}: the list holds {} beacons already",
         static_cast<const void*>(this), identifier, MAX_BEACONS);
 }
 

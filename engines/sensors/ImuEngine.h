@@ -36,7 +36,9 @@ public:
     // A stray sender must not fill the show: with this many beacons, a new phone is given one only
     // when a beacon nobody uses gives way.
     static constexpr int MAX_BEACONS = 64;
-    static constexpr std::uint64_t DROP_WARNING_PERIOD_MS = 1000;
+    // The lines about messages of new phones dropped for a full list: a few in full, then a count
+    // per second.
+    static constexpr common::LogBudget DROP_LINE_BUDGET {16, 1000};
 
     explicit ImuEngine(QObject* parent = nullptr);
     // Makes this engine the root engine's HyperIMU place.
@@ -76,12 +78,14 @@ private:
     quint16 _jsonServerPort = DEFAULT_PORT;
     QPointer<ImuBeaconList> _beacons;
     nettcpjson::Server* _server;
-    std::optional<std::uint64_t> _lastDropWarning;
     // One line per beacon that gives way, and a peer can make new addresses without end.
     common::qt::RateLimitedLogger<Timestamp> _evictions {
         Logger::IMUENGINE, fmt::format("[{}] Beacons giving way", static_cast<const void*>(this))};
     // Every refused message is a peer's doing: a flood of them must not bury the log.
     common::qt::RateLimitedLogger<Timestamp> _refusals;
+    // Each message of a new phone while the list is full, and a peer can make new addresses without end.
+    common::qt::RateLimitedLogger<Timestamp> _drops {Logger::IMUENGINE,
+        fmt::format("[{}] Messages of new phones dropped", static_cast<const void*>(this)), DROP_LINE_BUDGET};
 };
 
 } // namespace tesmir

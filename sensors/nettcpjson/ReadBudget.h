@@ -4,15 +4,18 @@
 
 namespace nettcpjson {
 
-// What one connection may cost the thread its texts are handled in. A read pass takes at most
-// `passBytes` from the connection and leaves the rest to a later turn of the event loop, so a
-// peer that writes without pause does not hold the thread. Within each interval of `intervalMs`
-// (the transport's clock) at most `texts` texts, and texts until `bytes` is reached, go on to
-// the receiver; the others are cut from the stream as usual and dropped. A phone streaming its
-// sensors stays far below the default.
+// What one connection may cost the thread its texts are handled in. Within each interval of
+// `intervalMs` (the transport's clock) at most `readBytes` are read from the connection; past
+// them it is not read until the next interval, and what the peer writes meanwhile waits in the
+// system, whose flow control slows the peer down. A read pass takes at most `passBytes` and
+// leaves the rest to a later turn of the event loop. At most `texts` texts, and texts until
+// `bytes` is reached, go on to the receiver in an interval; the others are cut from the stream
+// as usual and dropped. A phone streaming its sensors (about a hundred texts of well under a
+// kilobyte a second) stays far below every default.
 struct ReadBudget {
     std::uint64_t passBytes = 64 * 1024;
     std::uint64_t intervalMs = 100;
+    std::uint64_t readBytes = 64 * 1024;
     std::uint32_t texts = 100;
     std::uint64_t bytes = 128 * 1024;
 };

@@ -2,7 +2,12 @@
 
 #include "net/tcp/Timestamp.h"
 
+#include "common/qt/OneShotTimer.h"
+
 #include <spdlog/fmt/fmt.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace nettcpjson {
 
@@ -22,15 +27,22 @@ void SocketWorker::onConnected()
 void SocketWorker::onDataAvailable()
 {
     const std::uint64_t now = net::tcp::Timestamp::now();
+    beginIntervalIfDue(now);
     std::uint64_t taken = 0;
     while (bytesAvailable() > 0) {
-        const qint64 count = read(_readBuffer.data(), qint64(_readBuffer.size()));
+        const std::uint64_t readable = readableNow();
+        if (readable == 0) {
+            resumeAtNextInterval(now);
+            return;
+        }
+        const qint64 count = read(_readBuffer.data(), qint64(readable));
         const bool framed = count > 0 && _extractor.extract(_readBuffer.data(), std::size_t(count));
-        emitAvailable(now);
+        emitAvailable();
         if (!framed) {
             closeAndRestart();
             return;
         }
+        _intervalRead += std::uint64_t(count);
         taken += std::uint64_t(count);
         if (taken >= _budget.passBytes) {
             if (bytesAvailable() > 0)
@@ -38,6 +50,22 @@ void SocketWorker::onDataAvailable()
             return;
         }
     }
+}
+
+void SocketWorker::beginIntervalIfDue(std::uint64_t now)
+{
+    if (now - _intervalStart < _budget.intervalMs && now >= _intervalStart)
+        return;
+    _intervalStart = now;
+    _intervalRead = 0;
+    _intervalTexts = 0;
+    _intervalBytes = 0;
+}
+
+std::uint64_t SocketWorker::readableNow() const
+{
+    const std::uint64_t left = _budget.readBytes - std::min(_budget.readBytes, _intervalRead);
+    return std::min<std::uint64_t>(left, _readBuffer.size());
 }
 
 void SocketWorker::resumeLater()
@@ -55,10 +83,25 @@ void SocketWorker::resumeLater()
         Qt::QueuedConnection);
 }
 
-void SocketWorker::emitAvailable(std::uint64_t now)
+// The bytes wait in the system meanwhile, and the socket's own buffer is bounded: the peer is
+// slowed down by the connection's flow control, not read into memory.
+void SocketWorker::resumeAtNextInterval(std::uint64_t now)
+{
+    if (!_intervalEnd) {
+        _intervalEnd = new common::qt::OneShotTimer(this);
+        _intervalEnd->setObjectName(QStringLiteral("intervalEnd"));
+        connect(_intervalEnd, &common::qt::OneShotTimer::timeout, this, &SocketWorker::onDataAvailable);
+    }
+    // A timer that wakes before the clock says the interval ended only sets itself again.
+    const std::uint64_t left = _budget.intervalMs - (now - _intervalStart);
+    if (!_intervalEnd->isActive())
+        _intervalEnd->start(int(std::min<std::uint64_t>(left, std::numeric_limits<int>::max())));
+}
+
+void SocketWorker::emitAvailable()
 {
     for (const auto& text : _extractor.takeAvailableStrings()) {
-        if (withinBudget(now, text.size()))
+        if (withinBudget(text.size()))
             emit jsonAvailable(QString::fromUtf8(text.data(), int(text.size())));
         else
             lineLog().warn("[{}] Drop a message: over the budget of {} messages or {} bytes in {} ms", fmt::ptr(this),
@@ -66,13 +109,8 @@ void SocketWorker::emitAvailable(std::uint64_t now)
     }
 }
 
-bool SocketWorker::withinBudget(std::uint64_t now, std::size_t size)
+bool SocketWorker::withinBudget(std::size_t size)
 {
-    if (now - _intervalStart >= _budget.intervalMs || now < _intervalStart) {
-        _intervalStart = now;
-        _intervalTexts = 0;
-        _intervalBytes = 0;
-    }
     if (_intervalTexts >= _budget.texts || _intervalBytes >= _budget.bytes)
         return false;
     ++_intervalTexts;

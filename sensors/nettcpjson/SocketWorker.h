@@ -8,11 +8,17 @@
 #include <cstdint>
 #include <vector>
 
+namespace common::qt {
+class OneShotTimer;
+}
+
 namespace nettcpjson {
 
 // Reads the connection into the extractor and emits each complete object text; writes texts
 // to the peer as they are. A framing error closes the connection, after the objects completed
-// before it were emitted. What a peer may cost the worker's thread is held to its ReadBudget.
+// before it were emitted. What a peer may cost the worker's thread is held to its ReadBudget:
+// once an interval's bytes are read, the connection rests until the transport's clock says the
+// interval is over, and the extractor goes on where it stopped.
 class SocketWorker : public net::tcp::SocketWorker {
     Q_OBJECT
 
@@ -37,17 +43,26 @@ public slots:
     void setBufferSize(uint bufferSize);
 
 private:
-    void emitAvailable(std::uint64_t now);
-    bool withinBudget(std::uint64_t now, std::size_t size);
+    // A new interval of the budget once the current one is over at `now`.
+    void beginIntervalIfDue(std::uint64_t now);
+    // What the next read may take: the buffer, or less near the end of the interval's bytes.
+    std::uint64_t readableNow() const;
+    void emitAvailable();
+    bool withinBudget(std::size_t size);
     // The next pass, once the thread's other events had their turn.
     void resumeLater();
+    // The next pass when the interval of `now` is over.
+    void resumeAtNextInterval(std::uint64_t now);
 
     std::vector<std::uint8_t> _readBuffer;
     Extractor _extractor;
     ReadBudget _budget;
     bool _resumeQueued = false;
-    // The current interval of the budget and what went to the receiver in it.
+    // Made at the first rest, in the worker's thread.
+    common::qt::OneShotTimer* _intervalEnd = nullptr;
+    // The current interval of the budget: what was read in it and what went to the receiver.
     std::uint64_t _intervalStart = 0;
+    std::uint64_t _intervalRead = 0;
     std::uint32_t _intervalTexts = 0;
     std::uint64_t _intervalBytes = 0;
 };

@@ -130,6 +130,7 @@ TEST_F(ImuFixture, AFloodOfRefusedMessagesGivesAFewLinesAndCountedSummaries)
     flooded->setBeacons(&beacons);
     // The transport's budget lets every message through: each one costs its refusal line.
     nettcpjson::ReadBudget everything;
+    everything.readBytes = std::numeric_limits<std::uint64_t>::max();
     everything.texts = std::numeric_limits<std::uint32_t>::max();
     everything.bytes = std::numeric_limits<std::uint64_t>::max();
     flooded->server()->setReadBudget(everything);
@@ -188,8 +189,9 @@ ImuBeacon* beaconOf(const ImuBeaconList& list, std::uint64_t identifier)
 
 QString burstMac(int i) { return QString("2:0:0:0:%1:%2").arg(i / 256, 0, 16).arg(i % 256, 0, 16); }
 
-// Beacons the operator uses fill the list: new phones are dropped, with a rare warning.
-TEST_F(ImuFixture, AListFullOfBeaconsInUseDropsNewPhonesWithARareWarning)
+// Beacons the operator uses fill the list: new phones are dropped, each drop said within the rate
+// limit, the first lines in full and then a count a second.
+TEST_F(ImuFixture, AListFullOfBeaconsInUseDropsNewPhonesInAFewLinesAndCountedSummaries)
 {
     const std::pair<const char*, std::function<void(int)>> cases[] = {
         {"named by the operator",
@@ -199,21 +201,28 @@ TEST_F(ImuFixture, AListFullOfBeaconsInUseDropsNewPhonesWithARareWarning)
             }},
         {"added by hand", [&](int i) { beacons.append([i](ImuBeacon* b) { b->setIdentifier(std::uint64_t(i)); }); }},
     };
+    const auto interval = std::uint64_t(ImuEngine::DROP_LINE_BUDGET.intervalMs);
+    const int drops = ImuEngine::DROP_LINE_BUDGET.burst + 10;
     for (const auto& [label, fill] : cases) {
         SCOPED_TRACE(label);
         beacons.clear();
         for (int i = 0; i < ImuEngine::MAX_BEACONS; ++i)
             fill(i);
         ASSERT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
-        clock.advance(ImuEngine::DROP_WARNING_PERIOD_MS);
+        clock.advance(interval);
         log.clear();
-        const char* warning = "Drop HyperIMU message of 010000000000: the list holds 64 beacons already";
-        engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:0"));
-        engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:1"));
-        EXPECT_EQ(log.count(warning), 1);
-        clock.advance(ImuEngine::DROP_WARNING_PERIOD_MS);
-        engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:2"));
-        EXPECT_EQ(log.count("beacons already"), 2);
+        for (int i = 0; i < drops; ++i)
+            engine.handleHyperIMUBytes(sampleOf(burstMac(i)));
+        EXPECT_EQ(log.count("Drop HyperIMU message of 020000000000: the list holds 64 beacons already"), 1);
+        EXPECT_EQ(log.count("Drop HyperIMU message of"), ImuEngine::DROP_LINE_BUDGET.burst);
+        // The next interval's first line comes after the count of the one before.
+        clock.advance(interval);
+        engine.handleHyperIMUBytes(sampleOf(burstMac(drops)));
+        const auto tally = common::testing::tallyFlood(log.lines(),
+            "Messages of new phones dropped: ([0-9]+) more lines dropped over [0-9]+ ms", {"Drop HyperIMU message of"});
+        EXPECT_EQ(tally.accounted, std::uint64_t(drops + 1)) << log.text();
+        EXPECT_EQ(tally.shown, ImuEngine::DROP_LINE_BUDGET.burst + 2) << log.text();
+        EXPECT_TRUE(log.contains("Drop HyperIMU message of 02000000001a"));
         EXPECT_FALSE(log.contains("gives way"));
         EXPECT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
         EXPECT_NE(beaconOf(beacons, ImuEngine::MAX_BEACONS - 1), nullptr);

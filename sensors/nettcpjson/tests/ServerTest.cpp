@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -203,6 +205,102 @@ TEST_P(JsonServer, AtTheCapTheClientSilentTheLongestGivesWayToANewcomer)
         EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
     EXPECT_EQ(collecting.server.count(), collecting.server.maxClientCount());
     EXPECT_EQ(log.count("gives way to a new connection"), 1) << log.text();
+}
+
+// A peer that writes numbered texts of one size without pause to a server whose budget passes
+// every text and reads `readBytes` an interval.
+struct FloodedServer {
+    static constexpr int CHUNK_TEXTS = 100;
+    static constexpr std::uint64_t READ_BYTES = 1000;
+
+    explicit FloodedServer(bool useWorkerThread)
+        : collecting(useWorkerThread, budget())
+    {
+        EXPECT_TRUE(peer.connected());
+        EXPECT_TRUE(waitFor([&] { return !collecting.sockets.empty(); }));
+    }
+
+    static nettcpjson::ReadBudget budget()
+    {
+        nettcpjson::ReadBudget budget;
+        budget.readBytes = READ_BYTES;
+        budget.texts = std::numeric_limits<std::uint32_t>::max();
+        budget.bytes = std::numeric_limits<std::uint64_t>::max();
+        return budget;
+    }
+    static QString text(int n) { return QStringLiteral(R"({"n":"%1"})").arg(n % CHUNK_TEXTS, 3, 10, QLatin1Char('0')); }
+    static QByteArray chunk()
+    {
+        QByteArray chunk;
+        for (int n = 0; n < CHUNK_TEXTS; ++n)
+            chunk += text(n).toUtf8();
+        return chunk;
+    }
+    // The texts read from the first `intervals` intervals' bytes, the last one cut at its end.
+    static int textsAfter(int intervals)
+    {
+        return int(std::uint64_t(intervals) * READ_BYTES / std::uint64_t(text(0).size()));
+    }
+
+    // Whether the texts arrived whole and in order.
+    bool textsInOrder() const
+    {
+        for (int n = 0; n < collecting.texts.size(); ++n) {
+            if (collecting.texts[n] != text(n))
+                return false;
+        }
+        return true;
+    }
+    // The bytes the connection read, as the transport counts them once a second.
+    std::uint64_t bytesRead() const
+    {
+        return collecting.sockets.empty() ? 0 : collecting.sockets.front()->rxBytesTotal();
+    }
+
+    CollectingServer collecting;
+    common::testing::FloodingTcpPeer peer {collecting.port(), chunk(), [] { return false; }};
+};
+
+// Once an interval's bytes are read, the connection rests: what the peer writes meanwhile waits
+// in the system, which holds the peer back, and is read once the transport's clock says the next
+// interval began; the text cut at the end of an interval arrives whole.
+TEST_P(JsonServer, AFloodIsReadAnIntervalsBytesAtATime)
+{
+    Clock clock {1000};
+    FloodedServer flooded(GetParam());
+    const auto& texts = flooded.collecting.texts;
+    ASSERT_TRUE(waitFor([&] { return texts.size() >= FloodedServer::textsAfter(1); }));
+    // The transport counts the bytes read once a second: by then the peer has flooded for that long.
+    ASSERT_TRUE(waitFor([&] { return flooded.bytesRead() >= FloodedServer::READ_BYTES; }));
+    EXPECT_EQ(flooded.bytesRead(), FloodedServer::READ_BYTES);
+    EXPECT_EQ(texts.size(), FloodedServer::textsAfter(1));
+    EXPECT_TRUE(flooded.peer.flooding());
+    // What the system buffers, not a second of a flood read into memory.
+    EXPECT_LT(flooded.peer.chunksWritten() * FloodedServer::chunk().size(), 64u << 20) << "the peer is held back";
+
+    clock.advance(FloodedServer::budget().intervalMs);
+    ASSERT_TRUE(waitFor([&] { return flooded.bytesRead() >= 2 * FloodedServer::READ_BYTES; }));
+    EXPECT_EQ(flooded.bytesRead(), 2 * FloodedServer::READ_BYTES);
+    EXPECT_EQ(texts.size(), FloodedServer::textsAfter(2));
+    EXPECT_TRUE(flooded.textsInOrder()) << texts.join(' ').toStdString();
+}
+
+// A client held back by its interval's bytes still sends complete texts: it is not silent, and
+// the idle check closes only the client beside it that sends nothing.
+TEST_P(JsonServer, AClientHeldBackIsNotSilent)
+{
+    Clock clock {1000};
+    const auto interval = FloodedServer::budget().intervalMs;
+    FloodedServer flooded(GetParam());
+    flooded.collecting.server.setIdleTimeout(std::chrono::milliseconds(3 * interval));
+    auto silent = flooded.collecting.connectClient();
+    for (int intervals = 1; intervals <= 4; ++intervals) {
+        ASSERT_TRUE(waitFor([&] { return flooded.collecting.texts.size() >= FloodedServer::textsAfter(intervals); }));
+        clock.advance(interval);
+    }
+    EXPECT_TRUE(waitFor([&] { return silent->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(flooded.collecting.server.count(), 1);
+    EXPECT_TRUE(flooded.peer.flooding());
 }
 
 INSTANTIATE_TEST_SUITE_P(, JsonServer, ::testing::Bool(), common::testing::ByThreading());
