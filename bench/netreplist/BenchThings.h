@@ -5,7 +5,6 @@
 
 #include <QAbstractListModel>
 
-#include <unordered_map>
 #include <vector>
 
 namespace bench {
@@ -49,8 +48,7 @@ private:
     std::vector<Thing*> _items;
 };
 
-// The fair baseline: a model that knows its item class, reading a role through the item's getter
-// and keeping a hash map from item to row beside its vector.
+// The fair baseline: a model that knows its item class, reading a role through the item's getter.
 class DirectList : public PlainList {
     Q_OBJECT
 public:
@@ -60,20 +58,6 @@ public:
             return {};
         return items()[static_cast<std::size_t>(index.row())]->name();
     }
-    Thing* append()
-    {
-        Thing* item = PlainList::append();
-        _rows.emplace(item, rowCount() - 1);
-        return item;
-    }
-    int rowOf(const Thing* item) const
-    {
-        const auto it = _rows.find(item);
-        return it == _rows.end() ? -1 : it->second;
-    }
-
-private:
-    std::unordered_map<const Thing*, int> _rows;
 };
 
 } // namespace bench

@@ -1,8 +1,9 @@
 // Replicated list model against a plain vector-backed list model: appending (also with a view
-// listening, which connects every item), reading every row
-// (also beside a model reading through the item's getter), finding the row of every item in lists
-// with and without gaps (beside a hash map from item to row), and loading a list from a whole-tree buffer. Each pair runs at
-// 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
+// listening, which connects every item), reading every row (also beside a model reading through
+// the item's getter), erasing a tenth of the items, and loading a list from a whole-tree buffer,
+// at 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
+// The row of every uid, in ascending and in shuffled order, in lists with and without gaps, runs
+// at 10k, 50k and 200k rows beside a hash map from uid to row.
 // Allocations of the timed parts are counted at malloc, per item.
 #include "BenchThings.h"
 #include "common/testing/MallocCounter.h"
@@ -11,8 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -113,7 +117,8 @@ void BM_DirectDataEveryRow(benchmark::State& state)
 }
 
 // The uids a list holds: 1, 2, 3... (gaps 0); 1, 3, 5... (gaps 1); 1 to n + 1 but the middle one,
-// as after one erase (gaps 2); a tenth of 1 to about n·10/9 erased at random (gaps 3).
+// as after one erase (gaps 2); a tenth of 1 to about n·10/9 erased at random (gaps 3), the
+// headline: lists that lived through edits look like it.
 std::vector<std::uint32_t> uidsWithGaps(std::uint32_t count, std::int64_t gaps)
 {
     std::vector<std::uint32_t> uids;
@@ -127,39 +132,78 @@ std::vector<std::uint32_t> uidsWithGaps(std::uint32_t count, std::int64_t gaps)
     return uids;
 }
 
-// The row of each item, as a view or a reference asks for it: both start from the item. The
-// hash map's lookup is the same whatever the gaps.
-void BM_ReplicatedRowOfEveryItem(benchmark::State& state)
+// The uids of the list asked in ascending order, as a view walks its rows, or shuffled, as
+// references and commands ask.
+std::vector<std::uint32_t> queriesOf(const benchmark::State& state)
 {
-    bench::ThingList list;
-    std::vector<const bench::Thing*> items;
-    for (const std::uint32_t uid : uidsWithGaps(static_cast<std::uint32_t>(state.range(0)), state.range(1)))
-        items.push_back(list.insert(uid));
+    std::vector<std::uint32_t> uids = uidsWithGaps(static_cast<std::uint32_t>(state.range(0)), state.range(1));
+    if (state.range(2) != 0)
+        std::shuffle(uids.begin(), uids.end(), std::minstd_rand(17));
+    return uids;
+}
+
+template <class RowOf>
+void rowOfEveryUid(benchmark::State& state, const std::vector<std::uint32_t>& queries, const RowOf& rowOf)
+{
     Allocations allocations;
     allocations.start();
     for (auto _ : state) {
-        for (const auto* item : items)
-            benchmark::DoNotOptimize(list.modelId(static_cast<const netrep::obj::ObjectNode*>(item)->uid()));
+        for (const std::uint32_t uid : queries)
+            benchmark::DoNotOptimize(rowOf(uid));
     }
     allocations.stop();
     state.SetItemsProcessed(state.iterations() * state.range(0));
     allocations.report(state);
 }
 
-void BM_HashMapRowOfEveryItem(benchmark::State& state)
+// The row of each uid the list holds, as a view, a reference or a command asks for it.
+void BM_ReplicatedRowOfEveryUid(benchmark::State& state)
 {
-    bench::DirectList list;
-    std::vector<const bench::Thing*> items;
-    for (int i = 0; i < state.range(0); ++i)
-        items.push_back(list.append());
+    const std::vector<std::uint32_t> queries = queriesOf(state);
+    bench::ThingList list;
+    for (const std::uint32_t uid : uidsWithGaps(static_cast<std::uint32_t>(state.range(0)), state.range(1)))
+        list.insert(uid);
+    rowOfEveryUid(state, queries, [&list](std::uint32_t uid) { return list.modelId(uid); });
+}
+
+// The plain form: a hash map from uid to row beside the rows, made for the same uids.
+void BM_HashMapRowOfEveryUid(benchmark::State& state)
+{
+    const std::vector<std::uint32_t> queries = queriesOf(state);
+    std::unordered_map<std::uint32_t, int> rows;
+    rows.reserve(queries.size());
+    int row = 0;
+    for (const std::uint32_t uid : uidsWithGaps(static_cast<std::uint32_t>(state.range(0)), state.range(1)))
+        rows.emplace(uid, row++);
+    rowOfEveryUid(state, queries, [&rows](std::uint32_t uid) {
+        const auto it = rows.find(uid);
+        return it == rows.end() ? -1 : it->second;
+    });
+}
+
+// A tenth of the items erased at random, one by one, as the operator or a script does; the rows
+// after each erased one move up.
+void BM_ReplicatedEraseATenth(benchmark::State& state)
+{
+    std::vector<std::uint32_t> erased = uidsWithGaps(static_cast<std::uint32_t>(state.range(0)), 0);
+    std::shuffle(erased.begin(), erased.end(), std::minstd_rand(5));
+    erased.resize(erased.size() / 10);
     Allocations allocations;
-    allocations.start();
     for (auto _ : state) {
-        for (const auto* item : items)
-            benchmark::DoNotOptimize(list.rowOf(item));
+        state.PauseTiming();
+        auto list = std::make_unique<bench::ThingList>();
+        for (int i = 0; i < state.range(0); ++i)
+            list->append();
+        state.ResumeTiming();
+        allocations.start();
+        for (const std::uint32_t uid : erased)
+            list->eraseImpl(uid);
+        allocations.stop();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
     }
-    allocations.stop();
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(erased.size()));
     allocations.report(state);
 }
 
@@ -237,7 +281,8 @@ BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplicatedRowOfEveryItem)->ArgNames({"", "gaps"})->ArgsProduct({{10000, 50000}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HashMapRowOfEveryItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplicatedRowOfEveryUid)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3, 0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HashMapRowOfEveryUid)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3, 0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplicatedEraseATenth)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplicatedLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
