@@ -26,9 +26,9 @@ namespace netrep::obj {
 // swaps a child, and every change runs in one order: begin hook, tables, count, end hook, then
 // the list's observers. The hooks are empty here; the QML list model fills them.
 //
-// The rows are one array sorted by uid, so a uid is found from where the uids' spread puts it (at
-// once without gaps, in a few steps after erases), a row by index, and removing the first row
-// (clearing, teardown) or adding past the last (appending, loading) touches no other row. The
+// The rows are one array sorted by uid, so a uid's row is found in one step (through the table's
+// index in a large list, from the uids' spread in a small one), a row by index, and removing the
+// first row (clearing, teardown) or adding past the last (appending, loading) touches no other row. The
 // list's lines go to "net.rep.obj.list", each prefixed with the address of its replicated part.
 // Used on the thread that owns the tree.
 template <class T>
@@ -332,8 +332,8 @@ bool ObjectList<T>::swapImpl(std::uint32_t id1, std::uint32_t id2)
 template <class T>
 T* ObjectList<T>::item(std::uint32_t uid) const
 {
-    const auto it = lowerBound(uid);
-    return it != _rows.end() && it->uid == uid ? it->item : nullptr;
+    const auto it = _rows.find(uid);
+    return it != _rows.end() ? it->item : nullptr;
 }
 
 template <class T>
@@ -347,8 +347,8 @@ T* ObjectList<T>::itemAt(int modelId) const
 template <class T>
 int ObjectList<T>::modelId(std::uint32_t uid) const
 {
-    const auto it = lowerBound(uid);
-    return it != _rows.end() && it->uid == uid ? static_cast<int>(it - _rows.begin()) : -1;
+    const std::size_t row = _rows.indexOf(uid);
+    return row == UidIndex::NONE ? -1 : static_cast<int>(row);
 }
 
 template <class T>
@@ -454,16 +454,7 @@ void ObjectList<T>::notifyObserverObjectMoved(ObjectNode* child, std::uint32_t f
     const bool rowMoves = destination < from || destination > from + 1;
     if (rowMoves)
         beginMoveModel(from, destination);
-    const auto source = _rows.begin() + from;
-    int to = from;
-    if (destination > from + 1) {
-        std::rotate(source, source + 1, _rows.begin() + destination);
-        to = destination - 1;
-    } else if (destination < from) {
-        std::rotate(_rows.begin() + destination, source, source + 1);
-        to = destination;
-    }
-    _rows[static_cast<std::size_t>(to)].uid = uid;
+    const int to = static_cast<int>(_rows.rekey(_rows.begin() + from, uid) - _rows.begin());
     _uidProvider.releaseId(formerUid);
     _uidProvider.takeId(uid);
     if (rowMoves)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "replication/obj/UidIndex.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace netrep::obj {
@@ -12,7 +15,10 @@ namespace netrep::obj {
 // array rather than a tree node or a deque block per entry, so that the entry at an index is
 // one load. Entries come mostly in ascending uid (loading, appending) and leave mostly from the
 // front (clearing, teardown): both ends take constant time, the front through a head offset
-// into the array. A node's children and a list's rows are kept this way.
+// into the array. A node's children and a list's rows are kept this way. A large table keeps an
+// index beside the entries while its uids are dense enough, which finds any entry in one step
+// whatever the gaps; the others search from where the uids' spread puts an entry. An entry's uid
+// changes only through the table (`rekey`).
 template <class Entry, std::uint32_t Entry::*Key>
 class UidTable {
 public:
@@ -26,6 +32,7 @@ public:
 
     const_iterator begin() const { return _entries.data() + _head; }
     const_iterator end() const { return _entries.data() + _entries.size(); }
+    const_iterator cbegin() const { return begin(); }
     iterator begin() { return _entries.data() + _head; }
     iterator end() { return _entries.data() + _entries.size(); }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
@@ -37,18 +44,28 @@ public:
     // Throws std::out_of_range past the end, as the standard containers do.
     const Entry& at(std::size_t index) const { return _entries.at(_head + index); }
 
-    const_iterator lower_bound(std::uint32_t uid) const { return lowerBound(begin(), end(), uid); }
-    iterator lower_bound(std::uint32_t uid) { return lowerBound(begin(), end(), uid); }
+    const_iterator lower_bound(std::uint32_t uid) const
+    {
+        return _index.built() ? begin() + _index.lowerBound(uid, size()) : lowerBound(begin(), end(), uid);
+    }
+    iterator lower_bound(std::uint32_t uid)
+    {
+        return begin() + (static_cast<const UidTable&>(*this).lower_bound(uid) - cbegin());
+    }
     const_iterator find(std::uint32_t uid) const
     {
-        const auto it = lower_bound(uid);
-        return it != end() && (*it).*Key == uid ? it : end();
+        const std::size_t row = indexOf(uid);
+        return row == UidIndex::NONE ? end() : begin() + row;
     }
-    iterator find(std::uint32_t uid)
+    // The index of the entry of `uid`, or UidIndex::NONE.
+    std::size_t indexOf(std::uint32_t uid) const
     {
-        const auto it = lower_bound(uid);
-        return it != end() && (*it).*Key == uid ? it : end();
+        if (_index.built())
+            return _index.rowOf(uid);
+        const auto it = lowerBound(begin(), end(), uid);
+        return it != end() && (*it).*Key == uid ? static_cast<std::size_t>(it - begin()) : UidIndex::NONE;
     }
+    iterator find(std::uint32_t uid) { return begin() + (static_cast<const UidTable&>(*this).find(uid) - cbegin()); }
 
     void reserve(std::size_t count) { _entries.reserve(_head + count); }
 
@@ -64,14 +81,17 @@ public:
                 _head = 0;
             }
             _entries.push_back(entry);
+            if (indexKeeps(uid))
+                _index.appended(uid, size() - 1);
             return;
         }
         const auto at = static_cast<std::size_t>(lower_bound(uid) - _entries.data());
-        if (at == _head && _head > 0) {
+        if (at == _head && _head > 0)
             _entries[--_head] = entry;
-            return;
-        }
-        _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(at), entry);
+        else
+            _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(at), entry);
+        if (indexKeeps(uid))
+            _index.inserted(uid);
     }
 
     // Erasing end() changes nothing.
@@ -79,19 +99,39 @@ public:
     {
         if (it == end())
             return;
+        const std::uint32_t uid = (*it).*Key;
         if (it == begin()) {
             ++_head;
-            if (empty())
+            if (empty()) {
                 clear();
-            return;
+                return;
+            }
+            if (_index.built())
+                _index.erasedFirst(uid, front().*Key);
+        } else {
+            _entries.erase(_entries.begin() + (it - _entries.data()));
+            if (_index.built())
+                _index.erased(uid);
         }
-        _entries.erase(_entries.begin() + (it - _entries.data()));
+        indexChanged();
+    }
+
+    // Gives the entry at `it` the uid `uid`, which no entry holds; where it stands now.
+    iterator rekey(const_iterator it, std::uint32_t uid)
+    {
+        Entry entry = *it;
+        erase(it);
+        entry.*Key = uid;
+        insert(entry);
+        return find(uid);
     }
 
     void clear()
     {
         _entries.clear();
         _head = 0;
+        _index.clear();
+        _changesUnindexed = std::numeric_limits<std::size_t>::max();
     }
 
 private:
@@ -133,9 +173,51 @@ private:
         return std::lower_bound(first + (step < to ? to - step : 0), first + to + 1, uid, before);
     }
 
+    // Whether the index is to take `uid`, just placed; else it is dropped, or built when the table
+    // is worth it now.
+    bool indexKeeps(std::uint32_t uid)
+    {
+        if (!_index.built()) {
+            indexChanged();
+            return false;
+        }
+        if (_index.worthKeeping(uid, size()))
+            return true;
+        dropIndex();
+        return false;
+    }
+
+    // Builds the index once the table is worth it, and drops it once it is not. A table that
+    // dropped its index builds it again only after as many changes as it has entries, so that
+    // the building costs each change a step at most.
+    void indexChanged()
+    {
+        if (_index.built()) {
+            if (!_index.worthKeeping(size()))
+                dropIndex();
+            return;
+        }
+        if (_changesUnindexed < size())
+            ++_changesUnindexed;
+        if (_changesUnindexed < size() || !UidIndex::worthBuilding(front().*Key, back().*Key, size()))
+            return;
+        _index.start(front().*Key);
+        for (std::size_t row = 0; row < size(); ++row)
+            _index.appended((*this)[row].*Key, row);
+    }
+
+    void dropIndex()
+    {
+        _index.clear();
+        _changesUnindexed = 0;
+    }
+
     std::vector<Entry> _entries;
     // Entries before it have left.
     std::size_t _head = 0;
+    UidIndex _index;
+    // Changes since the index was dropped; as many as a table can count while it never had one.
+    std::size_t _changesUnindexed = std::numeric_limits<std::size_t>::max();
 };
 
 } // namespace netrep::obj

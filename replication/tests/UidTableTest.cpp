@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,20 +57,33 @@ std::vector<std::uint32_t> clustered()
     return uids;
 }
 
-std::vector<Layout> layouts()
+// Small tables search from the uids' spread; large ones, unless their uids are sparse, through
+// their index. Each layout comes at both sizes.
+std::vector<Layout> layouts(std::uint32_t n)
 {
     return {
         {"one entry", {5}},
         {"two entries", {3, 9}},
-        {"no gaps", range(1, 300)},
-        {"every other uid", range(1, 600, 2)},
-        {"one erased in the middle", without(range(1, 301), 151)},
-        {"the first erased", without(range(1, 301), 1)},
-        {"the last but one erased", without(range(1, 301), 300)},
-        {"a tenth erased at random", randomlyErased(330, 9)},
-        {"most erased at random", randomlyErased(3000, 1)},
+        {"no gaps", range(1, n)},
+        {"every other uid", range(1, 2 * n, 2)},
+        {"one erased in the middle", without(range(1, n + 1), n / 2 + 1)},
+        {"the first erased", without(range(1, n + 1), 1)},
+        {"the last but one erased", without(range(1, n + 1), n)},
+        {"a tenth erased at random", randomlyErased(n * 11 / 10, 9)},
+        {"most erased at random", randomlyErased(n * 10, 1)},
+        {"one uid in a hundred", range(100, 100 * n, 100)},
         {"two far clusters and the highest uid", clustered()},
     };
+}
+
+std::vector<Layout> layouts()
+{
+    std::vector<Layout> all = layouts(300);
+    for (Layout& large : layouts(6000)) {
+        large.name += ", large";
+        all.push_back(std::move(large));
+    }
+    return all;
 }
 
 Table tableOf(const std::vector<std::uint32_t>& uids)
@@ -125,6 +140,75 @@ TEST(UidTable, FindsEveryUidAfterEntriesLeaveAndCome)
         table.insert({between, int(between)});
         uids.insert(uids.begin() + 1, between);
         expectSearchesAgree(table, uids, layout.name + ", one placed after the first");
+    }
+}
+
+// Random edits of a large table, checked against an ordered map after each: the index follows
+// appends, inserts before and between entries, erases of the first and of other entries and new
+// uids, is dropped when the uids spread out or the table shrinks, and is built again.
+TEST(UidTable, RandomEditsAgreeWithAnOrderedMap)
+{
+    struct Phase {
+        const char* name;
+        int steps;
+        std::uint32_t highestUid;
+        int eraseOutOfTen;
+        // New uids come past the last and leave from the front, as a queue.
+        bool sliding = false;
+    };
+    const Phase phases[] = {
+        {"growing", 6000, 8000, 2},
+        {"churning", 3000, 8000, 5},
+        {"shrinking", 5500, 8000, 9},
+        {"growing again", 6000, 8000, 1},
+        {"sliding", 6000, 8000, 4, true},
+        {"spreading out", 2000, 4'000'000, 3},
+    };
+    std::mt19937 random(20261230);
+    Table table;
+    std::map<std::uint32_t, int> expected;
+    const auto check = [&](std::uint32_t uid, const std::string& where) {
+        const auto it = expected.lower_bound(uid);
+        ASSERT_EQ(table.lower_bound(uid) - table.begin(), std::distance(expected.begin(), it)) << where << ", uid " << uid;
+        const bool present = it != expected.end() && it->first == uid;
+        ASSERT_EQ(table.find(uid) != table.end(), present) << where << ", uid " << uid;
+    };
+    for (const Phase& phase : phases) {
+        std::uniform_int_distribution<std::uint32_t> uids(1, phase.highestUid);
+        for (int step = 0; step < phase.steps; ++step) {
+            const std::string where = std::string(phase.name) + ", step " + std::to_string(step);
+            const int kind = int(random() % 10);
+            const bool queued = phase.sliding && !expected.empty();
+            std::uint32_t uid = queued ? expected.rbegin()->first + 1 + random() % 3 : uids(random);
+            if (queued && kind < phase.eraseOutOfTen) {
+                uid = expected.begin()->first;
+                table.erase(table.begin());
+                expected.erase(expected.begin());
+            } else if (kind < phase.eraseOutOfTen && !expected.empty()) {
+                // The first entry, or the one at or after a random uid.
+                auto it = random() % 4 == 0 ? expected.begin() : expected.lower_bound(uid);
+                if (it == expected.end())
+                    it = std::prev(it);
+                uid = it->first;
+                table.erase(table.find(uid));
+                expected.erase(it);
+            } else if (kind == 9 && !queued && !expected.empty() && !expected.count(uid)) {
+                const std::uint32_t former = expected.begin()->first;
+                table.rekey(table.find(former), uid);
+                expected.erase(former);
+                expected.emplace(uid, int(uid));
+            } else if (!expected.count(uid)) {
+                table.insert({uid, int(uid)});
+                expected.emplace(uid, int(uid));
+            }
+            ASSERT_EQ(table.size(), expected.size()) << where;
+            for (const std::uint32_t probe : {uid - 1, uid, uid + 1, uids(random), 0u, 0xffffffffu})
+                ASSERT_NO_FATAL_FAILURE(check(probe, where));
+            if (step % 500 == 0) {
+                for (const auto& [held, value] : expected)
+                    ASSERT_NO_FATAL_FAILURE(check(held, where));
+            }
+        }
     }
 }
 

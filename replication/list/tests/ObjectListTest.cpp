@@ -358,21 +358,35 @@ TEST_F(ObjectListTest, AnItemErasedWhileRegisteringIsNotReturned)
     list.stopObserve(&eraser);
 }
 
+// A small list, and a large one whose rows are found through the table's index.
 TEST_F(ObjectListTest, RandomEditsKeepEveryTableInStep)
 {
-    std::mt19937 random(20240605);
-    std::uniform_int_distribution<std::uint32_t> uids(1, 40);
-    std::uniform_int_distribution<int> operations(0, 4);
-    for (int step = 0; step < 2000; ++step) {
-        switch (operations(random)) {
-        case 0: list.insert(uids(random)); break;
-        case 1: list.append(); break;
-        case 2: list.eraseImpl(uids(random)); break;
-        case 3: list.moveImpl(uids(random), uids(random)); break;
-        default: list.swapImpl(uids(random), uids(random)); break;
+    struct Case {
+        std::uint32_t highestUid;
+        std::uint32_t filled;
+        int checkEvery;
+    };
+    for (const Case& c : {Case{40, 0, 1}, Case{4000, 3000, 250}}) {
+        SCOPED_TRACE(c.highestUid);
+        RecordingList edited;
+        for (std::uint32_t uid = 1; uid <= c.filled; ++uid)
+            edited.insert(uid);
+        std::mt19937 random(20240605);
+        std::uniform_int_distribution<std::uint32_t> uids(1, c.highestUid);
+        std::uniform_int_distribution<int> operations(0, 4);
+        for (int step = 0; step < 2000; ++step) {
+            switch (operations(random)) {
+            case 0: edited.insert(uids(random)); break;
+            case 1: edited.append(); break;
+            case 2: edited.eraseImpl(uids(random)); break;
+            case 3: edited.moveImpl(uids(random), uids(random)); break;
+            default: edited.swapImpl(uids(random), uids(random)); break;
+            }
+            if (step % c.checkEvery == 0)
+                ASSERT_NO_FATAL_FAILURE(expectConsistent(edited)) << "after step " << step;
+            ASSERT_EQ(edited.createdCount(), edited.rows().size());
         }
-        ASSERT_NO_FATAL_FAILURE(expectConsistent(list)) << "after step " << step;
-        ASSERT_EQ(list.createdCount(), list.rows().size());
+        ASSERT_NO_FATAL_FAILURE(expectConsistent(edited));
     }
 }
 
