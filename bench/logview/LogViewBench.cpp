@@ -9,6 +9,7 @@
 #include "app/FrontEnd.h"
 #include "model/logs/LogEntryModel.h"
 
+#include "common/testing/FrameCounter.h"
 #include "common/testing/MallocCounter.h"
 #include "common/testing/QmlWindow.h"
 
@@ -18,7 +19,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 
@@ -101,18 +101,22 @@ QString line(int k)
     return text;
 }
 
-// A window of 600 x 700 showing `source` over a log of its own that shows each line at once.
+// A window of 600 x 700 showing `source` over a log of its own that shows each line at once, and
+// its frames.
 struct LogWindow {
     explicit LogWindow(const char* source)
     {
         log.setLogsAppendPeriod(0);
         common::testing::useProgramImportPaths(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("logModel"), &log);
+        frames = std::make_unique<common::testing::FrameCounter>(window);
         list = common::testing::showQml(engine, source, window, {600, 700});
     }
 
     tesmir::LogEntryModel log;
     QQmlEngine engine;
+    // Gone after the window: the render thread reaches it until then.
+    std::unique_ptr<common::testing::FrameCounter> frames;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> list;
 };
@@ -121,19 +125,20 @@ struct LogWindow {
 // or none when a frame never came.
 std::vector<double> frameTimes(LogWindow& view, const std::function<bool(int)>& step)
 {
-    QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
+    common::testing::FrameCounter& frames = *view.frames;
+    const int atOpening = frames.synced();
     view.window.update();
-    if (!frames.wait(5000))
+    if (!frames.waitForFrameAfter(atOpening, 5000))
         return {};
     std::vector<double> times;
     QElapsedTimer clock;
     for (int k = 0;; ++k) {
-        const int before = frames.count();
+        const int before = frames.synced();
         clock.start();
         if (!step(k))
             break;
         view.window.update();
-        if (frames.count() == before && !frames.wait(5000))
+        if (!frames.waitForFrameAfter(before, 5000))
             return {};
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }

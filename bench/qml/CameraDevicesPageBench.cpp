@@ -195,7 +195,9 @@ void measure(benchmark::State& state, const char* source)
         }
         view.root->setProperty("area", QVariant::fromValue<QObject*>(area));
         drawn = std::make_unique<common::testing::FrameCounter>(view.window, [&providers] { return presented(providers); });
-        if (!drawn->waitForFrameAfter(0, 20000)) {
+        const int atOpening = drawn->synced();
+        view.window.update();
+        if (!drawn->waitForFrameAfter(atOpening, 20000)) {
             state.SkipWithError("no first frame");
             return;
         }
