@@ -7,6 +7,7 @@
 
 #include "ResidentMemory.h"
 
+#include "common/testing/FrameCounter.h"
 #include "common/testing/MallocCounter.h"
 #include "common/testing/QmlWindow.h"
 
@@ -14,7 +15,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QSurfaceFormat>
 
 #include <benchmark/benchmark.h>
@@ -90,7 +90,7 @@ QGuiApplication& application()
     return *app;
 }
 
-// A window of 800 x 600 showing the list.
+// A window of 800 x 600 showing the list, and its frames.
 struct ListWindow {
     explicit ListWindow(const char* card)
     {
@@ -98,23 +98,28 @@ struct ListWindow {
         const QByteArray source = QByteArray("import QtQuick 2.15\nimport Corvalite 1.0 as C\n"
                                              "ListView { width: 800; height: 600; model: ")
             + QByteArray::number(ROWS) + "\n delegate: " + rowSource(card) + "\n}";
+        frames = std::make_unique<common::testing::FrameCounter>(window);
         list = common::testing::showQml(engine, source, window, {800, 600});
     }
 
+    // Moves the list one step (back to the top after the end) and waits for the frame that shows
+    // it.
+    bool scrollOneFrame()
+    {
+        const qreal end = qreal(ROWS * ROW_HEIGHT) - list->height();
+        const qreal next = list->property("contentY").toReal() + SCROLL_STEP;
+        const int before = frames->synced();
+        list->setProperty("contentY", next > end ? 0.0 : next);
+        window.update();
+        return frames->waitForFrameAfter(before, 5000);
+    }
+
     QQmlEngine engine;
+    // Gone after the window: the render thread reaches it until then.
+    std::unique_ptr<common::testing::FrameCounter> frames;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> list;
 };
-
-// Moves the list one step (back to the top after the end) and waits for the frame that shows it.
-bool scrollOneFrame(QQuickItem* list, QSignalSpy& frames)
-{
-    const qreal end = qreal(ROWS * ROW_HEIGHT) - list->height();
-    const qreal next = list->property("contentY").toReal() + SCROLL_STEP;
-    list->setProperty("contentY", next > end ? 0.0 : next);
-    const int before = frames.count();
-    return frames.count() > before || frames.wait(5000);
-}
 
 void scrollList(benchmark::State& state, const char* card)
 {
@@ -126,18 +131,19 @@ void scrollList(benchmark::State& state, const char* card)
         state.SkipWithError("the list did not load");
         return;
     }
-    QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
-    if (!frames.wait(5000)) {
+    const int atOpening = view.frames->synced();
+    view.window.update();
+    if (!view.frames->waitForFrameAfter(atOpening, 5000)) {
         state.SkipWithError("the window never drew");
         return;
     }
     // One pass over the whole list first: delegates, textures and caches reach their steady state.
     for (int i = 0; i < ROWS * ROW_HEIGHT / SCROLL_STEP; ++i)
-        scrollOneFrame(view.list.get(), frames);
+        view.scrollOneFrame();
     state.counters["heapKiB"] = double(counter.heapGrowth()) / 1024;
     state.counters["rssKiB"] = double(corvalitebench::residentKiB() - residentBefore);
     for (auto _ : state) {
-        if (!scrollOneFrame(view.list.get(), frames)) {
+        if (!view.scrollOneFrame()) {
             state.SkipWithError("a frame did not come");
             return;
         }

@@ -1,14 +1,16 @@
 // 1000 log lines reaching the log view one by one with auto scroll on, then the full view
-// scrolled down and back up, under a real X server and OpenGL (Xvfb with Mesa's software
-// renderer; the program starts one for itself when there is no display). Each line is one batch
-// of the log (append period 0) and gets its frame; each scroll step gets its frame. Measured: the
-// time from the line (or the step) to the swapped frame, and the heap allocations per line or
-// step. Beside it the plain form a user would write: a ListView of Text rows over the same log
-// that goes to its end on each new line.
+// scrolled 800 steps of 37 px, 400 down and 400 back up (turning at an end it meets on the way),
+// under a real X server and OpenGL (Xvfb with Mesa's software renderer; the program starts one for
+// itself when there is no display). Each line is one batch of the log (append period 0) and gets
+// its frame; each scroll step gets its frame. Measured: the time from the line (or the step) to the
+// swapped frame, and the heap allocations per line or step. Beside it the plain form a user would
+// write: a ListView of Text rows over the same log that goes to its end on each new line, scrolled
+// the same steps: its rows are of other heights, so a walk to its end would be another length.
 #include "app/Application.h"
 #include "app/FrontEnd.h"
 #include "model/logs/LogEntryModel.h"
 
+#include "common/testing/FrameCounter.h"
 #include "common/testing/MallocCounter.h"
 #include "common/testing/QmlWindow.h"
 
@@ -18,7 +20,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 
@@ -36,6 +37,8 @@ namespace {
 constexpr int LINES = 1000;
 // Not a divisor of a row's height, so rows enter and leave at every offset.
 constexpr int SCROLL_STEP = 37;
+// Half down, half back up; either list is longer than the way down.
+constexpr int SCROLL_STEPS = 800;
 
 const char* const logViewSource = R"(
 import QtQuick 2.15
@@ -101,18 +104,22 @@ QString line(int k)
     return text;
 }
 
-// A window of 600 x 700 showing `source` over a log of its own that shows each line at once.
+// A window of 600 x 700 showing `source` over a log of its own that shows each line at once, and
+// its frames.
 struct LogWindow {
     explicit LogWindow(const char* source)
     {
         log.setLogsAppendPeriod(0);
         common::testing::useProgramImportPaths(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("logModel"), &log);
+        frames = std::make_unique<common::testing::FrameCounter>(window);
         list = common::testing::showQml(engine, source, window, {600, 700});
     }
 
     tesmir::LogEntryModel log;
     QQmlEngine engine;
+    // Gone after the window: the render thread reaches it until then.
+    std::unique_ptr<common::testing::FrameCounter> frames;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> list;
 };
@@ -121,19 +128,20 @@ struct LogWindow {
 // or none when a frame never came.
 std::vector<double> frameTimes(LogWindow& view, const std::function<bool(int)>& step)
 {
-    QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
+    common::testing::FrameCounter& frames = *view.frames;
+    const int atOpening = frames.synced();
     view.window.update();
-    if (!frames.wait(5000))
+    if (!frames.waitForFrameAfter(atOpening, 5000))
         return {};
     std::vector<double> times;
     QElapsedTimer clock;
     for (int k = 0;; ++k) {
-        const int before = frames.count();
+        const int before = frames.synced();
         clock.start();
         if (!step(k))
             break;
         view.window.update();
-        if (frames.count() == before && !frames.wait(5000))
+        if (!frames.waitForFrameAfter(before, 5000))
             return {};
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
@@ -187,21 +195,24 @@ void appendLines(benchmark::State& state, const char* source)
     });
 }
 
-// One step down the view, or up once it reached the end; false back at the top. The bounds are
-// read at each step: the list learns its rows' heights as they come into view.
+// Step k of the walk: down the view for the first half of the steps, up for the second, turning
+// at an end it meets on the way; false after the last. The bounds are read at each step: the list
+// learns its rows' heights as they come into view.
 class ScrollWalk {
 public:
     explicit ScrollWalk(QQuickItem& list) : _list(list) {}
 
-    bool step()
+    bool step(int k)
     {
+        if (k == SCROLL_STEPS)
+            return false;
+        if (k == SCROLL_STEPS / 2)
+            _down = false;
         const qreal top = _list.property("originY").toReal();
         const qreal end = top + _list.property("contentHeight").toReal() - _list.height();
         const qreal y = _list.property("contentY").toReal();
-        if (_down && y >= end)
-            _down = false;
-        if (!_down && y <= top)
-            return false;
+        if (_down ? y >= end : y <= top)
+            _down = !_down;
         _list.setProperty("contentY", _down ? std::min(y + SCROLL_STEP, end) : std::max(y - SCROLL_STEP, top));
         return true;
     }
@@ -219,7 +230,7 @@ void scrollLines(benchmark::State& state, const char* source)
         QMetaObject::invokeMethod(view.list.get(), "positionViewAtBeginning");
         ScrollWalk walk(*view.list);
         common::testing::MallocCounter counter;
-        const std::vector<double> times = frameTimes(view, [&](int) { return walk.step(); });
+        const std::vector<double> times = frameTimes(view, [&](int k) { return walk.step(k); });
         state.counters["steps"] = double(times.size());
         state.counters["allocsPerStep"] = times.empty() ? 0 : double(counter.allocations()) / double(times.size());
         return report(state, times);

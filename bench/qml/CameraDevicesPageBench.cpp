@@ -23,6 +23,8 @@
 #include "model/layout/UserReference.h"
 #include "model/show/Show.h"
 
+#include "common/testing/FrameCounter.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
@@ -185,15 +187,17 @@ void measure(benchmark::State& state, const char* source)
         }
         // Made before the window and gone after it: the render thread reaches it until then.
         Providers providers;
-        std::unique_ptr<tesmir::bench::FrameCounter> drawn;
+        std::unique_ptr<common::testing::FrameCounter> drawn;
         tesmir::bench::BenchWindow view(source, {1280, 800});
         if (!view.root || !area) {
             state.SkipWithError("the view did not load");
             return;
         }
         view.root->setProperty("area", QVariant::fromValue<QObject*>(area));
-        drawn = std::make_unique<tesmir::bench::FrameCounter>(view.window, [&providers] { return presented(providers); });
-        if (!drawn->waitForFrameAfter(0, 20000)) {
+        drawn = std::make_unique<common::testing::FrameCounter>(view.window, [&providers] { return presented(providers); });
+        const int atOpening = drawn->synced();
+        view.window.update();
+        if (!drawn->waitForFrameAfter(atOpening, 20000)) {
             state.SkipWithError("no first frame");
             return;
         }

@@ -26,13 +26,13 @@
 #include "ui/Detection2DModel.h"
 #include "ui/tests/CameraResultRequests.h"
 
+#include "common/testing/FrameCounter.h"
 #include "common/testing/MallocCounter.h"
 
 #include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 
 #include <benchmark/benchmark.h>
 
@@ -220,24 +220,23 @@ struct Sample {
 
 // Applies updates `first` to `last` (excluded) one after the other, each followed by its frame;
 // none when a frame never came.
-std::vector<Sample> run(tesmir::bench::BenchWindow& view, const std::vector<std::vector<Request>>& updates, std::size_t first,
-    std::size_t last, std::size_t& allocations)
+std::vector<Sample> run(tesmir::bench::BenchWindow& view, common::testing::FrameCounter& frames,
+    const std::vector<std::vector<Request>>& updates, std::size_t first, std::size_t last, std::size_t& allocations)
 {
     tesmir::Application& app = tesmir::bench::frontEndApplication("bench_camera_video");
     auto* model = qobject_cast<tesmir::Detection2DModel*>(app.poseDetection2DModel());
-    QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
     std::vector<Sample> samples;
     QElapsedTimer clock;
     common::testing::MallocCounter counter;
     for (std::size_t k = first; k < last; ++k) {
-        const int before = frames.count();
+        const int before = frames.synced();
         clock.start();
         const double start = threadCpuMs();
         for (const Request& request : updates[k])
             model->onDetection2DsAvailableRequest(request.get());
         const double taken = threadCpuMs();
         view.window.update();
-        if (frames.count() == before && !frames.wait(5000))
+        if (!frames.waitForFrameAfter(before, 5000))
             return {};
         samples.push_back({taken - start, threadCpuMs() - start, double(clock.nsecsElapsed()) / 1e6});
     }
@@ -267,23 +266,27 @@ void measure(benchmark::State& state, const char* source)
     for (auto _ : state) {
         prepareShow(app);
         qobject_cast<tesmir::Detection2DModel*>(app.poseDetection2DModel())->clear();
+        // Made before the window and gone after it: the render thread reaches it until then.
+        std::unique_ptr<common::testing::FrameCounter> frames;
         tesmir::bench::BenchWindow view(source, {1280, 800});
         if (!view.root) {
             state.SkipWithError("the view did not load");
             return;
         }
-        QSignalSpy first(&view.window, &QQuickWindow::frameSwapped);
-        if (!first.wait(5000)) {
+        frames = std::make_unique<common::testing::FrameCounter>(view.window);
+        const int atOpening = frames->synced();
+        view.window.update();
+        if (!frames->waitForFrameAfter(atOpening, 5000)) {
             state.SkipWithError("no first frame");
             return;
         }
         // The first update makes the delegates; the measured ones reuse them.
         std::size_t allocations = 0;
-        if (run(view, updates, 0, 1, allocations).empty()) {
+        if (run(view, *frames, updates, 0, 1, allocations).empty()) {
             state.SkipWithError("a frame did not come");
             return;
         }
-        const std::vector<Sample> samples = run(view, updates, 1, updates.size(), allocations);
+        const std::vector<Sample> samples = run(view, *frames, updates, 1, updates.size(), allocations);
         if (samples.empty()) {
             state.SkipWithError("a frame did not come");
             return;

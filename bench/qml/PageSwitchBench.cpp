@@ -21,6 +21,7 @@
 #include "model/layout/UserScreen.h"
 #include "model/show/Show.h"
 
+#include "common/testing/FrameCounter.h"
 #include "common/testing/MallocCounter.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@
 
 namespace {
 
-using tesmir::bench::FrameCounter;
+using common::testing::FrameCounter;
 using tesmir::bench::itemNamed;
 using tesmir::bench::waitUntil;
 

@@ -21,13 +21,13 @@
 #include "model/show/Show.h"
 #include "model/show/TargetList.h"
 
+#include "common/testing/FrameCounter.h"
 #include "common/testing/MallocCounter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -116,19 +116,20 @@ tesmir::Area* prepareShow(tesmir::Application& app, int targets)
 }
 
 // Clicks the rail button of `category`; the time to the frame after it, -1 when none came.
-double clickAndDraw(tesmir::bench::BenchWindow& view, int category, std::size_t* allocations = nullptr)
+double clickAndDraw(tesmir::bench::BenchWindow& view, common::testing::FrameCounter& frames, int category,
+    std::size_t* allocations = nullptr)
 {
     QQuickItem* button = itemNamed(view.root.get(), QStringLiteral("rail%1").arg(category));
     if (!button)
         return -1;
     const QPoint centre = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();
-    QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
     QElapsedTimer clock;
     common::testing::MallocCounter counter;
+    const int before = frames.synced();
     clock.start();
     QTest::mouseClick(&view.window, Qt::LeftButton, {}, centre);
     view.window.update();
-    if (!frames.wait(5000))
+    if (!frames.waitForFrameAfter(before, 5000))
         return -1;
     if (allocations)
         *allocations += counter.allocations();
@@ -146,20 +147,24 @@ void measure(benchmark::State& state, const char* source, int targets)
     const int away = category == 0 ? 6 : 0;
     for (auto _ : state) {
         tesmir::Area* area = prepareShow(app, targets);
+        // Made before the window and gone after it: the render thread reaches it until then.
+        std::unique_ptr<common::testing::FrameCounter> frames;
         tesmir::bench::BenchWindow view(source, {900, 800});
         if (!view.root || !area) {
             state.SkipWithError("the view did not load");
             return;
         }
         view.root->setProperty("area", QVariant::fromValue<QObject*>(area));
-        QSignalSpy first(&view.window, &QQuickWindow::frameSwapped);
-        if (!first.wait(5000)) {
+        frames = std::make_unique<common::testing::FrameCounter>(view.window);
+        const int atOpening = frames->synced();
+        view.window.update();
+        if (!frames->waitForFrameAfter(atOpening, 5000)) {
             state.SkipWithError("no first frame");
             return;
         }
         // The first visit makes the page, unless the page is the first one shown.
         if (category != 0)
-            state.counters["firstVisitMs"] = clickAndDraw(view, category);
+            state.counters["firstVisitMs"] = clickAndDraw(view, *frames, category);
         // Then the pages the view makes in the background are all made.
         const QVariant ahead = view.root->property("pagesMadeAhead");
         QElapsedTimer waited;
@@ -169,8 +174,8 @@ void measure(benchmark::State& state, const char* source, int targets)
         std::vector<double> samples;
         std::size_t allocations = 0;
         for (int k = 0; k < SWITCHES; ++k) {
-            const double back = clickAndDraw(view, away);
-            const double shown = clickAndDraw(view, category, &allocations);
+            const double back = clickAndDraw(view, *frames, away);
+            const double shown = clickAndDraw(view, *frames, category, &allocations);
             if (back < 0 || shown < 0) {
                 state.SkipWithError("a frame did not come");
                 return;

@@ -11,6 +11,7 @@
 #include "ui/FakeWayfellController.h"
 #include "ui/WayfellModel.h"
 
+#include "common/testing/FrameCounter.h"
 #include "common/testing/QmlWindow.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 
@@ -65,17 +65,21 @@ QGuiApplication& application()
     return *app;
 }
 
-// A window of 600 x 700 showing `source` (the root item's QML) with "assistant" in its context.
+// A window of 600 x 700 showing `source` (the root item's QML) with "assistant" in its context,
+// and its frames.
 struct StreamWindow {
     explicit StreamWindow(const QByteArray& source)
     {
         common::testing::useProgramImportPaths(engine);
         engine.rootContext()->setContextProperty(QStringLiteral("assistant"), &controller);
+        frames = std::make_unique<common::testing::FrameCounter>(window);
         root = common::testing::showQml(engine, source, window, {600, 700});
     }
 
     tesmir::FakeWayfellController controller;
     QQmlEngine engine;
+    // Gone after the window: the render thread reaches it until then.
+    std::unique_ptr<common::testing::FrameCounter> frames;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
 };
@@ -84,21 +88,22 @@ struct StreamWindow {
 // never came.
 std::vector<double> streamFrames(StreamWindow& view, const std::function<void(int)>& update)
 {
-    QSignalSpy frames(&view.window, &QQuickWindow::frameSwapped);
+    common::testing::FrameCounter& frames = *view.frames;
+    const int atOpening = frames.synced();
     view.window.update();
-    if (!frames.wait(5000)) {
+    if (!frames.waitForFrameAfter(atOpening, 5000)) {
         qWarning("no first frame");
         return {};
     }
     std::vector<double> times;
     QElapsedTimer clock;
     for (int k = 0; k < TOKENS; ++k) {
-        const int before = frames.count();
+        const int before = frames.synced();
         clock.start();
         update(k);
         // A change the window does not show (a line out of sight) still costs its frame.
         view.window.update();
-        if (frames.count() == before && !frames.wait(5000)) {
+        if (!frames.waitForFrameAfter(before, 5000)) {
             qWarning("no frame after token %d", k);
             return {};
         }
