@@ -59,8 +59,7 @@ public:
 private:
     static constexpr unsigned BLOCK_BITS = 6;
 
-    // 32 bytes, so that a block's place is a shift away.
-    struct alignas(32) Block {
+    struct Block {
         // Bit k: uid block·64 + k is present.
         std::uint64_t present = 0;
         // The row of the block's first uid, plus `_leftFromFront`; stale in a block before the
