@@ -1,6 +1,8 @@
 #include "replication/obj/UidIndex.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace netrep::obj {
 
@@ -8,21 +10,32 @@ namespace {
 
 // Below it a search over the rows stays in the fastest caches.
 constexpr std::size_t INDEXED_ROWS = 1024;
+// The uids a row may take in the index: a byte each, about as much as the row itself.
+constexpr std::size_t UIDS_PER_ROW = 16;
 
 } // namespace
 
-// Built at one block per row at most, kept up to two: a table does not flip between the two
+// 0 for a block's length, then 1 for as long.
+const std::array<std::uint8_t, 2 * UidIndex::BLOCK> UidIndex::ONES_AFTER = [] {
+    std::array<std::uint8_t, 2 * BLOCK> ones{};
+    std::fill(ones.begin() + BLOCK, ones.end(), std::uint8_t(1));
+    return ones;
+}();
+
+// Built at up to 16 uids a row, kept up to twice that: a table does not flip between the two
 // forms on each change near the bound.
 bool UidIndex::worthBuilding(std::uint32_t first, std::uint32_t last, std::size_t count)
 {
-    return count >= INDEXED_ROWS && std::size_t(blockOf(last) - blockOf(first)) + 1 <= count;
+    const std::size_t blocks = std::size_t(blockOf(last) - blockOf(first)) + 1;
+    return count >= INDEXED_ROWS && blocks * BLOCK <= UIDS_PER_ROW * count;
 }
 
 bool UidIndex::worthKeeping(std::uint32_t uid, std::size_t count) const
 {
     const std::uint32_t firstBlock = std::min(_firstBlock, blockOf(uid));
-    const std::uint32_t lastBlock = std::max(_firstBlock + std::uint32_t(_blocks.size()) - 1, blockOf(uid));
-    return count >= INDEXED_ROWS / 2 && std::size_t(lastBlock - firstBlock) + 1 <= 2 * count;
+    const std::uint32_t lastBlock = std::max(_firstBlock + std::uint32_t(_firstRows.size()) - 1, blockOf(uid));
+    const std::size_t blocks = std::size_t(lastBlock - firstBlock) + 1;
+    return count >= INDEXED_ROWS / 2 && blocks * BLOCK <= 2 * UIDS_PER_ROW * count;
 }
 
 void UidIndex::start(std::uint32_t uid)
@@ -30,12 +43,14 @@ void UidIndex::start(std::uint32_t uid)
     clear();
     _firstBlock = blockOf(uid);
     _frontBlock = _firstBlock;
-    _blocks.emplace_back();
+    _marks.resize(BLOCK);
+    _firstRows.push_back(0);
 }
 
 void UidIndex::clear()
 {
-    _blocks.clear();
+    _marks.clear();
+    _firstRows.clear();
     _firstBlock = 0;
     _frontBlock = 0;
     _leftFromFront = 0;
@@ -44,17 +59,19 @@ void UidIndex::clear()
 // Blocks past it are left by erases at the back, with no row.
 void UidIndex::appended(std::uint32_t uid, std::size_t row)
 {
-    const std::size_t at = blockOf(uid) - _firstBlock;
-    if (at >= _blocks.size())
-        _blocks.resize(at + 1, Block{0, static_cast<std::int64_t>(row) + _leftFromFront});
-    mark(_blocks[at], uid, true);
+    const std::size_t block = blockOf(uid) - _firstBlock;
+    if (block >= _firstRows.size()) {
+        _firstRows.resize(block + 1, static_cast<std::int64_t>(row) + _leftFromFront);
+        _marks.resize(_firstRows.size() * BLOCK);
+    }
+    mark(uid, true);
     shiftAfter(uid, 1);
 }
 
 void UidIndex::inserted(std::uint32_t uid)
 {
     takeFront(uid);
-    mark(_blocks[blockOf(uid) - _firstBlock], uid, true);
+    mark(uid, true);
     shiftAfter(uid, 1);
 }
 
@@ -62,16 +79,36 @@ void UidIndex::inserted(std::uint32_t uid)
 // behind are not read again.
 void UidIndex::erasedFirst(std::uint32_t uid, std::uint32_t next)
 {
-    mark(_blocks[blockOf(uid) - _firstBlock], uid, false);
+    mark(uid, false);
     ++_leftFromFront;
     _frontBlock = blockOf(next);
-    _blocks[_frontBlock - _firstBlock].firstRow = _leftFromFront;
+    _firstRows[_frontBlock - _firstBlock] = _leftFromFront;
 }
 
 void UidIndex::erased(std::uint32_t uid)
 {
-    mark(_blocks[blockOf(uid) - _firstBlock], uid, false);
+    mark(uid, false);
     shiftAfter(uid, -1);
+}
+
+// The uids after it in its block count one more or one fewer before them, eight at a time: a
+// count stays below PRESENT's bit and above 0 where it is lowered, so no byte carries into the
+// next.
+void UidIndex::mark(std::uint32_t uid, bool present)
+{
+    std::uint8_t* const block = _marks.data() + (offsetOf(uid) & ~(BLOCK - 1));
+    const std::size_t at = offsetOf(uid) & (BLOCK - 1);
+    block[at] = static_cast<std::uint8_t>(present ? block[at] | PRESENT : block[at] & BEFORE);
+    // Byte k of it is 1 where k > at.
+    const std::uint8_t* const steps = ONES_AFTER.data() + BLOCK - 1 - at;
+    for (std::size_t word = 0; word < BLOCK; word += sizeof(std::uint64_t)) {
+        std::uint64_t marks = 0;
+        std::uint64_t step = 0;
+        std::memcpy(&marks, block + word, sizeof marks);
+        std::memcpy(&step, steps + word, sizeof step);
+        marks = present ? marks + step : marks - step;
+        std::memcpy(block + word, &marks, sizeof marks);
+    }
 }
 
 // The blocks from `uid`'s to the former first row's start at the first row, as the new one is
@@ -82,25 +119,20 @@ void UidIndex::takeFront(std::uint32_t uid)
     if (block >= _frontBlock)
         return;
     if (block < _firstBlock) {
-        _blocks.insert(_blocks.begin(), _firstBlock - block, Block{});
+        const std::size_t added = _firstBlock - block;
+        _firstRows.insert(_firstRows.begin(), added, 0);
+        _marks.insert(_marks.begin(), added * BLOCK, 0);
         _firstBlock = block;
     }
-    const auto first = _blocks.begin() + (block - _firstBlock);
-    std::for_each(first, _blocks.begin() + (_frontBlock - _firstBlock) + 1, [this](Block& entry) { entry.firstRow = _leftFromFront; });
+    const auto first = _firstRows.begin() + (block - _firstBlock);
+    std::fill(first, _firstRows.begin() + (_frontBlock - _firstBlock) + 1, _leftFromFront);
     _frontBlock = block;
-}
-
-void UidIndex::mark(Block& block, std::uint32_t uid, bool present)
-{
-    block.present = present ? block.present | bitOf(uid) : block.present & ~bitOf(uid);
-    for (std::size_t byte = 1; byte < block.before.size(); ++byte)
-        block.before[byte] = static_cast<std::uint8_t>(block.before[byte - 1] + BIT_COUNTS[(block.present >> (8 * (byte - 1))) & 0xffu]);
 }
 
 void UidIndex::shiftAfter(std::uint32_t uid, std::int64_t delta)
 {
-    const auto after = _blocks.begin() + (blockOf(uid) - _firstBlock) + 1;
-    std::for_each(after, _blocks.end(), [delta](Block& block) { block.firstRow += delta; });
+    const auto after = _firstRows.begin() + (blockOf(uid) - _firstBlock) + 1;
+    std::for_each(after, _firstRows.end(), [delta](std::int64_t& firstRow) { firstRow += delta; });
 }
 
 } // namespace netrep::obj

@@ -7,16 +7,19 @@
 
 namespace netrep::obj {
 
-// The row of any uid of a large table sorted by uid, in one load and a bit count: the uids are
-// cut into blocks of 64, and each block keeps which of its uids are present and the row of its
-// first one. A view's row walk, a reference's lookup and a command's lookup then cost the same
-// whatever the gaps and the order they come in, where a search from the uids' spread wanders as
-// random erases pile up. It covers a table only while its uids are dense enough for the blocks to
-// take no more room than its rows; a change costs a block per 64 uids after it, less than the rows
-// the table shifts, and rows leaving from the front cost nothing more.
+// The row of any uid of a large table sorted by uid, in two loads: a byte per uid says whether
+// it is present and how many uids before it in its block of 64 are, and each block keeps the row
+// of its first uid. A view's row walk, a reference's lookup and a command's lookup then cost the
+// same whatever the gaps and the order they come in, where a search from the uids' spread wanders
+// as random erases pile up. It covers a table only while its uids are dense enough for the bytes
+// to take no more room than its rows; a change rewrites its block's bytes and the first row of
+// each block after it, less than the rows the table shifts, and rows leaving from the front
+// shift none.
 class UidIndex {
 public:
-    bool built() const { return !_blocks.empty(); }
+    static constexpr std::size_t NONE = ~std::size_t(0);
+
+    bool built() const { return !_firstRows.empty(); }
     // Whether an index over `count` uids from `first` to `last` is worth building.
     static bool worthBuilding(std::uint32_t first, std::uint32_t last, std::size_t count);
     // Whether the index, over a table of `count` rows that is to hold `uid` as well, is still
@@ -31,21 +34,17 @@ public:
     // The row of the first uid at or above `uid`, in a table of `count` rows.
     std::size_t lowerBound(std::uint32_t uid, std::size_t count) const
     {
-        const std::size_t at = std::size_t(blockOf(uid)) - _frontBlock;
-        if (at >= _blocks.size() - (_frontBlock - _firstBlock))
-            return std::int64_t(blockOf(uid)) < std::int64_t(_frontBlock) ? 0 : count;
-        return rowIn(_blocks[at + (_frontBlock - _firstBlock)], uid);
+        if (blockOf(uid) < _frontBlock)
+            return 0;
+        const std::size_t at = offsetOf(uid);
+        return at < _marks.size() ? rowAt(at) : count;
     }
-    // The row of `uid`, or `NONE` when the table does not hold it.
+    // The row of `uid`, or NONE when the table does not hold it.
     std::size_t rowOf(std::uint32_t uid) const
     {
-        const std::size_t at = std::size_t(blockOf(uid)) - _firstBlock;
-        if (at >= _blocks.size())
-            return NONE;
-        const Block& block = _blocks[at];
-        return block.present & bitOf(uid) ? rowIn(block, uid) : NONE;
+        const std::size_t at = offsetOf(uid);
+        return at < _marks.size() && (_marks[at] & PRESENT) ? rowAt(at) : NONE;
     }
-    static constexpr std::size_t NONE = ~std::size_t(0);
 
     // `uid` came after every other, at row `row`.
     void appended(std::uint32_t uid, std::size_t row);
@@ -58,44 +57,30 @@ public:
 
 private:
     static constexpr unsigned BLOCK_BITS = 6;
-
-    struct Block {
-        // Bit k: uid block·64 + k is present.
-        std::uint64_t present = 0;
-        // The row of the block's first uid, plus `_leftFromFront`; stale in a block before the
-        // first row's.
-        std::int64_t firstRow = 0;
-        // Byte k: the uids present in the block before its k-th byte of `present`, so that a
-        // row is counted from one byte (the plain x86-64 the program is built for has no
-        // bit-count instruction).
-        std::array<std::uint8_t, 8> before{};
-    };
-
-    // The bits set in each byte.
-    static constexpr std::array<std::uint8_t, 256> BIT_COUNTS = [] {
-        std::array<std::uint8_t, 256> counts{};
-        for (unsigned byte = 1; byte < 256; ++byte)
-            counts[byte] = static_cast<std::uint8_t>(counts[byte >> 1] + (byte & 1u));
-        return counts;
-    }();
+    static constexpr std::size_t BLOCK = std::size_t(1) << BLOCK_BITS;
+    static constexpr std::uint8_t PRESENT = 0x80;
+    static constexpr std::uint8_t BEFORE = 0x7f;
+    static const std::array<std::uint8_t, 2 * BLOCK> ONES_AFTER;
 
     static std::uint32_t blockOf(std::uint32_t uid) { return uid >> BLOCK_BITS; }
-    std::size_t rowIn(const Block& block, std::uint32_t uid) const
+    // Past the marks for a uid before the first block.
+    std::size_t offsetOf(std::uint32_t uid) const { return std::size_t(uid) - (std::size_t(_firstBlock) << BLOCK_BITS); }
+    std::size_t rowAt(std::size_t at) const
     {
-        const auto byte = static_cast<unsigned>(block.present >> (uid & 56u)) & 0xffu;
-        const unsigned below = byte & ((1u << (uid & 7u)) - 1u);
-        return static_cast<std::size_t>(block.firstRow - _leftFromFront) + block.before[(uid >> 3) & 7u] + BIT_COUNTS[below];
+        return static_cast<std::size_t>(_firstRows[at >> BLOCK_BITS] - _leftFromFront) + (_marks[at] & BEFORE);
     }
-    // Sets or clears the bit of `uid` in its block.
-    static void mark(Block& block, std::uint32_t uid, bool present);
-    static std::uint64_t bitOf(std::uint32_t uid) { return std::uint64_t(1) << (uid & 63u); }
+    // Marks `uid` present or not.
+    void mark(std::uint32_t uid, bool present);
     // Makes `uid`'s block the first row's, when it lies before it.
     void takeFront(std::uint32_t uid);
     // Adds `delta` to the first row of every block after `uid`'s.
     void shiftAfter(std::uint32_t uid, std::int64_t delta);
 
-    std::vector<Block> _blocks;
-    // The block number of `_blocks[0]`.
+    // A byte per uid from the first block's: PRESENT, and the uids present before it in its block.
+    std::vector<std::uint8_t> _marks;
+    // Per block: the row of its first uid, plus `_leftFromFront`; stale before the first row's.
+    std::vector<std::int64_t> _firstRows;
+    // The block number of the first block.
     std::uint32_t _firstBlock = 0;
     // The block number of the first row's block; the blocks before it hold no row.
     std::uint32_t _frontBlock = 0;
