@@ -175,6 +175,7 @@ List<T>::~List()
     QObject::disconnect(this, &model::BaseList::objectMoved, this, nullptr);
     _tearingDown = true;
     this->forceDisconnectFromObserverDestructor();
+    this->dropRowIndex();
     this->unRegisterAllReplicatedChildren();
 }
 

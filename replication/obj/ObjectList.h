@@ -124,6 +124,9 @@ protected:
     virtual void repaintInModel(int) {}
 
     void setLastStatus(fbs::Status status) { _lastStatus = status; }
+    // Before every row goes at teardown: the index's memory goes back while the items still hold
+    // theirs, and the rows leave without shifting it.
+    void dropRowIndex() { _rows.dropIndex(); }
     // Items take only uids 1..max, for lists whose uids travel in narrow fields: insert and move
     // refuse a larger uid as invalid, append finds no id once 1..max are taken.
     void setMaxUid(std::uint32_t max) { _maxUid = max; }
@@ -178,6 +181,7 @@ template <class T>
 ObjectList<T>::~ObjectList()
 {
     forceDisconnectFromObserverDestructor();
+    dropRowIndex();
     unRegisterAllReplicatedChildren();
     while (!_unregisteredItems.empty())
         eraseObject(_unregisteredItems.back().item);

@@ -159,6 +159,8 @@ bool ObjectNode::unRegisterReplicatedChild(std::uint32_t uid)
 
 bool ObjectNode::unRegisterAllReplicatedChildren()
 {
+    if (_children)
+        _children->dropIndex();
     while (_children && !_children->empty())
         unRegisterReplicatedChild(_children->begin()->second);
     _children.reset();

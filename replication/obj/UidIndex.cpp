@@ -47,16 +47,19 @@ void UidIndex::start(std::uint32_t uid)
     _firstRows.push_back(0);
 }
 
+// The memory goes back at once.
 void UidIndex::clear()
 {
-    _marks.clear();
-    _firstRows.clear();
+    std::vector<std::uint8_t>().swap(_marks);
+    std::vector<std::int64_t>().swap(_firstRows);
     _firstBlock = 0;
     _frontBlock = 0;
     _leftFromFront = 0;
+    _last = 0;
 }
 
-// Blocks past it are left by erases at the back, with no row.
+// Blocks past it are left by erases at the back, with no row. The counts from the last uid to
+// it are written, so that an append costs its gap rather than a block.
 void UidIndex::appended(std::uint32_t uid, std::size_t row)
 {
     const std::size_t block = blockOf(uid) - _firstBlock;
@@ -64,7 +67,21 @@ void UidIndex::appended(std::uint32_t uid, std::size_t row)
         _firstRows.resize(block + 1, static_cast<std::int64_t>(row) + _leftFromFront);
         _marks.resize(_firstRows.size() * BLOCK);
     }
-    mark(uid, true);
+    const std::size_t at = offsetOf(uid);
+    std::size_t from = at & ~(BLOCK - 1);
+    std::uint8_t before = 0;
+    if (row > 0) {
+        const std::size_t last = offsetOf(_last);
+        const std::size_t lastBlockEnd = (last | (BLOCK - 1)) + 1;
+        before = static_cast<std::uint8_t>((_marks[last] & BEFORE) + 1);
+        std::fill(_marks.begin() + std::ptrdiff_t(last + 1), _marks.begin() + std::ptrdiff_t(std::min(lastBlockEnd, at)), before);
+        from = std::min(lastBlockEnd, at);
+        if (at >= lastBlockEnd)
+            before = 0;
+    }
+    std::fill(_marks.begin() + std::ptrdiff_t(from), _marks.begin() + std::ptrdiff_t(at), std::uint8_t(0));
+    _marks[at] = static_cast<std::uint8_t>(PRESENT | before);
+    _last = uid;
     shiftAfter(uid, 1);
 }
 
@@ -85,27 +102,33 @@ void UidIndex::erasedFirst(std::uint32_t uid, std::uint32_t next)
     _firstRows[_frontBlock - _firstBlock] = _leftFromFront;
 }
 
-void UidIndex::erased(std::uint32_t uid)
+void UidIndex::erased(std::uint32_t uid, std::uint32_t last)
 {
     mark(uid, false);
     shiftAfter(uid, -1);
+    _last = last;
 }
 
-// The uids after it in its block count one more or one fewer before them, eight at a time: a
-// count stays below PRESENT's bit and above 0 where it is lowered, so no byte carries into the
-// next.
+// The uids after it in its block, up to the last, count one more or one fewer before them, eight
+// at a time: a count stays below PRESENT's bit and above 0 where it is lowered, so no byte
+// carries into the next.
 void UidIndex::mark(std::uint32_t uid, bool present)
 {
     std::uint8_t* const block = _marks.data() + (offsetOf(uid) & ~(BLOCK - 1));
     const std::size_t at = offsetOf(uid) & (BLOCK - 1);
+    const std::size_t last = blockOf(_last) > blockOf(uid) ? BLOCK - 1 : offsetOf(_last) & (BLOCK - 1);
     block[at] = static_cast<std::uint8_t>(present ? block[at] | PRESENT : block[at] & BEFORE);
-    // Byte k of it is 1 where k > at.
-    const std::uint8_t* const steps = ONES_AFTER.data() + BLOCK - 1 - at;
+    // Byte k of the first is 1 where k > at, of the second where k > last.
+    const std::uint8_t* const after = ONES_AFTER.data() + BLOCK - 1 - at;
+    const std::uint8_t* const beyondLast = ONES_AFTER.data() + BLOCK - 1 - last;
     for (std::size_t word = 0; word < BLOCK; word += sizeof(std::uint64_t)) {
         std::uint64_t marks = 0;
         std::uint64_t step = 0;
+        std::uint64_t beyond = 0;
         std::memcpy(&marks, block + word, sizeof marks);
-        std::memcpy(&step, steps + word, sizeof step);
+        std::memcpy(&step, after + word, sizeof step);
+        std::memcpy(&beyond, beyondLast + word, sizeof beyond);
+        step &= ~beyond;
         marks = present ? marks + step : marks - step;
         std::memcpy(block + word, &marks, sizeof marks);
     }

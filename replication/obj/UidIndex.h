@@ -36,8 +36,7 @@ public:
     {
         if (blockOf(uid) < _frontBlock)
             return 0;
-        const std::size_t at = offsetOf(uid);
-        return at < _marks.size() ? rowAt(at) : count;
+        return uid > _last ? count : rowAt(offsetOf(uid));
     }
     // The row of `uid`, or NONE when the table does not hold it.
     std::size_t rowOf(std::uint32_t uid) const
@@ -52,8 +51,8 @@ public:
     void inserted(std::uint32_t uid);
     // `uid`, the first row, left, and `next` is first now.
     void erasedFirst(std::uint32_t uid, std::uint32_t next);
-    // `uid`, another row than the first, left.
-    void erased(std::uint32_t uid);
+    // `uid`, another row than the first, left, and `last` is the last now.
+    void erased(std::uint32_t uid, std::uint32_t last);
 
 private:
     static constexpr unsigned BLOCK_BITS = 6;
@@ -77,7 +76,10 @@ private:
     void shiftAfter(std::uint32_t uid, std::int64_t delta);
 
     // A byte per uid from the first block's: PRESENT, and the uids present before it in its block.
+    // The counts after the last uid are not kept: an append writes them up to itself.
     std::vector<std::uint8_t> _marks;
+    // The last uid present.
+    std::uint32_t _last = 0;
     // Per block: the row of its first uid, plus `_leftFromFront`; stale before the first row's.
     std::vector<std::int64_t> _firstRows;
     // The block number of the first block.

@@ -111,9 +111,10 @@ public:
         } else {
             _entries.erase(_entries.begin() + (it - _entries.data()));
             if (_index.built())
-                _index.erased(uid);
+                _index.erased(uid, back().*Key);
         }
-        indexChanged();
+        if (_index.built() && !_index.worthKeeping(size()))
+            dropIndex();
     }
 
     // Gives the entry at `it` the uid `uid`, which no entry holds; where it stands now.
@@ -124,6 +125,14 @@ public:
         entry.*Key = uid;
         insert(entry);
         return find(uid);
+    }
+
+    // Before the table is emptied whole: the index's memory goes back before the entries' objects
+    // do, while the heap is still full, and the emptying shifts no index.
+    void dropIndex()
+    {
+        _index.clear();
+        _changesUnindexed = 0;
     }
 
     void clear()
@@ -174,49 +183,32 @@ private:
     }
 
     // Whether the index is to take `uid`, just placed; else it is dropped, or built when the table
-    // is worth it now.
+    // is worth it now. A table that dropped its index builds it again only after as many inserts
+    // as it has entries, so that the building costs each insert a step at most; a shrinking table
+    // builds none.
     bool indexKeeps(std::uint32_t uid)
     {
-        if (!_index.built()) {
-            indexChanged();
-            return false;
-        }
-        if (_index.worthKeeping(uid, size()))
-            return true;
-        dropIndex();
-        return false;
-    }
-
-    // Builds the index once the table is worth it, and drops it once it is not. A table that
-    // dropped its index builds it again only after as many changes as it has entries, so that
-    // the building costs each change a step at most.
-    void indexChanged()
-    {
         if (_index.built()) {
-            if (!_index.worthKeeping(size()))
-                dropIndex();
-            return;
+            if (_index.worthKeeping(uid, size()))
+                return true;
+            dropIndex();
+            return false;
         }
         if (_changesUnindexed < size())
             ++_changesUnindexed;
-        if (_changesUnindexed < size() || !UidIndex::worthBuilding(front().*Key, back().*Key, size()))
-            return;
-        _index.start(front().*Key);
-        for (std::size_t row = 0; row < size(); ++row)
-            _index.appended((*this)[row].*Key, row);
-    }
-
-    void dropIndex()
-    {
-        _index.clear();
-        _changesUnindexed = 0;
+        if (_changesUnindexed >= size() && UidIndex::worthBuilding(front().*Key, back().*Key, size())) {
+            _index.start(front().*Key);
+            for (std::size_t row = 0; row < size(); ++row)
+                _index.appended((*this)[row].*Key, row);
+        }
+        return false;
     }
 
     std::vector<Entry> _entries;
     // Entries before it have left.
     std::size_t _head = 0;
     UidIndex _index;
-    // Changes since the index was dropped; as many as a table can count while it never had one.
+    // Inserts since the index was dropped; as many as a table can count while it never had one.
     std::size_t _changesUnindexed = std::numeric_limits<std::size_t>::max();
 };
 
