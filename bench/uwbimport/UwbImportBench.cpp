@@ -1,6 +1,7 @@
 // The import of UWB tag assignments from YAML, over a document of many new tags and a target
 // wearing all of them with a track uid, against the plain way of reading the same document: one
-// parse and a hash map from serial to tag, which is what the import cannot go below.
+// parse and a hash map from serial to tag, which is what the import cannot go below. Up to 50,000
+// tags: a larger document is over the text an import may bring, and refused.
 #include "engines/sensors/ElikoConfigImport.h"
 
 #include "commands/ShowCommandStack.h"
@@ -61,15 +62,18 @@ void BM_UwbImport_Tesmir(benchmark::State& state)
         const bool applied = tesmir::importElikoConfigFromYaml(import, yaml);
         allocations += counter.allocations();
         state.PauseTiming();
-        if (!applied || show.uwbObject()->tags()->count() != int(state.range(0)))
+        if (!applied || show.uwbObject()->tags()->count() != int(state.range(0))) {
+            // The timing stays paused: a skipped run is not resumed.
             state.SkipWithError("import not applied");
+            break;
+        }
         stack.clear();
         state.ResumeTiming();
     }
     state.counters["allocs/tag"] = double(allocations) / double(state.iterations()) / double(state.range(0));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_UwbImport_Tesmir)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_UwbImport_Tesmir)->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 struct PlainTag {
     std::string kit;
@@ -98,6 +102,6 @@ void BM_UwbImport_PlainBaseline(benchmark::State& state)
     state.counters["allocs/tag"] = double(allocations) / double(state.iterations()) / double(state.range(0));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_UwbImport_PlainBaseline)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_UwbImport_PlainBaseline)->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
