@@ -136,6 +136,8 @@ Impl.Creator {
     signal createListItem(var path, int uidRule, var json, string selectSlot, var selectPath)
     // A target as the target patcher's "+" makes one, picked by `selectSlot` the same way.
     signal createTarget(string selectSlot, var selectPath)
+    // An action area as the areas view makes one, picked by `selectSlot` the same way.
+    signal createActionArea(string selectSlot, var selectPath)
 
     // Requests, duplicates, area layout and camera selection
     signal actionRequestReload(var path)

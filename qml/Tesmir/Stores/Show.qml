@@ -97,12 +97,6 @@ Impl.ShowController {
         return controller.moduleNameRefusal(name, uid)
     }
 
-    // The uid `uidRule` gives the next item created in the list at `path` (0: none), for the
-    // views that name a new item after it.
-    function newItemUid(path, uidRule) {
-        return controller.newItemUid(path, uidRule)
-    }
-
     function userScreenPath(screenUid) {
         return Tesmir.Show.getUserScreenPath(controller.userUid, screenUid)
     }
@@ -184,6 +178,15 @@ Impl.ShowController {
             color: String(Tesmir.Application.getColorFromIdx(uid)),
             manual: true
         }, message.selectSlot, message.selectPath)
+    }
+
+    // After the largest uid, whatever uids below are free, named after it.
+    function createActionArea(message) {
+        const rule = Tesmir.ShowUserController.AfterLargestUid
+        const uid = controller.newItemUid(actionAreas.path, rule)
+        console.log("maxUid : " + uid)
+        controller.createListItem(actionAreas.path, rule, { name: "New Area " + uid }, message.selectSlot,
+            message.selectPath)
     }
 
     function actionListDuplicateAction(message) {

@@ -21,15 +21,10 @@ Item {
 
     signal actionAreaClicked(QtObject actionArea)
 
-    // An area after the largest uid, whatever uids below are free, named after it, and shown:
-    // one undo step.
+    // A new area, shown: one undo step.
     function createArea() {
-        const areas = Stores.Show.actionAreas
-        const rule = Tesmir.ShowUserController.AfterLargestUid
-        const uid = Stores.Show.newItemUid(areas.path, rule)
-        console.log("maxUid : " + uid)
         const pick = reference ? reference.selection() : { slot: "", path: null }
-        Actions.Creator.createListItem(areas.path, rule, { name: "New Area " + uid }, pick.slot, pick.path)
+        Actions.Creator.createActionArea(pick.slot, pick.path)
     }
 
     function _rowOf(actionArea) {
