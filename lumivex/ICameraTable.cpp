@@ -4,6 +4,7 @@
 #include "lumivex/DistortionReading.h"
 #include "lumivex/Logger.h"
 
+#include "common/PositiveZero.h"
 #include "common/qt/FbsText.h"
 
 
@@ -56,25 +57,22 @@ fbs::Vector3f vector3f(const std::array<double, 3>& v)
 }
 fbs::Vector2f vector2f(const std::array<double, 2>& v) { return {static_cast<float>(v[0]), static_cast<float>(v[1])}; }
 
-// The double field, else its single-precision copy widened; null when both are absent.
+// The double field, else its single-precision copy widened; null when both are absent. A negative
+// zero reads as zero (see common::positiveZero).
 template <class Full, class Single, std::size_t N>
 bool pick(const Full* full, const Single* single, std::array<double, N>& out)
 {
-    if (full) {
-        out[0] = full->x();
-        out[1] = full->y();
+    const auto copy = [&out](const auto& v) {
+        out[0] = common::positiveZero(double(v.x()));
+        out[1] = common::positiveZero(double(v.y()));
         if constexpr (N == 3)
-            out[2] = full->z();
-        return true;
-    }
-    if (single) {
-        out[0] = single->x();
-        out[1] = single->y();
-        if constexpr (N == 3)
-            out[2] = single->z();
-        return true;
-    }
-    return false;
+            out[2] = common::positiveZero(double(v.z()));
+    };
+    if (full)
+        copy(*full);
+    else if (single)
+        copy(*single);
+    return full || single;
 }
 
 // An 8-bit camera id: ids outside 0..255 would name another camera once cut, so they go out as 0.

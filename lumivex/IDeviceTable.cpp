@@ -1,6 +1,8 @@
 // The "TDEV" table of a device: one sub-table per attribute group, with the streaming option.
 #include "lumivex/IDevice.h"
 
+#include "lumivex/FbsGeometry.h"
+
 #include "common/qt/FbsText.h"
 
 namespace lumivex {
@@ -22,9 +24,6 @@ int modelFromTable(fbs::DeviceModel model)
     const int raw = static_cast<int>(model);
     return raw < DEVICE_MODEL_COUNT ? raw + 1 : 0;
 }
-
-fbs::Vector3f vector3f(const QVector3D& v) { return {v.x(), v.y(), v.z()}; }
-QVector3D vector3D(const fbs::Vector3f& v) { return {v.x(), v.y(), v.z()}; }
 
 flatbuffers::Offset<flatbuffers::String> string(Builder& builder, const QString& text)
 {
@@ -73,8 +72,8 @@ flatbuffers::uoffset_t IDevice::flatbuffersWrite(
         network = fbs::CreateDeviceNetwork(builder, string(builder, address()), port());
     flatbuffers::Offset<fbs::DeviceConfiguration> configuration;
     if (asked(groups, CONFIGURATION_GROUP) && !streaming) {
-        const fbs::Vector3f positionValue = vector3f(position());
-        const fbs::Vector3f rotationValue = vector3f(rotation());
+        const fbs::Vector3f positionValue = toVector3f(position());
+        const fbs::Vector3f rotationValue = toVector3f(rotation());
         configuration = fbs::CreateDeviceConfiguration(builder, &positionValue, &rotationValue, flipped());
     }
     flatbuffers::Offset<fbs::DeviceFrameSynchronization> synchronization;
@@ -129,9 +128,9 @@ bool IDevice::flatbuffersReadTable(const fbs::Device& table, const netrep::Flags
     if (!streaming) {
         if (const auto* configuration = table.configuration()) {
             if (configuration->position())
-                setPosition(vector3D(*configuration->position()));
+                setPosition(toQVector3D(*configuration->position()));
             if (configuration->rotation())
-                setRotation(vector3D(*configuration->rotation()));
+                setRotation(toQVector3D(*configuration->rotation()));
             setFlipped(configuration->flipped());
         }
         if (const auto* synchronization = table.frameSynchronization())

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -111,6 +112,24 @@ TEST(CameraTable, AFullRoundTripKeepsEveryValue)
     EXPECT_EQ(reader.mask(), source.mask());
     EXPECT_EQ(rootOf(finishedBuffer(source)).uid(), 7u);
     EXPECT_EQ(reader.cameraId(), 0) << "the uid field locates the camera; it is not applied";
+}
+
+// As for a device: a camera read from a buffer holding a negative zero writes what it holds as
+// zero, whatever zero or number the camera held before.
+TEST(CameraTable, ANegativeZeroReadsAsZeroWhateverTheCameraHeld)
+{
+    Camera source;
+    source.setExtrinsicPositionInternal({1, -0.0, 3});
+    const Bytes bytes = finishedBuffer(source);
+    std::vector<Bytes> written;
+    for (const double held : {0.0, 2.0}) {
+        Camera read;
+        read.setExtrinsicPositionInternal({1, held, 3});
+        ASSERT_TRUE(readWith(read, bytes, 0));
+        EXPECT_FALSE(std::signbit(read.extrinsicPositionInternal()[1])) << held;
+        written.push_back(finishedBuffer(read));
+    }
+    EXPECT_EQ(written[0], written[1]);
 }
 
 TEST(CameraTable, DefaultsTravelWithoutMarkingAnything)

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace lumivex {
 namespace {
 
@@ -137,6 +140,24 @@ TEST(DeviceTable, DefaultsRoundTripWithoutAnyChange)
     ASSERT_TRUE(readBytes(copy, bytes));
     EXPECT_EQ(copy.replicatedAttributesChanged(), 0u);
     EXPECT_EQ(copy.deviceModel(), 1);
+}
+
+// The two zeros compare equal, so a setter keeps the zero a field held: a device read from a
+// buffer holding a negative zero writes what a fresh one read from it writes, whatever it held.
+TEST(DeviceTable, ANegativeZeroReadsAsZeroWhateverTheDeviceHeld)
+{
+    Device source;
+    source.setPosition({1, -0.0f, 3});
+    const Bytes bytes = finishedBuffer(source);
+    std::vector<Bytes> written;
+    for (const QVector3D held : {QVector3D(1, 0, 3), QVector3D(1, 2, 3)}) {
+        Device read;
+        read.setPosition(held);
+        ASSERT_TRUE(readBytes(read, bytes));
+        EXPECT_FALSE(std::signbit(read.position().y())) << held.y();
+        written.push_back(finishedBuffer(read));
+    }
+    EXPECT_EQ(written[0], written[1]);
 }
 
 // How the show came by a device, and whether it was ever connected, outlive a save; a table of an

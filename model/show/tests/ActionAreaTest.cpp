@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -157,6 +159,24 @@ TEST(ActionArea, TableKeepsEveryPropertyAndSixteenBitsOfType)
         source.setType(stored);
         EXPECT_EQ(test::propertiesOf(read), test::propertiesOf(source));
     }
+}
+
+// The zeros compare equal, so a setter keeps the zero it held: what is read holds no negative zero,
+// and two areas read from one buffer write the same bytes whatever they held before.
+TEST(ActionArea, ANegativeZeroReadsAsZeroWhateverTheAreaHeld)
+{
+    ActionArea source;
+    place(source, {1, -0.0f, 3}, {10, 20, 30}, {4, 5, 6});
+    const Bytes bytes = finishedBuffer(source);
+    std::vector<Bytes> written;
+    for (const float held : {0.0f, 2.0f}) {
+        ActionArea read;
+        place(read, {1, held, 3}, {10, 20, 30}, {4, 5, 6});
+        ASSERT_TRUE(test::readBytes(read, bytes));
+        EXPECT_FALSE(std::signbit(read.position().y())) << held;
+        written.push_back(finishedBuffer(read));
+    }
+    EXPECT_EQ(written[0], written[1]);
 }
 
 TEST(ActionArea, AbsentGroupsAreLeftAlone)
