@@ -12,6 +12,10 @@ namespace {
 constexpr std::size_t INDEXED_ROWS = 1024;
 // The uids a row may take in the index: a byte each, about as much as the row itself.
 constexpr std::size_t UIDS_PER_ROW = 16;
+// The pages of a mapping that are never touched cost nothing: with each array mapped this large
+// from the start, a table of up to tens of thousands of rows maps each once rather than at every
+// doubling.
+constexpr std::size_t FIRST_MAPPING = 64 * 1024;
 
 } // namespace
 
@@ -43,6 +47,8 @@ void UidIndex::start(std::uint32_t uid)
     clear();
     _firstBlock = blockOf(uid);
     _frontBlock = _firstBlock;
+    _marks.reserve(FIRST_MAPPING);
+    _firstRows.reserve(FIRST_MAPPING / sizeof(std::int64_t));
     _marks.resize(BLOCK);
     _firstRows.push_back(0);
 }
@@ -50,8 +56,8 @@ void UidIndex::start(std::uint32_t uid)
 // The memory goes back at once.
 void UidIndex::clear()
 {
-    std::vector<std::uint8_t>().swap(_marks);
-    std::vector<std::int64_t>().swap(_firstRows);
+    decltype(_marks)().swap(_marks);
+    decltype(_firstRows)().swap(_firstRows);
     _firstBlock = 0;
     _frontBlock = 0;
     _leftFromFront = 0;

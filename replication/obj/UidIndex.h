@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/MappedAllocator.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -76,12 +78,13 @@ private:
     void shiftAfter(std::uint32_t uid, std::int64_t delta);
 
     // A byte per uid from the first block's: PRESENT, and the uids present before it in its block.
-    // The counts after the last uid are not kept: an append writes them up to itself.
-    std::vector<std::uint8_t> _marks;
+    // The counts after the last uid are not kept: an append writes them up to itself. Both arrays
+    // live outside the heap that holds the items (see common::MappedAllocator).
+    std::vector<std::uint8_t, common::MappedAllocator<std::uint8_t>> _marks;
     // The last uid present.
     std::uint32_t _last = 0;
     // Per block: the row of its first uid, plus `_leftFromFront`; stale before the first row's.
-    std::vector<std::int64_t> _firstRows;
+    std::vector<std::int64_t, common::MappedAllocator<std::int64_t>> _firstRows;
     // The block number of the first block.
     std::uint32_t _firstBlock = 0;
     // The block number of the first row's block; the blocks before it hold no row.
