@@ -18,8 +18,12 @@ namespace netrep::obj {
 class Manager;
 class ObjectNode;
 
-// A child at its local uid.
-using ChildEntry = std::pair<std::uint32_t, ObjectNode*>;
+// A child at its local uid, read as a pair. Plain data rather than a std::pair, whose assignment
+// is its own: an erase then moves the entries after it as bytes, not one by one.
+struct ChildEntry {
+    std::uint32_t first;
+    ObjectNode* second;
+};
 
 // One node of a replicated tree: registered in a parent at a local uid, children by local
 // uid, persistent children at fixed uids, observers of its set of children and a mask of

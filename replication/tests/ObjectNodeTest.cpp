@@ -204,8 +204,10 @@ TEST(ChildTable, RandomEditsMatchAnOrderedMap)
             }
         }
         const auto& children = parent.replicatedChildren();
-        using Entries = std::vector<std::pair<std::uint32_t, ObjectNode*>>;
-        ASSERT_EQ(Entries(children.begin(), children.end()), Entries(model.begin(), model.end())) << "step " << step;
+        std::vector<std::pair<std::uint32_t, ObjectNode*>> entries;
+        for (const auto& [uid, child] : children)
+            entries.emplace_back(uid, child);
+        ASSERT_EQ(entries, decltype(entries)(model.begin(), model.end())) << "step " << step;
         const std::uint32_t probe = random() % (next + 1);
         ASSERT_EQ(parent.getReplicatedChild(probe), model.count(probe) ? model[probe] : nullptr);
         for (const auto& [uid, child] : model)
