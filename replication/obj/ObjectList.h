@@ -124,8 +124,7 @@ protected:
     virtual void repaintInModel(int) {}
 
     void setLastStatus(fbs::Status status) { _lastStatus = status; }
-    // Before every row goes at teardown: the index's memory goes back while the items still hold
-    // theirs, and the rows leave without shifting it.
+    // Before every row goes at teardown, so that the rows leave without stepping the index.
     void dropRowIndex() { _rows.dropIndex(); }
     // Items take only uids 1..max, for lists whose uids travel in narrow fields: insert and move
     // refuse a larger uid as invalid, append finds no id once 1..max are taken.

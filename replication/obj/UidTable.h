@@ -127,8 +127,7 @@ public:
         return find(uid);
     }
 
-    // Before the table is emptied whole: the index's memory goes back before the entries' objects
-    // do, while the heap is still full, and the emptying shifts no index.
+    // Before the table is emptied whole, so that the entries leave without stepping the index.
     void dropIndex()
     {
         _index.clear();
