@@ -113,6 +113,8 @@ std::vector<Bytes> seeds()
     netsession::Application station;
     station.readSystem();
     station.setAppName(QStringLiteral("tesmir"));
+    // A seed is the same every run: its random uid is replaced.
+    station.setUid(QStringLiteral("{dc688071-ef98-4d37-bec0-d713b44d89db}"));
     const auto announcement = netsession::Announcement::build(station, 1700000000000);
     return {
         seed(0, finished(builder, manager.flatbuffersWrite(builder, 0), Manager::flatbuffersIdentifier())),

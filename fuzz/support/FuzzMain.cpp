@@ -1,6 +1,17 @@
 // libFuzzer's start-up hook shared by every target: the application object Qt code expects,
-// quiet Qt messages, and the seeds written on request.
+// quiet Qt messages, the libraries' clocks held, and the seeds written on request.
 #include "fuzz/support/Fuzz.h"
+
+#include "lumivex/Timestamp.h"
+#include "lumivexio/MonotonicTimestamp.h"
+#include "model/Timestamp.h"
+#include "net/iface/Timestamp.h"
+#include "net/session/MonotonicTimestamp.h"
+#include "net/session/Timestamp.h"
+#include "net/tcp/Timestamp.h"
+#include "net/udp/Timestamp.h"
+#include "psn/Timestamp.h"
+#include "replication/Timestamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +19,35 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
+
+// What an input does must not depend on when it runs (a rate limit's interval, a time-out), or
+// two runs of one commit would reach other code: every library's clock stands still.
+template <class Timestamp>
+void holdClock()
+{
+    using Rep = decltype(Timestamp::now());
+    struct Held : Timestamp::IProvider {
+        Rep now() const override { return Rep{1'000'000}; }
+    };
+    Timestamp::setProvider(std::make_shared<Held>());
+}
+
+void holdClocks()
+{
+    holdClock<lumivex::Timestamp>();
+    holdClock<lumivexio::MonotonicTimestamp>();
+    holdClock<tesmir::Timestamp>();
+    holdClock<netiface::Timestamp>();
+    holdClock<netsession::MonotonicTimestamp>();
+    holdClock<netsession::Timestamp>();
+    holdClock<net::tcp::Timestamp>();
+    holdClock<netudp::Timestamp>();
+    holdClock<psn::Timestamp>();
+    holdClock<netrep::Timestamp>();
+}
 
 void dropMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
@@ -52,6 +90,7 @@ int LLVMFuzzerInitialize(int*, char***)
     static QCoreApplication application(argc, argv);
     if (!std::getenv("TESMIR_FUZZ_LOG"))
         qInstallMessageHandler(dropMessage);
+    holdClocks();
     tesmir::fuzz::setUp();
     if (const char* folder = std::getenv("TESMIR_FUZZ_SEEDS"))
         writeSeeds(folder);

@@ -11,6 +11,10 @@
 #include "replication/Logger.h"
 #include "replication/obj/Manager.h"
 
+#include <sodium.h>
+
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace tesmir::fuzz {
@@ -102,10 +106,36 @@ void readShowFile(const std::uint8_t* data, std::size_t size)
     requireEqual(treeState(first), treeState(second), "a show written and read again equals the show read");
 }
 
+// The salts of the password hashes, in the seeds and in what an input hashes, come from a fixed
+// stream: otherwise every run of one commit would start from other seeds.
+void useFixedRandomBytes()
+{
+    static std::uint64_t drawn = 0;
+    static randombytes_implementation fixed = {
+        [] { return "fixed"; },
+        [] {
+            std::uint32_t value = 0;
+            randombytes_buf(&value, sizeof value);
+            return value;
+        },
+        nullptr,
+        nullptr,
+        [](void* buffer, std::size_t size) {
+            unsigned char seed[randombytes_SEEDBYTES] = {};
+            const std::uint64_t index = drawn++;
+            std::memcpy(seed, &index, sizeof index);
+            randombytes_buf_deterministic(buffer, size, seed);
+        },
+        nullptr,
+    };
+    randombytes_set_implementation(&fixed);
+}
+
 } // namespace
 
 void setUp()
 {
+    useFixedRandomBytes();
     routeLoggers<netrep::Logger, tesmir::Logger>();
     // Damaged hashes read as clear passwords, which are hashed: at the cheapest cost here.
     PasswordHasher::setCost(PasswordHasher::minimumCost());

@@ -13,6 +13,8 @@
 #include "lumivex/Logger.h"
 #include "model/Logger.h"
 
+#include <opencv2/core/utility.hpp>
+
 #include <QImage>
 
 #include <cstring>
@@ -80,7 +82,12 @@ Bytes seedOf(const double (&values)[DOUBLES], std::uint8_t width, std::uint8_t h
 
 } // namespace
 
-void setUp() { routeLoggers<Logger, lumivex::Logger>(); }
+void setUp()
+{
+    routeLoggers<Logger, lumivex::Logger>();
+    // OpenCV's own threads would share the heap with the input's run, in an order of their own.
+    cv::setNumThreads(0);
+}
 
 std::vector<Bytes> seeds()
 {
