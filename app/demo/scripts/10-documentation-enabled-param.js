@@ -6,7 +6,7 @@
 // Version : 1
 
 // A parameter's `enabled` says whether the operator can edit it: here the offset can be edited
-// only while its switch is on, and it applies only then.
+// only while its switch is on.
 var useOffset = action.addBool({ name: "useOffset", description: "Whether the offset applies", value: false, useSwitch: true });
 var offset = action.addDouble({ name: "offset", description: "The offset in metres, editable while useOffset is on",
     value: 0, from: -10, to: 10, enabled: false });

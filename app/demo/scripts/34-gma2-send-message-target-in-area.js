@@ -23,7 +23,7 @@ action.onEnable(function () {
 
 action.onUpdate(function () {
     var t = target.value;
-    var now = t && t.isValid && area.value.isInside(t);
+    var now = Boolean(t && t.isValid && area.value.isInside(t));
     if (now === inside)
         return;
     inside = now;
