@@ -162,6 +162,11 @@ QJSValue JavaScriptEngine::newQObject(QObject* object)
     return _engine->newQObject(object);
 }
 
+bool JavaScriptEngine::collected(QObject* owned)
+{
+    return owned && _engine && _engine->newQObject(owned).isNull();
+}
+
 QJSValue JavaScriptEngine::newQMetaMetaObject(const QMetaObject* metaObject)
 {
     restartIfNotRunning();
@@ -234,9 +239,14 @@ void JavaScriptEngine::removeCacheEntry(QObject* object)
     }
 }
 
-JsObject* JavaScriptEngine::getCachedObjectWrapper(QObject* object) const
+JsObject* JavaScriptEngine::getCachedObjectWrapper(QObject* object)
 {
-    return object ? _objectWrapperCache.value(object) : nullptr;
+    JsObject* wrapper = object ? _objectWrapperCache.value(object) : nullptr;
+    if (wrapper && collected(wrapper)) {
+        removeCacheEntry(object);
+        return nullptr;
+    }
+    return wrapper;
 }
 
 void JavaScriptEngine::clearObjectWrapperCache()

@@ -61,6 +61,10 @@ public:
     QObject* getGlobalObject(const QString& name) const;
     QJSValue newArray(uint length);
     QJSValue newQObject(QObject* object);
+    // Whether the collector took `owned`, an object handed to scripts and owned by the
+    // interpreter: its deletion waits for the event loop, and until then the interpreter no
+    // longer wraps it, so a cache that kept it makes a new one.
+    bool collected(QObject* owned);
     QJSValue newQMetaMetaObject(const QMetaObject* metaObject);
     void setGlobalProperty(const QString& name, const QJSValue& value);
     QJSValue newGlobalObject(const QString& name, QObject* object);
@@ -69,7 +73,8 @@ public:
     void throwError(QJSValue::ErrorType errorType, const QString& message);
 
     bool cacheObjectWrapper(QObject* object, JsObject* wrapper);
-    JsObject* getCachedObjectWrapper(QObject* object) const;
+    // None once the collector took the wrapper: its entry goes, and a new wrapper takes its place.
+    JsObject* getCachedObjectWrapper(QObject* object);
     void clearObjectWrapperCache();
 
     void registerConsole();

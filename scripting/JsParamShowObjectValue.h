@@ -38,7 +38,7 @@ protected:
     {
         if (!param())
             return QJSValue(QJSValue::NullValue);
-        if (!_cachedValue) {
+        if (!_cachedValue || engine()->collected(_cachedValue)) {
             _cachedValue = new ValueView(engine());
             _cachedValue->setList(_changeReference->list());
             _cachedValue->setShow(show());

@@ -10,8 +10,8 @@
 
 namespace tesmir {
 
-// The one vector object a view hands out for one vector property, reused while the script
-// engine keeps it. Bringing it up to date on a read never writes back: only a change the
+// The one vector object a view hands out for one vector property, reused until the script
+// engine's collector takes it. Bringing it up to date on a read never writes back: only a change the
 // script makes to the vector reaches `writeBack` (a read of a moving target must not place it).
 template <class Vector, class Value>
 class JsVectorCache {
@@ -20,7 +20,7 @@ public:
 
     QJSValue read(JavaScriptEngine& engine, QObject* context, const Value& current, WriteBack writeBack = {})
     {
-        if (!_vector) {
+        if (!_vector || engine.collected(_vector)) {
             _vector = new Vector();
             if (writeBack)
                 QObject::connect(_vector, &Vector::valueChanged, context, [this, writeBack = std::move(writeBack)] {

@@ -151,5 +151,50 @@ TEST(ActionEngine, ScriptsSeeOnlyTheirGlobals)
     EXPECT_EQ(rig.console.lines.value(0), QStringLiteral("log objectobjectfunctionfunctiontrue"));
 }
 
+// The views and vectors the script did not keep are the collector's: it queues their deletion
+// for the event loop, and until then the interpreter no longer wraps them. A read in that window
+// hands a new one, never null, whichever cache the view came from.
+TEST(ActionEngine, ViewsTheCollectorTookAreMadeAnewBeforeTheirDeletionRuns)
+{
+    EngineRig rig(QStringLiteral(R"(
+var target = action.addTarget({ name: "target", value: 1 });
+var module = action.addModule({ name: "module", value: 1 });
+var area = action.addActionArea({ name: "area", value: 1 });
+var vector = action.addVector3D("vector");
+var reads = {
+    "target param": function () { return target.value; },
+    "module param": function () { return module.value; },
+    "area param": function () { return area.value; },
+    "vector param": function () { return vector.value; },
+    "show.getTarget": function () { return show.getTarget(1); },
+    "show.trackers": function () { return show.trackers[0]; },
+    "target position": function () { return show.getTarget(1).position; },
+    "tracker speed": function () { return show.getTracker(1).speed; },
+};
+function nulls() {
+    return Object.keys(reads).filter(function (name) {
+        try {
+            return reads[name]() === null;
+        } catch (error) {
+            return true;
+        }
+    }).join();
+}
+)"));
+    rig.show.targetList()->insert(1);
+    rig.show.trackerList()->insert(1);
+    rig.show.moduleList()->insert(1);
+    rig.show.actionAreaList()->insert(1);
+    rig.engine.start();
+    ASSERT_EQ(rig.engine.state(), PluginEngine::Enabled);
+    JavaScriptEngine* js = rig.engine.jsEngine();
+    const auto nulls = [js] { return js->evaluate(QStringLiteral("nulls()")).toString().toStdString(); };
+    EXPECT_EQ(nulls(), "");
+    js->collectGarbage();
+    EXPECT_EQ(nulls(), "") << "read before the deletions ran";
+    runQueued();
+    EXPECT_EQ(nulls(), "");
+}
+
 } // namespace
 } // namespace tesmir

@@ -5,6 +5,15 @@
 // Description : Send the X coordinate of a target to Coda
 // Version : 1
 
-function onUpdate() {
-    send("/coda/source/" + params.index + "/x", target.position.x);
-}
+var osc = action.addModule({ name: "osc", description: "The OSC module that sends to Coda" });
+var target = action.addTarget({ name: "target", description: "The target whose X coordinate is sent" });
+var object = action.addInt({ name: "object", value: 1, from: 1, to: 128, description: "The Coda source that follows the target" });
+
+// Coordinates in metres, sent at every tick.
+action.onUpdate(function () {
+    var t = target.value;
+    if (!t || !t.isValid)
+        return;
+    var p = t.position;
+    osc.value.send({ address: "/coda/source/" + object.value + "/position/x", args: [{ type: "f", value: p.x }] });
+});

@@ -5,6 +5,38 @@
 // Description : Auto dimmer any Tracker on a grandMA2 console, driven by targets and areas
 // Version : 1
 
-function onUpdate() {
-    command("Fixture " + params.fixture + " At " + Math.round(100 * target.validity));
+var ma = action.addModule({ name: "grandMA2", description: "The grandMA2 telnet module" });
+var fixture = action.addInt({ name: "fixture", value: 1, from: 1, to: 99999, description: "The fixture number on the console" });
+var area = action.addActionArea({ name: "area", description: "The action area that drives the console" });
+var level = action.addDouble({ name: "level", value: 100, from: 0, to: 100, description: "The dimmer level while a tracker is in the area" });
+
+// One command line to the console.
+function send(text) {
+    ma.value.send(text);
 }
+
+// A value the console holds goes out only when it changes, not at every tick; all again after an enable.
+var held = {};
+function hold(key, text) {
+    if (held[key] === text)
+        return;
+    held[key] = text;
+    send(text);
+}
+action.onEnable(function () {
+    held = {};
+});
+
+function anyTrackerInside() {
+    var trackers = show.trackers;
+    for (var i = 0; i < trackers.length; ++i) {
+        if (trackers[i].validity > 0 && area.value.isInside(trackers[i].position))
+            return true;
+    }
+    return false;
+}
+
+// The fixture lights up while any valid tracker is in the area, whatever target it follows.
+action.onUpdate(function () {
+    hold("dimmer", "Fixture " + fixture.value + " At " + (anyTrackerInside() ? Math.round(level.value) : 0));
+});

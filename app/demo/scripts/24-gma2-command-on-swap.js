@@ -5,6 +5,26 @@
 // Description : Command on swap on a grandMA2 console, driven by targets and areas
 // Version : 1
 
-function onUpdate() {
-    command(params.command);
+var ma = action.addModule({ name: "grandMA2", description: "The grandMA2 telnet module" });
+var target = action.addTarget({ name: "target", description: "The target that drives the console" });
+var command = action.addString({ name: "command", value: "Go Executor 1", description: "The command sent when the target takes another tracker" });
+
+// One command line to the console.
+function send(text) {
+    ma.value.send(text);
 }
+
+// The tracker the target followed at the last tick; null before the first one.
+var tracker = null;
+action.onEnable(function () {
+    tracker = null;
+});
+
+// A swap: the target follows another tracker than at the last tick.
+action.onUpdate(function () {
+    var t = target.value;
+    var now = t && t.isValid ? t.trackerUid : 0;
+    if (tracker !== null && now !== tracker && now !== 0)
+        send(command.value);
+    tracker = now;
+});

@@ -5,6 +5,43 @@
 // Description : Relative X position to fader linear on a grandMA2 console, driven by targets and areas
 // Version : 1
 
-function onUpdate() {
-    command("Fader " + params.executor + " At " + Math.round(100 * target.validity));
+var ma = action.addModule({ name: "grandMA2", description: "The grandMA2 telnet module" });
+var target = action.addTarget({ name: "target", description: "The target that drives the console" });
+var area = action.addActionArea({ name: "area", description: "The action area that drives the console" });
+var page = action.addInt({ name: "page", value: 1, from: 1, to: 9999, description: "The page of the executor" });
+var executor = action.addInt({ name: "executor", value: 1, from: 1, to: 9999, description: "The executor whose fader is set" });
+
+// One command line to the console.
+function send(text) {
+    ma.value.send(text);
 }
+
+// A value the console holds goes out only when it changes, not at every tick; all again after an enable.
+var held = {};
+function hold(key, text) {
+    if (held[key] === text)
+        return;
+    held[key] = text;
+    send(text);
+}
+action.onEnable(function () {
+    held = {};
+});
+
+function unit(v) {
+    return Math.max(0, Math.min(1, v));
+}
+
+// 0 on one side of the area, 100 on the other.
+function level(u) {
+    return Math.round(100 * u);
+}
+
+// The X of the target across the area, from 0 to 1, sets the fader.
+action.onUpdate(function () {
+    var t = target.value;
+    var a = area.value;
+    if (!t || !t.isValid || !a.isValid)
+        return;
+    hold("fader", "Executor " + page.value + "." + executor.value + " At " + level(unit(a.worldToLocal(t.position).x)));
+});

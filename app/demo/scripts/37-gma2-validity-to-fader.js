@@ -5,6 +5,31 @@
 // Description : Validity to fader on a grandMA2 console, driven by targets and areas
 // Version : 1
 
-function onUpdate() {
-    command("Fader " + params.executor + " At " + Math.round(100 * target.validity));
+var ma = action.addModule({ name: "grandMA2", description: "The grandMA2 telnet module" });
+var target = action.addTarget({ name: "target", description: "The target that drives the console" });
+var page = action.addInt({ name: "page", value: 1, from: 1, to: 9999, description: "The page of the executor" });
+var executor = action.addInt({ name: "executor", value: 1, from: 1, to: 9999, description: "The executor whose fader is set" });
+
+// One command line to the console.
+function send(text) {
+    ma.value.send(text);
 }
+
+// A value the console holds goes out only when it changes, not at every tick; all again after an enable.
+var held = {};
+function hold(key, text) {
+    if (held[key] === text)
+        return;
+    held[key] = text;
+    send(text);
+}
+action.onEnable(function () {
+    held = {};
+});
+
+// Full while the target is surely tracked, down as its validity drops.
+action.onUpdate(function () {
+    var t = target.value;
+    var validity = t && t.isValid ? t.validity : 0;
+    hold("fader", "Executor " + page.value + "." + executor.value + " At " + Math.round(100 * Math.max(0, Math.min(1, validity))));
+});

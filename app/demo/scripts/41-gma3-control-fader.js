@@ -5,6 +5,29 @@
 // Description : Control fader on a grandMA3 console, driven by targets and areas
 // Version : 1
 
-function onUpdate() {
-    command("Fader " + params.executor + " At " + Math.round(100 * target.validity));
+var ma = action.addModule({ name: "grandMA3", description: "The OSC module that sends to the OSC input of the grandMA3" });
+var page = action.addInt({ name: "page", value: 1, from: 1, to: 9999, description: "The page of the executor" });
+var executor = action.addInt({ name: "executor", value: 201, from: 1, to: 9999, description: "The executor whose fader is set" });
+var level = action.addDouble({ name: "level", value: 0, from: 0, to: 100, description: "The fader level, in percent" });
+
+// One command line to the console, as its OSC input takes it.
+function send(text) {
+    ma.value.send({ address: "/cmd", args: [{ type: "s", value: text }] });
 }
+
+// A value the console holds goes out only when it changes, not at every tick; all again after an enable.
+var held = {};
+function hold(key, text) {
+    if (held[key] === text)
+        return;
+    held[key] = text;
+    send(text);
+}
+action.onEnable(function () {
+    held = {};
+});
+
+// The fader follows the parameter, which the operator or an action group sets.
+action.onUpdate(function () {
+    hold("fader", "FaderMaster Page " + page.value + "." + executor.value + " At " + Math.round(level.value));
+});

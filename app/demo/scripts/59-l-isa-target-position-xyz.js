@@ -5,6 +5,22 @@
 // Description : Send the coordinates of a target to L-ISA
 // Version : 1
 
-function onUpdate() {
-    send("/ext/src/" + params.index + "/xyz", [target.position.x, target.position.y, target.position.z]);
+var osc = action.addModule({ name: "osc", description: "The OSC module that sends to L-ISA" });
+var target = action.addTarget({ name: "target", description: "The target whose coordinates is sent" });
+var object = action.addInt({ name: "object", value: 1, from: 1, to: 128, description: "The L-ISA source, as an ADM-OSC object that follows the target" });
+var range = action.addDouble({ name: "range", value: 10, from: 0.1, to: 100,
+    description: "Distance in metres from the origin that L-ISA reads as 1 (or -1)" });
+
+// A coordinate of the stage in the normalised range of the protocol.
+function normalised(metres) {
+    return Math.max(-1, Math.min(1, metres / range.value));
 }
+
+// Sent at every tick, so that the renderer follows the target and a restarted renderer catches up.
+action.onUpdate(function () {
+    var t = target.value;
+    if (!t || !t.isValid)
+        return;
+    var p = t.position;
+    osc.value.send({ address: "/adm/obj/" + object.value + "/xyz", args: [{ type: "f", value: normalised(p.x) }, { type: "f", value: normalised(p.y) }, { type: "f", value: normalised(p.z) }] });
+});

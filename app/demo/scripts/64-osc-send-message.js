@@ -5,6 +5,10 @@
 // Description : Send message via OSC
 // Version : 1
 
-function onUpdate() {
-    send(params.address, params.message);
-}
+var osc = action.addModule({ name: "osc", description: "The OSC module that sends the message" });
+var address = action.addString({ name: "address", value: "/tesmir/go", description: "The OSC address of the message, sent without arguments" });
+var trigger = action.addTrigger({ name: "send", description: "Sends the message" });
+
+trigger.onTrigger(function () {
+    osc.value.send({ address: address.value });
+});
