@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QVector3D>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -149,7 +150,7 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
     }
     for (const auto& row : _beacons->rows()) {
         if (row.item->identifier() == *identifier) {
-            row.item->newMeasure(v[0], v[1], v[2], v[3], v[4]);
+            feed(*row.item, v);
             return;
         }
     }
@@ -160,20 +161,40 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
     _beacons->append([&](ImuBeacon* beacon) {
         beacon->setIdentifier(*identifier);
         beacon->setDiscovered(true);
-        beacon->newMeasure(v[0], v[1], v[2], v[3], v[4]);
+        feed(*beacon, v);
     });
 }
 
-// A beacon the input made and nobody named may give way: the one whose phone is silent longest,
-// those not heard since the show opened first.
+void ImuEngine::feed(ImuBeacon& beacon, const std::array<QVector3D, 5>& v)
+{
+    const auto [entry, inserted] = _heard.insert_or_assign(&beacon, Timestamp::now());
+    if (inserted)
+        connect(&beacon, &QObject::destroyed, this, [this, key = entry->first] { _heard.erase(key); });
+    beacon.newMeasure(v[0], v[1], v[2], v[3], v[4]);
+}
+
+std::uint64_t ImuEngine::lastHeard(const ImuBeacon& beacon) const
+{
+    const auto found = _heard.find(&beacon);
+    return found == _heard.end() ? 0 : found->second;
+}
+
+bool ImuEngine::heardRecently(const ImuBeacon& beacon, std::uint64_t now) const
+{
+    const auto found = _heard.find(&beacon);
+    return found != _heard.end() && now - std::min(now, found->second) < GIVE_WAY_SILENCE_MS;
+}
+
+// A beacon the input made, that nobody named and whose phone has been silent for the give-way time
+// may give way: the one silent longest, those this engine never heard first.
 bool ImuEngine::makeRoomFor(std::uint64_t identifier)
 {
-    const auto mayGo = [](const ImuBeacon& beacon) { return beacon.discovered() && beacon.name().isEmpty(); };
-    const auto lastHeard = [](const ImuBeacon& beacon) {
-        const QDateTime date = beacon.lastMessageDate();
-        return date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    const std::uint64_t now = Timestamp::now();
+    const auto mayGo = [&](const ImuBeacon& beacon) {
+        return beacon.discovered() && beacon.name().isEmpty() && !heardRecently(beacon, now);
     };
-    return makeRoom(*_beacons, MAX_BEACONS, mayGo, lastHeard, [&](const ImuBeacon& leaving) {
+    const auto heard = [this](const ImuBeacon& beacon) { return lastHeard(beacon); };
+    return makeRoom(*_beacons, MAX_BEACONS, mayGo, heard, [&](const ImuBeacon& leaving) {
         _evictions.warn("[{}] Beacon {:012x} gives way to {:012x}: the list holds {} beacons already and it is the "
                         "unnamed one silent longest",
             static_cast<const void*>(this), leaving.identifier(), identifier, MAX_BEACONS);
@@ -182,8 +203,9 @@ bool ImuEngine::makeRoomFor(std::uint64_t identifier)
 
 void ImuEngine::warnDropped(std::uint64_t identifier)
 {
-    _drops.warn("[{}] Drop HyperIMU message of {:012x}: the list holds {} beacons already",
-        static_cast<const void*>(this), identifier, MAX_BEACONS);
+    _drops.warn("[{}] Drop HyperIMU message of {:012x}: the list holds {} beacons already, none unnamed and silent "
+                "for {} ms",
+        static_cast<const void*>(this), identifier, MAX_BEACONS, GIVE_WAY_SILENCE_MS);
 }
 
 void ImuEngine::fillSlot(EngineSlots& places)
