@@ -298,6 +298,9 @@ void BM_HyperImuFlood_EngineEveryMessage(benchmark::State& state)
     everything.readBytes = std::numeric_limits<std::uint64_t>::max();
     everything.texts = std::numeric_limits<std::uint32_t>::max();
     everything.bytes = std::numeric_limits<std::uint64_t>::max();
+    everything.serverReadBytes = everything.readBytes;
+    everything.serverTexts = everything.texts;
+    everything.serverBytes = everything.bytes;
     hyperImuFlood(state, everything);
 }
 BENCHMARK(BM_HyperImuFlood_EngineEveryMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -41,7 +41,7 @@ void Server::connectToSocket(std::function<void(Socket*)> hook) { _socketHook = 
 net::tcp::Socket* Server::newSocket(QObject* parent)
 {
     auto* socket = new Socket(parent);
-    socket->setReadBudget(_readBudget);
+    socket->setReadBudget(_readBudget, _shares);
     if (_socketHook)
         _socketHook(socket);
     return socket;

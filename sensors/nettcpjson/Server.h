@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sensors/nettcpjson/BudgetShares.h"
 #include "sensors/nettcpjson/ReadBudget.h"
 
 #include "net/tcp/Server.h"
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QTimer;
@@ -19,7 +21,8 @@ class Socket;
 // starts, so it can connect `jsonAvailable` before the first byte arrives. A client that sends
 // no complete text for `idleTimeout` is closed, and when a new connection finds every place
 // taken, the client silent the longest gives way to it, once silent for `giveWaySilence`: idle
-// connections cannot keep the sensors out.
+// connections cannot keep the sensors out. The clients share the server amounts of the read
+// budget.
 class Server : public net::tcp::Server {
     Q_OBJECT
 
@@ -33,7 +36,7 @@ public:
 
     // Replaces the socket hook.
     void connectToSocket(std::function<void(Socket*)> hook);
-    // For the clients accepted afterwards.
+    // For the clients accepted afterwards; the server amounts are shared with those before.
     void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
     // Times of the transport's clock.
     void setIdleTimeout(std::chrono::milliseconds timeout) { _idleTimeout = timeout; }
@@ -50,6 +53,7 @@ private:
 
     std::function<void(Socket*)> _socketHook;
     ReadBudget _readBudget;
+    std::shared_ptr<BudgetShares> _shares = std::make_shared<BudgetShares>();
     std::chrono::milliseconds _idleTimeout = DEFAULT_IDLE_TIMEOUT;
     std::chrono::milliseconds _giveWaySilence = DEFAULT_GIVE_WAY_SILENCE;
     QTimer* _idleCheck;

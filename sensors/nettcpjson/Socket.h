@@ -1,10 +1,13 @@
 #pragma once
 
+#include "sensors/nettcpjson/BudgetShares.h"
 #include "sensors/nettcpjson/ReadBudget.h"
 
 #include "net/tcp/Socket.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace nettcpjson {
 
@@ -15,8 +18,12 @@ class Socket : public net::tcp::Socket {
 public:
     using net::tcp::Socket::Socket;
 
-    // For the workers of the next starts.
-    void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
+    // For the workers of the next starts; with `shares`, they share the budget's server amounts.
+    void setReadBudget(const ReadBudget& budget, std::shared_ptr<BudgetShares> shares = nullptr)
+    {
+        _readBudget = budget;
+        _shares = std::move(shares);
+    }
     // When the last text arrived, or the current connection started if none did since (the
     // transport's clock).
     std::uint64_t lastTextTime() const { return _lastTextTime; }
@@ -31,6 +38,7 @@ public slots:
 
 private:
     ReadBudget _readBudget;
+    std::shared_ptr<BudgetShares> _shares;
     std::uint64_t _lastTextTime = 0;
 };
 

@@ -133,6 +133,9 @@ TEST_F(ImuFixture, AFloodOfRefusedMessagesGivesAFewLinesAndCountedSummaries)
     everything.readBytes = std::numeric_limits<std::uint64_t>::max();
     everything.texts = std::numeric_limits<std::uint32_t>::max();
     everything.bytes = std::numeric_limits<std::uint64_t>::max();
+    everything.serverReadBytes = everything.readBytes;
+    everything.serverTexts = everything.texts;
+    everything.serverBytes = everything.bytes;
     flooded->server()->setReadBudget(everything);
     flooded->setJsonServerPort(0);
     flooded->start();

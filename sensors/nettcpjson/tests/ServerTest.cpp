@@ -303,6 +303,60 @@ TEST_P(JsonServer, AClientHeldBackIsNotSilent)
     EXPECT_TRUE(flooded.peer.flooding());
 }
 
+// Clients that write more than they may share the server's amounts of the budget: each takes an
+// equal part of them an interval, so the bytes read from all of them together, and the texts
+// passed on, stay within the server's budget however many they are; the next interval reads the
+// server's bytes again.
+TEST_P(JsonServer, FloodingClientsTogetherTakeTheServersBudgetAnInterval)
+{
+    struct Case {
+        const char* name;
+        std::uint64_t serverReadBytes;
+        std::uint32_t serverTexts;
+        std::uint64_t readInAnInterval;
+        int textsPassed;
+    };
+    constexpr int CLIENTS = 4;
+    const QString text = FloodedServer::text(0);
+    const int chunkTexts = 20;
+    const auto chunkBytes = std::uint64_t(chunkTexts * text.size());
+    const auto readBytes = std::uint64_t(CLIENTS) * 55;
+    const Case cases[] = {
+        {"bytes", readBytes, std::numeric_limits<std::uint32_t>::max(), readBytes, int(readBytes) / text.size()},
+        {"texts", std::numeric_limits<std::uint64_t>::max(), 2 * CLIENTS, CLIENTS * chunkBytes, 2 * CLIENTS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock clock {1000};
+        nettcpjson::ReadBudget budget = FloodedServer::budget();
+        budget.readBytes = std::numeric_limits<std::uint64_t>::max();
+        budget.serverReadBytes = c.serverReadBytes;
+        budget.serverTexts = c.serverTexts;
+        budget.serverBytes = std::numeric_limits<std::uint64_t>::max();
+        CollectingServer collecting(GetParam(), budget);
+        std::vector<std::unique_ptr<QTcpSocket>> clients;
+        for (int i = 0; i < CLIENTS; ++i)
+            clients.push_back(collecting.connectClient());
+        for (auto& client : clients)
+            client->write(text.repeated(chunkTexts).toUtf8());
+        // The transport counts the bytes read once a second.
+        const auto read = [&] {
+            std::uint64_t total = 0;
+            for (const auto& socket : collecting.sockets)
+                total += socket->rxBytesTotal();
+            return total;
+        };
+        ASSERT_TRUE(waitFor([&] { return read() >= c.readInAnInterval; }));
+        EXPECT_EQ(read(), c.readInAnInterval);
+        EXPECT_EQ(collecting.texts.size(), c.textsPassed);
+        if (c.readInAnInterval < CLIENTS * chunkBytes) {
+            clock.advance(budget.intervalMs);
+            ASSERT_TRUE(waitFor([&] { return read() >= 2 * c.readInAnInterval; }));
+            EXPECT_EQ(read(), 2 * c.readInAnInterval);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, JsonServer, ::testing::Bool(), common::testing::ByThreading());
 
 // A peer that writes without pause: a read pass takes a bounded part of the stream, so an event
