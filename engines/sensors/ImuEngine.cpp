@@ -69,8 +69,13 @@ ImuEngine::ImuEngine(QObject* parent)
     _server->setObjectName("server");
     _server->setPort(_jsonServerPort);
     connect(this, &ImuEngine::jsonServerPortChanged, _server, &nettcpjson::Server::setPort);
+    // Only a phone's samples keep its connection in use: chatter from a peer leaves its place to
+    // a sensor.
     _server->connectToSocket([this](nettcpjson::Socket* socket) {
-        connect(socket, &nettcpjson::Socket::jsonAvailable, this, &ImuEngine::handleHyperIMUJson);
+        connect(socket, &nettcpjson::Socket::jsonAvailable, this, [this, socket](const QString& json) {
+            if (handleHyperIMUBytes(json.toUtf8()))
+                socket->noteTaken();
+        });
     });
 }
 
@@ -115,28 +120,28 @@ std::optional<std::uint64_t> ImuEngine::parseMacAddress(const QByteArray& text)
 
 void ImuEngine::handleHyperIMUJson(QString json) { handleHyperIMUBytes(json.toUtf8()); }
 
-void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
+bool ImuEngine::handleHyperIMUBytes(const QByteArray& json)
 {
     const auto* self = static_cast<const void*>(this);
     if (!_beacons) {
         _refusals.error("[{}] Fail to handle HyperIMU message. Please set a beacons list to ImuEngine", self);
-        return;
+        return false;
     }
     const common::qt::JsonReading reading = common::qt::readOutsideJson(json);
     if (!reading.ok()) {
         _refusals.error(
             "[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reading.error.toStdString());
-        return;
+        return false;
     }
     const QJsonObject object = reading.document.object();
     if (!object.contains(MAC_KEY)) {
         _refusals.warn("[{}] Fail to handle HyperIMU message. Receive packet without 'MAD address field'", self);
-        return;
+        return false;
     }
     const auto identifier = parseMacAddress(object.value(MAC_KEY).toString().toUtf8());
     if (!identifier) {
         _refusals.error("[{}] Fail to handle HyperIMU message. Fail to parse mac address", self);
-        return;
+        return false;
     }
     std::array<QVector3D, SENSORS.size()> v;
     for (std::size_t i = 0; i < SENSORS.size(); ++i) {
@@ -144,25 +149,26 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         if (!vector) {
             _refusals.error(
                 "[{}] Fail to handle HyperIMU message. Value of '{}' is not a finite number", self, SENSORS[i]);
-            return;
+            return false;
         }
         v[i] = *vector;
     }
     for (const auto& row : _beacons->rows()) {
         if (row.item->identifier() == *identifier) {
             feed(*row.item, v);
-            return;
+            return true;
         }
     }
     if (!makeRoomFor(*identifier)) {
         warnDropped(*identifier);
-        return;
+        return true;
     }
     _beacons->append([&](ImuBeacon* beacon) {
         beacon->setIdentifier(*identifier);
         beacon->setDiscovered(true);
         feed(*beacon, v);
     });
+    return true;
 }
 
 void ImuEngine::feed(ImuBeacon& beacon, const std::array<QVector3D, 5>& v)

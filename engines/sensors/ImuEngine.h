@@ -64,8 +64,9 @@ public:
     // The 48-bit identifier of "aa:bb:cc:dd:ee:ff" (one or two hexadecimal digits per group).
     static std::optional<std::uint64_t> parseMacAddress(const QByteArray& text);
 
-    // One message as received, whatever its bytes.
-    void handleHyperIMUBytes(const QByteArray& json);
+    // One message as received, whatever its bytes. True when it was a phone's sample, also one
+    // dropped for a full list: the connection it came on is in use.
+    bool handleHyperIMUBytes(const QByteArray& json);
 
 public slots:
     void handleHyperIMUJson(QString json);

@@ -18,11 +18,12 @@ namespace nettcpjson {
 class Socket;
 
 // A TCP server whose clients are JSON sockets. The socket hook sees each new socket before it
-// starts, so it can connect `jsonAvailable` before the first byte arrives. A client that sends
-// no complete text for `idleTimeout` is closed, and when a new connection finds every place
-// taken, the client silent the longest gives way to it, once silent for `giveWaySilence`: idle
-// connections cannot keep the sensors out. The clients share the server amounts of the read
-// budget.
+// starts, so it can connect `jsonAvailable` before the first byte arrives. The receiver tells
+// which texts it took as its messages (`Socket::noteTaken`); any other text is no sign of use. A
+// client none of whose texts was taken for `idleTimeout` is closed, and when a new connection
+// finds every place taken, the client whose last taken text is oldest gives way to it, once that
+// is `giveWaySilence` old: connections that send nothing or nothing of use cannot keep the
+// sensors out. The clients share the server amounts of the read budget.
 class Server : public net::tcp::Server {
     Q_OBJECT
 

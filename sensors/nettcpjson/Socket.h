@@ -24,9 +24,12 @@ public:
         _readBudget = budget;
         _shares = std::move(shares);
     }
-    // When the last text arrived, or the current connection started if none did since (the
-    // transport's clock).
-    std::uint64_t lastTextTime() const { return _lastTextTime; }
+    // The receiver took the text it was just given as one of its messages: a text alone is no
+    // sign that a peer is of use, the receiver says which are.
+    void noteTaken();
+    // When the receiver last took a text, or the current connection started if it took none
+    // since (the transport's clock).
+    std::uint64_t lastTakenTime() const { return _lastTakenTime; }
 
 signals:
     void jsonAvailable(QString s);
@@ -39,7 +42,7 @@ public slots:
 private:
     ReadBudget _readBudget;
     std::shared_ptr<BudgetShares> _shares;
-    std::uint64_t _lastTextTime = 0;
+    std::uint64_t _lastTakenTime = 0;
 };
 
 } // namespace nettcpjson

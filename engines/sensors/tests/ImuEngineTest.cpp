@@ -2,6 +2,9 @@
 
 #include "sensors/nettcpjson/Server.h"
 
+#include "net/tcp/Socket.h"
+#include "net/tcp/Timestamp.h"
+
 #include "model/show/ImuBeaconList.h"
 #include "model/show/Show.h"
 #include "model/testing/TestSupport.h"
@@ -22,6 +25,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -70,6 +74,52 @@ TEST_F(ImuFixture, PhoneOnLoopbackMakesOneBeaconWithItsVectors)
     EXPECT_EQ(beacon->linearAcceleration(), QVector3D(1, 0, 3)) << "a non-number reads 0";
     EXPECT_EQ(beacon->rotationVector(), QVector3D()) << "two elements read as none";
     engine.stop();
+}
+
+// Clients fill every place of the server and keep writing, more often than a client may be silent
+// before it gives way, texts that are no phone's sample: a phone that comes still finds a place,
+// and the client the longest without a sample gives it up.
+TEST_F(ImuFixture, ChattyClientsFillingTheServerGiveWayToAPhone)
+{
+    common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t> connectionClock {1000};
+    engine.setJsonServerPort(0);
+    for (const QByteArray& chatter : {QByteArray("{}"), QByteArray("[]"), QByteArray(R"({"x":1})")}) {
+        SCOPED_TRACE(chatter.constData());
+        beacons.clear();
+        engine.start();
+        auto* server = engine.server();
+        const auto* listener = server->findChild<QTcpServer*>(QStringLiteral("worker"));
+        ASSERT_TRUE(waitFor([&] { return listener && listener->isListening(); }));
+        std::vector<std::unique_ptr<QTcpSocket>> chatty;
+        for (int i = 0; i < server->maxClientCount(); ++i) {
+            chatty.push_back(std::make_unique<QTcpSocket>());
+            chatty.back()->connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        }
+        ASSERT_TRUE(waitFor([&] { return server->count() == server->maxClientCount(); }));
+        const auto chatterRead = [&] {
+            std::uint64_t read = 0;
+            for (int row = 0; row < server->count(); ++row)
+                read += server->get(row)->rxBytesTotal();
+            return read;
+        };
+        for (int round = 1; round <= 2; ++round) {
+            for (auto& client : chatty)
+                client->write(chatter);
+            // The transport counts the bytes read once a second.
+            ASSERT_TRUE(waitFor([&] { return chatterRead() == std::uint64_t(round * chatter.size() * server->count()); }));
+            if (round == 1)
+                connectionClock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_GIVE_WAY_SILENCE.count()));
+        }
+
+        QTcpSocket phone;
+        phone.connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        phone.write(SAMPLE);
+        ASSERT_TRUE(waitFor([&] { return only() || phone.state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_NE(only(), nullptr) << "the phone is served";
+        EXPECT_TRUE(waitFor([&] { return chatty.front()->state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_EQ(server->count(), server->maxClientCount());
+        engine.stop();
+    }
 }
 
 TEST_F(ImuFixture, MacAddressForms)

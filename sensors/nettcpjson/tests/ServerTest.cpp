@@ -32,7 +32,8 @@ namespace {
 using Clock = common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t>;
 using Log = common::testing::LogCapture<net::tcp::Logger>;
 
-// A JSON server on an ephemeral loopback port that collects every text of every client.
+// A JSON server on an ephemeral loopback port that collects every text of every client and takes
+// each one as a message, but for the chatter `{}`.
 struct CollectingServer {
     explicit CollectingServer(bool useWorkerThread, const nettcpjson::ReadBudget& budget = {})
     {
@@ -40,7 +41,11 @@ struct CollectingServer {
         server.setReadBudget(budget);
         server.connectToSocket([this](nettcpjson::Socket* socket) {
             sockets.push_back(socket);
-            QObject::connect(socket, &nettcpjson::Socket::jsonAvailable, [this](const QString& text) { texts << text; });
+            QObject::connect(socket, &nettcpjson::Socket::jsonAvailable, [this, socket](const QString& text) {
+                texts << text;
+                if (text != CHATTER)
+                    socket->noteTaken();
+            });
         });
         server.start(QStringLiteral("127.0.0.1"), 0);
     }
@@ -54,6 +59,8 @@ struct CollectingServer {
         EXPECT_TRUE(waitFor([&] { return sockets.size() > count && sockets.back() && sockets.back()->isConnected(); }));
         return client;
     }
+
+    static constexpr const char* CHATTER = "{}";
 
     nettcpjson::Server server;
     QList<QPointer<nettcpjson::Socket>> sockets;
@@ -146,26 +153,29 @@ TEST_P(JsonServer, TextsBeyondTheBudgetOfAnIntervalAreDropped)
     }
 }
 
-// A client that sends no complete text for the idle time is closed and said to be; one that
-// keeps sending stays.
+// A client none of whose texts the receiver takes for the idle time is closed and said to be,
+// whether it sends nothing or only chatter; one that keeps sending messages stays.
 TEST_P(JsonServer, AClientSilentForTheIdleTimeIsClosed)
 {
     Clock clock {1000};
     Log log;
     CollectingServer collecting(GetParam());
     auto silent = collecting.connectClient();
+    auto chatty = collecting.connectClient();
     auto talking = collecting.connectClient();
     // An unfinished object is not a message.
     silent->write(R"({"n":)");
     clock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_IDLE_TIMEOUT.count()) - 1);
+    chatty->write(CollectingServer::CHATTER);
     talking->write(R"({"n":1})");
-    ASSERT_TRUE(waitFor([&] { return collecting.texts.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return collecting.texts.size() == 2; }));
     clock.advance(1);
 
     EXPECT_TRUE(waitFor([&] { return silent->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return chatty->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_TRUE(waitFor([&] { return collecting.server.count() == 1; }));
     EXPECT_EQ(talking->state(), QAbstractSocket::ConnectedState);
-    EXPECT_EQ(log.count("no complete message for 10000 ms"), 1) << log.text();
+    EXPECT_EQ(log.count("no complete message taken for 10000 ms"), 2) << log.text();
 }
 
 // Every place held by connections that send nothing: a newcomer is refused while they are
