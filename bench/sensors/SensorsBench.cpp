@@ -2,7 +2,8 @@
 // matrices) against the same prediction written in plain doubles; one UWB tick handling 50
 // COORD_E reports over 100 tags; one replay tick of 100 recorded tags; what a HyperIMU phone
 // flooding 62 kB messages costs the main thread per message and per second of the flood, beside
-// a plain reader that only takes the bytes.
+// a plain reader that only takes the bytes; what 1, 16 and 32 phones flooding samples together
+// cost it per second, and how late they make a 10 ms timer of the main thread.
 #include "engines/sensors/ElikoEngine.h"
 #include "engines/sensors/ImuEngine.h"
 #include "engines/sensors/TimecodeFilterEngine.h"
@@ -33,12 +34,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -294,6 +298,9 @@ void BM_HyperImuFlood_EngineEveryMessage(benchmark::State& state)
     everything.readBytes = std::numeric_limits<std::uint64_t>::max();
     everything.texts = std::numeric_limits<std::uint32_t>::max();
     everything.bytes = std::numeric_limits<std::uint64_t>::max();
+    everything.serverReadBytes = everything.readBytes;
+    everything.serverTexts = everything.texts;
+    everything.serverBytes = everything.bytes;
     hyperImuFlood(state, everything);
 }
 BENCHMARK(BM_HyperImuFlood_EngineEveryMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -321,5 +328,107 @@ void BM_HyperImuFlood_PlainDiscard(benchmark::State& state)
     floodIterations(state, server.serverPort(), [&] { return closed; });
 }
 BENCHMARK(BM_HyperImuFlood_PlainDiscard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+
+// One sample as a phone sends it, with the phone's own address.
+QByteArray phoneSample(int phone)
+{
+    return QStringLiteral(R"({"MAC address":"a0:b1:c2:d3:%1:%2","accelerometer":[0.123456,9.812345,0.234567],)"
+                          R"("gravity":[0.012345,9.806650,0.001234],"gyroscope":[0.001234,-0.002345,0.003456],)"
+                          R"("linear acceleration":[0.111111,0.006305,0.233333],"rotation vector":[0.1,0.2,0.7]})")
+        .arg(phone / 256, 2, 16, QLatin1Char('0'))
+        .arg(phone % 256, 2, 16, QLatin1Char('0'))
+        .toLatin1();
+}
+
+constexpr std::chrono::milliseconds PEER_FLOOD_WINDOW {1000};
+constexpr std::chrono::milliseconds LOOK_PERIOD {10};
+
+// One iteration: `state.range(0)` phones connect and write samples as fast as their connections
+// take them; once `connected` counts them all, the main thread's CPU time over one second of the
+// flood is the iteration's time, "main ms/s" its mean. A 10 ms timer of the main thread stands
+// for the window's own work: "timer late ms" is the most it fired late in any iteration.
+void peerFloodIterations(benchmark::State& state, quint16 port, const std::function<int()>& connected)
+{
+    const int peers = int(state.range(0));
+    std::vector<QByteArray> chunks;
+    for (int phone = 0; phone < peers; ++phone) {
+        QByteArray chunk;
+        for (int i = 0; i < 50; ++i)
+            chunk += phoneSample(phone);
+        chunks.push_back(chunk);
+    }
+    double total = 0;
+    double latest = 0;
+    for (auto _ : state) {
+        std::atomic<bool> enough {false};
+        std::vector<std::unique_ptr<common::testing::FloodingTcpPeer>> phones;
+        for (const QByteArray& chunk : chunks)
+            phones.push_back(std::make_unique<common::testing::FloodingTcpPeer>(port, chunk, [&] { return enough.load(); }));
+        waitAsleep([&] { return connected() >= peers; });
+        QTimer look;
+        look.setTimerType(Qt::PreciseTimer);
+        auto last = std::chrono::steady_clock::now();
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            latest = std::max(latest, std::chrono::duration<double, std::milli>(now - last - LOOK_PERIOD).count());
+            last = now;
+        });
+        look.start(LOOK_PERIOD);
+        const double start = common::testing::threadCpuSeconds();
+        const auto end = std::chrono::steady_clock::now() + PEER_FLOOD_WINDOW;
+        waitAsleep([&] { return std::chrono::steady_clock::now() >= end; });
+        const double spent = common::testing::threadCpuSeconds() - start;
+        look.stop();
+        enough = true;
+        for (auto& phone : phones)
+            phone->stop();
+        waitAsleep([&] { return connected() == 0; });
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    state.counters["main ms/s"] = total * 1e3 / (double(state.iterations()) * std::chrono::duration<double>(PEER_FLOOD_WINDOW).count());
+    state.counters["timer late ms"] = latest;
+}
+
+// The program's HyperIMU engine with its default budget, its server and sockets on the main thread.
+void BM_HyperImuPhonesFlood_Engine(benchmark::State& state)
+{
+    ensureApplication();
+    tesmir::ImuBeaconList beacons;
+    tesmir::ImuEngine engine;
+    engine.setBeacons(&beacons);
+    engine.setJsonServerPort(0);
+    engine.start();
+    common::testing::waitFor([&] { return engine.server()->isListening(); });
+    const quint16 port = engine.server()->findChild<QTcpServer*>(QStringLiteral("worker"))->serverPort();
+    peerFloodIterations(state, port, [&] { return engine.server()->count(); });
+    engine.stop();
+}
+BENCHMARK(BM_HyperImuPhonesFlood_Engine)->ArgName("peers")->Arg(1)->Arg(16)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor: plain Qt readers on the main thread that take the bytes into one buffer and drop them.
+void BM_HyperImuPhonesFlood_PlainDiscard(benchmark::State& state)
+{
+    ensureApplication();
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    int open = 0;
+    QByteArray buffer(64 * 1024, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* peer = server.nextPendingConnection();
+        ++open;
+        QObject::connect(peer, &QTcpSocket::readyRead, [&, peer] {
+            while (peer->read(buffer.data(), buffer.size()) > 0) {
+            }
+        });
+        QObject::connect(peer, &QTcpSocket::disconnected, [&, peer] {
+            --open;
+            peer->deleteLater();
+        });
+    });
+    peerFloodIterations(state, server.serverPort(), [&] { return open; });
+}
+BENCHMARK(BM_HyperImuPhonesFlood_PlainDiscard)->ArgName("peers")->Arg(1)->Arg(16)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QVector3D>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -68,8 +69,13 @@ ImuEngine::ImuEngine(QObject* parent)
     _server->setObjectName("server");
     _server->setPort(_jsonServerPort);
     connect(this, &ImuEngine::jsonServerPortChanged, _server, &nettcpjson::Server::setPort);
+    // Only a phone's samples keep its connection in use: chatter from a peer leaves its place to
+    // a sensor.
     _server->connectToSocket([this](nettcpjson::Socket* socket) {
-        connect(socket, &nettcpjson::Socket::jsonAvailable, this, &ImuEngine::handleHyperIMUJson);
+        connect(socket, &nettcpjson::Socket::jsonAvailable, this, [this, socket](const QString& json) {
+            if (handleHyperIMUBytes(json.toUtf8()))
+                socket->noteTaken();
+        });
     });
 }
 
@@ -114,28 +120,28 @@ std::optional<std::uint64_t> ImuEngine::parseMacAddress(const QByteArray& text)
 
 void ImuEngine::handleHyperIMUJson(QString json) { handleHyperIMUBytes(json.toUtf8()); }
 
-void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
+bool ImuEngine::handleHyperIMUBytes(const QByteArray& json)
 {
     const auto* self = static_cast<const void*>(this);
     if (!_beacons) {
         _refusals.error("[{}] Fail to handle HyperIMU message. Please set a beacons list to ImuEngine", self);
-        return;
+        return false;
     }
     const common::qt::JsonReading reading = common::qt::readOutsideJson(json);
     if (!reading.ok()) {
         _refusals.error(
             "[{}] Fail to handle HyperIMU message. Fail to parse json error : {}", self, reading.error.toStdString());
-        return;
+        return false;
     }
     const QJsonObject object = reading.document.object();
     if (!object.contains(MAC_KEY)) {
         _refusals.warn("[{}] Fail to handle HyperIMU message. Receive packet without 'MAD address field'", self);
-        return;
+        return false;
     }
     const auto identifier = parseMacAddress(object.value(MAC_KEY).toString().toUtf8());
     if (!identifier) {
         _refusals.error("[{}] Fail to handle HyperIMU message. Fail to parse mac address", self);
-        return;
+        return false;
     }
     std::array<QVector3D, SENSORS.size()> v;
     for (std::size_t i = 0; i < SENSORS.size(); ++i) {
@@ -143,37 +149,58 @@ void ImuEngine::handleHyperIMUBytes(const QByteArray& json)
         if (!vector) {
             _refusals.error(
                 "[{}] Fail to handle HyperIMU message. Value of '{}' is not a finite number", self, SENSORS[i]);
-            return;
+            return false;
         }
         v[i] = *vector;
     }
     for (const auto& row : _beacons->rows()) {
         if (row.item->identifier() == *identifier) {
-            row.item->newMeasure(v[0], v[1], v[2], v[3], v[4]);
-            return;
+            feed(*row.item, v);
+            return true;
         }
     }
     if (!makeRoomFor(*identifier)) {
         warnDropped(*identifier);
-        return;
+        return true;
     }
     _beacons->append([&](ImuBeacon* beacon) {
         beacon->setIdentifier(*identifier);
         beacon->setDiscovered(true);
-        beacon->newMeasure(v[0], v[1], v[2], v[3], v[4]);
+        feed(*beacon, v);
     });
+    return true;
 }
 
-// A beacon the input made and nobody named may give way: the one whose phone is silent longest,
-// those not heard since the show opened first.
+void ImuEngine::feed(ImuBeacon& beacon, const std::array<QVector3D, 5>& v)
+{
+    const auto [entry, inserted] = _heard.insert_or_assign(&beacon, Timestamp::now());
+    if (inserted)
+        connect(&beacon, &QObject::destroyed, this, [this, key = entry->first] { _heard.erase(key); });
+    beacon.newMeasure(v[0], v[1], v[2], v[3], v[4]);
+}
+
+std::uint64_t ImuEngine::lastHeard(const ImuBeacon& beacon) const
+{
+    const auto found = _heard.find(&beacon);
+    return found == _heard.end() ? 0 : found->second;
+}
+
+bool ImuEngine::heardRecently(const ImuBeacon& beacon, std::uint64_t now) const
+{
+    const auto found = _heard.find(&beacon);
+    return found != _heard.end() && now - std::min(now, found->second) < GIVE_WAY_SILENCE_MS;
+}
+
+// A beacon the input made, that nobody named and whose phone has been silent for the give-way time
+// may give way: the one silent longest, those this engine never heard first.
 bool ImuEngine::makeRoomFor(std::uint64_t identifier)
 {
-    const auto mayGo = [](const ImuBeacon& beacon) { return beacon.discovered() && beacon.name().isEmpty(); };
-    const auto lastHeard = [](const ImuBeacon& beacon) {
-        const QDateTime date = beacon.lastMessageDate();
-        return date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    const std::uint64_t now = Timestamp::now();
+    const auto mayGo = [&](const ImuBeacon& beacon) {
+        return beacon.discovered() && beacon.name().isEmpty() && !heardRecently(beacon, now);
     };
-    return makeRoom(*_beacons, MAX_BEACONS, mayGo, lastHeard, [&](const ImuBeacon& leaving) {
+    const auto heard = [this](const ImuBeacon& beacon) { return lastHeard(beacon); };
+    return makeRoom(*_beacons, MAX_BEACONS, mayGo, heard, [&](const ImuBeacon& leaving) {
         _evictions.warn("[{}] Beacon {:012x} gives way to {:012x}: the list holds {} beacons already and it is the "
                         "unnamed one silent longest",
             static_cast<const void*>(this), leaving.identifier(), identifier, MAX_BEACONS);
@@ -182,8 +209,9 @@ bool ImuEngine::makeRoomFor(std::uint64_t identifier)
 
 void ImuEngine::warnDropped(std::uint64_t identifier)
 {
-    _drops.warn("[{}] Drop HyperIMU message of {:012x}: the list holds {} beacons already",
-        static_cast<const void*>(this), identifier, MAX_BEACONS);
+    _drops.warn("[{}] Drop HyperIMU message of {:012x}: the list holds {} beacons already, none unnamed and silent "
+                "for {} ms",
+        static_cast<const void*>(this), identifier, MAX_BEACONS, GIVE_WAY_SILENCE_MS);
 }
 
 void ImuEngine::fillSlot(EngineSlots& places)

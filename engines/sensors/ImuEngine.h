@@ -8,11 +8,14 @@
 #include "common/qt/RateLimitedLogger.h"
 
 #include <QByteArray>
+#include <QVector3D>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace nettcpjson {
 class Server;
@@ -20,6 +23,7 @@ class Server;
 
 namespace tesmir {
 
+class ImuBeacon;
 class ImuBeaconList;
 
 // The HyperIMU input: phones stream one JSON object per sample to a JSON stream server, and each
@@ -36,6 +40,10 @@ public:
     // A stray sender must not fill the show: with this many beacons, a new phone is given one only
     // when a beacon nobody uses gives way.
     static constexpr int MAX_BEACONS = 64;
+    // A beacon gives way only once its phone has been silent this long (the monotonic clock), as a
+    // camera device counts as gone once its announcements stopped for 2.5 s: a phone that streams
+    // keeps its beacon whatever comes after it.
+    static constexpr std::uint64_t GIVE_WAY_SILENCE_MS = 2500;
     // The lines about messages of new phones dropped for a full list: a few in full, then a count
     // per second.
     static constexpr common::LogBudget DROP_LINE_BUDGET {16, 1000};
@@ -56,8 +64,9 @@ public:
     // The 48-bit identifier of "aa:bb:cc:dd:ee:ff" (one or two hexadecimal digits per group).
     static std::optional<std::uint64_t> parseMacAddress(const QByteArray& text);
 
-    // One message as received, whatever its bytes.
-    void handleHyperIMUBytes(const QByteArray& json);
+    // One message as received, whatever its bytes. True when it was a phone's sample, also one
+    // dropped for a full list: the connection it came on is in use.
+    bool handleHyperIMUBytes(const QByteArray& json);
 
 public slots:
     void handleHyperIMUJson(QString json);
@@ -74,10 +83,17 @@ private:
     // Whether a new phone may have a beacon, one giving way when the list is full.
     bool makeRoomFor(std::uint64_t identifier);
     void warnDropped(std::uint64_t identifier);
+    void feed(ImuBeacon& beacon, const std::array<QVector3D, 5>& v);
+    // Whether this engine heard the beacon's phone within the give-way silence before `now`.
+    bool heardRecently(const ImuBeacon& beacon, std::uint64_t now) const;
+    // When this engine last fed it; 0 when it never did.
+    std::uint64_t lastHeard(const ImuBeacon& beacon) const;
 
     quint16 _jsonServerPort = DEFAULT_PORT;
     QPointer<ImuBeaconList> _beacons;
     nettcpjson::Server* _server;
+    // When this engine last fed each beacon (the monotonic clock), as long as the beacon lives.
+    std::unordered_map<const ImuBeacon*, std::uint64_t> _heard;
     // One line per beacon that gives way, and a peer can make new addresses without end.
     common::qt::RateLimitedLogger<Timestamp> _evictions {
         Logger::IMUENGINE, fmt::format("[{}] Beacons giving way", static_cast<const void*>(this))};

@@ -16,8 +16,8 @@ namespace nettcpjson {
 
 namespace {
 
-// Milliseconds since the client's last text at `now`.
-std::uint64_t silenceOf(const Socket& client, std::uint64_t now) { return now - std::min(now, client.lastTextTime()); }
+// Milliseconds since the client's last text the receiver took, at `now`.
+std::uint64_t silenceOf(const Socket& client, std::uint64_t now) { return now - std::min(now, client.lastTakenTime()); }
 
 } // namespace
 
@@ -41,7 +41,7 @@ void Server::connectToSocket(std::function<void(Socket*)> hook) { _socketHook = 
 net::tcp::Socket* Server::newSocket(QObject* parent)
 {
     auto* socket = new Socket(parent);
-    socket->setReadBudget(_readBudget);
+    socket->setReadBudget(_readBudget, _shares);
     if (_socketHook)
         _socketHook(socket);
     return socket;
@@ -81,7 +81,7 @@ void Server::closeIdleClients()
             idle.push_back(client);
     }
     for (auto* client : idle) {
-        connectionLines().info("[{}] Close client {}:{}: no complete message for {} ms", fmt::ptr(this),
+        connectionLines().info("[{}] Close client {}:{}: no complete message taken for {} ms", fmt::ptr(this),
             client->peerAddress().toStdString(), client->peerPort(), _idleTimeout.count());
         dropClient(client);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sensors/nettcpjson/BudgetShares.h"
 #include "sensors/nettcpjson/ReadBudget.h"
 
 #include "net/tcp/Server.h"
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QTimer;
@@ -16,10 +18,12 @@ namespace nettcpjson {
 class Socket;
 
 // A TCP server whose clients are JSON sockets. The socket hook sees each new socket before it
-// starts, so it can connect `jsonAvailable` before the first byte arrives. A client that sends
-// no complete text for `idleTimeout` is closed, and when a new connection finds every place
-// taken, the client silent the longest gives way to it, once silent for `giveWaySilence`: idle
-// connections cannot keep the sensors out.
+// starts, so it can connect `jsonAvailable` before the first byte arrives. The receiver tells
+// which texts it took as its messages (`Socket::noteTaken`); any other text is no sign of use. A
+// client none of whose texts was taken for `idleTimeout` is closed, and when a new connection
+// finds every place taken, the client whose last taken text is oldest gives way to it, once that
+// is `giveWaySilence` old: connections that send nothing or nothing of use cannot keep the
+// sensors out. The clients share the server amounts of the read budget.
 class Server : public net::tcp::Server {
     Q_OBJECT
 
@@ -33,7 +37,7 @@ public:
 
     // Replaces the socket hook.
     void connectToSocket(std::function<void(Socket*)> hook);
-    // For the clients accepted afterwards.
+    // For the clients accepted afterwards; the server amounts are shared with those before.
     void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
     // Times of the transport's clock.
     void setIdleTimeout(std::chrono::milliseconds timeout) { _idleTimeout = timeout; }
@@ -50,6 +54,7 @@ private:
 
     std::function<void(Socket*)> _socketHook;
     ReadBudget _readBudget;
+    std::shared_ptr<BudgetShares> _shares = std::make_shared<BudgetShares>();
     std::chrono::milliseconds _idleTimeout = DEFAULT_IDLE_TIMEOUT;
     std::chrono::milliseconds _giveWaySilence = DEFAULT_GIVE_WAY_SILENCE;
     QTimer* _idleCheck;

@@ -8,16 +8,15 @@ namespace nettcpjson {
 
 void Socket::sendJson(QString s) { emit sendJsonToWorker(s); }
 
+void Socket::noteTaken() { _lastTakenTime = net::tcp::Timestamp::now(); }
+
 net::tcp::SocketWorker* Socket::createWorker()
 {
     auto* worker = new SocketWorker;
-    worker->setReadBudget(_readBudget);
-    _lastTextTime = net::tcp::Timestamp::now();
+    worker->setReadBudget(_readBudget, _shares);
+    _lastTakenTime = net::tcp::Timestamp::now();
     connect(this, &Socket::sendJsonToWorker, worker, &SocketWorker::sendJson);
-    connect(worker, &SocketWorker::jsonAvailable, this, [this](const QString& s) {
-        _lastTextTime = net::tcp::Timestamp::now();
-        emit jsonAvailable(s);
-    });
+    connect(worker, &SocketWorker::jsonAvailable, this, &Socket::jsonAvailable);
     return worker;
 }
 

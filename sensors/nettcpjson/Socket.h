@@ -1,10 +1,13 @@
 #pragma once
 
+#include "sensors/nettcpjson/BudgetShares.h"
 #include "sensors/nettcpjson/ReadBudget.h"
 
 #include "net/tcp/Socket.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace nettcpjson {
 
@@ -15,11 +18,18 @@ class Socket : public net::tcp::Socket {
 public:
     using net::tcp::Socket::Socket;
 
-    // For the workers of the next starts.
-    void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
-    // When the last text arrived, or the current connection started if none did since (the
-    // transport's clock).
-    std::uint64_t lastTextTime() const { return _lastTextTime; }
+    // For the workers of the next starts; with `shares`, they share the budget's server amounts.
+    void setReadBudget(const ReadBudget& budget, std::shared_ptr<BudgetShares> shares = nullptr)
+    {
+        _readBudget = budget;
+        _shares = std::move(shares);
+    }
+    // The receiver took the text it was just given as one of its messages: a text alone is no
+    // sign that a peer is of use, the receiver says which are.
+    void noteTaken();
+    // When the receiver last took a text, or the current connection started if it took none
+    // since (the transport's clock).
+    std::uint64_t lastTakenTime() const { return _lastTakenTime; }
 
 signals:
     void jsonAvailable(QString s);
@@ -31,7 +41,8 @@ public slots:
 
 private:
     ReadBudget _readBudget;
-    std::uint64_t _lastTextTime = 0;
+    std::shared_ptr<BudgetShares> _shares;
+    std::uint64_t _lastTakenTime = 0;
 };
 
 } // namespace nettcpjson

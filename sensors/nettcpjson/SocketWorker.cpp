@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace nettcpjson {
 
@@ -15,6 +16,27 @@ SocketWorker::SocketWorker(QObject* parent)
     : net::tcp::SocketWorker(parent)
     , _readBuffer(DEFAULT_BUFFER_SIZE)
 {
+}
+
+SocketWorker::~SocketWorker()
+{
+    if (_shares)
+        _shares->leave();
+}
+
+void SocketWorker::setReadBudget(const ReadBudget& budget, std::shared_ptr<BudgetShares> shares)
+{
+    _budget = budget;
+    if (_shares)
+        _shares->leave();
+    _shares = std::move(shares);
+    if (_shares)
+        _shares->join();
+}
+
+std::uint64_t SocketWorker::limit(std::uint64_t own, std::uint64_t server) const
+{
+    return _shares ? std::min(own, _shares->partOf(server)) : own;
 }
 
 void SocketWorker::onConnected()
@@ -64,7 +86,8 @@ void SocketWorker::beginIntervalIfDue(std::uint64_t now)
 
 std::uint64_t SocketWorker::readableNow() const
 {
-    const std::uint64_t left = _budget.readBytes - std::min(_budget.readBytes, _intervalRead);
+    const std::uint64_t readBytes = limit(_budget.readBytes, _budget.serverReadBytes);
+    const std::uint64_t left = readBytes - std::min(readBytes, _intervalRead);
     return std::min<std::uint64_t>(left, _readBuffer.size());
 }
 
@@ -105,13 +128,14 @@ void SocketWorker::emitAvailable()
             emit jsonAvailable(QString::fromUtf8(text.data(), int(text.size())));
         else
             lineLog().warn("[{}] Drop a message: over the budget of {} messages or {} bytes in {} ms", fmt::ptr(this),
-                _budget.texts, _budget.bytes, _budget.intervalMs);
+                limit(_budget.texts, _budget.serverTexts), limit(_budget.bytes, _budget.serverBytes), _budget.intervalMs);
     }
 }
 
 bool SocketWorker::withinBudget(std::size_t size)
 {
-    if (_intervalTexts >= _budget.texts || _intervalBytes >= _budget.bytes)
+    if (_intervalTexts >= limit(_budget.texts, _budget.serverTexts)
+        || _intervalBytes >= limit(_budget.bytes, _budget.serverBytes))
         return false;
     ++_intervalTexts;
     _intervalBytes += size;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "sensors/nettcpjson/BudgetShares.h"
 #include "sensors/nettcpjson/Extractor.h"
 #include "sensors/nettcpjson/ReadBudget.h"
 
 #include "net/tcp/SocketWorker.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace common::qt {
@@ -18,7 +20,8 @@ namespace nettcpjson {
 // to the peer as they are. A framing error closes the connection, after the objects completed
 // before it were emitted. What a peer may cost the worker's thread is held to its ReadBudget:
 // once an interval's bytes are read, the connection rests until the transport's clock says the
-// interval is over, and the extractor goes on where it stopped.
+// interval is over, and the extractor goes on where it stopped. A server's worker holds its part
+// of the server's budget as long as it lives.
 class SocketWorker : public net::tcp::SocketWorker {
     Q_OBJECT
 
@@ -26,11 +29,13 @@ public:
     static constexpr std::size_t DEFAULT_BUFFER_SIZE = 4096;
 
     explicit SocketWorker(QObject* parent = nullptr);
+    ~SocketWorker() override;
 
     // Most bytes one read takes from the connection.
     std::size_t bufferSize() const { return _readBuffer.size(); }
-    // Before the worker starts: it lives in its thread afterwards.
-    void setReadBudget(const ReadBudget& budget) { _budget = budget; }
+    // Before the worker starts: it lives in its thread afterwards. With `shares`, the worker is
+    // one of the connections that share the budget's server amounts.
+    void setReadBudget(const ReadBudget& budget, std::shared_ptr<BudgetShares> shares = nullptr);
 
 signals:
     void jsonAvailable(QString s);
@@ -49,6 +54,8 @@ private:
     std::uint64_t readableNow() const;
     void emitAvailable();
     bool withinBudget(std::size_t size);
+    // The least of this connection's `own` amount and its part of the server's.
+    std::uint64_t limit(std::uint64_t own, std::uint64_t server) const;
     // The next pass, once the thread's other events had their turn.
     void resumeLater();
     // The next pass when the interval of `now` is over.
@@ -57,6 +64,7 @@ private:
     std::vector<std::uint8_t> _readBuffer;
     Extractor _extractor;
     ReadBudget _budget;
+    std::shared_ptr<BudgetShares> _shares;
     bool _resumeQueued = false;
     // Made at the first rest, in the worker's thread.
     common::qt::OneShotTimer* _intervalEnd = nullptr;

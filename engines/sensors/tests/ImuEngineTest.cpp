@@ -2,6 +2,9 @@
 
 #include "sensors/nettcpjson/Server.h"
 
+#include "net/tcp/Socket.h"
+#include "net/tcp/Timestamp.h"
+
 #include "model/show/ImuBeaconList.h"
 #include "model/show/Show.h"
 #include "model/testing/TestSupport.h"
@@ -22,6 +25,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -70,6 +74,52 @@ TEST_F(ImuFixture, PhoneOnLoopbackMakesOneBeaconWithItsVectors)
     EXPECT_EQ(beacon->linearAcceleration(), QVector3D(1, 0, 3)) << "a non-number reads 0";
     EXPECT_EQ(beacon->rotationVector(), QVector3D()) << "two elements read as none";
     engine.stop();
+}
+
+// Clients fill every place of the server and keep writing, more often than a client may be silent
+// before it gives way, texts that are no phone's sample: a phone that comes still finds a place,
+// and the client the longest without a sample gives it up.
+TEST_F(ImuFixture, ChattyClientsFillingTheServerGiveWayToAPhone)
+{
+    common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t> connectionClock {1000};
+    engine.setJsonServerPort(0);
+    for (const QByteArray& chatter : {QByteArray("{}"), QByteArray("[]"), QByteArray(R"({"x":1})")}) {
+        SCOPED_TRACE(chatter.constData());
+        beacons.clear();
+        engine.start();
+        auto* server = engine.server();
+        const auto* listener = server->findChild<QTcpServer*>(QStringLiteral("worker"));
+        ASSERT_TRUE(waitFor([&] { return listener && listener->isListening(); }));
+        std::vector<std::unique_ptr<QTcpSocket>> chatty;
+        for (int i = 0; i < server->maxClientCount(); ++i) {
+            chatty.push_back(std::make_unique<QTcpSocket>());
+            chatty.back()->connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        }
+        ASSERT_TRUE(waitFor([&] { return server->count() == server->maxClientCount(); }));
+        const auto chatterRead = [&] {
+            std::uint64_t read = 0;
+            for (int row = 0; row < server->count(); ++row)
+                read += server->get(row)->rxBytesTotal();
+            return read;
+        };
+        for (int round = 1; round <= 2; ++round) {
+            for (auto& client : chatty)
+                client->write(chatter);
+            // The transport counts the bytes read once a second.
+            ASSERT_TRUE(waitFor([&] { return chatterRead() == std::uint64_t(round * chatter.size() * server->count()); }));
+            if (round == 1)
+                connectionClock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_GIVE_WAY_SILENCE.count()));
+        }
+
+        QTcpSocket phone;
+        phone.connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        phone.write(SAMPLE);
+        ASSERT_TRUE(waitFor([&] { return only() || phone.state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_NE(only(), nullptr) << "the phone is served";
+        EXPECT_TRUE(waitFor([&] { return chatty.front()->state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_EQ(server->count(), server->maxClientCount());
+        engine.stop();
+    }
 }
 
 TEST_F(ImuFixture, MacAddressForms)
@@ -133,6 +183,9 @@ TEST_F(ImuFixture, AFloodOfRefusedMessagesGivesAFewLinesAndCountedSummaries)
     everything.readBytes = std::numeric_limits<std::uint64_t>::max();
     everything.texts = std::numeric_limits<std::uint32_t>::max();
     everything.bytes = std::numeric_limits<std::uint64_t>::max();
+    everything.serverReadBytes = everything.readBytes;
+    everything.serverTexts = everything.texts;
+    everything.serverBytes = everything.bytes;
     flooded->server()->setReadBudget(everything);
     flooded->setJsonServerPort(0);
     flooded->start();
@@ -232,17 +285,20 @@ TEST_F(ImuFixture, AListFullOfBeaconsInUseDropsNewPhonesInAFewLinesAndCountedSum
     }
 }
 
-// A burst of 100 addresses fills the list, each one past it taking the place of an earlier one in
-// lines the rate limit bounds. Saved and opened again, as the cache is at the next start, the list
-// still takes the real phone in.
+// A burst of 100 addresses comes once the list is full of silent beacons: each one past it takes
+// the place of an earlier one, in lines the rate limit bounds. Saved and opened again, as the cache
+// is at the next start, the list still takes the real phone in.
 TEST_F(ImuFixture, ABurstKeptByTheShowGivesWayToTheRealPhoneAtTheNextStart)
 {
     const int burst = 100;
     Show first;
     auto flooded = std::make_unique<ImuEngine>();
     flooded->setBeacons(first.imuBeaconList());
-    for (int i = 0; i < burst; ++i)
+    for (int i = 0; i < burst; ++i) {
+        if (i == ImuEngine::MAX_BEACONS)
+            clock.advance(ImuEngine::GIVE_WAY_SILENCE_MS);
         flooded->handleHyperIMUBytes(sampleOf(burstMac(i)));
+    }
     flooded.reset();
     ASSERT_EQ(first.imuBeaconList()->count(), ImuEngine::MAX_BEACONS);
     const auto tally = common::testing::tallyFlood(
@@ -262,31 +318,94 @@ TEST_F(ImuFixture, ABurstKeptByTheShowGivesWayToTheRealPhoneAtTheNextStart)
     EXPECT_FALSE(log.contains("Drop HyperIMU message"));
 }
 
-// Of the beacons nobody uses, the one whose phone is silent longest gives way, one not heard since
-// the show opened before any; a named one stays however long it is silent.
+// Of the beacons nobody uses and whose phones are silent long enough, the one silent longest gives
+// way, one this engine never heard before any; a named one stays however long it is silent, and
+// one heard a moment too recently keeps its place.
 TEST_F(ImuFixture, TheUnusedBeaconSilentLongestGivesWay)
 {
-    for (int i = 0; i < ImuEngine::MAX_BEACONS; ++i)
-        engine.handleHyperIMUBytes(sampleOf(burstMac(i)));
-    const QDateTime start = QDateTime::fromMSecsSinceEpoch(1600000000000);
-    int second = 0;
-    for (const auto& row : beacons.rows())
-        row.item->setLastMessageDate(start.addSecs(++second));
+    {
+        ImuEngine before;
+        before.setBeacons(&beacons);
+        for (int i = 0; i < ImuEngine::MAX_BEACONS; ++i)
+            before.handleHyperIMUBytes(sampleOf(burstMac(i)));
+    }
     const auto beacon = [&](int i) { return beaconOf(beacons, *ImuEngine::parseMacAddress(burstMac(i).toUtf8())); };
     beacon(0)->setName("wrist");
-    beacon(7)->setLastMessageDate(start);
-    beacon(9)->setLastMessageDate({});
+    const auto hear = [&](int i) { engine.handleHyperIMUBytes(sampleOf(burstMac(i))); };
+    hear(7);
+    clock.advance(1);
+    hear(1);
+    clock.advance(2);
+    for (int i = 2; i < ImuEngine::MAX_BEACONS; ++i) {
+        if (i != 7 && i != 9)
+            hear(i);
+    }
+    // Beacon 1 silent for the give-way time, the others since 2 ms later.
+    clock.advance(ImuEngine::GIVE_WAY_SILENCE_MS - 1);
 
     engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:1"));
-    EXPECT_EQ(beacon(9), nullptr) << "not heard since the show opened";
+    EXPECT_EQ(beacon(9), nullptr) << "never heard by this engine";
     engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:2"));
     EXPECT_EQ(beacon(7), nullptr);
     engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:3"));
     EXPECT_NE(beacon(0), nullptr) << "named";
     EXPECT_EQ(beacon(1), nullptr);
+    engine.handleHyperIMUBytes(sampleOf("1:0:0:0:0:4"));
+    EXPECT_NE(beacon(2), nullptr) << "silent 2 ms too briefly";
+    EXPECT_TRUE(log.contains("Drop HyperIMU message of 010000000004"));
     EXPECT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
     for (const char* mac : {"1:0:0:0:0:1", "1:0:0:0:0:2", "1:0:0:0:0:3"})
         EXPECT_NE(beaconOf(beacons, *ImuEngine::parseMacAddress(mac)), nullptr) << mac;
+}
+
+// More phones than the list holds, all streaming at 20 Hz: the first ones keep their beacons and
+// the others' messages are dropped in the rate-limited line, until a phone with a beacon falls
+// silent for the give-way time; then the next newcomer takes its place, once.
+TEST_F(ImuFixture, PhonesPastTheCapWaitForABeaconToFallSilent)
+{
+    const std::uint64_t period = 50;
+    const int rounds = int(ImuEngine::GIVE_WAY_SILENCE_MS / period);
+    const auto interval = std::uint64_t(ImuEngine::DROP_LINE_BUDGET.intervalMs);
+    for (const int phones : {ImuEngine::MAX_BEACONS + 1, 200}) {
+        SCOPED_TRACE(phones);
+        beacons.clear();
+        clock.advance(interval);
+        log.clear();
+        const int leaving = 5;
+        int sent = 0;
+        const auto round = [&](bool withLeaving) {
+            clock.advance(period);
+            for (int i = 0; i < phones; ++i) {
+                if (withLeaving || i != leaving) {
+                    engine.handleHyperIMUBytes(sampleOf(burstMac(i)));
+                    ++sent;
+                }
+            }
+        };
+        for (int r = 0; r < 10; ++r)
+            round(true);
+        // The last round before the leaving phone has been silent for the give-way time.
+        for (int r = 0; r < rounds - 1; ++r) {
+            round(false);
+            ASSERT_FALSE(log.contains("gives way")) << "round " << r << "\n" << log.text();
+        }
+        for (int i = 0; i < ImuEngine::MAX_BEACONS; ++i)
+            ASSERT_NE(beaconOf(beacons, *ImuEngine::parseMacAddress(burstMac(i).toUtf8())), nullptr) << i;
+
+        round(false);
+        EXPECT_EQ(log.count("gives way to 020000000040"), 1) << log.text();
+        EXPECT_EQ(log.count("gives way"), 1);
+        EXPECT_EQ(beaconOf(beacons, *ImuEngine::parseMacAddress(burstMac(leaving).toUtf8())), nullptr);
+        EXPECT_NE(beaconOf(beacons, *ImuEngine::parseMacAddress(burstMac(ImuEngine::MAX_BEACONS).toUtf8())), nullptr);
+        EXPECT_EQ(beacons.count(), ImuEngine::MAX_BEACONS);
+        // A drop in the next interval brings the count of the one before.
+        clock.advance(interval);
+        engine.handleHyperIMUBytes(sampleOf("3:0:0:0:0:0"));
+        const auto tally = common::testing::tallyFlood(log.lines(),
+            "Messages of new phones dropped: ([0-9]+) more lines dropped over [0-9]+ ms", {"Drop HyperIMU message of"});
+        const int fed = 10 * ImuEngine::MAX_BEACONS + rounds * (ImuEngine::MAX_BEACONS - 1) + 1;
+        EXPECT_EQ(tally.accounted, std::uint64_t(sent + 1 - fed)) << log.text();
+    }
 }
 
 TEST_F(ImuFixture, EveryTruncationAndByteCorruptionOfASampleIsSafe)

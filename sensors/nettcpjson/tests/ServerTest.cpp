@@ -32,7 +32,8 @@ namespace {
 using Clock = common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t>;
 using Log = common::testing::LogCapture<net::tcp::Logger>;
 
-// A JSON server on an ephemeral loopback port that collects every text of every client.
+// A JSON server on an ephemeral loopback port that collects every text of every client and takes
+// each one as a message, but for the chatter `{}`.
 struct CollectingServer {
     explicit CollectingServer(bool useWorkerThread, const nettcpjson::ReadBudget& budget = {})
     {
@@ -40,7 +41,11 @@ struct CollectingServer {
         server.setReadBudget(budget);
         server.connectToSocket([this](nettcpjson::Socket* socket) {
             sockets.push_back(socket);
-            QObject::connect(socket, &nettcpjson::Socket::jsonAvailable, [this](const QString& text) { texts << text; });
+            QObject::connect(socket, &nettcpjson::Socket::jsonAvailable, [this, socket](const QString& text) {
+                texts << text;
+                if (text != CHATTER)
+                    socket->noteTaken();
+            });
         });
         server.start(QStringLiteral("127.0.0.1"), 0);
     }
@@ -54,6 +59,8 @@ struct CollectingServer {
         EXPECT_TRUE(waitFor([&] { return sockets.size() > count && sockets.back() && sockets.back()->isConnected(); }));
         return client;
     }
+
+    static constexpr const char* CHATTER = "{}";
 
     nettcpjson::Server server;
     QList<QPointer<nettcpjson::Socket>> sockets;
@@ -146,26 +153,29 @@ TEST_P(JsonServer, TextsBeyondTheBudgetOfAnIntervalAreDropped)
     }
 }
 
-// A client that sends no complete text for the idle time is closed and said to be; one that
-// keeps sending stays.
+// A client none of whose texts the receiver takes for the idle time is closed and said to be,
+// whether it sends nothing or only chatter; one that keeps sending messages stays.
 TEST_P(JsonServer, AClientSilentForTheIdleTimeIsClosed)
 {
     Clock clock {1000};
     Log log;
     CollectingServer collecting(GetParam());
     auto silent = collecting.connectClient();
+    auto chatty = collecting.connectClient();
     auto talking = collecting.connectClient();
     // An unfinished object is not a message.
     silent->write(R"({"n":)");
     clock.advance(std::uint64_t(nettcpjson::Server::DEFAULT_IDLE_TIMEOUT.count()) - 1);
+    chatty->write(CollectingServer::CHATTER);
     talking->write(R"({"n":1})");
-    ASSERT_TRUE(waitFor([&] { return collecting.texts.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return collecting.texts.size() == 2; }));
     clock.advance(1);
 
     EXPECT_TRUE(waitFor([&] { return silent->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return chatty->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_TRUE(waitFor([&] { return collecting.server.count() == 1; }));
     EXPECT_EQ(talking->state(), QAbstractSocket::ConnectedState);
-    EXPECT_EQ(log.count("no complete message for 10000 ms"), 1) << log.text();
+    EXPECT_EQ(log.count("no complete message taken for 10000 ms"), 2) << log.text();
 }
 
 // Every place held by connections that send nothing: a newcomer is refused while they are
@@ -301,6 +311,60 @@ TEST_P(JsonServer, AClientHeldBackIsNotSilent)
     EXPECT_TRUE(waitFor([&] { return silent->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(flooded.collecting.server.count(), 1);
     EXPECT_TRUE(flooded.peer.flooding());
+}
+
+// Clients that write more than they may share the server's amounts of the budget: each takes an
+// equal part of them an interval, so the bytes read from all of them together, and the texts
+// passed on, stay within the server's budget however many they are; the next interval reads the
+// server's bytes again.
+TEST_P(JsonServer, FloodingClientsTogetherTakeTheServersBudgetAnInterval)
+{
+    struct Case {
+        const char* name;
+        std::uint64_t serverReadBytes;
+        std::uint32_t serverTexts;
+        std::uint64_t readInAnInterval;
+        int textsPassed;
+    };
+    constexpr int CLIENTS = 4;
+    const QString text = FloodedServer::text(0);
+    const int chunkTexts = 20;
+    const auto chunkBytes = std::uint64_t(chunkTexts * text.size());
+    const auto readBytes = std::uint64_t(CLIENTS) * 55;
+    const Case cases[] = {
+        {"bytes", readBytes, std::numeric_limits<std::uint32_t>::max(), readBytes, int(readBytes) / text.size()},
+        {"texts", std::numeric_limits<std::uint64_t>::max(), 2 * CLIENTS, CLIENTS * chunkBytes, 2 * CLIENTS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock clock {1000};
+        nettcpjson::ReadBudget budget = FloodedServer::budget();
+        budget.readBytes = std::numeric_limits<std::uint64_t>::max();
+        budget.serverReadBytes = c.serverReadBytes;
+        budget.serverTexts = c.serverTexts;
+        budget.serverBytes = std::numeric_limits<std::uint64_t>::max();
+        CollectingServer collecting(GetParam(), budget);
+        std::vector<std::unique_ptr<QTcpSocket>> clients;
+        for (int i = 0; i < CLIENTS; ++i)
+            clients.push_back(collecting.connectClient());
+        for (auto& client : clients)
+            client->write(text.repeated(chunkTexts).toUtf8());
+        // The transport counts the bytes read once a second.
+        const auto read = [&] {
+            std::uint64_t total = 0;
+            for (const auto& socket : collecting.sockets)
+                total += socket->rxBytesTotal();
+            return total;
+        };
+        ASSERT_TRUE(waitFor([&] { return read() >= c.readInAnInterval; }));
+        EXPECT_EQ(read(), c.readInAnInterval);
+        EXPECT_EQ(collecting.texts.size(), c.textsPassed);
+        if (c.readInAnInterval < CLIENTS * chunkBytes) {
+            clock.advance(budget.intervalMs);
+            ASSERT_TRUE(waitFor([&] { return read() >= 2 * c.readInAnInterval; }));
+            EXPECT_EQ(read(), 2 * c.readInAnInterval);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, JsonServer, ::testing::Bool(), common::testing::ByThreading());
