@@ -1,6 +1,7 @@
 #include "lumivex/Camera.h"
 
 #include "lumivex/CameraTableValues.h"
+#include "lumivex/Logger.h"
 
 #include "common/Assign.h"
 
@@ -11,7 +12,9 @@
 
 namespace lumivex {
 
-Camera::Camera(QObject* parent) : ICamera(parent)
+Camera::Camera(QObject* parent)
+    : ICamera(parent)
+    , _sizeLines(Logger::CAMERA_CAMERA, fmt::format("[{}] Camera size lines", fmt::ptr(this)), SIZE_LINE_BUDGET)
 {
     _merger = new SignalMerger(this);
     _calibrationPoints = new CalibrationPointList(this, {}, {});

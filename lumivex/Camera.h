@@ -5,6 +5,9 @@
 #include "lumivex/ICamera.h"
 #include "lumivex/IDevice.h"
 #include "lumivex/SignalMerger.h"
+#include "lumivex/Timestamp.h"
+
+#include "common/qt/RateLimitedLogger.h"
 
 #include <QVector>
 
@@ -35,6 +38,9 @@ class Camera : public ICamera {
 public:
     // The calibration points' local uid under the camera.
     static constexpr std::uint32_t CALIBRATION_POINTS_UID = 3;
+    // The line of a camera without a size, which every view drawing on it meets on every frame:
+    // a few in full, then a count a second.
+    static constexpr common::LogBudget SIZE_LINE_BUDGET {16, 1000};
 
     explicit Camera(QObject* parent = nullptr);
     ~Camera() override;
@@ -146,6 +152,7 @@ private:
     // Reused by every projection, so that a call allocates only its result.
     mutable std::vector<cv::Point3d> _worldPoints;
     mutable std::vector<cv::Point2d> _imagePoints;
+    mutable common::qt::RateLimitedLogger<Timestamp> _sizeLines;
 };
 
 } // namespace lumivex

@@ -145,7 +145,7 @@ QVector<QVector2D> Camera::getVideoPositions(const QVector<QVector3D>& worldPoin
 QVector<QVector2D> Camera::projectWorldPoints(bool undistort, double undistortAlpha) const
 {
     if (width() < 1 || height() < 1) {
-        Logger::CAMERA_CAMERA->error(
+        _sizeLines.error(
             "[{}] Camera size isn't correct ({}x{}). Fail to getVideoPosition.", pointerOf(this), width(), height());
         return {};
     }

@@ -36,7 +36,8 @@ ClientStreamingSocket::ClientStreamingSocket(Device* device, QObject* parent)
     connect(device, &IDevice::closeHardwareShutterRequested, this, [this] { sendDeviceSetShutter(false); });
     // The device names its cameras by their ids: a camera given another id here is no longer the
     // one its frames and reports are for, and keeps nothing they gave it.
-    device->cameras()->onMoved(this, [](Camera* camera, std::uint32_t) {
+    device->cameras()->onMoved(this, [this](Camera* camera, std::uint32_t formerUid) {
+        keepDeviceCamera(*camera, formerUid);
         camera->clearLinkState();
         camera->resetDepthMap();
     });
@@ -104,6 +105,8 @@ bool ClientStreamingSocket::setConnected(const bool& value)
     _cameraReceived = false;
     _connectionDone = false;
     _receivedCameraUids.clear();
+    _deviceCameraUids.clear();
+    _keptDeviceCameras.clear();
     _serverOffersPerCameraCounters = false;
     if (device() && !device()->persistentCameras()) {
         if (device()->cameras()->unRegisterAllReplicatedChildren())
@@ -188,10 +191,37 @@ void ClientStreamingSocket::onMessage(const fbs::Camera* table, const SharedStre
         refuse("[{}] Receive Camera without receiving any device first. Restart");
         return;
     }
+    _deviceCameraUids.insert(table->uid());
+    bringBackDeviceCamera(table->uid());
     StreamingSocket::onMessage(table, packet);
     _cameraReceived = true;
     if (!_connectionDone)
         _receivedCameraUids.insert(table->uid());
+}
+
+void ClientStreamingSocket::keepDeviceCamera(const Camera& moved, std::uint32_t formerUid)
+{
+    _keptDeviceCameras.erase(moved.uid());
+    if (_deviceCameraUids.count(formerUid) == 0)
+        return;
+    // The mask is the application's own: the device's was never sent back to it.
+    constexpr auto groups = ~(netrep::Flags(1) << ICamera::MASK_GROUP);
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(flatbuffers::Offset<void>(moved.flatbuffersWrite(builder, groups, 0)), ICamera::IDENTIFIER);
+    _keptDeviceCameras.insert_or_assign(formerUid, builder.Release());
+}
+
+void ClientStreamingSocket::bringBackDeviceCamera(std::uint32_t uid)
+{
+    const auto kept = _keptDeviceCameras.find(uid);
+    if (kept == _keptDeviceCameras.end())
+        return;
+    const flatbuffers::DetachedBuffer table = std::move(kept->second);
+    _keptDeviceCameras.erase(kept);
+    if (!device() || device()->cameras()->item(uid))
+        return;
+    if (Camera* camera = device()->cameras()->insert(uid))
+        camera->flatbuffersRead(camera->flatbuffersReadRoot({table.data(), table.size()}), 0);
 }
 
 void ClientStreamingSocket::onMessage(const fbs::FundamentalStereoMatrix* table, const SharedStreamingPacket& packet)

@@ -2,7 +2,10 @@
 
 #include "lumivex/streaming/StreamingSocket.h"
 
+#include <flatbuffers/detached_buffer.h>
+
 #include <cstdint>
+#include <map>
 #include <set>
 
 namespace lumivex {
@@ -12,7 +15,8 @@ namespace lumivex {
 // too), acknowledges every frame as soon as it is decoded and hands it to the cameras, and
 // forwards the local IR dimmer and shutter commands. Frames refer into their received packet. A
 // camera given another id here is no longer the device's camera of its old id: it loses the
-// picture and the link state the device gave it.
+// picture and the link state the device gave it, and what it knew of that camera is kept for the
+// camera the device brings back at the old id.
 class ClientStreamingSocket : public StreamingSocket {
     Q_OBJECT
 
@@ -72,11 +76,19 @@ private:
     void refuse(const char* message);
     SharedStreamingPacket createAck(StreamingType type, const net::Frame& frame);
     void sendAck(const SharedStreamingPacket& ack, const char* failure);
+    // The device still has a camera at the id a camera moved away from, and reports only what
+    // changes: the camera that comes back there starts from what the moved one knew of it.
+    void keepDeviceCamera(const Camera& moved, std::uint32_t formerUid);
+    void bringBackDeviceCamera(std::uint32_t uid);
 
     bool _deviceReceived = false;
     bool _cameraReceived = false;
     bool _connectionDone = false;
     std::set<std::uint32_t> _receivedCameraUids;
+    // The ids the device named in a Camera message on this connection.
+    std::set<std::uint32_t> _deviceCameraUids;
+    // Camera tables, all but the mask, of the device's cameras whose id was given away, by that id.
+    std::map<std::uint32_t, flatbuffers::DetachedBuffer> _keptDeviceCameras;
     bool _exclusiveConnection = true;
     const bool _isSuperUser;
     bool _useUniqueTransactionCounterPerCamera = true;

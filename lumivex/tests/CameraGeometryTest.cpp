@@ -5,7 +5,9 @@
 #include "lumivex/tests/SyntheticCamera.h"
 #include "lumivex/net/RecycledFrame.h"
 
+#include "common/testing/FloodTally.h"
 #include "common/testing/LogCapture.h"
+#include "common/testing/ManualClock.h"
 #include "lumivex/tests/TestSupport.h"
 
 #include <QSignalSpy>
@@ -165,6 +167,29 @@ TEST(CameraProjection, TheUndistortedMatrixFollowsEveryInputAtOnce)
     }
     EXPECT_EQ(cvGetCameraMatrix(nullptr, true), cv::Matx33d::zeros());
     EXPECT_EQ(cvGetCameraMatrix(&camera, false), intrinsics(camera));
+}
+
+// A camera without a size is asked for its image positions on every frame by every view that
+// draws on it: the line saying so goes a few times in full, then as a count a second.
+TEST(CameraProjection, ASizelessCameraSaysSoAFewTimesThenCountsEachSecond)
+{
+    common::testing::ManualClock<Timestamp, std::int64_t> clock {1'000'000};
+    common::testing::LogCapture<Logger> log;
+    Camera camera;
+    makeSynthetic(camera, false);
+    camera.setWidth(0);
+    const auto budget = Camera::SIZE_LINE_BUDGET;
+    const int asked = budget.burst + 30;
+    for (int i = 0; i < asked; ++i)
+        EXPECT_TRUE(camera.getVideoPositions(floorPoints).isEmpty());
+    EXPECT_EQ(log.count("Camera size isn't correct (0x720). Fail to getVideoPosition."), budget.burst);
+
+    clock.advance(budget.intervalMs);
+    EXPECT_TRUE(std::isnan(camera.getVideoPosition(0, 0, 0).x()));
+    const auto tally = common::testing::tallyFlood(log.lines(), "Camera size lines: ([0-9]+) more lines dropped over [0-9]+ ms",
+        {"Camera size isn't correct (0x720)"});
+    EXPECT_EQ(tally.accounted, std::uint64_t(asked + 1)) << log.text();
+    EXPECT_EQ(log.count("more lines dropped"), 1) << log.text();
 }
 
 TEST(CameraProjection, FailuresGiveNaNAndALogLine)

@@ -108,6 +108,12 @@ bool DeviceRig::sendFrame(uint cameraUid, int phase)
     return true;
 }
 
+void DeviceRig::reportRate(uint cameraUid, double fps)
+{
+    if (lumivex::Camera* camera = _served->cameras()->item(cameraUid))
+        camera->setMeasuredFps(float(fps));
+}
+
 void DeviceRig::stream(int periodMs) { _streamTimer.start(periodMs); }
 
 void DeviceRig::stopStream() { _streamTimer.stop(); }

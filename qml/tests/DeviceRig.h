@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void makeThermalCamera(uint deviceUid, uint cameraUid);
     // One frame of the served camera: a diagonal gradient shifted by `phase`.
     Q_INVOKABLE bool sendFrame(uint cameraUid, int phase);
+    // The served camera's measured rate, as a device reports it: a message of what changed only.
+    Q_INVOKABLE void reportRate(uint cameraUid, double fps);
     // A frame of every served camera each `periodMs`, until stopped.
     Q_INVOKABLE void stream(int periodMs);
     Q_INVOKABLE void stopStream();

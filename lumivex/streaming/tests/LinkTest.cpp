@@ -393,6 +393,35 @@ TEST_P(Link, ACameraGivenAnotherIdByTheApplicationKeepsNothingTheDeviceSentForTh
     EXPECT_EQ(cameras.item(2), nullptr);
 }
 
+// The device still has its camera at the id the application gave away: when it reports on it
+// again, with only what changed, the camera that comes back there is the device's whole, its
+// name and size included, as at the handshake; the settings the application had sent it come
+// back too, so that the camera sent back to the device in full changes nothing there.
+TEST_P(Link, TheCameraTheDeviceBringsBackAtAnIdGivenAwayIsTheDevicesWhole)
+{
+    startServer();
+    const auto application = connect();
+    auto& cameras = *application->device.cameras();
+    Camera* served2 = served.cameras()->item(2);
+    cameras.item(2)->setMasterGain(3.f);
+    ASSERT_TRUE(waitFor([&] { return served2->masterGain() == 3.f; }));
+
+    ASSERT_TRUE(cameras.moveImpl(2, 7));
+    const auto camerasAtServer = [&] { return std::count(atServer.begin(), atServer.end(), StreamingType::Camera); };
+    const auto sentBefore = camerasAtServer();
+    served2->setMeasuredFps(25);
+    ASSERT_TRUE(waitFor([&] { return cameras.item(2) != nullptr; }));
+    const Camera& back = *cameras.item(2);
+    EXPECT_EQ(back.name(), QStringLiteral("camera 2"));
+    EXPECT_EQ(back.width(), 8);
+    EXPECT_EQ(back.height(), 4);
+    EXPECT_EQ(back.measuredFps(), 25.f) << "what the device reported";
+    EXPECT_EQ(back.masterGain(), 3.f);
+    EXPECT_EQ(cameras.item(7)->name(), QStringLiteral("camera 2")) << "the moved camera keeps its own";
+    ASSERT_TRUE(waitFor([&] { return camerasAtServer() > sentBefore; })) << "the camera sent back in full";
+    EXPECT_EQ(served2->masterGain(), 3.f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Streaming, Link, ::testing::Bool(),
     common::testing::ByThreading());
 

@@ -96,7 +96,8 @@ TestCase {
     }
 
     // A camera's id is its place in its device: the dialog moves it there, and refuses an id out
-    // of the range, a place another camera has and 0, which is no place; the camera stays.
+    // of the range, a place another camera has and 0, which is no place, saying why and which id
+    // the camera keeps; the camera stays. Its own id changes nothing.
     function test_cameraIdMovesTheCamera() {
         const device = createTemporaryObject(deviceComponent, test)
         const camera = device.cameras.append({})
@@ -106,11 +107,14 @@ TestCase {
         compare([dialog.title, dialog.textTitle, dialog.helperText], ["Enter Camera Id", "Camera Id", "Between 0 and 254"])
         compare(dialog.text, "1", "the id it has, selected")
         answer("255")
-        const refusals = [["0", "Fail to set camera id 0"], ["2", "Fail to set camera id 2"]]
+        const refusals = [["0", "Fail to set camera id 0: 0 is no camera id. Camera 1 keeps camera id 1"],
+                          ["2", "Fail to set camera id 2: it is taken by Camera 2. Camera 1 keeps camera id 1"]]
         for (const [typed, message] of refusals) {
             openDialog(panel, "cameraId")
             answer(typed)
         }
+        openDialog(panel, "cameraId")
+        answer("")
         compare(snackbars.messages, ["255 isn't between 0 and 254"].concat(refusals.map(refusal => refusal[1])))
         compare(camera.cameraId, 1)
 

@@ -441,8 +441,9 @@ TestCase {
     }
 
     // Given another id, the camera stays the view's: its button stays the highlighted one and
-    // its results are the ones drawn, not those of a camera that comes at the old id.
-    function test_aCameraGivenAnotherIdStaysTheOneTheViewShows() {
+    // its results are the ones drawn, not those of a camera that comes at the old id, until that
+    // camera is picked.
+    function test_aCameraGivenAnotherIdStaysTheOneTheViewShowsTillTheCameraAtTheOldIdIsPicked() {
         setShow("LumivexShow2dDetections", true)
         const view = openView()
         const moved = camera()
@@ -459,5 +460,12 @@ TestCase {
         compare(named(overlays(view), "box").length, 0, "the newcomer's results are not drawn")
         rig.sendBoxes("detections", 1, 5, [box])
         compare(named(overlays(view), "box").length, 1, "the moved camera's are")
+
+        // Picked, the newcomer at the old id is the one shown, though the view held that id.
+        const newcomer = Tesmir.Show.lumivexDevices.get(1).cameras.get(1)
+        mouseClick(findChild(view.cameraButtons, "cameraButton1"))
+        compare(view.lumivexCamera, newcomer)
+        verify(findChild(view.cameraButtons, "cameraButton1").highlighted)
+        verify(!findChild(view.cameraButtons, "cameraButton5").highlighted)
     }
 }

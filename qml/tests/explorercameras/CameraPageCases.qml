@@ -494,4 +494,29 @@ TestCase {
         verify(!camera.frameValid, "the device's frames for id 1 reach no camera")
         verify(child(view, "calibrationNoSignal").active)
     }
+
+    // The device still has its camera at the id given away and reports on it: the camera that
+    // comes back there is the device's, named and sized as at the connection, and picking it
+    // shows it, its picture filling the view without a line about its size.
+    function test_theCameraTheDeviceBringsBackAtAGivenAwayIdIsWholeAndPicked() {
+        const view = makeView()
+        pickCamera(view, 1)
+        const moved = device.cameras.get(1)
+        verify(device.cameras.move({ from: 1, to: 5 }))
+        rig.reportRate(1, 25)
+        tryVerify(() => !!device.cameras.get(1), 20000, "the device's camera 1 back")
+        const back = device.cameras.get(1)
+        compare([back.name, back.width, back.height], ["Lens 1", 64, 48])
+        compare(page(view).calibrationPage.camera, moved, "the page follows the moved camera")
+
+        mouseClick(child(view, "camera1"))
+        compare(state.cameraUid, 1)
+        compare(page(view).calibrationPage.camera, back, "the camera picked is shown")
+        verify(child(view, "camera1").highlighted)
+        verify(!child(view, "camera5").highlighted)
+        verify(rig.sendFrame(1, 3))
+        tryVerify(() => back.frameValid && !child(view, "calibrationNoSignal").active, 20000, "its picture")
+        mouseClick(child(view, "camera5"))
+        compare(page(view).calibrationPage.camera, moved, "and the moved one again")
+    }
 }

@@ -31,13 +31,32 @@ C.DebugObject {
     }
 
     // A camera's id is its place in its device's list: setting it moves the camera there, which
-    // the list refuses when the place is taken or is no place (0).
+    // the list refuses when the place is taken or is no place (0). A refusal says why and which
+    // id the camera keeps, and stays until it has been seen.
     function setId(text) {
         const id = parseInt(text)
-        if (!/^[0-9]+$/.test(text) || id > 254)
+        if (!/^[0-9]+$/.test(text) || id > 254) {
             C.SnackbarManager.show(text + qsTr(" isn't between 0 and 254"))
-        else if (!device.cameras.move({ from: object.cameraId, to: id }))
-            C.SnackbarManager.show(qsTr("Fail to set camera id ") + text)
+            return
+        }
+        if (id === object.cameraId)
+            return
+        const holder = id > 0 ? device.cameras.get(id) : null
+        if (!device.cameras.move({ from: object.cameraId, to: id }))
+            refuseId(text, id === 0 ? qsTr("0 is no camera id")
+                                    : holder ? qsTr("it is taken by ") + nameOf(holder) : "")
+    }
+
+    function refuseId(text, reason) {
+        C.SnackbarManager.show({
+            text: qsTr("Fail to set camera id ") + text + (reason ? ": " + reason : "") + ". " + nameOf(object)
+                  + qsTr(" keeps camera id ") + object.cameraId,
+            error: true
+        })
+    }
+
+    function nameOf(camera) {
+        return camera.name !== "" ? camera.name : qsTr("Camera ") + camera.cameraId
     }
 
     function assignId(text) {

@@ -33,8 +33,15 @@ Areas.View {
     readonly property alias cameraButtons: cameraButtons
 
     function selectCamera(deviceUid, cameraUid) {
-        if (cameraVideoView)
-            Actions.Creator.cameraVideoViewSelectLumivexCamera(cameraVideoView.path, deviceUid, cameraUid)
+        if (!cameraVideoView)
+            return
+        Actions.Creator.cameraVideoViewSelectLumivexCamera(cameraVideoView.path, deviceUid, cameraUid)
+        // The uid picked may be the one held already, its camera given another id since and
+        // followed: the view then shows the camera that came at the uid.
+        const picked = lumivexDevice && view.deviceUid === deviceUid && view.cameraUid === cameraUid
+            ? lumivexDevice.cameras.get(cameraUid) : null
+        if (picked)
+            devices.currentCameraRef.ref = picked
     }
 
     onLumivexCameraChanged: randomMaskCounter = Math.random()

@@ -22,7 +22,8 @@ ObjectExplorerView {
     readonly property int deviceUid: showExplorerView ? showExplorerView.deviceUid : 0
     readonly property int cameraUid: showExplorerView ? showExplorerView.cameraUid : 0
     readonly property QtObject device: deviceReference.ref
-    readonly property QtObject camera: device && cameraUid > 0 ? device.cameras.get(cameraUid) : null
+    // The camera at the picked uid, followed when it is given another id, as the camera views do.
+    readonly property QtObject camera: device && cameraUid > 0 ? cameraReference.ref : null
     readonly property alias calibrationPage: calibration
 
     function pickDevice(device) {
@@ -30,8 +31,13 @@ ObjectExplorerView {
             Actions.Creator.showExplorerViewSelectLumivexDevice(showExplorerView.path, device.uid)
     }
     function pickCamera(device, camera) {
-        if (showExplorerView && device && camera)
-            Actions.Creator.showExplorerViewSelectLumivexCamera(showExplorerView.path, device.uid, camera.uid)
+        if (!showExplorerView || !device || !camera)
+            return
+        Actions.Creator.showExplorerViewSelectLumivexCamera(showExplorerView.path, device.uid, camera.uid)
+        // The uid picked may be the one held already, its camera given another id since and
+        // followed: the page then shows the camera that came at the uid.
+        if (view.device === device && view.cameraUid === camera.uid)
+            cameraReference.ref = camera
     }
 
     headerText: qsTr("Camera Devices")
@@ -42,6 +48,11 @@ ObjectExplorerView {
         id: deviceReference
         list: view.devices
         uid: view.deviceUid
+    }
+    Lumivex.CameraReference {
+        id: cameraReference
+        list: view.device ? view.device.cameras : null
+        uid: view.device ? view.cameraUid : 0
     }
 
     RowLayout {
