@@ -6,16 +6,18 @@
 #include "platform/crashreport/FaultGuard.h"
 #include "platform/crashreport/SignalSafe.h"
 
+#include "common/SignalStack.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace crashreport {
@@ -28,9 +30,6 @@ struct FatalSignal {
 constexpr FatalSignal FATAL_SIGNALS[] = {
     {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}};
 constexpr std::size_t SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNALS[0]);
-// The handler's own stack, so that a thread whose stack is used up can still write its report:
-// room for the unwinder and for a sanitizer's handler after ours.
-constexpr std::size_t ALT_STACK_BYTES = 64 * 1024;
 // How long a fatal signal in another thread waits for the report, at the most.
 constexpr int REPORT_WAIT_MS = 10000;
 
@@ -45,9 +44,8 @@ const BreadcrumbRing* breadcrumbs = nullptr;
 struct sigaction previous[SIGNAL_COUNT] = {};
 bool armed = false;
 CrashStack stack;
-// Below it, one page without access, so that overrunning it faults at once.
-char* altStack = nullptr;
-stack_t previousAltStack = {};
+// The signal stack of the thread that armed the handler, until it disarms it.
+std::optional<common::SignalStack> armingThreadStack;
 // The thread writing the report (0 before the first fatal signal), and whether it is done.
 std::atomic<pid_t> reportingThread{0};
 std::atomic<bool> reportWritten{false};
@@ -124,23 +122,6 @@ void onFatalSignal(int number, siginfo_t*, void* context)
     errno = interruptedErrno;
 }
 
-// On the thread that arms the handler; the previous one comes back with disarm().
-void useAltStack()
-{
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    if (!altStack) {
-        void* mapped = mmap(nullptr, page + ALT_STACK_BYTES, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED)
-            return;
-        altStack = static_cast<char*>(mapped);
-        mprotect(altStack + page, ALT_STACK_BYTES, PROT_READ | PROT_WRITE);
-    }
-    stack_t own = {};
-    own.ss_sp = altStack + page;
-    own.ss_size = ALT_STACK_BYTES;
-    sigaltstack(&own, &previousAltStack);
-}
-
 } // namespace
 
 bool CrashHandler::arm(const QByteArray& newHead, int newAppendFd, const std::string& newCreatePath,
@@ -159,7 +140,7 @@ bool CrashHandler::arm(const QByteArray& newHead, int newAppendFd, const std::st
     reportingThread.store(0);
     reportWritten.store(false);
     CrashStack::prime();
-    useAltStack();
+    armingThreadStack.emplace();
     struct sigaction action = {};
     action.sa_sigaction = &onFatalSignal;
     sigemptyset(&action.sa_mask);
@@ -176,8 +157,7 @@ void CrashHandler::disarm()
         return;
     for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
         sigaction(FATAL_SIGNALS[i].number, &previous[i], nullptr);
-    if (altStack)
-        sigaltstack(&previousAltStack, nullptr);
+    armingThreadStack.reset();
     armed = false;
 }
 

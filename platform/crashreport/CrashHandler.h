@@ -13,8 +13,9 @@ class BreadcrumbRing;
 // see EventJson), the time, the signal as the event's exception with the stack of the thread that
 // received it (see CrashStack) and the breadcrumbs of `ring`. Everything the handler needs is
 // copied here by arm(), so the handler itself only writes. The handler runs on a stack of its own
-// on the thread that armed it, so that a stack overflow there is reported too. A fatal signal in
-// another thread meanwhile waits until the report is written.
+// on the thread that armed it and on every thread that took one (common::SignalStack), so that a
+// stack overflow there is reported too. A fatal signal in another thread meanwhile waits until
+// the report is written.
 class CrashHandler {
 public:
     static constexpr std::size_t MAX_HEAD_BYTES = 8192;

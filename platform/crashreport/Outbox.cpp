@@ -4,6 +4,8 @@
 #include "platform/crashreport/SignalSafe.h"
 #include "platform/crashreport/StackSymbols.h"
 
+#include "common/SignalStack.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -50,7 +52,10 @@ Outbox::Outbox(std::string folder, Dsn dsn, bool debug, std::string crashReportP
     , _transport(std::move(dsn))
     , _deadline(std::numeric_limits<std::int64_t>::max())
 {
-    _thread = std::thread([this] { run(); });
+    _thread = std::thread([this] {
+        common::SignalStack::forThisThread();
+        run();
+    });
 }
 
 Outbox::~Outbox()

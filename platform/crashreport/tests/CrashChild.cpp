@@ -3,10 +3,17 @@
 // null function pointer, "two-threads" and "four-threads" read through a null pointer in that many
 // threads at once, "wild" jumps to 0x41414141 with its stack and frame pointers there too, "vdso"
 // has the kernel's clock_gettime write through 0x41414141, "jit" calls code written into an
-// anonymous page that pushes the address of decoy() before it reads through a null pointer.
+// anonymous page that pushes the address of decoy() before it reads through a null pointer;
+// "worker-overflow" and "worker-wild" are "overflow" and "wild" on a worker thread of the kind
+// the program's sockets start.
 // Arguments: the database folder, the service address (empty for none), the fault. The tests read
 // the report it leaves.
 #include "platform/crashreport/Reporter.h"
+
+#include "common/qt/WorkerThread.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
 
 #include <cstdint>
 #include <cstring>
@@ -116,6 +123,24 @@ int (*writtenCode())()
 #endif
 }
 
+void overflow()
+{
+    descend(1);
+}
+
+// The worker is handed the fault as a queued call; the process ends with it.
+int faultInWorker(int argc, char** argv, void (*fault)())
+{
+    QCoreApplication application(argc, argv);
+    auto* worker = new QObject;
+    common::qt::WorkerThread thread(worker, QStringLiteral("worker"), &application);
+    thread.start();
+    QMetaObject::invokeMethod(worker, fault, Qt::QueuedConnection);
+    // Only when the fault did not end it.
+    QSemaphore().tryAcquire(1, 60000);
+    return 6;
+}
+
 } // namespace crashreport::testing
 
 int main(int argc, char** argv)
@@ -152,5 +177,9 @@ int main(int argc, char** argv)
         int (*const code)() = writtenCode();
         return code ? callThrough(code) : 4;
     }
+    if (fault == "worker-overflow")
+        return faultInWorker(argc, argv, &overflow);
+    if (fault == "worker-wild")
+        return faultInWorker(argc, argv, &jumpWild);
     return 4;
 }

@@ -248,6 +248,39 @@ TEST_F(CrashStackTest, AFaultInCodeOfNoFileKeepsItsCallers)
     }
 }
 
+// Each worker thread of the program gets a signal stack of its own as it starts: one that used up
+// its stack, or whose stack pointer went wild, still has its report written.
+TEST_F(CrashStackTest, AWorkerThreadLeftWithoutAStackStillLeavesItsReport)
+{
+    struct Case {
+        const char* fault;
+        const char* function;
+    };
+    std::vector<Case> cases = {{"worker-overflow", "descend"}};
+#if defined(__x86_64__)
+    cases.push_back({"worker-wild", nullptr});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Options o = options();
+        o.databasePath += c.fault;
+        pid_t child = 0;
+        ASSERT_NO_FATAL_FAILURE(spawnChild(o, c.fault, child));
+        ASSERT_NO_FATAL_FAILURE(expectSegmentationFault(child));
+        const QJsonObject report = namedLocalReport(o.databasePath);
+        EXPECT_EQ(lastBreadcrumb(report), QString("about to fail: ") + c.fault);
+        const QJsonObject exception = report["exception"]["values"][0].toObject();
+        EXPECT_EQ(exception["type"].toString(), "SIGSEGV");
+        EXPECT_NE(exception["thread_id"].toInt(), child) << "the worker's, not the main thread's";
+        const QJsonArray frames = framesOf(report);
+        ASSERT_FALSE(frames.isEmpty());
+        if (c.function)
+            EXPECT_TRUE(frames.last()["function"].toString().contains(c.function));
+        else
+            EXPECT_EQ(frames.last()["instruction_addr"].toString(), "0x41414141");
+    }
+}
+
 // Threads that fault together: one writes the report while the others wait for it, so the
 // process ends only once the report is whole. Many children, since the faults meet by chance.
 TEST_F(CrashStackTest, FaultsInSeveralThreadsAtOnceLeaveOneWholeReport)
