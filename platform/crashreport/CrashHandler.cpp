@@ -10,11 +10,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -38,7 +40,7 @@ char head[CrashHandler::MAX_HEAD_BYTES];
 std::size_t headSize = 0;
 char createPath[PATH_MAX];
 // The report is written here, then takes its name once whole.
-char partialPath[PATH_MAX];
+char writingPath[PATH_MAX];
 int appendFd = -1;
 const BreadcrumbRing* breadcrumbs = nullptr;
 struct sigaction previous[SIGNAL_COUNT] = {};
@@ -85,7 +87,7 @@ void writeStackAndRest(int fd)
 void writeReport(const FatalSignal& signal, void* context, pid_t thread)
 {
     const bool ownFile = appendFd < 0;
-    const int fd = ownFile ? ::open(partialPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600) : appendFd;
+    const int fd = ownFile ? ::open(writingPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600) : appendFd;
     if (fd < 0)
         return;
     writeHead(fd, signal, thread);
@@ -93,7 +95,7 @@ void writeReport(const FatalSignal& signal, void* context, pid_t thread)
     writeStackAndRest(fd);
     if (ownFile) {
         ::close(fd);
-        ::rename(partialPath, createPath);
+        ::rename(writingPath, createPath);
     }
 }
 
@@ -124,17 +126,40 @@ void onFatalSignal(int number, siginfo_t*, void* context)
 
 } // namespace
 
+std::string CrashHandler::partialPath(const std::string& path, pid_t writer)
+{
+    return path + "." + std::to_string(writer) + PARTIAL_SUFFIX;
+}
+
+std::optional<CrashHandler::Partial> CrashHandler::partialOf(const std::string& path)
+{
+    const std::string_view suffix(PARTIAL_SUFFIX);
+    std::string_view named(path);
+    if (named.size() <= suffix.size() || named.substr(named.size() - suffix.size()) != suffix)
+        return std::nullopt;
+    named.remove_suffix(suffix.size());
+    const std::size_t dot = named.rfind('.');
+    if (dot == std::string_view::npos)
+        return Partial{std::string(named), 0};
+    const std::string_view digits = named.substr(dot + 1);
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || writer <= 0)
+        return Partial{std::string(named), 0};
+    return Partial{std::string(named.substr(0, dot)), writer};
+}
+
 bool CrashHandler::arm(const QByteArray& newHead, int newAppendFd, const std::string& newCreatePath,
     const BreadcrumbRing* ring)
 {
     disarm();
-    const std::string newPartialPath = newCreatePath + PARTIAL_SUFFIX;
-    if (static_cast<std::size_t>(newHead.size()) > sizeof(head) || newPartialPath.size() >= sizeof(partialPath))
+    const std::string newPartialPath = partialPath(newCreatePath, getpid());
+    if (static_cast<std::size_t>(newHead.size()) > sizeof(head) || newPartialPath.size() >= sizeof(writingPath))
         return false;
     headSize = static_cast<std::size_t>(newHead.size());
     std::memcpy(head, newHead.constData(), headSize);
     std::memcpy(createPath, newCreatePath.c_str(), newCreatePath.size() + 1);
-    std::memcpy(partialPath, newPartialPath.c_str(), newPartialPath.size() + 1);
+    std::memcpy(writingPath, newPartialPath.c_str(), newPartialPath.size() + 1);
     appendFd = newAppendFd;
     breadcrumbs = ring;
     reportingThread.store(0);
