@@ -12,6 +12,7 @@
 #include "model/show/Show.h"
 #include "engines/sensors/ElikoConfigImport.h"
 
+#include "common/SignalStack.h"
 #include "common/qt/RegularFile.h"
 
 #include <QCursor>
@@ -200,7 +201,7 @@ void Application::executeBashCommand(const QString& command, const QStringList& 
     }
     const QString program = QDir::cleanPath(command);
     const void* self = address();
-    QThreadPool::globalInstance()->start([program, arguments, self] {
+    QThreadPool::globalInstance()->start(common::withSignalStack([program, arguments, self] {
         QString joined;
         for (const QString& argument : arguments)
             joined += argument + QLatin1Char(' ');
@@ -211,7 +212,7 @@ void Application::executeBashCommand(const QString& command, const QStringList& 
         const QString output = utf8UpToNul(process.readAllStandardOutput());
         Logger::TESMIR->info("[{}] Execute {} done, output: {}. exit code {}, error: {}", self, program.toStdString(),
             output.toStdString(), process.exitCode(), process.errorString().toStdString());
-    });
+    }));
 }
 
 } // namespace tesmir

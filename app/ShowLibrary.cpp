@@ -7,6 +7,8 @@
 #include "model/Logger.h"
 #include "model/Timestamp.h"
 
+#include "common/SignalStack.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -150,7 +152,7 @@ void ShowLibrary::fetch()
     if (_fetching)
         return;
     setFetching(true);
-    _scanWatcher.setFuture(QtConcurrent::run(&ShowLibrary::scan, internalShowsLocation()));
+    _scanWatcher.setFuture(QtConcurrent::run(common::withSignalStack(&ShowLibrary::scan), internalShowsLocation()));
 }
 
 void ShowLibrary::fetchBlocking()

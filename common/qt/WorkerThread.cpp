@@ -1,5 +1,6 @@
 #include "common/qt/WorkerThread.h"
 
+#include "common/SignalStack.h"
 #include "common/qt/HandOverMarks.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ WorkerThread::WorkerThread(QObject* worker, const QString& name, QObject* owner)
     _thread->setObjectName(name);
     worker->moveToThread(_thread);
     QObject::connect(_thread, &QThread::finished, worker, &QObject::deleteLater);
+    // Its own signal stack, taken as it starts: a fault that leaves it no stack is still reported.
+    QObject::connect(_thread, &QThread::started, &common::SignalStack::forThisThread);
 }
 
 void WorkerThread::start(QThread::Priority priority)

@@ -1,6 +1,7 @@
 #include "engines/recording/SessionRecorderEngine.h"
 
 #include "common/Assign.h"
+#include "common/SignalStack.h"
 #include "engines/recording/SessionRecorderEngineWorker.h"
 #include "engines/recording/SessionRecords.h"
 #include "model/show/ImuBeacon.h"
@@ -135,6 +136,7 @@ void SessionRecorderEngine::onStart()
     initRecorder();
     _worker->moveToThread(_workerThread);
     connect(_workerThread, &QThread::finished, _worker, &QObject::deleteLater);
+    connect(_workerThread, &QThread::started, &common::SignalStack::forThisThread);
     _workerThread->start(QThread::InheritPriority);
     if (isRecording())
         startRecorder();

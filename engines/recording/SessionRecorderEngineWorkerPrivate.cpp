@@ -5,6 +5,8 @@
 #include "lumivex/media/ProcessAndCompress.h"
 #include "model/Logger.h"
 
+#include "common/SignalStack.h"
+
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -86,7 +88,7 @@ void SessionRecorderEngineWorkerPrivate::startJpegJob(
     auto* watcher = new JpegWatcher(&_worker);
     jpegJobs.emplace(watcher, request);
     QObject::connect(watcher, &JpegWatcher::finished, &_worker, [this, watcher] { onJpegJobFinished(watcher); });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &lumivex::processAndCompress, frame,
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), common::withSignalStack(&lumivex::processAndCompress), frame,
         jpegSettings(frame->cameraUid, quality)));
     ++getOrCreateJpegPipelineCounter(frame->deviceUid, frame->cameraUid).count;
 }

@@ -1,6 +1,7 @@
 #include "lumivex/media/AbstractPlayerFront.h"
 
 #include "common/Assign.h"
+#include "common/SignalStack.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -62,6 +63,7 @@ void AbstractPlayerFront::moveWorkerToThread()
     _worker->setParent(nullptr);
     _worker->moveToThread(_workerThread);
     connect(_workerThread, &QThread::finished, _worker, &QObject::deleteLater);
+    connect(_workerThread, &QThread::started, &common::SignalStack::forThisThread);
 }
 
 void AbstractPlayerFront::connectWorker()

@@ -3,6 +3,8 @@
 #include "lumivex/media/CvProc.h"
 #include "lumivex/media/ProcessAndCompress.h"
 
+#include "common/SignalStack.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -81,7 +83,7 @@ void FrameProcessor::run(const net::SharedFrame& frame, const Finished& finished
         _jobs.erase(watcher);
         deliver(processed, true);
     });
-    watcher->setFuture(QtConcurrent::run(&processAndCompress, frame, *entry));
+    watcher->setFuture(QtConcurrent::run(common::withSignalStack(&processAndCompress), frame, *entry));
     _jobs.insert(watcher);
 }
 

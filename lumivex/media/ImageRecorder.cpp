@@ -1,6 +1,7 @@
 #include "lumivex/media/ImageRecorder.h"
 
 #include "common/Assign.h"
+#include "common/SignalStack.h"
 #include "lumivex/Device.h"
 #include "lumivex/Logger.h"
 #include "lumivex/media/CvProc.h"
@@ -154,7 +155,7 @@ void ImageRecorder::startJobs(void (ImageRecorder::*finished)())
     _connections = {connect(&_watcher, &QFutureWatcher<void>::progressValueChanged, this, &ImageRecorder::setProgressValue),
         connect(&_watcher, &QFutureWatcher<void>::finished, this, finished)};
     const void* self = this;
-    _watcher.setFuture(QtConcurrent::map(_jobs, [self](AsyncJob& job) { writeImage(self, job); }));
+    _watcher.setFuture(QtConcurrent::map(_jobs, common::withSignalStack([self](AsyncJob& job) { writeImage(self, job); })));
 }
 
 bool ImageRecorder::takeSnapshot(const QString& folder, Device* device)

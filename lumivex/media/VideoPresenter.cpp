@@ -1,5 +1,7 @@
 #include "lumivex/media/VideoPresenter.h"
 
+#include "common/SignalStack.h"
+
 #include <QAbstractVideoSurface>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -51,7 +53,7 @@ bool VideoPresenter::startJob(int maxJobs, Conversion conversion)
     std::shared_ptr<Watcher> watcher(new Watcher, [](Watcher* dropped) { dropped->deleteLater(); });
     const Watcher* key = watcher.get();
     const auto finished = QObject::connect(watcher.get(), &Watcher::finished, _owner, [this, key] { finish(key); });
-    watcher->setFuture(QtConcurrent::run(std::move(conversion)));
+    watcher->setFuture(QtConcurrent::run(common::withSignalStack(std::move(conversion))));
     _jobs.push_back({std::move(watcher), finished});
     return true;
 }

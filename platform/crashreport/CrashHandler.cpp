@@ -6,16 +6,20 @@
 #include "platform/crashreport/FaultGuard.h"
 #include "platform/crashreport/SignalSafe.h"
 
+#include "common/SignalStack.h"
+
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <string_view>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace crashreport {
@@ -28,9 +32,6 @@ struct FatalSignal {
 constexpr FatalSignal FATAL_SIGNALS[] = {
     {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}};
 constexpr std::size_t SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNALS[0]);
-// The handler's own stack, so that a thread whose stack is used up can still write its report:
-// room for the unwinder and for a sanitizer's handler after ours.
-constexpr std::size_t ALT_STACK_BYTES = 64 * 1024;
 // How long a fatal signal in another thread waits for the report, at the most.
 constexpr int REPORT_WAIT_MS = 10000;
 
@@ -39,15 +40,14 @@ char head[CrashHandler::MAX_HEAD_BYTES];
 std::size_t headSize = 0;
 char createPath[PATH_MAX];
 // The report is written here, then takes its name once whole.
-char partialPath[PATH_MAX];
+char writingPath[PATH_MAX];
 int appendFd = -1;
 const BreadcrumbRing* breadcrumbs = nullptr;
 struct sigaction previous[SIGNAL_COUNT] = {};
 bool armed = false;
 CrashStack stack;
-// Below it, one page without access, so that overrunning it faults at once.
-char* altStack = nullptr;
-stack_t previousAltStack = {};
+// The signal stack of the thread that armed the handler, until it disarms it.
+std::optional<common::SignalStack> armingThreadStack;
 // The thread writing the report (0 before the first fatal signal), and whether it is done.
 std::atomic<pid_t> reportingThread{0};
 std::atomic<bool> reportWritten{false};
@@ -87,7 +87,7 @@ void writeStackAndRest(int fd)
 void writeReport(const FatalSignal& signal, void* context, pid_t thread)
 {
     const bool ownFile = appendFd < 0;
-    const int fd = ownFile ? ::open(partialPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600) : appendFd;
+    const int fd = ownFile ? ::open(writingPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600) : appendFd;
     if (fd < 0)
         return;
     writeHead(fd, signal, thread);
@@ -95,7 +95,7 @@ void writeReport(const FatalSignal& signal, void* context, pid_t thread)
     writeStackAndRest(fd);
     if (ownFile) {
         ::close(fd);
-        ::rename(partialPath, createPath);
+        ::rename(writingPath, createPath);
     }
 }
 
@@ -124,42 +124,48 @@ void onFatalSignal(int number, siginfo_t*, void* context)
     errno = interruptedErrno;
 }
 
-// On the thread that arms the handler; the previous one comes back with disarm().
-void useAltStack()
+} // namespace
+
+std::string CrashHandler::partialPath(const std::string& path, pid_t writer)
 {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    if (!altStack) {
-        void* mapped = mmap(nullptr, page + ALT_STACK_BYTES, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED)
-            return;
-        altStack = static_cast<char*>(mapped);
-        mprotect(altStack + page, ALT_STACK_BYTES, PROT_READ | PROT_WRITE);
-    }
-    stack_t own = {};
-    own.ss_sp = altStack + page;
-    own.ss_size = ALT_STACK_BYTES;
-    sigaltstack(&own, &previousAltStack);
+    return path + "." + std::to_string(writer) + PARTIAL_SUFFIX;
 }
 
-} // namespace
+std::optional<CrashHandler::Partial> CrashHandler::partialOf(const std::string& path)
+{
+    const std::string_view suffix(PARTIAL_SUFFIX);
+    std::string_view named(path);
+    if (named.size() <= suffix.size() || named.substr(named.size() - suffix.size()) != suffix)
+        return std::nullopt;
+    named.remove_suffix(suffix.size());
+    const std::size_t dot = named.rfind('.');
+    if (dot == std::string_view::npos)
+        return Partial{std::string(named), 0};
+    const std::string_view digits = named.substr(dot + 1);
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || writer <= 0)
+        return Partial{std::string(named), 0};
+    return Partial{std::string(named.substr(0, dot)), writer};
+}
 
 bool CrashHandler::arm(const QByteArray& newHead, int newAppendFd, const std::string& newCreatePath,
     const BreadcrumbRing* ring)
 {
     disarm();
-    const std::string newPartialPath = newCreatePath + PARTIAL_SUFFIX;
-    if (static_cast<std::size_t>(newHead.size()) > sizeof(head) || newPartialPath.size() >= sizeof(partialPath))
+    const std::string newPartialPath = partialPath(newCreatePath, getpid());
+    if (static_cast<std::size_t>(newHead.size()) > sizeof(head) || newPartialPath.size() >= sizeof(writingPath))
         return false;
     headSize = static_cast<std::size_t>(newHead.size());
     std::memcpy(head, newHead.constData(), headSize);
     std::memcpy(createPath, newCreatePath.c_str(), newCreatePath.size() + 1);
-    std::memcpy(partialPath, newPartialPath.c_str(), newPartialPath.size() + 1);
+    std::memcpy(writingPath, newPartialPath.c_str(), newPartialPath.size() + 1);
     appendFd = newAppendFd;
     breadcrumbs = ring;
     reportingThread.store(0);
     reportWritten.store(false);
     CrashStack::prime();
-    useAltStack();
+    armingThreadStack.emplace();
     struct sigaction action = {};
     action.sa_sigaction = &onFatalSignal;
     sigemptyset(&action.sa_mask);
@@ -176,8 +182,7 @@ void CrashHandler::disarm()
         return;
     for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
         sigaction(FATAL_SIGNALS[i].number, &previous[i], nullptr);
-    if (altStack)
-        sigaltstack(&previousAltStack, nullptr);
+    armingThreadStack.reset();
     armed = false;
 }
 

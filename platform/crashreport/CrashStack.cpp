@@ -102,8 +102,10 @@ void CrashStack::capture(void* signalContext)
     auto& context = *static_cast<ucontext_t*>(signalContext);
     const Registers interrupted = registersOf(context);
     _frames[_size++] = interrupted.pc;
+    // Code that may run there (a file's, the vDSO's, a JIT's) is unwound from the interrupted
+    // registers themselves; a pc where no code may run came from a call or jump gone wrong.
     Registers start = interrupted;
-    if (!inImage(interrupted.pc) && FaultGuard::run([&] { start = callerOf(context, interrupted); }))
+    if (!executable(interrupted.pc) && FaultGuard::run([&] { start = callerOf(context, interrupted); }))
         _frames[_size++] = start.pc;
     // The unwinder starts from the handler and passes through the signal's frame, whose registers
     // it reads from the context: placed there, the caller is where it goes on from.
@@ -124,22 +126,22 @@ _Unwind_Reason_Code CrashStack::collect(_Unwind_Context* context, void* data)
     return _URC_NO_REASON;
 }
 
-bool CrashStack::inImage(std::uintptr_t address)
+bool CrashStack::executable(std::uintptr_t address)
 {
-    std::size_t image = LoadedImages::NONE;
-    FaultGuard::run([&] { _images.find(&address, 1, &image); });
-    return image != LoadedImages::NONE;
+    bool found = false;
+    FaultGuard::run([&] { found = _images.executable(address); });
+    return found;
 }
 
-// The unwinder's frames after the start; where it did not get there (no unwind tables, or a
-// fault), the chain of frame pointers.
+// The unwinder's frames after the start; where it did not get past it (no unwind tables there,
+// as in a JIT's code, or a fault), the chain of frame pointers.
 void CrashStack::unwindFrom(std::uintptr_t startPc, std::uintptr_t startFp)
 {
     _rawSize = 0;
     FaultGuard::run([this] { _Unwind_Backtrace(&collect, this); });
     const std::uintptr_t* const end = _raw + _rawSize;
     const std::uintptr_t* found = std::find(static_cast<const std::uintptr_t*>(_raw), end, startPc);
-    if (found == end) {
+    if (found == end || found + 1 == end) {
         FaultGuard::run([&] { walkFramePointers(startFp); });
         return;
     }

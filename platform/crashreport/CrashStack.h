@@ -21,7 +21,7 @@ public:
     static void prime();
 
     // `signalContext` is the handler's third argument; the frames run from the interrupted
-    // instruction outwards. A call to where no file is mapped has the caller as its next frame.
+    // instruction outwards. A call to where no code may run has the caller as its next frame.
     // A fault while reading the stack ends it there.
     void capture(void* signalContext);
     std::size_t size() const { return _size; }
@@ -36,7 +36,7 @@ private:
     static constexpr std::size_t RAW_FRAMES = MAX_FRAMES + HANDLER_FRAMES;
 
     static _Unwind_Reason_Code collect(_Unwind_Context* context, void* data);
-    bool inImage(std::uintptr_t address);
+    bool executable(std::uintptr_t address);
     void unwindFrom(std::uintptr_t startPc, std::uintptr_t startFp);
     void walkFramePointers(std::uintptr_t framePointer);
 

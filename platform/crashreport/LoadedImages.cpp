@@ -65,9 +65,7 @@ void LoadedImages::find(const std::uintptr_t* addresses, std::size_t count, std:
         imageOf[i] = NONE;
     _size = 0;
     _current = NONE;
-    _chunkSize = 0;
-    _chunkRead = 0;
-    const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    const int fd = openMaps();
     if (fd < 0)
         return;
     while (readLine(fd)) {
@@ -87,13 +85,35 @@ void LoadedImages::find(const std::uintptr_t* addresses, std::size_t count, std:
         readBuildId(_images[i], _headerEnds[i]);
 }
 
+bool LoadedImages::executable(std::uintptr_t address)
+{
+    const int fd = openMaps();
+    if (fd < 0)
+        return false;
+    bool found = false;
+    while (!found && readLine(fd)) {
+        Mapping mapping;
+        found = parse(_line, mapping) && address >= mapping.start && address < mapping.end && mapping.executable;
+    }
+    ::close(fd);
+    return found;
+}
+
+int LoadedImages::openMaps()
+{
+    _chunkSize = 0;
+    _chunkRead = 0;
+    return ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+}
+
 // "start-end perms offset device inode path", the path absent for anonymous memory.
 bool LoadedImages::parse(char* line, Mapping& mapping)
 {
     char* text = line;
     if (!readHex(text, mapping.start) || !expect(text, '-') || !readHex(text, mapping.end) || !expect(text, ' '))
         return false;
-    mapping.readable = *text == 'r';
+    mapping.readable = text[0] == 'r';
+    mapping.executable = text[0] != 0 && text[1] != 0 && text[2] == 'x';
     skipField(text);
     if (!readHex(text, mapping.offset) || !expect(text, ' '))
         return false;

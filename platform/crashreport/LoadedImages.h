@@ -26,6 +26,9 @@ public:
 
     // `imageOf[i]` becomes the index of the image holding `addresses[i]`, or NONE.
     void find(const std::uintptr_t* addresses, std::size_t count, std::size_t* imageOf);
+    // Whether a mapping that lets code run holds `address`: a file's, the vDSO's or anonymous memory
+    // (as a JIT writes).
+    bool executable(std::uintptr_t address);
     std::size_t size() const { return _size; }
     const Image& operator[](std::size_t index) const { return _images[index]; }
 
@@ -35,10 +38,12 @@ private:
         std::uintptr_t end = 0;
         std::uintptr_t offset = 0;
         bool readable = false;
+        bool executable = false;
         const char* path = "";
     };
 
     static bool parse(char* line, Mapping& mapping);
+    int openMaps();
     bool readLine(int fd);
     bool follow(const Mapping& mapping);
     static void readBuildId(Image& image, std::uintptr_t headerEnd);

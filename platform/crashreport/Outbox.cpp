@@ -4,7 +4,10 @@
 #include "platform/crashreport/SignalSafe.h"
 #include "platform/crashreport/StackSymbols.h"
 
+#include "common/SignalStack.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace crashreport {
@@ -50,7 +54,10 @@ Outbox::Outbox(std::string folder, Dsn dsn, bool debug, std::string crashReportP
     , _transport(std::move(dsn))
     , _deadline(std::numeric_limits<std::int64_t>::max())
 {
-    _thread = std::thread([this] { run(); });
+    _thread = std::thread([this] {
+        common::SignalStack::forThisThread();
+        run();
+    });
 }
 
 Outbox::~Outbox()
@@ -101,9 +108,12 @@ void Outbox::queueStoredEnvelopes()
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(_folder, error)) {
         std::error_code entryError;
-        const bool ours = entry.path().extension() == SUFFIX && entry.path() != _crashReportPath;
-        if (ours && entry.is_regular_file(entryError))
+        if (!entry.is_regular_file(entryError))
+            continue;
+        if (entry.path().extension() == SUFFIX && entry.path() != _crashReportPath)
             found.emplace_back(entry.last_write_time(entryError), entry.path());
+        else
+            removeIfCutOff(entry.path());
     }
     std::sort(found.begin(), found.end());
     std::vector<Item> stored;
@@ -120,10 +130,24 @@ void Outbox::queueStoredEnvelopes()
     _queue.insert(_queue.begin(), std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
 }
 
+// A report's part whose writer is gone was cut off before its rename and will never be whole; the
+// part of a process still running is left to it.
+void Outbox::removeIfCutOff(const std::filesystem::path& path) const
+{
+    const auto partial = CrashHandler::partialOf(path.string());
+    if (!partial || fs::path(partial->path).extension() != SUFFIX)
+        return;
+    if (partial->writer > 0 && (::kill(partial->writer, 0) == 0 || errno != ESRCH))
+        return;
+    std::error_code error;
+    if (fs::remove(path, error))
+        report("removed, cut off before its rename by a process no longer running", path.string());
+}
+
 // Written beside its final name and renamed, so that a file of the folder is always whole.
 bool Outbox::store(const Item& item) const
 {
-    const std::string partial = item.path + CrashHandler::PARTIAL_SUFFIX;
+    const std::string partial = CrashHandler::partialPath(item.path, ::getpid());
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,7 +20,8 @@ namespace crashreport {
 // "<event id>.envelope" of the database folder and removed once the service has taken it (or
 // refused it for good); what could not be sent stays there, and the next outbox of that folder
 // sends it, before anything new. The file that this process's crash handler would write is left
-// alone: it is the next start's to send.
+// alone: it is the next start's to send. A file cut off before it took its name (see
+// CrashHandler::partialPath) is removed once its writer has gone.
 class Outbox {
 public:
     static constexpr const char* SUFFIX = ".envelope";
@@ -45,6 +47,7 @@ private:
 
     void run();
     void queueStoredEnvelopes();
+    void removeIfCutOff(const std::filesystem::path& path) const;
     bool store(const Item& item) const;
     void deliver(const Item& item);
     bool pastDeadline() const;

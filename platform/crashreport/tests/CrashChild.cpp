@@ -1,17 +1,29 @@
 // Starts the reporter, then dies of one fault: "null" reads through a null pointer, "overflow"
 // uses up its stack, "jump" calls through the unmapped address 0x41414141, "call-null" through a
 // null function pointer, "two-threads" and "four-threads" read through a null pointer in that many
-// threads at once, "wild" jumps to 0x41414141 with its stack and frame pointers there too.
+// threads at once, "wild" jumps to 0x41414141 with its stack and frame pointers there too, "vdso"
+// has the kernel's clock_gettime write through 0x41414141, "jit" calls code written into an
+// anonymous page that pushes the address of decoy() before it reads through a null pointer;
+// "worker-overflow" and "worker-wild" are "overflow" and "wild" on a worker thread of the kind
+// the program's sockets start.
 // Arguments: the database folder, the service address (empty for none), the fault. The tests read
 // the report it leaves.
 #include "platform/crashreport/Reporter.h"
 
+#include "common/qt/WorkerThread.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+
 #include <cstdint>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <pthread.h>
+#include <sys/mman.h>
 
 // Our handler alone, as in a build without AddressSanitizer: its own would take the fault first,
 // and give the thread a signal stack that the program would otherwise lack.
@@ -79,6 +91,56 @@ int faultInThreads(unsigned count)
     __builtin_trap();
 }
 
+__attribute__((noinline)) int readClockThroughUnmapped()
+{
+    return clock_gettime(CLOCK_MONOTONIC, reinterpret_cast<timespec*>(UNMAPPED));
+}
+
+// Its address is what the written code pushes: a value on the stack that is no return address.
+__attribute__((noinline)) int decoy()
+{
+    return 7;
+}
+
+// push %rbp; mov %rsp,%rbp; movabs $decoy,%rax; push %rax; mov 0x0,%rax: a frame as compiled code
+// makes it, with nothing to unwind it by but its frame pointer.
+int (*writtenCode())()
+{
+#if defined(__x86_64__)
+    const auto pushed = reinterpret_cast<std::uintptr_t>(&decoy) + 4;
+    unsigned char code[] = {0x55, 0x48, 0x89, 0xe5, 0x48, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0x50, 0x48, 0x8b, 0x04, 0x25, 0,
+        0, 0, 0};
+    std::memcpy(code + 6, &pushed, sizeof(pushed));
+    void* page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return nullptr;
+    std::memcpy(page, code, sizeof(code));
+    if (mprotect(page, 4096, PROT_READ | PROT_EXEC) != 0)
+        return nullptr;
+    return reinterpret_cast<int (*)()>(page);
+#else
+    return nullptr;
+#endif
+}
+
+void overflow()
+{
+    descend(1);
+}
+
+// The worker is handed the fault as a queued call; the process ends with it.
+int faultInWorker(int argc, char** argv, void (*fault)())
+{
+    QCoreApplication application(argc, argv);
+    auto* worker = new QObject;
+    common::qt::WorkerThread thread(worker, QStringLiteral("worker"), &application);
+    thread.start();
+    QMetaObject::invokeMethod(worker, fault, Qt::QueuedConnection);
+    // Only when the fault did not end it.
+    QSemaphore().tryAcquire(1, 60000);
+    return 6;
+}
+
 } // namespace crashreport::testing
 
 int main(int argc, char** argv)
@@ -109,5 +171,15 @@ int main(int argc, char** argv)
         return faultInThreads(4);
     if (fault == "wild")
         jumpWild();
+    if (fault == "vdso")
+        return readClockThroughUnmapped();
+    if (fault == "jit") {
+        int (*const code)() = writtenCode();
+        return code ? callThrough(code) : 4;
+    }
+    if (fault == "worker-overflow")
+        return faultInWorker(argc, argv, &overflow);
+    if (fault == "worker-wild")
+        return faultInWorker(argc, argv, &jumpWild);
     return 4;
 }

@@ -108,6 +108,19 @@ protected:
         StackSymbols::name(report);
         return report;
     }
+    // The named report of a child that died of SIGSEGV by `fault` in a folder of its own, with the
+    // child's last breadcrumb checked; empty after a fatal failure.
+    QJsonObject reportOfChild(const char* fault) const
+    {
+        Options o = options();
+        o.databasePath += fault;
+        runChild(o, fault);
+        if (HasFatalFailure())
+            return {};
+        const QJsonObject report = namedLocalReport(o.databasePath);
+        EXPECT_EQ(lastBreadcrumb(report), QString("about to fail: ") + fault);
+        return report;
+    }
     static QJsonArray framesOf(const QJsonObject& report)
     {
         return report["exception"]["values"][0]["stacktrace"]["frames"].toArray();
@@ -181,12 +194,8 @@ TEST_F(CrashStackTest, ACallToAnUnmappedAddressNamesTheFunctionThatMadeIt)
     for (const Case c : {Case{"jump", "0x41414141", {"callThrough", "callThroughUnmapped"}},
              Case{"call-null", "0x0", {"callThrough", "main"}}}) {
         SCOPED_TRACE(c.fault);
-        Options o = options();
-        o.databasePath += c.fault;
-        ASSERT_NO_FATAL_FAILURE(runChild(o, c.fault));
-        const QJsonObject report = namedLocalReport(o.databasePath);
-        EXPECT_EQ(lastBreadcrumb(report), QString("about to fail: ") + c.fault);
-        const QJsonArray frames = framesOf(report);
+        const QJsonArray frames = framesOf(reportOfChild(c.fault));
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_GE(frames.size(), 3);
         const QJsonObject jump = frames.last().toObject();
         EXPECT_EQ(jump["instruction_addr"].toString(), c.address);
@@ -195,6 +204,80 @@ TEST_F(CrashStackTest, ACallToAnUnmappedAddressNamesTheFunctionThatMadeIt)
         EXPECT_TRUE(functions[1].contains(c.callers[0])) << functions.join(", ").toStdString();
         EXPECT_TRUE(functions[2].contains(c.callers[1])) << functions.join(", ").toStdString();
         EXPECT_EQ(frames[frames.size() - 2]["package"].toString(), childPath());
+    }
+}
+
+// The frames after the crashing one hold `callers` in this order, the first of them right after it
+// when `adjacent`.
+void expectCallers(const QStringList& functions, const std::vector<const char*>& callers, bool adjacent)
+{
+    int at = 1;
+    for (const char* caller : callers) {
+        while (at < functions.size() && !functions[at].contains(caller) && !adjacent)
+            ++at;
+        ASSERT_LT(at, functions.size()) << caller << " in " << functions.join(", ").toStdString();
+        EXPECT_TRUE(functions[at].contains(caller)) << caller << " in " << functions.join(", ").toStdString();
+        adjacent = false;
+        ++at;
+    }
+}
+
+// Code that may run where no file is mapped, the kernel's vDSO or the pages a JIT writes, is
+// unwound from the interrupted registers: its callers follow it, and no value it pushed passes
+// for one of them.
+TEST_F(CrashStackTest, AFaultInCodeOfNoFileKeepsItsCallers)
+{
+    struct Case {
+        const char* fault;
+        std::vector<const char*> callers;
+        bool adjacent;
+    };
+    std::vector<Case> cases = {{"vdso", {"readClockThroughUnmapped", "main"}, false}};
+#if defined(__x86_64__)
+    cases.push_back({"jit", {"callThrough", "main"}, true});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QJsonArray frames = framesOf(reportOfChild(c.fault));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(frames.isEmpty());
+        EXPECT_FALSE(frames.last().toObject().contains("package"));
+        const QStringList functions = functionsOf(frames);
+        ASSERT_NO_FATAL_FAILURE(expectCallers(functions, c.callers, c.adjacent));
+        EXPECT_TRUE(functions.filter("decoy").isEmpty()) << functions.join(", ").toStdString();
+    }
+}
+
+// Each worker thread of the program gets a signal stack of its own as it starts: one that used up
+// its stack, or whose stack pointer went wild, still has its report written.
+TEST_F(CrashStackTest, AWorkerThreadLeftWithoutAStackStillLeavesItsReport)
+{
+    struct Case {
+        const char* fault;
+        const char* function;
+    };
+    std::vector<Case> cases = {{"worker-overflow", "descend"}};
+#if defined(__x86_64__)
+    cases.push_back({"worker-wild", nullptr});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Options o = options();
+        o.databasePath += c.fault;
+        pid_t child = 0;
+        ASSERT_NO_FATAL_FAILURE(spawnChild(o, c.fault, child));
+        ASSERT_NO_FATAL_FAILURE(expectSegmentationFault(child));
+        const QJsonObject report = namedLocalReport(o.databasePath);
+        EXPECT_EQ(lastBreadcrumb(report), QString("about to fail: ") + c.fault);
+        const QJsonObject exception = report["exception"]["values"][0].toObject();
+        EXPECT_EQ(exception["type"].toString(), "SIGSEGV");
+        EXPECT_NE(exception["thread_id"].toInt(), child) << "the worker's, not the main thread's";
+        const QJsonArray frames = framesOf(report);
+        ASSERT_FALSE(frames.isEmpty());
+        if (c.function)
+            EXPECT_TRUE(frames.last()["function"].toString().contains(c.function));
+        else
+            EXPECT_EQ(frames.last()["instruction_addr"].toString(), "0x41414141");
     }
 }
 

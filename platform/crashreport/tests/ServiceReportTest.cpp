@@ -1,3 +1,4 @@
+#include "platform/crashreport/CrashHandler.h"
 #include "platform/crashreport/EventJson.h"
 #include "platform/crashreport/Outbox.h"
 #include "platform/crashreport/testing/FakeIngest.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -245,6 +247,86 @@ TEST_F(ServiceReportTest, ACrashReportTakesItsNameOnlyOnceWhole)
     ASSERT_EQ(lines.size(), 4) << "envelope, item and event lines";
     const QJsonObject event = parsed(lines[2]);
     EXPECT_EQ(event["exception"]["values"][0]["type"].toString(), "SIGABRT");
+}
+
+// What the process writes on stderr while this lives.
+class StderrCapture {
+public:
+    StderrCapture() : _file(std::tmpfile()), _saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        ::dup2(fileno(_file), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+        std::fclose(_file);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    QByteArray text() const
+    {
+        std::fflush(stderr);
+        QFile file;
+        EXPECT_TRUE(file.open(::dup(fileno(_file)), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        file.seek(0);
+        return file.readAll();
+    }
+
+private:
+    std::FILE* const _file;
+    const int _saved;
+};
+
+// A report cut off before its rename never takes its name: the next start removes the part once
+// its writer has gone (an older version's name gives none) and says so; the part of a process
+// still running is that process's to finish.
+TEST_F(ServiceReportTest, TheNextStartRemovesThePartsThatProcessesNoLongerRunningLeft)
+{
+    ASSERT_TRUE(QDir().mkpath(databasePath()));
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string folder = databasePath().toStdString() + "/";
+    struct Case {
+        std::string path;
+        bool kept;
+    };
+    const Case cases[] = {{CrashHandler::partialPath(folder + "a.envelope", gone), false},
+        {folder + "b.envelope" + CrashHandler::PARTIAL_SUFFIX, false},
+        {CrashHandler::partialPath(folder + "c.envelope", getpid()), true}};
+    for (const Case& c : cases) {
+        QFile part(QString::fromStdString(c.path));
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+        part.write(EventJson::envelopeHead("0123456789abcdef0123456789abcdef") + "{\"cut\":");
+    }
+    FakeIngest ingest;
+    Options o = options(ingest.dsn());
+    o.debug = true;
+    QByteArray log;
+    {
+        const StderrCapture capture;
+        ASSERT_EQ(Reporter::init(o), 0);
+        const bool removed = waitFor([&] { return !QFileInfo::exists(QString::fromStdString(cases[0].path))
+                                                  && !QFileInfo::exists(QString::fromStdString(cases[1].path)); });
+        Reporter::close();
+        log = capture.text();
+        ASSERT_TRUE(removed);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(c.path)), c.kept);
+        EXPECT_EQ(log.contains(QByteArray("removed, cut off before its rename by a process no longer running: ")
+                      + c.path.c_str() + "\n"),
+            !c.kept)
+            << log.toStdString();
+    }
+    EXPECT_TRUE(ingest.requests().empty());
 }
 
 void returnAtOnce(int) {}
