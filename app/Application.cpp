@@ -295,8 +295,10 @@ bool Application::openAtStart(const QString& showPath)
     if (!cached)
         Logger::TESMIR->error("[{}] Fail to load show from cache", address());
     if (!showPath.isEmpty()) {
-        tellAtStart(ERROR_LEVEL, cached ? tr("Fail to open show %1, opened \"%2\" of the last run").arg(showPath, _show->name())
-                                        : tr("Fail to open show %1, no show is open").arg(showPath));
+        const QString reason = _station->openRefusal();
+        tellAtStart(ERROR_LEVEL, cached ? tr("Fail to open show %1 (%2), opened \"%3\" of the last run")
+                                              .arg(showPath, reason, _show->name())
+                                        : tr("Fail to open show %1 (%2), no show is open").arg(showPath, reason));
     }
     return cached;
 }

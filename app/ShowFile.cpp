@@ -103,18 +103,20 @@ bool ShowFile::save(const QString& requestedPath)
     QSaveFile file(path);
     // Owner only, whatever the file's mode was: a show holds its users' password hashes.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        // Read before the cancel, which puts its own error in the file's.
+        const QString error = file.errorString();
         Logger::STATION->error(
-            "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
+            "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), error.toStdString());
         file.cancelWriting();
-        return refuseSave(QStringLiteral("the file cannot be opened for writing: %1").arg(file.errorString()));
+        return refuseSave(QStringLiteral("the file cannot be opened for writing: %1").arg(error));
     }
     const qint64 written = file.write(tree);
     if (written != tree.size()) {
+        const QString error = file.errorString();
         Logger::STATION->error("[{}] Fail to save show in {}, only {} bytes written on {}. Error : {}", address(),
-            path.toStdString(), written, tree.size(), file.errorString().toStdString());
+            path.toStdString(), written, tree.size(), error.toStdString());
         file.cancelWriting();
-        return refuseSave(
-            QStringLiteral("only %1 bytes written on %2: %3").arg(written).arg(tree.size()).arg(file.errorString()));
+        return refuseSave(QStringLiteral("only %1 bytes written on %2: %3").arg(written).arg(tree.size()).arg(error));
     }
     const auto t2 = Timestamp::now();
     if (!file.commit()) {
@@ -152,6 +154,12 @@ int ShowFile::removeUnfinishedSaves(const QString& folder)
     return removed;
 }
 
+bool ShowFile::refuseOpen(const QString& reason)
+{
+    _openError = reason;
+    return false;
+}
+
 bool ShowFile::open(const QString& path)
 {
     Logger::STATION->info("[{}] Clear Show", address());
@@ -160,20 +168,21 @@ bool ShowFile::open(const QString& path)
     if (!fileBytes) {
         Logger::STATION->error(
             "[{}] Couldn't open show file {}. Error : {}", address(), path.toStdString(), error.toStdString());
-        return false;
+        return refuseOpen(error);
     }
     return openBytes(*fileBytes, path);
 }
 
 bool ShowFile::openBytes(const QByteArray& fileBytes, const QString& origin)
 {
+    _openError.clear();
     if (!_show)
-        return false;
+        return refuseOpen(QStringLiteral("no show"));
     const auto t0 = Timestamp::now();
     const auto* tree = verifiedTree(fileBytes);
     if (!tree) {
         Logger::STATION->error("[{}] Project file {} seems to be corrupted", address(), origin.toStdString());
-        return false;
+        return refuseOpen(QStringLiteral("the file seems to be corrupted"));
     }
     // A fresh show takes the file over the defaults; only a complete read reaches the live show.
     Show fresh;
@@ -185,7 +194,7 @@ bool ShowFile::openBytes(const QByteArray& fileBytes, const QString& origin)
     const auto* copyTree = copy.isEmpty() ? nullptr : verifiedTree(copy);
     if (!copyTree || !_manager.flatbuffersRead(copyTree, 0)) {
         Logger::STATION->error("[{}] Fail to read binary show {}", address(), origin.toStdString());
-        return false;
+        return refuseOpen(QStringLiteral("the show in the file cannot be read"));
     }
     const auto t1 = Timestamp::now();
     Logger::STATION->info("[{}] Success Load Show from path {}\nTotal Time : {} ms\n", address(), origin.toStdString(), t1 - t0);

@@ -42,6 +42,8 @@ public:
     bool open(const QString& path);
     // A refused buffer leaves the show as it was; `origin` names it in the log.
     bool openBytes(const QByteArray& bytes, const QString& origin);
+    // Why the last open failed, as its log line says; empty after one that worked.
+    const QString& openError() const { return _openError; }
 
     // Removes, from `folder` alone, what saves ended before their commit left: this user's
     // regular files named as a save's temporary file ("<name>.tesmir." and six letters or
@@ -51,6 +53,7 @@ public:
 private:
     const void* address() const { return this; }
     bool refuseSave(const QString& reason);
+    bool refuseOpen(const QString& reason);
     QString secretsGroup() const;
     void storeSecrets() const;
     void restoreSecrets() const;
@@ -58,6 +61,7 @@ private:
     Show* _show = nullptr;
     netrep::obj::Manager _manager;
     QString _saveError;
+    QString _openError;
 };
 
 } // namespace tesmir

@@ -275,4 +275,15 @@ bool Station::refuseSave(const QString& reason)
     return false;
 }
 
+bool Station::reportedOpen(bool done, const QString& argument)
+{
+    return reported(done, OPENED, argument, _openRefusal);
+}
+
+bool Station::refuseOpen(const QString& reason)
+{
+    _openRefusal = reason;
+    return false;
+}
+
 } // namespace tesmir

@@ -152,6 +152,9 @@ public:
     bool saveShowToFile(const QString& path) { return _file.save(path); }
     bool openShowFromBytes(const QByteArray& bytes, const QString& origin);
     QByteArray showBytes() const { return _file.bytes(); }
+    // Why the last open the operator asked for (openShow, openInternalShow) failed, as the log
+    // says.
+    const QString& openRefusal() const { return _openRefusal; }
 
     // What became of the edits an earlier run left in the cache: the backup that keeps them, or
     // why none does; both empty when there was nothing to keep.
@@ -252,10 +255,12 @@ private:
     void disconnectFrom(Show* show);
     // Tells the operator how the operation went; returns `done`.
     bool reported(bool done, const Report& report, const QString& argument = {}, const QString& reason = {});
-    // The same for a save, a failed one with its reason.
+    // The same for a save or an open, a failed one with its reason.
     bool reportedSave(bool done, const Report& report, const QString& argument = {});
-    // Keeps why a save the operator asked for failed, for its report; returns false.
+    bool reportedOpen(bool done, const QString& argument);
+    // Keeps why a save or an open the operator asked for failed, for its report; returns false.
     bool refuseSave(const QString& reason);
+    bool refuseOpen(const QString& reason);
     // Sets showOpened after a successful open; returns `opened`.
     bool markOpened(bool opened);
     // The operations the public ones report: each logs its failures and tells the operator nothing.
@@ -281,8 +286,9 @@ private:
     QString _cachedShowPath;
     bool _openedWithUnsavedEdits = false;
     bool _editsUnsaved = true;
-    // Why the last save the operator asked for failed.
+    // Why the last save, and the last open, the operator asked for failed.
     QString _saveRefusal;
+    QString _openRefusal;
     // The cache holds unsaved edits of an earlier run that no backup holds.
     bool _cacheUnkept = false;
     bool _autoSaveEnabled = true;

@@ -29,7 +29,7 @@ bool Station::openShowFromBytes(const QByteArray& bytes, const QString& origin)
 bool Station::openFile(const QString& path)
 {
     if (!openShowFromFile(path))
-        return false;
+        return refuseOpen(_file.openError());
     setOpenedWithUnsavedEdits(false);
     setShowPath(path);
     loadShowSettings();
@@ -38,7 +38,7 @@ bool Station::openFile(const QString& path)
 
 bool Station::openShow(const QString& path)
 {
-    return reported(openFile(path), OPENED, path);
+    return reportedOpen(openFile(path), path);
 }
 
 bool Station::newDemoShow()

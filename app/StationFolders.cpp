@@ -111,10 +111,14 @@ bool Station::openInternal(const QString& name)
 {
     if (!show()) {
         Logger::STATION->error("[{}] Fail to open internal show {}", address(), name.toStdString());
-        return false;
+        return refuseOpen(QStringLiteral("no show"));
     }
+    if (!_library->acceptsName(name, "open"))
+        return refuseOpen(QStringLiteral("the name is not one a show file takes"));
     const QString path = getInternalShowPath(name);
-    if (!_library->acceptsName(name, "open") || !ShowLibrary::liesInInternalShows(path) || !openFile(path))
+    if (!ShowLibrary::liesInInternalShows(path))
+        return refuseOpen(QStringLiteral("it would lie outside the shows folder"));
+    if (!openFile(path))
         return false;
     show()->setName(name);
     return true;
@@ -122,7 +126,7 @@ bool Station::openInternal(const QString& name)
 
 bool Station::openInternalShow(const QString& name)
 {
-    return reported(openInternal(name), OPENED, name);
+    return reportedOpen(openInternal(name), name);
 }
 
 bool Station::saveBackup()

@@ -102,11 +102,11 @@ TEST_F(ApplicationFixture, StartOpensOnlyWhenTheLastRunEndedWithAShowOpen)
              Case{"path given", true, "good", true, QStringLiteral("file"), false, false, {}},
              Case{"no path: cache, quietly", true, "", true, QStringLiteral("cache"), false, false, {}},
              Case{"missing path: cache", true, "missing", true, QStringLiteral("cache"), true, false,
-                 QStringLiteral("Fail to open show %1, opened \"cache\" of the last run")},
+                 QStringLiteral("Fail to open show %1 (No such file or directory), opened \"cache\" of the last run")},
              Case{"damaged path: cache", true, "damaged", true, QStringLiteral("cache"), true, false,
-                 QStringLiteral("Fail to open show %1, opened \"cache\" of the last run")},
+                 QStringLiteral("Fail to open show %1 (the file seems to be corrupted), opened \"cache\" of the last run")},
              Case{"nothing to open", true, "missing", false, {}, true, false,
-                 QStringLiteral("Fail to open show %1, no show is open")}}) {
+                 QStringLiteral("Fail to open show %1 (No such file or directory), no show is open")}}) {
         SCOPED_TRACE(c.label);
         testing::TemporaryHome caseHome;
         StartUp::initialize();

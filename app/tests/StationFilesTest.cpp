@@ -30,8 +30,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <chrono>
 #include <condition_variable>
@@ -162,33 +167,105 @@ TEST_F(StationFiles, AFailedSaveKeepsThePreviousFileAndShowPath)
     EXPECT_FALSE(station.saveShowToFile(QString()));
 }
 
-// A refused save tells the operator why, as the log does.
+// While it lives, this process may write no byte to any file, and the kernel's signal at the
+// limit is ignored: a write fails as on a full disk, its error the system's own.
+class NoRoomForBytes {
+public:
+    NoRoomForBytes()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &_kept);
+        const rlimit none{0, _kept.rlim_max};
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForBytes()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &_kept);
+        std::signal(SIGXFSZ, _signal);
+    }
+    NoRoomForBytes(const NoRoomForBytes&) = delete;
+    NoRoomForBytes& operator=(const NoRoomForBytes&) = delete;
+
+private:
+    rlimit _kept{};
+    void (*_signal)(int) = SIG_DFL;
+};
+
+// A refused save tells the operator why, as the log does: the system's own reason, not what the
+// abandoned file says after.
 TEST_F(StationFiles, ARefusedSaveSaysWhy)
 {
     struct Case {
         const char* label;
         std::function<bool()> save;
         QString text;
+        QString reason;
     };
     const QString missing = home.path("no/such/folder/show.tesmir");
+    const QString full = home.path("full.tesmir");
+    const QString fileTooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
     const std::vector<Case> cases = {
         {"save as, into no folder", [&] { return station.saveShowAs(missing); },
-            QStringLiteral("Fail to save show ") + missing + QStringLiteral(": the file cannot be opened for writing: ")},
+            QStringLiteral("Fail to save show ") + missing + QStringLiteral(": the file cannot be opened for writing: "),
+            QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {"save as, no room for a byte",
+            [&] {
+                const NoRoomForBytes noRoom;
+                return station.saveShowAs(full);
+            },
+            QStringLiteral("Fail to save show ") + full + QStringLiteral(": only -1 bytes written on "), fileTooLarge},
         {"save, without a file", [&] { return station.saveShow(); },
-            QStringLiteral("Fail to save show: the show has no file yet")},
+            QStringLiteral("Fail to save show: the show has no file yet"), {}},
         {"internal, an unsafe name", [&] { return station.saveInternalShow(QStringLiteral("../x")); },
-            QStringLiteral("Fail to save show ../x: the name is not one a show file takes")},
+            QStringLiteral("Fail to save show ../x: the name is not one a show file takes"), {}},
     };
     station.newShow();
     ASSERT_TRUE(station.saveInternalShow(QStringLiteral("opened")));
     station.newShow();
+    // Larger than a file's write buffer, so that the refusal comes at the write itself.
+    show.actionScriptList()->append([](ActionScript* script) { script->setScript(QString(1 << 16, QLatin1Char('x'))); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         QSignalSpy told(&station, &Station::snackBarFeedback);
         EXPECT_FALSE(c.save());
         ASSERT_EQ(told.count(), 1);
         EXPECT_EQ(told.at(0).at(0).toInt(), 3);
-        EXPECT_TRUE(told.at(0).at(1).toString().startsWith(c.text)) << told.at(0).at(1).toString().toStdString();
+        const QString text = told.at(0).at(1).toString();
+        EXPECT_TRUE(text.startsWith(c.text)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(full));
+}
+
+// A refused open tells the operator why, as the log does.
+TEST_F(StationFiles, ARefusedOpenSaysWhy)
+{
+    struct Case {
+        const char* label;
+        std::function<bool()> open;
+        QString text;
+    };
+    const QString missing = home.path("missing.tesmir");
+    const QString damaged = home.path("damaged.tesmir");
+    writeAll(damaged, QByteArray("not a show, only some bytes"));
+    station.makeInternalShowsLocation();
+    const std::vector<Case> cases = {
+        {"missing", [&] { return station.openShow(missing); },
+            QStringLiteral("Fail to open show %1: %2").arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT)))},
+        {"damaged", [&] { return station.openShow(damaged); },
+            QStringLiteral("Fail to open show %1: the file seems to be corrupted").arg(damaged)},
+        {"internal, an unsafe name", [&] { return station.openInternalShow(QStringLiteral("../x")); },
+            QStringLiteral("Fail to open show ../x: the name is not one a show file takes")},
+        {"internal, missing", [&] { return station.openInternalShow(QStringLiteral("gone")); },
+            QStringLiteral("Fail to open show gone: %1").arg(QString::fromLocal8Bit(std::strerror(ENOENT)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QSignalSpy told(&station, &Station::snackBarFeedback);
+        EXPECT_FALSE(c.open());
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_EQ(told.at(0).at(0).toInt(), 3);
+        EXPECT_EQ(told.at(0).at(1).toString(), c.text);
     }
 }
 

@@ -147,6 +147,34 @@ TEST_F(ListCommandTest, AnUndoneUserEraseKeepsTheLayoutNamed)
     EXPECT_EQ(show.getObject(QStringLiteral("users/2/theme")), show.getUser(2)->userTheme());
 }
 
+// A page brought back by undoing its erase comes whole: its list of areas at uid 1, where a
+// text path and the show file find it, with its areas as they were; as often as it is undone.
+TEST_F(ListCommandTest, AnUndonePageEraseBringsItsAreasBack)
+{
+    UserPageList* pages = show.userList()->insert(2)->screenList()->insert(1)->pageList();
+    UserPage* page = pages->insert(3);
+    page->setName(QStringLiteral("stage"));
+    const QRect left(QPoint(0, 0), QPoint(399, 999));
+    const QRect right(QPoint(400, 0), QPoint(999, 999));
+    page->areaList()->insert(4)->setArea(left);
+    page->areaList()->insert(5)->setArea(right);
+    mine.push(new UserPageListErase(listPath(pages), 3));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(show.getUserPage(2, 1, 3), nullptr);
+        mine.undo();
+        const UserPage* back = show.getUserPage(2, 1, 3);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->name(), QStringLiteral("stage"));
+        EXPECT_EQ(back->getReplicatedChild(UserPage::AREAS_UID), back->areaList());
+        EXPECT_EQ(show.getObject(QStringLiteral("users/2/screens/1/pages/3/areas")), back->areaList());
+        ASSERT_EQ(back->areaList()->count(), 2);
+        EXPECT_EQ(show.getArea(2, 1, 3, 4)->area(), left);
+        EXPECT_EQ(show.getArea(2, 1, 3, 5)->area(), right);
+        mine.redo();
+    }
+}
+
 TEST_F(ListCommandTest, ANewUsersPasswordIsHashedAndNeverLogged)
 {
     ShowLog log;

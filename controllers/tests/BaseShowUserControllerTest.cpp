@@ -25,6 +25,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tesmir::test {
 namespace {
@@ -45,6 +46,30 @@ protected:
             texts << step->child(i)->text();
         return texts;
     }
+
+    // Page 1 of user 1 in two halves, split at x 500; `dragSplit` moves the split under a drag
+    // uid as the area splitter does.
+    void splitPageInHalves()
+    {
+        AreaList* areas = catalogue.show.userList()->item(1)->screenList()->item(1)->pageList()->item(1)->areaList();
+        left = areas->item(1);
+        left->setArea(QRect(QPoint(0, 0), QPoint(499, 999)));
+        areas->insert(2)->setArea(QRect(QPoint(500, 0), QPoint(999, 999)));
+        leftPath = catalogue.path("Area");
+        rightPath = *Path::pathBetweenObjects(&catalogue.show, areas->item(2));
+    }
+
+    void dragSplit(std::uint32_t dragUid, int right)
+    {
+        user.beginDragSplitHandle(dragUid);
+        user.dragSplitHandleMacroPartResizeArea(leftPath, QRect(QPoint(0, 0), QPoint(right, 999)));
+        user.dragSplitHandleMacroPartResizeArea(rightPath, QRect(QPoint(right + 1, 0), QPoint(999, 999)));
+        user.endDragSplitHandle();
+    }
+
+    Area* left = nullptr;
+    Path leftPath;
+    Path rightPath;
 };
 
 TEST(BaseShowUserControllerBinding, NobodyEditsUnbound)
@@ -129,29 +154,18 @@ TEST_F(BaseShowUserControllerTest, PushLogsTheUndoTextOnlyWithDebugOn)
 
 TEST_F(BaseShowUserControllerTest, AGestureOnASplitHandleIsOneStepPerDragUid)
 {
-    AreaList* areas = catalogue.show.userList()->item(1)->screenList()->item(1)->pageList()->item(1)->areaList();
-    Area* first = areas->item(1);
-    first->setArea(QRect(QPoint(0, 0), QPoint(499, 999)));
-    areas->insert(2)->setArea(QRect(QPoint(500, 0), QPoint(999, 999)));
-    const Path firstPath = catalogue.path("Area");
-    const Path secondPath = *Path::pathBetweenObjects(&catalogue.show, areas->item(2));
-    const auto step = [&](std::uint32_t dragUid, int right) {
-        user.beginDragSplitHandle(dragUid);
-        user.dragSplitHandleMacroPartResizeArea(firstPath, QRect(QPoint(0, 0), QPoint(right, 999)));
-        user.dragSplitHandleMacroPartResizeArea(secondPath, QRect(QPoint(right + 1, 0), QPoint(999, 999)));
-        user.endDragSplitHandle();
-    };
-    step(5, 400);
+    splitPageInHalves();
+    dragSplit(5, 400);
     ASSERT_EQ(stack().count(), 1);
     EXPECT_EQ(stack().command(0)->childCount(), 3);
     for (int right = 401; right <= 410; ++right)
-        step(5, right);
+        dragSplit(5, right);
     EXPECT_EQ(stack().count(), 1);
-    EXPECT_EQ(first->area().right(), 410);
-    step(6, 300);
+    EXPECT_EQ(left->area().right(), 410);
+    dragSplit(6, 300);
     EXPECT_EQ(stack().count(), 2);
 
-    user.dragSplitHandleMacroPartResizeArea(firstPath, QRect(QPoint(0, 0), QPoint(200, 999)));
+    user.dragSplitHandleMacroPartResizeArea(leftPath, QRect(QPoint(0, 0), QPoint(200, 999)));
     ASSERT_EQ(stack().count(), 3);
     EXPECT_EQ(stack().text(2), QStringLiteral("Set Area Size & Position "));
     EXPECT_TRUE(dynamic_cast<const netrep::command::BasePropertyCommand*>(stack().command(2))->mergeable);
@@ -161,6 +175,38 @@ TEST_F(BaseShowUserControllerTest, AGestureOnASplitHandleIsOneStepPerDragUid)
     user.beginDragSplitHandle(8);
     EXPECT_EQ(log.onlyLineWithoutAddress(), "error begin macro while old macro is not done yet");
     user.endDragSplitHandle();
+}
+
+// A drag that leaves the split where it found it (a handle at its limit pushed further, then
+// snapped back) is no step, and the step before it stays the one undo takes back.
+TEST_F(BaseShowUserControllerTest, ASplitHandleDragThatMovesNothingIsNoStep)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t dragUid;
+        std::vector<int> positions;
+        int steps;
+    };
+    const Case cases[] = {
+        {"to where it is", 6, {410}, 1},
+        {"away and back", 6, {300, 410}, 1},
+        {"away, back and away again", 6, {300, 410, 450}, 2},
+        {"without a drag uid, away and back", 0, {300, 410}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        catalogue.show.userList()->item(1)->screenList()->item(1)->pageList()->item(1)->areaList()->eraseImpl(2);
+        stack().clear();
+        splitPageInHalves();
+        dragSplit(5, 410);
+        ASSERT_EQ(stack().count(), 1);
+        for (const int right : c.positions)
+            dragSplit(c.dragUid, right);
+        EXPECT_EQ(stack().count(), c.steps);
+        EXPECT_EQ(left->area().right(), c.positions.back());
+        user.undo();
+        EXPECT_EQ(left->area().right(), c.steps == 1 ? 499 : 410) << "the first undo takes a move back";
+    }
 }
 
 TEST_F(BaseShowUserControllerTest, SelectionsAndTheMaskPageAreOneStepEach)

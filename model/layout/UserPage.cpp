@@ -10,7 +10,9 @@ namespace tesmir {
 UserPage::UserPage(QObject* parent) : TableObject(parent), _areas(new AreaList(this))
 {
     _areas->setObjectName(QStringLiteral("areas"));
-    registerReplicatedChild(AREAS_UID, _areas);
+    // Persistent, as every list an object makes for itself: a read into the page (undoing its
+    // erase) takes its children down first, and finds only persistent ones again.
+    registerPersistentChild(AREAS_UID, _areas);
     _areas->onInserted(this, [this](Area* area) { emit areaInserted(area); });
     _areas->onRemoved(this, [this](Area* area, std::uint32_t) { disconnect(area, nullptr, this, nullptr); });
 }

@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -345,6 +347,35 @@ TEST_F(AreaSplitterDragTest, ADragAndItsSnapAreOneUndoStep)
     splitters.dragDone();
     EXPECT_EQ(stack().count(), 1) << "a new drag is a new step, the undone one is gone";
     EXPECT_EQ(areas->item(2)->area(), QRect(QPoint(600, 0), QPoint(999, 999)));
+}
+
+// A handle at its limit pushed further goes to the limit (where the view clamps the pointer),
+// and its snap takes it back to the grid line it stood on: that drag is no step, and the first
+// undo takes back the drag before it.
+TEST_F(AreaSplitterDragTest, ADragThatEndsWhereItStartedIsNoStep)
+{
+    splitters.setMinWidth(0.136);
+    AreaSplitter* splitter = splitters.get(0);
+    const uint uid = splitter->uid();
+    const auto drag = [&](std::initializer_list<double> positions) {
+        splitters.dragStart();
+        for (double position : positions)
+            EXPECT_TRUE(splitters.drag(int(uid), std::max(position, splitter->minDrag())));
+        EXPECT_TRUE(splitters.snap(int(uid)));
+        splitters.dragDone();
+    };
+    drag({0.3, 0.1});
+    EXPECT_EQ(areas->item(1)->area(), QRect(QPoint(0, 0), QPoint(149, 999)));
+    ASSERT_EQ(stack().count(), 1);
+    for (int again = 0; again < 2; ++again) {
+        drag({0.1});
+        EXPECT_EQ(areas->item(1)->area(), QRect(QPoint(0, 0), QPoint(149, 999)));
+        EXPECT_EQ(stack().count(), 1);
+    }
+
+    user.undo();
+    EXPECT_EQ(areas->item(1)->area(), QRect(QPoint(0, 0), QPoint(499, 999)));
+    EXPECT_EQ(areas->item(2)->area(), QRect(QPoint(500, 0), QPoint(999, 999)));
 }
 
 // Three columns: the left splitter dragged to its limit narrows the middle column, and the right

@@ -237,6 +237,26 @@ TestCase {
         compare(rect(1), [0, 0, 150, 1000])
     }
 
+    // From its minimum, a handle dragged further stops there and snaps back to where it stood:
+    // that drag is no step, and undo takes back the drag before it.
+    function test_aDragThatMovesNothingIsNoStep() {
+        split(1, false, 0.5)
+        tryCompare(view.splitters, "count", 1)
+        const from = centre(findChild(view, "splitter0"))
+        dragThrough(from, steps(from, -495, 0, 6))
+        compare(rect(1), [0, 0, 150, 1000])
+        const before = fixture.undoCount()
+        const handle = findChild(view, "splitter0")
+        tryVerify(() => Math.abs(centre(handle).x - 150) < 2, 5000, "the handle follows the drag")
+        const atLimit = centre(handle)
+        dragThrough(atLimit, steps(atLimit, -100, 0, 4))
+        compare(rect(1), [0, 0, 150, 1000])
+        compare(fixture.undoCount(), before)
+
+        Creator.undo()
+        compare(rect(1), [0, 0, 500, 1000])
+    }
+
     function test_escapeEndsAResizeWhereItIs() {
         split(1, false, 0.5)
         tryCompare(view.splitters, "count", 1)

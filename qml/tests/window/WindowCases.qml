@@ -452,7 +452,7 @@ TestCase {
         snackbars.settingsQueue = []
         snackbars.popSnackBar()
         tryVerify(() => snackbars.snackbar === null, 5000)
-        const told = "Fail to open show /home/operator/Shows/Production 2025/B-final-final.tesmir, opened \"A\" of the last run"
+        const told = "Fail to open show /home/operator/Shows/Production 2025/B-final-final.tesmir (No such file or directory), opened \"A\" of the last run"
         Tesmir.Application.snackBarFeedback(data.level, told)
         tryVerify(() => snackbars.snackbar !== null && snackbars.snackbar.text === told)
         const bar = snackbars.snackbar
