@@ -276,6 +276,19 @@ TEST(ShowTable, WholeRoundTripWithFloat32AndStringRules)
     EXPECT_EQ(test::ownPropertiesOf(read, children), expected);
 }
 
+// Each number of the show read as a negative zero writes alike from every show: a fresh one (update
+// rate 15) as one that held +0.0.
+TEST(ShowTable, ANegativeZeroReadsAlikeWhateverTheShowHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Show, double>("elikoUpdateRate", &Show::setElikoUpdateRate),
+             fieldRow<Show, double>("elikoPositionStdTooNoisy", &Show::setElikoPositionStdTooNoisy),
+             fieldRow<Show, double>("lumivexDistortVisibleAmount", &Show::setLumivexDistortVisibleAmount),
+             fieldRow<Show, double>("lumivexDisplayUndistortAlpha", &Show::setLumivexDisplayUndistortAlpha),
+             fieldRow<Show, double>("lumivexShowMaskAlpha", &Show::setLumivexShowMaskAlpha)})
+        test::expectNegativeZeroReadAlike(row);
+}
+
 TEST(ShowTable, GroupsAreWrittenAndReadApart)
 {
     Show source;
