@@ -51,6 +51,9 @@ Offset<flatbuffers::String> string(Builder& builder, const QString& text)
     return builder.CreateString(text.toStdString());
 }
 
+// The text of a field `optionalString` writes: an absent one was empty.
+QString optionalText(const flatbuffers::String* text) { return text ? common::qt::textOf(*text) : QString(); }
+
 fbs::Vector3d vector3d(const std::array<double, 3>& v) { return {v[0], v[1], v[2]}; }
 fbs::Vector2d vector2d(const std::array<double, 2>& v) { return {v[0], v[1]}; }
 fbs::Vector3f vector3f(const std::array<double, 3>& v)
@@ -297,18 +300,15 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
     }
 
     if (const auto* configuration = table.configuration(); configuration && deviceValues) {
-        if (configuration->name())
-            setName(common::qt::textOf(*configuration->name()));
+        setName(optionalText(configuration->name()));
         setStereoCameraId(configuration->stereoCameraId());
         setDriverCameraUid(static_cast<int>(configuration->driverCameraUid()));
-        if (configuration->driverCameraSerial())
-            setDriverCameraSerial(common::qt::textOf(*configuration->driverCameraSerial()));
+        setDriverCameraSerial(optionalText(configuration->driverCameraSerial()));
         setDriver(fromTable(configuration->driver(), DRIVER_COUNT));
         setCameraRole(fromTable(configuration->role(), ROLE_COUNT));
         setMasterCameraId(configuration->masterCameraId());
         setUseDeviceTime(configuration->useDeviceTime());
-        if (configuration->comPortName())
-            setComPortName(common::qt::textOf(*configuration->comPortName()));
+        setComPortName(optionalText(configuration->comPortName()));
     }
 
     if (const auto* description = table.description(); description && deviceValues) {
@@ -319,11 +319,11 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
             {description->manufacturer(), &ICamera::setManufacturer},
             {description->softwareVersion(), &ICamera::setSoftwareVersion},
             {description->softwareDate(), &ICamera::setSoftwareDate},
-            {description->serialNumber(), &ICamera::setSerialNumber},
         };
         for (const auto& [text, setter] : texts)
             if (text)
                 (this->*setter)(common::qt::textOf(*text));
+        setSerialNumber(optionalText(description->serialNumber()));
         setWidth(static_cast<int>(description->width()));
         setHeight(static_cast<int>(description->height()));
         setType(fromTable(description->type(), TYPE_COUNT));

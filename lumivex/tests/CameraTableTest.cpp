@@ -190,6 +190,27 @@ TEST(CameraTable, ANegativeZeroInAnyNumberReadsAlikeWhateverTheCameraHeld)
         test::expectNegativeZeroReadAlike(row);
 }
 
+// An empty name, COM port, driver serial or serial number is written as no field: a camera that
+// held one and reads the table of a camera without it is cleared, as a replica must be. The texts
+// always written behave alike.
+TEST(CameraTable, AClearedTextReadsClearedWhateverTheCameraHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Camera, QString>("name", &ICamera::setName),
+             fieldRow<Camera, QString>("comPortName", &ICamera::setComPortName),
+             fieldRow<Camera, QString>("driverCameraSerial", &ICamera::setDriverCameraSerial),
+             fieldRow<Camera, QString>("serialNumber", &ICamera::setSerialNumber),
+             fieldRow<Camera, QString>("modelName", &ICamera::setModelName),
+             fieldRow<Camera, QString>("sensor", &ICamera::setSensor),
+             fieldRow<Camera, QString>("manufacturer", &ICamera::setManufacturer),
+             fieldRow<Camera, QString>("softwareVersion", &ICamera::setSoftwareVersion),
+             fieldRow<Camera, QString>("softwareDate", &ICamera::setSoftwareDate),
+             fieldRow<Camera, QString>("address", &ICamera::setAddress),
+             fieldRow<Camera, QString>("persistentIp", &ICamera::setPersistentIp),
+             fieldRow<Camera, QString>("mac", &ICamera::setMac)})
+        test::expectClearedTextReadAlike(row);
+}
+
 TEST(CameraTable, DefaultsTravelWithoutMarkingAnything)
 {
     Camera source;

@@ -259,6 +259,16 @@ TEST(ServerRecord, ANegativeZeroReadsAlikeWhateverTheServerHeld)
         netrep::testing::expectNegativeZeroReadAlike(row);
 }
 
+// Each text of a server cleared reads cleared into a server that held one.
+TEST(ServerRecord, AClearedTextReadsClearedWhateverTheServerHeld)
+{
+    using netrep::testing::fieldRow;
+    for (const auto& row : {fieldRow<Server, QString>("name", &AbstractServer::setName),
+             fieldRow<Server, QString>("multicastGroup", &AbstractServer::setMulticastGroup),
+             fieldRow<Server, QString>("socketErrorDescription", &AbstractServer::setSocketErrorDescription)})
+        netrep::testing::expectClearedTextReadAlike(row);
+}
+
 TEST(ServerRecord, SwitchesComeFromTheConfigTableElseFromTheFlags)
 {
     struct Case {

@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QObject>
 #include <QSignalSpy>
+#include <QString>
 
 #include <flatbuffers/flatbuffers.h>
 
@@ -98,6 +99,13 @@ template <class T>
 void expectNegativeZeroReadAlike(const FieldRow<T, double>& row)
 {
     expectReadAlike(row, -0.0, {0.0, 2.0});
+}
+
+// A text field cleared, read into a fresh object and into one that held a text.
+template <class T>
+void expectClearedTextReadAlike(const FieldRow<T, QString>& row)
+{
+    expectReadAlike(row, QString(), {QStringLiteral("left")});
 }
 
 constexpr int UNMARKED = -1;

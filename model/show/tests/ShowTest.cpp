@@ -289,6 +289,22 @@ TEST(ShowTable, ANegativeZeroReadsAlikeWhateverTheShowHeld)
         test::expectNegativeZeroReadAlike(row);
 }
 
+// Each text of the show cleared reads cleared into a show that held one.
+TEST(ShowTable, AClearedTextReadsClearedWhateverTheShowHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Show, QString>("name", &Show::setName),
+             fieldRow<Show, QString>("serverMainElikoAddress", &Show::setServerMainElikoAddress),
+             fieldRow<Show, QString>("serverSpareElikoAddress", &Show::setServerSpareElikoAddress),
+             fieldRow<Show, QString>("usedKitName", &Show::setUsedKitName),
+             fieldRow<Show, QString>("playbackElikoFile", &Show::setPlaybackElikoFile),
+             fieldRow<Show, QString>("psnXYZMulticastAddress", &Show::setPsnXYZMulticastAddress),
+             fieldRow<Show, QString>("psnXZYMulticastAddress", &Show::setPsnXZYMulticastAddress),
+             fieldRow<Show, QString>("playbackSimulatorFilepath", &Show::setPlaybackSimulatorFilepath),
+             fieldRow<Show, QString>("wayfellUrl", &Show::setWayfellUrl)})
+        test::expectClearedTextReadAlike(row);
+}
+
 TEST(ShowTable, GroupsAreWrittenAndReadApart)
 {
     Show source;

@@ -166,6 +166,15 @@ TEST(Target, ANegativeZeroReadsAlikeWhateverTheTargetHeld)
         test::expectNegativeZeroReadAlike(row);
 }
 
+// Each text of a target cleared reads cleared into a target that held one.
+TEST(Target, AClearedTextReadsClearedWhateverTheTargetHeld)
+{
+    using test::fieldRow;
+    for (const auto& row :
+        {fieldRow<Target, QString>("name", &Target::setName), fieldRow<Target, QString>("avatarPath", &Target::setAvatarPath)})
+        test::expectClearedTextReadAlike(row);
+}
+
 TEST(Target, WrittenWithAllGroupsReadsBackEveryStoredProperty)
 {
     Target source;
