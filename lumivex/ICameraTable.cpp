@@ -14,6 +14,8 @@ namespace lumivex {
 
 namespace {
 
+// Every floating-point value is read through common::positiveZero: a stored negative zero reads as zero.
+using common::positiveZero;
 using Builder = flatbuffers::FlatBufferBuilder;
 template <class T>
 using Offset = flatbuffers::Offset<T>;
@@ -49,6 +51,9 @@ Offset<flatbuffers::String> string(Builder& builder, const QString& text)
     return builder.CreateString(text.toStdString());
 }
 
+// The text of a field `optionalString` writes: an absent one was empty.
+QString optionalText(const flatbuffers::String* text) { return text ? common::qt::textOf(*text) : QString(); }
+
 fbs::Vector3d vector3d(const std::array<double, 3>& v) { return {v[0], v[1], v[2]}; }
 fbs::Vector2d vector2d(const std::array<double, 2>& v) { return {v[0], v[1]}; }
 fbs::Vector3f vector3f(const std::array<double, 3>& v)
@@ -57,16 +62,15 @@ fbs::Vector3f vector3f(const std::array<double, 3>& v)
 }
 fbs::Vector2f vector2f(const std::array<double, 2>& v) { return {static_cast<float>(v[0]), static_cast<float>(v[1])}; }
 
-// The double field, else its single-precision copy widened; null when both are absent. A negative
-// zero reads as zero (see common::positiveZero).
+// The double field, else its single-precision copy widened; null when both are absent.
 template <class Full, class Single, std::size_t N>
 bool pick(const Full* full, const Single* single, std::array<double, N>& out)
 {
     const auto copy = [&out](const auto& v) {
-        out[0] = common::positiveZero(double(v.x()));
-        out[1] = common::positiveZero(double(v.y()));
+        out[0] = positiveZero(double(v.x()));
+        out[1] = positiveZero(double(v.y()));
         if constexpr (N == 3)
-            out[2] = common::positiveZero(double(v.z()));
+            out[2] = positiveZero(double(v.z()));
     };
     if (full)
         copy(*full);
@@ -275,7 +279,7 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
         setLostFrames(status->lostFrames());
         setTemperatureAvailable(status->temperatureAvailable());
         if (_temperatureAvailable)
-            setTemperature(status->temperature());
+            setTemperature(positiveZero(status->temperature()));
     }
 
     if (const auto* network = table.network(); network && deviceValues) {
@@ -296,18 +300,15 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
     }
 
     if (const auto* configuration = table.configuration(); configuration && deviceValues) {
-        if (configuration->name())
-            setName(common::qt::textOf(*configuration->name()));
+        setName(optionalText(configuration->name()));
         setStereoCameraId(configuration->stereoCameraId());
         setDriverCameraUid(static_cast<int>(configuration->driverCameraUid()));
-        if (configuration->driverCameraSerial())
-            setDriverCameraSerial(common::qt::textOf(*configuration->driverCameraSerial()));
+        setDriverCameraSerial(optionalText(configuration->driverCameraSerial()));
         setDriver(fromTable(configuration->driver(), DRIVER_COUNT));
         setCameraRole(fromTable(configuration->role(), ROLE_COUNT));
         setMasterCameraId(configuration->masterCameraId());
         setUseDeviceTime(configuration->useDeviceTime());
-        if (configuration->comPortName())
-            setComPortName(common::qt::textOf(*configuration->comPortName()));
+        setComPortName(optionalText(configuration->comPortName()));
     }
 
     if (const auto* description = table.description(); description && deviceValues) {
@@ -318,11 +319,11 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
             {description->manufacturer(), &ICamera::setManufacturer},
             {description->softwareVersion(), &ICamera::setSoftwareVersion},
             {description->softwareDate(), &ICamera::setSoftwareDate},
-            {description->serialNumber(), &ICamera::setSerialNumber},
         };
         for (const auto& [text, setter] : texts)
             if (text)
                 (this->*setter)(common::qt::textOf(*text));
+        setSerialNumber(optionalText(description->serialNumber()));
         setWidth(static_cast<int>(description->width()));
         setHeight(static_cast<int>(description->height()));
         setType(fromTable(description->type(), TYPE_COUNT));
@@ -356,10 +357,10 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
             if (!c.table)
                 continue;
             (this->*c.available)(c.table->available());
-            (this->*c.max)(c.table->max());
-            (this->*c.min)(c.table->min());
-            (this->*c.value)(c.table->value());
-            (this->*c.measured)(c.table->feedback());
+            (this->*c.max)(positiveZero(c.table->max()));
+            (this->*c.min)(positiveZero(c.table->min()));
+            (this->*c.value)(positiveZero(c.table->value()));
+            (this->*c.measured)(positiveZero(c.table->feedback()));
         }
     }
 
@@ -377,10 +378,10 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
         if (deviceValues)
             setAesRoiAvailable(aesRoi->available());
         if (const auto* region = aesRoi->config(); region && applicationValues) {
-            setAesRoiX(region->x());
-            setAesRoiY(region->y());
-            setAesRoiWidth(region->width());
-            setAesRoiHeight(region->height());
+            setAesRoiX(positiveZero(region->x()));
+            setAesRoiY(positiveZero(region->y()));
+            setAesRoiWidth(positiveZero(region->width()));
+            setAesRoiHeight(positiveZero(region->height()));
         }
     }
 
@@ -394,10 +395,10 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
         }
         if (applicationValues) {
             setGainBoost(gain->boost());
-            setMasterGain(gain->master());
-            setRedGain(gain->red());
-            setGreenGain(gain->green());
-            setBlueGain(gain->blue());
+            setMasterGain(positiveZero(gain->master()));
+            setRedGain(positiveZero(gain->red()));
+            setGreenGain(positiveZero(gain->green()));
+            setBlueGain(positiveZero(gain->blue()));
         }
     }
 
@@ -410,10 +411,10 @@ bool ICamera::flatbuffersReadTable(const fbs::Camera& table, const netrep::Flags
 
     if (const auto* agc = table.agc(); agc && applicationValues) {
         setAgcStatic(!agc->dynamic());
-        setAgcUpperBound(agc->upperBound());
-        setAgcLowerBound(agc->lowerBound());
+        setAgcUpperBound(positiveZero(agc->upperBound()));
+        setAgcLowerBound(positiveZero(agc->lowerBound()));
         setAgcRenderUpperBound(agc->renderUpperBound());
-        setAgcWindow(agc->window());
+        setAgcWindow(positiveZero(agc->window()));
     }
 
     if (const auto* calibration = table.calibration())
@@ -466,12 +467,12 @@ void ICamera::readIntrinsic(const fbs::CameraIntrinsicParameters& intrinsic)
         readDistortion(*this, *d);
     if (const auto* e = intrinsic.distortion_extra())
         readDistortionExtra(*this, *e);
-    setIntrinsicRmsError(intrinsic.rmsError());
-    setIntrinsicMeanError(intrinsic.meanError());
-    setIntrinsicUndistortAlpha(intrinsic.undistort_alpha());
+    setIntrinsicRmsError(positiveZero(intrinsic.rmsError()));
+    setIntrinsicMeanError(positiveZero(intrinsic.meanError()));
+    setIntrinsicUndistortAlpha(positiveZero(intrinsic.undistort_alpha()));
     if (const auto* resolution = intrinsic.resolution()) {
-        setIntrinsicWidth(resolution->x());
-        setIntrinsicHeight(resolution->y());
+        setIntrinsicWidth(positiveZero(resolution->x()));
+        setIntrinsicHeight(positiveZero(resolution->y()));
     } else {
         setIntrinsicWidth(_width);
         setIntrinsicHeight(_height);

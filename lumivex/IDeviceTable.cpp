@@ -3,6 +3,7 @@
 
 #include "lumivex/FbsGeometry.h"
 
+#include "common/PositiveZero.h"
 #include "common/qt/FbsText.h"
 
 namespace lumivex {
@@ -159,7 +160,7 @@ void IDevice::readStatus(const fbs::DeviceStatus& status, bool streaming)
         setInPlayback(status.inPlayback());
     setTemperatureAvailable(status.temperatureAvailable());
     if (temperatureAvailable())
-        setTemperature(static_cast<double>(status.temperature()));
+        setTemperature(common::positiveZero(static_cast<double>(status.temperature())));
 }
 
 } // namespace lumivex

@@ -3,6 +3,7 @@
 #include "model/ColorFlatbuffers.h"
 #include "model/Logger.h"
 
+#include "common/PositiveZero.h"
 #include "common/qt/FbsText.h"
 
 #include <QColor>
@@ -64,6 +65,9 @@ QVariant rectValue(const fbs::VariantRect& stored)
     }
     return QRect(QPoint(stored.x(), stored.y()), QPoint(int(right), int(bottom)));
 }
+
+// Every floating-point value is read through it: a stored negative zero reads as zero.
+using common::positiveZero;
 
 template <class Struct>
 const Struct& as(const void* value)
@@ -131,9 +135,9 @@ QVariant flatbuffersReadVariant(const void* value, fbs::Variant kind)
     case fbs::Variant::VariantULong:
         return qulonglong{as<fbs::VariantULong>(value).value()};
     case fbs::Variant::VariantFloat:
-        return as<fbs::VariantFloat>(value).value();
+        return positiveZero(as<fbs::VariantFloat>(value).value());
     case fbs::Variant::VariantDouble:
-        return as<fbs::VariantDouble>(value).value();
+        return positiveZero(as<fbs::VariantDouble>(value).value());
     case fbs::Variant::VariantString: {
         const auto* text = static_cast<const fbs::VariantString*>(value)->value();
         return text ? QVariant(common::qt::textOf(*text)) : QVariant();
@@ -142,19 +146,19 @@ QVariant flatbuffersReadVariant(const void* value, fbs::Variant kind)
         return flatbuffersReadColor(static_cast<const fbs::Color*>(value));
     case fbs::Variant::VariantVector2D: {
         const auto& v = as<fbs::VariantVector2D>(value);
-        return QVector2D(v.x(), v.y());
+        return QVector2D(positiveZero(v.x()), positiveZero(v.y()));
     }
     case fbs::Variant::VariantVector3D: {
         const auto& v = as<fbs::VariantVector3D>(value);
-        return QVector3D(v.x(), v.y(), v.z());
+        return QVector3D(positiveZero(v.x()), positiveZero(v.y()), positiveZero(v.z()));
     }
     case fbs::Variant::VariantVector4D: {
         const auto& v = as<fbs::VariantVector4D>(value);
-        return QVector4D(v.x(), v.y(), v.z(), v.w());
+        return QVector4D(positiveZero(v.x()), positiveZero(v.y()), positiveZero(v.z()), positiveZero(v.w()));
     }
     case fbs::Variant::VariantRectF: {
         const auto& r = as<fbs::VariantRectF>(value);
-        return QRectF(r.x(), r.y(), r.width(), r.height());
+        return QRectF(positiveZero(r.x()), positiveZero(r.y()), positiveZero(r.width()), positiveZero(r.height()));
     }
     case fbs::Variant::VariantRect:
         return rectValue(as<fbs::VariantRect>(value));

@@ -1,6 +1,7 @@
 #include "psn/AbstractServer.h"
 
 #include "common/Assign.h"
+#include "common/PositiveZero.h"
 #include "common/qt/FbsText.h"
 #include "fbsjson/TJsonParser.h"
 #include "psn/ClientList.h"
@@ -12,6 +13,8 @@
 namespace psn {
 
 using common::qt::textOf;
+// Every floating-point value is read through it: a stored negative zero reads as zero.
+using common::positiveZero;
 
 using common::assignAndNotify;
 using common::assignReplicated;
@@ -186,9 +189,9 @@ bool AbstractServer::flatbuffersReadTable(const fbs::Server& table, const netrep
             setProtocolMajorVersion(version->major());
             setProtocolMinorVersion(version->minor());
         }
-        setInfoPacketFrequency(protocol->infoPacketFrequency());
-        setDataPacketFrequency(protocol->dataPacketFrequency());
-        setOptimizedDataPacketFrequency(protocol->optimizedDataPacketFrequency());
+        setInfoPacketFrequency(positiveZero(protocol->infoPacketFrequency()));
+        setDataPacketFrequency(positiveZero(protocol->dataPacketFrequency()));
+        setOptimizedDataPacketFrequency(positiveZero(protocol->optimizedDataPacketFrequency()));
         setOptimizeDataPackets(protocol->optimizeDataPackets());
         setOptimizedMinimalSend(protocol->optimizedMinimalSend());
         setStringMaxSize(protocol->stringMaxSize());

@@ -1,7 +1,7 @@
 // The camera model's record fuzzers: "TMAR", "TPNT", "TFSM" and "TCAM" buffers and JSON text
 // read into calibration markers, points, layouts, stereo pairs and cameras. What a buffer gives
-// must survive a buffer round trip (a refused one changes nothing), and the JSON of what either
-// gives must be stable.
+// must survive a buffer round trip into a fresh record and into one that held other values (a
+// refused one changes nothing), and the JSON of what either gives must be stable.
 #include "fuzz/support/RecordForms.h"
 #include "fuzz/support/TreeState.h"
 
@@ -50,6 +50,24 @@ Record makeRecord(std::uint8_t selector)
     default:
         record.object = std::make_unique<lumivex::Camera>();
         break;
+    }
+    return record;
+}
+
+// A record holding what reading a whole table must replace, where a fresh one holds what the
+// table would bring: a camera's texts that an empty one is written without, and +0.0 where the
+// field's default is not 0 (a negative zero there is written).
+Record heldRecord(std::uint8_t selector)
+{
+    Record record = makeRecord(selector);
+    if (auto* camera = dynamic_cast<lumivex::Camera*>(record.object.get())) {
+        camera->setName("held");
+        camera->setComPortName("COM9");
+        camera->setDriverCameraSerial("S9");
+        camera->setSerialNumber("SN9");
+        camera->setAgcWindow(0);
+        camera->setAesRoiWidth(0);
+        camera->setAesRoiHeight(0);
     }
     return record;
 }
@@ -165,6 +183,7 @@ void readRecordBuffer(std::uint8_t selector, const std::uint8_t* buffer, std::si
     }
     dropUnwritable(*record.object);
     checkBufferRoundTrip(*record.object, *makeRecord(selector).object);
+    checkBufferRoundTrip(*record.object, *heldRecord(selector).object);
     checkJsonStable(*record.object, selector);
 }
 

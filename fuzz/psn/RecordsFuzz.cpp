@@ -1,5 +1,6 @@
 // "PSIT", "PSSR", "PSCT", "PSCL" and "PSPC" buffers read into their objects; what was read must
-// write a buffer that reads back into the same buffer. The first byte picks the class.
+// write a buffer that reads back into the same buffer, in a fresh object and in one that held other
+// values. The first byte picks the class.
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/TreeState.h"
 
@@ -27,6 +28,18 @@ std::unique_ptr<netrep::obj::ObjectNode> makeRecord(std::uint8_t selector)
     case 3: return std::make_unique<psn::ClientList>();
     default: return std::make_unique<psn::PacketCounter>();
     }
+}
+
+// A record holding +0.0 where a field's default is not 0, which reading a whole table replaces (a
+// negative zero there is written), where a fresh one holds the default.
+std::unique_ptr<netrep::obj::ObjectNode> heldRecord(std::uint8_t selector)
+{
+    auto record = makeRecord(selector);
+    if (auto* server = dynamic_cast<psn::Server*>(record.get())) {
+        server->setInfoPacketFrequency(0);
+        server->setDataPacketFrequency(0);
+    }
+    return record;
 }
 
 bool read(netrep::obj::ObjectNode& record, const std::uint8_t* data, std::size_t size)
@@ -69,9 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto record = makeRecord(data[0]);
         if (read(*record, data + 1, size - 1)) {
             const Bytes written = ownBuffer(*record);
-            const auto copy = makeRecord(data[0]);
-            require(read(*copy, written.data(), written.size()), "a written record reads back");
-            require(ownBuffer(*copy) == written, "a record read back writes the same buffer");
+            for (const auto& copy : {makeRecord(data[0]), heldRecord(data[0])}) {
+                require(read(*copy, written.data(), written.size()), "a written record reads back");
+                require(ownBuffer(*copy) == written, "a record read back writes the same buffer");
+            }
         }
     }
     runPostedEvents();

@@ -21,11 +21,11 @@ bool readOwnBuffer(netrep::serialization::IFlatbuffersSerializable& object, cons
 }
 
 void checkBufferRoundTrip(const netrep::serialization::IFlatbuffersSerializable& object,
-    netrep::serialization::IFlatbuffersSerializable& fresh)
+    netrep::serialization::IFlatbuffersSerializable& reader)
 {
     const Bytes written = ownBuffer(object);
-    require(readOwnBuffer(fresh, written.data(), written.size()), "a written record reads back");
-    require(ownBuffer(fresh) == written, "a record read back writes the same buffer");
+    require(readOwnBuffer(reader, written.data(), written.size()), "a written record reads back");
+    require(ownBuffer(reader) == written, "a record read back writes the same buffer");
 }
 
 std::string treeState(const netrep::obj::ObjectNode& root, const netrep::obj::Manager* manager)

@@ -1,7 +1,8 @@
 // The show document's object tables ("TTRK", "TTGT", "TQAR", "TTMC", "TIMB", "TTAG", "TANC") read
 // into fresh objects, the first byte picking the class. A refused buffer changes nothing; what
-// was read writes a buffer that reads back and writes the same bytes from then on (a colour that
-// one byte of hue cannot hold is written as floating-point RGB once, then as RGB).
+// was read writes a buffer that reads back, into a fresh object and into one that held other
+// values, and writes the same bytes from then on (a colour that one byte of hue cannot hold is
+// written as floating-point RGB once, then as RGB).
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/TreeState.h"
 
@@ -86,6 +87,22 @@ void fill(netrep::model::Object& object, std::uint8_t selector)
     }
 }
 
+// An object holding +0.0 where a field's default is not 0, which reading a whole table replaces
+// (a negative zero there is written), where a fresh one holds the default.
+std::unique_ptr<netrep::model::Object> heldObject(std::uint8_t selector)
+{
+    auto object = makeObject(selector);
+    if (auto* target = dynamic_cast<Target*>(object.get())) {
+        target->setManualZFrom(0);
+        target->setManualZTo(0);
+        target->setMaxPredictionDistance(0);
+        target->setResetPredictionDistanceJump(0);
+    } else if (auto* timecode = dynamic_cast<Timecode*>(object.get())) {
+        timecode->setFps(0);
+    }
+    return object;
+}
+
 } // namespace
 
 void setUp()
@@ -124,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Bytes once = ownBuffer(*object);
             require(readOwnBuffer(*settled, once.data(), once.size()), "a written buffer reads back");
             checkBufferRoundTrip(*settled, *makeObject(data[0]));
+            checkBufferRoundTrip(*settled, *heldObject(data[0]));
         } else {
             require(ownBuffer(*object) == before, "a refused buffer changes nothing");
         }

@@ -1,7 +1,8 @@
 // The show's own tables ("TSHW", "TARV", "TUSP", "TUSS", "TUST", "TUSR") read into fresh objects,
 // and whole show files ("Objs") read into a fresh show; the first byte picks which. A refused
-// buffer changes nothing; what was read writes a buffer that reads back to the same bytes, and a
-// show file read, written and read again gives the same tree.
+// buffer changes nothing; what was read writes a buffer that reads back to the same bytes, into a
+// fresh object and into one that held other values, and a show file read, written and read again
+// gives the same tree.
 #include "fuzz/support/Fuzz.h"
 #include "fuzz/support/TreeState.h"
 
@@ -81,14 +82,29 @@ void addSeed(std::vector<Bytes>& seeds, std::uint8_t selector, const Bytes& byte
     seeds.back().insert(seeds.back().end(), bytes.begin(), bytes.end());
 }
 
+// An object holding +0.0 where a field's default is not 0, which reading a whole table replaces
+// (a negative zero there is written), where a fresh one holds the default.
+std::unique_ptr<netrep::model::Object> heldObject(std::uint8_t selector)
+{
+    auto object = makeObject(selector);
+    if (auto* show = dynamic_cast<Show*>(object.get())) {
+        show->setElikoUpdateRate(0);
+        show->setElikoPositionStdTooNoisy(0);
+        show->setLumivexShowMaskAlpha(0);
+    }
+    return object;
+}
+
 void readTable(std::uint8_t selector, const std::uint8_t* data, std::size_t size)
 {
     const auto object = makeObject(selector);
     const Bytes before = ownBuffer(*object);
-    if (readOwnBuffer(*object, data, size))
+    if (readOwnBuffer(*object, data, size)) {
         checkBufferRoundTrip(*object, *makeObject(selector));
-    else
+        checkBufferRoundTrip(*object, *heldObject(selector));
+    } else {
         require(ownBuffer(*object) == before, "a refused buffer changes nothing");
+    }
 }
 
 void readShowFile(const std::uint8_t* data, std::size_t size)

@@ -132,6 +132,85 @@ TEST(CameraTable, ANegativeZeroReadsAsZeroWhateverTheCameraHeld)
     EXPECT_EQ(written[0], written[1]);
 }
 
+// Every number of the camera reads a negative zero as zero, so cameras read from one table write the
+// same bytes whatever they held: one whose window was +0.0, as a fresh one whose window is 0.02.
+TEST(CameraTable, ANegativeZeroInAnyNumberReadsAlikeWhateverTheCameraHeld)
+{
+    using test::fieldRow;
+    using Row = test::FieldRow<Camera, double>;
+    // The temperature is read only where the table says it is available.
+    const Row temperature = {"temperature", [](Camera& c, const double& v) {
+                                 c.setTemperatureAvailable(true);
+                                 c.setTemperature(float(v));
+                             }};
+    const std::vector<Row> rows = {temperature,
+        fieldRow<Camera, double>("clock", &ICamera::setClock),
+        fieldRow<Camera, double>("minClock", &ICamera::setMinClock),
+        fieldRow<Camera, double>("maxClock", &ICamera::setMaxClock),
+        fieldRow<Camera, double>("measuredClock", &ICamera::setMeasuredClock),
+        fieldRow<Camera, double>("fps", &ICamera::setFps),
+        fieldRow<Camera, double>("minFps", &ICamera::setMinFps),
+        fieldRow<Camera, double>("maxFps", &ICamera::setMaxFps),
+        fieldRow<Camera, double>("measuredFps", &ICamera::setMeasuredFps),
+        fieldRow<Camera, double>("exposure", &ICamera::setExposure),
+        fieldRow<Camera, double>("minExposure", &ICamera::setMinExposure),
+        fieldRow<Camera, double>("maxExposure", &ICamera::setMaxExposure),
+        fieldRow<Camera, double>("measuredExposure", &ICamera::setMeasuredExposure),
+        fieldRow<Camera, double>("aesRoiX", &ICamera::setAesRoiX),
+        fieldRow<Camera, double>("aesRoiY", &ICamera::setAesRoiY),
+        fieldRow<Camera, double>("aesRoiWidth", &ICamera::setAesRoiWidth),
+        fieldRow<Camera, double>("aesRoiHeight", &ICamera::setAesRoiHeight),
+        fieldRow<Camera, double>("masterGain", &ICamera::setMasterGain),
+        fieldRow<Camera, double>("redGain", &ICamera::setRedGain),
+        fieldRow<Camera, double>("greenGain", &ICamera::setGreenGain),
+        fieldRow<Camera, double>("blueGain", &ICamera::setBlueGain),
+        fieldRow<Camera, double>("agcLowerBound", &ICamera::setAgcLowerBound),
+        fieldRow<Camera, double>("agcUpperBound", &ICamera::setAgcUpperBound),
+        fieldRow<Camera, double>("agcWindow", &ICamera::setAgcWindow),
+        fieldRow<Camera, double>("intrinsicRmsError", &ICamera::setIntrinsicRmsError),
+        fieldRow<Camera, double>("intrinsicMeanError", &ICamera::setIntrinsicMeanError),
+        fieldRow<Camera, double>("intrinsicUndistortAlpha", &ICamera::setIntrinsicUndistortAlpha),
+        fieldRow<Camera, double>("intrinsicWidth", &ICamera::setIntrinsicWidth),
+        fieldRow<Camera, double>("intrinsicHeight", &ICamera::setIntrinsicHeight),
+        fieldRow<Camera, double>("intrinsicDistortionK1", &ICamera::setIntrinsicDistortionK1),
+        fieldRow<Camera, double>("intrinsicDistortionK2", &ICamera::setIntrinsicDistortionK2),
+        fieldRow<Camera, double>("intrinsicDistortionP1", &ICamera::setIntrinsicDistortionP1),
+        fieldRow<Camera, double>("intrinsicDistortionP2", &ICamera::setIntrinsicDistortionP2),
+        fieldRow<Camera, double>("intrinsicDistortionK3", &ICamera::setIntrinsicDistortionK3),
+        fieldRow<Camera, double>("intrinsicDistortionK4", &ICamera::setIntrinsicDistortionK4),
+        fieldRow<Camera, double>("intrinsicDistortionK5", &ICamera::setIntrinsicDistortionK5),
+        fieldRow<Camera, double>("intrinsicDistortionK6", &ICamera::setIntrinsicDistortionK6),
+        fieldRow<Camera, double>("intrinsicDistortionS1", &ICamera::setIntrinsicDistortionS1),
+        fieldRow<Camera, double>("intrinsicDistortionS2", &ICamera::setIntrinsicDistortionS2),
+        fieldRow<Camera, double>("intrinsicDistortionS3", &ICamera::setIntrinsicDistortionS3),
+        fieldRow<Camera, double>("intrinsicDistortionS4", &ICamera::setIntrinsicDistortionS4),
+        fieldRow<Camera, double>("intrinsicDistortionTauX", &ICamera::setIntrinsicDistortionTauX),
+        fieldRow<Camera, double>("intrinsicDistortionTauY", &ICamera::setIntrinsicDistortionTauY)};
+    for (const Row& row : rows)
+        test::expectNegativeZeroReadAlike(row);
+}
+
+// An empty name, COM port, driver serial or serial number is written as no field: a camera that
+// held one and reads the table of a camera without it is cleared, as a replica must be. The texts
+// always written behave alike.
+TEST(CameraTable, AClearedTextReadsClearedWhateverTheCameraHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Camera, QString>("name", &ICamera::setName),
+             fieldRow<Camera, QString>("comPortName", &ICamera::setComPortName),
+             fieldRow<Camera, QString>("driverCameraSerial", &ICamera::setDriverCameraSerial),
+             fieldRow<Camera, QString>("serialNumber", &ICamera::setSerialNumber),
+             fieldRow<Camera, QString>("modelName", &ICamera::setModelName),
+             fieldRow<Camera, QString>("sensor", &ICamera::setSensor),
+             fieldRow<Camera, QString>("manufacturer", &ICamera::setManufacturer),
+             fieldRow<Camera, QString>("softwareVersion", &ICamera::setSoftwareVersion),
+             fieldRow<Camera, QString>("softwareDate", &ICamera::setSoftwareDate),
+             fieldRow<Camera, QString>("address", &ICamera::setAddress),
+             fieldRow<Camera, QString>("persistentIp", &ICamera::setPersistentIp),
+             fieldRow<Camera, QString>("mac", &ICamera::setMac)})
+        test::expectClearedTextReadAlike(row);
+}
+
 TEST(CameraTable, DefaultsTravelWithoutMarkingAnything)
 {
     Camera source;

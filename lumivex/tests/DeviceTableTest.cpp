@@ -160,6 +160,28 @@ TEST(DeviceTable, ANegativeZeroReadsAsZeroWhateverTheDeviceHeld)
     EXPECT_EQ(written[0], written[1]);
 }
 
+// A temperature read as a negative zero: a device that held +0.0 and one that held 2.0 write it alike.
+TEST(DeviceTable, ANegativeZeroTemperatureReadsAlikeWhateverTheDeviceHeld)
+{
+    // The temperature is read only where the table says it is available.
+    test::expectNegativeZeroReadAlike(test::FieldRow<Device, double>{"temperature", [](Device& d, const double& v) {
+        d.setTemperatureAvailable(true);
+        d.setTemperature(v);
+    }});
+}
+
+// Each text of a device cleared reads cleared into a device that held one.
+TEST(DeviceTable, AClearedTextReadsClearedWhateverTheDeviceHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Device, QString>("name", &IDevice::setName),
+             fieldRow<Device, QString>("serial", &IDevice::setSerial),
+             fieldRow<Device, QString>("version", &IDevice::setVersion),
+             fieldRow<Device, QString>("userName", &IDevice::setUserName),
+             fieldRow<Device, QString>("address", &IDevice::setAddress)})
+        test::expectClearedTextReadAlike(row);
+}
+
 // How the show came by a device, and whether it was ever connected, outlive a save; a table of an
 // earlier version counts its device as announced, and as connected once when it shows it connected.
 // Streamed, neither goes out: they are the show's own record.

@@ -2,11 +2,15 @@
 #include "model/FbsVector.h"
 #include "model/show/Show.h"
 
+#include "common/PositiveZero.h"
 #include "common/qt/FbsText.h"
 
 namespace tesmir {
 
 namespace {
+
+// Every floating-point value is read through common::positiveZero: a stored negative zero reads as zero.
+using common::positiveZero;
 
 bool wanted(const netrep::Flags& attributes, std::uint8_t group) { return (attributes >> group) & 1u; }
 
@@ -116,7 +120,7 @@ void Show::readEliko(const fbs::ShowEliko& table)
     setEnableElikoNmeaLog(table.enableElikoNmeaLog());
     setUseMainElikoServer(table.useMainElikoServer());
     setEnableEliko(table.enableEliko());
-    setElikoUpdateRate(table.elikoUpdateRate());
+    setElikoUpdateRate(positiveZero(table.elikoUpdateRate()));
     if (const auto* value = table.usedKitName())
         setUsedKitName(common::qt::textOf(*value));
     if (const auto* value = table.playbackElikoFile())
@@ -130,7 +134,7 @@ void Show::readEliko(const fbs::ShowEliko& table)
         setElikoXYZOffset(toQVector3D(*value));
     setElikoDebugReport(table.elikoDebugReport());
     setElikoEnableLegacyFilter(table.elikoEnableLegacyFilter());
-    setElikoPositionStdTooNoisy(table.elikoPositionStdTooNoisy());
+    setElikoPositionStdTooNoisy(positiveZero(table.elikoPositionStdTooNoisy()));
     setPlayAnnotationAsTag(table.playAnnotationAsTag());
     setElikoEnableAnchorLed(table.elikoEnableAnchorLed());
     setElikoEnableUpdateRate(table.elikoEnableUpdateRate());
@@ -158,7 +162,7 @@ void Show::readPsn(const fbs::ShowPSN& table)
 
 void Show::readLumivex(const fbs::ShowLumivex& table)
 {
-    setLumivexDistortVisibleAmount(table.lumivexDistortVisibleAmount());
+    setLumivexDistortVisibleAmount(positiveZero(table.lumivexDistortVisibleAmount()));
     setLumivexRecordLowFps(table.lumivexRecordLowFps());
     setLumivexRecordAllJpeg(table.lumivexRecordAllJpeg());
     setLumivexRecordAllJpegCompression(table.lumivexRecordAllJpegCompression());
@@ -168,10 +172,10 @@ void Show::readLumivex(const fbs::ShowLumivex& table)
     setLumivexShow3dDetectionsCombined(table.lumivexShow3dDetectionsCombined());
     setLumivexShowUwbTags(table.lumivexShowUwbTags());
     setLumivexDisplayUndistort(table.lumivexDisplayUndistort());
-    setLumivexDisplayUndistortAlpha(table.lumivexDisplayUndistortAlpha());
+    setLumivexDisplayUndistortAlpha(positiveZero(table.lumivexDisplayUndistortAlpha()));
     setLumivexShowActionAreas(table.lumivexShowActionAreas());
     setLumivexShowMask(table.lumivexShowMask());
-    setLumivexShowMaskAlpha(table.lumivexShowMaskAlpha());
+    setLumivexShowMaskAlpha(positiveZero(table.lumivexShowMaskAlpha()));
     setLumivexShowPose2dDetections(table.lumivexShowPose2dDetections());
     setLumivexShowPose2dTracks(table.lumivexShowPose2dTracks());
     if (const auto* value = table.lumivexShowMaskColor())

@@ -6,6 +6,7 @@
 #include "model/StringListFlatbuffers.h"
 #include "model/show/OscNameOwner.h"
 
+#include "common/PositiveZero.h"
 #include "common/qt/FbsText.h"
 
 #include <optional>
@@ -13,6 +14,9 @@
 namespace tesmir {
 
 namespace {
+
+// Every floating-point value is read through common::positiveZero: a stored negative zero reads as zero.
+using common::positiveZero;
 
 void readVector(const fbs::Vector3f* stored, Target& target, bool (Target::*set)(const QVector3D&))
 {
@@ -207,7 +211,7 @@ bool Target::flatbuffersReadTable(const fbs::Target& table, const netrep::Flags&
     readVector(table.speed(), *this, &Target::setSpeed);
     readVector(table.acceleration(), *this, &Target::setAcceleration);
     readVector(table.orientation(), *this, &Target::setOrientation);
-    setValidity(table.validity());
+    setValidity(positiveZero(table.validity()));
     if (const auto* configuration = table.configuration())
         readConfiguration(*configuration);
     if (const auto* description = table.description())
@@ -229,8 +233,8 @@ void Target::readConfiguration(const fbs::TargetConfiguration& table)
     setPrediction(table.prediction());
     setUseRawPrediction(table.useRawPrediction());
     setPredictionSamples(table.predictionSamples());
-    setMaxPredictionDistance(table.maxPredictionDistance());
-    setResetPredictionDistanceJump(table.resetPredictionDistanceJump());
+    setMaxPredictionDistance(positiveZero(table.maxPredictionDistance()));
+    setResetPredictionDistanceJump(positiveZero(table.resetPredictionDistanceJump()));
 }
 
 void Target::readDescription(const fbs::TargetDescription& table)
@@ -253,8 +257,8 @@ void Target::readPredictionSmoothing(const fbs::TargetPredictionSmoothing& table
     readVector(table.predictionStandardDeviation(), *this, &Target::setPredictionStandardDeviation);
     readVector(table.accelerationStandardDeviationPrediction(), *this, &Target::setAccelerationStandardDeviationPrediction);
     setPredictionSmoothingEnabled(table.predictionSmoothingEnabled());
-    setMinPredictedSpeed(table.minPredictedSpeed());
-    setMaxPredictedSpeed(table.maxPredictedSpeed());
+    setMinPredictedSpeed(positiveZero(table.minPredictedSpeed()));
+    setMaxPredictedSpeed(positiveZero(table.maxPredictedSpeed()));
 }
 
 void Target::readRoot(const fbs::Target& table)
@@ -262,12 +266,12 @@ void Target::readRoot(const fbs::Target& table)
     setManual(table.manual());
     readVector(table.manualPosition(), *this, &Target::setManualPosition);
     readVector(table.predictedPosition(), *this, &Target::setPredictedPosition);
-    setManualZ(table.manualZ());
+    setManualZ(positiveZero(table.manualZ()));
     setMode2D(table.mode2D());
     setSmoothingTime(table.smoothingTime());
     setTrackerUid(table.trackerUid());
-    setManualZFrom(table.manualZFrom());
-    setManualZTo(table.manualZTo());
+    setManualZFrom(positiveZero(table.manualZFrom()));
+    setManualZTo(positiveZero(table.manualZTo()));
 }
 
 void Target::readTagsSmoothing(const fbs::TargetTagsSmoothing& table)

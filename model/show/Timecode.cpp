@@ -1,5 +1,7 @@
 #include "model/show/Timecode.h"
 
+#include "common/PositiveZero.h"
+
 #include <algorithm>
 
 namespace tesmir {
@@ -34,7 +36,8 @@ bool Timecode::flatbuffersReadTable(const fbs::Timecode& table, const netrep::Fl
 {
     if (const auto* settings = table.settings()) {
         setEnabled(settings->enabled());
-        setFps(settings->fps());
+        // A stored negative zero reads as zero (see common::positiveZero).
+        setFps(common::positiveZero(settings->fps()));
         setRecorderEnabled(settings->recorderEnabled());
         setPlaybackEnabled(settings->playbackEnabled());
     }

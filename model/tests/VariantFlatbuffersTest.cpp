@@ -3,6 +3,7 @@
 #include "tesmir/fbs/ActionParam_generated.h"
 
 #include "common/testing/LogCapture.h"
+#include "replication/testing/NegativeZeroValues.h"
 
 #include <QColor>
 #include <QRect>
@@ -93,6 +94,17 @@ TEST(Variant, EachValueTypeHasItsMemberAndComesBack)
         const QVariant read = flatbuffersReadVariant(table.value(), table.value_type());
         EXPECT_EQ(read.userType(), c.read.userType());
         EXPECT_EQ(read, c.read);
+    }
+}
+
+// The zeros compare equal, so a parameter given a value read from a table keeps the zero it held:
+// a value read holds no negative zero, and writes what its positive twin writes.
+TEST(Variant, ANegativeZeroReadsAsZero)
+{
+    for (const auto& [negative, positive] : netrep::testing::negativeZeroValues()) {
+        const Bytes bytes = holderOf(negative);
+        const QVariant read = flatbuffersReadVariant(holder(bytes).value(), holder(bytes).value_type());
+        EXPECT_EQ(holderOf(read), holderOf(positive)) << negative.typeName();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "psn/Tracker.h"
 #include "psn/tests/Records.h"
 
+#include "replication/testing/ReplicatedObject.h"
+
 #include <QMetaProperty>
 #include <QSignalSpy>
 
@@ -244,6 +246,27 @@ TEST(ServerRecord, FreshObjectWritesItsOptimisedFrequencyAndReadsBackEqual)
     read.setDataPacketFrequency(10);
     ASSERT_TRUE(readInto(read, all.view()));
     expectSameValues(written, read);
+}
+
+// Each frequency read as a negative zero writes alike from every server: a fresh one (data at 60 Hz)
+// as one that held +0.0.
+TEST(ServerRecord, ANegativeZeroReadsAlikeWhateverTheServerHeld)
+{
+    using netrep::testing::fieldRow;
+    for (const auto& row : {fieldRow<Server, double>("infoPacketFrequency", &AbstractServer::setInfoPacketFrequency),
+             fieldRow<Server, double>("dataPacketFrequency", &AbstractServer::setDataPacketFrequency),
+             fieldRow<Server, double>("optimizedDataPacketFrequency", &AbstractServer::setOptimizedDataPacketFrequency)})
+        netrep::testing::expectNegativeZeroReadAlike(row);
+}
+
+// Each text of a server cleared reads cleared into a server that held one.
+TEST(ServerRecord, AClearedTextReadsClearedWhateverTheServerHeld)
+{
+    using netrep::testing::fieldRow;
+    for (const auto& row : {fieldRow<Server, QString>("name", &AbstractServer::setName),
+             fieldRow<Server, QString>("multicastGroup", &AbstractServer::setMulticastGroup),
+             fieldRow<Server, QString>("socketErrorDescription", &AbstractServer::setSocketErrorDescription)})
+        netrep::testing::expectClearedTextReadAlike(row);
 }
 
 TEST(ServerRecord, SwitchesComeFromTheConfigTableElseFromTheFlags)

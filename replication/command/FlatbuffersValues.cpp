@@ -2,6 +2,8 @@
 
 #include "replication/Logger.h"
 
+#include "common/PositiveZero.h"
+
 #include <QRect>
 #include <QRectF>
 #include <QVector2D>
@@ -83,6 +85,10 @@ flatbuffers::Offset<Variant> writeUnhandled(flatbuffers::FlatBufferBuilder& buil
     Logger::COMMAND->error("Unhandled variant type {}. FIX IN NOW in netrep::command::PropertyCommand", type);
     return variantOf(builder, NONE, [](VariantBuilder&) {});
 }
+
+// A vector's component as the value holds it; a stored negative zero reads as zero (see
+// common::positiveZero), like every floating-point value read here.
+float component(double stored) { return common::positiveZero(static_cast<float>(stored)); }
 
 bool hasMember(const Variant* variant, flatbuffers::voffset_t member)
 {
@@ -263,11 +269,11 @@ QVariant flatbuffersReadVariant(const Variant* variant)
         break;
     case FLOAT:
         if (hasMember(variant, Variant::VT_FLOATVALUE))
-            return QVariant::fromValue(variant->floatValue());
+            return QVariant::fromValue(common::positiveZero(variant->floatValue()));
         break;
     case DOUBLE:
         if (hasMember(variant, Variant::VT_DOUBLEVALUE))
-            return QVariant::fromValue(variant->doubleValue());
+            return QVariant::fromValue(common::positiveZero(variant->doubleValue()));
         break;
     case STRING:
         return readString(variant->stringValue());
@@ -277,20 +283,20 @@ QVariant flatbuffersReadVariant(const Variant* variant)
         break;
     case VECTOR2D:
         if (const auto* v = variant->vector2dValue())
-            return QVector2D(static_cast<float>(v->x()), static_cast<float>(v->y()));
+            return QVector2D(component(v->x()), component(v->y()));
         break;
     case VECTOR3D:
         if (const auto* v = variant->vector3dValue())
-            return QVector3D(static_cast<float>(v->x()), static_cast<float>(v->y()), static_cast<float>(v->z()));
+            return QVector3D(component(v->x()), component(v->y()), component(v->z()));
         break;
     case VECTOR4D:
         if (const auto* v = variant->vector4dValue())
-            return QVector4D(static_cast<float>(v->x()), static_cast<float>(v->y()), static_cast<float>(v->z()),
-                static_cast<float>(v->w()));
+            return QVector4D(component(v->x()), component(v->y()), component(v->z()), component(v->w()));
         break;
     case RECTF:
         if (const auto* rect = variant->rectFValue())
-            return QRectF(rect->x(), rect->y(), rect->width(), rect->height());
+            return QRectF(common::positiveZero(rect->x()), common::positiveZero(rect->y()),
+                common::positiveZero(rect->width()), common::positiveZero(rect->height()));
         break;
     case RECT:
         if (const auto* rect = variant->rectValue())

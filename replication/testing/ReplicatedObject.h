@@ -7,11 +7,13 @@
 #include <QMetaProperty>
 #include <QObject>
 #include <QSignalSpy>
+#include <QString>
 
 #include <flatbuffers/flatbuffers.h>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -51,6 +53,59 @@ inline const flatbuffers::Table* rootTable(const Bytes& bytes)
 inline bool hasField(const Bytes& bytes, flatbuffers::voffset_t field)
 {
     return rootTable(bytes)->GetOptionalFieldOffset(field) != 0;
+}
+
+// One field of the replicated class T, and how an object is given a value of it.
+template <class T, class V>
+struct FieldRow {
+    const char* field;
+    std::function<void(T&, const V&)> give;
+};
+
+// The row of a field that its setter gives a value.
+template <class T, class V, class Owner, class Arg>
+FieldRow<T, V> fieldRow(const char* field, bool (Owner::*set)(const Arg&))
+{
+    return {field, [set](T& object, const V& value) { (object.*set)(Arg(value)); }};
+}
+
+// What is read is what was written, whatever the reader held: a source that held the last of
+// `held` is given `written` (a value that compares equal to the one it held would not be stored)
+// and written, and a fresh object and objects given each of `held` read it and write the same
+// buffer. Every buffer is written with forced defaults, so that a value equal to its field's
+// default (a negative zero among them) is compared too.
+template <class T, class V>
+void expectReadAlike(const FieldRow<T, V>& row, const V& written, const std::vector<V>& held)
+{
+    SCOPED_TRACE(row.field);
+    T source;
+    row.give(source, held.back());
+    row.give(source, written);
+    const Bytes bytes = finishedBuffer(source, ALL_ATTRIBUTES, true);
+    T fresh;
+    ASSERT_TRUE(readBytes(fresh, bytes));
+    const Bytes expected = finishedBuffer(fresh, ALL_ATTRIBUTES, true);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        T reader;
+        row.give(reader, held[i]);
+        ASSERT_TRUE(readBytes(reader, bytes));
+        EXPECT_EQ(finishedBuffer(reader, ALL_ATTRIBUTES, true), expected) << "the reader held value " << i;
+    }
+}
+
+// A floating-point field holding a negative zero, read into a fresh object and into objects that
+// held +0.0 and 2.0 (the zeros compare equal, so a setter keeps the zero it held).
+template <class T>
+void expectNegativeZeroReadAlike(const FieldRow<T, double>& row)
+{
+    expectReadAlike(row, -0.0, {0.0, 2.0});
+}
+
+// A text field cleared, read into a fresh object and into one that held a text.
+template <class T>
+void expectClearedTextReadAlike(const FieldRow<T, QString>& row)
+{
+    expectReadAlike(row, QString(), {QStringLiteral("left")});
 }
 
 constexpr int UNMARKED = -1;

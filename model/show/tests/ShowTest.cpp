@@ -276,6 +276,35 @@ TEST(ShowTable, WholeRoundTripWithFloat32AndStringRules)
     EXPECT_EQ(test::ownPropertiesOf(read, children), expected);
 }
 
+// Each number of the show read as a negative zero writes alike from every show: a fresh one (update
+// rate 15) as one that held +0.0.
+TEST(ShowTable, ANegativeZeroReadsAlikeWhateverTheShowHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Show, double>("elikoUpdateRate", &Show::setElikoUpdateRate),
+             fieldRow<Show, double>("elikoPositionStdTooNoisy", &Show::setElikoPositionStdTooNoisy),
+             fieldRow<Show, double>("lumivexDistortVisibleAmount", &Show::setLumivexDistortVisibleAmount),
+             fieldRow<Show, double>("lumivexDisplayUndistortAlpha", &Show::setLumivexDisplayUndistortAlpha),
+             fieldRow<Show, double>("lumivexShowMaskAlpha", &Show::setLumivexShowMaskAlpha)})
+        test::expectNegativeZeroReadAlike(row);
+}
+
+// Each text of the show cleared reads cleared into a show that held one.
+TEST(ShowTable, AClearedTextReadsClearedWhateverTheShowHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Show, QString>("name", &Show::setName),
+             fieldRow<Show, QString>("serverMainElikoAddress", &Show::setServerMainElikoAddress),
+             fieldRow<Show, QString>("serverSpareElikoAddress", &Show::setServerSpareElikoAddress),
+             fieldRow<Show, QString>("usedKitName", &Show::setUsedKitName),
+             fieldRow<Show, QString>("playbackElikoFile", &Show::setPlaybackElikoFile),
+             fieldRow<Show, QString>("psnXYZMulticastAddress", &Show::setPsnXYZMulticastAddress),
+             fieldRow<Show, QString>("psnXZYMulticastAddress", &Show::setPsnXZYMulticastAddress),
+             fieldRow<Show, QString>("playbackSimulatorFilepath", &Show::setPlaybackSimulatorFilepath),
+             fieldRow<Show, QString>("wayfellUrl", &Show::setWayfellUrl)})
+        test::expectClearedTextReadAlike(row);
+}
+
 TEST(ShowTable, GroupsAreWrittenAndReadApart)
 {
     Show source;

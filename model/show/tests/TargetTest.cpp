@@ -150,6 +150,31 @@ TEST(Target, SchemaDefaultsUnlikeConstructorDefaultsReadBackBothWays)
         test::expectDefaultCase(c);
 }
 
+// Each number of the target read as a negative zero writes alike from every target: a fresh one
+// (height range -3 to 3) as one whose range ended at +0.0.
+TEST(Target, ANegativeZeroReadsAlikeWhateverTheTargetHeld)
+{
+    using test::fieldRow;
+    for (const auto& row : {fieldRow<Target, double>("manualZFrom", &Target::setManualZFrom),
+             fieldRow<Target, double>("manualZTo", &Target::setManualZTo),
+             fieldRow<Target, double>("maxPredictionDistance", &Target::setMaxPredictionDistance),
+             fieldRow<Target, double>("resetPredictionDistanceJump", &Target::setResetPredictionDistanceJump),
+             fieldRow<Target, double>("manualZ", &Target::setManualZ),
+             fieldRow<Target, double>("validity", &Target::setValidity),
+             fieldRow<Target, double>("minPredictedSpeed", &Target::setMinPredictedSpeed),
+             fieldRow<Target, double>("maxPredictedSpeed", &Target::setMaxPredictedSpeed)})
+        test::expectNegativeZeroReadAlike(row);
+}
+
+// Each text of a target cleared reads cleared into a target that held one.
+TEST(Target, AClearedTextReadsClearedWhateverTheTargetHeld)
+{
+    using test::fieldRow;
+    for (const auto& row :
+        {fieldRow<Target, QString>("name", &Target::setName), fieldRow<Target, QString>("avatarPath", &Target::setAvatarPath)})
+        test::expectClearedTextReadAlike(row);
+}
+
 TEST(Target, WrittenWithAllGroupsReadsBackEveryStoredProperty)
 {
     Target source;

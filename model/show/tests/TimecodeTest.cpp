@@ -73,6 +73,12 @@ TEST(Timecode, SchemaDefaultsUnlikeConstructorDefaultsReadBackBothWays)
         [](Timecode& t) { t.setPlaybackEnabled(false); }, [](const Timecode& t) { return !t.playbackEnabled(); }});
 }
 
+// A frame rate read as a negative zero: a fresh timecode (30 fps) and one at +0.0 write it alike.
+TEST(Timecode, ANegativeZeroFrameRateReadsAlikeWhateverTheTimecodeHeld)
+{
+    test::expectNegativeZeroReadAlike(test::fieldRow<Timecode, double>("fps", &Timecode::setFps));
+}
+
 TEST(Timecode, StoresSettingsOnly)
 {
     Timecode source;

@@ -2,6 +2,7 @@
 
 #include "replication/command/FlatbuffersValues.h"
 #include "replication/command/JsonProperties.h"
+#include "replication/testing/NegativeZeroValues.h"
 
 #include <QColor>
 #include <QPoint>
@@ -95,6 +96,14 @@ TEST(VariantTable, EveryHandledTypeRoundTripsUnderItsTag)
         // What comes back is accepted again and keeps its value.
         EXPECT_EQ(roundTrip(read), read) << value.name;
     }
+}
+
+// The zeros compare equal, so a setter given a value read from a command keeps the zero it held:
+// a value read holds no negative zero, and writes what its positive twin writes.
+TEST(VariantTable, ANegativeZeroReadsAsZero)
+{
+    for (const auto& [negative, positive] : netrep::testing::negativeZeroValues())
+        EXPECT_EQ(VariantBuffer(roundTrip(negative)).bytes, VariantBuffer(positive).bytes) << negative.typeName();
 }
 
 TEST(VariantTable, ARectIsWrittenAsOriginAndSize)
