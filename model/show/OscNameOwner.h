@@ -4,6 +4,7 @@
 
 #include "replication/obj/ObjectList.h"
 
+#include <QSet>
 #include <QString>
 
 #include <algorithm>
@@ -62,13 +63,19 @@ inline std::pair<QString, qulonglong> numberedName(const QString& name)
 template <class Item>
 QString freeOscName(const netrep::obj::ObjectList<Item>& list, const QString& name)
 {
-    if (!oscNameOwner(list, name, 0))
+    QSet<QString> taken;
+    for (const auto& row : list.rows())
+        taken.insert(OscName::canonical(row.item->name(), Qt::CaseInsensitive));
+    const auto isTaken = [&taken](const QString& candidate) {
+        return !OscName::isBlank(candidate) && taken.contains(OscName::canonical(candidate, Qt::CaseInsensitive));
+    };
+    if (!isTaken(name))
         return name;
     auto [stem, number] = numberedName(name);
     QString free;
     do
         free = stem + QLatin1Char(' ') + QString::number(++number);
-    while (oscNameOwner(list, free, 0) && number < std::numeric_limits<qulonglong>::max());
+    while (isTaken(free) && number < std::numeric_limits<qulonglong>::max());
     return free;
 }
 
