@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVariant>
 
 namespace tesmir::command {
 
@@ -34,6 +35,15 @@ void applyItemJson(QObject* item, const QString& json)
         return;
     }
     netrep::command::json::readPropertyFromJson(item, json);
+}
+
+QString nameOfItemJson(const QString& json)
+{
+    if (isNull(json))
+        return {};
+    QVariant name = common::qt::readOutsideJson(json.toUtf8()).document.object().value(QStringLiteral("name")).toVariant();
+    // The conversion the property's write makes; what it cannot convert leaves the name empty.
+    return name.convert(QMetaType::QString) ? name.toString() : QString();
 }
 
 QString withPasswordHashed(const QString& json)

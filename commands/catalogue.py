@@ -118,8 +118,8 @@ def check(rows):
             keys.setdefault(key, (source, name))
         if not gates(row) <= {"admin", "name"}:
             fail(f"unknown gate {row['gate']!r}")
-        if "name" in gates(row) and (row["family"] != "property" or row["type"] != "QString"):
-            fail("only a text property has a name gate")
+        if "name" in gates(row) and row["family"] != "list" and (row["family"] != "property" or row["type"] != "QString"):
+            fail("only a text property or a list has a name gate")
         if row["osc"] and row["family"] != "property":
             fail("only a property row has an OSC word")
         if row["family"] != "property":

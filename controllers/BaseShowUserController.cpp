@@ -16,6 +16,7 @@
 #include "model/layout/FullScreenView.h"
 #include "model/layout/PasswordHasher.h"
 #include "model/show/ModuleList.h"
+#include "model/show/OscNameOwner.h"
 #include "model/show/Show.h"
 #include "model/show/TargetList.h"
 #include "replication/command/MacroCommand.h"
@@ -140,9 +141,13 @@ bool BaseShowUserController::inAdminMode(const char* slot) const
     return false;
 }
 
-void BaseShowUserController::refuseName(const char* slot, const QString& refusal) const
+bool BaseShowUserController::acceptName(const char* slot, const QString& refusal)
 {
+    if (refusal.isEmpty())
+        return true;
     Logger::CONTROLLER->warn("[{}] Refused {}: {}", address(this), slot, refusal.toStdString());
+    emit refused(refusal);
+    return false;
 }
 
 QString BaseShowUserController::targetNameRefusal(const QString& name, uint uid) const
@@ -155,6 +160,18 @@ QString BaseShowUserController::moduleNameRefusal(const QString& name, uint uid)
 {
     const auto* show = objectAt<Show>(QVariantList{});
     return Module::nameRefusal(name, show ? show->moduleList() : nullptr, uid);
+}
+
+QString BaseShowUserController::freeTargetName(const QString& name) const
+{
+    const auto* show = objectAt<Show>(QVariantList{});
+    return show ? freeOscName(*show->targetList(), name) : name;
+}
+
+QString BaseShowUserController::freeModuleName(const QString& name) const
+{
+    const auto* show = objectAt<Show>(QVariantList{});
+    return show ? freeOscName(*show->moduleList(), name) : name;
 }
 
 std::optional<QString> BaseShowUserController::storedPassword(const char* slot, const QString& clear) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/AreaListAreaDragMacro.h"
+#include "commands/ItemJson.h"
 #include "commands/ShowCommandStack.h"
 #include "common/qt/Finite.h"
 #include "controllers/ShowController.h"
@@ -84,6 +85,10 @@ public:
     // nothing when they may.
     Q_INVOKABLE QString targetNameRefusal(const QString& name, uint uid) const;
     Q_INVOKABLE QString moduleNameRefusal(const QString& name, uint uid) const;
+    // The name a view offers a new target or module: `name`, or the next one by its number when
+    // another answers to it ("Target 3" for a taken "Target 2", "PosiStageNet 2").
+    Q_INVOKABLE QString freeTargetName(const QString& name) const;
+    Q_INVOKABLE QString freeModuleName(const QString& name) const;
 
     // One step of a split-handle drag: begin, one resize per area beside the handle, end. The
     // steps of one gesture (one non-zero drag uid) merge into one undo step.
@@ -242,20 +247,25 @@ protected:
             pushOnPath<CommandClass>(slot, path, std::forward<Arguments>(arguments)...);
     }
 
-    // False, with a warning giving the reason, for a name the object at `path` may not take (a
-    // name the views also held to its rule). A path that names no such object builds no command
-    // anyway.
+    // False, with a warning and `refused` giving the reason, for a name the object at `path` may
+    // not take (a name the views also held to its rule). A path that names no such object builds
+    // no command anyway.
     template <class Object>
-    bool isName(const char* slot, const QVariant& path, const QString& name) const
+    bool isName(const char* slot, const QVariant& path, const QString& name)
     {
         const auto* object = objectAt<Object>(path);
-        const QString refusal = object ? object->renameRefusal(name) : QString();
-        if (refusal.isEmpty())
-            return true;
-        refuseName(slot, refusal);
-        return false;
+        return acceptName(slot, object ? object->renameRefusal(name) : QString());
     }
-    void refuseName(const char* slot, const QString& refusal) const;
+    // The same for the item an insert of the JSON text `json` would create in the list at `path`:
+    // the name checked is the one the item would be stored with.
+    template <class List>
+    bool isNewName(const char* slot, const QVariant& path, const QString& json)
+    {
+        const auto* list = objectAt<List>(path);
+        return acceptName(slot, list ? List::Item::nameRefusal(command::nameOfItemJson(json), list, 0) : QString());
+    }
+    // True for no refusal; else false, with the warning and `refused`.
+    bool acceptName(const char* slot, const QString& refusal);
 
     // The object of class `Object` at `path`; null without a stack or when none is there.
     template <class Object>

@@ -105,8 +105,16 @@ def property_body(r, slot, mergeable):
 
 def list_body(r, slot, name, operation):
     parameters, arguments = LIST_ARGUMENTS[operation]
-    push = "pushAdminOnPath" if "admin" in catalogue.gates(r) else "pushOnPath"
-    body = [f'    {push}<command::{name}>("{slot}", path{", " + arguments if arguments else ""});']
+    if "name" in catalogue.gates(r) and operation in ("Append", "Insert"):
+        # The name the new item would be stored with is held to its rule.
+        body = ["    const QString text = getJson(json);",
+                f'    if (!isNewName<{r["object"]}>("{slot}", path, text))', "        return;",
+                f'    pushOnPath<command::{name}>("{slot}", path{", uid" if operation == "Insert" else ""}, text);']
+        if "admin" in catalogue.gates(r):
+            body = [f'    if (!inAdminMode("{slot}"))', "        return;"] + body
+    else:
+        push = "pushAdminOnPath" if "admin" in catalogue.gates(r) else "pushOnPath"
+        body = [f'    {push}<command::{name}>("{slot}", path{", " + arguments if arguments else ""});']
     return [f"void ShowUserController::{slot}(const QVariant& path{', ' + parameters if parameters else ''})", "{"] + body + ["}", ""]
 
 

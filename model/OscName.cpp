@@ -95,13 +95,39 @@ QString nameOfBytes(const QByteArray& bytes)
     return out;
 }
 
+bool isLoneSurrogate(const QString& text, int i)
+{
+    if (text[i].isHighSurrogate())
+        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+    return text[i].isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
+// Lower case run by run between lone surrogates, which stay as they are: Qt's mapping reads a
+// lone high surrogate with the unit after it as one character, so "\uD800B" lowered once and
+// lowered again differ, and a name sent would not read back as itself. Each run goes through
+// Qt's own mapping: lower case is not always one character for one.
+QString lowered(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isLoneSurrogate(text, i))
+            continue;
+        out.append(text.mid(start, i - start).toLower());
+        out.append(text[i]);
+        start = i + 1;
+    }
+    out.append(text.mid(start).toLower());
+    return out;
+}
+
 } // namespace
 
 QString OscName::canonical(const QString& name, Qt::CaseSensitivity cs)
 {
     QString text = name.simplified().replace(QLatin1Char(' '), QLatin1Char('_'));
-    // Both sides through one mapping: lower case is not always one character for one.
-    return cs == Qt::CaseSensitive ? text : text.toLower();
+    return cs == Qt::CaseSensitive ? text : lowered(text);
 }
 
 bool OscName::isBlank(const QString& name)

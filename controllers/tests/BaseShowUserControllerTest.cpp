@@ -35,6 +35,13 @@ using netrep::obj::Path;
 constexpr auto SMALLEST_FREE = BaseShowUserController::SmallestFreeUid;
 constexpr auto AFTER_LARGEST = BaseShowUserController::AfterLargestUid;
 
+// The JSON of a new item of the list: named `name` in a list whose items' names are held to a
+// rule (a blank one is refused), empty in the others.
+QVariant namedIn(const std::string& list, const char* name)
+{
+    return list == "TargetList" || list == "ModuleList" ? QVariant(QVariantMap{{"name", name}}) : QVariant();
+}
+
 class BaseShowUserControllerTest : public ::testing::Test, public UserControllerFixture {
 protected:
     // The texts of the children of the undo step at `index`.
@@ -465,9 +472,9 @@ TEST_F(BaseShowUserControllerTest, EveryListSlotMakesItsOperation)
         };
         const auto has = [&](std::uint32_t uid) { return catalogue.object(name)->getReplicatedChild(uid) != nullptr; };
         stack().clear();
-        call("Append", Q_ARG(QVariant, QVariant()));
+        call("Append", Q_ARG(QVariant, namedIn(name, "Second")));
         EXPECT_TRUE(has(2));
-        call("Insert", Q_ARG(uint, 50), Q_ARG(QVariant, QVariant()));
+        call("Insert", Q_ARG(uint, 50), Q_ARG(QVariant, namedIn(name, "Fiftieth")));
         EXPECT_TRUE(has(50));
         call("Move", Q_ARG(uint, 50), Q_ARG(uint, 60));
         EXPECT_TRUE(has(60) && !has(50));
@@ -501,7 +508,7 @@ TEST_F(BaseShowUserControllerTest, ListEditsFollowTheListsRules)
 
     common::testing::LogCapture<netrep::Logger> log;
     const int steps = stack().count();
-    user.targetListInsert(targets, 1, QVariant());
+    user.targetListInsert(targets, 1, QVariantMap{{"name", "Carl"}});
     EXPECT_EQ(stack().count(), steps);
     EXPECT_TRUE(log.contains("AlreadyExists"));
 
@@ -544,11 +551,11 @@ TEST_F(BaseShowUserControllerTest, CreatingAnItemIsOneStepAtTheUidItsListGives)
     EXPECT_TRUE(list->item(2));
     EXPECT_EQ(explorer->targetUid(), 2u);
 
-    EXPECT_EQ(user.createListItem(targets, SMALLEST_FREE, QVariant(), QString(), QVariant()), 4u);
+    EXPECT_EQ(user.createListItem(targets, SMALLEST_FREE, QVariantMap{{"name", "Dan"}}, QString(), QVariant()), 4u);
     EXPECT_EQ(childTexts(1), QStringList{"Insert Target"}) << "no pick asked";
     LogCapture log;
     EXPECT_EQ(user.createListItem(path("Target"), SMALLEST_FREE, QVariant(), QString(), QVariant()), 0u) << "not a list";
-    EXPECT_EQ(user.createListItem(targets, SMALLEST_FREE, QVariant(), "noSuchSlot", QVariant()), 5u);
+    EXPECT_EQ(user.createListItem(targets, SMALLEST_FREE, QVariantMap{{"name", "Eve"}}, "noSuchSlot", QVariant()), 5u);
     EXPECT_TRUE(log.contains("no slot noSuchSlot"));
     catalogue.show.setAdmin(false);
     EXPECT_EQ(user.createListItem(path("ModuleList"), SMALLEST_FREE, QVariant(), "setModuleViewModuleUid", path("ModuleView")), 0u)
@@ -572,13 +579,13 @@ TEST_F(BaseShowUserControllerTest, EachUidRuleGivesItsUidBesideAGap)
         SCOPED_TRACE(c.list);
         const QVariant listPath = path(c.list);
         ASSERT_TRUE(QMetaObject::invokeMethod(
-            &user, c.insert, Q_ARG(QVariant, listPath), Q_ARG(uint, 3u), Q_ARG(QVariant, QVariant())));
+            &user, c.insert, Q_ARG(QVariant, listPath), Q_ARG(uint, 3u), Q_ARG(QVariant, namedIn(c.list, "Third"))));
         const auto* list = dynamic_cast<const netrep::model::BaseList*>(catalogue.object(c.list));
         ASSERT_TRUE(list);
         for (const auto& [rule, uid] : {std::pair{SMALLEST_FREE, 2u}, std::pair{AFTER_LARGEST, 4u}}) {
             const int steps = stack().index();
             EXPECT_EQ(user.newItemUid(listPath, rule), uid);
-            EXPECT_EQ(user.createListItem(listPath, rule, QVariant(), QString(), QVariant()), uid);
+            EXPECT_EQ(user.createListItem(listPath, rule, namedIn(c.list, "New"), QString(), QVariant()), uid);
             EXPECT_EQ(stack().index(), steps + 1);
             EXPECT_NE(list->freeUidFrom(uid), uid) << "created";
             user.undo();
@@ -602,7 +609,10 @@ public:
     uint second = 0;
 
 public slots:
-    void createOneMore(const QVariant&, uint) { second = createListItem(listPath, rule, QVariant(), QString(), QVariant()); }
+    void createOneMore(const QVariant&, uint)
+    {
+        second = createListItem(listPath, rule, QVariantMap{{"name", "Second"}}, QString(), QVariant());
+    }
 };
 
 // The second create of one macro sees the first's uid, under either rule: two items, one step.
@@ -616,7 +626,8 @@ TEST_F(BaseShowUserControllerTest, TwoCreatesInOneMacroTakeTwoUids)
     for (const auto& [rule, first, second] : {std::tuple{SMALLEST_FREE, 2u, 4u}, std::tuple{AFTER_LARGEST, 4u, 5u}}) {
         creating.rule = rule;
         const int steps = stack().index();
-        EXPECT_EQ(creating.createListItem(creating.listPath, rule, QVariant(), "createOneMore", QVariant()), first);
+        EXPECT_EQ(creating.createListItem(creating.listPath, rule, QVariantMap{{"name", "First"}}, "createOneMore", QVariant()),
+            first);
         EXPECT_EQ(creating.second, second);
         EXPECT_EQ(stack().index(), steps + 1);
         EXPECT_TRUE(catalogue.show.targetList()->item(first));

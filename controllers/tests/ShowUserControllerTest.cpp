@@ -274,6 +274,101 @@ TEST_F(ShowUserControllerTest, RenamesToANameInUseAreRefused)
     EXPECT_EQ(show.moduleList()->item(1)->name(), QStringLiteral("posi stage  NET"));
 }
 
+// Every way a new target or module comes in holds its name to the rule a rename keeps to, under
+// the name it would be stored with: JSON read drops a leading byte order mark, so "\uFEFFLead"
+// would be a second "Lead" and "\uFEFF" a blank name. A refusal says why, in the log and to the
+// window, and builds no command.
+TEST_F(ShowUserControllerTest, NewItemsNamedAsAnotherOrBlankAreRefused)
+{
+    Show& show = catalogue.show;
+    show.targetList()->item(1)->setName(QStringLiteral("Lead"));
+    show.moduleList()->item(1)->setName(QStringLiteral("PosiStageNet"));
+    const QVariant targets = path("TargetList");
+    const QVariant modules = path("ModuleList");
+    const auto named = [](const QString& name) { return QVariant(QVariantMap{{"name", name}}); };
+    struct Case {
+        const char* how;
+        std::function<void()> create;
+        QString stored; // the name checked: the one the item would have
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"target append, another's OSC form", [&] { user.targetListAppend(targets, named(" LEAD ")); }, " LEAD ", true},
+        {"target insert, a byte order mark before another's name",
+            [&] { user.targetListInsert(targets, 7, named(QStringLiteral("\uFEFFLead"))); }, "Lead", true},
+        {"target append, a byte order mark alone", [&] { user.targetListAppend(targets, named(QStringLiteral("\uFEFF"))); }, "", true},
+        {"target append, no name", [&] { user.targetListAppend(targets, QVariantMap{{"manual", true}}); }, "", true},
+        {"target append, outside the characters", [&] { user.targetListAppend(targets, named("Lead/2")); }, "Lead/2", true},
+        {"target create from a view, taken",
+            [&] { user.createListItem(targets, BaseShowUserController::SmallestFreeUid, named("lead"), {}, {}); }, "lead", true},
+        {"module append, another's OSC form", [&] { user.moduleListAppend(modules, named("posistagenet")); }, "posistagenet", true},
+        {"module insert, a byte order mark before another's name",
+            [&] { user.moduleListInsert(modules, 5, named(QStringLiteral("\uFEFFPosiStageNet"))); }, "PosiStageNet", true},
+        {"module append, a byte order mark alone", [&] { user.moduleListAppend(modules, named(QStringLiteral("\uFEFF"))); }, "", true},
+        {"target append, free", [&] { user.targetListAppend(targets, named("Solo")); }, "Solo", false},
+        {"module insert, free", [&] { user.moduleListInsert(modules, 5, named("Desk")); }, "Desk", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const bool isTarget = QByteArray(c.how).startsWith("target");
+        QString expected;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&user, isTarget ? "targetNameRefusal" : "moduleNameRefusal",
+            Q_RETURN_ARG(QString, expected), Q_ARG(QString, c.stored), Q_ARG(uint, 0)));
+        EXPECT_EQ(expected.isEmpty(), !c.refused);
+        LogCapture log;
+        QSignalSpy refused(&user, &BaseShowUserController::refused);
+        const int steps = stack().count();
+        const int count = isTarget ? show.targetList()->count() : show.moduleList()->count();
+        c.create();
+        EXPECT_EQ(stack().count(), steps + (c.refused ? 0 : 1));
+        EXPECT_EQ(isTarget ? show.targetList()->count() : show.moduleList()->count(), count + (c.refused ? 0 : 1));
+        if (!c.refused)
+            continue;
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.at(0).at(0).toString(), expected);
+        EXPECT_TRUE(log.contains("Refused") && log.contains(expected.toStdString())) << log.text();
+    }
+    EXPECT_EQ(show.targetList()->item(1)->name(), QStringLiteral("Lead"));
+    EXPECT_EQ(show.moduleList()->item(5)->name(), QStringLiteral("Desk"));
+}
+
+// The name a view offers a new target or module: the default when free, else the next by its
+// number that no other answers to over OSC.
+TEST_F(ShowUserControllerTest, ATakenDefaultNameBecomesTheNextFreeOne)
+{
+    struct Case {
+        const char* slot;
+        QStringList taken;
+        const char* offered;
+        const char* free;
+    };
+    const std::vector<Case> cases = {
+        {"freeTargetName", {}, "Target 2", "Target 2"},
+        {"freeTargetName", {"Target 2"}, "Target 2", "Target 3"},
+        {"freeTargetName", {"target_2"}, "Target 2", "Target 3"},
+        {"freeTargetName", {"Target 2", "TARGET 3", "Target 5"}, "Target 2", "Target 4"},
+        {"freeModuleName", {}, "PosiStageNet", "PosiStageNet"},
+        {"freeModuleName", {"PosiStageNet"}, "PosiStageNet", "PosiStageNet 2"},
+        {"freeModuleName", {"PosiStageNet", "posistagenet 2"}, "PosiStageNet", "PosiStageNet 3"},
+        {"freeModuleName", {"Tesmir OSC"}, "Tesmir_OSC", "Tesmir_OSC 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        UserControllerFixture fresh;
+        const bool isTarget = std::string(c.slot) == "freeTargetName";
+        for (int i = 0; i < c.taken.size(); ++i) {
+            if (isTarget)
+                fresh.catalogue.show.targetList()->insert(std::uint32_t(10 + i), [&](Target* t) { t->setName(c.taken[i]); });
+            else
+                fresh.catalogue.show.moduleList()->insert(std::uint32_t(10 + i), [&](Module* m) { m->setName(c.taken[i]); });
+        }
+        QString free;
+        ASSERT_TRUE(QMetaObject::invokeMethod(
+            &fresh.user, c.slot, Q_RETURN_ARG(QString, free), Q_ARG(QString, QString::fromUtf8(c.offered))));
+        EXPECT_EQ(free, QString::fromUtf8(c.free));
+    }
+}
+
 TEST_F(ShowUserControllerTest, AnUnresolvedPathBuildsNoCommand)
 {
     const QVariant paths[] = {QVariant(), QVariantList{99}, QVariantList{0}, QStringLiteral("no/such/object")};

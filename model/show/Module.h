@@ -52,8 +52,10 @@ public:
     // may have it: another module's name has its OSC form (OscName), so both would answer to one
     // address.
     static QString nameRefusal(const QString& name, const netrep::obj::ObjectList<Module>* modules, std::uint32_t uid);
-    // The same for this module in the list that holds it.
+    // The same for this module in the list that holds it: the rule of every write of its name, a
+    // script's among them.
     QString renameRefusal(const QString& name) const;
+    QString addressRefusal(const QString& name) const { return renameRefusal(name); }
     // The driver's status (availability, script error, connection, packets, info) back to what a
     // new module shows, so that a loaded show carries no stale status of its last run.
     void resetStatus();

@@ -57,6 +57,15 @@ std::optional<char32_t> firstOutside(const QString& name)
     return std::nullopt;
 }
 
+QString blankText() { return Target::tr("A target name needs a letter, a digit or a sign besides spaces"); }
+
+auto inUseText(const QString& name)
+{
+    return [&name](const Target& owner) {
+        return Target::tr("Target \"%1\" already answers to the OSC name %2").arg(owner.name(), OscName::escape(name));
+    };
+}
+
 } // namespace
 
 Target::Target(QObject* parent)
@@ -79,7 +88,7 @@ QString Target::nameRefusal(const QString& name)
     if (const auto outside = firstOutside(name))
         return tr("%1 cannot be in a target name: use letters, digits, spaces and - _ ( ) . , ; [ ]").arg(shown(*outside));
     if (OscName::isBlank(name))
-        return tr("A target name needs a letter, a digit or a sign besides spaces");
+        return blankText();
     if (name.size() > MAX_NAME_LENGTH)
         return tr("A target name has at most %1 characters, not %2").arg(MAX_NAME_LENGTH).arg(name.size());
     return {};
@@ -87,12 +96,15 @@ QString Target::nameRefusal(const QString& name)
 
 QString Target::nameRefusal(const QString& name, const netrep::obj::ObjectList<Target>* targets, std::uint32_t uid)
 {
-    return listedNameRefusal(nameRefusal(name), targets, name, uid, [&name](const Target& owner) {
-        return tr("Target \"%1\" already answers to the OSC name %2").arg(owner.name(), OscName::escape(name));
-    });
+    return listedNameRefusal(nameRefusal(name), targets, name, uid, inUseText(name));
 }
 
 QString Target::renameRefusal(const QString& name) const { return nameRefusal(name, listOf(*this), uid()); }
+
+QString Target::addressRefusal(const QString& name) const
+{
+    return listedNameRefusal(OscName::isBlank(name) ? blankText() : QString(), listOf(*this), name, uid(), inUseText(name));
+}
 
 flatbuffers::Offset<fbs::TargetConfiguration> Target::writeConfiguration(flatbuffers::FlatBufferBuilder& builder) const
 {

@@ -31,8 +31,9 @@ TEST(OscName, NamesOfOneFormShareIt)
     EXPECT_FALSE(OscName::isBlank(QStringLiteral("_")));
 }
 
-// Whatever a name holds, the address part it is sent as reads back as its form, and no two forms
-// are sent alike: a NUL, a byte order mark and a lone surrogate included.
+// Whatever a name holds, the address part it is sent as reads back as its form, whose own form it
+// is, and no two forms are sent alike: a NUL, a byte order mark and a lone surrogate (before a
+// letter, whose case it must not take) included.
 TEST(OscName, EveryNameSentReadsBackAsItself)
 {
     static const char16_t nul[] = {u'a', 0, u'b'};
@@ -41,18 +42,23 @@ TEST(OscName, EveryNameSentReadsBackAsItself)
     static const char16_t low[] = {u'a', 0xDC00, u'b'};
     static const char16_t reversed[] = {0xDC00, 0xD800};
     static const char16_t highBeforeBom[] = {0xDBFF, 0xFEFF};
+    static const char16_t highBeforeLetter[] = {u'D', u'e', u's', u'k', u' ', 0xD800, u'B'};
+    static const char16_t highAtEnd[] = {u'A', 0xDBFF};
     const QStringList names = {named(nul, 3), named(nulOnly, 1), QStringLiteral("\uFEFFa"), QStringLiteral("\uFEFF"),
         QStringLiteral("a\uFEFF"), named(high, 1), named(low, 3), named(reversed, 2), named(highBeforeBom, 2),
         QStringLiteral("\U0001F3AD Mask"), QStringLiteral("\uFFFD"), QStringLiteral("?"), QStringLiteral("a"),
         QStringLiteral("%41"), QStringLiteral("50%"), QStringLiteral("Front Stage/Left"), QStringLiteral("Zo\u00e9"),
-        QStringLiteral("\u00c9CRAN"), QStringLiteral("[x]{y}#*,?")};
+        QStringLiteral("\u00c9CRAN"), QStringLiteral("[x]{y}#*,?"), named(highBeforeLetter, 7), named(highAtEnd, 2)};
     QSet<QString> parts;
     for (const QString& name : names) {
         const QString part = OscName::escape(name);
         SCOPED_TRACE(part.toStdString());
         for (const QChar c : part)
             EXPECT_TRUE(c.unicode() > 0x20 && c.unicode() < 0x7F && !QStringLiteral("#*,/?[]{}").contains(c));
-        EXPECT_EQ(OscName::unescape(part), OscName::canonical(name, Qt::CaseInsensitive));
+        const QString form = OscName::canonical(name, Qt::CaseInsensitive);
+        EXPECT_EQ(OscName::unescape(part), form);
+        // The dispatcher compares the forms of what it reads and of the object's name.
+        EXPECT_EQ(OscName::canonical(form, Qt::CaseInsensitive), form);
         parts.insert(part);
     }
     EXPECT_EQ(parts.size(), names.size()) << "each name its own part";

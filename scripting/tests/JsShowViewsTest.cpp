@@ -162,10 +162,10 @@ TEST(JsShowViews, NonFiniteNumbersAreRefusedWithARangeError)
     EXPECT_EQ(tracker->validity(), 0.5);
 }
 
-// A script renames a target or a module by the rule the views hold it to: a name another one
-// answers to over OSC, a blank one (or, for a target, one outside its characters) throws a
-// RangeError with the reason and leaves the name as it was.
-TEST(JsShowViews, RenamesOutsideTheNameRuleAreRefusedWithTheReason)
+// A script's write calls the setter: a target or a module takes any name but one another of its
+// list answers to over OSC or a blank one, which throw a RangeError with the reason and leave the
+// name as it was. The characters the views' name fields keep to are theirs only.
+TEST(JsShowViews, RenamesToANameInUseOrBlankAreRefusedWithTheReason)
 {
     ViewsRig rig;
     rig.show.targetList()->insert(1, [](Target* t) { t->setName(QStringLiteral("Lead")); });
@@ -174,24 +174,28 @@ TEST(JsShowViews, RenamesOutsideTheNameRuleAreRefusedWithTheReason)
     Module* desk = rig.show.moduleList()->insert(2, [](Module* m) { m->setName(QStringLiteral("TesmirOSC")); });
     rig.view<JsTarget>("t", rig.show.targetList(), 2);
     rig.view<JsModule>("m", rig.show.moduleList(), 2);
-    const std::vector<std::pair<const char*, QString>> writes = {
-        {"t.name = ' LEAD '", solo->renameRefusal(QStringLiteral(" LEAD "))},
-        {"t.name = '   '", Target::nameRefusal(QStringLiteral("   "))},
-        {"t.name = 'Lead/2'", Target::nameRefusal(QStringLiteral("Lead/2"))},
-        {"m.name = 'posistagenet'", desk->renameRefusal(QStringLiteral("posistagenet"))},
-        {"m.name = ''", Module::nameRefusal(QString())},
+    struct Case {
+        const char* write;
+        QString refusal; // empty: the name is taken
+        const QObject* renamed;
+        QString name;    // the name after the write
     };
-    for (const auto& [write, refusal] : writes) {
-        SCOPED_TRACE(write);
-        ASSERT_FALSE(refusal.isEmpty());
-        EXPECT_EQ(rig.run(QStringLiteral("try { %1; 'no throw' } catch (e) { e.name + ': ' + e.message }").arg(write)),
-            QStringLiteral("RangeError: ") + refusal);
+    const std::vector<Case> cases = {
+        {"t.name = ' LEAD '", solo->renameRefusal(QStringLiteral(" LEAD ")), solo, QStringLiteral("Solo")},
+        {"t.name = '   '", Target::nameRefusal(QStringLiteral("   ")), solo, QStringLiteral("Solo")},
+        {"t.name = 'Zo\u00eb'", QString(), solo, QStringLiteral("Zo\u00eb")},
+        {"t.name = 'Lead/2'", QString(), solo, QStringLiteral("Lead/2")},
+        {"t.name = 'SOLO'", QString(), solo, QStringLiteral("SOLO")},
+        {"m.name = 'posistagenet'", desk->renameRefusal(QStringLiteral("posistagenet")), desk, QStringLiteral("TesmirOSC")},
+        {"m.name = ''", Module::nameRefusal(QString()), desk, QStringLiteral("TesmirOSC")},
+        {"m.name = 'Desk #1'", QString(), desk, QStringLiteral("Desk #1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        EXPECT_EQ(rig.run(QStringLiteral("try { %1; 'no throw' } catch (e) { e.name + ': ' + e.message }").arg(c.write)),
+            c.refusal.isEmpty() ? QStringLiteral("no throw") : QStringLiteral("RangeError: ") + c.refusal);
+        EXPECT_EQ(c.renamed->property("name").toString(), c.name);
     }
-    EXPECT_EQ(solo->name(), QStringLiteral("Solo"));
-    EXPECT_EQ(desk->name(), QStringLiteral("TesmirOSC"));
-    rig.run("t.name = 'SOLO'; m.name = 'Desk'");
-    EXPECT_EQ(solo->name(), QStringLiteral("SOLO"));
-    EXPECT_EQ(desk->name(), QStringLiteral("Desk"));
 }
 
 TEST(JsShowViews, ModuleViewInstallsStubsAsValues)

@@ -355,7 +355,8 @@ TEST(TesmirOscFeedback, EveryNameSentReachesItsObjectWhenSentBack)
         QStringLiteral("a\\b"), QStringLiteral("tab\there"), QStringLiteral("Zo\u00e9"), QStringLiteral("\u00c9CRAN"),
         QStringLiteral("\u65e5\u672c"), QStringLiteral("\U0001F3AD Mask"), QStringLiteral("\u0130stanbul"),
         QStringLiteral("\u03a9"), QStringLiteral("Alice") + QChar(0) + QStringLiteral("2"), QStringLiteral("\uFEFFAlice"),
-        QStringLiteral("Alice") + QChar(0xD800), QChar(0xDC00) + QStringLiteral("Alice")};
+        QStringLiteral("Alice") + QChar(0xD800), QChar(0xDC00) + QStringLiteral("Alice"),
+        QStringLiteral("Desk ") + QChar(0xD800) + QStringLiteral("B")};
     FeedbackRig rig;
     TesmirOscDispatcher dispatcher;
     dispatcher.setShow(&rig.show);

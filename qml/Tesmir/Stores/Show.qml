@@ -96,6 +96,10 @@ Impl.ShowController {
     function moduleNameRefusal(name, uid) {
         return controller.moduleNameRefusal(name, uid)
     }
+    // The name to offer a new module: `name`, or the next one by its number when it is taken.
+    function freeModuleName(name) {
+        return controller.freeModuleName(name)
+    }
 
     function userScreenPath(screenUid) {
         return Tesmir.Show.getUserScreenPath(controller.userUid, screenUid)
@@ -167,13 +171,14 @@ Impl.ShowController {
         controller.createListItem(message.path, message.uidRule, message.json, message.selectSlot, message.selectPath)
     }
 
-    // At the smallest free uid, named after it, with the default avatar, in that uid's colour of
-    // the palette, manual.
+    // At the smallest free uid, named after it (or the next free name by its number, when another
+    // target answers to that one), with the default avatar, in that uid's colour of the palette,
+    // manual.
     function createTarget(message) {
         const rule = Tesmir.ShowUserController.SmallestFreeUid
         const uid = controller.newItemUid(targets.path, rule)
         controller.createListItem(targets.path, rule, {
-            name: qsTr("Target %1").arg(uid),
+            name: controller.freeTargetName(qsTr("Target %1").arg(uid)),
             avatarPath: "qrc:/Tesmir/Avatar/001-man.svg",
             color: String(Tesmir.Application.getColorFromIdx(uid)),
             manual: true

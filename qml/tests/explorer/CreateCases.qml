@@ -169,6 +169,28 @@ TestCase {
                  picked: uid => page.actionGroupUid === group.uid && page.actionUid === uid }
     }
 
+    // The default name "Target 2" of a target made at uid 2 answers to the address of target 1
+    // renamed so: the new target takes the next name no target answers to, past the demo's
+    // Target 3 and Target 4, and target 1 keeps its own.
+    function test_aTakenDefaultNameBecomesTheNextFreeOne_data() {
+        return [
+            { tag: "the explorer's Create, beside Target 2", view: "explorer", renamed: "Target 2" },
+            { tag: "the explorer's Create, beside target_2", view: "explorer", renamed: "target_2" },
+            { tag: "the patcher's +, beside Target 2", view: "patcher", renamed: "Target 2" },
+            { tag: "the patcher's +, beside target_2", view: "patcher", renamed: "target_2" },
+        ]
+    }
+
+    function test_aTakenDefaultNameBecomesTheNextFreeOne(data) {
+        const targets = Stores.Show.targets
+        Stores.Show.controller.targetListErase(targets.path, 2)
+        Creator.setTargetName(targets.get(1).path, data.renamed)
+        compare(targets.get(1).name, data.renamed)
+        test[data.view + "Case"]().create()
+        verify(targets.get(2), "made at 2")
+        compare([targets.get(1).name, targets.get(2).name], [data.renamed, "Target 5"])
+    }
+
     function test_create_data() {
         return [
             { tag: "the explorer's targets page: the smallest free uid, a target as the patcher's", view: "explorer",

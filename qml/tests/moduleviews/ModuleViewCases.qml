@@ -413,6 +413,73 @@ TestCase {
         compare(view.moduleUid, 0)
     }
 
+    // One click on a kind whose name another module has, then Enter: the kind is appended under
+    // the next free name by its number.
+    function test_creatingAKindWhoseNameIsTaken_data() {
+        return [
+            { tag: "PosiStageNet taken", taken: ["PosiStageNet"], appended: "PosiStageNet 2" },
+            { tag: "PosiStageNet and its second taken", taken: ["posistagenet", "PosiStageNet 2"], appended: "PosiStageNet 3" },
+        ]
+    }
+
+    function test_creatingAKindWhoseNameIsTaken(data) {
+        for (const taken of data.taken)
+            Creator.moduleListAppend(Stores.Show.modules.path, { name: taken, pluginUid: 103, pluginBuiltIn: true })
+        recorder.clear()
+        const dialog = createTemporaryObject(dialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const view = dialog.view
+        const list = findChild(view, "moduleInfoList")
+        list.forceLayout()
+        mouseClick(list.itemAtIndex(0))
+        slidIn(view)
+        const name = findChild(view, "moduleName")
+        tryVerify(() => name.activeFocus)
+        compare(name.selectedText, data.appended)
+        verify(!name.errorState)
+        keyClick(Qt.Key_Return)
+        const modules = Stores.Show.modules
+        compare(recorder.of("moduleListAppend"), [{ path: modules.path,
+            json: { name: data.appended, pluginUid: 103, pluginBuiltIn: true } }])
+        compare(modules.getAtModelId(modules.count - 1).name, data.appended)
+        tryVerify(() => !dialog.visible)
+    }
+
+    // A module that takes the offered name while the dialog is open, made or renamed elsewhere:
+    // Create asks again and is refused with the reason; nothing is sent.
+    function test_aNameTakenWhileTheDialogIsOpenIsRefused_data() {
+        return [
+            { tag: "a module made", take: () => Creator.moduleListAppend(Stores.Show.modules.path,
+                { name: "OSC", pluginUid: 104, pluginBuiltIn: true }) },
+            { tag: "a module renamed", take: () => Creator.setModuleName(console_.path, "osc") },
+        ]
+    }
+
+    function test_aNameTakenWhileTheDialogIsOpenIsRefused(data) {
+        const dialog = createTemporaryObject(dialogComponent, test)
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        const view = dialog.view
+        view.chooseModule("OSC", Tesmir.ModuleBuiltInUid.Osc, true)
+        slidIn(view)
+        const name = findChild(view, "moduleName")
+        tryVerify(() => name.activeFocus)
+        verify(!name.errorState)
+        data.take()
+        const count = Stores.Show.modules.count
+        recorder.clear()
+        mouseClick(findChild(view, "createButton"))
+        compare(recorder.actions, [])
+        compare(Stores.Show.modules.count, count)
+        tryCompare(name, "errorState", true)
+        compare(name._errorText, Stores.Show.moduleNameRefusal("OSC", 0))
+        verify(name._errorText.indexOf("already answers to the OSC name osc") > 0, name._errorText)
+        verify(dialog.visible, "still open for another name")
+        dialog.close()
+        tryVerify(() => !dialog.visible)
+    }
+
     function test_backReturnsAndATypedNameIsKept() {
         const dialog = createTemporaryObject(dialogComponent, test)
         dialog.open()
@@ -433,13 +500,14 @@ TestCase {
     }
 
     // A name whose OSC form another module's name has is refused with the reason, by Enter and by
-    // "Create" alike, whatever its case and blanks; so is a blank one; another name goes through.
+    // "Create" alike, whatever its case and blanks; so is a blank one; another name goes through,
+    // and a kind whose name is taken is offered the next free one.
     function test_aNameInUseIsRefused_data() {
         const kind = "Module \"TesmirOSC\" already answers to the OSC name tesmirosc"
         const spaced = "Module \"Tesmir OSC\" already answers to the OSC name tesmir_osc"
         const blank = "A module name needs a letter, a digit or a sign besides blanks"
         return [
-            { tag: "the kind's name", typed: "", refusal: kind },
+            { tag: "the kind's name, taken: the next free one is offered", typed: "", refusal: "", appended: "TesmirOSC 2" },
             { tag: "in another case", typed: "tesmirosc", refusal: kind },
             { tag: "with blanks around it", typed: " TesmirOSC ", refusal: kind },
             { tag: "the fixture's module", typed: "console", refusal: "Module \"Console\" already answers to the OSC name console" },
@@ -474,7 +542,8 @@ TestCase {
         compare(create.enabled, !refused)
         if (!refused) {
             mouseClick(create)
-            compare(recorder.of("moduleListAppend")[0].json, { name: data.typed, pluginUid: 1001, pluginBuiltIn: true })
+            compare(recorder.of("moduleListAppend")[0].json,
+                    { name: data.appended || data.typed, pluginUid: 1001, pluginBuiltIn: true })
             tryVerify(() => !dialog.visible)
             return
         }

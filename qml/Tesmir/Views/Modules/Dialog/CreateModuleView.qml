@@ -5,17 +5,26 @@ import Tesmir.Controls 1.0 as TC
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.Modules.ModuleInfo 1.0 as ModuleInfo
 
-// Creates a module in two steps: choose its kind, then name it (the kind's name unless changed).
-// A name is held to the controller's rule: one whose OSC form another module's name has is
-// refused, since both would answer to one address, and so is a blank one, which has none.
+// Creates a module in two steps: choose its kind, then name it (the kind's name unless changed, or
+// the next free one by its number when another module has it). A name is held to the
+// controller's rule: one whose OSC form another module's name has is refused, since both would
+// answer to one address, and so is a blank one, which has none. The rule is asked again at
+// Create: a module made meanwhile may have taken the name.
 TC.DialogSwipeView {
     id: root
 
     property string moduleName
     property int moduleUid: 0
     property bool moduleIsBuiltIn: false
-    // Why the name may not be given, "" when it may.
-    readonly property string refusal: Stores.Show.moduleNameRefusal(moduleName, 0)
+    // Why the name may not be given, "" when it may: asked again at each edit, when a module comes
+    // or goes, and at Create (a module renamed meanwhile).
+    property int _asked: 0
+    readonly property string refusal: {
+        _asked
+        if (Stores.Show.modules)
+            Stores.Show.modules.count
+        return Stores.Show.moduleNameRefusal(moduleName, 0)
+    }
 
     signal accepted(string name, int uid, bool builtIn)
     signal rejected()
@@ -40,6 +49,7 @@ TC.DialogSwipeView {
     ]
 
     function accept() {
+        ++_asked
         if (refusal !== "")
             nameField.submitInput()
         else
@@ -56,7 +66,7 @@ TC.DialogSwipeView {
     }
 
     function chooseModule(name, uid, builtIn) {
-        moduleName = name
+        moduleName = Stores.Show.freeModuleName(name)
         moduleUid = uid
         moduleIsBuiltIn = builtIn
         state = "moduleCustomization"
