@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace netrep::obj {
@@ -81,8 +82,10 @@ public:
                 _head = 0;
             }
             _entries.push_back(entry);
-            if (indexKeeps(uid))
-                _index.appended(uid, size() - 1);
+            changeIndex([this, uid] {
+                if (indexKeeps(uid))
+                    _index.appended(uid, size() - 1);
+            });
             return;
         }
         const auto at = static_cast<std::size_t>(lower_bound(uid) - _entries.data());
@@ -90,8 +93,10 @@ public:
             _entries[--_head] = entry;
         else
             _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(at), entry);
-        if (indexKeeps(uid))
-            _index.inserted(uid);
+        changeIndex([this, uid] {
+            if (indexKeeps(uid))
+                _index.inserted(uid);
+        });
     }
 
     // Erasing end() changes nothing.
@@ -179,6 +184,18 @@ private:
             step *= 2;
         }
         return std::lower_bound(first + (step < to ? to - step : 0), first + to + 1, uid, before);
+    }
+
+    // The index is a shortcut the table is right without: when its growth fails part way it no
+    // longer matches the entries, so it is dropped and the change stands.
+    template <class Change>
+    void changeIndex(const Change& change)
+    {
+        try {
+            change();
+        } catch (const std::bad_alloc&) {
+            dropIndex();
+        }
     }
 
     // Whether the index is to take `uid`, just placed; else it is dropped, or built when the table

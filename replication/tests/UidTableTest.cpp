@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
@@ -210,6 +215,50 @@ TEST(UidTable, RandomEditsAgreeWithAnOrderedMap)
             }
         }
     }
+}
+
+// Lets the process map `more` bytes beyond what it maps now; the index's pages are mappings of
+// their own, so its growth is what fails past that.
+void limitAddressSpace(rlim_t more)
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t mapped = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = mapped + more;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+// In a child process: a table growing by uids 8 apart, its entries reserved beforehand, takes
+// every entry with little address space left, and finds each at its row afterwards.
+[[noreturn]] void growWithLittleAddressSpace()
+{
+    constexpr std::uint32_t COUNT = 200'000;
+    constexpr std::uint32_t SPACING = 8;
+    Table table;
+    table.reserve(COUNT);
+    limitAddressSpace(1 << 20);
+    int thrown = 0;
+    for (std::uint32_t row = 0; row < COUNT; ++row) {
+        try {
+            table.insert({SPACING * (row + 1), int(row)});
+        } catch (const std::bad_alloc&) {
+            ++thrown;
+        }
+    }
+    int misplaced = 0;
+    for (std::uint32_t row = 0; row < COUNT; ++row) {
+        const std::size_t found = table.indexOf(SPACING * (row + 1));
+        misplaced += found != row || table.indexOf(SPACING * (row + 1) + 1) != netrep::obj::UidIndex::NONE;
+    }
+    std::fprintf(stderr, "%d inserts threw, %d uids misplaced\n", thrown, misplaced);
+    _exit(thrown == 0 && misplaced == 0 && table.size() == COUNT ? 0 : 1);
+}
+
+TEST(UidTable, KeepsEveryEntryWhenItsIndexCannotGrow)
+{
+    EXPECT_EXIT(growWithLittleAddressSpace(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
