@@ -66,8 +66,12 @@ public:
     // The index of the entry of `uid`, or UidIndex::NONE.
     std::size_t indexOf(std::uint32_t uid) const
     {
-        if ((_headRows | _tailRows) == 0 && _index.built())
-            return _index.rowOf(uid);
+        // The index marks only the uids it covers: a miss is the answer unless rows lie outside.
+        if (_index.built()) {
+            const std::size_t row = _index.rowOf(uid);
+            if (row != UidIndex::NONE || (_headRows | _tailRows) == 0)
+                return row;
+        }
         // Appending and loading ask for the last uid and those past it, a teardown for the first.
         if (empty() || uid >= back().*Key)
             return !empty() && uid == back().*Key ? size() - 1 : UidIndex::NONE;
