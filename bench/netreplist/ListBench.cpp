@@ -2,8 +2,9 @@
 // listening, which connects every item), reading every row (also beside a model reading through
 // the item's getter), erasing a tenth of the items, and loading a list from a whole-tree buffer,
 // at 10k and 50k items, so a cost that grows faster than the item count shows as a ratio above 5.
-// The row of every uid, in ascending and in shuffled order, in lists with and without gaps, runs
-// at 10k, 50k and 200k rows beside a hash map from uid to row.
+// The row of every uid, in ascending and in shuffled order, in lists with and without gaps, dense
+// and sparse, runs at 10k, 50k and 200k rows beside a hash map from uid to row; the row of every
+// item, asked from the item as callers do, beside a hash map from item to row.
 // Allocations of the timed parts are counted at malloc, per item.
 #include "BenchThings.h"
 #include "common/testing/MallocCounter.h"
@@ -118,15 +119,21 @@ void BM_DirectDataEveryRow(benchmark::State& state)
 
 // The uids a list holds: 1, 2, 3... (gaps 0); 1, 3, 5... (gaps 1); 1 to n + 1 but the middle one,
 // as after one erase (gaps 2); a tenth of 1 to about n·10/9 erased at random (gaps 3), the
-// headline: lists that lived through edits look like it.
+// headline: lists that lived through edits look like it; one uid in 20 (gaps 4) or in 40 (gaps 5)
+// kept at random, as after most items went; 1 to n - 1 and one item at 100·n (gaps 6), as after
+// one insert far past the others.
 std::vector<std::uint32_t> uidsWithGaps(std::uint32_t count, std::int64_t gaps)
 {
     std::vector<std::uint32_t> uids;
     std::minstd_rand random(91);
+    const auto keptOneIn = [&random](unsigned oneIn) { return random() % oneIn == 0; };
     for (std::uint32_t uid = 1; uids.size() < count; ++uid) {
-        const bool erased = (gaps == 1 && uid % 2 == 0) || (gaps == 2 && uid == count / 2 + 1)
-            || (gaps == 3 && random() % 10 == 0);
-        if (!erased)
+        const bool kept = gaps == 3 ? !keptOneIn(10)
+            : gaps == 4             ? keptOneIn(20)
+            : gaps == 5             ? keptOneIn(40)
+            : gaps == 6             ? uid < count || uid == 100 * count
+                                    : (gaps != 1 || uid % 2 == 1) && (gaps != 2 || uid != count / 2 + 1);
+        if (kept)
             uids.push_back(uid);
     }
     return uids;
@@ -142,14 +149,14 @@ std::vector<std::uint32_t> queriesOf(const benchmark::State& state)
     return uids;
 }
 
-template <class RowOf>
-void rowOfEveryUid(benchmark::State& state, const std::vector<std::uint32_t>& queries, const RowOf& rowOf)
+template <class Query, class RowOf>
+void rowOfEveryUid(benchmark::State& state, const std::vector<Query>& queries, const RowOf& rowOf)
 {
     Allocations allocations;
     allocations.start();
     for (auto _ : state) {
-        for (const std::uint32_t uid : queries)
-            benchmark::DoNotOptimize(rowOf(uid));
+        for (const Query& query : queries)
+            benchmark::DoNotOptimize(rowOf(query));
     }
     allocations.stop();
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -177,6 +184,38 @@ void BM_HashMapRowOfEveryUid(benchmark::State& state)
         rows.emplace(uid, row++);
     rowOfEveryUid(state, queries, [&rows](std::uint32_t uid) {
         const auto it = rows.find(uid);
+        return it == rows.end() ? -1 : it->second;
+    });
+}
+
+// The row of each item of the list, as its callers ask for it: a reference or a view holds the
+// item, and the list finds the row from the item's uid.
+void BM_ReplicatedRowOfEveryItem(benchmark::State& state)
+{
+    bench::ThingList list;
+    std::vector<const netrep::obj::ObjectNode*> items;
+    for (const std::uint32_t uid : uidsWithGaps(static_cast<std::uint32_t>(state.range(0)), state.range(1)))
+        items.push_back(list.insert(uid));
+    if (state.range(2) != 0)
+        std::shuffle(items.begin(), items.end(), std::minstd_rand(17));
+    rowOfEveryUid(state, items, [&list](const netrep::obj::ObjectNode* item) { return list.modelId(item->uid()); });
+}
+
+// The plain form: a hash map from item to row beside a vector of the items.
+void BM_HashMapRowOfEveryItem(benchmark::State& state)
+{
+    bench::PlainList list;
+    std::vector<const bench::Thing*> items;
+    std::unordered_map<const bench::Thing*, int> rows;
+    rows.reserve(static_cast<std::size_t>(state.range(0)));
+    for (int row = 0; row < state.range(0); ++row) {
+        items.push_back(list.append());
+        rows.emplace(items.back(), row);
+    }
+    if (state.range(2) != 0)
+        std::shuffle(items.begin(), items.end(), std::minstd_rand(17));
+    rowOfEveryUid(state, items, [&rows](const bench::Thing* item) {
+        const auto it = rows.find(item);
         return it == rows.end() ? -1 : it->second;
     });
 }
@@ -281,8 +320,10 @@ BENCHMARK(BM_PlainAppend)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ReplicatedDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectDataEveryRow)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplicatedRowOfEveryUid)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3, 0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HashMapRowOfEveryUid)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3, 0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplicatedRowOfEveryUid)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3, 0, 1, 2, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HashMapRowOfEveryUid)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3, 0, 1, 2, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplicatedRowOfEveryItem)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HashMapRowOfEveryItem)->ArgNames({"", "gaps", "shuffled"})->ArgsProduct({{10000, 50000, 200000}, {3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplicatedEraseATenth)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplicatedLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoadTree)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -55,7 +55,11 @@ public:
     // Inserts at the lowest free uid, which fills the gap an erase left before using a new uid.
     T* append(std::string json, InitFunction init = {});
     // The uid append gives the next item; none once every uid the list takes is taken.
-    std::optional<std::uint32_t> appendUid() const { return freeUidFrom(1); }
+    std::optional<std::uint32_t> appendUid() const
+    {
+        const auto uid = _uidProvider.lowestFreeId();
+        return uid && *uid <= _maxUid ? uid : std::nullopt;
+    }
     // The lowest uid from `from` up that no item holds and the list takes; none when there is none.
     std::optional<std::uint32_t> freeUidFrom(std::uint32_t from) const;
     // The largest uid an item holds; 0 for an empty list.

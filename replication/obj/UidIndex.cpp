@@ -8,10 +8,9 @@ namespace netrep::obj {
 
 namespace {
 
-// Below it a search over the rows stays in the fastest caches.
-constexpr std::size_t INDEXED_ROWS = 1024;
-// The uids a row may take in the index: a byte each, about as much as the row itself.
-constexpr std::size_t UIDS_PER_ROW = 16;
+// The uids a row may take in the index, a byte each: with one uid in 40 or 60 kept, a table's
+// marks take about the room a hash map of its uids would.
+constexpr std::size_t UIDS_PER_ROW = 64;
 // The pages of a mapping that are never touched cost nothing: with each array mapped this large
 // from the start, a table of up to tens of thousands of rows maps each once rather than at every
 // doubling.
@@ -26,7 +25,7 @@ const std::array<std::uint8_t, 2 * UidIndex::BLOCK> UidIndex::ONES_AFTER = [] {
     return ones;
 }();
 
-// Built at up to 16 uids a row, kept up to twice that: a table does not flip between the two
+// Built at up to 64 uids a row, kept up to twice that: a table does not flip between the two
 // forms on each change near the bound.
 bool UidIndex::worthBuilding(std::uint32_t first, std::uint32_t last, std::size_t count)
 {
@@ -42,7 +41,7 @@ bool UidIndex::worthKeeping(std::uint32_t uid, std::size_t count) const
     return count >= INDEXED_ROWS / 2 && blocks * BLOCK <= 2 * UIDS_PER_ROW * count;
 }
 
-void UidIndex::start(std::uint32_t uid)
+void UidIndex::start(std::uint32_t uid, std::size_t row)
 {
     clear();
     _firstBlock = blockOf(uid);
@@ -50,7 +49,9 @@ void UidIndex::start(std::uint32_t uid)
     _marks.reserve(FIRST_MAPPING);
     _firstRows.reserve(FIRST_MAPPING / sizeof(std::int64_t));
     _marks.resize(BLOCK);
-    _firstRows.push_back(0);
+    _firstRows.push_back(static_cast<std::int64_t>(row));
+    _marks[offsetOf(uid)] = PRESENT;
+    _last = uid;
 }
 
 // The memory goes back at once.
@@ -74,17 +75,13 @@ void UidIndex::appended(std::uint32_t uid, std::size_t row)
         _marks.resize(_firstRows.size() * BLOCK);
     }
     const std::size_t at = offsetOf(uid);
-    std::size_t from = at & ~(BLOCK - 1);
-    std::uint8_t before = 0;
-    if (row > 0) {
-        const std::size_t last = offsetOf(_last);
-        const std::size_t lastBlockEnd = (last | (BLOCK - 1)) + 1;
-        before = static_cast<std::uint8_t>((_marks[last] & BEFORE) + 1);
-        std::fill(_marks.begin() + std::ptrdiff_t(last + 1), _marks.begin() + std::ptrdiff_t(std::min(lastBlockEnd, at)), before);
-        from = std::min(lastBlockEnd, at);
-        if (at >= lastBlockEnd)
-            before = 0;
-    }
+    const std::size_t last = offsetOf(_last);
+    const std::size_t lastBlockEnd = (last | (BLOCK - 1)) + 1;
+    const std::size_t from = std::min(lastBlockEnd, at);
+    std::uint8_t before = static_cast<std::uint8_t>((_marks[last] & BEFORE) + 1);
+    std::fill(_marks.begin() + std::ptrdiff_t(last + 1), _marks.begin() + std::ptrdiff_t(from), before);
+    if (at >= lastBlockEnd)
+        before = 0;
     std::fill(_marks.begin() + std::ptrdiff_t(from), _marks.begin() + std::ptrdiff_t(at), std::uint8_t(0));
     _marks[at] = static_cast<std::uint8_t>(PRESENT | before);
     _last = uid;

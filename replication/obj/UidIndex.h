@@ -13,13 +13,15 @@ namespace netrep::obj {
 // it is present and how many uids before it in its block of 64 are, and each block keeps the row
 // of its first uid. A view's row walk, a reference's lookup and a command's lookup then cost the
 // same whatever the gaps and the order they come in, where a search from the uids' spread wanders
-// as random erases pile up. It covers a table only while its uids are dense enough for the bytes
-// to take no more room than its rows; a change rewrites its block's bytes and the first row of
-// each block after it, less than the rows the table shifts, and rows leaving from the front
-// shift none.
+// as random erases pile up. It covers uids only while they are dense enough, up to 64 a row: the
+// bytes then take a few times the room of the rows, and less than a hash map of the uids would;
+// a change rewrites its block's bytes and the first row of each block after it, less than the
+// rows the table shifts, and rows leaving from the front shift none.
 class UidIndex {
 public:
     static constexpr std::size_t NONE = ~std::size_t(0);
+    // Below it a search over the rows stays in the fastest caches.
+    static constexpr std::size_t INDEXED_ROWS = 1024;
 
     bool built() const { return !_firstRows.empty(); }
     // Whether an index over `count` uids from `first` to `last` is worth building.
@@ -29,8 +31,8 @@ public:
     bool worthKeeping(std::uint32_t uid, std::size_t count) const;
     bool worthKeeping(std::size_t count) const { return worthKeeping(_firstBlock << BLOCK_BITS, count); }
 
-    // Starts an index whose first uid is `uid`; the rows come by `appended`.
-    void start(std::uint32_t uid);
+    // Starts an index whose first uid is `uid`, at `row`; the rows after it come by `appended`.
+    void start(std::uint32_t uid, std::size_t row);
     void clear();
 
     // The row of the first uid at or above `uid`, in a table of `count` rows.
@@ -55,6 +57,8 @@ public:
     void erasedFirst(std::uint32_t uid, std::uint32_t next);
     // `uid`, another row than the first, left, and `last` is the last now.
     void erased(std::uint32_t uid, std::uint32_t last);
+    // Rows before all of the index's came (`delta` 1) or left (-1).
+    void shiftRows(std::int64_t delta) { _leftFromFront -= delta; }
 
 private:
     static constexpr unsigned BLOCK_BITS = 6;
@@ -89,8 +93,8 @@ private:
     std::uint32_t _firstBlock = 0;
     // The block number of the first row's block; the blocks before it hold no row.
     std::uint32_t _frontBlock = 0;
-    // Rows that left from the front since the index was built: one counter for all the blocks
-    // after them, rather than a change to each.
+    // Rows that left from the front since the index was built, less those that came before
+    // all of its rows: one counter for all the blocks, rather than a change to each.
     std::int64_t _leftFromFront = 0;
 };
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
@@ -48,6 +53,23 @@ std::vector<std::uint32_t> randomlyErased(std::uint32_t last, int keptOutOfTen)
     return uids;
 }
 
+std::vector<std::uint32_t> randomlyKept(std::uint32_t last, unsigned oneIn)
+{
+    std::minstd_rand random(11);
+    std::vector<std::uint32_t> uids;
+    for (std::uint32_t uid = 1; uid <= last; ++uid) {
+        if (random() % oneIn == 0)
+            uids.push_back(uid);
+    }
+    return uids;
+}
+
+std::vector<std::uint32_t> with(std::vector<std::uint32_t> uids, std::uint32_t added)
+{
+    uids.insert(std::lower_bound(uids.begin(), uids.end(), added), added);
+    return uids;
+}
+
 std::vector<std::uint32_t> clustered()
 {
     std::vector<std::uint32_t> uids = range(1, 50);
@@ -72,6 +94,9 @@ std::vector<Layout> layouts(std::uint32_t n)
         {"a tenth erased at random", randomlyErased(n * 11 / 10, 9)},
         {"most erased at random", randomlyErased(n * 10, 1)},
         {"one uid in a hundred", range(100, 100 * n, 100)},
+        {"one uid in 40 kept at random", randomlyKept(n * 40, 40)},
+        {"one far uid after the others", with(range(1, n - 1), 100 * n)},
+        {"one far uid before the others", with(range(1'000'000, 1'000'000 + n - 2), 7)},
         {"two far clusters and the highest uid", clustered()},
     };
 }
@@ -143,27 +168,22 @@ TEST(UidTable, FindsEveryUidAfterEntriesLeaveAndCome)
     }
 }
 
-// Random edits of a large table, checked against an ordered map after each: the index follows
-// appends, inserts before and between entries, erases of the first and of other entries and new
-// uids, is dropped when the uids spread out or the table shrinks, and is built again.
-TEST(UidTable, RandomEditsAgreeWithAnOrderedMap)
+// Steps of random edits, new uids drawn from a range.
+struct Phase {
+    const char* name;
+    int steps;
+    std::uint32_t highestUid;
+    int eraseOutOfTen;
+    // New uids come past the last and leave from the front, as a queue.
+    bool sliding = false;
+    std::uint32_t lowestUid = 1;
+    // One new uid in so many lies far below or far above the others.
+    unsigned farOneIn = 0;
+};
+
+// Random edits of a large table, checked against an ordered map after each.
+void editAtRandom(const std::vector<Phase>& phases)
 {
-    struct Phase {
-        const char* name;
-        int steps;
-        std::uint32_t highestUid;
-        int eraseOutOfTen;
-        // New uids come past the last and leave from the front, as a queue.
-        bool sliding = false;
-    };
-    const Phase phases[] = {
-        {"growing", 6000, 8000, 2},
-        {"churning", 3000, 8000, 5},
-        {"shrinking", 5500, 8000, 9},
-        {"growing again", 6000, 8000, 1},
-        {"sliding", 6000, 8000, 4, true},
-        {"spreading out", 2000, 4'000'000, 3},
-    };
     std::mt19937 random(20261230);
     Table table;
     std::map<std::uint32_t, int> expected;
@@ -173,13 +193,17 @@ TEST(UidTable, RandomEditsAgreeWithAnOrderedMap)
         const bool present = it != expected.end() && it->first == uid;
         ASSERT_EQ(table.find(uid) != table.end(), present) << where << ", uid " << uid;
     };
+    std::uniform_int_distribution<std::uint32_t> farBelow(1, 500);
+    std::uniform_int_distribution<std::uint32_t> farAbove(2'100'000'000, 2'147'483'646);
     for (const Phase& phase : phases) {
-        std::uniform_int_distribution<std::uint32_t> uids(1, phase.highestUid);
+        std::uniform_int_distribution<std::uint32_t> uids(phase.lowestUid, phase.highestUid);
         for (int step = 0; step < phase.steps; ++step) {
             const std::string where = std::string(phase.name) + ", step " + std::to_string(step);
             const int kind = int(random() % 10);
             const bool queued = phase.sliding && !expected.empty();
             std::uint32_t uid = queued ? expected.rbegin()->first + 1 + random() % 3 : uids(random);
+            if (phase.farOneIn != 0 && random() % phase.farOneIn == 0)
+                uid = random() % 2 == 0 ? farBelow(random) : farAbove(random);
             if (queued && kind < phase.eraseOutOfTen) {
                 uid = expected.begin()->first;
                 table.erase(table.begin());
@@ -210,6 +234,80 @@ TEST(UidTable, RandomEditsAgreeWithAnOrderedMap)
             }
         }
     }
+}
+
+// The index follows appends, inserts before and between entries, erases of the first and of
+// other entries and new uids, is dropped when the uids spread out or the table shrinks, and is
+// built again.
+TEST(UidTable, RandomEditsAgreeWithAnOrderedMap)
+{
+    editAtRandom({
+        {"growing", 6000, 8000, 2},
+        {"churning", 3000, 8000, 5},
+        {"shrinking", 5500, 8000, 9},
+        {"growing again", 6000, 8000, 1},
+        {"sliding", 6000, 8000, 4, true},
+        {"spreading out", 2000, 4'000'000, 3},
+    });
+}
+
+// Far uids at either end stay out of the index, which covers the others, until there are too
+// many of them; uids one in 50 apart are indexed too.
+TEST(UidTable, RandomEditsWithFarUidsAgreeWithAnOrderedMap)
+{
+    editAtRandom({
+        {"one uid in 50", 8000, 3'000'000, 2, false, 2'700'000},
+        {"churning with a few far uids", 4000, 3'000'000, 5, false, 2'700'000, 100},
+        {"far uids piling up", 3000, 3'000'000, 3, false, 2'700'000, 4},
+        {"sliding past the far uids", 6000, 3'000'000, 4, true},
+        {"shrinking", 8000, 3'000'000, 9, false, 2'700'000, 50},
+    });
+}
+
+// Lets the process map `more` bytes beyond what it maps now; the index's pages are mappings of
+// their own, so its growth is what fails past that.
+void limitAddressSpace(rlim_t more)
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t mapped = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = mapped + more;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+// In a child process: a table growing by uids 8 apart, its entries reserved beforehand and a
+// lookup after each insert, takes every entry with little address space left and finds each at
+// its row.
+[[noreturn]] void growWithLittleAddressSpace()
+{
+    constexpr std::uint32_t COUNT = 200'000;
+    constexpr std::uint32_t SPACING = 8;
+    Table table;
+    table.reserve(COUNT);
+    limitAddressSpace(1 << 20);
+    int thrown = 0;
+    int misplaced = 0;
+    for (std::uint32_t row = 0; row < COUNT; ++row) {
+        try {
+            table.insert({SPACING * (row + 1), int(row)});
+            misplaced += table.indexOf(SPACING * (row / 2 + 1)) != row / 2;
+        } catch (const std::bad_alloc&) {
+            ++thrown;
+        }
+    }
+    for (std::uint32_t row = 0; row < COUNT; ++row) {
+        const std::size_t found = table.indexOf(SPACING * (row + 1));
+        misplaced += found != row || table.indexOf(SPACING * (row + 1) + 1) != netrep::obj::UidIndex::NONE;
+    }
+    std::fprintf(stderr, "%d inserts threw, %d uids misplaced\n", thrown, misplaced);
+    _exit(thrown == 0 && misplaced == 0 && table.size() == COUNT ? 0 : 1);
+}
+
+TEST(UidTable, KeepsEveryEntryWhenItsIndexCannotGrow)
+{
+    EXPECT_EXIT(growWithLittleAddressSpace(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

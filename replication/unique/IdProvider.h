@@ -26,8 +26,15 @@ public:
 
     bool isTaken(T id) const { return id >= Min && id < _next && !isAvailable(id); }
 
-    // The lowest free id, or nothing when the range is used up.
-    std::optional<T> lowestFreeId() const { return lowestFreeIdFrom(Min); }
+    // The lowest free id, or nothing when the range is used up. An append asks it: the short way.
+    std::optional<T> lowestFreeId() const
+    {
+        if (!_runs.empty())
+            return _runs.begin()->first;
+        if (_next < Max)
+            return _next;
+        return std::nullopt;
+    }
 
     // The lowest free id from `from` up, or nothing when there is none.
     std::optional<T> lowestFreeIdFrom(T from) const
