@@ -392,5 +392,27 @@ TEST_F(DemoScriptsOnPeers, OneOfEachCategoryReachesItsPeer)
     }
 }
 
+// A console module picked after the action ran without one gets the value the action holds.
+TEST_F(DemoScriptsOnPeers, AHeldValueReachesTheConsolePickedLater)
+{
+    ASSERT_TRUE(logIn());
+    for (const char* category : {"GMA2", "GMA3"}) {
+        SCOPED_TRACE(category);
+        const ActionScript* demo = script(category, "Control fader");
+        ASSERT_NE(demo, nullptr);
+        run(demo);
+        ASSERT_EQ(engine->state(), ENABLED) << text(action->scriptErrorMessage());
+        set("level", 50);
+        tick();
+        chooseShowObjects(demo);
+        tick();
+        if (std::string(category) == "GMA2")
+            EXPECT_EQ(desk.receive(20).toStdString(), "Executor 1.1 At 50\r\n");
+        else
+            EXPECT_EQ(nextOsc(), "/cmd FaderMaster Page 1.201 At 50");
+        drive([this] { action->setEnabled(false); });
+    }
+}
+
 } // namespace
 } // namespace tesmir

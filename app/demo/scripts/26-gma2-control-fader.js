@@ -16,9 +16,10 @@ function send(text) {
 }
 
 // A value the console holds goes out only when it changes, not at every tick; all again after an enable.
+// Nothing is held while no console module is picked, so the one picked later gets every value.
 var held = {};
 function hold(key, text) {
-    if (held[key] === text)
+    if (held[key] === text || !ma.value.isValid)
         return;
     held[key] = text;
     send(text);
