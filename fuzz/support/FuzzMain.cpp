@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,11 +36,21 @@ void holdClock()
     Timestamp::setProvider(std::make_shared<Held>());
 }
 
+// The application's clock also gives the dates it stamps (a phone's last message).
+void holdApplicationClock()
+{
+    struct Held : tesmir::Timestamp::IProvider {
+        std::uint64_t now() const override { return 1'000'000; }
+        std::uint64_t nowSystem() const override { return 1'700'000'000'000; }
+    };
+    tesmir::Timestamp::setProvider(std::make_shared<Held>());
+}
+
 void holdClocks()
 {
     holdClock<lumivex::Timestamp>();
     holdClock<lumivexio::MonotonicTimestamp>();
-    holdClock<tesmir::Timestamp>();
+    holdApplicationClock();
     holdClock<netiface::Timestamp>();
     holdClock<netsession::MonotonicTimestamp>();
     holdClock<netsession::Timestamp>();

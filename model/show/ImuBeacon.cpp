@@ -16,7 +16,7 @@ void ImuBeacon::newMeasure(const QVector3D& accelerometer, const QVector3D& grav
     setGyroscope(gyroscope);
     setLinearAcceleration(linearAcceleration);
     setRotationVector(rotationVector);
-    setLastMessageDate(QDateTime::currentDateTime());
+    setLastMessageDate(QDateTime::fromMSecsSinceEpoch(qint64(Timestamp::nowSystem())));
     emit measureAvailable(Timestamp::now());
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ TEST(ImuBeacon, NewMeasureSetsInOrderAndAlwaysAnnounces)
     ASSERT_EQ(available.count(), 3);
     EXPECT_EQ(available.at(0).at(0).toULongLong(), 1000u);
     EXPECT_EQ(available.at(2).at(0).toULongLong(), 1020u);
+}
+
+// A held application clock holds the date too: a run fed the same messages stamps the same dates.
+TEST(ImuBeacon, TheLastMessageDateIsTheApplicationClocks)
+{
+    struct Held : Timestamp::IProvider {
+        std::uint64_t now() const override { return 1000; }
+        std::uint64_t nowSystem() const override { return 1'700'000'000'123; }
+    };
+    Timestamp::setProvider(std::make_shared<Held>());
+    ImuBeacon beacon;
+    beacon.newMeasure({1, 0, 0}, {}, {}, {}, {});
+    Timestamp::setProvider(std::make_shared<StlTimestampProvider>());
+    EXPECT_EQ(beacon.lastMessageDate().toMSecsSinceEpoch(), 1'700'000'000'123);
 }
 
 TEST(ImuBeacon, StoresItsIdentityOnly)
