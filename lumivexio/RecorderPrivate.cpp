@@ -7,6 +7,7 @@
 #include "lumivexio/RecordRecovery.h"
 #include "lumivexio/Recorder.h"
 #include "lumivexio/Rfc3339.h"
+#include "lumivexio/Timestamp.h"
 #include "lumivexio/Uuid.h"
 
 #include <chrono>
@@ -179,7 +180,7 @@ void RecorderPrivate::writeChanges()
 
 void RecorderPrivate::updateMetaTimestamp()
 {
-    const auto now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
+    const details::NanosecondTimePoint now{std::chrono::milliseconds(Timestamp::now())};
     auto& meta = index.meta();
     if (!meta.meta_timestamp)
         meta.meta_timestamp = std::make_unique<v1::RecordMetaTimestampT>();

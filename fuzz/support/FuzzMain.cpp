@@ -4,6 +4,7 @@
 
 #include "lumivex/Timestamp.h"
 #include "lumivexio/MonotonicTimestamp.h"
+#include "lumivexio/Timestamp.h"
 #include "model/Timestamp.h"
 #include "net/iface/Timestamp.h"
 #include "net/session/MonotonicTimestamp.h"
@@ -50,6 +51,7 @@ void holdClocks()
 {
     holdClock<lumivex::Timestamp>();
     holdClock<lumivexio::MonotonicTimestamp>();
+    holdClock<lumivexio::Timestamp>();
     holdApplicationClock();
     holdClock<netiface::Timestamp>();
     holdClock<netsession::MonotonicTimestamp>();

@@ -4,9 +4,13 @@
 #include "lumivexio/RecordFile.h"
 #include "lumivexio/Recorder.h"
 #include "lumivexio/Rfc3339.h"
+#include "lumivexio/Timestamp.h"
+
+#include "common/testing/ManualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -108,6 +112,20 @@ TEST_F(RecorderTest, EmptyRecordIsItsIndexAtOffsetZeroAndATrailer)
     const auto edited = details::rfc3339ToTimePoint(meta.meta_timestamp->last_edited_at);
     EXPECT_LE(created, edited);
     EXPECT_EQ(meta.meta_timestamp->created_at.size(), std::string("2023-11-14T22:13:20.000000000Z").size());
+}
+
+// A record's dates are the library's clock's: held, a record written twice the same way is the
+// same bytes.
+TEST_F(RecorderTest, ItsDatesAreTheClocks)
+{
+    common::testing::ManualClock<lumivexio::Timestamp, std::int64_t> clock(1'700'000'000'123);
+    Recorder recorder(path, false);
+    clock.advance(1000);
+    recorder.close();
+    const auto meta = readIndex(path);
+    ASSERT_TRUE(meta.meta_timestamp);
+    EXPECT_EQ(meta.meta_timestamp->created_at, "2023-11-14T22:13:20.123000000Z");
+    EXPECT_EQ(meta.meta_timestamp->last_edited_at, "2023-11-14T22:13:21.123000000Z");
 }
 
 TEST_F(RecorderTest, OutOfOrderWritesWidenTheSpanAndKeepCreationOrder)

@@ -3,6 +3,7 @@
 #include "engines/sensors/ElikoPlayback.h"
 
 #include "lumivexio/Recorder.h"
+#include "lumivexio/Uuid.h"
 #include "model/show/Show.h"
 #include "model/show/Timecode.h"
 #include "model/show/Uwb.h"
@@ -14,6 +15,7 @@
 #include <ltc.h>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 
 namespace tesmir::testing {
@@ -44,6 +46,10 @@ QByteArray ltcAudio(int hours, int minutes, int seconds, int frame, int count)
 void writePlaybackRecording(const QString& path, const std::vector<PlaybackMeasure>& measures, std::uint64_t trackerBorn)
 {
     lumivexio::Recorder recorder(path.toStdString(), false);
+    // Its own id rather than a random one: the record is the same bytes at every run.
+    lumivexio::Uuid uuid;
+    uuid.fill(std::byte{0x5A});
+    recorder.setUuid(uuid);
     v1::UwbTagMetaT meta;
     meta.uid = 1;
     meta.serial = "T1";
