@@ -11,6 +11,7 @@
 #include "replication/Logger.h"
 
 #include <QFile>
+#include <QUuid>
 
 #include <memory>
 
@@ -43,6 +44,8 @@ void setUp()
     StartUp::initialize();
     live() = std::make_unique<Live>();
     live()->show.sanitize();
+    // Its own id rather than a random one: the seed is the same bytes at every run.
+    live()->show.setShowUid(QUuid(QStringLiteral("{0f0f0f0f-0000-4000-8000-00000000f0f0}")));
     live()->show.setName(QStringLiteral("live"));
     live()->station.setShow(&live()->show);
     live()->initial = live()->station.showBytes();
