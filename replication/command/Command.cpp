@@ -1,6 +1,7 @@
 #include "replication/command/Command.h"
 
 #include "replication/command/MemoryUse.h"
+#include "replication/command/Stack.h"
 
 namespace netrep::command {
 
@@ -101,6 +102,13 @@ void Command::fail()
 {
     _failed = true;
     setObsolete(true);
+}
+
+void Command::refuse(const QString& reason)
+{
+    fail();
+    if (_stack)
+        _stack->announceRefusal(reason);
 }
 
 Command* Command::commandChild(int index) const

@@ -69,6 +69,9 @@ protected:
     std::uint32_t userUid() const { return _userUid; }
     // Marks the command obsolete because its redo could not make the edit.
     void fail();
+    // Marks the command obsolete, as fail() does, because its undo or redo may not make its edit
+    // for `reason`, and has the stack that applies it tell why (Stack::stepRefused).
+    void refuse(const QString& reason);
     // Leaves the undo text to deferredText() until it is read, so that a drag step merged away
     // never builds one. Called from the constructor of the class that overrides deferredText;
     // a child builds its text at once, as nothing settles a child's text before Qt reads it.
@@ -88,6 +91,7 @@ private:
     // Set by the stack while it walks its history to drop old steps: undo and redo do nothing.
     bool _held = false;
     obj::ObjectNode* _root = nullptr;
+    Stack* _stack = nullptr;
     std::uint32_t _userUid = 0;
     std::int64_t _timestamp = 0;
     bool _failed = false;

@@ -179,14 +179,21 @@ void Stack::dropOldest(int steps)
         emit cleanChanged(isClean());
 }
 
-void Stack::injectCommand(Command* command) const
+void Stack::injectCommand(Command* command)
 {
     if (!_root || !command)
         return;
     command->_root = _root;
+    command->_stack = this;
     command->_timestamp = Timestamp::now();
     command->_userUid = _userUid;
     command->doOnChildren([this](Command* child) { injectCommand(child); });
+}
+
+void Stack::announceRefusal(const QString& reason)
+{
+    Logger::COMMAND->warn("[{}] {}", static_cast<const void*>(this), reason.toStdString());
+    emit stepRefused(reason);
 }
 
 void Stack::settleTexts(int index) const

@@ -49,10 +49,20 @@ public:
 
     bool hasAuthority() const override;
     void push(Command* command) override;
-    // Stamps root, user and time on `command` and on every command below it.
-    void injectCommand(Command* command) const;
+    // Stamps root, user, time and this stack on `command` and on every command below it.
+    void injectCommand(Command* command);
+
+signals:
+    // An undo or redo of a step (or of a part of one) did not make its edit, for `reason`; the step
+    // is obsolete, so the history drops it as it drops every step that cannot apply. Emitted
+    // while the undo or redo runs: a receiver edits nothing through this stack.
+    void stepRefused(const QString& reason);
 
 private:
+    friend class Command;
+
+    // Logs the reason and emits stepRefused.
+    void announceRefusal(const QString& reason);
     // Builds the deferred texts of the commands on either side of the history's index.
     void settleTexts(int index) const;
     bool forwardsBackHere(IStack* networkStack) const;

@@ -1,6 +1,7 @@
 #include "CommandTestObjects.h"
 
 #include "replication/Timestamp.h"
+#include "replication/command/MacroCommand.h"
 #include "replication/command/Stack.h"
 
 #include <QSignalSpy>
@@ -297,6 +298,74 @@ TEST_F(StackTest, ChildrenRunOnlyWhenAskedRedoForwardUndoBackward)
     parent.undoChildren();
     EXPECT_EQ(journal, (std::vector<std::string>{"undo parent", "redo first", "redo second", "undo second",
                            "undo first"}));
+}
+
+// Refuses its undo or its redo when told to, its name the reason; merges with nothing.
+class Refuser : public Probe {
+public:
+    Refuser(std::string probeName, std::vector<std::string>* probeJournal, Command* parent = nullptr)
+        : Probe(std::move(probeName), probeJournal, parent)
+    {
+        keyValue = 0xFFFFFFFF;
+    }
+
+    void redo(obj::ObjectNode* root, const std::uint32_t& user) override
+    {
+        refuseRedo ? refuse(QString::fromStdString(name)) : Probe::redo(root, user);
+    }
+    void undo(obj::ObjectNode* root, const std::uint32_t& user) override
+    {
+        refuseUndo ? refuse(QString::fromStdString(name)) : Probe::undo(root, user);
+    }
+
+    bool refuseRedo = false;
+    bool refuseUndo = false;
+};
+
+// A refused undo or redo leaves the history as any step that cannot apply, the steps around it
+// kept, and the stack tells the reason once; a child's refused redo takes its group down with it.
+TEST_F(StackTest, ARefusedStepLeavesTheHistoryAndTheStackTellsWhy)
+{
+    Stack stack;
+    stack.setRoot(&root);
+    QSignalSpy told(&stack, &Stack::stepRefused);
+    const auto reasons = [&told] {
+        std::vector<std::string> texts;
+        for (const QList<QVariant>& signal : told)
+            texts.push_back(signal.at(0).toString().toStdString());
+        told.clear();
+        return texts;
+    };
+    stack.push(new Refuser("kept", &journal));
+    auto* undone = new Refuser("undone", &journal);
+    stack.push(undone);
+    undone->refuseUndo = true;
+    stack.undo();
+    EXPECT_EQ(reasons(), std::vector<std::string>{"undone"});
+    EXPECT_EQ(journal, (std::vector<std::string>{"redo kept", "redo undone", "~undone"}));
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.index(), 1);
+
+    auto* redone = new Refuser("redone", &journal);
+    stack.push(redone);
+    stack.undo();
+    redone->refuseRedo = true;
+    journal.clear();
+    stack.redo();
+    EXPECT_EQ(reasons(), std::vector<std::string>{"redone"});
+    EXPECT_EQ(journal, std::vector<std::string>{"~redone"});
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.index(), 1);
+
+    auto* group = new MacroCommand;
+    new Refuser("first", &journal, group);
+    auto* second = new Refuser("second", &journal, group);
+    second->refuseRedo = true;
+    journal.clear();
+    stack.push(group);
+    EXPECT_EQ(reasons(), std::vector<std::string>{"second"});
+    EXPECT_EQ(journal, (std::vector<std::string>{"redo first", "undo first", "~first", "~second"}));
+    EXPECT_EQ(stack.count(), 1);
 }
 
 // A step that merges with nothing and holds as many bytes as it is told.
