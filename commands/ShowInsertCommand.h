@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/ItemJson.h"
+#include "commands/TakenName.h"
 #include "model/layout/User.h"
 #include "replication/command/InsertCommand.h"
 
@@ -9,7 +10,8 @@
 namespace tesmir::command {
 
 // Creates an item in a show list (uid 0: the lowest free uid) with properties from a JSON text
-// that is never logged; a new user's clear password is kept only as its hash.
+// that is never logged; a new user's clear password is kept only as its hash. A name held apart
+// that another item of the list answers to by then is refused, with the reason.
 template <class ListClass>
 class ShowInsertCommand : public netrep::command::InsertOperation<ListClass> {
 public:
@@ -25,6 +27,8 @@ protected:
     void redoOn(ListClass& list) override
     {
         netrep::obj::ObjectList<Item>& items = list;
+        if (refusesTakenName(items))
+            return;
         const auto init = [this](Item* item) { applyItemJson(item, this->json()); };
         Item* created = this->_uid != 0 ? items.insert(this->_uid, init) : items.append(init);
         if (created)
@@ -34,6 +38,19 @@ protected:
     }
 
 private:
+    // True, the redo refused with the reason, when the new item would take a name held apart that
+    // another item of the list answers to.
+    bool refusesTakenName(const netrep::obj::ObjectList<Item>& items)
+    {
+        if constexpr (NAMES_HELD_APART<Item>) {
+            const QString taken = takenNameRefusal(Step::Redo, *this, items, nameOfItemJson(this->json()), 0);
+            if (!taken.isEmpty())
+                this->refuse(taken);
+            return !taken.isEmpty();
+        }
+        return false;
+    }
+
     static QString kept(const QString& json)
     {
         if constexpr (std::is_base_of_v<User, Item>)

@@ -46,6 +46,8 @@ void ShowPropertyCommand::redo(netrep::obj::ObjectNode* root, const std::uint32_
         fail();
         return;
     }
+    if (refusesTakenName(object, _newValue, Step::Redo))
+        return;
     if (!_access.write(object, _newValue))
         setObsolete(true);
 }
@@ -58,7 +60,16 @@ void ShowPropertyCommand::undo(netrep::obj::ObjectNode* root, const std::uint32_
         setObsolete(true);
         return;
     }
-    _access.write(object, _oldValue);
+    if (!refusesTakenName(object, _oldValue, Step::Undo))
+        _access.write(object, _oldValue);
+}
+
+bool ShowPropertyCommand::refusesTakenName(const netrep::obj::ObjectNode* object, const QVariant& name, Step step)
+{
+    const QString refusal = _access.takenName ? _access.takenName(object, name, step, *this) : QString();
+    if (!refusal.isEmpty())
+        refuse(refusal);
+    return !refusal.isEmpty();
 }
 
 QString ShowPropertyCommand::deferredText() const

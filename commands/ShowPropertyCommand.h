@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/TakenName.h"
 #include "replication/command/BasePropertyCommand.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ struct PropertyAccess {
     // Whether `object` holds its value as a secret; null for a class whose values never are.
     using SecretTest = bool (*)(const netrep::obj::ObjectNode* object);
     SecretTest holdsSecret;
+    // Why the undo or redo `step` of `command` may not give `object` the held value as its name
+    // (TakenName's rule); null for a property that is no name held apart.
+    using NameTest = QString (*)(const netrep::obj::ObjectNode* object, const QVariant& name, Step step,
+        const netrep::command::Command& command);
+    NameTest takenName;
 };
 
 // The body every property command of the show shares: redo and undo through the class's
@@ -31,7 +37,8 @@ struct PropertyAccess {
 // translated label alone, so that neither the history nor the log shows the value, and so is an
 // object secret's once its stack has seen that the object holds the value as a secret; an
 // administrator's command applies only on the administrator's stack, elsewhere it is refused
-// with a warning and never enters the history.
+// with a warning and never enters the history. A name held apart is refused, with the reason,
+// when another item of its list answers to it by then.
 class ShowPropertyCommand : public netrep::command::BasePropertyCommand {
 public:
     enum class Kind { Plain, Secret, ObjectSecret, Administrator };
@@ -60,6 +67,9 @@ protected:
 private:
     // The text is the translated label alone.
     void hideValue();
+    // True, the step refused with the reason, when `name` is a name another item of the list of
+    // `object` answers to.
+    bool refusesTakenName(const netrep::obj::ObjectNode* object, const QVariant& name, Step step);
 
     const PropertyAccess& _access;
     const Kind _kind;

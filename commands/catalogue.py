@@ -175,10 +175,12 @@ KINDS = {"secret": "Secret", "objectsecret": "ObjectSecret", "admin": "Administr
 
 
 def set_command(row, label):
-    """The class of a property row: SetCommand over the row's property, its key, label and kind."""
+    """The class of a property row: SetCommand over the row's property, its key, label, kind and,
+    for a name gate, its name held apart."""
     kind = KINDS.get(row["flag"], "Plain")
+    held = ", true" if "name" in gates(row) else ""
     return (f"tesmir::command::SetCommand<{template_arguments(row)}, {label}, "
-            f"tesmir::command::ShowPropertyCommand::Kind::{kind}>")
+            f"tesmir::command::ShowPropertyCommand::Kind::{kind}{held}>")
 
 
 def property_files(part, rows):

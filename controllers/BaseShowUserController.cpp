@@ -80,6 +80,7 @@ void BaseShowUserController::setStack(ShowCommandStack* stack)
     if (_stack) {
         connect(_stack, &QUndoStack::canRedoChanged, this, &BaseShowUserController::canRedoChanged);
         connect(_stack, &QUndoStack::canUndoChanged, this, &BaseShowUserController::canUndoChanged);
+        connect(_stack, &netrep::command::Stack::stepRefused, this, &BaseShowUserController::refused);
     }
     emit canUndoChanged();
     emit canRedoChanged();

@@ -164,7 +164,8 @@ public slots:
     void findStackInController();
 
 signals:
-    // An edit the operator asked for was not made: why, for the window to show.
+    // An edit the operator asked for was not made, or an undo or redo of the bound stack: why, for
+    // the window to show.
     void refused(const QString& reason);
     void userUidChanged(int userUid);
     void controllerChanged();

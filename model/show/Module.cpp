@@ -19,6 +19,13 @@ bool wanted(const netrep::Flags& attributes, std::uint8_t group)
     return attributes & (netrep::Flags{1} << group);
 }
 
+auto inUseText(const QString& name)
+{
+    return [&name](const Module& owner) {
+        return Module::tr("Module \"%1\" already answers to the OSC name %2").arg(owner.name(), OscName::escape(name));
+    };
+}
+
 } // namespace
 
 Module::Module(QObject* parent)
@@ -54,9 +61,12 @@ QString Module::nameRefusal(const QString& name)
 
 QString Module::nameRefusal(const QString& name, const netrep::obj::ObjectList<Module>* modules, std::uint32_t uid)
 {
-    return listedNameRefusal(nameRefusal(name), modules, name, uid, [&name](const Module& owner) {
-        return tr("Module \"%1\" already answers to the OSC name %2").arg(owner.name(), OscName::escape(name));
-    });
+    return listedNameRefusal(nameRefusal(name), modules, name, uid, inUseText(name));
+}
+
+QString Module::takenNameRefusal(const QString& name, const netrep::obj::ObjectList<Module>* modules, std::uint32_t uid)
+{
+    return listedNameRefusal(QString(), modules, name, uid, inUseText(name));
 }
 
 QString Module::renameRefusal(const QString& name) const { return nameRefusal(name, listOf(*this), uid()); }

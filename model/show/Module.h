@@ -52,6 +52,9 @@ public:
     // may have it: another module's name has its OSC form (OscName), so both would answer to one
     // address.
     static QString nameRefusal(const QString& name, const netrep::obj::ObjectList<Module>* modules, std::uint32_t uid);
+    // Why no module of `modules` but the one at `uid` (0: a new one) may have `name`, whatever
+    // rule the name keeps to: another module's name has its OSC form. Nothing when none has.
+    static QString takenNameRefusal(const QString& name, const netrep::obj::ObjectList<Module>* modules, std::uint32_t uid);
     // The same for this module in the list that holds it: the rule of every write of its name, a
     // script's among them.
     QString renameRefusal(const QString& name) const;

@@ -99,11 +99,16 @@ QString Target::nameRefusal(const QString& name, const netrep::obj::ObjectList<T
     return listedNameRefusal(nameRefusal(name), targets, name, uid, inUseText(name));
 }
 
+QString Target::takenNameRefusal(const QString& name, const netrep::obj::ObjectList<Target>* targets, std::uint32_t uid)
+{
+    return listedNameRefusal(QString(), targets, name, uid, inUseText(name));
+}
+
 QString Target::renameRefusal(const QString& name) const { return nameRefusal(name, listOf(*this), uid()); }
 
 QString Target::addressRefusal(const QString& name) const
 {
-    return listedNameRefusal(OscName::isBlank(name) ? blankText() : QString(), listOf(*this), name, uid(), inUseText(name));
+    return OscName::isBlank(name) ? blankText() : takenNameRefusal(name, listOf(*this), uid());
 }
 
 flatbuffers::Offset<fbs::TargetConfiguration> Target::writeConfiguration(flatbuffers::FlatBufferBuilder& builder) const

@@ -56,6 +56,9 @@ public:
     // may have it: another target's name has its OSC form (OscName), so both would answer to one
     // address.
     static QString nameRefusal(const QString& name, const netrep::obj::ObjectList<Target>* targets, std::uint32_t uid);
+    // Why no target of `targets` but the one at `uid` (0: a new one) may have `name`, whatever
+    // rule the name keeps to: another target's name has its OSC form. Nothing when none has.
+    static QString takenNameRefusal(const QString& name, const netrep::obj::ObjectList<Target>* targets, std::uint32_t uid);
     // Why this target may not be renamed `name`: the rule, and a name in use in its list.
     QString renameRefusal(const QString& name) const;
     // Why no write may call this target `name`, a script's among them, which may give any name its

@@ -38,6 +38,13 @@ TestCase {
         signalName: "drawLineMask"
     }
 
+    // The other operator's edits, on user 2's stack of the same show.
+    Tesmir.ShowUserController {
+        id: secondUser
+        controller: Tesmir.ShowController
+        userUid: 2
+    }
+
     property var root: null
     readonly property var window: root ? root.windowItem : null
     readonly property var stack: window ? window.stack : null
@@ -432,6 +439,30 @@ TestCase {
         const before = fixture.undoCount()
         keyClick(Qt.Key_Escape)
         compare(fixture.undoCount(), before)
+    }
+
+    // An undo that would give back a name another target answers to by now, here given by the
+    // other operator, changes nothing and leaves the history; the window says why.
+    function test_anUndoOfANameTakenMeanwhileIsRefusedWithTheReason() {
+        const snackbars = window.snackbarLoader
+        snackbars.settingsQueue = []
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
+        const lead = Stores.Show.targets.get(1)
+        const chorus = Stores.Show.targets.get(2)
+        Creator.setTargetName(lead.path, "Solo")
+        secondUser.setTargetName(chorus.path, "lead")
+        const steps = fixture.undoCount()
+        Creator.undo()
+        const told = "Fail to undo \"Set Target Name Solo\": Target \"lead\" already answers to the OSC name lead"
+        tryVerify(() => snackbars.snackbar !== null && snackbars.snackbar.text === told)
+        compare([lead.name, chorus.name], ["Solo", "lead"])
+        compare(fixture.undoCount(), steps - 1)
+        Pixels.save(Pixels.grab(window.contentItem), "main-window-undo-refused")
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
+        fixture.reset()
+        fixture.logIn(1)
     }
 
     // What the program tells the operator in the window: information goes by itself, cut short by
