@@ -217,6 +217,72 @@ TEST_P(JsonServer, AtTheCapTheClientSilentTheLongestGivesWayToANewcomer)
     EXPECT_EQ(log.count("gives way to a new connection"), 1) << log.text();
 }
 
+// Clients that chatter every 0.5 s and connect again whenever they are closed, more of them than
+// the server has places, beside a phone whose samples come every `period`: the chatterers give
+// way to each other, the one connected longest first, and the phone keeps its connection
+// however long it is between two samples.
+TEST_P(JsonServer, APhoneKeepsItsPlaceAmongChattyClientsThatReconnect)
+{
+    constexpr std::uint64_t STEP = 100;
+    constexpr std::uint64_t CHATTER_PERIOD = 500;
+    constexpr std::uint64_t RUN = 20000;
+    constexpr int PLACES = 4;
+    constexpr int CHATTY = 2 * PLACES;
+    // A case ends at its first failure, the others still run.
+    const auto run = [&](std::uint64_t period) {
+        Clock clock {1000};
+        CollectingServer collecting(GetParam());
+        collecting.server.setMaxClientCount(PLACES);
+        const auto listed = [&](const QTcpSocket& client) {
+            return collecting.server.getSocket(QStringLiteral("127.0.0.1"), client.localPort()) != nullptr;
+        };
+        auto phone = collecting.connectClient();
+        std::vector<std::unique_ptr<QTcpSocket>> chatty;
+        for (int i = 0; i < CHATTY; ++i)
+            chatty.push_back(std::make_unique<QTcpSocket>());
+        // Every client the server listed, and no other, is still connected on its side.
+        const auto settled = [&] {
+            int connected = phone->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+            for (const auto& client : chatty)
+                connected += client->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+            return connected == collecting.server.count();
+        };
+        int samples = 0;
+        for (std::uint64_t t = 0; t <= RUN; t += STEP) {
+            if (t % period == 0) {
+                phone->write(QByteArray(R"({"n":)") + QByteArray::number(samples++) + '}');
+                ASSERT_TRUE(waitFor([&] {
+                    return collecting.texts.size() - collecting.texts.count(CollectingServer::CHATTER) == samples;
+                }));
+            }
+            // The chatterers' periods are spread over the steps.
+            for (int i = 0; i < CHATTY; ++i) {
+                auto& client = *chatty[std::size_t(i)];
+                if ((t / STEP) % (CHATTER_PERIOD / STEP) != std::uint64_t(i) % (CHATTER_PERIOD / STEP))
+                    continue;
+                if (client.state() == QAbstractSocket::ConnectedState) {
+                    client.write(CollectingServer::CHATTER);
+                    continue;
+                }
+                client.abort();
+                client.connectToHost(QHostAddress::LocalHost, collecting.port());
+                client.write(CollectingServer::CHATTER);
+                ASSERT_TRUE(waitFor([&] {
+                    return (listed(client) || client.state() == QAbstractSocket::UnconnectedState) && settled();
+                }));
+            }
+            ASSERT_EQ(phone->state(), QAbstractSocket::ConnectedState) << "closed at " << t << " ms";
+            clock.advance(STEP);
+        }
+        EXPECT_TRUE(listed(*phone));
+        EXPECT_GT(collecting.sockets.size(), 2 * CHATTY) << "the chatterers took turns";
+    };
+    for (const std::uint64_t period : {100, 500, 2000, 9000}) {
+        SCOPED_TRACE(period);
+        run(period);
+    }
+}
+
 // A peer that writes numbered texts of one size without pause to a server whose budget passes
 // every text and reads `readBytes` an interval.
 struct FloodedServer {
