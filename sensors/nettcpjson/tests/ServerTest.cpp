@@ -433,6 +433,59 @@ TEST_P(JsonServer, FloodingClientsTogetherTakeTheServersBudgetAnInterval)
     }
 }
 
+// Connections that send and close, one after another or a few at a time, all within one
+// interval: what the ones before read and passed on stays spent, so together they pass no more
+// texts than the server's budget allows one connection alone; the next interval passes texts again.
+TEST_P(JsonServer, ReconnectingPeersTakeNoMoreThanTheServersBudgetAnInterval)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t serverTexts;
+        std::uint64_t serverReadBytes;
+        int rounds;
+        int atOnce;
+    };
+    constexpr int SHARE = 5;
+    constexpr int TEXTS_SENT = 10;
+    const QString text = FloodedServer::text(0);
+    const auto textBytes = std::uint64_t(text.size());
+    const auto unbounded = std::numeric_limits<std::uint64_t>::max();
+    const Case cases[] = {
+        {"one after another, texts", SHARE, unbounded, 10, 1},
+        {"one after another, bytes", std::numeric_limits<std::uint32_t>::max(), SHARE * textBytes, 10, 1},
+        {"three at a time", SHARE, unbounded, 4, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock clock {1000};
+        nettcpjson::ReadBudget budget = FloodedServer::budget();
+        budget.readBytes = unbounded;
+        budget.serverTexts = c.serverTexts;
+        budget.serverReadBytes = c.serverReadBytes;
+        budget.serverBytes = unbounded;
+        CollectingServer collecting(GetParam(), budget);
+        const auto sendAndClose = [&](int count) {
+            std::vector<std::unique_ptr<QTcpSocket>> clients;
+            for (int i = 0; i < count; ++i)
+                clients.push_back(collecting.connectClient());
+            for (auto& client : clients) {
+                client->write(text.repeated(TEXTS_SENT).toUtf8());
+                ASSERT_TRUE(client->waitForBytesWritten(common::testing::GENEROUS_CAP_MS));
+                client->disconnectFromHost();
+            }
+            ASSERT_TRUE(waitFor([&] { return collecting.server.count() == 0; }));
+        };
+        for (int round = 0; round < c.rounds; ++round)
+            sendAndClose(c.atOnce);
+        EXPECT_LE(collecting.texts.size(), SHARE);
+
+        const auto before = collecting.texts.size();
+        clock.advance(budget.intervalMs);
+        sendAndClose(1);
+        EXPECT_EQ(collecting.texts.size() - before, SHARE) << "a new interval";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, JsonServer, ::testing::Bool(), common::testing::ByThreading());
 
 // A peer that writes without pause: a read pass takes a bounded part of the stream, so an event
