@@ -34,7 +34,9 @@ inline fbs::Matrix3x3f toMatrix3x3f(const Matrix3d& m)
     return {f(0), f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8)};
 }
 
-inline Vector3d toVector(const fbs::Vector3d& v)
+// Any table's 3-vector struct: ours and the tracking core's and records' alike.
+template <class Vector>
+Vector3d toVector(const Vector& v)
 {
     using common::positiveZero;
     return {positiveZero(v.x()), positiveZero(v.y()), positiveZero(v.z())};

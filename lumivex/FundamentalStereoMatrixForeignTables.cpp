@@ -1,6 +1,8 @@
 // The stereo pair in the tracking-core and record tables.
 #include "lumivex/FundamentalStereoMatrix.h"
 
+#include "lumivex/FbsGeometry.h"
+
 #include "bapi/lumivexio/v1/StereoCameraMatrix_generated.h"
 #include "lumivex/net/fbs/Device_generated.h"
 
@@ -53,14 +55,13 @@ void FundamentalStereoMatrix::readForeign(std::int32_t leftUid, std::int32_t rig
     setLeftId(static_cast<std::uint32_t>(leftUid));
     setRightId(static_cast<std::uint32_t>(rightUid));
     if (matrix)
-        setMatrixInternal({matrix->x1(), matrix->x2(), matrix->x3(), matrix->y1(), matrix->y2(), matrix->y3(),
-            matrix->z1(), matrix->z2(), matrix->z3()});
+        setMatrixInternal(toMatrix(*matrix));
     else
         resetMatrix();
     if (rotation)
-        setRotationVectorInternal({rotation->x(), rotation->y(), rotation->z()});
+        setRotationVectorInternal(toVector(*rotation));
     if (translation)
-        setTranslationVectorInternal({translation->x(), translation->y(), translation->z()});
+        setTranslationVectorInternal(toVector(*translation));
 }
 
 void FundamentalStereoMatrix::read(const net::fbs::FundamentalStereoMatrix* table)

@@ -4,18 +4,23 @@
 
 #include "lumivex/CameraTableValues.h"
 #include "lumivex/DistortionReading.h"
+#include "lumivex/FbsGeometry.h"
 #include "lumivex/ForeignBuffer.h"
 #include "lumivex/Logger.h"
 
 #include "bapi/lumivexio/v1/Camera_generated.h"
 #include "lumivex/net/fbs/Camera_generated.h"
 
-#include <array>
+#include "common/PositiveZero.h"
+
 #include <memory>
 
 namespace lumivex {
 
 namespace rec = bapi::lumivexio::v1;
+// Every floating-point value is read through common::positiveZero, as our own tables are: a
+// negative zero from the device or a record reads as zero.
+using common::positiveZero;
 
 namespace {
 
@@ -39,12 +44,6 @@ typename Pointer::element_type& freshTable(Pointer& pointer)
     using Table = typename Pointer::element_type;
     pointer.reset(new Table());
     return *pointer;
-}
-
-template <class Vector>
-std::array<double, 3> toArray(const Vector& v)
-{
-    return {v.x(), v.y(), v.z()};
 }
 
 std::string utf8(const QString& text)
@@ -203,9 +202,9 @@ void ICamera::readForeignCamera(const Table& table)
     setUseDeviceTime(useDeviceTimeOf(table));
     setMasterCameraId(countFromTable(table.master_camera_uid()));
     if (const auto* position = intrinsicPositionOf(table))
-        setIntrinsicPositionInternal(toArray(*position));
+        setIntrinsicPositionInternal(toVector(*position));
     if (const auto* rotation = table.intrinsic_rotation())
-        setIntrinsicRotationInternal(toArray(*rotation));
+        setIntrinsicRotationInternal(toVector(*rotation));
     read(table.extrinsic_parameters());
     read(table.intrinsic_parameters());
     read(table.calibration());
@@ -215,16 +214,16 @@ template <class Table>
 void ICamera::readForeignIntrinsic(const Table& table)
 {
     if (const auto* info = table.info()) {
-        setIntrinsicOpticCenterInternal({info->center_x(), info->center_y()});
-        setIntrinsicOpticFocalInternal({info->focal_x(), info->focal_y()});
+        setIntrinsicOpticCenterInternal({positiveZero(info->center_x()), positiveZero(info->center_y())});
+        setIntrinsicOpticFocalInternal({positiveZero(info->focal_x()), positiveZero(info->focal_y())});
     }
     if (const auto* d = table.distortion())
         readDistortion(*this, *d);
-    setIntrinsicRmsError(table.rms_error());
-    setIntrinsicMeanError(table.mean_error());
+    setIntrinsicRmsError(positiveZero(table.rms_error()));
+    setIntrinsicMeanError(positiveZero(table.mean_error()));
     if (const auto* e = table.distortion_extra())
         readDistortionExtra(*this, *e);
-    setIntrinsicUndistortAlpha(table.undistort_alpha());
+    setIntrinsicUndistortAlpha(positiveZero(table.undistort_alpha()));
     const auto* resolution = table.resolution();
     setIntrinsicWidth(resolution ? static_cast<double>(resolution->width()) : width());
     setIntrinsicHeight(resolution ? static_cast<double>(resolution->height()) : height());
@@ -236,10 +235,10 @@ void ICamera::readForeignCalibration(const Table& table)
     const auto* agc = table.agc();
     if (!agc)
         return;
-    setAgcLowerBound(static_cast<float>(agc->lower_bound()));
-    setAgcUpperBound(static_cast<float>(agc->upper_bound()));
+    setAgcLowerBound(positiveZero(static_cast<float>(agc->lower_bound())));
+    setAgcUpperBound(positiveZero(static_cast<float>(agc->upper_bound())));
     setAgcRenderUpperBound(agc->render_upper_bound());
-    setAgcWindow(agc->median_window());
+    setAgcWindow(positiveZero(agc->median_window()));
     setAgcStatic(static_cast<std::uint8_t>(agc->algorithm()) == 0);
 }
 
@@ -267,9 +266,9 @@ void ICamera::read(const net::fbs::ExtrinsicParameters* table)
     if (!table)
         return;
     if (const auto* translation = table->translation())
-        setExtrinsicPositionInternal(toArray(*translation));
+        setExtrinsicPositionInternal(toVector(*translation));
     if (const auto* rotation = table->rotation())
-        setExtrinsicRotationInternal(toArray(*rotation));
+        setExtrinsicRotationInternal(toVector(*rotation));
 }
 
 void ICamera::read(const net::fbs::CameraCalibration* table)
@@ -295,9 +294,9 @@ void ICamera::read(const rec::CameraExtrinsicParameters* table)
     if (!table)
         return;
     if (const auto* translation = table->translation_deprecated())
-        setExtrinsicPositionInternal(toArray(*translation));
+        setExtrinsicPositionInternal(toVector(*translation));
     if (const auto* rotation = table->rotation())
-        setExtrinsicRotationInternal(toArray(*rotation));
+        setExtrinsicRotationInternal(toVector(*rotation));
 }
 
 void ICamera::read(const rec::CameraCalibration* table)

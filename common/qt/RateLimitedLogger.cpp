@@ -14,7 +14,10 @@ namespace common::qt {
 
 namespace {
 
-// An alarm on its way to the application's thread, marked as handed over for ThreadSanitizer.
+// An alarm on its way to the application's thread. Qt moves it into its queued call and hands
+// that over under a futex ThreadSanitizer does not see: each move marks the new place as handed
+// over, and the application's thread marks it taken over before it reads a member, the pointer
+// to the alarm included.
 class Arming {
 public:
     Arming(int interval, std::function<void()> alarm)
@@ -24,12 +27,16 @@ public:
     Arming(Arming&& other) noexcept
         : _alarm(std::move(other._alarm))
     {
-        markHandedOver(_alarm.get());
+        markHandedOver(this);
     }
+    Arming(const Arming&) = delete;
+    Arming& operator=(const Arming&) = delete;
+    Arming& operator=(Arming&&) = delete;
+    ~Arming() { markTakenOver(this); }
 
     void operator()()
     {
-        markTakenOver(_alarm.get());
+        markTakenOver(this);
         QTimer::singleShot(_alarm->interval, Qt::PreciseTimer, std::move(_alarm->alarm));
     }
 

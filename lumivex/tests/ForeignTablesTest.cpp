@@ -13,6 +13,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace lumivex {
 namespace {
@@ -20,10 +23,13 @@ namespace {
 namespace rec = bapi::lumivexio::v1;
 using test::Bytes;
 
+// With `forceDefaults`, a field equal to its default (a negative zero among them) is written too,
+// as a peer may write it.
 template <class Object>
-Bytes packed(const Object& object)
+Bytes packed(const Object& object, bool forceDefaults = false)
 {
     flatbuffers::FlatBufferBuilder builder;
+    builder.ForceDefaults(forceDefaults);
     builder.Finish(Object::TableType::Pack(builder, &object));
     return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
@@ -111,6 +117,8 @@ struct NetworkFamily {
     using CameraTable = net::fbs::Camera;
     using DeviceT = net::fbs::DeviceT;
     using DeviceTable = net::fbs::Device;
+    using StereoT = net::fbs::FundamentalStereoMatrixT;
+    using StereoTable = net::fbs::FundamentalStereoMatrix;
     static auto& matrices(DeviceT& device) { return device.fundamental_matrices; }
 };
 
@@ -119,6 +127,8 @@ struct RecordFamily {
     using CameraTable = rec::Camera;
     using DeviceT = rec::DeviceT;
     using DeviceTable = rec::Device;
+    using StereoT = rec::StereoCameraMatrixT;
+    using StereoTable = rec::StereoCameraMatrix;
     static auto& matrices(DeviceT& device) { return device.stereo_matrices; }
 };
 
@@ -367,6 +377,111 @@ TEST(ForeignCameraTables, MaskOfAnotherLengthThanItsSizeIsReportedAndSkipped)
         } else {
             EXPECT_EQ(camera.mask(), before);
         }
+    }
+}
+
+// A number of an object that the foreign tables carry, and how to give it a value.
+template <class Object>
+struct NumberField {
+    std::string name;
+    std::function<void(Object&, double)> give;
+};
+
+template <class Object, class Owner, class Value>
+NumberField<Object> numberField(const char* name, bool (Owner::*set)(const Value&))
+{
+    return {name, [set](Object& object, double value) { (object.*set)(Value(value)); }};
+}
+
+// One field for each component of an array-valued number.
+template <class Object, class Owner, std::size_t N>
+void addComponents(std::vector<NumberField<Object>>& fields, const char* name,
+    const std::array<double, N>& (Owner::*get)() const, bool (Owner::*set)(const std::array<double, N>&))
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        fields.push_back({std::string(name) + "[" + std::to_string(i) + "]", [=](Object& object, double value) {
+                              auto array = (object.*get)();
+                              array[i] = value;
+                              (object.*set)(array);
+                          }});
+    }
+}
+
+std::vector<NumberField<Camera>> cameraNumbers()
+{
+    using F = NumberField<Camera>;
+    std::vector<F> fields = {numberField<Camera>("intrinsicRmsError", &ICamera::setIntrinsicRmsError),
+        numberField<Camera>("intrinsicMeanError", &ICamera::setIntrinsicMeanError),
+        numberField<Camera>("intrinsicUndistortAlpha", &ICamera::setIntrinsicUndistortAlpha),
+        numberField<Camera>("agcLowerBound", &ICamera::setAgcLowerBound),
+        numberField<Camera>("agcUpperBound", &ICamera::setAgcUpperBound),
+        numberField<Camera>("agcWindow", &ICamera::setAgcWindow),
+        numberField<Camera>("intrinsicDistortionK1", &ICamera::setIntrinsicDistortionK1),
+        numberField<Camera>("intrinsicDistortionK2", &ICamera::setIntrinsicDistortionK2),
+        numberField<Camera>("intrinsicDistortionP1", &ICamera::setIntrinsicDistortionP1),
+        numberField<Camera>("intrinsicDistortionP2", &ICamera::setIntrinsicDistortionP2),
+        numberField<Camera>("intrinsicDistortionK3", &ICamera::setIntrinsicDistortionK3),
+        numberField<Camera>("intrinsicDistortionK4", &ICamera::setIntrinsicDistortionK4),
+        numberField<Camera>("intrinsicDistortionK5", &ICamera::setIntrinsicDistortionK5),
+        numberField<Camera>("intrinsicDistortionK6", &ICamera::setIntrinsicDistortionK6),
+        numberField<Camera>("intrinsicDistortionS1", &ICamera::setIntrinsicDistortionS1),
+        numberField<Camera>("intrinsicDistortionS2", &ICamera::setIntrinsicDistortionS2),
+        numberField<Camera>("intrinsicDistortionS3", &ICamera::setIntrinsicDistortionS3),
+        numberField<Camera>("intrinsicDistortionS4", &ICamera::setIntrinsicDistortionS4),
+        numberField<Camera>("intrinsicDistortionTauX", &ICamera::setIntrinsicDistortionTauX),
+        numberField<Camera>("intrinsicDistortionTauY", &ICamera::setIntrinsicDistortionTauY)};
+    addComponents(fields, "intrinsicPosition", &ICamera::intrinsicPositionInternal, &ICamera::setIntrinsicPositionInternal);
+    addComponents(fields, "intrinsicRotation", &ICamera::intrinsicRotationInternal, &ICamera::setIntrinsicRotationInternal);
+    addComponents(fields, "intrinsicOpticFocal", &ICamera::intrinsicOpticFocalInternal, &ICamera::setIntrinsicOpticFocalInternal);
+    addComponents(fields, "intrinsicOpticCenter", &ICamera::intrinsicOpticCenterInternal, &ICamera::setIntrinsicOpticCenterInternal);
+    addComponents(fields, "extrinsicPosition", &ICamera::extrinsicPositionInternal, &ICamera::setExtrinsicPositionInternal);
+    addComponents(fields, "extrinsicRotation", &ICamera::extrinsicRotationInternal, &ICamera::setExtrinsicRotationInternal);
+    return fields;
+}
+
+std::vector<NumberField<FundamentalStereoMatrix>> stereoNumbers()
+{
+    std::vector<NumberField<FundamentalStereoMatrix>> fields;
+    addComponents(fields, "matrix", &FundamentalStereoMatrix::matrixInternal, &FundamentalStereoMatrix::setMatrixInternal);
+    addComponents(fields, "rotationVector", &FundamentalStereoMatrix::rotationVectorInternal,
+        &FundamentalStereoMatrix::setRotationVectorInternal);
+    addComponents(fields, "translationVector", &FundamentalStereoMatrix::translationVectorInternal,
+        &FundamentalStereoMatrix::setTranslationVectorInternal);
+    return fields;
+}
+
+// A negative zero that a peer wrote reads as zero whatever the reader held: a fresh object and
+// objects that held +0.0 and 2.0 (the zeros compare equal, so a setter keeps the zero it held)
+// read it and write the same buffer.
+template <class Object, class ObjectT, class Table>
+void expectNegativeZeroReadAlike(const NumberField<Object>& field)
+{
+    SCOPED_TRACE(field.name);
+    Object source;
+    field.give(source, 2.0);
+    field.give(source, -0.0);
+    ObjectT object;
+    source.write(object);
+    const Bytes bytes = packed(object, true);
+    std::vector<Bytes> written;
+    for (const std::optional<double> held : {std::optional<double>(), std::optional<double>(0.0), std::optional<double>(2.0)}) {
+        Object reader;
+        if (held)
+            field.give(reader, *held);
+        reader.read(rootOf<Table>(bytes));
+        written.push_back(test::finishedBuffer(reader, netrep::ALL_ATTRIBUTES, true));
+    }
+    EXPECT_EQ(written[1], written[0]) << "a reader that held +0.0 and a fresh one";
+    EXPECT_EQ(written[2], written[0]) << "a reader that held 2.0 and a fresh one";
+}
+
+TYPED_TEST(ForeignTables, ANegativeZeroInAnyNumberReadsAsZeroWhateverTheReaderHeld)
+{
+    for (const auto& field : cameraNumbers())
+        expectNegativeZeroReadAlike<Camera, typename TypeParam::CameraT, typename TypeParam::CameraTable>(field);
+    for (const auto& field : stereoNumbers()) {
+        expectNegativeZeroReadAlike<FundamentalStereoMatrix, typename TypeParam::StereoT, typename TypeParam::StereoTable>(
+            field);
     }
 }
 

@@ -3,28 +3,29 @@
 #include "platform/crashreport/FaultGuard.h"
 #include "platform/crashreport/SignalSafe.h"
 
-#include <algorithm>
-
 #include <ucontext.h>
 
 namespace crashreport {
 namespace {
 
-// The registers of the interrupted thread that its stack starts from.
-struct Registers {
-    std::uintptr_t pc = 0;
-    std::uintptr_t sp = 0;
-    std::uintptr_t fp = 0;
-};
+using Registers = CrashStack::Registers;
 
-// A word of the interrupted thread's memory, read under the fault guard: wherever it lies, it is
-// not the sanitizers' to check.
+// Words and bytes of the interrupted thread's memory, read under the fault guard: wherever they
+// lie, they are not the sanitizers' to check.
 __attribute__((no_sanitize("address", "alignment"))) std::uintptr_t wordAt(std::uintptr_t address)
 {
     return *reinterpret_cast<const volatile std::uintptr_t*>(address);
 }
 
+__attribute__((no_sanitize("address"))) std::uint8_t byteAt(std::uintptr_t address)
+{
+    return *reinterpret_cast<const volatile std::uint8_t*>(address);
+}
+
 #if defined(__x86_64__)
+// The unwinder's number of %rbp.
+constexpr int FP_REGISTER = 6;
+
 Registers registersOf(const ucontext_t& context)
 {
     const auto& r = context.uc_mcontext.gregs;
@@ -36,14 +37,41 @@ void place(ucontext_t& context, const Registers& registers)
 {
     context.uc_mcontext.gregs[REG_RIP] = static_cast<greg_t>(registers.pc);
     context.uc_mcontext.gregs[REG_RSP] = static_cast<greg_t>(registers.sp);
+    context.uc_mcontext.gregs[REG_RBP] = static_cast<greg_t>(registers.fp);
 }
 
-// Where a call went to no code: the call pushed its return address where the stack pointer is.
-Registers callerOf(const ucontext_t&, const Registers& callee)
+// The bytes of a call's operand from its ModRM byte at `modrm` on, with the SIB byte and the
+// displacement that follow it.
+std::uintptr_t operandLength(std::uintptr_t modrm)
 {
-    return {wordAt(callee.sp), callee.sp + sizeof(std::uintptr_t), callee.fp};
+    const unsigned mode = byteAt(modrm) >> 6;
+    const unsigned registerOrMemory = byteAt(modrm) & 7;
+    if (mode == 3)
+        return 1;
+    const bool sib = registerOrMemory == 4;
+    const bool noBase = registerOrMemory == 5 || (sib && (byteAt(modrm + 1) & 7) == 5);
+    const std::uintptr_t length = sib ? 2 : 1;
+    if (mode == 1)
+        return length + 1;
+    return mode == 2 || noBase ? length + 4 : length;
+}
+
+// Whether a call ends at `address`: e8 with a 32-bit offset, or ff /2 through a register or memory.
+bool followsCall(std::uintptr_t address)
+{
+    if (byteAt(address - 5) == 0xe8)
+        return true;
+    for (std::uintptr_t length = 2; length <= 7; ++length) {
+        const std::uintptr_t call = address - length;
+        if (byteAt(call) == 0xff && (byteAt(call + 1) >> 3 & 7) == 2 && operandLength(call + 1) == length - 1)
+            return true;
+    }
+    return false;
 }
 #elif defined(__aarch64__)
+// The unwinder's number of x29.
+constexpr int FP_REGISTER = 29;
+
 Registers registersOf(const ucontext_t& context)
 {
     return {context.uc_mcontext.pc, context.uc_mcontext.sp, context.uc_mcontext.regs[29]};
@@ -53,17 +81,22 @@ void place(ucontext_t& context, const Registers& registers)
 {
     context.uc_mcontext.pc = registers.pc;
     context.uc_mcontext.sp = registers.sp;
+    context.uc_mcontext.regs[29] = registers.fp;
 }
 
-// Where a call went to no code: the call left its return address in the link register.
-Registers callerOf(const ucontext_t& context, const Registers& callee)
+// Whether a bl or blr ends at `address`.
+bool followsCall(std::uintptr_t address)
 {
-    return {context.uc_mcontext.regs[30], callee.sp, callee.fp};
+    std::uint32_t instruction = 0;
+    for (std::uintptr_t i = 0; i < sizeof(instruction); ++i)
+        instruction |= std::uint32_t{byteAt(address - 4 + i)} << (8 * i);
+    return (instruction & 0xfc000000) == 0x94000000 || (instruction & 0xfffffc1f) == 0xd63f0000;
 }
 #else
+constexpr int FP_REGISTER = 0;
 Registers registersOf(const ucontext_t&) { return {}; }
 void place(ucontext_t&, const Registers&) {}
-Registers callerOf(const ucontext_t&, const Registers& callee) { return callee; }
+bool followsCall(std::uintptr_t) { return false; }
 #endif
 
 // The service's id of an ELF file: the build id's first 16 bytes (zero-padded) as a GUID, whose
@@ -102,15 +135,16 @@ void CrashStack::capture(void* signalContext)
     auto& context = *static_cast<ucontext_t*>(signalContext);
     const Registers interrupted = registersOf(context);
     _frames[_size++] = interrupted.pc;
-    // Code that may run there (a file's, the vDSO's, a JIT's) is unwound from the interrupted
-    // registers themselves; a pc where no code may run came from a call or jump gone wrong.
-    Registers start = interrupted;
-    if (!executable(interrupted.pc) && FaultGuard::run([&] { start = callerOf(context, interrupted); }))
-        _frames[_size++] = start.pc;
-    // The unwinder starts from the handler and passes through the signal's frame, whose registers
-    // it reads from the context: placed there, the caller is where it goes on from.
-    place(context, start);
-    unwindFrom(start.pc, start.fp);
+    // A pc where no code may run came from a call or jump gone wrong: nothing unwinds it, its
+    // caller is looked for on the stack.
+    Registers last = interrupted;
+    bool stopped = !executable(interrupted.pc) || unwindFrom(context, interrupted, last);
+    Registers caller;
+    while (stopped && _size < MAX_FRAMES && findCaller(context, last, caller)) {
+        _frames[_size++] = caller.pc;
+        // The unwinder finds a caller's tables by its call, the byte before where it returns.
+        stopped = unwindFrom(context, {caller.pc - 1, caller.sp, caller.fp}, last);
+    }
     place(context, interrupted);
     FaultGuard::run([this] { _images.find(_frames, _size, _imageOf); });
 }
@@ -119,10 +153,11 @@ _Unwind_Reason_Code CrashStack::collect(_Unwind_Context* context, void* data)
 {
     auto& self = *static_cast<CrashStack*>(data);
     const std::uintptr_t address = _Unwind_GetIP(context);
-    // The outermost frame returns nowhere.
-    if (address == 0 || self._rawSize == RAW_FRAMES)
+    // The outermost frame returns nowhere; a full list ends the walk too.
+    self._rawEnded = address == 0 || self._rawSize == RAW_FRAMES;
+    if (self._rawEnded)
         return _URC_END_OF_STACK;
-    self._raw[self._rawSize++] = address;
+    self._raw[self._rawSize++] = {address, _Unwind_GetCFA(context), _Unwind_GetGR(context, FP_REGISTER)};
     return _URC_NO_REASON;
 }
 
@@ -133,36 +168,76 @@ bool CrashStack::executable(std::uintptr_t address)
     return found;
 }
 
-// The unwinder's frames after the start; where it did not get past it (no unwind tables there,
-// as in a JIT's code, or a fault), the chain of frame pointers.
-void CrashStack::unwindFrom(std::uintptr_t startPc, std::uintptr_t startFp)
+// The unwinder starts from the handler and passes through the signal's frame, whose registers it
+// reads from the context: placed there, `start` is where it goes on from. The frames after it are
+// listed, `last` the last of them; true when the unwinder stopped short of the outermost frame.
+bool CrashStack::unwindFrom(ucontext_t& context, const Registers& start, Registers& last)
 {
+    place(context, start);
     _rawSize = 0;
+    _rawEnded = false;
     FaultGuard::run([this] { _Unwind_Backtrace(&collect, this); });
-    const std::uintptr_t* const end = _raw + _rawSize;
-    const std::uintptr_t* found = std::find(static_cast<const std::uintptr_t*>(_raw), end, startPc);
-    if (found == end || found + 1 == end) {
-        FaultGuard::run([&] { walkFramePointers(startFp); });
-        return;
+    last = start;
+    std::size_t at = 0;
+    while (at < _rawSize && _raw[at].pc != start.pc)
+        ++at;
+    if (at == _rawSize)
+        return true;
+    // Where it stopped for want of tables, a return address it read wrong lies outside code.
+    std::size_t end = _rawSize;
+    if (!_rawEnded && end > at + 1 && !executable(_raw[end - 1].pc))
+        --end;
+    for (++at; at < end && _size < MAX_FRAMES; ++at) {
+        _frames[_size++] = _raw[at].pc;
+        last = _raw[at];
     }
-    for (++found; found < end && _size < MAX_FRAMES; ++found)
-        _frames[_size++] = *found;
+    return !_rawEnded;
 }
 
-// Each frame holds its caller's frame pointer with the return address above it.
-void CrashStack::walkFramePointers(std::uintptr_t framePointer)
+#if defined(__x86_64__)
+// The first word up the stack from `callee`'s that returns from a call: the call pushed it, so the
+// caller's stack starts above it. A frame pointer just below it is the callee's own (push %rbp;
+// mov %rsp,%rbp), which holds the caller's.
+bool CrashStack::findCaller(const ucontext_t&, const Registers& callee, Registers& caller)
 {
-    while (_size < MAX_FRAMES && framePointer != 0 && framePointer % sizeof(std::uintptr_t) == 0) {
-        const std::uintptr_t returnAddress = wordAt(framePointer + sizeof(std::uintptr_t));
-        if (returnAddress == 0)
-            return;
-        _frames[_size++] = returnAddress;
-        const std::uintptr_t next = wordAt(framePointer);
-        // The stack grows down: callers' frames lie above.
-        if (next <= framePointer)
-            return;
-        framePointer = next;
+    for (std::size_t i = 0; i < SCAN_WORDS; ++i) {
+        const std::uintptr_t slot = callee.sp + i * sizeof(std::uintptr_t);
+        std::uintptr_t word = 0;
+        if (!FaultGuard::run([&] { word = wordAt(slot); }))
+            return false;
+        if (returnsFromCall(word)) {
+            caller = {word, slot + sizeof(word), callee.fp};
+            return callee.fp != slot - sizeof(word) || FaultGuard::run([&] { caller.fp = wordAt(callee.fp); });
+        }
     }
+    return false;
+}
+#elif defined(__aarch64__)
+// The link register holds the return address until the interrupted code calls again, and nothing
+// on the stack says where the caller's frame starts: only the interrupted frame's caller is found.
+bool CrashStack::findCaller(const ucontext_t& context, const Registers& callee, Registers& caller)
+{
+    const std::uintptr_t link = context.uc_mcontext.regs[30];
+    if (_size != 1 || !returnsFromCall(link))
+        return false;
+    caller = {link, callee.sp, callee.fp};
+    return true;
+}
+#else
+bool CrashStack::findCaller(const ucontext_t&, const Registers&, Registers&)
+{
+    return false;
+}
+#endif
+
+// Code of a loaded file with unwind tables, a call ending just before `address`.
+bool CrashStack::returnsFromCall(std::uintptr_t address)
+{
+    bool found = false;
+    FaultGuard::run([&] {
+        found = _Unwind_FindEnclosingFunction(reinterpret_cast<void*>(address)) != nullptr && followsCall(address);
+    });
+    return found && executable(address);
 }
 
 void CrashStack::writeStacktrace(int fd) const

@@ -131,13 +131,16 @@ void Outbox::queueStoredEnvelopes()
 }
 
 // A report's part whose writer is gone was cut off before its rename and will never be whole; the
-// part of a process still running is left to it.
+// part of another process still running is left to it. Nothing of this outbox is written yet, so
+// a part named by this process's id was left by an earlier run that had the same id (as a
+// container's first process always has), unless it is the report the crash handler writes now.
 void Outbox::removeIfCutOff(const std::filesystem::path& path) const
 {
     const auto partial = CrashHandler::partialOf(path.string());
-    if (!partial || fs::path(partial->path).extension() != SUFFIX)
+    if (!partial || fs::path(partial->path).extension() != SUFFIX || partial->path == _crashReportPath)
         return;
-    if (partial->writer > 0 && (::kill(partial->writer, 0) == 0 || errno != ESRCH))
+    const pid_t writer = partial->writer;
+    if (writer > 0 && writer != ::getpid() && (::kill(writer, 0) == 0 || errno != ESRCH))
         return;
     std::error_code error;
     if (fs::remove(path, error))

@@ -21,7 +21,8 @@ namespace crashreport {
 // refused it for good); what could not be sent stays there, and the next outbox of that folder
 // sends it, before anything new. The file that this process's crash handler would write is left
 // alone: it is the next start's to send. A file cut off before it took its name (see
-// CrashHandler::partialPath) is removed once its writer has gone.
+// CrashHandler::partialPath) is removed once its writer has gone; at start, one named by this
+// process's own id is an earlier run's.
 class Outbox {
 public:
     static constexpr const char* SUFFIX = ".envelope";

@@ -2,12 +2,16 @@
 
 #include "common/testing/WaitFor.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <spdlog/sinks/ostream_sink.h>
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -54,6 +58,20 @@ TEST(RateLimitedLoggerTest, TellsTheLastCountWhenTheIntervalEnds)
     GoingClock::time += 50;
     ASSERT_TRUE(common::testing::waitFor([&] { return out.str() != "refused 0\n"; }));
     EXPECT_EQ(out.str(), "refused 0\nRefusals: 3 more lines dropped over 50 ms\n");
+}
+
+// Another thread asks and the alarm rings in the application's thread. Nothing but the marks of
+// the hand-over orders the two for ThreadSanitizer, whose tree runs this as the check of them.
+TEST(RunInApplicationThreadLater, AnAlarmAskedFromAnotherThreadRingsInTheApplicationsThread)
+{
+    QThread* rangIn = nullptr;
+    std::thread asker([&rangIn] {
+        EXPECT_TRUE(common::qt::runInApplicationThreadLater(0, [&rangIn] { rangIn = QThread::currentThread(); }));
+    });
+    const bool rang = common::testing::waitFor([&rangIn] { return rangIn != nullptr; });
+    asker.join();
+    ASSERT_TRUE(rang);
+    EXPECT_EQ(rangIn, QCoreApplication::instance()->thread());
 }
 
 } // namespace

@@ -2,22 +2,27 @@
 // uses up its stack, "jump" calls through the unmapped address 0x41414141, "call-null" through a
 // null function pointer, "two-threads" and "four-threads" read through a null pointer in that many
 // threads at once, "wild" jumps to 0x41414141 with its stack and frame pointers there too, "vdso"
-// has the kernel's clock_gettime write through 0x41414141, "jit" calls code written into an
-// anonymous page that pushes the address of decoy() before it reads through a null pointer;
-// "worker-overflow" and "worker-wild" are "overflow" and "wild" on a worker thread of the kind
-// the program's sockets start.
+// has the kernel's clock_gettime write through 0x41414141; code written into an anonymous page,
+// called from native code, pushes the address of decoy() and reads through a null pointer in
+// "jit", only reads through it in "jit-leaf", and pushes decoy() then calls readThroughNull() in
+// "jit-calls-native"; in "script", a script function compiled by Qt's JIT calls a method that
+// reads through a null pointer; "worker-overflow" and "worker-wild" are "overflow" and "wild" on
+// a worker thread of the kind the program's sockets start.
 // Arguments: the database folder, the service address (empty for none), the fault. The tests read
-// the report it leaves.
+// the report it leaves, and for code of no file the memory map ("maps" in the folder) as it was
+// just before the fault.
 #include "platform/crashreport/Reporter.h"
 
 #include "common/qt/WorkerThread.h"
 
 #include <QCoreApplication>
+#include <QJSEngine>
 #include <QSemaphore>
 
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,25 +107,90 @@ __attribute__((noinline)) int decoy()
     return 7;
 }
 
-// push %rbp; mov %rsp,%rbp; movabs $decoy,%rax; push %rax; mov 0x0,%rax: a frame as compiled code
-// makes it, with nothing to unwind it by but its frame pointer.
-int (*writtenCode())()
+std::string mapsPath;
+
+void keepMaps()
 {
-#if defined(__x86_64__)
-    const auto pushed = reinterpret_cast<std::uintptr_t>(&decoy) + 4;
-    unsigned char code[] = {0x55, 0x48, 0x89, 0xe5, 0x48, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0x50, 0x48, 0x8b, 0x04, 0x25, 0,
-        0, 0, 0};
-    std::memcpy(code + 6, &pushed, sizeof(pushed));
+    std::ofstream(mapsPath) << std::ifstream("/proc/self/maps").rdbuf();
+}
+
+// `code` in a page of its own that may run and not be written, as a JIT leaves it.
+int (*writtenCode(const std::vector<unsigned char>& code))()
+{
     void* page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED)
         return nullptr;
-    std::memcpy(page, code, sizeof(code));
+    std::memcpy(page, code.data(), code.size());
     if (mprotect(page, 4096, PROT_READ | PROT_EXEC) != 0)
         return nullptr;
     return reinterpret_cast<int (*)()>(page);
+}
+
+// A movabs of `address` into %rax.
+void appendLoad(std::vector<unsigned char>& code, std::uintptr_t address)
+{
+    code.insert(code.end(), {0x48, 0xb8});
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&address);
+    code.insert(code.end(), bytes, bytes + sizeof(address));
+}
+
+// Code without unwind tables: the page of "jit" makes a frame as compiled code does (push %rbp;
+// mov %rsp,%rbp; movabs $decoy,%rax; push %rax; mov 0x0,%rax), the leaf's makes none.
+int (*codeFor(const std::string& fault))()
+{
+#if defined(__x86_64__)
+    const std::vector<unsigned char> frame = {0x55, 0x48, 0x89, 0xe5};
+    const std::vector<unsigned char> readNull = {0x48, 0x8b, 0x04, 0x25, 0, 0, 0, 0};
+    const auto pushed = reinterpret_cast<std::uintptr_t>(&decoy) + 4;
+    std::vector<unsigned char> code;
+    if (fault == "jit") {
+        code = frame;
+        appendLoad(code, pushed);
+        code.push_back(0x50);
+        code.insert(code.end(), readNull.begin(), readNull.end());
+    } else if (fault == "jit-leaf") {
+        code = readNull;
+        code.push_back(0xc3);
+    } else {
+        // Two pushes keep the stack aligned for the call: xor %edi,%edi; call *%rax; leave; ret.
+        code = frame;
+        appendLoad(code, pushed);
+        code.insert(code.end(), {0x50, 0x50, 0x31, 0xff});
+        appendLoad(code, reinterpret_cast<std::uintptr_t>(&readThroughNull));
+        code.insert(code.end(), {0xff, 0xd0, 0xc9, 0xc3});
+    }
+    return writtenCode(code);
 #else
+    (void)fault;
     return nullptr;
 #endif
+}
+
+// What a script calls; Qt's JIT has compiled the script by then, so the map holds its code.
+class Faulting : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE int read() const
+    {
+        keepMaps();
+        return readThroughNull(nullptr);
+    }
+};
+
+__attribute__((noinline)) int runScript(QJSValue function)
+{
+    return function.call().toInt() + 1;
+}
+
+int faultInScript(int argc, char** argv)
+{
+    // Compiled at the first call rather than interpreted.
+    qputenv("QV4_JIT_CALL_THRESHOLD", "0");
+    QCoreApplication application(argc, argv);
+    QJSEngine engine;
+    engine.globalObject().setProperty(QStringLiteral("faulting"), engine.newQObject(new Faulting));
+    return runScript(engine.evaluate(QStringLiteral("(function () { return faulting.read() + 1; })")));
 }
 
 void overflow()
@@ -157,6 +227,7 @@ int main(int argc, char** argv)
         return 3;
     crashreport::Reporter::addBreadcrumb("default", "tesmir", "critical", std::string("about to fail: ") + argv[3]);
     const std::string fault = argv[3];
+    mapsPath = std::string(argv[1]) + "/maps";
     if (fault == "null")
         return readThroughNull(nullptr);
     if (fault == "overflow")
@@ -173,13 +244,18 @@ int main(int argc, char** argv)
         jumpWild();
     if (fault == "vdso")
         return readClockThroughUnmapped();
-    if (fault == "jit") {
-        int (*const code)() = writtenCode();
+    if (fault == "jit" || fault == "jit-leaf" || fault == "jit-calls-native") {
+        int (*const code)() = codeFor(fault);
+        keepMaps();
         return code ? callThrough(code) : 4;
     }
+    if (fault == "script")
+        return faultInScript(argc, argv);
     if (fault == "worker-overflow")
         return faultInWorker(argc, argv, &overflow);
     if (fault == "worker-wild")
         return faultInWorker(argc, argv, &jumpWild);
     return 4;
 }
+
+#include "CrashChild.moc"

@@ -34,9 +34,8 @@ quint64 addressOf(const QJsonValue& value)
 }
 
 // A child process that reports into `o`'s folder and dies of `fault`.
-void spawnChild(const Options& o, const char* fault, pid_t& child)
+void spawnChild(const Options& o, const char* fault, pid_t& child, const std::string& program = CRASHREPORT_CRASH_CHILD)
 {
-    const std::string program = CRASHREPORT_CRASH_CHILD;
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(o.databasePath.c_str()),
         const_cast<char*>(o.dsn.c_str()), const_cast<char*>(fault), nullptr};
     ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ), 0);
@@ -51,10 +50,10 @@ void expectSegmentationFault(pid_t child)
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 }
 
-void runChild(const Options& o, const char* fault)
+void runChild(const Options& o, const char* fault, const std::string& program = CRASHREPORT_CRASH_CHILD)
 {
     pid_t child = 0;
-    ASSERT_NO_FATAL_FAILURE(spawnChild(o, fault, child));
+    ASSERT_NO_FATAL_FAILURE(spawnChild(o, fault, child, program));
     expectSegmentationFault(child);
 }
 
@@ -110,16 +109,20 @@ protected:
     }
     // The named report of a child that died of SIGSEGV by `fault` in a folder of its own, with the
     // child's last breadcrumb checked; empty after a fatal failure.
-    QJsonObject reportOfChild(const char* fault) const
+    QJsonObject reportOfChild(const char* fault, const std::string& program = CRASHREPORT_CRASH_CHILD) const
     {
         Options o = options();
-        o.databasePath += fault;
-        runChild(o, fault);
+        o.databasePath = folderOf(fault, program);
+        runChild(o, fault, program);
         if (HasFatalFailure())
             return {};
         const QJsonObject report = namedLocalReport(o.databasePath);
         EXPECT_EQ(lastBreadcrumb(report), QString("about to fail: ") + fault);
         return report;
+    }
+    std::string folderOf(const char* fault, const std::string& program) const
+    {
+        return options().databasePath + fault + (program == CRASHREPORT_CRASH_CHILD ? "" : "-optimised");
     }
     static QJsonArray framesOf(const QJsonObject& report)
     {
@@ -245,6 +248,86 @@ TEST_F(CrashStackTest, AFaultInCodeOfNoFileKeepsItsCallers)
         const QStringList functions = functionsOf(frames);
         ASSERT_NO_FATAL_FAILURE(expectCallers(functions, c.callers, c.adjacent));
         EXPECT_TRUE(functions.filter("decoy").isEmpty()) << functions.join(", ").toStdString();
+    }
+}
+
+// A line of a memory map: where the mapping lies, whether code may run there, and its file.
+struct Mapping {
+    quint64 start = 0;
+    quint64 end = 0;
+    bool executable = false;
+    QString path;
+};
+
+// The memory map that a child kept in `folder`.
+std::vector<Mapping> mapsIn(const QString& folder)
+{
+    QFile file(folder + "/maps");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << folder.toStdString();
+    std::vector<Mapping> maps;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QList<QByteArray> range = fields[0].split('-');
+        maps.push_back({range.value(0).toULongLong(nullptr, 16), range.value(1).toULongLong(nullptr, 16),
+            fields[1].size() > 2 && fields[1][2] == 'x', QString::fromUtf8(fields.mid(5).join(' '))});
+    }
+    return maps;
+}
+
+const Mapping* mappingHolding(const std::vector<Mapping>& maps, quint64 address)
+{
+    for (const Mapping& mapping : maps) {
+        if (address >= mapping.start && address < mapping.end)
+            return &mapping;
+    }
+    return nullptr;
+}
+
+// Past code without unwind tables (a JIT's pages, which compiled code calls and which call it),
+// the callers follow from the next frame that has them, in a build with frame pointers and in
+// one without: every frame lies in code, and none is made up of a value on the stack.
+TEST_F(CrashStackTest, CallersPastCodeWithoutUnwindTablesFollowIt)
+{
+    struct Case {
+        const char* fault;
+        // The crashing frame's function, or nullptr when the JIT's code itself faults.
+        const char* crashing;
+        std::vector<const char*> callers;
+        bool adjacent;
+    };
+    std::vector<Case> cases = {{"script", "readThroughNull", {"runScript", "main"}, false}};
+#if defined(__x86_64__)
+    cases.push_back({"jit", nullptr, {"callThrough", "main"}, true});
+    cases.push_back({"jit-leaf", nullptr, {"callThrough", "main"}, true});
+    cases.push_back({"jit-calls-native", "readThroughNull", {"callThrough", "main"}, true});
+#endif
+    for (const std::string program : {CRASHREPORT_CRASH_CHILD, CRASHREPORT_OPTIMISED_CRASH_CHILD}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(program + " " + c.fault);
+            const QJsonArray frames = framesOf(reportOfChild(c.fault, program));
+            ASSERT_FALSE(HasFatalFailure());
+            const std::vector<Mapping> maps = mapsIn(QString::fromStdString(folderOf(c.fault, program)));
+            const QStringList functions = functionsOf(frames);
+            const std::string listed = functions.join(", ").toStdString();
+            // The first frame in code of no file is the JIT's.
+            int jit = -1;
+            for (int i = 0; i < functions.size(); ++i) {
+                const quint64 address = addressOf(frames[frames.size() - 1 - i]["instruction_addr"]);
+                const Mapping* mapping = mappingHolding(maps, address);
+                EXPECT_TRUE(mapping && mapping->executable) << "frame " << i << " of " << listed;
+                if (jit < 0 && mapping && (mapping->path.isEmpty() || mapping->path.startsWith("/memfd:")))
+                    jit = i;
+            }
+            ASSERT_GE(jit, 0) << listed;
+            if (c.crashing)
+                EXPECT_TRUE(functions[0].contains(c.crashing)) << listed;
+            else
+                EXPECT_EQ(jit, 0) << listed;
+            ASSERT_NO_FATAL_FAILURE(expectCallers(functions.mid(jit), c.callers, c.adjacent));
+            EXPECT_TRUE(functions.filter("decoy").isEmpty()) << listed;
+        }
     }
 }
 

@@ -40,6 +40,15 @@ protected:
         Reporter::captureEvent(Reporter::Level::Info, "tesmir", message);
         ASSERT_TRUE(waitFor([&] { return ingest.requests().size() >= total && envelopeFiles().empty(); }));
     }
+
+    // A report part cut off at `path`, and whether the next start keeps it.
+    struct LeftPart {
+        std::string path;
+        bool kept;
+    };
+    // Leaves each part, then starts with a service and closes again: the parts not kept are
+    // removed, each with its line in the log, and nothing is sent.
+    void expectTheStartRemovesThePartsNotKept(const std::vector<LeftPart>& parts);
 };
 
 TEST_F(ServiceReportTest, EveryLevelArrivesWithItsFieldsAndTheLastBreadcrumbsInOrder)
@@ -281,29 +290,13 @@ private:
     const int _saved;
 };
 
-// A report cut off before its rename never takes its name: the next start removes the part once
-// its writer has gone (an older version's name gives none) and says so; the part of a process
-// still running is that process's to finish.
-TEST_F(ServiceReportTest, TheNextStartRemovesThePartsThatProcessesNoLongerRunningLeft)
+void ServiceReportTest::expectTheStartRemovesThePartsNotKept(const std::vector<LeftPart>& parts)
 {
     ASSERT_TRUE(QDir().mkpath(databasePath()));
-    const pid_t gone = fork();
-    ASSERT_GE(gone, 0);
-    if (gone == 0)
-        _exit(0);
-    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-    const std::string folder = databasePath().toStdString() + "/";
-    struct Case {
-        std::string path;
-        bool kept;
-    };
-    const Case cases[] = {{CrashHandler::partialPath(folder + "a.envelope", gone), false},
-        {folder + "b.envelope" + CrashHandler::PARTIAL_SUFFIX, false},
-        {CrashHandler::partialPath(folder + "c.envelope", getpid()), true}};
-    for (const Case& c : cases) {
-        QFile part(QString::fromStdString(c.path));
-        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
-        part.write(EventJson::envelopeHead("0123456789abcdef0123456789abcdef") + "{\"cut\":");
+    for (const LeftPart& part : parts) {
+        QFile file(QString::fromStdString(part.path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EventJson::envelopeHead("0123456789abcdef0123456789abcdef") + "{\"cut\":");
     }
     FakeIngest ingest;
     Options o = options(ingest.dsn());
@@ -312,21 +305,57 @@ TEST_F(ServiceReportTest, TheNextStartRemovesThePartsThatProcessesNoLongerRunnin
     {
         const StderrCapture capture;
         ASSERT_EQ(Reporter::init(o), 0);
-        const bool removed = waitFor([&] { return !QFileInfo::exists(QString::fromStdString(cases[0].path))
-                                                  && !QFileInfo::exists(QString::fromStdString(cases[1].path)); });
+        // The folder is looked through before anything else, and closing waits for it.
         Reporter::close();
         log = capture.text();
-        ASSERT_TRUE(removed);
     }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(c.path)), c.kept);
+    for (const LeftPart& part : parts) {
+        SCOPED_TRACE(part.path);
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(part.path)), part.kept);
         EXPECT_EQ(log.contains(QByteArray("removed, cut off before its rename by a process no longer running: ")
-                      + c.path.c_str() + "\n"),
-            !c.kept)
+                      + part.path.c_str() + "\n"),
+            !part.kept)
             << log.toStdString();
     }
     EXPECT_TRUE(ingest.requests().empty());
+}
+
+// A report cut off before its rename never takes its name: the next start removes the part once
+// its writer has gone (an older version's name gives none) and says so; the part of a process
+// still running is that process's to finish.
+TEST_F(ServiceReportTest, TheNextStartRemovesThePartsThatProcessesNoLongerRunningLeft)
+{
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    // Runs until its end of the pipe closes.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t running = fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        char byte = 0;
+        ::close(pipe[1]);
+        _exit(static_cast<int>(::read(pipe[0], &byte, 1)));
+    }
+    ::close(pipe[0]);
+    const std::string folder = databasePath().toStdString() + "/";
+    expectTheStartRemovesThePartsNotKept({{CrashHandler::partialPath(folder + "a.envelope", gone), false},
+        {folder + "b.envelope" + CrashHandler::PARTIAL_SUFFIX, false},
+        {CrashHandler::partialPath(folder + "c.envelope", running), true}});
+    ::close(pipe[1]);
+    EXPECT_EQ(waitpid(running, nullptr, 0), running);
+}
+
+// This process writes no part before it has looked through the folder: one named by its own id was
+// left by an earlier run that had that id too, as a program that always starts as process 1 in
+// its container does.
+TEST_F(ServiceReportTest, APartNamedByThisProcesssOwnIdIsRemovedAtStart)
+{
+    expectTheStartRemovesThePartsNotKept(
+        {{CrashHandler::partialPath(databasePath().toStdString() + "/a.envelope", getpid()), false}});
 }
 
 void returnAtOnce(int) {}
