@@ -1,5 +1,7 @@
 #include "sensors/nettcpjson/BudgetShares.h"
 
+#include "common/Timestamp.h"
+
 #include <algorithm>
 
 namespace nettcpjson {
@@ -25,7 +27,7 @@ std::uint64_t BudgetShares::partOf(std::uint64_t amount) const
 std::uint64_t BudgetShares::intervalAt(std::uint64_t now, std::uint64_t intervalMs)
 {
     const std::lock_guard<std::mutex> lock(_mutex);
-    const std::uint64_t start = intervalStartAt(_intervalStart, now, intervalMs);
+    const std::uint64_t start = common::intervalStartAt(_intervalStart, now, intervalMs);
     if (start != _intervalStart) {
         _intervalStart = start;
         _read = 0;

@@ -6,13 +6,6 @@
 
 namespace nettcpjson {
 
-// The start of the interval of `intervalMs` that `now` lies in, `start` being the current one's:
-// `now` begins the next once the current one is over (or the clock went back).
-inline std::uint64_t intervalStartAt(std::uint64_t start, std::uint64_t now, std::uint64_t intervalMs)
-{
-    return now >= start && now - start < intervalMs ? start : now;
-}
-
 // The budget of one server, an interval at a time, and the connections that spend it. What a
 // connection read or passed on in an interval stays spent when it closes, so a connection opened
 // after it takes only what is left: reconnecting renews nothing. Each live connection takes at

@@ -37,6 +37,7 @@ Server::Server(QObject* parent)
     : net::tcp::Server(parent)
     , _idleCheck(new QTimer(this))
 {
+    setReadBudget(_readBudget);
     _idleCheck->setObjectName(QStringLiteral("idleCheck"));
     _idleCheck->setInterval(IDLE_CHECK_PERIOD);
     connect(_idleCheck, &QTimer::timeout, this, &Server::closeIdleClients);
@@ -49,6 +50,12 @@ Server::Server(QObject* parent)
 }
 
 void Server::connectToSocket(std::function<void(Socket*)> hook) { _socketHook = std::move(hook); }
+
+void Server::setReadBudget(const ReadBudget& budget)
+{
+    _readBudget = budget;
+    setAcceptBudget(budget.serverAccepts, budget.intervalMs);
+}
 
 net::tcp::Socket* Server::newSocket(QObject* parent)
 {

@@ -40,7 +40,7 @@ public:
     // Replaces the socket hook.
     void connectToSocket(std::function<void(Socket*)> hook);
     // For the clients accepted afterwards; the server amounts are shared with those before.
-    void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
+    void setReadBudget(const ReadBudget& budget);
     // Times of the transport's clock.
     void setIdleTimeout(std::chrono::milliseconds timeout) { _idleTimeout = timeout; }
     void setGiveWaySilence(std::chrono::milliseconds silence) { _giveWaySilence = silence; }

@@ -2,6 +2,7 @@
 
 #include "net/tcp/Timestamp.h"
 
+#include "common/Timestamp.h"
 #include "common/qt/OneShotTimer.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -80,7 +81,7 @@ void SocketWorker::onDataAvailable()
 void SocketWorker::beginIntervalIfDue(std::uint64_t now)
 {
     const std::uint64_t start = _shares ? _shares->intervalAt(now, _budget.intervalMs)
-                                        : intervalStartAt(_intervalStart, now, _budget.intervalMs);
+                                        : common::intervalStartAt(_intervalStart, now, _budget.intervalMs);
     if (start == _intervalStart)
         return;
     _intervalStart = start;

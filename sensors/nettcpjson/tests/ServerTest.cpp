@@ -5,12 +5,15 @@
 #include "net/tcp/Logger.h"
 #include "net/tcp/Timestamp.h"
 
+#include "common/LogRateLimiter.h"
+#include "common/testing/FloodTally.h"
 #include "common/testing/FloodingTcpPeer.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/ParamNames.h"
 #include "common/testing/WaitFor.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -32,10 +36,18 @@ namespace {
 using Clock = common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t>;
 using Log = common::testing::LogCapture<net::tcp::Logger>;
 
+// `budget`, but the server takes every connection at once: most cases connect several clients
+// within one interval of their clock.
+nettcpjson::ReadBudget takingEveryConnection(nettcpjson::ReadBudget budget = {})
+{
+    budget.serverAccepts = std::numeric_limits<std::uint32_t>::max();
+    return budget;
+}
+
 // A JSON server on an ephemeral loopback port that collects every text of every client and takes
 // each one as a message, but for the chatter `{}`.
 struct CollectingServer {
-    explicit CollectingServer(bool useWorkerThread, const nettcpjson::ReadBudget& budget = {})
+    explicit CollectingServer(bool useWorkerThread, const nettcpjson::ReadBudget& budget = takingEveryConnection())
     {
         server.setUseWorkerThread(useWorkerThread);
         server.setReadBudget(budget);
@@ -298,7 +310,7 @@ struct FloodedServer {
 
     static nettcpjson::ReadBudget budget()
     {
-        nettcpjson::ReadBudget budget;
+        nettcpjson::ReadBudget budget = takingEveryConnection();
         budget.readBytes = READ_BYTES;
         budget.texts = std::numeric_limits<std::uint32_t>::max();
         budget.bytes = std::numeric_limits<std::uint64_t>::max();
@@ -483,6 +495,63 @@ TEST_P(JsonServer, ReconnectingPeersTakeNoMoreThanTheServersBudgetAnInterval)
         clock.advance(budget.intervalMs);
         sendAndClose(1);
         EXPECT_EQ(collecting.texts.size() - before, SHARE) << "a new interval";
+    }
+}
+
+// Connections that come together are taken a budget of them an interval, accepted or refused at
+// the cap; the others wait meanwhile, and each rest of the listener is a line within a rate limit.
+TEST_P(JsonServer, ConnectionsAreTakenAtABoundedRateTheOthersWaiting)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t accepts;
+        int places;
+        int connections;
+    };
+    for (const Case& c : {Case {"refused at the cap", 2, 3, 5}, Case {"one an interval", 1, 32, 8}}) {
+        SCOPED_TRACE(c.name);
+        Clock clock {1000};
+        Log log;
+        nettcpjson::ReadBudget budget;
+        budget.serverAccepts = c.accepts;
+        CollectingServer collecting(GetParam(), budget);
+        collecting.server.setMaxClientCount(c.places);
+        int refused = 0;
+        QObject::connect(&collecting.server, &net::tcp::IServer::clientRefused, [&] { ++refused; });
+        std::vector<std::unique_ptr<QTcpSocket>> clients;
+        for (int i = 0; i < c.connections; ++i) {
+            clients.push_back(std::make_unique<QTcpSocket>());
+            clients.back()->connectToHost(QHostAddress::LocalHost, collecting.port());
+        }
+        const auto connectedOnTheirSide = [&] {
+            return std::count_if(clients.begin(), clients.end(),
+                [](const auto& client) { return client->state() == QAbstractSocket::ConnectedState; });
+        };
+        ASSERT_TRUE(waitFor([&] { return connectedOnTheirSide() == c.connections; })) << "waiting in the system";
+        int rests = 0;
+        for (int taken = int(c.accepts);; taken += int(c.accepts)) {
+            const int listed = std::min({taken, c.places, c.connections});
+            const int refusedNow = std::min(taken, c.connections) - listed;
+            ASSERT_TRUE(waitFor([&] { return collecting.server.count() == listed && refused == refusedNow; }))
+                << taken << " taken";
+            // The listener would be told of the waiting ones at the next turn of the event loop.
+            QCoreApplication::processEvents();
+            common::testing::runQueued();
+            EXPECT_EQ(collecting.server.count() + collecting.server.pendingClientCount(), listed) << taken << " taken";
+            EXPECT_EQ(refused, refusedNow);
+            if (taken >= c.connections)
+                break;
+            ++rests;
+            clock.advance(budget.intervalMs);
+        }
+        // The count of the lines held back comes once their interval is over.
+        clock.advance(std::uint64_t(common::LogBudget {}.intervalMs));
+        const auto tally = [&] {
+            return common::testing::tallyFlood(
+                log.lines(), "Rests of the listener: ([0-9]+) more lines dropped", {"the next ones wait"});
+        };
+        EXPECT_TRUE(waitFor([&] { return tally().accounted == std::uint64_t(rests + (c.connections % c.accepts == 0)); }))
+            << log.text();
     }
 }
 
