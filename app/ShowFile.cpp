@@ -2,6 +2,7 @@
 
 #include "app/LocalFiles.h"
 
+#include "common/qt/FileSave.h"
 #include "common/qt/RegularFile.h"
 #include "app/StationFileSuffix.h"
 
@@ -14,10 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,17 +39,6 @@ const netrep::obj::fbs::Manager* verifiedTree(const QByteArray& bytes)
 {
     return Manager::flatbuffersReadRoot(
         netrep::Buffer{reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-}
-
-// The rename of a save is durable only once its folder is synced too.
-void syncFolder(const QString& filePath)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -100,30 +88,24 @@ bool ShowFile::save(const QString& requestedPath)
     }
     storeSecrets();
     const auto t1 = Timestamp::now();
-    QSaveFile file(path);
     // Owner only, whatever the file's mode was: a show holds its users' password hashes.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        // Read before the cancel, which puts its own error in the file's.
-        const QString error = file.errorString();
+    common::qt::FileSave file(path, S_IRUSR | S_IWUSR);
+    if (!file.isOpen()) {
         Logger::STATION->error(
-            "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), error.toStdString());
-        file.cancelWriting();
-        return refuseSave(QStringLiteral("the file cannot be opened for writing: %1").arg(error));
+            "[{}] Fail to open file {} for save. Error : {}", address(), path.toStdString(), file.error().toStdString());
+        return refuseSave(QStringLiteral("the file cannot be opened for writing: %1").arg(file.error()));
     }
-    const qint64 written = file.write(tree);
-    if (written != tree.size()) {
-        const QString error = file.errorString();
+    if (!file.write(tree)) {
         Logger::STATION->error("[{}] Fail to save show in {}, only {} bytes written on {}. Error : {}", address(),
-            path.toStdString(), written, tree.size(), error.toStdString());
-        file.cancelWriting();
-        return refuseSave(QStringLiteral("only %1 bytes written on %2: %3").arg(written).arg(tree.size()).arg(error));
+            path.toStdString(), file.written(), tree.size(), file.error().toStdString());
+        return refuseSave(QStringLiteral("only %1 bytes written on %2: %3").arg(file.written()).arg(tree.size()).arg(file.error()));
     }
     const auto t2 = Timestamp::now();
     if (!file.commit()) {
-        Logger::STATION->error("[{}] Fail to commit in file {}. Error : {}", address(), path.toStdString(), file.errorString().toStdString());
-        return refuseSave(QStringLiteral("the file cannot be committed: %1").arg(file.errorString()));
+        Logger::STATION->error(
+            "[{}] Fail to commit in file {}. Error : {}", address(), path.toStdString(), file.error().toStdString());
+        return refuseSave(QStringLiteral("the file cannot be committed: %1").arg(file.error()));
     }
-    syncFolder(path);
     const auto t3 = Timestamp::now();
     Logger::STATION->info("[{}] Success Save Show to path {}\nSave Total Time : {} ms\nFlatbuffers creation : {} ms\n"
                           "Write to file : {} ms\nCommit to file : {} ms\n",
@@ -133,7 +115,7 @@ bool ShowFile::save(const QString& requestedPath)
 
 int ShowFile::removeUnfinishedSaves(const QString& folder)
 {
-    // The name QSaveFile gives its temporary file: the final name, a dot and six characters.
+    // The name a save gives its temporary file (QSaveFile's too): the final name, a dot and six characters.
     static const QRegularExpression temporary(
         QStringLiteral(R"(^.+\.%1\.[A-Za-z0-9]{6}$)").arg(QRegularExpression::escape(StationFileSuffix::SHOW)));
     int removed = 0;

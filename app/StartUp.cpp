@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <mutex>
 
 // The resource of the built-in demo show; Q_INIT_RESOURCE works at file scope only.
@@ -17,6 +18,22 @@ static void loadDemoShowResource()
 }
 
 namespace tesmir {
+namespace {
+
+void carryOn(int) {}
+
+// A write past the file-size limit fails with EFBIG, which the save reports, instead of ending
+// the program. A handler rather than SIG_IGN: the commands the program runs start with the
+// default again.
+void surviveFileSizeLimit()
+{
+    struct sigaction action = {};
+    action.sa_handler = &carryOn;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+} // namespace
 
 void StartUp::initialize()
 {
@@ -28,6 +45,7 @@ void StartUp::initialize()
         net::tcp::loadQmlResources();
         stringify::loadQmlResources();
         loadDemoShowResource();
+        surviveFileSizeLimit();
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     });
 }

@@ -3,7 +3,8 @@
 namespace tesmir {
 
 // What the program sets up before its Qt application object exists: the Qt resources of every
-// library linked in (static libraries register theirs only when asked) and high-DPI scaling.
+// library linked in (static libraries register theirs only when asked), high-DPI scaling, and a
+// file-size limit that fails a write rather than ending the process.
 // The libraries' loggers, clocks and fixed tables are made by their own static initialisers.
 class StartUp {
 public:

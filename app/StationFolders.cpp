@@ -2,6 +2,7 @@
 // the cache; and the calibration JSON files.
 #include "app/LocalFiles.h"
 
+#include "common/qt/FileSave.h"
 #include "common/qt/RegularFile.h"
 #include "app/ShowFileInfoList.h"
 #include "app/Station.h"
@@ -12,7 +13,6 @@
 #include "model/Logger.h"
 #include "model/show/Show.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSettings>
@@ -205,13 +205,16 @@ bool Station::exportJsonFile(const QString& requestedPath, const QJsonObject& ob
     QString path = requestedPath;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + StationFileSuffix::JSON;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // A new file takes the umask's mode, as it did when written in place.
+    common::qt::FileSave file(path, 0666);
+    if (!file.isOpen()) {
         Logger::STATION->warn("[{}] Couldn't open save file.", address());
         return false;
     }
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    return file.write(bytes) == bytes.size();
+    if (file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) && file.commit())
+        return true;
+    Logger::STATION->warn("[{}] Fail to save {}: {}", address(), path.toStdString(), file.error().toStdString());
+    return false;
 }
 
 QJsonObject Station::importJsonFile(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -45,5 +46,12 @@ private:
         return provider;
     }
 };
+
+// The start of the interval of `intervalMs` that `now` lies in, `start` being the current one's:
+// `now` begins the next once the current one is over (or the clock went back).
+inline std::uint64_t intervalStartAt(std::uint64_t start, std::uint64_t now, std::uint64_t intervalMs)
+{
+    return now >= start && now - start < intervalMs ? start : now;
+}
 
 } // namespace common

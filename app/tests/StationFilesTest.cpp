@@ -6,6 +6,7 @@
 
 #include "common/testing/FifoRescue.h"
 #include "common/testing/LogCapture.h"
+#include "common/testing/PrivateTmpfs.h"
 #include "common/testing/WaitFor.h"
 #include "model/show/ActionParamList.h"
 #include "model/show/ActionScript.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QMap>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -35,7 +37,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include <chrono>
@@ -43,7 +44,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace tesmir {
 namespace {
@@ -167,28 +170,22 @@ TEST_F(StationFiles, AFailedSaveKeepsThePreviousFileAndShowPath)
     EXPECT_FALSE(station.saveShowToFile(QString()));
 }
 
-// While it lives, this process may write no byte to any file, and the kernel's signal at the
-// limit is ignored: a write fails as on a full disk, its error the system's own.
-class NoRoomForBytes {
+// While it lives, this process may write no file past `bytes` bytes. The kernel's signal at the
+// limit meets the program's own set-up, which the fixture runs: a write fails as on a full disk.
+class FileSizeLimit {
 public:
-    NoRoomForBytes()
+    explicit FileSizeLimit(rlim_t bytes)
     {
         ::getrlimit(RLIMIT_FSIZE, &_kept);
-        const rlimit none{0, _kept.rlim_max};
-        _signal = std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{bytes, _kept.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~NoRoomForBytes()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &_kept);
-        std::signal(SIGXFSZ, _signal);
-    }
-    NoRoomForBytes(const NoRoomForBytes&) = delete;
-    NoRoomForBytes& operator=(const NoRoomForBytes&) = delete;
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &_kept); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit _kept{};
-    void (*_signal)(int) = SIG_DFL;
 };
 
 // A refused save tells the operator why, as the log does: the system's own reason, not what the
@@ -210,10 +207,10 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
             QString::fromLocal8Bit(std::strerror(ENOENT))},
         {"save as, no room for a byte",
             [&] {
-                const NoRoomForBytes noRoom;
+                const FileSizeLimit noRoom(0);
                 return station.saveShowAs(full);
             },
-            QStringLiteral("Fail to save show ") + full + QStringLiteral(": only -1 bytes written on "), fileTooLarge},
+            QStringLiteral("Fail to save show ") + full + QStringLiteral(": only 0 bytes written on "), fileTooLarge},
         {"save, without a file", [&] { return station.saveShow(); },
             QStringLiteral("Fail to save show: the show has no file yet"), {}},
         {"internal, an unsafe name", [&] { return station.saveInternalShow(QStringLiteral("../x")); },
@@ -235,6 +232,128 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
         EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(full));
+}
+
+// Every file under `folder`, with its bytes.
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readAll(path));
+    }
+    return files;
+}
+
+// Saves that find less room than their file takes: on a disk that fills up, or past the
+// process's file-size limit.
+class NarrowSaves : public StationFiles {
+protected:
+    enum class Wall { FullDisk, SizeLimit };
+    struct Kind {
+        const char* label;
+        std::function<bool()> save;
+        // It reports to the operator.
+        bool told;
+    };
+    struct Size {
+        const char* label;
+        int scriptLength;
+        std::vector<qint64> rooms;
+    };
+
+    // Each save the operator relies on, of a new show and of a large one, with a few rooms left.
+    void expectRefused(Wall wall)
+    {
+        // A new show fits in a QSaveFile's 16 KiB buffer, the large one does not.
+        const std::vector<Size> sizes = {{"new show", 0, {0, 4096}}, {"large show", 20000, {0, 4096, 16384}}};
+        for (const Size& size : sizes) {
+            for (const qint64 room : size.rooms) {
+                for (const Kind& kind : kinds()) {
+                    SCOPED_TRACE(std::string(size.label) + ", " + std::to_string(room) + " bytes free, " + kind.label);
+                    expectRefusedAt(wall, size, room, kind);
+                    if (HasFatalFailure() || IsSkipped())
+                        return;
+                }
+            }
+        }
+    }
+
+    std::vector<Kind> kinds()
+    {
+        const QString calibration = home.dataFolder() + QStringLiteral("/calibration.json");
+        return {
+            {"show", [this] { return station.saveShow(); }, true},
+            {"cache",
+                [this] {
+                    station.setEditsUnsaved(true);
+                    return station.saveShowToCache();
+                },
+                false},
+            {"backup", [this] { return station.saveBackup(); }, false},
+            {"calibration",
+                [this, calibration] {
+                    const QString text = show.name() + QString(station.showBytes().size(), QLatin1Char('x'));
+                    return station.exportJsonFile(calibration, {{QStringLiteral("x"), text}});
+                },
+                false},
+        };
+    }
+
+    // The save, over a file an earlier save of its own wrote, with `room` bytes left: refused with
+    // the system's reason, and every file stays as it was.
+    void expectRefusedAt(Wall wall, const Size& size, qint64 room, const Kind& kind)
+    {
+        ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
+        std::optional<common::testing::PrivateTmpfs> disk;
+        if (wall == Wall::FullDisk) {
+            disk.emplace(home.dataFolder(), 256 << 10);
+            if (!disk->isValid())
+                GTEST_SKIP() << "no tmpfs of the test's own: " << disk->why();
+        }
+        station.newShow();
+        if (size.scriptLength > 0) {
+            show.actionScriptList()->append(
+                [&size](ActionScript* script) { script->setScript(QString(size.scriptLength, QLatin1Char('x'))); });
+        }
+        ASSERT_EQ(station.showBytes().size() > 16384, size.scriptLength > 0);
+        ASSERT_TRUE(station.saveInternalShow(QStringLiteral("Gala")));
+        ASSERT_TRUE(kind.save()) << "the previous file";
+        if (disk)
+            ASSERT_TRUE(disk->fillLeaving(room));
+        const QMap<QString, QByteArray> before = filesIn(home.dataFolder());
+        show.setName(QStringLiteral("edited"));
+        const Log log;
+        QSignalSpy told(&station, &Station::snackBarFeedback);
+        bool saved = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (wall == Wall::SizeLimit)
+                limit.emplace(rlim_t(room));
+            saved = kind.save();
+        }
+        const QString why = QString::fromLocal8Bit(std::strerror(wall == Wall::FullDisk ? ENOSPC : EFBIG));
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(log.contains(why.toStdString())) << log.text();
+        EXPECT_FALSE(log.contains("Success Save Show"));
+        EXPECT_TRUE(filesIn(home.dataFolder()) == before) << "the previous file whole, nothing beside it";
+        ASSERT_EQ(told.count(), kind.told ? 1 : 0);
+        if (kind.told) {
+            const QString text = told.at(0).at(1).toString();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Fail to save show: ")) && text.endsWith(why)) << text.toStdString();
+        }
+    }
+};
+
+TEST_F(NarrowSaves, ASaveOnAFullDiskIsRefusedWithItsReasonAndKeepsThePreviousFile)
+{
+    expectRefused(Wall::FullDisk);
+}
+
+TEST_F(NarrowSaves, ASavePastTheFileSizeLimitIsRefusedWithItsReasonAndTheProgramGoesOn)
+{
+    expectRefused(Wall::SizeLimit);
 }
 
 // A refused open tells the operator why, as the log does.

@@ -2,8 +2,9 @@
 // matrices) against the same prediction written in plain doubles; one UWB tick handling 50
 // COORD_E reports over 100 tags; one replay tick of 100 recorded tags; what a HyperIMU phone
 // flooding 62 kB messages costs the main thread per message and per second of the flood, beside
-// a plain reader that only takes the bytes; what 1, 16 and 32 phones flooding samples together
-// cost it per second, and how late they make a 10 ms timer of the main thread.
+// a plain reader that only takes the bytes; what 1, 16 and 32 phones flooding samples together,
+// peers that reconnect in a loop, alone or beside flooding phones, cost it per second, and how
+// late they make a 10 ms timer of the main thread.
 #include "engines/sensors/ElikoEngine.h"
 #include "engines/sensors/ImuEngine.h"
 #include "engines/sensors/TimecodeFilterEngine.h"
@@ -23,6 +24,7 @@
 #include "common/testing/MallocCounter.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/ProcessCpuTime.h"
+#include "common/testing/ReconnectingTcpPeer.h"
 #include "common/testing/WaitFor.h"
 
 #include <QCoreApplication>
@@ -344,28 +346,53 @@ QByteArray phoneSample(int phone)
 constexpr std::chrono::milliseconds PEER_FLOOD_WINDOW {1000};
 constexpr std::chrono::milliseconds LOOK_PERIOD {10};
 
-// One iteration: `state.range(0)` phones connect and write samples as fast as their connections
-// take them; once `connected` counts them all, the main thread's CPU time over one second of the
-// flood is the iteration's time, "main ms/s" its mean. A 10 ms timer of the main thread stands
-// for the window's own work: "timer late ms" is the most it fired late in any iteration.
-void peerFloodIterations(benchmark::State& state, quint16 port, const std::function<int()>& connected)
+// Who sends to the server: phones that flood samples on one connection each, and peers that
+// connect, write `samples` samples and close, again and again.
+struct PeerMix {
+    int flooders = 0;
+    int reconnecting = 0;
+    int samples = 0;
+};
+
+QByteArray samplesOf(int phone, int count)
 {
-    const int peers = int(state.range(0));
-    std::vector<QByteArray> chunks;
-    for (int phone = 0; phone < peers; ++phone) {
-        QByteArray chunk;
-        for (int i = 0; i < 50; ++i)
-            chunk += phoneSample(phone);
-        chunks.push_back(chunk);
-    }
+    QByteArray chunk;
+    for (int i = 0; i < count; ++i)
+        chunk += phoneSample(phone);
+    return chunk;
+}
+
+// One iteration: the flooders connect to `listener` and write samples as fast as their
+// connections take them; once `connected` counts them all, the reconnecting peers start, and the
+// main thread's CPU time over one second of it all is the iteration's time, "main ms/s" its mean.
+// A 10 ms timer of the main thread stands for the window's own work: "timer late ms" is the most
+// it fired late in any iteration. "taken/s" counts the connections the listener took in that
+// second. Once the peers stopped, `reset` ends what they left (a server that reads a connection
+// within a budget takes long to drain it) and the iteration waits until no client is left.
+void peerFloodIterations(benchmark::State& state, QTcpServer& listener, const PeerMix& mix,
+    const std::function<int()>& connected, const std::function<void()>& reset)
+{
+    std::uint64_t taken = 0;
+    const QMetaObject::Connection counting = QObject::connect(&listener, &QTcpServer::newConnection, [&] { ++taken; });
+    std::vector<QByteArray> flooding;
+    for (int phone = 0; phone < mix.flooders; ++phone)
+        flooding.push_back(samplesOf(phone, 50));
+    std::vector<QByteArray> reconnecting;
+    for (int peer = 0; peer < mix.reconnecting; ++peer)
+        reconnecting.push_back(samplesOf(mix.flooders + peer, mix.samples));
     double total = 0;
     double latest = 0;
+    std::uint64_t takenInWindows = 0;
     for (auto _ : state) {
         std::atomic<bool> enough {false};
         std::vector<std::unique_ptr<common::testing::FloodingTcpPeer>> phones;
-        for (const QByteArray& chunk : chunks)
-            phones.push_back(std::make_unique<common::testing::FloodingTcpPeer>(port, chunk, [&] { return enough.load(); }));
-        waitAsleep([&] { return connected() >= peers; });
+        for (const QByteArray& chunk : flooding)
+            phones.push_back(std::make_unique<common::testing::FloodingTcpPeer>(
+                listener.serverPort(), chunk, [&] { return enough.load(); }));
+        waitAsleep([&] { return connected() >= mix.flooders; });
+        std::vector<std::unique_ptr<common::testing::ReconnectingTcpPeer>> peers;
+        for (const QByteArray& chunk : reconnecting)
+            peers.push_back(std::make_unique<common::testing::ReconnectingTcpPeer>(listener.serverPort(), chunk));
         QTimer look;
         look.setTimerType(Qt::PreciseTimer);
         auto last = std::chrono::steady_clock::now();
@@ -375,23 +402,32 @@ void peerFloodIterations(benchmark::State& state, quint16 port, const std::funct
             last = now;
         });
         look.start(LOOK_PERIOD);
+        const std::uint64_t takenAtStart = taken;
         const double start = common::testing::threadCpuSeconds();
         const auto end = std::chrono::steady_clock::now() + PEER_FLOOD_WINDOW;
         waitAsleep([&] { return std::chrono::steady_clock::now() >= end; });
         const double spent = common::testing::threadCpuSeconds() - start;
+        takenInWindows += taken - takenAtStart;
         look.stop();
         enough = true;
         for (auto& phone : phones)
             phone->stop();
+        for (auto& peer : peers)
+            peer->stop();
+        reset();
         waitAsleep([&] { return connected() == 0; });
         state.SetIterationTime(spent);
         total += spent;
     }
-    state.counters["main ms/s"] = total * 1e3 / (double(state.iterations()) * std::chrono::duration<double>(PEER_FLOOD_WINDOW).count());
+    QObject::disconnect(counting);
+    const double seconds = double(state.iterations()) * std::chrono::duration<double>(PEER_FLOOD_WINDOW).count();
+    state.counters["main ms/s"] = total * 1e3 / seconds;
     state.counters["timer late ms"] = latest;
+    state.counters["taken/s"] = double(takenInWindows) / seconds;
 }
 
-// The program's HyperIMU engine with its default budget, its server and sockets on the main thread.
+// The program's HyperIMU engine with its default budget, its server and sockets on the main
+// thread: phones flooding, peers reconnecting in a loop, and both together.
 void BM_HyperImuPhonesFlood_Engine(benchmark::State& state)
 {
     ensureApplication();
@@ -401,11 +437,28 @@ void BM_HyperImuPhonesFlood_Engine(benchmark::State& state)
     engine.setJsonServerPort(0);
     engine.start();
     common::testing::waitFor([&] { return engine.server()->isListening(); });
-    const quint16 port = engine.server()->findChild<QTcpServer*>(QStringLiteral("worker"))->serverPort();
-    peerFloodIterations(state, port, [&] { return engine.server()->count(); });
+    auto* listener = engine.server()->findChild<QTcpServer*>(QStringLiteral("worker"));
+    const PeerMix mix {int(state.range(0)), int(state.range(1)), int(state.range(2))};
+    const auto restart = [&] {
+        engine.stop();
+        engine.start();
+        common::testing::waitFor([&] { return engine.server()->isListening(); });
+    };
+    peerFloodIterations(state, *listener, mix, [&] { return engine.server()->count(); }, restart);
     engine.stop();
 }
-BENCHMARK(BM_HyperImuPhonesFlood_Engine)->ArgName("peers")->Arg(1)->Arg(16)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HyperImuPhonesFlood_Engine)
+    ->ArgNames({"flooders", "reconnecting", "samples"})
+    ->Args({1, 0, 0})
+    ->Args({16, 0, 0})
+    ->Args({32, 0, 0})
+    ->Args({0, 1, 100})
+    ->Args({0, 2, 100})
+    ->Args({16, 32, 40})
+    ->Args({0, 32, 40})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: plain Qt readers on the main thread that take the bytes into one buffer and drop them.
 void BM_HyperImuPhonesFlood_PlainDiscard(benchmark::State& state)
@@ -427,7 +480,8 @@ void BM_HyperImuPhonesFlood_PlainDiscard(benchmark::State& state)
             peer->deleteLater();
         });
     });
-    peerFloodIterations(state, server.serverPort(), [&] { return open; });
+    // Its readers drain a closed connection at once.
+    peerFloodIterations(state, server, {int(state.range(0))}, [&] { return open; }, [] {});
 }
 BENCHMARK(BM_HyperImuPhonesFlood_PlainDiscard)->ArgName("peers")->Arg(1)->Arg(16)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,6 @@
 
 #include "common/testing/PlainLoopbackSocket.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,19 +13,11 @@ FloodingTcpPeer::FloodingTcpPeer(quint16 port, QByteArray chunk, std::function<b
     : _chunk(std::move(chunk))
     , _enough(std::move(enough))
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-        _fd = fd;
+    _fd = connectToLoopback(port);
+    if (_fd >= 0)
         _thread = std::thread([this] { run(); });
-    } else {
-        if (fd >= 0)
-            ::close(fd);
+    else
         _flooding = false;
-    }
 }
 
 FloodingTcpPeer::~FloodingTcpPeer() { stop(); }

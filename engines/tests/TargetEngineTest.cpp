@@ -460,7 +460,7 @@ struct ManualWriter {
 };
 
 const ManualWriter MANUAL_WRITERS[] = {
-    {"the window's field", [](ManualRig& r, const QVector3D& p) { r.edit(p); }},
+    {"a command", [](ManualRig& r, const QVector3D& p) { r.edit(p); }},
     {"an undo",
         [](ManualRig& r, const QVector3D& p) {
             r.edit(p);

@@ -151,6 +151,8 @@ bool Server::canAcceptNewClient() const { return count() + pendingClientCount() 
 
 Socket* Server::newSocket(QObject* parent) { return new Socket(parent); }
 
+void Server::setAcceptBudget(std::uint32_t count, std::uint64_t intervalMs) { _worker->setAcceptBudget(count, intervalMs); }
+
 void Server::onIncomingConnection(qintptr handle)
 {
     if (handle == 0) {

@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <cstdint>
 #include <memory>
 
 class QTimer;
@@ -54,6 +55,10 @@ protected:
     // Default: none goes, the connection is refused.
     virtual bool makeRoomForNewClient() { return false; }
     virtual Socket* newSocket(QObject* parent);
+    // Every connection taken costs this thread, accepted or refused: at most `count` are taken
+    // in each interval of `intervalMs`, the next ones waiting in the system (see ServerWorker).
+    // By default there is no bound.
+    void setAcceptBudget(std::uint32_t count, std::uint64_t intervalMs);
     // Takes a listed client out of the list, which deletes it later and so closes its connection.
     void dropClient(Socket* client);
     ConnectionLines& connectionLines() { return *_connectionLines; }

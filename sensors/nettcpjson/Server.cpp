@@ -16,8 +16,20 @@ namespace nettcpjson {
 
 namespace {
 
-// Milliseconds since the client's last text the receiver took, at `now`.
-std::uint64_t silenceOf(const Socket& client, std::uint64_t now) { return now - std::min(now, client.lastTakenTime()); }
+// Since when the client has been of no use: its last text the receiver took, or its connection
+// when the receiver took none.
+std::uint64_t unusedSince(const Socket& client) { return client.lastTakenTime().value_or(client.connectedTime()); }
+
+std::uint64_t silenceOf(const Socket& client, std::uint64_t now) { return now - std::min(now, unusedSince(client)); }
+
+// Which of two clients gives way first: one the receiver never took a text from before one it
+// did, else the one of no use for longer.
+bool givesWayBefore(const Socket& a, const Socket& b)
+{
+    const bool aTook = a.lastTakenTime().has_value();
+    const bool bTook = b.lastTakenTime().has_value();
+    return aTook != bTook ? !aTook : unusedSince(a) < unusedSince(b);
+}
 
 } // namespace
 
@@ -25,6 +37,7 @@ Server::Server(QObject* parent)
     : net::tcp::Server(parent)
     , _idleCheck(new QTimer(this))
 {
+    setReadBudget(_readBudget);
     _idleCheck->setObjectName(QStringLiteral("idleCheck"));
     _idleCheck->setInterval(IDLE_CHECK_PERIOD);
     connect(_idleCheck, &QTimer::timeout, this, &Server::closeIdleClients);
@@ -38,6 +51,12 @@ Server::Server(QObject* parent)
 
 void Server::connectToSocket(std::function<void(Socket*)> hook) { _socketHook = std::move(hook); }
 
+void Server::setReadBudget(const ReadBudget& budget)
+{
+    _readBudget = budget;
+    setAcceptBudget(budget.serverAccepts, budget.intervalMs);
+}
+
 net::tcp::Socket* Server::newSocket(QObject* parent)
 {
     auto* socket = new Socket(parent);
@@ -47,22 +66,20 @@ net::tcp::Socket* Server::newSocket(QObject* parent)
     return socket;
 }
 
-std::pair<Socket*, std::uint64_t> Server::longestSilent() const
+std::pair<Socket*, std::uint64_t> Server::nextToGiveWay() const
 {
-    const std::uint64_t now = net::tcp::Timestamp::now();
-    std::pair<Socket*, std::uint64_t> found {nullptr, 0};
+    Socket* found = nullptr;
     for (int row = 0; row < count(); ++row) {
         auto* client = static_cast<Socket*>(get(row));
-        const std::uint64_t silence = silenceOf(*client, now);
-        if (!found.first || silence > found.second)
-            found = {client, silence};
+        if (!found || givesWayBefore(*client, *found))
+            found = client;
     }
-    return found;
+    return {found, found ? silenceOf(*found, net::tcp::Timestamp::now()) : 0};
 }
 
 bool Server::makeRoomForNewClient()
 {
-    const auto [client, silence] = longestSilent();
+    const auto [client, silence] = nextToGiveWay();
     if (!client || silence < std::uint64_t(_giveWaySilence.count()))
         return false;
     connectionLines().info("[{}] Client {}:{} silent for {} ms gives way to a new connection", fmt::ptr(this),

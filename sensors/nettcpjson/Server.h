@@ -21,9 +21,11 @@ class Socket;
 // starts, so it can connect `jsonAvailable` before the first byte arrives. The receiver tells
 // which texts it took as its messages (`Socket::noteTaken`); any other text is no sign of use. A
 // client none of whose texts was taken for `idleTimeout` is closed, and when a new connection
-// finds every place taken, the client whose last taken text is oldest gives way to it, once that
-// is `giveWaySilence` old: connections that send nothing or nothing of use cannot keep the
-// sensors out. The clients share the server amounts of the read budget.
+// finds every place taken, a client gives way to it once it has been silent for
+// `giveWaySilence`: one none of whose texts was ever taken before any other (among them the one
+// connected longest), else the one whose last taken text is oldest. Connections that send
+// nothing or nothing of use cannot keep the sensors out, however seldom a sensor sends. The
+// clients share the server amounts of the read budget.
 class Server : public net::tcp::Server {
     Q_OBJECT
 
@@ -38,7 +40,7 @@ public:
     // Replaces the socket hook.
     void connectToSocket(std::function<void(Socket*)> hook);
     // For the clients accepted afterwards; the server amounts are shared with those before.
-    void setReadBudget(const ReadBudget& budget) { _readBudget = budget; }
+    void setReadBudget(const ReadBudget& budget);
     // Times of the transport's clock.
     void setIdleTimeout(std::chrono::milliseconds timeout) { _idleTimeout = timeout; }
     void setGiveWaySilence(std::chrono::milliseconds silence) { _giveWaySilence = silence; }
@@ -49,8 +51,9 @@ protected:
 
 private:
     void closeIdleClients();
-    // The listed client silent the longest, and for how many ms; null without clients.
-    std::pair<Socket*, std::uint64_t> longestSilent() const;
+    // The listed client to give way first, and how many ms it has been silent; null without
+    // clients.
+    std::pair<Socket*, std::uint64_t> nextToGiveWay() const;
 
     std::function<void(Socket*)> _socketHook;
     ReadBudget _readBudget;

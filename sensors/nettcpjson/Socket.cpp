@@ -14,7 +14,8 @@ net::tcp::SocketWorker* Socket::createWorker()
 {
     auto* worker = new SocketWorker;
     worker->setReadBudget(_readBudget, _shares);
-    _lastTakenTime = net::tcp::Timestamp::now();
+    _connectedTime = net::tcp::Timestamp::now();
+    _lastTakenTime.reset();
     connect(this, &Socket::sendJsonToWorker, worker, &SocketWorker::sendJson);
     connect(worker, &SocketWorker::jsonAvailable, this, &Socket::jsonAvailable);
     return worker;

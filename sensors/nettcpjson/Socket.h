@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace nettcpjson {
@@ -27,9 +28,10 @@ public:
     // The receiver took the text it was just given as one of its messages: a text alone is no
     // sign that a peer is of use, the receiver says which are.
     void noteTaken();
-    // When the receiver last took a text, or the current connection started if it took none
-    // since (the transport's clock).
-    std::uint64_t lastTakenTime() const { return _lastTakenTime; }
+    // When the current connection started, and when the receiver last took one of its texts:
+    // none while it took none (the transport's clock).
+    std::uint64_t connectedTime() const { return _connectedTime; }
+    std::optional<std::uint64_t> lastTakenTime() const { return _lastTakenTime; }
 
 signals:
     void jsonAvailable(QString s);
@@ -42,7 +44,8 @@ public slots:
 private:
     ReadBudget _readBudget;
     std::shared_ptr<BudgetShares> _shares;
-    std::uint64_t _lastTakenTime = 0;
+    std::uint64_t _connectedTime = 0;
+    std::optional<std::uint64_t> _lastTakenTime;
 };
 
 } // namespace nettcpjson

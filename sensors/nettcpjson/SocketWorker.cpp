@@ -2,6 +2,7 @@
 
 #include "net/tcp/Timestamp.h"
 
+#include "common/Timestamp.h"
 #include "common/qt/OneShotTimer.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -52,20 +53,23 @@ void SocketWorker::onDataAvailable()
     beginIntervalIfDue(now);
     std::uint64_t taken = 0;
     while (bytesAvailable() > 0) {
-        const std::uint64_t readable = readableNow();
+        const std::uint64_t readable = takeReadable();
         if (readable == 0) {
             resumeAtNextInterval(now);
             return;
         }
         const qint64 count = read(_readBuffer.data(), qint64(readable));
+        const auto bytes = std::uint64_t(std::max<qint64>(count, 0));
+        if (_shares)
+            _shares->giveBackRead(readable - bytes);
         const bool framed = count > 0 && _extractor.extract(_readBuffer.data(), std::size_t(count));
         emitAvailable();
         if (!framed) {
             closeAndRestart();
             return;
         }
-        _intervalRead += std::uint64_t(count);
-        taken += std::uint64_t(count);
+        _intervalRead += bytes;
+        taken += bytes;
         if (taken >= _budget.passBytes) {
             if (bytesAvailable() > 0)
                 resumeLater();
@@ -76,19 +80,21 @@ void SocketWorker::onDataAvailable()
 
 void SocketWorker::beginIntervalIfDue(std::uint64_t now)
 {
-    if (now - _intervalStart < _budget.intervalMs && now >= _intervalStart)
+    const std::uint64_t start = _shares ? _shares->intervalAt(now, _budget.intervalMs)
+                                        : common::intervalStartAt(_intervalStart, now, _budget.intervalMs);
+    if (start == _intervalStart)
         return;
-    _intervalStart = now;
+    _intervalStart = start;
     _intervalRead = 0;
     _intervalTexts = 0;
     _intervalBytes = 0;
 }
 
-std::uint64_t SocketWorker::readableNow() const
+std::uint64_t SocketWorker::takeReadable()
 {
     const std::uint64_t readBytes = limit(_budget.readBytes, _budget.serverReadBytes);
-    const std::uint64_t left = readBytes - std::min(readBytes, _intervalRead);
-    return std::min<std::uint64_t>(left, _readBuffer.size());
+    const std::uint64_t left = std::min<std::uint64_t>(readBytes - std::min(readBytes, _intervalRead), _readBuffer.size());
+    return _shares ? _shares->takeRead(left, _budget.serverReadBytes) : left;
 }
 
 void SocketWorker::resumeLater()
@@ -135,7 +141,8 @@ void SocketWorker::emitAvailable()
 bool SocketWorker::withinBudget(std::size_t size)
 {
     if (_intervalTexts >= limit(_budget.texts, _budget.serverTexts)
-        || _intervalBytes >= limit(_budget.bytes, _budget.serverBytes))
+        || _intervalBytes >= limit(_budget.bytes, _budget.serverBytes)
+        || (_shares && !_shares->takeText(size, _budget.serverTexts, _budget.serverBytes)))
         return false;
     ++_intervalTexts;
     _intervalBytes += size;

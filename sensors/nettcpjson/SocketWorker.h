@@ -21,7 +21,7 @@ namespace nettcpjson {
 // before it were emitted. What a peer may cost the worker's thread is held to its ReadBudget:
 // once an interval's bytes are read, the connection rests until the transport's clock says the
 // interval is over, and the extractor goes on where it stopped. A server's worker holds its part
-// of the server's budget as long as it lives.
+// of the server's budget as long as it lives, and spends it in the server's intervals.
 class SocketWorker : public net::tcp::SocketWorker {
     Q_OBJECT
 
@@ -50,8 +50,9 @@ public slots:
 private:
     // A new interval of the budget once the current one is over at `now`.
     void beginIntervalIfDue(std::uint64_t now);
-    // What the next read may take: the buffer, or less near the end of the interval's bytes.
-    std::uint64_t readableNow() const;
+    // What the next read may take: the buffer, or less near the end of the interval's bytes,
+    // taken from the server's when the worker shares them.
+    std::uint64_t takeReadable();
     void emitAvailable();
     bool withinBudget(std::size_t size);
     // The least of this connection's `own` amount and its part of the server's.

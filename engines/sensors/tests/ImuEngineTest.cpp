@@ -82,6 +82,10 @@ TEST_F(ImuFixture, PhoneOnLoopbackMakesOneBeaconWithItsVectors)
 TEST_F(ImuFixture, ChattyClientsFillingTheServerGiveWayToAPhone)
 {
     common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t> connectionClock {1000};
+    nettcpjson::ReadBudget budget;
+    // Every place is taken within an interval.
+    budget.serverAccepts = std::numeric_limits<std::uint32_t>::max();
+    engine.server()->setReadBudget(budget);
     engine.setJsonServerPort(0);
     for (const QByteArray& chatter : {QByteArray("{}"), QByteArray("[]"), QByteArray(R"({"x":1})")}) {
         SCOPED_TRACE(chatter.constData());

@@ -362,10 +362,9 @@ TestCase {
         target.name = "Target " + uid
         checkOneCommand(() => type(field(view, "targetColor"), "#FF8800"), () => target.color.toString(), "#ff8800",
             "Set Target Color #ff8800")
-        verify(field(view, "targetManualPosition").enabled, "created manual, as the target patcher makes it")
+        verify(target.manual, "created manual, as the target patcher makes it")
         mouseClick(field(view, "targetManual"))
         verify(!target.manual)
-        verify(!field(view, "targetManualPosition").enabled, "an automatic target follows its tracker")
         compare(fixture.undoText(), "Set Target Manual false")
 
         // Picking another row shows that target; the folds are the view state's.
@@ -378,6 +377,45 @@ TestCase {
         Creator.undo()
         compare(state.targetTransformExpanded, true)
         verify(findChild(view.pageItem, "targetManual"))
+    }
+
+    // The manual position moves at every tick while the engine smooths towards its goal: the page
+    // shows it, and a click and a typed axis edit nothing, manual target or not.
+    function test_theManualPositionIsShownDisabled_data() {
+        return [{ tag: "manual", manual: true }, { tag: "automatic", manual: false }]
+    }
+
+    function test_theManualPositionIsShownDisabled(data) {
+        const view = makeView()
+        open(view, Tesmir.ShowExplorerCategory.Target)
+        const target = Stores.Show.targets.getAtModelId(0)
+        Creator.setShowExplorerViewTargetUid(state.path, target.uid)
+        Creator.setTargetManual(target.path, data.manual)
+        settle.laidOut(test, view)
+        const position = field(view, "targetManualPosition")
+        verify(!position.enabled)
+        const axes = ["X", "Y", "Z"].map(axis => findLabelled(position, axis))
+        compare(axes.map(axis => axis.text), [target.manualPosition.x, target.manualPosition.y,
+                                              target.manualPosition.z].map(value => value.toFixed(2)))
+        const before = target.manualPosition
+        const steps = fixture.undoCount()
+        recorder.clear()
+        mouseDoubleClick(axes[0])
+        for (const key of ["7", Qt.Key_Return])
+            keyClick(key)
+        verify(axes.every(axis => !axis.enabled && !axis.activeFocus))
+        compare(recorder.of("setTargetManualPosition"), [])
+        compare(target.manualPosition, before)
+        compare(fixture.undoCount(), steps)
+    }
+    function findLabelled(item, label) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            const found = child.labelText === label ? child : findLabelled(child, label)
+            if (found)
+                return found
+        }
+        return null
     }
 
     // The trackers show what the tracking core reports; the action areas edit as the targets do.

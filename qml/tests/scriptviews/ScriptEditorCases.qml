@@ -7,6 +7,7 @@ import Tesmir 1.0 as Tesmir
 import Tesmir.Actions 1.0
 import Tesmir.Stores 1.0 as Stores
 import Tesmir.Views.ActionEditor 1.0 as ActionEditor
+import Tesmir.Views.Areas 1.0 as Areas
 import "../shared"
 
 // The script editor of area 1 over the fixture's scripts: saving, the live test's keep-alive,
@@ -34,6 +35,16 @@ TestCase {
         ActionEditor.View {
             width: 1000
             height: 700
+        }
+    }
+    // The demo show's page 5, whose area holds a script editor linked to the page.
+    Component {
+        id: demoPageComponent
+        Areas.AreaView {
+            objectName: "demoPage"
+            width: 1000
+            height: 700
+            pageUid: 5
         }
     }
     Component {
@@ -204,6 +215,65 @@ TestCase {
         view.destroy()
         tryVerify(() => recorder.of("actionScriptRequestStopLive").length > 0)
         compare(recorder.of("actionScriptRequestStopLive"), [{ path: follow.path }])
+    }
+
+    // The editor of the demo show's page 5 with "All params" picked and its live test switched on
+    // by the pointer; every other page on the first script, as the selection engine leaves them.
+    function liveDemoEditor() {
+        verify(Tesmir.Station.newDemoShow())
+        fixture.logIn(1)
+        const screen = Stores.Station.getUserScreen(1)
+        const first = Stores.Show.actionScripts.getAtModelId(0)
+        for (let row = 0; row < screen.pages.count; ++row)
+            Creator.setUserPageActionScriptUid(screen.pages.getAtModelId(row).path, first.uid)
+        Creator.setUserScreenCurrentPageUid(screen.path, 5)
+        const pageView = createTemporaryObject(demoPageComponent, test)
+        tryVerify(() => !!findChild(pageView, "editorLayout"), 5000, "the page's editor")
+        const editor = findChild(pageView, "editorLayout")
+        holdTimer(editor.keepAlive, 1000)
+        settle.laidOut(test, pageView)
+        const rows = findChildren(findChild(pageView, "scriptsCard"), item => item.objectName === "actionScriptRow")
+        mouseClick(rows.find(row => row.text === "All params"))
+        const allParams = editor.actionScript
+        compare(allParams.name, "All params")
+        mouseClick(findChild(findChild(pageView, "editorCard"), "liveButton"))
+        verify(editor.keepAlive.running)
+        editor.keepAlive.triggered()
+        recorder.clear()
+        return { screen: screen, first: first, pageView: pageView, editor: editor, allParams: allParams }
+    }
+
+    function test_leavingTheEditorStopsItsTestOnce_data() {
+        return [
+            { tag: "to another page", leave: demo => Creator.setUserScreenCurrentPageUid(demo.screen.path, 1),
+              back: demo => Creator.setUserScreenCurrentPageUid(demo.screen.path, 5), away: demo => demo.first },
+            { tag: "hidden", leave: demo => { demo.pageView.visible = false },
+              back: demo => { demo.pageView.visible = true }, away: demo => demo.allParams },
+            { tag: "destroyed", leave: demo => demo.pageView.destroy() },
+        ]
+    }
+
+    // Leaving stops the test of the script edited, once; while the editor is away nothing keeps a
+    // test alive, not even of the script its linked selection now shows.
+    function test_leavingTheEditorStopsItsTestOnce(data) {
+        const demo = liveDemoEditor()
+        const stopped = [{ path: demo.allParams.path }]
+        data.leave(demo)
+        tryVerify(() => recorder.of("actionScriptRequestStopLive").length > 0, 5000)
+        compare(recorder.of("actionScriptRequestStopLive"), stopped)
+        if (data.back) {
+            compare(demo.editor.actionScript, data.away(demo), "what the linked selection shows meanwhile")
+            verify(!demo.editor.keepAlive.running, "no keep-alive while not displayed")
+            data.back(demo)
+            compare(demo.editor.actionScript, demo.allParams)
+            verify(demo.editor.keepAlive.running, "kept alive again once back")
+            data.leave(demo)
+            stopped.push({ path: demo.allParams.path })
+            demo.pageView.destroy()
+            tryVerify(() => !findChild(test, "demoPage"), 5000)
+            compare(recorder.of("actionScriptRequestStopLive"), stopped, "once per stay: an end while away stops none")
+        }
+        compare(recorder.of("actionScriptRequestTestLive"), [])
     }
 
     function test_errorMarker_data() {

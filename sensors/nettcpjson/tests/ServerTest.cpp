@@ -5,12 +5,15 @@
 #include "net/tcp/Logger.h"
 #include "net/tcp/Timestamp.h"
 
+#include "common/LogRateLimiter.h"
+#include "common/testing/FloodTally.h"
 #include "common/testing/FloodingTcpPeer.h"
 #include "common/testing/LogCapture.h"
 #include "common/testing/ManualClock.h"
 #include "common/testing/ParamNames.h"
 #include "common/testing/WaitFor.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -32,10 +36,18 @@ namespace {
 using Clock = common::testing::ManualClock<net::tcp::Timestamp, std::uint64_t>;
 using Log = common::testing::LogCapture<net::tcp::Logger>;
 
+// `budget`, but the server takes every connection at once: most cases connect several clients
+// within one interval of their clock.
+nettcpjson::ReadBudget takingEveryConnection(nettcpjson::ReadBudget budget = {})
+{
+    budget.serverAccepts = std::numeric_limits<std::uint32_t>::max();
+    return budget;
+}
+
 // A JSON server on an ephemeral loopback port that collects every text of every client and takes
 // each one as a message, but for the chatter `{}`.
 struct CollectingServer {
-    explicit CollectingServer(bool useWorkerThread, const nettcpjson::ReadBudget& budget = {})
+    explicit CollectingServer(bool useWorkerThread, const nettcpjson::ReadBudget& budget = takingEveryConnection())
     {
         server.setUseWorkerThread(useWorkerThread);
         server.setReadBudget(budget);
@@ -217,6 +229,72 @@ TEST_P(JsonServer, AtTheCapTheClientSilentTheLongestGivesWayToANewcomer)
     EXPECT_EQ(log.count("gives way to a new connection"), 1) << log.text();
 }
 
+// Clients that chatter every 0.5 s and connect again whenever they are closed, more of them than
+// the server has places, beside a phone whose samples come every `period`: the chatterers give
+// way to each other, the one connected longest first, and the phone keeps its connection
+// however long it is between two samples.
+TEST_P(JsonServer, APhoneKeepsItsPlaceAmongChattyClientsThatReconnect)
+{
+    constexpr std::uint64_t STEP = 100;
+    constexpr std::uint64_t CHATTER_PERIOD = 500;
+    constexpr std::uint64_t RUN = 20000;
+    constexpr int PLACES = 4;
+    constexpr int CHATTY = 2 * PLACES;
+    // A case ends at its first failure, the others still run.
+    const auto run = [&](std::uint64_t period) {
+        Clock clock {1000};
+        CollectingServer collecting(GetParam());
+        collecting.server.setMaxClientCount(PLACES);
+        const auto listed = [&](const QTcpSocket& client) {
+            return collecting.server.getSocket(QStringLiteral("127.0.0.1"), client.localPort()) != nullptr;
+        };
+        auto phone = collecting.connectClient();
+        std::vector<std::unique_ptr<QTcpSocket>> chatty;
+        for (int i = 0; i < CHATTY; ++i)
+            chatty.push_back(std::make_unique<QTcpSocket>());
+        // Every client the server listed, and no other, is still connected on its side.
+        const auto settled = [&] {
+            int connected = phone->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+            for (const auto& client : chatty)
+                connected += client->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+            return connected == collecting.server.count();
+        };
+        int samples = 0;
+        for (std::uint64_t t = 0; t <= RUN; t += STEP) {
+            if (t % period == 0) {
+                phone->write(QByteArray(R"({"n":)") + QByteArray::number(samples++) + '}');
+                ASSERT_TRUE(waitFor([&] {
+                    return collecting.texts.size() - collecting.texts.count(CollectingServer::CHATTER) == samples;
+                }));
+            }
+            // The chatterers' periods are spread over the steps.
+            for (int i = 0; i < CHATTY; ++i) {
+                auto& client = *chatty[std::size_t(i)];
+                if ((t / STEP) % (CHATTER_PERIOD / STEP) != std::uint64_t(i) % (CHATTER_PERIOD / STEP))
+                    continue;
+                if (client.state() == QAbstractSocket::ConnectedState) {
+                    client.write(CollectingServer::CHATTER);
+                    continue;
+                }
+                client.abort();
+                client.connectToHost(QHostAddress::LocalHost, collecting.port());
+                client.write(CollectingServer::CHATTER);
+                ASSERT_TRUE(waitFor([&] {
+                    return (listed(client) || client.state() == QAbstractSocket::UnconnectedState) && settled();
+                }));
+            }
+            ASSERT_EQ(phone->state(), QAbstractSocket::ConnectedState) << "closed at " << t << " ms";
+            clock.advance(STEP);
+        }
+        EXPECT_TRUE(listed(*phone));
+        EXPECT_GT(collecting.sockets.size(), 2 * CHATTY) << "the chatterers took turns";
+    };
+    for (const std::uint64_t period : {100, 500, 2000, 9000}) {
+        SCOPED_TRACE(period);
+        run(period);
+    }
+}
+
 // A peer that writes numbered texts of one size without pause to a server whose budget passes
 // every text and reads `readBytes` an interval.
 struct FloodedServer {
@@ -232,7 +310,7 @@ struct FloodedServer {
 
     static nettcpjson::ReadBudget budget()
     {
-        nettcpjson::ReadBudget budget;
+        nettcpjson::ReadBudget budget = takingEveryConnection();
         budget.readBytes = READ_BYTES;
         budget.texts = std::numeric_limits<std::uint32_t>::max();
         budget.bytes = std::numeric_limits<std::uint64_t>::max();
@@ -364,6 +442,116 @@ TEST_P(JsonServer, FloodingClientsTogetherTakeTheServersBudgetAnInterval)
             ASSERT_TRUE(waitFor([&] { return read() >= 2 * c.readInAnInterval; }));
             EXPECT_EQ(read(), 2 * c.readInAnInterval);
         }
+    }
+}
+
+// Connections that send and close, one after another or a few at a time, all within one
+// interval: what the ones before read and passed on stays spent, so together they pass no more
+// texts than the server's budget allows one connection alone; the next interval passes texts again.
+TEST_P(JsonServer, ReconnectingPeersTakeNoMoreThanTheServersBudgetAnInterval)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t serverTexts;
+        std::uint64_t serverReadBytes;
+        int rounds;
+        int atOnce;
+    };
+    constexpr int SHARE = 5;
+    constexpr int TEXTS_SENT = 10;
+    const QString text = FloodedServer::text(0);
+    const auto textBytes = std::uint64_t(text.size());
+    const auto unbounded = std::numeric_limits<std::uint64_t>::max();
+    const Case cases[] = {
+        {"one after another, texts", SHARE, unbounded, 10, 1},
+        {"one after another, bytes", std::numeric_limits<std::uint32_t>::max(), SHARE * textBytes, 10, 1},
+        {"three at a time", SHARE, unbounded, 4, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock clock {1000};
+        nettcpjson::ReadBudget budget = FloodedServer::budget();
+        budget.readBytes = unbounded;
+        budget.serverTexts = c.serverTexts;
+        budget.serverReadBytes = c.serverReadBytes;
+        budget.serverBytes = unbounded;
+        CollectingServer collecting(GetParam(), budget);
+        const auto sendAndClose = [&](int count) {
+            std::vector<std::unique_ptr<QTcpSocket>> clients;
+            for (int i = 0; i < count; ++i)
+                clients.push_back(collecting.connectClient());
+            for (auto& client : clients) {
+                client->write(text.repeated(TEXTS_SENT).toUtf8());
+                ASSERT_TRUE(client->waitForBytesWritten(common::testing::GENEROUS_CAP_MS));
+                client->disconnectFromHost();
+            }
+            ASSERT_TRUE(waitFor([&] { return collecting.server.count() == 0; }));
+        };
+        for (int round = 0; round < c.rounds; ++round)
+            sendAndClose(c.atOnce);
+        EXPECT_LE(collecting.texts.size(), SHARE);
+
+        const auto before = collecting.texts.size();
+        clock.advance(budget.intervalMs);
+        sendAndClose(1);
+        EXPECT_EQ(collecting.texts.size() - before, SHARE) << "a new interval";
+    }
+}
+
+// Connections that come together are taken a budget of them an interval, accepted or refused at
+// the cap; the others wait meanwhile, and each rest of the listener is a line within a rate limit.
+TEST_P(JsonServer, ConnectionsAreTakenAtABoundedRateTheOthersWaiting)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t accepts;
+        int places;
+        int connections;
+    };
+    for (const Case& c : {Case {"refused at the cap", 2, 3, 5}, Case {"one an interval", 1, 32, 8}}) {
+        SCOPED_TRACE(c.name);
+        Clock clock {1000};
+        Log log;
+        nettcpjson::ReadBudget budget;
+        budget.serverAccepts = c.accepts;
+        CollectingServer collecting(GetParam(), budget);
+        collecting.server.setMaxClientCount(c.places);
+        int refused = 0;
+        QObject::connect(&collecting.server, &net::tcp::IServer::clientRefused, [&] { ++refused; });
+        std::vector<std::unique_ptr<QTcpSocket>> clients;
+        for (int i = 0; i < c.connections; ++i) {
+            clients.push_back(std::make_unique<QTcpSocket>());
+            clients.back()->connectToHost(QHostAddress::LocalHost, collecting.port());
+        }
+        const auto connectedOnTheirSide = [&] {
+            return std::count_if(clients.begin(), clients.end(),
+                [](const auto& client) { return client->state() == QAbstractSocket::ConnectedState; });
+        };
+        ASSERT_TRUE(waitFor([&] { return connectedOnTheirSide() == c.connections; })) << "waiting in the system";
+        int rests = 0;
+        for (int taken = int(c.accepts);; taken += int(c.accepts)) {
+            const int listed = std::min({taken, c.places, c.connections});
+            const int refusedNow = std::min(taken, c.connections) - listed;
+            ASSERT_TRUE(waitFor([&] { return collecting.server.count() == listed && refused == refusedNow; }))
+                << taken << " taken";
+            // The listener would be told of the waiting ones at the next turn of the event loop.
+            QCoreApplication::processEvents();
+            common::testing::runQueued();
+            EXPECT_EQ(collecting.server.count() + collecting.server.pendingClientCount(), listed) << taken << " taken";
+            EXPECT_EQ(refused, refusedNow);
+            if (taken >= c.connections)
+                break;
+            ++rests;
+            clock.advance(budget.intervalMs);
+        }
+        // The count of the lines held back comes once their interval is over.
+        clock.advance(std::uint64_t(common::LogBudget {}.intervalMs));
+        const auto tally = [&] {
+            return common::testing::tallyFlood(
+                log.lines(), "Rests of the listener: ([0-9]+) more lines dropped", {"the next ones wait"});
+        };
+        EXPECT_TRUE(waitFor([&] { return tally().accounted == std::uint64_t(rests + (c.connections % c.accepts == 0)); }))
+            << log.text();
     }
 }
 

@@ -7,12 +7,14 @@ import Tesmir.Views.ActionEditor.Tools 1.0 as Tools
 
 // The panes of a script editor as its view state asks: one pane alone fills the view (the area
 // header then shows the editor's or the tools' header), several sit in cards, the script list on
-// the left and the code editor above the tools on the right. While the editor pane shows a
-// script whose live test is on, the test is asked every second to go on; when the layout goes,
-// the test of its script is stopped.
+// the left and the code editor above the tools on the right. While the editor is displayed and
+// its pane shows a script whose live test is on, the test is asked every second to go on; when
+// the editor leaves the screen (another page, or its end), the test of its script is stopped.
 Item {
     id: root
 
+    // The Tesmir.Area the editor is shown in.
+    property QtObject area: null
     property QtObject actionEditorView: null
     property QtObject actionScript: null
     property QtObject debugAction: null
@@ -28,31 +30,43 @@ Item {
     readonly property bool onlyEditor: showEditor && !showList && !showTools
     readonly property bool onlyTools: showTools && !showList && !showEditor
     readonly property bool live: !!actionEditorView && actionEditorView.debugActionEnabled
+    // On screen, its area on the screen's current page: a page left stays made but hidden (or, until
+    // the next one is made, on screen), and a linked selection already follows the current page.
+    readonly property bool displayed: _isDisplayed()
     readonly property alias keepAlive: keepAlive
     readonly property int margin: 8
 
-    // The last script edited: the bindings may let go of it before the layout's end is told.
+    // The last script edited while displayed: the bindings may let go of it, or follow another
+    // page, before the editor is told that it left.
     property var _stopPath: null
-    onActionScriptChanged: {
-        if (actionScript)
+
+    // Read at the time of asking: the selection may follow a page change before `displayed` does.
+    function _isDisplayed() {
+        const page = scriptRef ? scriptRef.userPage : null
+        return visible && !!area && !!page && page.areas.get(area.uid) === area
+    }
+    function _noteEdited() {
+        if (actionScript && _isDisplayed())
             _stopPath = actionScript.path
     }
+    // Once per stay on screen.
+    function _leave() {
+        if (_stopPath)
+            Actions.Creator.actionScriptRequestStopLive(_stopPath)
+        _stopPath = null
+    }
+
+    onActionScriptChanged: _noteEdited()
+    onDisplayedChanged: displayed ? _noteEdited() : _leave()
+    Component.onCompleted: _noteEdited()
+    Component.onDestruction: _leave()
 
     Timer {
         id: keepAlive
         interval: 1000
         repeat: true
-        running: root.showEditor && root.live && !!root.actionScript
+        running: root.displayed && root.showEditor && root.live && !!root.actionScript
         onTriggered: Actions.Creator.actionScriptRequestTestLive(root.actionScript.path)
-    }
-
-    Component.onCompleted: {
-        if (actionScript)
-            _stopPath = actionScript.path
-    }
-    Component.onDestruction: {
-        if (_stopPath)
-            Actions.Creator.actionScriptRequestStopLive(_stopPath)
     }
 
     Loader {

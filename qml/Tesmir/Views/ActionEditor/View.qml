@@ -108,6 +108,7 @@ Areas.View {
             objectName: "editorLayout"
             width: body.width
             height: body.contentHeight
+            area: view.area
             actionEditorView: view.actionEditorView
             actionScript: view.actionScript
             debugAction: view.debugAction

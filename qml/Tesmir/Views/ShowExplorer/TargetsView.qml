@@ -114,16 +114,16 @@ ObjectListView {
             value: !!target && target.manual
             onValueAccepted: Actions.Creator.setTargetManual(target.path, value)
         }
+        // Shown only: the engine moves this value at every tick while it smooths towards the goal,
+        // so an axis typed here would take the other two in flight. A target is placed whole, from
+        // the camera views, OSC or a script.
         PF.Vector3DPropertyField {
             objectName: "targetManualPosition"
             width: parent.width
             labelText: qsTr("Manual Position")
             unit: "m"
-            stepSize: 0.01
-            dragScale: 0.01
-            enabled: !!target && target.manual
+            enabled: false
             value: target ? target.manualPosition : Qt.vector3d(0, 0, 0)
-            onValueAccepted: Actions.Creator.setTargetManualPosition(target.path, value)
         }
         PF.NumberPropertyField {
             objectName: "targetManualZ"

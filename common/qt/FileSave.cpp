@@ -1,0 +1,126 @@
+#include "common/qt/FileSave.h"
+
+#include "common/qt/SystemError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace common::qt {
+namespace {
+
+// As QSaveFile does: the file a link leads to is replaced, not the link.
+QString finalPath(const QString& path)
+{
+    QFileInfo info(path);
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+// A new file beside `target`, named as QSaveFile names its temporary file, so that what a killed
+// save leaves is known for what it is.
+int createBeside(const QByteArray& target, mode_t mode, QByteArray& name)
+{
+    static constexpr char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS)) - 1)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+    }
+    // Not ours: nothing to remove.
+    name.clear();
+    return -1;
+}
+
+// The rename is durable only once its folder is synced too; the file is in place by then, so a
+// failure here refuses nothing.
+void syncFolder(const QString& filePath)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+FileSave::FileSave(const QString& path, mode_t mode)
+    : _path(finalPath(path))
+{
+    _fd = createBeside(QFile::encodeName(_path), mode, _temporary);
+    if (_fd < 0)
+        fail();
+}
+
+FileSave::~FileSave()
+{
+    cancel();
+}
+
+bool FileSave::write(const QByteArray& bytes)
+{
+    if (_failed)
+        return false;
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(_fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A write that takes nothing, and says nothing, has no room.
+        if (n == 0)
+            errno = ENOSPC;
+        if (n <= 0)
+            return fail();
+        done += n;
+        _written += n;
+    }
+    return true;
+}
+
+bool FileSave::commit()
+{
+    if (_failed)
+        return false;
+    if (::fsync(_fd) != 0)
+        return fail();
+    const int fd = _fd;
+    _fd = -1;
+    // Closed even when it fails.
+    if (::close(fd) != 0 || ::rename(_temporary.constData(), QFile::encodeName(_path).constData()) != 0)
+        return fail();
+    _temporary.clear();
+    syncFolder(_path);
+    return true;
+}
+
+// The reason first: the clean-up may change errno.
+bool FileSave::fail()
+{
+    _error = systemError();
+    _failed = true;
+    cancel();
+    return false;
+}
+
+void FileSave::cancel()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+    _fd = -1;
+    if (!_temporary.isEmpty())
+        ::unlink(_temporary.constData());
+    _temporary.clear();
+}
+
+} // namespace common::qt

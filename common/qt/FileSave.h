@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+namespace common::qt {
+
+// A file's whole content replaced at once or not at all, as QSaveFile does, with every write
+// checked: the bytes go to a temporary file beside it, named as QSaveFile names its own (the
+// final name, a dot and six letters or digits); the commit syncs it, renames it over the previous
+// file and syncs the folder. A full disk or a file-size limit (with SIGXFSZ not ending the
+// process) stops it with the system's reason, and the previous file stays as it was.
+class FileSave {
+public:
+    // A new file takes `mode` less the umask; a link is followed to the file it leads to.
+    FileSave(const QString& path, mode_t mode);
+    // A save not committed leaves nothing behind.
+    ~FileSave();
+    FileSave(const FileSave&) = delete;
+    FileSave& operator=(const FileSave&) = delete;
+
+    bool isOpen() const { return _fd >= 0; }
+    // True once every byte is in the temporary file.
+    bool write(const QByteArray& bytes);
+    // True once the file holds what was written.
+    bool commit();
+
+    // The bytes the temporary file took.
+    qint64 written() const { return _written; }
+    // The system's reason when a step failed.
+    const QString& error() const { return _error; }
+
+private:
+    bool fail();
+    void cancel();
+
+    QString _path;
+    QByteArray _temporary;
+    int _fd = -1;
+    qint64 _written = 0;
+    bool _failed = false;
+    QString _error;
+};
+
+} // namespace common::qt
