@@ -1,5 +1,6 @@
 // Loopback throughput and small-message round trips of net::tcp sockets, beside a plain
 // blocking socket pair on the same machine (the limit the library can reach), run side by side.
+#include "net/tcp/Logger.h"
 #include "net/tcp/ServerWorker.h"
 #include "net/tcp/Socket.h"
 #include "net/tcp/SocketWorker.h"
@@ -246,7 +247,8 @@ public:
 // A library client connected to a library socket that adopted the accepted descriptor.
 template <class ClientWorker, class PeerWorker>
 struct LibraryPair {
-    net::tcp::ServerWorker listener;
+    net::tcp::ServerWorker listener {
+        std::make_shared<net::tcp::ConnectionLines>(net::tcp::Logger::SERVER, "listener"), nullptr};
     BenchSocket<ClientWorker> client;
     BenchSocket<PeerWorker> peer;
 

@@ -33,9 +33,9 @@ void closeHandle(qintptr handle, QObject* parent)
 
 Server::Server(QObject* parent)
     : IServer(parent)
-    , _worker(new ServerWorker(this))
     , _connectionLines(std::make_shared<ConnectionLines>(
           Logger::SERVER, fmt::format("[{}] Client connection lines", fmt::ptr(this)), CONNECTION_LINE_BUDGET))
+    , _worker(new ServerWorker(_connectionLines, this))
 {
     _worker->setObjectName(QStringLiteral("worker"));
     connect(_worker, &ServerWorker::newIncomingConnection, this, &Server::onIncomingConnection);

@@ -74,10 +74,11 @@ private:
     void startWatchdog();
     void stopWatchdog();
 
+    // Before the listener, which tells its rests in them too.
+    std::shared_ptr<ConnectionLines> _connectionLines;
     ServerWorker* _worker;
     QTimer* _watchdog = nullptr;
     QSet<Socket*> _pending;
-    std::shared_ptr<ConnectionLines> _connectionLines;
 };
 
 } // namespace net::tcp

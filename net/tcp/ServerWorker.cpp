@@ -1,7 +1,5 @@
 #include "net/tcp/ServerWorker.h"
 
-#include "net/tcp/Logger.h"
-
 #include "common/Timestamp.h"
 
 #include <QTimer>
@@ -12,10 +10,10 @@
 
 namespace net::tcp {
 
-ServerWorker::ServerWorker(QObject* parent)
+ServerWorker::ServerWorker(std::shared_ptr<ConnectionLines> lines, QObject* parent)
     : QTcpServer(parent)
     , _restEnd(new QTimer(this))
-    , _restLines(Logger::SERVER, fmt::format("[{}] Rests of the listener", fmt::ptr(this)))
+    , _lines(std::move(lines))
 {
     _restEnd->setObjectName(QStringLiteral("restEnd"));
     _restEnd->setSingleShot(true);
@@ -52,7 +50,7 @@ void ServerWorker::rest(std::uint64_t now)
     _maxPending = maxPendingConnections();
     setMaxPendingConnections(0);
     const std::uint64_t left = _intervalMs - std::min(_intervalMs, now - _intervalStart);
-    _restLines.info("[{}] {} connections taken in {} ms: the next ones wait {} ms", fmt::ptr(this), _taken,
+    _lines->info("[{}] {} connections taken in {} ms: the next ones wait {} ms", fmt::ptr(this), _taken,
         _intervalMs, left);
     _restEnd->start(int(std::min<std::uint64_t>(left, std::numeric_limits<int>::max())));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "net/tcp/Timestamp.h"
-
-#include "common/qt/RateLimitedLogger.h"
+#include "net/tcp/LineLog.h"
 
 #include <QTcpServer>
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 class QTimer;
 
@@ -17,13 +16,15 @@ namespace net::tcp {
 // descriptor, so that a `Socket` (and its worker thread) can adopt it. Each one costs the
 // server's thread, accepted or refused: at most the accept budget's count are taken in each
 // interval (the transport's clock). Past them the listener rests until the interval ends, each
-// rest told through a rate-limited line; the connections that come meanwhile wait in the
-// system's backlog, which refuses them once it is full.
+// rest told among the server's connection lines (one budget for all that a peer's connections
+// cause); the connections that come meanwhile wait in the system's backlog, which refuses them
+// once it is full.
 class ServerWorker : public QTcpServer {
     Q_OBJECT
 
 public:
-    explicit ServerWorker(QObject* parent = nullptr);
+    // Its rests are told among the server's connection lines.
+    ServerWorker(std::shared_ptr<ConnectionLines> lines, QObject* parent);
 
     // At least one connection an interval; by default there is no bound.
     void setAcceptBudget(std::uint32_t count, std::uint64_t intervalMs);
@@ -47,7 +48,7 @@ private:
     // What the listener held before it rested.
     int _maxPending = 0;
     QTimer* _restEnd;
-    common::qt::RateLimitedLogger<Timestamp> _restLines;
+    std::shared_ptr<ConnectionLines> _lines;
 };
 
 } // namespace net::tcp

@@ -24,9 +24,15 @@ using namespace net::tcp::testing;
 
 namespace {
 
+// A listener alone, its lines to the server's logger.
+std::shared_ptr<ConnectionLines> listenerLines()
+{
+    return std::make_shared<ConnectionLines>(Logger::SERVER, "listener");
+}
+
 // A listener that hands over bare descriptors, and the client ends connected to it.
 struct AcceptedPeer {
-    ServerWorker listener;
+    ServerWorker listener {listenerLines(), nullptr};
     QTcpSocket client;
     qintptr handle = 0;
 
@@ -239,7 +245,7 @@ TEST(Socket, WorkerThreadNames)
 }
 
 struct ConnectedPair {
-    ServerWorker listener;
+    ServerWorker listener {listenerLines(), nullptr};
     TestSocket client;
     TestSocket accepted;
 

@@ -544,14 +544,16 @@ TEST_P(JsonServer, ConnectionsAreTakenAtABoundedRateTheOthersWaiting)
             ++rests;
             clock.advance(budget.intervalMs);
         }
-        // The count of the lines held back comes once their interval is over.
-        clock.advance(std::uint64_t(common::LogBudget {}.intervalMs));
+        // The rests are told among the connection lines, under their budget: shown, or in the count
+        // of the lines held back, which comes once their interval is over.
+        clock.advance(std::uint64_t(net::tcp::Server::CONNECTION_LINE_BUDGET.intervalMs));
+        const int told = rests + (c.connections % c.accepts == 0);
         const auto tally = [&] {
             return common::testing::tallyFlood(
-                log.lines(), "Rests of the listener: ([0-9]+) more lines dropped", {"the next ones wait"});
+                log.lines(), "Client connection lines: ([0-9]+) more lines dropped", {"the next ones wait"});
         };
-        EXPECT_TRUE(waitFor([&] { return tally().accounted == std::uint64_t(rests + (c.connections % c.accepts == 0)); }))
-            << log.text();
+        ASSERT_TRUE(waitFor([&] { return tally().accounted >= std::uint64_t(told); })) << log.text();
+        EXPECT_LE(log.count("the next ones wait"), told) << log.text();
     }
 }
 
