@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/BuildCommit.h"
+#include "app/LocalFiles.h"
 
 #include "app/Station.h"
 
@@ -70,7 +71,9 @@ Application::Application(const EngineSlots& places, QObject* parent)
     connect(this, &Application::timecodeInputDeviceChanged, this, [this](const QString& device) {
         if (TimecodeEngine* timecode = timecodeEngine())
             timecode->setTimecodeInputDevice(device);
-        QSettings().setValue(TIMECODE_INPUT_KEY, device);
+        QSettings settings;
+        settings.setValue(TIMECODE_INPUT_KEY, device);
+        localfiles::syncSettings(settings);
     });
 }
 

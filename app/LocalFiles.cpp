@@ -1,5 +1,6 @@
 #include "app/LocalFiles.h"
 
+#include "common/qt/SettingsFile.h"
 #include "model/Logger.h"
 
 #include <QDir>
@@ -52,6 +53,14 @@ void keepSettingsPrivate()
     const QString path = QSettings().fileName();
     if (!makeOwnerOnlyFile(path))
         Logger::STATION->warn("Fail to make the settings file {} private", path.toStdString());
+}
+
+QString syncSettings(QSettings& settings)
+{
+    const QString why = common::qt::SettingsFile::sync(settings);
+    if (!why.isEmpty())
+        Logger::STATION->error("Fail to write the settings file {}: {}", settings.fileName().toStdString(), why.toStdString());
+    return why;
 }
 
 } // namespace tesmir::localfiles

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSettings;
+
 
 // The station's access to its own files on this machine.
 namespace tesmir::localfiles {
@@ -19,5 +21,9 @@ bool makeOwnerOnlyFile(const QString& path);
 // Makes the settings file of this program its owner's alone, before anything private is written
 // to it; a failure is logged.
 void keepSettingsPrivate();
+
+// Writes what `settings` holds that its file does not yet. Empty once it is there; else the
+// reason, logged, and the file stays as it was.
+QString syncSettings(QSettings& settings);
 
 } // namespace tesmir::localfiles

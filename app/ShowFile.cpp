@@ -86,7 +86,14 @@ bool ShowFile::save(const QString& requestedPath)
         Logger::STATION->error("[{}] Fail to save show in {}: {}", address(), path.toStdString(), reason.toStdString());
         return refuseSave(reason);
     }
-    storeSecrets();
+    // A file never goes ahead of its secrets.
+    const QString unkept = storeSecrets();
+    if (!unkept.isEmpty()) {
+        const QString reason = QStringLiteral("the settings file %1 cannot keep the show's secrets: %2")
+                                   .arg(QSettings().fileName(), unkept);
+        Logger::STATION->error("[{}] Fail to save show in {}: {}", address(), path.toStdString(), reason.toStdString());
+        return refuseSave(reason);
+    }
     const auto t1 = Timestamp::now();
     // Owner only, whatever the file's mode was: a show holds its users' password hashes.
     common::qt::FileSave file(path, S_IRUSR | S_IWUSR);
@@ -190,10 +197,8 @@ QString ShowFile::secretsGroup() const
     return _show->showUuidString() + QStringLiteral("/secrets");
 }
 
-void ShowFile::storeSecrets() const
+QString ShowFile::storeSecrets() const
 {
-    if (!_show)
-        return;
     localfiles::keepSettingsPrivate();
     QSettings settings;
     settings.beginGroup(secretsGroup());
@@ -204,6 +209,7 @@ void ShowFile::storeSecrets() const
                 settings.setValue(QStringLiteral("%1/%2").arg(module.uid).arg(param.item->name()), param.item->value());
         }
     }
+    return localfiles::syncSettings(settings);
 }
 
 // A secret this machine does not hold stays empty, whatever the show held before.

@@ -55,7 +55,8 @@ private:
     bool refuseSave(const QString& reason);
     bool refuseOpen(const QString& reason);
     QString secretsGroup() const;
-    void storeSecrets() const;
+    // Empty once the settings hold them, else why not.
+    QString storeSecrets() const;
     void restoreSecrets() const;
 
     Show* _show = nullptr;

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "common/qt/SettingsFile.h"
 #include "net/iface/NetIface.h"
 #include "net/stringify/Stringify.h"
 #include "net/tcp/QmlRegistration.h"
@@ -46,6 +47,7 @@ void StartUp::initialize()
         stringify::loadQmlResources();
         loadDemoShowResource();
         surviveFileSizeLimit();
+        common::qt::SettingsFile::install();
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     });
 }

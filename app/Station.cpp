@@ -112,8 +112,11 @@ bool Station::setOpenedWithUnsavedEdits(const bool& value)
 {
     if (!common::assignAndNotify(this, _openedWithUnsavedEdits, value, &Station::openedWithUnsavedEditsChanged))
         return false;
-    if (!value)
-        QSettings().setValue(CACHE_UNSAVED_KEY, false);
+    if (!value) {
+        QSettings settings;
+        settings.setValue(CACHE_UNSAVED_KEY, false);
+        localfiles::syncSettings(settings);
+    }
     return true;
 }
 
@@ -229,6 +232,7 @@ void Station::saveSettings()
     QSettings settings;
     settings.setValue(SHOW_OPENED_KEY, _showOpened);
     settings.setValue(SHOW_PATH_KEY, _showPath);
+    localfiles::syncSettings(settings);
 }
 
 void Station::loadShowSettings()
@@ -246,11 +250,18 @@ void Station::loadShowSettings()
 
 void Station::saveShowSettings()
 {
+    writeShowSettings();
+}
+
+QString Station::writeShowSettings()
+{
     if (!show())
-        return;
+        return {};
     const QString uuid = show()->showUuidString();
     Logger::STATION->info("[{}] Save settings for show {}", address(), uuid.toStdString());
-    QSettings().setValue(uuid + QStringLiteral("/showPath"), _showPath);
+    QSettings settings;
+    settings.setValue(uuid + QStringLiteral("/showPath"), _showPath);
+    return localfiles::syncSettings(settings);
 }
 
 bool Station::reported(bool done, const Report& report, const QString& argument, const QString& reason)

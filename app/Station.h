@@ -266,6 +266,8 @@ private:
     // The operations the public ones report: each logs its failures and tells the operator nothing.
     bool openFile(const QString& path);
     bool saveFileAs(const QString& path);
+    // saveShowSettings: empty once the settings hold it, else why not.
+    QString writeShowSettings();
     bool saveFile();
     bool openInternal(const QString& name);
     bool saveInternal(const QString& name);

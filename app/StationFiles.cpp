@@ -2,6 +2,8 @@
 // with the show path, the open flag and the per-show settings, and reports to the operator.
 #include "app/Station.h"
 
+#include "app/LocalFiles.h"
+
 #include "model/Logger.h"
 #include "model/show/Show.h"
 
@@ -55,7 +57,11 @@ bool Station::saveFileAs(const QString& path)
         return refuseSave(_file.saveError());
     setOpenedWithUnsavedEdits(false);
     setShowPath(path);
-    saveShowSettings();
+    // This last write takes what the ones before it could not.
+    const QString unrecorded = writeShowSettings();
+    if (!unrecorded.isEmpty())
+        return refuseSave(QStringLiteral("the show is in its file, but the settings file %1 cannot record it: %2")
+                              .arg(QSettings().fileName(), unrecorded));
     return true;
 }
 
@@ -125,9 +131,10 @@ bool Station::saveShowToCache()
     }
     if (!saveShowToFile(_cachedShowPath))
         return false;
-    QSettings().setValue(CACHE_UNSAVED_KEY, _editsUnsaved);
-    saveShowSettings();
-    return true;
+    QSettings settings;
+    settings.setValue(CACHE_UNSAVED_KEY, _editsUnsaved);
+    localfiles::syncSettings(settings);
+    return writeShowSettings().isEmpty();
 }
 
 } // namespace tesmir

@@ -174,6 +174,7 @@ Station::KeptCache Station::keepUnsavedCache()
         Logger::STATION->warn("[{}] The cache {} cannot be read: its edits of an earlier run are not kept", address(),
             _cachedShowPath.toStdString());
         settings.setValue(CACHE_UNSAVED_KEY, false);
+        localfiles::syncSettings(settings);
         return {{}, tr("the cache %1 cannot be read").arg(_cachedShowPath)};
     }
     makeBackupShowsLocation();
@@ -185,6 +186,7 @@ Station::KeptCache Station::keepUnsavedCache()
         return {{}, tr("%1; they stay in the cache %2").arg(file.saveError(), _cachedShowPath)};
     }
     settings.setValue(CACHE_UNSAVED_KEY, false);
+    localfiles::syncSettings(settings);
     Logger::STATION->info("[{}] The edits of an earlier run that the cache held are kept in {}", address(), backup.toStdString());
     _library->pruneBackups(cached.name());
     return {backup, {}};

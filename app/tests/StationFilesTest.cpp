@@ -51,16 +51,14 @@
 namespace tesmir {
 namespace {
 
+using tesmir::testing::addConsoleModule;
+using tesmir::testing::filesIn;
+using tesmir::testing::readAll;
 using tesmir::testing::writeAll;
 using common::testing::FifoRescue;
 using common::testing::waitFor;
 using Log = common::testing::LogCapture<Logger>;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 
 class StationFiles : public ::testing::Test {
@@ -234,17 +232,6 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(full));
 }
 
-// Every file under `folder`, with its bytes.
-QMap<QString, QByteArray> filesIn(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path, readAll(path));
-    }
-    return files;
-}
 
 // Saves that find less room than their file takes: on a disk that fills up, or past the
 // process's file-size limit.
@@ -618,20 +605,6 @@ mode_t modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(-1);
 }
 
-// A console password: a secret parameter of a module, beside a plain one.
-ActionParam* addConsoleModule(Show& show, const QString& password)
-{
-    Module* module = show.moduleList()->insert(3);
-    module->properties()->append([](ActionParam* p) {
-        p->setName(QStringLiteral("userName"));
-        p->setValue(QStringLiteral("guest"));
-    });
-    return module->properties()->append([&password](ActionParam* p) {
-        p->setName(QStringLiteral("userPassword"));
-        p->setSecret(true);
-        p->setValue(password);
-    });
-}
 
 // Shows, the cache, backups and the settings are their owner's alone, in folders of the owner
 // alone, whatever the umask and a file's mode before; a module's secret is in none of the show

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/qt/SettingsFile.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +23,8 @@ public:
         qputenv("HOME", _root.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (_root.path() + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (_root.path() + QStringLiteral("/config")).toLocal8Bit());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder());
+        for (const QSettings::Format format : {QSettings::NativeFormat, common::qt::SettingsFile::format()})
+            QSettings::setPath(format, QSettings::UserScope, configFolder());
         QSettings().clear();
     }
 
