@@ -225,8 +225,8 @@ void ICamera::readForeignIntrinsic(const Table& table)
         readDistortionExtra(*this, *e);
     setIntrinsicUndistortAlpha(positiveZero(table.undistort_alpha()));
     const auto* resolution = table.resolution();
-    setIntrinsicWidth(resolution ? static_cast<double>(resolution->width()) : width());
-    setIntrinsicHeight(resolution ? static_cast<double>(resolution->height()) : height());
+    setIntrinsicWidth(resolution ? positiveZero(static_cast<double>(resolution->width())) : width());
+    setIntrinsicHeight(resolution ? positiveZero(static_cast<double>(resolution->height())) : height());
 }
 
 template <class Table>

@@ -234,8 +234,9 @@ TEST_F(ShowUserControllerTest, TargetNamesOutsideTheRuleAreRefused)
     EXPECT_EQ(static_cast<Target*>(catalogue.object("Target"))->name(), QStringLiteral("Lead [2]"));
 }
 
-// A rename to a name another target or module answers to over OSC, or to a blank one, is refused
-// with the reason the views show, whatever its case and blanks; one to its own OSC form is not.
+// A rename to a name another target or module answers to over OSC, to a blank one or to one
+// holding U+0000, at which a stored name ends, is refused with the reason the views show,
+// whatever its case and blanks; one to its own OSC form is not.
 TEST_F(ShowUserControllerTest, RenamesToANameInUseAreRefused)
 {
     Show& show = catalogue.show;
@@ -248,8 +249,11 @@ TEST_F(ShowUserControllerTest, RenamesToANameInUseAreRefused)
         QStringList names;
     };
     const std::vector<Case> cases = {
-        {"setTargetName", "targetNameRefusal", "Target", {"lead", " LEAD ", "", "   "}},
-        {"setModuleName", "moduleNameRefusal", "Module", {"posistagenet", "Posi Stage Net", "", " "}},
+        {"setTargetName", "targetNameRefusal", "Target",
+            {"lead", " LEAD ", "", "   ", QStringLiteral("\0Solo"), QStringLiteral("So\0lo"), QStringLiteral("Solo\0")}},
+        {"setModuleName", "moduleNameRefusal", "Module",
+            {"posistagenet", "Posi Stage Net", "", " ", QStringLiteral("\0Desk"), QStringLiteral("PosiStageNet\0" "2"),
+                QStringLiteral("Desk\0")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
@@ -276,8 +280,9 @@ TEST_F(ShowUserControllerTest, RenamesToANameInUseAreRefused)
 
 // Every way a new target or module comes in holds its name to the rule a rename keeps to, under
 // the name it would be stored with: JSON read drops a leading byte order mark, so "\uFEFFLead"
-// would be a second "Lead" and "\uFEFF" a blank name. A refusal says why, in the log and to the
-// window, and builds no command.
+// would be a second "Lead" and "\uFEFF" a blank name; a stored name ends at U+0000, so a name
+// holding it would come back as another. A refusal says why, in the log and to the window, and
+// builds no command.
 TEST_F(ShowUserControllerTest, NewItemsNamedAsAnotherOrBlankAreRefused)
 {
     Show& show = catalogue.show;
@@ -305,6 +310,18 @@ TEST_F(ShowUserControllerTest, NewItemsNamedAsAnotherOrBlankAreRefused)
         {"module insert, a byte order mark before another's name",
             [&] { user.moduleListInsert(modules, 5, named(QStringLiteral("\uFEFFPosiStageNet"))); }, "PosiStageNet", true},
         {"module append, a byte order mark alone", [&] { user.moduleListAppend(modules, named(QStringLiteral("\uFEFF"))); }, "", true},
+        {"module append, U+0000 first", [&] { user.moduleListAppend(modules, named(QStringLiteral("\0Desk"))); },
+            QStringLiteral("\0Desk"), true},
+        {"module insert, U+0000 after another's name",
+            [&] { user.moduleListInsert(modules, 5, named(QStringLiteral("PosiStageNet\0" "2"))); },
+            QStringLiteral("PosiStageNet\0" "2"), true},
+        {"module create from a view, U+0000 last",
+            [&] {
+                user.createListItem(modules, BaseShowUserController::SmallestFreeUid, named(QStringLiteral("Desk\0")), {}, {});
+            },
+            QStringLiteral("Desk\0"), true},
+        {"target append, U+0000 inside", [&] { user.targetListAppend(targets, named(QStringLiteral("So\0lo"))); },
+            QStringLiteral("So\0lo"), true},
         {"target append, free", [&] { user.targetListAppend(targets, named("Solo")); }, "Solo", false},
         {"module insert, free", [&] { user.moduleListInsert(modules, 5, named("Desk")); }, "Desk", false},
     };

@@ -413,6 +413,8 @@ std::vector<NumberField<Camera>> cameraNumbers()
     std::vector<F> fields = {numberField<Camera>("intrinsicRmsError", &ICamera::setIntrinsicRmsError),
         numberField<Camera>("intrinsicMeanError", &ICamera::setIntrinsicMeanError),
         numberField<Camera>("intrinsicUndistortAlpha", &ICamera::setIntrinsicUndistortAlpha),
+        numberField<Camera>("intrinsicWidth", &ICamera::setIntrinsicWidth),
+        numberField<Camera>("intrinsicHeight", &ICamera::setIntrinsicHeight),
         numberField<Camera>("agcLowerBound", &ICamera::setAgcLowerBound),
         numberField<Camera>("agcUpperBound", &ICamera::setAgcUpperBound),
         numberField<Camera>("agcWindow", &ICamera::setAgcWindow),

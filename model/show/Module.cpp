@@ -56,6 +56,9 @@ ActionParam* Module::getProperty(const QString& name) const
 
 QString Module::nameRefusal(const QString& name)
 {
+    // A stored name is read up to its first zero, so one holding it would come back as another.
+    if (name.contains(QChar(0)))
+        return tr("U+0000 cannot be in a module name");
     return OscName::isBlank(name) ? tr("A module name needs a letter, a digit or a sign besides blanks") : QString();
 }
 

@@ -45,8 +45,10 @@ public:
     void setPluginUidBuiltIn(fbs::ModuleBuiltInUid uid);
     // The parameter of lowest local uid with exactly this name, or null.
     ActionParam* getProperty(const QString& name) const;
-    // Why a module may not be called `name`: a blank name answers to no address. Nothing when it
-    // may. The setter holds no rule: a show stored with other names opens with them.
+    // Why a module may not be called `name`: U+0000 ends a name as the show file, the history and
+    // the replicas read it, so a name holding it would come back as another; a blank name answers
+    // to no address. Nothing when it may. The setter holds no rule: a show stored with other
+    // names opens with them.
     static QString nameRefusal(const QString& name);
     // The same, and why no module of `modules` but the one at `uid` (0: a new one; no list: none)
     // may have it: another module's name has its OSC form (OscName), so both would answer to one

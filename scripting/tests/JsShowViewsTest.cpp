@@ -164,7 +164,8 @@ TEST(JsShowViews, NonFiniteNumbersAreRefusedWithARangeError)
 
 // A script's write calls the setter: a target or a module takes any name but one another of its
 // list answers to over OSC or a blank one, which throw a RangeError with the reason and leave the
-// name as it was. The characters the views' name fields keep to are theirs only.
+// name as it was; so does a module name holding U+0000, at which a stored name ends. The
+// characters the views' name fields keep to are theirs only.
 TEST(JsShowViews, RenamesToANameInUseOrBlankAreRefusedWithTheReason)
 {
     ViewsRig rig;
@@ -188,6 +189,10 @@ TEST(JsShowViews, RenamesToANameInUseOrBlankAreRefusedWithTheReason)
         {"t.name = 'SOLO'", QString(), solo, QStringLiteral("SOLO")},
         {"m.name = 'posistagenet'", desk->renameRefusal(QStringLiteral("posistagenet")), desk, QStringLiteral("TesmirOSC")},
         {"m.name = ''", Module::nameRefusal(QString()), desk, QStringLiteral("TesmirOSC")},
+        {"m.name = '\\u0000Desk'", Module::nameRefusal(QStringLiteral("\0Desk")), desk, QStringLiteral("TesmirOSC")},
+        {"m.name = 'PosiStageNet\\u00002'", Module::nameRefusal(QStringLiteral("PosiStageNet\0" "2")), desk,
+            QStringLiteral("TesmirOSC")},
+        {"m.name = 'Desk\\u0000'", Module::nameRefusal(QStringLiteral("Desk\0")), desk, QStringLiteral("TesmirOSC")},
         {"m.name = 'Desk #1'", QString(), desk, QStringLiteral("Desk #1")},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "controllers/ShowController.h"
 #include "controllers/generated/ShowUserController.h"
+#include "model/OscName.h"
 #include "model/layout/UserList.h"
 #include "model/show/ModuleList.h"
 #include "model/show/TargetList.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,6 +181,83 @@ TEST(UndoNames, AnUndoOrRedoNeverGivesANameAnotherAnswersTo)
             for (const bool byScript : {false, true}) {
                 SCOPED_TRACE(std::string(kind.word) + ", " + c.what + (byScript ? ", by a script" : ", by user 2"));
                 check(kind, c, byScript);
+            }
+        }
+    }
+}
+
+// A module name holding U+0000 never reaches the list: every reader of a stored name ends it
+// there, so an erase taken back (as a show reopened or a replica) would give another name, one
+// another module answers to ("Lamp" U+0000 "x" as a second "Lamp") or a blank one. However the
+// name is given, it is refused with the reason, and a create of "Lamp", the create or rename,
+// an erase of the last module and an undo leave every module on an address of its own.
+TEST(UndoNames, AModuleNameHoldingU0000NeverComesBackAsAnother)
+{
+    struct Name {
+        QString name;
+        const char* script; // the name as a script writes it
+    };
+    const Name names[] = {
+        {QStringLiteral("Lamp\0x"), "'Lamp\\u0000x'"},
+        {QStringLiteral("\0Lamp"), "'\\u0000Lamp'"},
+        {QStringLiteral("Lamp\0"), "'Lamp\\u0000'"},
+    };
+    // Each way gives the name to a new module or to module 2; what the window or the script heard.
+    struct Way {
+        const char* what;
+        bool renames; // module 2, else a new module
+        std::function<QString(NamesRig&, const QVariant& list, const Name&)> give;
+    };
+    const auto toldBy = [](ShowUserController& user, const std::function<void()>& edit) {
+        QSignalSpy refused(&user, &BaseShowUserController::refused);
+        edit();
+        return refused.isEmpty() ? QString() : refused.takeFirst().at(0).toString();
+    };
+    const std::vector<Way> ways = {
+        {"an append", false,
+            [&](NamesRig& rig, const QVariant& list, const Name& n) {
+                return toldBy(rig.first, [&] { rig.first.moduleListAppend(list, QVariantMap{{"name", n.name}}); });
+            }},
+        {"a create from a view", false,
+            [&](NamesRig& rig, const QVariant& list, const Name& n) {
+                const QVariant json = QVariantMap{{"name", n.name}};
+                return toldBy(rig.first,
+                    [&] { rig.first.createListItem(list, BaseShowUserController::SmallestFreeUid, json, {}, {}); });
+            }},
+        {"a rename", true,
+            [&](NamesRig& rig, const QVariant&, const Name& n) {
+                const QVariant path = rig.show.moduleList()->get(2)->property("path");
+                return toldBy(rig.first, [&] { rig.first.setModuleName(path, n.name); });
+            }},
+        {"a script's rename", true,
+            [](NamesRig& rig, const QVariant&, const Name& n) {
+                const QString write = QStringLiteral("module2.name = %1").arg(QLatin1String(n.script));
+                return rig.run(QStringLiteral("try { %1; '' } catch (e) { e.message }").arg(write));
+            }},
+    };
+    for (const Name& n : names) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + " of " + n.script);
+            NamesRig rig;
+            ModuleList& modules = *rig.show.moduleList();
+            const QVariant list = modules.property("path");
+            rig.first.moduleListAppend(list, QVariantMap{{"name", "Lamp"}});
+            ASSERT_EQ(modules.count(), 3);
+
+            const QString why = Module::nameRefusal(n.name);
+            EXPECT_FALSE(why.isEmpty());
+            EXPECT_EQ(way.give(rig, list, n).toStdString(), why.toStdString()) << "told why";
+            const uint last = modules.getAtModelId(modules.count() - 1)->property("uid").toUInt();
+            rig.first.moduleListErase(list, way.renames ? 2 : last);
+            rig.first.undo();
+
+            std::set<QString> forms;
+            for (const auto& [uid, name] : namesOf(modules)) {
+                const QString text = QString::fromStdString(name);
+                EXPECT_FALSE(text.contains(QChar(0))) << uid;
+                EXPECT_FALSE(OscName::isBlank(text)) << uid << " answers to no address";
+                EXPECT_TRUE(forms.insert(OscName::canonical(text, Qt::CaseInsensitive)).second)
+                    << uid << " answers to the address of another: " << name;
             }
         }
     }

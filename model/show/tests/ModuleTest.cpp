@@ -219,7 +219,9 @@ TEST(Module, ResetStatusLeavesOnlyTheConfiguration)
 }
 
 // The names of one OSC form are one address: a module may not take one another module has,
-// in a rename or when it is created, nor a blank one, which has no address.
+// in a rename or when it is created, nor a blank one, which has no address, nor one holding
+// U+0000, at which every reader of a stored name ends it: "PosiStageNet" U+0000 "2" would come
+// back as a second "PosiStageNet". (QStringLiteral keeps an embedded zero.)
 TEST(Module, ANameInUseUnderItsOscFormOrBlankIsRefused)
 {
     ModuleList modules;
@@ -227,6 +229,7 @@ TEST(Module, ANameInUseUnderItsOscFormOrBlankIsRefused)
     Module* psn = modules.insert(2, [](Module* m) { m->setName(QStringLiteral("PosiStageNet")); });
     const QString tesmirOsc = QStringLiteral("Module \"Tesmir OSC\" already answers to the OSC name tesmir_osc");
     const QString blank = QStringLiteral("A module name needs a letter, a digit or a sign besides blanks");
+    const QString nul = QStringLiteral("U+0000 cannot be in a module name");
     const std::vector<std::pair<QString, QString>> cases = {
         {QStringLiteral("Tesmir OSC"), tesmirOsc},
         {QStringLiteral("Tesmir  OSC"), tesmirOsc},
@@ -235,6 +238,11 @@ TEST(Module, ANameInUseUnderItsOscFormOrBlankIsRefused)
         {QStringLiteral("posistagenet"), QStringLiteral("Module \"PosiStageNet\" already answers to the OSC name posistagenet")},
         {QString(), blank},
         {QStringLiteral(" \t "), blank},
+        {QStringLiteral("\0Desk"), nul},
+        {QStringLiteral("PosiStageNet\0" "2"), nul},
+        {QStringLiteral("Desk\0"), nul},
+        {QStringLiteral("\0"), nul},
+        {QStringLiteral(" \0 "), nul},
         {QStringLiteral("Tesmir OSC 2"), QString()},
     };
     for (const auto& [name, refusal] : cases)
@@ -242,6 +250,7 @@ TEST(Module, ANameInUseUnderItsOscFormOrBlankIsRefused)
     EXPECT_EQ(psn->renameRefusal(QStringLiteral("Tesmir_OSC")), tesmirOsc);
     EXPECT_EQ(psn->renameRefusal(QStringLiteral("POSISTAGENET")), QString()) << "its own name in another case";
     EXPECT_EQ(psn->renameRefusal(QString()), blank);
+    EXPECT_EQ(psn->renameRefusal(QStringLiteral("PosiStageNet\0")), nul) << "its own name and U+0000";
 }
 
 TEST(ModuleList, ModulesAndTheirParametersDieWithTheList)
