@@ -200,6 +200,7 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
     };
     const QString missing = home.path("no/such/folder/show.tesmir");
     const QString full = home.path("full.tesmir");
+    const QString readOnly = home.path("read-only.tesmir");
     const QString fileTooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
     const std::vector<Case> cases = {
         {"save as, into no folder", [&] { return station.saveShowAs(missing); },
@@ -211,6 +212,14 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
                 return station.saveShowAs(full);
             },
             QStringLiteral("Fail to save show ") + full + QStringLiteral(": only 0 bytes written on "), fileTooLarge},
+        {"save as, over a file its owner made read-only",
+            [&] {
+                writeAll(readOnly, "old");
+                ::chmod(QFile::encodeName(readOnly).constData(), 0444);
+                return station.saveShowAs(readOnly);
+            },
+            QStringLiteral("Fail to save show ") + readOnly + QStringLiteral(": the file cannot be opened for writing: "),
+            QStringLiteral("Existing file %1 is not writable").arg(readOnly)},
         {"save, without a file", [&] { return station.saveShow(); },
             QStringLiteral("Fail to save show: the show has no file yet"), {}},
         {"internal, an unsafe name", [&] { return station.saveInternalShow(QStringLiteral("../x")); },
@@ -232,6 +241,7 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
         EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(full));
+    EXPECT_EQ(readAll(readOnly), "old");
 }
 
 // Every file under `folder`, with its bytes.

@@ -7,10 +7,18 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace common::qt {
 namespace {
+
+// As QFileInfo::isWritable answers QSaveFile; root, whom access(2) lets write anything, gets the
+// owner's answer, so that a file its owner made read-only stays so.
+bool mayWrite(const QByteArray& path, const struct stat& status)
+{
+    return ::access(path.constData(), W_OK) == 0 && (::geteuid() != 0 || (status.st_mode & S_IWUSR) != 0);
+}
 
 // As QSaveFile does: the file a link leads to is replaced, not the link.
 QString finalPath(const QString& path)
@@ -59,7 +67,14 @@ void syncFolder(const QString& filePath)
 FileSave::FileSave(const QString& path, mode_t mode)
     : _path(finalPath(path))
 {
-    _fd = createBeside(QFile::encodeName(_path), mode, _temporary);
+    const QByteArray target = QFile::encodeName(_path);
+    struct stat status {};
+    if (::stat(target.constData(), &status) == 0 && !mayWrite(target, status)) {
+        _error = QStringLiteral("Existing file %1 is not writable").arg(path);
+        _failed = true;
+        return;
+    }
+    _fd = createBeside(target, mode, _temporary);
     if (_fd < 0)
         fail();
 }

@@ -11,7 +11,8 @@ namespace common::qt {
 // checked: the bytes go to a temporary file beside it, named as QSaveFile names its own (the
 // final name, a dot and six letters or digits); the commit syncs it, renames it over the previous
 // file and syncs the folder. A full disk or a file-size limit (with SIGXFSZ not ending the
-// process) stops it with the system's reason, and the previous file stays as it was.
+// process) stops it with the system's reason, and the previous file stays as it was. An existing
+// file that may not be written is refused, as QSaveFile refuses it.
 class FileSave {
 public:
     // A new file takes `mode` less the umask; a link is followed to the file it leads to.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -48,6 +50,34 @@ TEST(FileSave, ACommitThatFailsLeavesNothingBeside)
     EXPECT_EQ(file.error(), QString::fromLocal8Bit(std::strerror(EISDIR)));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken"});
     EXPECT_TRUE(QDir(folder.filePath("taken/inside")).exists());
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// As QSaveFile refuses it: a file its owner made read-only is not replaced, whoever saves (root
+// too, whom the system lets write anything), and stays as it was.
+TEST(FileSave, AFileItsOwnerMadeReadOnlyIsRefusedAndStaysAsItWas)
+{
+    const QTemporaryDir folder;
+    const QString show = folder.filePath("show");
+    ASSERT_TRUE(save(show, "old"));
+    ASSERT_TRUE(QFile::link(show, folder.filePath("link")));
+    ASSERT_EQ(::chmod(QFile::encodeName(show).constData(), 0444), 0);
+    for (const QString& path : {show, folder.filePath("link")}) {
+        SCOPED_TRACE(path.toStdString());
+        FileSave file(path, 0600);
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_FALSE(file.write("new"));
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(file.error().toStdString(), QStringLiteral("Existing file %1 is not writable").arg(path).toStdString());
+        EXPECT_EQ(readAll(show), "old");
+        EXPECT_EQ(modeOf(show), mode_t(0444));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), 2);
+    }
 }
 
 } // namespace
