@@ -366,6 +366,60 @@ TEST_F(NarrowSaves, ASavePastTheFileSizeLimitIsRefusedWithItsReasonAndTheProgram
     expectRefused(Wall::SizeLimit);
 }
 
+// In a folder that takes no new file (somebody else's, or read-only) the show and the
+// calibration are written in place over a file there; on a disk without the room the new
+// content takes, they are refused with the system's reason and the file stays as it was.
+TEST_F(StationFiles, WhereNothingCanBeMadeBesideAFileTheSavesWriteItInPlace)
+{
+    struct Kind {
+        const char* label;
+        const char* file;
+        std::function<bool(const QString&)> save;
+        // What the file holds of the show that saved it.
+        std::function<QString(const QString&)> nameIn;
+    };
+    const std::vector<Kind> kinds = {
+        {"save as", "Gala.tesmir", [this](const QString& path) { return station.saveShowAs(path); }, testing::showNameIn},
+        {"calibration", "calibration.json",
+            [this](const QString& path) {
+                const QString text = show.name() + QString(station.showBytes().size(), QLatin1Char('x'));
+                return station.exportJsonFile(path, {{QStringLiteral("name"), show.name()}, {QStringLiteral("x"), text}});
+            },
+            [this](const QString& path) { return station.importJsonFile(path).value(QStringLiteral("name")).toString(); }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(std::string(kind.label) + (full ? ", on a full disk" : ""));
+            const QString folder = home.path(QStringLiteral("%1-%2").arg(kind.file).arg(full));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const common::testing::PrivateTmpfs disk(folder, 256 << 10);
+            if (!disk.isValid())
+                GTEST_SKIP() << "no tmpfs of the test's own: " << disk.why();
+            ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("locked")));
+            const QString path = folder + QStringLiteral("/locked/") + QString::fromLatin1(kind.file);
+            station.newShow();
+            show.setName(QStringLiteral("before"));
+            ASSERT_TRUE(kind.save(path));
+            const QByteArray before = readAll(path);
+            ASSERT_TRUE(disk.freezeFolderOf(path));
+            if (full)
+                ASSERT_TRUE(disk.fillLeaving(0));
+            show.setName(QStringLiteral("after"));
+            // Pages more than the file had: a full disk has no room for them.
+            show.actionScriptList()->append([](ActionScript* script) { script->setScript(QString(20000, QLatin1Char('x'))); });
+            const Log log;
+            EXPECT_EQ(kind.save(path), !full) << log.text();
+            EXPECT_EQ(kind.nameIn(path), full ? QStringLiteral("before") : QStringLiteral("after"));
+            if (full) {
+                EXPECT_EQ(readAll(path), before);
+                EXPECT_TRUE(log.contains(std::strerror(ENOSPC))) << log.text();
+            }
+            EXPECT_EQ(QDir(folder + QStringLiteral("/locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                QStringList{QString::fromLatin1(kind.file)});
+        }
+    }
+}
+
 // A refused open tells the operator why, as the log does.
 TEST_F(StationFiles, ARefusedOpenSaysWhy)
 {
