@@ -750,6 +750,69 @@ TEST_F(StationFiles, FilesAndSecretsStayWithTheOwner)
     }
 }
 
+// What a killed save leaves lies beside the file it writes: a link's target, under its name
+// whatever its suffix. The start clears it there, for the show of the last run and the one named
+// now, and only this user's regular files named as a save's temporary file of that file.
+TEST_F(StationFiles, TheStartClearsWhatKilledSavesLeftBesideTheFileTheyWrite)
+{
+    struct Case {
+        const char* label;
+        // Below the case's folder: the path of the show, the file it leads to ("" itself).
+        QString show;
+        QString linkTo;
+        bool lastRun;
+        QString left;
+    };
+    const std::vector<Case> cases = {
+        {"a link into another folder, named now", "links/Gala.tesmir", "elsewhere/Gala.tesmir", false,
+            "elsewhere/Gala.tesmir.Ab12Cd"},
+        {"a link into another folder, the last run's", "links/Gala.tesmir", "elsewhere/Gala.tesmir", true,
+            "elsewhere/Gala.tesmir.Ab12Cd"},
+        {"another suffix, named now", "elsewhere/Gala.old", "", false, "elsewhere/Gala.old.Xy9876"},
+        {"another suffix, the last run's", "elsewhere/Gala.old", "", true, "elsewhere/Gala.old.Xy9876"},
+        {"a link to another suffix", "links/Gala.old", "elsewhere/Gala.old", false, "elsewhere/Gala.old.Xy9876"},
+        {"no suffix: the one a save adds", "elsewhere/Gala", "", true, "elsewhere/Gala.tesmir.q1W2e3"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        const QDir folder(home.path(QString::number(i)));
+        const QString written = folder.filePath(c.linkTo.isEmpty() ? c.show : c.linkTo);
+        const QString stem = written + QLatin1Char('.');
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("links")));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("elsewhere")));
+        writeAll(written, "show");
+        if (!c.linkTo.isEmpty())
+            ASSERT_TRUE(QFile::link(written, folder.filePath(c.show)));
+        writeAll(folder.filePath(c.left), "left by a killed save");
+        // Named otherwise, or no regular file of this user's.
+        QStringList kept;
+        for (const char* name : {"abc", "abcdefg", "ab-cde", "notes.Xy9876"}) {
+            kept << stem + QString::fromLatin1(name);
+            writeAll(kept.back(), "x");
+        }
+        kept << QFileInfo(written).path() + QStringLiteral("/Other.old.Xy9876");
+        writeAll(kept.back(), "x");
+        kept << stem + QStringLiteral("Fold3r");
+        ASSERT_TRUE(QDir().mkpath(kept.back()));
+        kept << stem + QStringLiteral("Link12");
+        ASSERT_TRUE(QFile::link(written, kept.back()));
+        if (::getuid() == 0) {
+            kept << stem + QStringLiteral("Other1");
+            writeAll(kept.back(), "x");
+            ASSERT_EQ(::chown(QFile::encodeName(kept.back()).constData(), 65534, 65534), 0);
+        }
+        QSettings().setValue(Station::SHOW_PATH_KEY, c.lastRun ? folder.filePath(c.show) : QString());
+        const Log log;
+        station.removeUnfinishedSaves(c.lastRun ? QString() : folder.filePath(c.show));
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(c.left)));
+        EXPECT_EQ(log.count("left by a save that did not finish"), 1) << log.text();
+        EXPECT_EQ(readAll(written), "show");
+        for (const QString& path : kept)
+            EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink()) << path.toStdString();
+    }
+}
+
 TEST_F(StationFiles, AScanKeepsTheRowsOfFilesThatStay)
 {
     station.makeInternalShowsLocation();

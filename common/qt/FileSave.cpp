@@ -20,16 +20,6 @@ bool mayWrite(const QByteArray& path, const struct stat& status)
     return ::access(path.constData(), W_OK) == 0 && (::geteuid() != 0 || (status.st_mode & S_IWUSR) != 0);
 }
 
-// As QSaveFile does: the file a link leads to is replaced, not the link.
-QString finalPath(const QString& path)
-{
-    QFileInfo info(path);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
-}
-
 // What creating a file beside the target answers when the folder takes none.
 bool noFileBeside(int error)
 {
@@ -108,6 +98,16 @@ void syncFolder(const QString& filePath)
 }
 
 } // namespace
+
+// As QSaveFile does: the file a link leads to is replaced, not the link.
+QString FileSave::finalPath(const QString& path)
+{
+    QFileInfo info(path);
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
 
 FileSave::FileSave(const QString& path, mode_t mode)
     : _path(finalPath(path))

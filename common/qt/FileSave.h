@@ -28,6 +28,9 @@ public:
     FileSave(const FileSave&) = delete;
     FileSave& operator=(const FileSave&) = delete;
 
+    // The file a save of `path` writes: a link is followed to the file it leads to.
+    static QString finalPath(const QString& path);
+
     bool isOpen() const { return _fd >= 0; }
     // True once every byte is in the temporary file (or in place).
     bool write(const QByteArray& bytes);
