@@ -13,11 +13,11 @@
 #include "engines/sensors/ElikoConfigImport.h"
 
 #include "common/SignalStack.h"
+#include "common/qt/FileSave.h"
 #include "common/qt/RegularFile.h"
 
 #include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -108,12 +108,16 @@ void Application::exportActionAreasJson(const QVariant& path, const QString& fil
         Logger::TESMIR->error("[{}] Fail to find action areas to export", address());
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        Logger::TESMIR->error("[{}] Fail to open file {}", address(), fileName.toStdString());
+    // Whole or not at all: a failed write keeps the earlier export. A new file takes the umask's mode.
+    common::qt::FileSave file(fileName, 0666);
+    if (!file.isOpen()) {
+        Logger::TESMIR->error(
+            "[{}] Fail to open file {}. Error : {}", address(), fileName.toStdString(), file.error().toStdString());
         return;
     }
-    file.write(toJson(areas));
+    if (!file.write(toJson(areas)) || !file.commit())
+        Logger::TESMIR->error(
+            "[{}] Fail to export action areas to {}. Error : {}", address(), fileName.toStdString(), file.error().toStdString());
 }
 
 bool Application::setCursorPosition(double x, double y)

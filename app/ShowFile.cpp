@@ -35,6 +35,38 @@ QByteArray writeTree(const Manager& manager, netrep::Flags flags)
     return QByteArray(reinterpret_cast<const char*>(builder.GetBufferPointer()), int(builder.GetSize()));
 }
 
+// The file a save of `path` names: the show's suffix is added to a name without one.
+QString savedPath(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + StationFileSuffix::SHOW : path;
+}
+
+// The temporary files of shows, and of `fileName` when it is not empty.
+int removeTemporaries(const QString& folder, const QString& fileName)
+{
+    // The name a save gives its temporary file (QSaveFile's too): the final name, a dot and six characters.
+    QString finalName = QStringLiteral(".+\\.") + QRegularExpression::escape(StationFileSuffix::SHOW);
+    if (!fileName.isEmpty())
+        finalName += QLatin1Char('|') + QRegularExpression::escape(fileName);
+    const QRegularExpression temporary(QStringLiteral("^(?:%1)\\.[A-Za-z0-9]{6}$").arg(finalName));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!temporary.match(name).hasMatch())
+            continue;
+        const QString path = dir.filePath(name);
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != ::getuid())
+            continue;
+        if (QFile::remove(path)) {
+            Logger::STATION->info("Removed {}, left by a save that did not finish", path.toStdString());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 const netrep::obj::fbs::Manager* verifiedTree(const QByteArray& bytes)
 {
     return Manager::flatbuffersReadRoot(
@@ -72,9 +104,7 @@ bool ShowFile::save(const QString& requestedPath)
         Logger::STATION->error("[{}] Fail to save show to empty path", address());
         return refuseSave(QStringLiteral("no path"));
     }
-    QString path = requestedPath;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + StationFileSuffix::SHOW;
+    const QString path = savedPath(requestedPath);
     const auto t0 = Timestamp::now();
     const QByteArray tree = bytes();
     if (tree.isEmpty())
@@ -122,25 +152,13 @@ bool ShowFile::save(const QString& requestedPath)
 
 int ShowFile::removeUnfinishedSaves(const QString& folder)
 {
-    // The name a save gives its temporary file (QSaveFile's too): the final name, a dot and six characters.
-    static const QRegularExpression temporary(
-        QStringLiteral(R"(^.+\.%1\.[A-Za-z0-9]{6}$)").arg(QRegularExpression::escape(StationFileSuffix::SHOW)));
-    int removed = 0;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!temporary.match(name).hasMatch())
-            continue;
-        const QString path = dir.filePath(name);
-        struct stat status {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
-            || status.st_uid != ::getuid())
-            continue;
-        if (QFile::remove(path)) {
-            Logger::STATION->info("Removed {}, left by a save that did not finish", path.toStdString());
-            ++removed;
-        }
-    }
-    return removed;
+    return removeTemporaries(folder, QString());
+}
+
+int ShowFile::removeUnfinishedSavesOf(const QString& path)
+{
+    const QFileInfo written(common::qt::FileSave::finalPath(savedPath(path)));
+    return removeTemporaries(written.absolutePath(), written.fileName());
 }
 
 bool ShowFile::refuseOpen(const QString& reason)

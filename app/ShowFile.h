@@ -49,6 +49,10 @@ public:
     // regular files named as a save's temporary file ("<name>.tesmir." and six letters or
     // digits). Anything else stays. The count removed.
     static int removeUnfinishedSaves(const QString& folder);
+    // The same beside the file a save of `path` writes (the suffix added as a save adds it, a
+    // link followed to the file it leads to), where the temporary files of that file's own name
+    // go too, whatever its suffix.
+    static int removeUnfinishedSavesOf(const QString& path);
 
 private:
     const void* address() const { return this; }

@@ -202,7 +202,8 @@ public slots:
     // The show takes over the edits the cache holds unsaved.
     bool openShowFromCache();
     // What saves ended before their commit left beside this station's shows: in the folders of
-    // the internal shows, the backups and the cache, of the last show path and of `showPath`.
+    // the internal shows, the backups and the cache, and beside the files the saves of the last
+    // show path and of `showPath` write (a link followed, whatever their suffix).
     void removeUnfinishedSaves(const QString& showPath) const;
     // The cache records whether the show holds unsaved edits, as the show controller last told.
     // Refused while the cache holds edits of an earlier run that could not be kept.

@@ -151,15 +151,16 @@ bool Station::saveBackup()
 
 void Station::removeUnfinishedSaves(const QString& showPath) const
 {
-    const QString lastShowPath = QSettings().value(QString::fromLatin1(SHOW_PATH_KEY)).toString();
     QStringList folders = {internalShowsLocation(), backupShowsLocation(), QFileInfo(_library->cacheFile()).path()};
-    for (const QString& path : {lastShowPath, showPath}) {
-        if (!path.isEmpty())
-            folders << QFileInfo(path).absolutePath();
-    }
     folders.removeDuplicates();
     for (const QString& folder : folders)
         ShowFile::removeUnfinishedSaves(folder);
+    // The shows of the last run and of this one, beside the files their saves write.
+    QStringList shows = {QSettings().value(QString::fromLatin1(SHOW_PATH_KEY)).toString(), showPath};
+    shows.removeAll(QString());
+    shows.removeDuplicates();
+    for (const QString& show : shows)
+        ShowFile::removeUnfinishedSavesOf(show);
 }
 
 Station::KeptCache Station::keepUnsavedCache()

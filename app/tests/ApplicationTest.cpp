@@ -7,6 +7,7 @@
 
 #include "common/testing/FifoRescue.h"
 #include "common/testing/LogCapture.h"
+#include "common/testing/PrivateTmpfs.h"
 #include "common/testing/WaitFor.h"
 #include "commands/ShowCommandStack.h"
 #include "controllers/ShowController.h"
@@ -23,6 +24,7 @@
 #include "lumivex/DeviceList.h"
 #include "lumivex/NotifyDeviceClient.h"
 #include "model/logs/LogEntryModel.h"
+#include "model/show/ActionAreaList.h"
 #include "model/Logger.h"
 #include "model/show/Show.h"
 #include "model/show/TargetList.h"
@@ -45,6 +47,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -543,6 +547,46 @@ TEST_F(ApplicationFixture, ActionAreaExportFailures)
     EXPECT_TRUE(log.contains("Fail to open file"));
     app->exportActionAreasJson(areas, home.path("areas.json"));
     EXPECT_TRUE(QFileInfo::exists(home.path("areas.json")));
+}
+
+// An export that finds less room than the document takes logs why on the application's logger
+// and leaves the earlier export whole, with nothing beside it.
+TEST_F(ApplicationFixture, AnActionAreaExportOnAFullDiskKeepsTheEarlierFile)
+{
+    auto* show = qobject_cast<Show*>(app->show());
+    ASSERT_NE(show, nullptr);
+    const auto addAreas = [show] {
+        for (int i = 0; i < 20; ++i)
+            show->actionAreaList()->append([i](ActionArea* area) { area->setName(QString::number(i)); });
+    };
+    const QString areas = QString::number(Show::ACTION_AREAS_UID);
+    addAreas();
+    app->exportActionAreasJson(areas, home.path("earlier.json"));
+    QFile earlierFile(home.path("earlier.json"));
+    ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
+    const QByteArray earlier = earlierFile.readAll();
+    ASSERT_GT(earlier.size(), 4096);
+    addAreas();
+    for (const qint64 room : {0, 4096, 8192}) {
+        SCOPED_TRACE(room);
+        const QString folder = home.path(QStringLiteral("disk-%1").arg(room));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const common::testing::PrivateTmpfs disk(folder, 256 << 10);
+        if (!disk.isValid())
+            GTEST_SKIP() << "no tmpfs of the test's own: " << disk.why();
+        const QString file = folder + QStringLiteral("/areas.json");
+        writeAll(file, earlier);
+        ASSERT_TRUE(disk.fillLeaving(room));
+        const Log log("%n %l %v");
+        app->exportActionAreasJson(areas, file);
+        QFile exported(file);
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(exported.readAll() == earlier) << "the earlier export, byte for byte";
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            (QStringList{QStringLiteral("areas.json"), QStringLiteral("filler")}));
+        EXPECT_EQ(log.count("tesmir error "), 1) << log.text();
+        EXPECT_TRUE(log.contains(std::strerror(ENOSPC))) << log.text();
+    }
 }
 
 TEST_F(ApplicationFixture, CameraMasksComeFromLocalFilesOfKnownCameras)

@@ -198,6 +198,7 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
     };
     const QString missing = home.path("no/such/folder/show.tesmir");
     const QString full = home.path("full.tesmir");
+    const QString readOnly = home.path("read-only.tesmir");
     const QString fileTooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
     const std::vector<Case> cases = {
         {"save as, into no folder", [&] { return station.saveShowAs(missing); },
@@ -209,6 +210,14 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
                 return station.saveShowAs(full);
             },
             QStringLiteral("Fail to save show ") + full + QStringLiteral(": only 0 bytes written on "), fileTooLarge},
+        {"save as, over a file its owner made read-only",
+            [&] {
+                writeAll(readOnly, "old");
+                ::chmod(QFile::encodeName(readOnly).constData(), 0444);
+                return station.saveShowAs(readOnly);
+            },
+            QStringLiteral("Fail to save show ") + readOnly + QStringLiteral(": the file cannot be opened for writing: "),
+            QStringLiteral("Existing file %1 is not writable").arg(readOnly)},
         {"save, without a file", [&] { return station.saveShow(); },
             QStringLiteral("Fail to save show: the show has no file yet"), {}},
         {"internal, an unsafe name", [&] { return station.saveInternalShow(QStringLiteral("../x")); },
@@ -230,6 +239,7 @@ TEST_F(StationFiles, ARefusedSaveSaysWhy)
         EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(full));
+    EXPECT_EQ(readAll(readOnly), "old");
 }
 
 
@@ -341,6 +351,60 @@ TEST_F(NarrowSaves, ASaveOnAFullDiskIsRefusedWithItsReasonAndKeepsThePreviousFil
 TEST_F(NarrowSaves, ASavePastTheFileSizeLimitIsRefusedWithItsReasonAndTheProgramGoesOn)
 {
     expectRefused(Wall::SizeLimit);
+}
+
+// In a folder that takes no new file (somebody else's, or read-only) the show and the
+// calibration are written in place over a file there; on a disk without the room the new
+// content takes, they are refused with the system's reason and the file stays as it was.
+TEST_F(StationFiles, WhereNothingCanBeMadeBesideAFileTheSavesWriteItInPlace)
+{
+    struct Kind {
+        const char* label;
+        const char* file;
+        std::function<bool(const QString&)> save;
+        // What the file holds of the show that saved it.
+        std::function<QString(const QString&)> nameIn;
+    };
+    const std::vector<Kind> kinds = {
+        {"save as", "Gala.tesmir", [this](const QString& path) { return station.saveShowAs(path); }, testing::showNameIn},
+        {"calibration", "calibration.json",
+            [this](const QString& path) {
+                const QString text = show.name() + QString(station.showBytes().size(), QLatin1Char('x'));
+                return station.exportJsonFile(path, {{QStringLiteral("name"), show.name()}, {QStringLiteral("x"), text}});
+            },
+            [this](const QString& path) { return station.importJsonFile(path).value(QStringLiteral("name")).toString(); }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(std::string(kind.label) + (full ? ", on a full disk" : ""));
+            const QString folder = home.path(QStringLiteral("%1-%2").arg(kind.file).arg(full));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const common::testing::PrivateTmpfs disk(folder, 256 << 10);
+            if (!disk.isValid())
+                GTEST_SKIP() << "no tmpfs of the test's own: " << disk.why();
+            ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("locked")));
+            const QString path = folder + QStringLiteral("/locked/") + QString::fromLatin1(kind.file);
+            station.newShow();
+            show.setName(QStringLiteral("before"));
+            ASSERT_TRUE(kind.save(path));
+            const QByteArray before = readAll(path);
+            ASSERT_TRUE(disk.freezeFolderOf(path));
+            if (full)
+                ASSERT_TRUE(disk.fillLeaving(0));
+            show.setName(QStringLiteral("after"));
+            // Pages more than the file had: a full disk has no room for them.
+            show.actionScriptList()->append([](ActionScript* script) { script->setScript(QString(20000, QLatin1Char('x'))); });
+            const Log log;
+            EXPECT_EQ(kind.save(path), !full) << log.text();
+            EXPECT_EQ(kind.nameIn(path), full ? QStringLiteral("before") : QStringLiteral("after"));
+            if (full) {
+                EXPECT_EQ(readAll(path), before);
+                EXPECT_TRUE(log.contains(std::strerror(ENOSPC))) << log.text();
+            }
+            EXPECT_EQ(QDir(folder + QStringLiteral("/locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                QStringList{QString::fromLatin1(kind.file)});
+        }
+    }
 }
 
 // A refused open tells the operator why, as the log does.
@@ -656,6 +720,69 @@ TEST_F(StationFiles, FilesAndSecretsStayWithTheOwner)
         EXPECT_EQ(password->value().toString(), kept ? QString::fromLatin1(secret) : QString());
         EXPECT_EQ(findParam(*module->properties(), QStringLiteral("userName"))->value().toString(), "guest");
         reader.setShow(nullptr);
+    }
+}
+
+// What a killed save leaves lies beside the file it writes: a link's target, under its name
+// whatever its suffix. The start clears it there, for the show of the last run and the one named
+// now, and only this user's regular files named as a save's temporary file of that file.
+TEST_F(StationFiles, TheStartClearsWhatKilledSavesLeftBesideTheFileTheyWrite)
+{
+    struct Case {
+        const char* label;
+        // Below the case's folder: the path of the show, the file it leads to ("" itself).
+        QString show;
+        QString linkTo;
+        bool lastRun;
+        QString left;
+    };
+    const std::vector<Case> cases = {
+        {"a link into another folder, named now", "links/Gala.tesmir", "elsewhere/Gala.tesmir", false,
+            "elsewhere/Gala.tesmir.Ab12Cd"},
+        {"a link into another folder, the last run's", "links/Gala.tesmir", "elsewhere/Gala.tesmir", true,
+            "elsewhere/Gala.tesmir.Ab12Cd"},
+        {"another suffix, named now", "elsewhere/Gala.old", "", false, "elsewhere/Gala.old.Xy9876"},
+        {"another suffix, the last run's", "elsewhere/Gala.old", "", true, "elsewhere/Gala.old.Xy9876"},
+        {"a link to another suffix", "links/Gala.old", "elsewhere/Gala.old", false, "elsewhere/Gala.old.Xy9876"},
+        {"no suffix: the one a save adds", "elsewhere/Gala", "", true, "elsewhere/Gala.tesmir.q1W2e3"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.label);
+        const QDir folder(home.path(QString::number(i)));
+        const QString written = folder.filePath(c.linkTo.isEmpty() ? c.show : c.linkTo);
+        const QString stem = written + QLatin1Char('.');
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("links")));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("elsewhere")));
+        writeAll(written, "show");
+        if (!c.linkTo.isEmpty())
+            ASSERT_TRUE(QFile::link(written, folder.filePath(c.show)));
+        writeAll(folder.filePath(c.left), "left by a killed save");
+        // Named otherwise, or no regular file of this user's.
+        QStringList kept;
+        for (const char* name : {"abc", "abcdefg", "ab-cde", "notes.Xy9876"}) {
+            kept << stem + QString::fromLatin1(name);
+            writeAll(kept.back(), "x");
+        }
+        kept << QFileInfo(written).path() + QStringLiteral("/Other.old.Xy9876");
+        writeAll(kept.back(), "x");
+        kept << stem + QStringLiteral("Fold3r");
+        ASSERT_TRUE(QDir().mkpath(kept.back()));
+        kept << stem + QStringLiteral("Link12");
+        ASSERT_TRUE(QFile::link(written, kept.back()));
+        if (::getuid() == 0) {
+            kept << stem + QStringLiteral("Other1");
+            writeAll(kept.back(), "x");
+            ASSERT_EQ(::chown(QFile::encodeName(kept.back()).constData(), 65534, 65534), 0);
+        }
+        QSettings().setValue(Station::SHOW_PATH_KEY, c.lastRun ? folder.filePath(c.show) : QString());
+        const Log log;
+        station.removeUnfinishedSaves(c.lastRun ? QString() : folder.filePath(c.show));
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(c.left)));
+        EXPECT_EQ(log.count("left by a save that did not finish"), 1) << log.text();
+        EXPECT_EQ(readAll(written), "show");
+        for (const QString& path : kept)
+            EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink()) << path.toStdString();
     }
 }
 

@@ -11,14 +11,15 @@
 
 namespace common::testing {
 
-// The lines a library logs while this lives, as "<level> <message>", through the library's
-// `Logger` registry (see LoggerRegistry). Safe for workers that log from their own threads.
+// The lines a library logs while this lives, as "<level> <message>" (or as `pattern` lays them
+// out in spdlog's terms), through the library's `Logger` registry (see LoggerRegistry). Safe for
+// workers that log from their own threads.
 template <class Logger>
 class LogCapture {
 public:
-    LogCapture()
+    explicit LogCapture(const std::string& pattern = "%l %v")
     {
-        _sink->set_pattern("%l %v");
+        _sink->set_pattern(pattern);
         Logger::registerSink(_sink);
     }
     ~LogCapture() { Logger::unRegisterSink(_sink); }

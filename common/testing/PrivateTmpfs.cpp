@@ -1,6 +1,7 @@
 #include "common/testing/PrivateTmpfs.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -51,6 +52,16 @@ bool PrivateTmpfs::fillLeaving(qint64 free) const
     QFile file(_folder + QStringLiteral("/filler"));
     return file.open(QIODevice::Append) && file.write(QByteArray(int(filler), '\0')) == filler && file.flush()
         && available(folder) == free;
+}
+
+bool PrivateTmpfs::freezeFolderOf(const QString& file) const
+{
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    // The file a mount of its own, which the folder's read-only mount carries over as it is.
+    return ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
+        && ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0
+        && ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 } // namespace common::testing

@@ -24,6 +24,11 @@ public:
     // the page size); false when that is not what is left.
     bool fillLeaving(qint64 free) const;
 
+    // The folder of `file`, inside the tmpfs, made read-only while the file itself stays
+    // writable: nothing can be made beside the file, as in a folder of somebody else's, even for
+    // root. False when a mount fails.
+    bool freezeFolderOf(const QString& file) const;
+
 private:
     QString _folder;
     std::string _why;
