@@ -10,6 +10,7 @@
 #include "engines/sensors/TimecodeFilterEngine.h"
 
 #include "sensors/nettcpjson/Server.h"
+#include "sensors/nettcpjson/SocketWorker.h"
 
 #include "model/show/ImuBeaconList.h"
 #include "model/show/Show.h"
@@ -227,14 +228,17 @@ constexpr int FLOOD_MESSAGES = 64;
 
 // Runs the event loop until `condition` holds, asleep in it between events, for at most the cap
 // of the tests: a wait that spins would count as the main thread's work. A timer wakes it every
-// few milliseconds to look at what other threads bring about.
+// few milliseconds to look at what other threads bring about. The objects left for deletion are
+// deleted as the program's event loop does, which processEvents alone never does.
 void waitAsleep(const std::function<bool()>& condition)
 {
     const QDeadlineTimer deadline(common::testing::GENEROUS_CAP_MS);
     QTimer look;
     look.start(5);
-    while (!condition() && !deadline.hasExpired())
+    while (!condition() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        common::testing::runDeferredDeletes();
+    }
 }
 
 // One iteration: a phone connects, writes FLOOD_MESSAGES messages as fast as the connection takes
@@ -368,9 +372,11 @@ QByteArray samplesOf(int phone, int count)
 // A 10 ms timer of the main thread stands for the window's own work: "timer late ms" is the most
 // it fired late in any iteration. "taken/s" counts the connections the listener took in that
 // second. Once the peers stopped, `reset` ends what they left (a server that reads a connection
-// within a budget takes long to drain it) and the iteration waits until no client is left.
+// within a budget takes long to drain it) and the iteration waits until no client is left and
+// `alive`, the connections not deleted yet, closed ones among them, counts none: the next one
+// starts from a clean server.
 void peerFloodIterations(benchmark::State& state, QTcpServer& listener, const PeerMix& mix,
-    const std::function<int()>& connected, const std::function<void()>& reset)
+    const std::function<int()>& connected, const std::function<void()>& reset, const std::function<int()>& alive)
 {
     std::uint64_t taken = 0;
     const QMetaObject::Connection counting = QObject::connect(&listener, &QTcpServer::newConnection, [&] { ++taken; });
@@ -384,6 +390,10 @@ void peerFloodIterations(benchmark::State& state, QTcpServer& listener, const Pe
     double latest = 0;
     std::uint64_t takenInWindows = 0;
     for (auto _ : state) {
+        if (alive() != 0) {
+            state.SkipWithError("connections of the last iteration are still alive");
+            break;
+        }
         std::atomic<bool> enough {false};
         std::vector<std::unique_ptr<common::testing::FloodingTcpPeer>> phones;
         for (const QByteArray& chunk : flooding)
@@ -415,7 +425,7 @@ void peerFloodIterations(benchmark::State& state, QTcpServer& listener, const Pe
         for (auto& peer : peers)
             peer->stop();
         reset();
-        waitAsleep([&] { return connected() == 0; });
+        waitAsleep([&] { return connected() == 0 && alive() == 0; });
         state.SetIterationTime(spent);
         total += spent;
     }
@@ -444,7 +454,9 @@ void BM_HyperImuPhonesFlood_Engine(benchmark::State& state)
         engine.start();
         common::testing::waitFor([&] { return engine.server()->isListening(); });
     };
-    peerFloodIterations(state, *listener, mix, [&] { return engine.server()->count(); }, restart);
+    // Each worker holds its part of the server's budget as long as it lives.
+    const auto workers = [&] { return engine.server()->findChildren<nettcpjson::SocketWorker*>().size(); };
+    peerFloodIterations(state, *listener, mix, [&] { return engine.server()->count(); }, restart, workers);
     engine.stop();
 }
 BENCHMARK(BM_HyperImuPhonesFlood_Engine)
@@ -481,7 +493,8 @@ void BM_HyperImuPhonesFlood_PlainDiscard(benchmark::State& state)
         });
     });
     // Its readers drain a closed connection at once.
-    peerFloodIterations(state, server, {int(state.range(0))}, [&] { return open; }, [] {});
+    peerFloodIterations(state, server, {int(state.range(0))}, [&] { return open; }, [] {},
+        [&] { return server.findChildren<QTcpSocket*>().size(); });
 }
 BENCHMARK(BM_HyperImuPhonesFlood_PlainDiscard)->ArgName("peers")->Arg(1)->Arg(16)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -12,11 +12,12 @@ namespace nettcpjson {
 // `bytes` is reached, go on to the receiver in an interval; the others are cut from the stream
 // as usual and dropped. The connections of one server share its `server…` amounts besides: each
 // takes at most an equal part of them, so that many peers flooding together cost no more than
-// those, and what the ones closed in the interval spent stays spent. Setting a connection up and
-// closing it cost the thread too: the server takes at most `serverAccepts` connections an
-// interval, accepted or refused, and the next ones wait. A phone streaming its sensors (about a
-// hundred texts of well under a kilobyte a second) stays far below every default, also as one of
-// 32 phones, a server's default client cap.
+// those, and what the ones closed in the interval spent stays spent; what a connection has not
+// spent of its part stays its own, whatever peers beside it spend or reconnect. Setting a
+// connection up and closing it cost the thread too: the server takes at most `serverAccepts`
+// connections an interval, accepted or refused, and the next ones wait. A phone streaming its
+// sensors (about a hundred texts of well under a kilobyte a second) stays far below every
+// default, also as one of 32 phones, a server's default client cap.
 struct ReadBudget {
     std::uint64_t passBytes = 64 * 1024;
     std::uint64_t intervalMs = 100;

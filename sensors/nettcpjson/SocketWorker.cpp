@@ -22,17 +22,17 @@ SocketWorker::SocketWorker(QObject* parent)
 SocketWorker::~SocketWorker()
 {
     if (_shares)
-        _shares->leave();
+        _shares->leave(_member);
 }
 
 void SocketWorker::setReadBudget(const ReadBudget& budget, std::shared_ptr<BudgetShares> shares)
 {
     _budget = budget;
     if (_shares)
-        _shares->leave();
+        _shares->leave(_member);
     _shares = std::move(shares);
     if (_shares)
-        _shares->join();
+        _member = _shares->join(_budget);
 }
 
 std::uint64_t SocketWorker::limit(std::uint64_t own, std::uint64_t server) const
@@ -61,7 +61,7 @@ void SocketWorker::onDataAvailable()
         const qint64 count = read(_readBuffer.data(), qint64(readable));
         const auto bytes = std::uint64_t(std::max<qint64>(count, 0));
         if (_shares)
-            _shares->giveBackRead(readable - bytes);
+            _shares->giveBackRead(_member, readable - bytes);
         const bool framed = count > 0 && _extractor.extract(_readBuffer.data(), std::size_t(count));
         emitAvailable();
         if (!framed) {
@@ -94,7 +94,7 @@ std::uint64_t SocketWorker::takeReadable()
 {
     const std::uint64_t readBytes = limit(_budget.readBytes, _budget.serverReadBytes);
     const std::uint64_t left = std::min<std::uint64_t>(readBytes - std::min(readBytes, _intervalRead), _readBuffer.size());
-    return _shares ? _shares->takeRead(left, _budget.serverReadBytes) : left;
+    return _shares ? _shares->takeRead(_member, left) : left;
 }
 
 void SocketWorker::resumeLater()
@@ -142,7 +142,7 @@ bool SocketWorker::withinBudget(std::size_t size)
 {
     if (_intervalTexts >= limit(_budget.texts, _budget.serverTexts)
         || _intervalBytes >= limit(_budget.bytes, _budget.serverBytes)
-        || (_shares && !_shares->takeText(size, _budget.serverTexts, _budget.serverBytes)))
+        || (_shares && !_shares->takeText(_member, size)))
         return false;
     ++_intervalTexts;
     _intervalBytes += size;

@@ -66,6 +66,7 @@ private:
     Extractor _extractor;
     ReadBudget _budget;
     std::shared_ptr<BudgetShares> _shares;
+    BudgetShares::Member _member = 0;
     bool _resumeQueued = false;
     // Made at the first rest, in the worker's thread.
     common::qt::OneShotTimer* _intervalEnd = nullptr;

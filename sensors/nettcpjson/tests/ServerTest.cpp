@@ -454,6 +454,7 @@ TEST_P(JsonServer, ReconnectingPeersTakeNoMoreThanTheServersBudgetAnInterval)
         const char* name;
         std::uint32_t serverTexts;
         std::uint64_t serverReadBytes;
+        std::uint64_t serverBytes;
         int rounds;
         int atOnce;
     };
@@ -462,10 +463,13 @@ TEST_P(JsonServer, ReconnectingPeersTakeNoMoreThanTheServersBudgetAnInterval)
     const QString text = FloodedServer::text(0);
     const auto textBytes = std::uint64_t(text.size());
     const auto unbounded = std::numeric_limits<std::uint64_t>::max();
+    const auto texts = std::numeric_limits<std::uint32_t>::max();
     const Case cases[] = {
-        {"one after another, texts", SHARE, unbounded, 10, 1},
-        {"one after another, bytes", std::numeric_limits<std::uint32_t>::max(), SHARE * textBytes, 10, 1},
-        {"three at a time", SHARE, unbounded, 4, 3},
+        {"one after another, texts", SHARE, unbounded, unbounded, 10, 1},
+        {"one after another, bytes", texts, SHARE * textBytes, unbounded, 10, 1},
+        {"one after another, bytes of texts", texts, unbounded, SHARE * textBytes, 10, 1},
+        {"three at a time", SHARE, unbounded, unbounded, 4, 3},
+        {"three at a time, bytes of texts", texts, unbounded, SHARE * textBytes, 4, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -474,7 +478,7 @@ TEST_P(JsonServer, ReconnectingPeersTakeNoMoreThanTheServersBudgetAnInterval)
         budget.readBytes = unbounded;
         budget.serverTexts = c.serverTexts;
         budget.serverReadBytes = c.serverReadBytes;
-        budget.serverBytes = unbounded;
+        budget.serverBytes = c.serverBytes;
         CollectingServer collecting(GetParam(), budget);
         const auto sendAndClose = [&](int count) {
             std::vector<std::unique_ptr<QTcpSocket>> clients;
@@ -496,6 +500,51 @@ TEST_P(JsonServer, ReconnectingPeersTakeNoMoreThanTheServersBudgetAnInterval)
         sendAndClose(1);
         EXPECT_EQ(collecting.texts.size() - before, SHARE) << "a new interval";
     }
+}
+
+// A phone that sends one text beside two peers that each send more than their part, reconnect and
+// send as much again, all in one interval: the phone's part stays its own, so its text passes,
+// and the peers' new connections take only what nobody spent or holds; together they all stay
+// within the server's texts.
+TEST_P(JsonServer, APhoneKeepsItsPartBesidePeersThatReconnect)
+{
+    constexpr int PEERS = 2;
+    constexpr int TEXTS_SENT = 150;
+    Clock clock {1000};
+    const nettcpjson::ReadBudget budget = takingEveryConnection();
+    CollectingServer collecting(GetParam(), budget);
+    auto phone = collecting.connectClient();
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int i = 0; i < PEERS; ++i)
+        peers.push_back(collecting.connectClient());
+    // The transport counts the bytes a connection read once a second: once they are all counted,
+    // every text they held was passed on or dropped.
+    const auto readWhole = [&](const QTcpSocket& client, const QByteArray& sent) {
+        const auto* socket = collecting.server.getSocket(QStringLiteral("127.0.0.1"), client.localPort());
+        return socket && socket->rxBytesTotal() >= std::uint64_t(sent.size());
+    };
+    const QByteArray flood = FloodedServer::text(0).repeated(TEXTS_SENT).toUtf8();
+    const auto sendFlood = [&] {
+        for (auto& peer : peers)
+            peer->write(flood);
+        for (const auto& peer : peers)
+            ASSERT_TRUE(waitFor([&] { return readWhole(*peer, flood); }));
+    };
+
+    clock.advance(budget.intervalMs);
+    sendFlood();
+    for (auto& peer : peers)
+        peer->disconnectFromHost();
+    ASSERT_TRUE(waitFor([&] { return collecting.server.count() == 1; }));
+    for (auto& peer : peers)
+        peer = collecting.connectClient();
+    sendFlood();
+    const QByteArray sample = R"({"MAC address":"a0:b1:c2:d3:e4:f5"})";
+    phone->write(sample);
+    ASSERT_TRUE(waitFor([&] { return readWhole(*phone, sample); }));
+
+    EXPECT_TRUE(collecting.texts.contains(QString::fromUtf8(sample))) << collecting.texts.size() << " texts passed";
+    EXPECT_LE(collecting.texts.size(), int(budget.serverTexts));
 }
 
 // Connections that come together are taken a budget of them an interval, accepted or refused at
