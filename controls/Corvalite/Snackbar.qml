@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import Corvalite 1.0 as Corvalite
 
-// A short message on a dark (light) bar with an optional action button; an error message shows
-// in the error colour.
+// A message on a dark (light) bar with an optional action button; an error message shows in the
+// error colour. A message is read whole: a long one (a path, a reason) widens the bar up to its
+// maximum width, then wraps over as many lines as it takes.
 Pane {
     id: control
 
@@ -11,11 +12,17 @@ Pane {
     property bool expandable: false
     property bool error: false
     property bool drawline: Corvalite.Style.debug.drawDebugDelegate
+    // The height the bar may take: only a text too long for it gives way, at its end.
+    property real maximumHeight: Infinity
     readonly property bool _twoLines: label.lineCount > 1
+    // The bar's width with the text on one line, beside the action.
+    readonly property real _oneLineWidth: label.anchors.leftMargin + Math.ceil(label.implicitWidth) + label.anchors.rightMargin
+        + (button.visible ? button.implicitWidth + button.anchors.rightMargin : 0)
 
     signal actionPressed()
 
-    implicitWidth: !expandable ? Corvalite.Style.snackbar.implicitWidth
+    implicitWidth: !expandable
+        ? Math.min(Math.max(Corvalite.Style.snackbar.implicitWidth, _oneLineWidth), Corvalite.Style.snackbar.maximumWidth)
         : Math.max(Corvalite.Style.snackbar.implicitWidth, label.implicitWidth + button.implicitWidth
             + (button.visible ? 3 : 2) * Corvalite.Style.card.horizontalPadding)
     implicitHeight: label.lineCount > 2 ? label.implicitHeight + 2 * Corvalite.Style.card.horizontalPadding
@@ -37,13 +44,19 @@ Pane {
         text: control.text
         textFormat: Text.PlainText
         color: control.error ? Corvalite.Style.primaryTextColorDark : Corvalite.Style.snackbarTextColor()
-        // An error may name a long path: it takes up to four lines, broken inside a word where it
-        // must, so that none of it is cut off.
-        maximumLineCount: control.expandable ? 1 : control.error ? 4 : 2
-        wrapMode: control.expandable ? Text.NoWrap : control.error ? Text.WrapAtWordBoundaryOrAnywhere : Text.WordWrap
+        // A path is broken inside a word where it must; the lines end where the bar's maximum
+        // height does.
+        maximumLineCount: control.expandable ? 1 : !isFinite(control.maximumHeight) ? undefined
+            : Math.max(1, Math.floor((control.maximumHeight - 2 * Corvalite.Style.card.horizontalPadding) / metrics.lineSpacing))
+        wrapMode: control.expandable ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
         elide: control.mirrored ? Text.ElideLeft : Text.ElideRight
 
         DebugRectangle { anchors.fill: parent; visible: control.drawline; border.color: "red" }
+    }
+
+    FontMetrics {
+        id: metrics
+        font: label.font
     }
 
     FlatButton {

@@ -71,6 +71,10 @@ Item {
         sourceComponent: Snackbar {
             id: snackbar
 
+            // Inside the window, however long the message.
+            width: Math.min(implicitWidth, root.width - 2 * Corvalite.Style.card.horizontalPadding)
+            maximumHeight: root.height - Corvalite.Style.card.horizontalPadding
+
             readonly property var config: root.settings
             property bool actionCalled: false
             property bool forcedOut: false

@@ -532,6 +532,7 @@ Corvalite.Theme {
 
     readonly property QtObject snackbar: QtObject {
         readonly property int implicitWidth: style.dense ? 276 : 344
+        readonly property int maximumWidth: style.dense ? 538 : 672
         readonly property int implicitHeight: style.dense ? 38 : 48
         readonly property int implicitHeight2: style.dense ? 54 : 68
         readonly property int radius: style.dense ? 3 : 4

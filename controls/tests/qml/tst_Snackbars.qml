@@ -55,9 +55,12 @@ TestCase {
     }
 
     function cleanup() {
-        snackbars.settingsQueue = []
-        C.SnackbarManager.popSnackBar()
-        tryVerify(function() { return snackbars.snackbar === null && snackbars.settingsQueue.length === 0 }, 3000)
+        for (const loader of [snackbars, windowSnackbars]) {
+            loader.settingsQueue = []
+            loader.popSnackBar()
+            tryVerify(function() { return loader.snackbar === null && loader.settingsQueue.length === 0 }, 3000)
+        }
+        window.visible = false
     }
 
     function waitGone(text) {
@@ -173,6 +176,60 @@ TestCase {
         C.SnackbarManager.popSnackBar()
         tryCompare(shown, "length", 2)
         compare(shown, ["stays", "then"])
+    }
+
+    // A long message is read whole, wrapped over the lines it takes inside a bar inside the window,
+    // beside its action; a short one keeps the bar's one-line size. Only a text more than the
+    // window holds gives way at its end.
+    Item {
+        id: window
+        visible: false
+        C.SnackbarLoader {
+            id: windowSnackbars
+        }
+    }
+
+    function test_messageShowsWhole_data() {
+        const reason = "Fail to save show: /home/operator/.local/share/Brelvane/Tesmir/backup/Gala-2026-12-31T12-00-00.tesmir: "
+            + "only 0 bytes written on 122216: No space left on device"
+        const refusal = "Fail to undo \"Set Target Name Solo\": Target \"lead\" already answers to the OSC name target-of-the-lead-singer"
+        return [
+            { tag: "long error, 1280x720", width: 1280, height: 720, text: reason, error: true, action: "OK" },
+            { tag: "long error, 1920x1080", width: 1920, height: 1080, text: reason, error: true, action: "OK" },
+            { tag: "long error, narrowest window", width: 300, height: 300, text: reason, error: true, action: "OK" },
+            { tag: "more than the window holds", width: 300, height: 300, text: Array(12).fill(reason).join(" "),
+              error: true, action: "OK", cut: true },
+            { tag: "long refusal, 1280x720", width: 1280, height: 720, text: refusal, error: false, action: "" },
+            { tag: "short information", width: 1280, height: 720, text: "Successfully saved show", error: false,
+              action: "", barWidth: C.Style.snackbar.implicitWidth, barHeight: C.Style.snackbar.implicitHeight },
+            { tag: "short error", width: 1280, height: 720, text: "Show closed", error: true, action: "OK",
+              barWidth: C.Style.snackbar.implicitWidth, barHeight: C.Style.snackbar.implicitHeight },
+        ]
+    }
+
+    function test_messageShowsWhole(data) {
+        window.width = data.width
+        window.height = data.height
+        window.visible = true
+        windowSnackbars.show({ text: data.text, error: data.error, action: data.action, timeout: 60000 })
+        tryVerify(function() { return windowSnackbars.snackbar !== null && windowSnackbars.snackbar.opacity === 1 })
+        const bar = windowSnackbars.snackbar
+        const label = findChild(bar, "snackbarText")
+        compare(label.truncated, data.cut === true, "the text gives way only where the window cannot hold it")
+        verify(label.paintedWidth <= label.width && label.paintedHeight <= label.height,
+            `text ${label.paintedWidth}x${label.paintedHeight} in a label of ${label.width}x${label.height}`)
+        const text = label.mapToItem(bar, 0, 0)
+        verify(text.x >= 0 && text.y >= 0 && text.x + label.width <= bar.width && text.y + label.height <= bar.height,
+            `text at ${text.x},${text.y} ${label.width}x${label.height} in a bar of ${bar.width}x${bar.height}`)
+        if (data.action !== "") {
+            const button = findButton(bar)
+            verify(text.x + label.width <= button.x, "the text ends before the action")
+        }
+        const place = bar.mapToItem(window, 0, 0)
+        verify(place.x >= 0 && place.y >= 0 && place.x + bar.width <= window.width && place.y + bar.height <= window.height,
+            `bar at ${place.x},${place.y} ${bar.width}x${bar.height} in a window of ${window.width}x${window.height}`)
+        if (data.barWidth !== undefined)
+            compare([bar.width, bar.height], [data.barWidth, data.barHeight])
     }
 
     function findButton(item) {

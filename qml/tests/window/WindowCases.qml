@@ -465,6 +465,53 @@ TestCase {
         fixture.logIn(1)
     }
 
+    // A long reason reads whole at the operator's window sizes, inside a bar inside the window: an
+    // error told at start naming two folders, and a refusal of the controller.
+    function test_aLongReasonReadsWhole_data() {
+        const error = "The unsaved edits of the last run are not kept in /home/operator/.local/share/Brelvane/Tesmir/backup: "
+            + "only 0 bytes written on 122216: No space left on device; they stay in the cache "
+            + "/home/operator/.local/share/Brelvane/Tesmir/.show/cache.tesmir"
+        const refusal = "Fail to undo \"Set Target Name Solo\": Target \"lead\" already answers to the OSC name target-of-the-lead-singer"
+        const tellError = () => Tesmir.Application.snackBarFeedback(Tesmir.MessageLevel.Error, error)
+        const refuse = () => Stores.Show.controller.refused(refusal)
+        return [
+            { tag: "error, 1280x720", width: 1280, height: 720, text: error, tell: tellError },
+            { tag: "error, 1920x1080", width: 1920, height: 1080, text: error, tell: tellError },
+            { tag: "refusal, 1280x720", width: 1280, height: 720, text: refusal, tell: refuse },
+            { tag: "refusal, 1920x1080", width: 1920, height: 1080, text: refusal, tell: refuse },
+        ]
+    }
+
+    function test_aLongReasonReadsWhole(data) {
+        const snackbars = window.snackbarLoader
+        snackbars.settingsQueue = []
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
+        const size = [window.width, window.height]
+        window.width = data.width
+        window.height = data.height
+        tryCompare(window.contentItem, "height", data.height)
+        data.tell()
+        tryVerify(() => snackbars.snackbar !== null && snackbars.snackbar.text === data.text)
+        const bar = snackbars.snackbar
+        tryCompare(bar, "opacity", 1)
+        const label = findChild(bar, "snackbarText")
+        verify(!label.truncated, "the whole text shows")
+        verify(label.paintedWidth <= label.width && label.paintedHeight <= label.height,
+            `text ${label.paintedWidth}x${label.paintedHeight} in a label of ${label.width}x${label.height}`)
+        const text = label.mapToItem(bar, 0, 0)
+        verify(text.x >= 0 && text.y >= 0 && text.x + label.width <= bar.width && text.y + label.height <= bar.height,
+            `text at ${text.x},${text.y} ${label.width}x${label.height} in a bar of ${bar.width}x${bar.height}`)
+        const place = bar.mapToItem(window.contentItem, 0, 0)
+        verify(place.x >= 0 && place.y >= 0 && place.x + bar.width <= data.width && place.y + bar.height <= data.height,
+            `bar at ${place.x},${place.y} ${bar.width}x${bar.height} in a window of ${data.width}x${data.height}`)
+        Pixels.save(Pixels.grab(window.contentItem), "main-window-long-" + data.tag.replace(", ", "-"))
+        snackbars.popSnackBar()
+        tryVerify(() => snackbars.snackbar === null, 5000)
+        window.width = size[0]
+        window.height = size[1]
+    }
+
     // What the program tells the operator in the window: information goes by itself, cut short by
     // the next message; a warning or an error (such as the notice that a show named at start did
     // not open, told while the window still builds) stays in the error colour, before what comes
