@@ -140,17 +140,22 @@ bool FileSave::write(const QByteArray& bytes)
         return false;
     if (_inPlace && !bytes.isEmpty() && !reserve(_fd, _written, bytes.size()))
         return fail();
+    return writeAll(_fd, bytes, _written) || fail();
+}
+
+bool FileSave::writeAll(int fd, const QByteArray& bytes, qint64& written)
+{
     for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(_fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         // A write that takes nothing, and says nothing, has no room.
         if (n == 0)
             errno = ENOSPC;
         if (n <= 0)
-            return fail();
+            return false;
         done += n;
-        _written += n;
+        written += n;
     }
     return true;
 }

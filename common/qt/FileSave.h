@@ -30,6 +30,9 @@ public:
 
     // The file a save of `path` writes: a link is followed to the file it leads to.
     static QString finalPath(const QString& path);
+    // Every byte to `fd`, `written` counting those that went; false with errno set when the rest
+    // did not.
+    static bool writeAll(int fd, const QByteArray& bytes, qint64& written);
 
     bool isOpen() const { return _fd >= 0; }
     // True once every byte is in the temporary file (or in place).

@@ -1,5 +1,6 @@
 #include "common/qt/SettingsFile.h"
 
+#include "common/qt/FileSave.h"
 #include "common/qt/IniText.h"
 #include "common/qt/SystemError.h"
 
@@ -38,20 +39,11 @@ bool writeSettings(QIODevice& device, const QSettings::SettingsMap& settings)
         writeFailure() = QStringLiteral("the settings file is not open");
         return false;
     }
-    const QByteArray text = iniText(settings);
-    for (qint64 done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.constData() + done, std::size_t(text.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = ENOSPC;
-        if (n <= 0) {
-            writeFailure() = systemError();
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    qint64 written = 0;
+    if (FileSave::writeAll(fd, iniText(settings), written))
+        return true;
+    writeFailure() = systemError();
+    return false;
 }
 
 // Qt refuses a write before it asks the format, when its lock file cannot be made beside the
