@@ -108,6 +108,9 @@ QString Target::renameRefusal(const QString& name) const { return nameRefusal(na
 
 QString Target::addressRefusal(const QString& name) const
 {
+    // A stored name is read up to its first zero, so one holding it would come back as another.
+    if (name.contains(QChar(0)))
+        return tr("U+0000 cannot be in a target name");
     return OscName::isBlank(name) ? blankText() : takenNameRefusal(name, listOf(*this), uid());
 }
 

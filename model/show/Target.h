@@ -62,7 +62,8 @@ public:
     // Why this target may not be renamed `name`: the rule, and a name in use in its list.
     QString renameRefusal(const QString& name) const;
     // Why no write may call this target `name`, a script's among them, which may give any name its
-    // setter takes: a blank name, which answers to no address, or one in use in its list.
+    // setter takes: one holding U+0000, at which a stored name ends; a blank name, which answers to
+    // no address; or one in use in its list.
     QString addressRefusal(const QString& name) const;
 
     // Groups pick the sub-tables and the four motion vectors; the other root fields are always

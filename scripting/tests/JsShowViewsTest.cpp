@@ -164,7 +164,7 @@ TEST(JsShowViews, NonFiniteNumbersAreRefusedWithARangeError)
 
 // A script's write calls the setter: a target or a module takes any name but one another of its
 // list answers to over OSC or a blank one, which throw a RangeError with the reason and leave the
-// name as it was; so does a module name holding U+0000, at which a stored name ends. The
+// name as it was; so does a name holding U+0000, at which a stored name ends. The
 // characters the views' name fields keep to are theirs only.
 TEST(JsShowViews, RenamesToANameInUseOrBlankAreRefusedWithTheReason)
 {
@@ -187,6 +187,8 @@ TEST(JsShowViews, RenamesToANameInUseOrBlankAreRefusedWithTheReason)
         {"t.name = 'Zo\u00eb'", QString(), solo, QStringLiteral("Zo\u00eb")},
         {"t.name = 'Lead/2'", QString(), solo, QStringLiteral("Lead/2")},
         {"t.name = 'SOLO'", QString(), solo, QStringLiteral("SOLO")},
+        {"t.name = 'Lead\\u0000x'", QStringLiteral("U+0000 cannot be in a target name"), solo, QStringLiteral("SOLO")},
+        {"t.name = '\\u0000'", QStringLiteral("U+0000 cannot be in a target name"), solo, QStringLiteral("SOLO")},
         {"m.name = 'posistagenet'", desk->renameRefusal(QStringLiteral("posistagenet")), desk, QStringLiteral("TesmirOSC")},
         {"m.name = ''", Module::nameRefusal(QString()), desk, QStringLiteral("TesmirOSC")},
         {"m.name = '\\u0000Desk'", Module::nameRefusal(QStringLiteral("\0Desk")), desk, QStringLiteral("TesmirOSC")},
