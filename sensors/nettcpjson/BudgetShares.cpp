@@ -48,7 +48,10 @@ BudgetShares::Amounts BudgetShares::partsOf(const Share& share) const
 std::uint64_t BudgetShares::intervalAt(std::uint64_t now, std::uint64_t intervalMs)
 {
     const std::lock_guard<std::mutex> lock(_mutex);
-    const std::uint64_t start = common::intervalStartAt(_intervalStart, now, intervalMs);
+    // Workers read the clock before they take the lock: a time a little behind the interval
+    // another one began is that interval's, not a clock that went back.
+    const bool stale = now < _intervalStart && _intervalStart - now < intervalMs;
+    const std::uint64_t start = common::intervalStartAt(_intervalStart, stale ? _intervalStart : now, intervalMs);
     if (start != _intervalStart) {
         _intervalStart = start;
         _spent = {};

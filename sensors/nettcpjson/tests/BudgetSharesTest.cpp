@@ -85,4 +85,23 @@ TEST(BudgetShares, AMemberKeepsItsPartWhateverThePeersSpendOrRenew)
     }
 }
 
+// A worker that read the clock just before another began the interval comes in with a time a
+// little behind it: the interval's spending stands. A clock that went back further begins one.
+TEST(BudgetShares, ATimeReadJustBeforeTheIntervalBeganRenewsNothing)
+{
+    nettcpjson::ReadBudget budget = unboundedBudget();
+    budget.serverTexts = SHARED_AMOUNT;
+    BudgetShares shares;
+    const BudgetShares::Member member = shares.join(budget);
+    const std::uint64_t begun = 1000 + SHARES_INTERVAL_MS;
+    shares.intervalAt(1000, SHARES_INTERVAL_MS);
+    EXPECT_EQ(textsOf(shares, member, SHARED_AMOUNT), SHARED_AMOUNT);
+    EXPECT_EQ(shares.intervalAt(begun, SHARES_INTERVAL_MS), begun);
+    EXPECT_EQ(textsOf(shares, member, SHARED_AMOUNT), SHARED_AMOUNT) << "a new interval";
+    EXPECT_EQ(shares.intervalAt(begun - 1, SHARES_INTERVAL_MS), begun);
+    EXPECT_EQ(textsOf(shares, member, 1), 0u) << "the interval's texts are spent";
+    EXPECT_EQ(shares.intervalAt(begun - SHARES_INTERVAL_MS, SHARES_INTERVAL_MS), begun - SHARES_INTERVAL_MS);
+    EXPECT_EQ(textsOf(shares, member, 1), 1u) << "the clock went back an interval";
+}
+
 } // namespace
