@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lumivex/NotifyDeviceList.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,7 +9,6 @@
 
 namespace lumivex {
 
-class NotifyDeviceList;
 class NotifySocket;
 
 // What code and QML see of the discovery client: where it listens, whether it runs, and the

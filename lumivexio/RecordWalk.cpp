@@ -53,12 +53,12 @@ void foreachEntry(Player& player, const ForEachEntryOpt& options, const EntryVis
         if (player.position() < *start)
             player.goToNext();
     }
-    const std::optional<milliseconds> step
-        = options.frequency ? std::optional<milliseconds>(stepOf(*options.frequency)) : std::nullopt;
+    // A walk at a rate steps by its own interval, any other from entry to entry.
+    const milliseconds step = options.frequency ? stepOf(*options.frequency) : milliseconds(0);
     if (start && player.position() < *start)
         return;
     while (!(options.stopPosition && player.position() >= *options.stopPosition) && visit()) {
-        if (step ? !stepForward(player, *step) : !player.goToNext())
+        if (options.frequency ? !stepForward(player, step) : !player.goToNext())
             return;
     }
 }

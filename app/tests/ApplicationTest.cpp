@@ -290,8 +290,9 @@ TEST(ApplicationWiring, SwitchingTheRecorderOffEndsTheShowsRecording)
         }
         show.setSessionRecordEnabled(false);
         EXPECT_FALSE(recorder.recording());
-        if (engine)
+        if (engine) {
             EXPECT_TRUE(common::testing::waitFor([&] { return !recorder.opened(); })) << "the file is closed";
+        }
         show.setSessionRecordEnabled(true);
         EXPECT_FALSE(recorder.recording()) << "switched on again, the recorder waits for the record button";
         if (engine) {
@@ -513,8 +514,9 @@ TEST_F(ApplicationFixture, ScriptImportRefusesEmptyAndOversizedFiles)
         SCOPED_TRACE(c.file);
         const QString path = home.path(QString::fromLatin1(c.file));
         writeAll(path, c.content);
-        if (c.sparseSize)
+        if (c.sparseSize) {
             ASSERT_TRUE(QFile(path).resize(c.sparseSize));
+        }
         feedback.clear();
         app->importScriptFromFile(path);
         ASSERT_EQ(feedback.count(), 1);

@@ -106,8 +106,9 @@ TEST_F(DemoShow, ModulesTakeTheirParametersAsDeclaredAndListenOnLoopbackOnly)
             const ActionParam* own = declared.getProperty(param.item->name());
             ASSERT_NE(own, nullptr) << param.item->name().toStdString();
             EXPECT_EQ(param.item->type(), own->type()) << param.item->name().toStdString();
-            if (param.item->name().endsWith(QLatin1String("Address")) && param.item->name().startsWith(QLatin1String("input")))
+            if (param.item->name().endsWith(QLatin1String("Address")) && param.item->name().startsWith(QLatin1String("input"))) {
                 EXPECT_EQ(param.item->value().toString(), QStringLiteral("127.0.0.1"));
+            }
         }
     }
     EXPECT_EQ(show.getModule(4)->getProperty(QStringLiteral("inputAddress"))->value(), QVariant(QStringLiteral("127.0.0.1")));

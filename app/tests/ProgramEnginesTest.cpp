@@ -40,6 +40,7 @@
 #include "model/Timestamp.h"
 #include "net/tcp/Timestamp.h"
 #include "outputs/osc/OscMessageConverter.h"
+#include "sensors/nettcpjson/Server.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

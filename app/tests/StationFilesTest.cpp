@@ -317,8 +317,9 @@ protected:
         ASSERT_EQ(station.showBytes().size() > 16384, size.scriptLength > 0);
         ASSERT_TRUE(station.saveInternalShow(QStringLiteral("Gala")));
         ASSERT_TRUE(kind.save()) << "the previous file";
-        if (disk)
+        if (disk) {
             ASSERT_TRUE(disk->fillLeaving(room));
+        }
         const QMap<QString, QByteArray> before = filesIn(home.dataFolder());
         show.setName(QStringLiteral("edited"));
         const Log log;
@@ -657,8 +658,9 @@ TEST_F(StationFiles, TheCachesUnsavedEditsAreKeptBeforeItIsWrittenOver)
         opened.setName(QStringLiteral("next"));
         next.setEditsUnsaved(false);
         EXPECT_EQ(next.saveShowToCache(), c.cacheWritable);
-        if (!c.cacheWritable)
+        if (!c.cacheWritable) {
             EXPECT_TRUE(readAll(station.cachedShowPath()) == cache);
+        }
         next.setShow(nullptr);
     }
 }

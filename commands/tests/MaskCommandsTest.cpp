@@ -204,11 +204,11 @@ TEST_F(LargeMaskTest, OneLongTouchKeepsAtMostOneMaskAndUndoesAtOnce)
 TEST_F(LargeMaskTest, AStrokeUndoneAfterTheMaskChangedSizeLeavesTheMaskAlone)
 {
     draw({0.1f, 0.1f, 0.2f, 0.2f, 10}, true, 1);
-    QImage other(64, 64, QImage::Format_Grayscale8);
-    other.fill(Qt::white);
-    camera.setMask(other);
+    QImage resized(64, 64, QImage::Format_Grayscale8);
+    resized.fill(Qt::white);
+    camera.setMask(resized);
     stack.undo();
-    EXPECT_EQ(camera.mask(), other);
+    EXPECT_EQ(camera.mask(), resized);
     EXPECT_EQ(stack.count(), 0) << "the step cannot be undone any more";
 }
 

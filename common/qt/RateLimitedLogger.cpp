@@ -17,7 +17,8 @@ namespace {
 // An alarm on its way to the application's thread. Qt moves it into its queued call and hands
 // that over under a futex ThreadSanitizer does not see: each move marks the new place as handed
 // over, and the application's thread marks it taken over before it reads a member, the pointer
-// to the alarm included.
+// to the alarm included. Qt's last hold on the call may go in either thread, so the application's
+// thread hands it back once it took the alarm out, and the destructor takes over what it left.
 class Arming {
 public:
     Arming(int interval, std::function<void()> alarm)
@@ -38,6 +39,7 @@ public:
     {
         markTakenOver(this);
         QTimer::singleShot(_alarm->interval, Qt::PreciseTimer, std::move(_alarm->alarm));
+        markHandedOver(this);
     }
 
 private:

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, LogRateLimiterTest,
             "PPPDD(2)DD(2)DD(2)D"},
         Offers {"QuietWindowsWithoutDropsSayNothing", {0, 1000, 2000, 3000}, "PPPP"},
         Offers {"AClockThatGoesBackStartsAgain", {5000, 5001, 5002, 5003, 100}, "PPPD(1)P"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LogRateLimiterFlushTest, ReportsWhatIsPendingOnce)
 {

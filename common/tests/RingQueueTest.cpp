@@ -50,8 +50,9 @@ TEST(RingQueue, KeepsTheOrderOfADequeAcrossWrapsAndGrowth)
             ASSERT_EQ(queue.front(), expected.front()) << "step " << step;
             ASSERT_EQ(queue.back(), expected.back()) << "step " << step;
         }
-        if (step % 97 == 0)
+        if (step % 97 == 0) {
             ASSERT_EQ(items(queue), std::vector<int>(expected.begin(), expected.end())) << "step " << step;
+        }
     }
 }
 

@@ -133,8 +133,9 @@ void expectSearchesAgree(const Table& table, const std::vector<std::uint32_t>& u
         ASSERT_EQ(table.lower_bound(uid) - table.begin(), expected) << name << ", uid " << uid;
         const bool present = expected < std::ptrdiff_t(uids.size()) && uids[std::size_t(expected)] == uid;
         ASSERT_EQ(table.find(uid) != table.end(), present) << name << ", uid " << uid;
-        if (present)
+        if (present) {
             ASSERT_EQ(table.find(uid)->value, int(uid)) << name;
+        }
     }
 }
 

@@ -169,11 +169,11 @@ TEST_F(AreaSplitterListTest, SnapKeepsBothSidesAtTheirMinimum)
         areas.insert(1)->setArea(corners(0, 0, 499, 999));
         areas.insert(2)->setArea(corners(500, 0, c.boundary - 1, 999));
         areas.insert(3)->setArea(corners(c.boundary, 0, 999, 999));
-        AreaSplitterList list;
-        list.setMinWidth(c.minWidth);
-        list.setSnapHorizontalInterval(c.step);
-        list.setAreas(&areas);
-        AreaSplitter* splitter = list.getSplitterBetween(areas.item(2), areas.item(3));
+        AreaSplitterList caseSplitters;
+        caseSplitters.setMinWidth(c.minWidth);
+        caseSplitters.setSnapHorizontalInterval(c.step);
+        caseSplitters.setAreas(&areas);
+        AreaSplitter* splitter = caseSplitters.getSplitterBetween(areas.item(2), areas.item(3));
         ASSERT_NE(splitter, nullptr);
         EXPECT_TRUE(splitter->snap(0));
         EXPECT_EQ(splitter->scaledX(), c.snapped);
@@ -202,9 +202,9 @@ TEST_F(AreaSplitterListTest, ASplitterOfAChangedLayoutDoesNotMove)
         AreaList areas;
         areas.insert(1)->setArea(corners(0, 0, 499, 999));
         areas.insert(2)->setArea(corners(500, 0, 999, 999));
-        AreaSplitterList list;
-        list.setAreas(&areas);
-        AreaSplitter* splitter = list.get(0);
+        AreaSplitterList caseSplitters;
+        caseSplitters.setAreas(&areas);
+        AreaSplitter* splitter = caseSplitters.get(0);
         const uint uid = splitter->uid();
         c.change(areas);
         const std::vector<QRect> before{areas.item(1)->area(), areas.item(2) ? areas.item(2)->area() : QRect()};
@@ -212,15 +212,15 @@ TEST_F(AreaSplitterListTest, ASplitterOfAChangedLayoutDoesNotMove)
         EXPECT_FALSE(splitter->liesBetweenItsAreas());
         EXPECT_FALSE(splitter->drag(600, 0u));
         EXPECT_TRUE(log.contains("The layout changed under the splitter at 500, it no longer moves")) << log.text();
-        EXPECT_EQ(list.getSplitter(uid), nullptr);
-        list.dragStart();
-        EXPECT_FALSE(list.drag(int(uid), 0.6));
-        EXPECT_FALSE(list.snap(int(uid)));
-        list.dragDone();
+        EXPECT_EQ(caseSplitters.getSplitter(uid), nullptr);
+        caseSplitters.dragStart();
+        EXPECT_FALSE(caseSplitters.drag(int(uid), 0.6));
+        EXPECT_FALSE(caseSplitters.snap(int(uid)));
+        caseSplitters.dragDone();
         EXPECT_EQ((std::vector<QRect>{areas.item(1)->area(), areas.item(2) ? areas.item(2)->area() : QRect()}), before);
         QCoreApplication::sendPostedEvents();
-        for (int row = 0; row < list.count(); ++row)
-            EXPECT_TRUE(list.get(row)->liesBetweenItsAreas()) << "rebuilt, row " << row;
+        for (int row = 0; row < caseSplitters.count(); ++row)
+            EXPECT_TRUE(caseSplitters.get(row)->liesBetweenItsAreas()) << "rebuilt, row " << row;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -72,6 +73,31 @@ TEST(RunInApplicationThreadLater, AnAlarmAskedFromAnotherThreadRingsInTheApplica
     asker.join();
     ASSERT_TRUE(rang);
     EXPECT_EQ(rangIn, QCoreApplication::instance()->thread());
+}
+
+// Qt drops its last hold on the queued call in the asking thread when the application's thread
+// ran it first, so the alarm's remains are freed there: one ask at a time, many times over, gives
+// that order its chance.
+TEST(RunInApplicationThreadLater, AlarmsAskedOneAfterAnotherFromAnotherThreadRingInTheApplicationsThread)
+{
+    constexpr int asks = 300;
+    std::atomic<int> rung = 0;
+    std::atomic<int> rungElsewhere = 0;
+    std::thread asker([&rung, &rungElsewhere] {
+        for (int i = 0; i < asks; ++i) {
+            EXPECT_TRUE(common::qt::runInApplicationThreadLater(0, [&rung, &rungElsewhere] {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                    ++rungElsewhere;
+                ++rung;
+            }));
+            if (!common::testing::waitWithoutEvents([&rung, i] { return rung > i; }))
+                return;
+        }
+    });
+    const bool rang = common::testing::waitFor([&rung] { return rung == asks; });
+    asker.join();
+    ASSERT_TRUE(rang);
+    EXPECT_EQ(rungElsewhere, 0);
 }
 
 } // namespace

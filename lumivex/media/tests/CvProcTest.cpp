@@ -302,8 +302,9 @@ TEST(CvProcSteps, jpegFramesDecodeOnlyToTheirDeclaredSizeOrTheCap)
         const auto frame = frameOf(Type::Thermal, Format::Jpeg, 8, c.frameWidth, c.frameHeight, bytes);
         cv::Mat decoded;
         EXPECT_EQ(cvproc::createMat(*frame, decoded, false), c.decoded) << c.name;
-        if (c.decoded)
+        if (c.decoded) {
             EXPECT_EQ(decoded.size(), cv::Size(c.jpegWidth, c.jpegHeight)) << c.name;
+        }
     }
 
     // Another format OpenCV would read is no JPEG, nor is a JPEG whose first marker does not
@@ -359,8 +360,9 @@ TEST(CvProcSteps, damagedJpegFramesDecodeWithinTheirSizeOrNotAtAll)
         cvproc::readJpegSize(bytes.data(), bytes.size());
         const auto frame = frameOf(Type::Visible, Format::Jpeg, 8, 16, 8, bytes);
         cv::Mat decoded;
-        if (cvproc::createMat(*frame, decoded, false))
+        if (cvproc::createMat(*frame, decoded, false)) {
             EXPECT_TRUE(decoded.cols <= 16 && decoded.rows <= 8) << what;
+        }
     };
     for (std::size_t length = 0; length < valid.size(); ++length)
         check(std::vector<std::uint8_t>(valid.begin(), valid.begin() + std::ptrdiff_t(length)), "cut at " + std::to_string(length));

@@ -309,6 +309,8 @@ public:
         keyValue = 0xFFFFFFFF;
     }
 
+    using Probe::redo;
+    using Probe::undo;
     void redo(obj::ObjectNode* root, const std::uint32_t& user) override
     {
         refuseRedo ? refuse(QString::fromStdString(name)) : Probe::redo(root, user);

@@ -382,8 +382,9 @@ TEST_F(ObjectListTest, RandomEditsKeepEveryTableInStep)
             case 3: edited.moveImpl(uids(random), uids(random)); break;
             default: edited.swapImpl(uids(random), uids(random)); break;
             }
-            if (step % c.checkEvery == 0)
+            if (step % c.checkEvery == 0) {
                 ASSERT_NO_FATAL_FAILURE(expectConsistent(edited)) << "after step " << step;
+            }
             ASSERT_EQ(edited.createdCount(), edited.rows().size());
         }
         ASSERT_NO_FATAL_FAILURE(expectConsistent(edited));
