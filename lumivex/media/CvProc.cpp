@@ -3,6 +3,8 @@
 #include "lumivex/Logger.h"
 #include "lumivex/media/JpegHeader.h"
 
+#include "common/Sanitizers.h"
+
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -163,8 +165,9 @@ std::uint16_t nthSample(const cv::Mat& input, std::size_t index)
 // 2^16 / 2^40 = 2^-24, while a quotient that is not a whole number lies at least
 // 1 / (256 × range) > 2^-24 below the next one: (x × m) >> 40 is the formula's value for every
 // sample (checked on every range and sample), and x × m < 2^16 × 2^48 fits 64 bits. A sample at
-// or above `upper` is clamped to x = range, whose value is 255. Built for wide vector units too.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// or above `upper` is clamped to x = range, whose value is 255. Built for wide vector units too,
+// but under ThreadSanitizer, whose instrumented resolver of the clones would run before it starts.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(TESMIR_THREAD_SANITIZER)
 __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #endif
 void mapRow16(const std::uint16_t* __restrict samples, std::uint8_t* __restrict mapped, int count, int lower,
