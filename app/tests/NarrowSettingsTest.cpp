@@ -89,8 +89,9 @@ protected:
     {
         EXPECT_EQ(after.all.keys(), before.all.keys()) << "nothing left beside the files";
         for (auto it = before.all.cbegin(); it != before.all.cend(); ++it) {
-            if (it.value() != after.all.value(it.key()) && it.key() != changed)
+            if (it.value() != after.all.value(it.key()) && it.key() != changed) {
                 EXPECT_TRUE(it.key().endsWith(QStringLiteral("Tesmir.conf"))) << it.key().toStdString() << " changed";
+            }
         }
         if (after.settings == before.settings)
             return;
@@ -135,8 +136,9 @@ TEST_F(NarrowSettings, ASaveThatCannotWriteTheSettingsWholeIsRefusedWithItsReaso
         EXPECT_TRUE(saved || after.all.value(station.showPath()) == before.all.value(station.showPath())) << "the show's file";
         expectWholeOrAsBefore(before, after, show, {secret(row.secretLength, 'a'), password->value().toString()},
             saved ? station.showPath() : QString());
-        if (row.room < 8192)
+        if (row.room < 8192) {
             EXPECT_FALSE(saved) << "no room for the settings";
+        }
     });
 }
 
@@ -174,8 +176,9 @@ TEST_F(NarrowSettings, AQuitThatCannotWriteTheSettingsWholeLeavesThemAndSaysWhy)
         }
         EXPECT_TRUE(after.all.value(cache) == before.all.value(cache) || testing::showNameIn(cache) == QStringLiteral("Gala"))
             << "the cache as it was or whole";
-        if (row.room < 8192)
+        if (row.room < 8192) {
             EXPECT_EQ(after.settings, before.settings) << "no room for the settings";
+        }
     });
 }
 

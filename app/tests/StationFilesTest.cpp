@@ -390,8 +390,9 @@ TEST_F(StationFiles, WhereNothingCanBeMadeBesideAFileTheSavesWriteItInPlace)
             ASSERT_TRUE(kind.save(path));
             const QByteArray before = readAll(path);
             ASSERT_TRUE(disk.freezeFolderOf(path));
-            if (full)
+            if (full) {
                 ASSERT_TRUE(disk.fillLeaving(0));
+            }
             show.setName(QStringLiteral("after"));
             // Pages more than the file had: a full disk has no room for them.
             show.actionScriptList()->append([](ActionScript* script) { script->setScript(QString(20000, QLatin1Char('x'))); });
@@ -757,8 +758,9 @@ TEST_F(StationFiles, TheStartClearsWhatKilledSavesLeftBesideTheFileTheyWrite)
         ASSERT_TRUE(folder.mkpath(QStringLiteral("links")));
         ASSERT_TRUE(folder.mkpath(QStringLiteral("elsewhere")));
         writeAll(written, "show");
-        if (!c.linkTo.isEmpty())
+        if (!c.linkTo.isEmpty()) {
             ASSERT_TRUE(QFile::link(written, folder.filePath(c.show)));
+        }
         writeAll(folder.filePath(c.left), "left by a killed save");
         // Named otherwise, or no regular file of this user's.
         QStringList kept;

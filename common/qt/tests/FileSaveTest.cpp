@@ -123,17 +123,20 @@ TEST(FileSave, WhereNothingCanBeMadeBesideTheFileItIsWrittenInPlace)
         // A mode wider than the save's own is narrowed to it, as a file put in its place would be.
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
         ASSERT_TRUE(disk.freezeFolderOf(path));
-        if (c.room)
+        if (c.room) {
             ASSERT_TRUE(disk.fillLeaving(*c.room));
+        }
         const QByteArray after(c.after, 'n');
         FileSave file(path, 0600);
         EXPECT_EQ(file.isOpen(), c.outcome != Outcome::ReadOnly) << file.error().toStdString();
         EXPECT_EQ(file.write(after) && file.commit(), c.outcome == Outcome::Saved);
         EXPECT_EQ(readAll(path), c.outcome == Outcome::Saved ? after : before);
-        if (c.outcome == Outcome::NoRoom)
+        if (c.outcome == Outcome::NoRoom) {
             EXPECT_EQ(file.error().toStdString(), std::strerror(ENOSPC));
-        if (c.outcome == Outcome::ReadOnly)
+        }
+        if (c.outcome == Outcome::ReadOnly) {
             EXPECT_EQ(file.error().toStdString(), QStringLiteral("Existing file %1 is not writable").arg(path).toStdString());
+        }
         EXPECT_EQ(modeOf(path), c.outcome == Outcome::ReadOnly ? mode_t(0444) : mode_t(0600));
         EXPECT_EQ(QDir(root.filePath("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
             QStringList{"show"});

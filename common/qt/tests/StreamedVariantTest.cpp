@@ -157,8 +157,9 @@ TEST(StreamedVariant, EveryCorruptionReadsAsQtOrGivesNoValue)
                 corrupt[at] = replacement;
                 SCOPED_TRACE(std::to_string(at) + " as " + std::to_string(int(replacement)));
                 const QVariant read = readStreamedVariant(corrupt, version);
-                if (read.isValid())
+                if (read.isValid()) {
                     EXPECT_EQ(form(read), form(qtRead(corrupt, version)));
+                }
             }
         }
     }
