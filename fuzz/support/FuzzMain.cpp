@@ -1,5 +1,6 @@
 // libFuzzer's start-up hook shared by every target: the application object Qt code expects,
-// quiet Qt messages, the libraries' clocks held, and the seeds written on request.
+// quiet Qt messages, the libraries' clocks held, and the seeds written on request; and the first
+// input held until libFuzzer's own thread has started.
 #include "fuzz/support/Fuzz.h"
 
 #include "lumivex/Timestamp.h"
@@ -15,8 +16,15 @@
 #include "replication/Timestamp.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -86,9 +94,63 @@ void writeSeeds(const char* folder)
     std::exit(0);
 }
 
+QStringList threads()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The threads of the targets' own set-up.
+QStringList& initialThreads()
+{
+    static QStringList names;
+    return names;
+}
+
+// Whether the thread is in sleep(3), or gone. Asked many times while the first input waits, it
+// allocates nothing: each allocation takes fresh memory, and the addresses an input is given
+// (which the comparisons libFuzzer watches may hold) would depend on how long it waited.
+bool asleep(const QString& thread)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", thread.toInt());
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return true;
+    char call[32] = {};
+    const auto read = ::read(file, call, sizeof call - 1);
+    ::close(file);
+    const long number = read > 0 ? std::strtol(call, nullptr, 10) : -1;
+    return number == SYS_clock_nanosleep || number == SYS_nanosleep;
+}
+
+// libFuzzer starts the thread that watches its memory limit after the initialisation, and
+// AddressSanitizer's set-up of that thread allocates when the scheduler first runs it: within
+// the first inputs, or dozens later on a busy core. libFuzzer counts every thread's
+// allocations while an input runs and runs the input once more, to look for a leak, when they
+// outnumber the frees: that run took one input's place and all the inputs after it differed.
+// The first input waits until every thread started since sleeps, its set-up done.
+void awaitLibFuzzerThreads()
+{
+    const QDeadlineTimer deadline(60'000);
+    for (const QString& thread : threads()) {
+        while (!initialThreads().contains(thread) && !asleep(thread) && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
+    if (deadline.hasExpired())
+        std::fprintf(stderr, "fuzz: libFuzzer's threads still not asleep after 60 s: the run may differ\n");
+}
+
 } // namespace
 
 extern "C" {
+
+// Every target is linked with --wrap=LLVMFuzzerTestOneInput: libFuzzer calls this instead.
+int __real_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    [[maybe_unused]] static const bool settled = (awaitLibFuzzerThreads(), true);
+    return __real_LLVMFuzzerTestOneInput(data, size);
+}
 
 const char* __ubsan_default_options()
 {
@@ -105,6 +167,7 @@ int LLVMFuzzerInitialize(int*, char***)
         qInstallMessageHandler(dropMessage);
     holdClocks();
     tesmir::fuzz::setUp();
+    initialThreads() = threads();
     if (const char* folder = std::getenv("TESMIR_FUZZ_SEEDS"))
         writeSeeds(folder);
     return 0;
