@@ -12,9 +12,15 @@
 #include "model/show/ModuleList.h"
 #include "model/show/Show.h"
 #include "scripting/JavaScriptEngine.h"
+#include "scripting/JavaScriptEngineSupervisor.h"
+#include "scripting/JavaScriptEngineSupervisorScope.h"
 #include "scripting/JsModule.h"
 
 #include <QByteArray>
+#include <QSemaphore>
+#include <QThread>
+
+#include <memory>
 
 namespace tesmir::fuzz {
 
@@ -67,12 +73,69 @@ struct Rig {
     JavaScriptEngine script;
 };
 
+// The scripts' watchdog answers the start and the end of each evaluation on a thread of its own,
+// which allocates and reaches coverage of its own: left to run beside the inputs, what it did
+// fell in whichever input ran then, and two runs of one commit reached other coverage. It is held
+// while an input runs, and lets through what the input asked of it at the end while this thread
+// waits.
+class WatchdogHold {
+public:
+    explicit WatchdogHold(QThread* watchdog)
+        : _inWatchdog(new QObject)
+    {
+        _inWatchdog->moveToThread(watchdog);
+        hold();
+    }
+    // Let go for good, so that the watchdog's thread ends with the application.
+    ~WatchdogHold()
+    {
+        _resume.release();
+        _inWatchdog->deleteLater();
+    }
+    WatchdogHold(const WatchdogHold&) = delete;
+    WatchdogHold& operator=(const WatchdogHold&) = delete;
+
+    void drain()
+    {
+        _resume.release();
+        hold();
+    }
+
+private:
+    // Returns once the watchdog has answered everything asked before and waits for `_resume`.
+    void hold()
+    {
+        QMetaObject::invokeMethod(
+            _inWatchdog,
+            [this] {
+                _held.release();
+                _resume.acquire();
+            },
+            Qt::QueuedConnection);
+        _held.acquire();
+    }
+
+    QObject* _inWatchdog;
+    QSemaphore _held;
+    QSemaphore _resume;
+};
+
+std::unique_ptr<WatchdogHold>& watchdogHold()
+{
+    static std::unique_ptr<WatchdogHold> hold;
+    return hold;
+}
+
 } // namespace
 
 void setUp()
 {
     routeLoggers<ModuleLogger>();
     routeLoggers<Logger>();
+    // The first evaluation starts the watchdog's thread.
+    JavaScriptEngine().evaluate(QStringLiteral("0"));
+    watchdogHold() = std::make_unique<WatchdogHold>(
+        JavaScriptEngineSupervisorScope::supervisorOf(QThread::currentThread())->workerThread());
 }
 
 std::vector<Bytes> seeds()
@@ -104,5 +167,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(rig.heard() == (error.isEmpty() ? 1 : 0), "a decoded message reaches the script once, a refused one never");
     }
     runPostedEvents();
+    watchdogHold()->drain();
     return 0;
 }
