@@ -1,8 +1,9 @@
 // libFuzzer's start-up hook shared by every target: the application object Qt code expects,
-// quiet Qt messages, the libraries' clocks held, and the seeds written on request; and the first
-// input held until libFuzzer's own thread has started.
+// quiet Qt messages, the libraries' clocks held, and the seeds written on request; and, before
+// the first input, libFuzzer's own thread started and its alarm moved off the inputs' stack.
 #include "fuzz/support/Fuzz.h"
 
+#include "common/SignalStack.h"
 #include "lumivex/Timestamp.h"
 #include "lumivexio/MonotonicTimestamp.h"
 #include "lumivexio/Timestamp.h"
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -140,6 +142,22 @@ void awaitLibFuzzerThreads()
         std::fprintf(stderr, "fuzz: libFuzzer's threads still not asleep after 60 s: the run may differ\n");
 }
 
+// libFuzzer's alarm, which looks every few seconds for an input that hangs, runs on the stack of
+// the input it interrupts: its frame, some kilobytes below the stack pointer, overwrote at a
+// moment the clock chose what the input's calls had left there, and what a later call read of
+// it uninitialised (two checks of one commit whose stacks differed only there reached other
+// coverage) depended on the machine's load. It runs on the thread's signal stack instead, and
+// restarts the calls it interrupts.
+void moveAlarmOffTheStack()
+{
+    common::SignalStack::forThisThread();
+    struct sigaction alarm = {};
+    if (sigaction(SIGALRM, nullptr, &alarm) != 0 || !(alarm.sa_flags & SA_SIGINFO))
+        return;
+    alarm.sa_flags |= SA_ONSTACK | SA_RESTART;
+    sigaction(SIGALRM, &alarm, nullptr);
+}
+
 } // namespace
 
 extern "C" {
@@ -148,7 +166,7 @@ extern "C" {
 int __real_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    [[maybe_unused]] static const bool settled = (awaitLibFuzzerThreads(), true);
+    [[maybe_unused]] static const bool settled = (awaitLibFuzzerThreads(), moveAlarmOffTheStack(), true);
     return __real_LLVMFuzzerTestOneInput(data, size);
 }
 
